@@ -1,0 +1,271 @@
+#include "shim_support.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <unordered_map>
+
+namespace velmora::standin::gen {
+
+namespace {
+
+struct TypeTable {
+    std::mutex mutex;
+    std::unordered_map<std::string, const TypeInfo*> types;
+};
+
+TypeTable& type_table() {
+    static auto* table = new TypeTable;  // never destroyed: shims may run at exit
+    return *table;
+}
+
+const TypeInfo* find_type(std::string_view name) {
+    TypeTable& table = type_table();
+    std::lock_guard lock(table.mutex);
+    auto it = table.types.find(std::string(name));
+    return it == table.types.end() ? nullptr : it->second;
+}
+
+// The callback-table entry `entry` of sub-table `group` that the calling
+// module handed over, or null.
+void* table_entry(const Call& call, int group, int entry) {
+    auto** table = static_cast<void***>(call.assembly.callback(Callback::static_table));
+    if (!table || !table[group]) return nullptr;
+    return table[group][entry];
+}
+
+constexpr int kWriteGroup = 1, kWriteObject = 0;
+constexpr int kObjectGroup = 3, kGetNone = 2;
+
+template <typename T>
+T value_as(const Value& value, T fallback) {
+    if (auto* v = std::get_if<T>(&value)) return *v;
+    return fallback;
+}
+
+std::u16string copy_text(const StringArg* arg) {
+    std::u16string text;
+    if (!arg || arg->length <= 0 || !arg->data) return text;
+    text.reserve(static_cast<std::size_t>(arg->length));
+    for (int32_t i = 0; i < arg->length; ++i) {
+        uint32_t c;
+        switch (arg->kind) {
+        case 1: c = static_cast<const uint8_t*>(arg->data)[i]; break;
+        case 2: c = static_cast<const uint16_t*>(arg->data)[i]; break;
+        default: c = static_cast<const uint32_t*>(arg->data)[i]; break;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            text.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+        } else {
+            text.push_back(static_cast<char16_t>(c));
+        }
+    }
+    return text;
+}
+
+Value text_value(const StringArg* arg) {
+    if (!arg || arg->length < 0) return std::monostate{};  // None: a null .NET string
+    return copy_text(arg);
+}
+
+Value record_value(const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    return std::vector<uint8_t>(bytes, bytes + size);
+}
+
+Value handle_value(void* handle) { return deref(handle); }
+
+Value variant_value(const VariantArg* arg) {
+    // Objects (kind 0) and structs (kind 1) are kept; Python values are not.
+    if (arg && (arg->kind == 0 || arg->kind == 1) && arg->value) return deref(arg->value);
+    return std::monostate{};
+}
+
+}  // namespace
+
+TypeInfo::TypeInfo(const char* name_, const char* base_, std::initializer_list<const char*> interfaces_)
+    : name(name_), base(base_), interfaces(interfaces_) {
+    TypeTable& table = type_table();
+    std::lock_guard lock(table.mutex);
+    table.types[name] = this;
+}
+
+bool is_assignable(std::string_view type_name, std::string_view target) {
+    std::vector<std::string> pending{std::string(type_name)};
+    while (!pending.empty()) {
+        std::string name = std::move(pending.back());
+        pending.pop_back();
+        if (name == target) return true;
+        if (const TypeInfo* info = find_type(name)) {
+            if (info->base) pending.emplace_back(info->base);
+            for (const char* interface : info->interfaces) pending.emplace_back(interface);
+        }
+    }
+    return false;
+}
+
+GenObject::GenObject(const GenObject& other) : Object(other) {
+    std::lock_guard lock(other.m_mutex);
+    m_properties = other.m_properties;
+}
+
+Value GenObject::get(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    auto it = m_properties.find(name);
+    return it == m_properties.end() ? Value{} : it->second;
+}
+
+bool GenObject::has(const std::string& name) const {
+    std::lock_guard lock(m_mutex);
+    return m_properties.count(name) != 0;
+}
+
+void GenObject::set(const std::string& name, Value value) {
+    Value previous;  // an object released here may run its destructor: outside the lock
+    std::lock_guard lock(m_mutex);
+    previous = std::exchange(m_properties[name], std::move(value));
+}
+
+ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
+
+std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handle); }
+
+void* new_object(const TypeInfo& type) { return new_object(type.name); }
+
+void* new_object(const char* type_name) { return make_handle(std::make_shared<GenObject>(type_name)); }
+
+void* stock_object(const char* member, const char* type_name) {
+    static std::mutex mutex;
+    static auto* stock = new std::map<std::string, ObjectPtr>;
+    std::lock_guard lock(mutex);
+    ObjectPtr& object = (*stock)[std::string(type_name) + "::" + member];
+    if (!object) object = std::make_shared<GenObject>(type_name);
+    return make_handle(object);
+}
+
+std::u16string text_of(const StringArg* arg) { return copy_text(arg); }
+
+PyObject* make_str(const Call& call, std::u16string_view text) { return call.make_str(text); }
+
+PyObject* make_bytes(const Call& call, const std::vector<uint8_t>& data) {
+    auto builder = reinterpret_cast<PyObject* (*)(const uint8_t*, int32_t)>(call.assembly.callback(Callback::bytes_builder));
+    if (!builder) throw DotNetException{"System.InvalidOperationException", "no bytes builder was handed over"};
+    return builder(data.data(), static_cast<int32_t>(data.size()));
+}
+
+PyObject* py_none(const Call& call) {
+    auto none = reinterpret_cast<PyObject* (*)()>(table_entry(call, kObjectGroup, kGetNone));
+    if (!none) throw DotNetException{"System.InvalidOperationException", "no object callbacks were handed over"};
+    return none();
+}
+
+PyObject* write_object(const Call& call, const ObjectPtr& object) {
+    if (!object) return py_none(call);
+    auto write = reinterpret_cast<PyObject* (*)(void*, int64_t)>(table_entry(call, kWriteGroup, kWriteObject));
+    if (!write) throw DotNetException{"System.InvalidOperationException", "no object writer was handed over"};
+    return write(make_handle(object), object->type_key());
+}
+
+int64_t get_int(void* handle, const char* name) { return value_as<int64_t>(self(handle)->get(name), 0); }
+uint64_t get_uint(void* handle, const char* name) { return value_as<uint64_t>(self(handle)->get(name), 0); }
+double get_float(void* handle, const char* name) { return value_as<double>(self(handle)->get(name), 0.0); }
+uint8_t get_bool(void* handle, const char* name) { return value_as<bool>(self(handle)->get(name), false) ? 1 : 0; }
+
+PyObject* get_str(const Call& call, void* handle, const char* name) {
+    auto object = self(handle);
+    if (!object->has(name)) return make_str(call, u"");
+    Value value = object->get(name);
+    if (auto* text = std::get_if<std::u16string>(&value)) return make_str(call, *text);
+    return nullptr;  // set to a null string
+}
+
+PyObject* get_bytes(const Call& call, void* handle, const char* name) {
+    Value value = self(handle)->get(name);
+    if (auto* data = std::get_if<std::vector<uint8_t>>(&value)) return make_bytes(call, *data);
+    return make_bytes(call, {});
+}
+
+PyObject* get_object(const Call& call, void* handle, const char* name) {
+    Value value = self(handle)->get(name);
+    if (auto* object = std::get_if<ObjectPtr>(&value)) return write_object(call, *object);
+    return py_none(call);
+}
+
+void get_record(void* handle, const char* name, void* out, std::size_t size) {
+    Value value = self(handle)->get(name);
+    std::memset(out, 0, size);
+    if (auto* data = std::get_if<std::vector<uint8_t>>(&value))
+        std::memcpy(out, data->data(), std::min(size, data->size()));
+}
+
+void* get_handle(void* handle, const char* name, const char* type_name) {
+    auto object = self(handle);
+    if (object->has(name)) {
+        Value value = object->get(name);
+        auto* held = std::get_if<ObjectPtr>(&value);
+        return held && *held ? make_handle(*held) : nullptr;
+    }
+    // Never set: a fresh object of the declared type, kept from now on.
+    auto fresh = std::make_shared<GenObject>(type_name);
+    object->set(name, ObjectPtr(fresh));
+    return make_handle(fresh);
+}
+
+void get_interface(void* handle, const char* name, const char* type_name, ObjectOutArg* out) {
+    void* result = get_handle(handle, name, type_name);
+    ObjectPtr object = try_deref(result);
+    out->handle = result;
+    out->type_key = object ? object->type_key() : 0;
+}
+
+void set_int(void* handle, const char* name, int64_t value) { self(handle)->set(name, value); }
+void set_uint(void* handle, const char* name, uint64_t value) { self(handle)->set(name, value); }
+void set_float(void* handle, const char* name, double value) { self(handle)->set(name, value); }
+void set_bool(void* handle, const char* name, bool value) { self(handle)->set(name, value); }
+void set_str(void* handle, const char* name, const StringArg* value) { self(handle)->set(name, text_value(value)); }
+void set_record(void* handle, const char* name, const void* value, std::size_t size) {
+    self(handle)->set(name, record_value(value, size));
+}
+void set_handle(void* handle, const char* name, void* value) {
+    auto object = self(handle);
+    object->set(name, value ? handle_value(value) : Value(ObjectPtr()));  // null stays null
+}
+void set_variant(void* handle, const char* name, const VariantArg* value) {
+    self(handle)->set(name, variant_value(value));
+}
+
+void init_int(void* object, const char* name, int64_t value) { set_int(object, name, value); }
+void init_uint(void* object, const char* name, uint64_t value) { set_uint(object, name, value); }
+void init_float(void* object, const char* name, double value) { set_float(object, name, value); }
+void init_bool(void* object, const char* name, bool value) { set_bool(object, name, value); }
+void init_str(void* object, const char* name, const StringArg* value) { set_str(object, name, value); }
+void init_record(void* object, const char* name, const void* value, std::size_t size) {
+    set_record(object, name, value, size);
+}
+void init_handle(void* object, const char* name, void* value) { set_handle(object, name, value); }
+void init_variant(void* object, const char* name, const VariantArg* value) { set_variant(object, name, value); }
+
+void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
+
+PyObject* clone_object(const Call& call, void* handle) { return write_object(call, deref(handle)->clone()); }
+
+void fresh_interface(const char* type_name, ObjectOutArg* out) {
+    auto object = std::make_shared<GenObject>(type_name);
+    out->type_key = object->type_key();
+    out->handle = make_handle(object);
+}
+
+uint8_t assignable(void* handle, const TypeInfo& type) {
+    return is_assignable(deref(handle)->type_name(), type.name) ? 1 : 0;
+}
+
+uint8_t assignable(const VariantArg* candidate, const TypeInfo& type) {
+    if (!candidate) throw_null_reference();
+    return assignable(candidate->value, type);
+}
+
+void touch(void* handle) { deref(handle); }
+
+}  // namespace velmora::standin::gen

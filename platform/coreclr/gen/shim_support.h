@@ -1,0 +1,139 @@
+// Default .NET behaviour behind the generated shim classes (tools/gen).
+//
+// A generated shim method names what it does with these helpers: a
+// constructor makes a `GenObject` of its .NET type (constructor arguments
+// that match a property initialise it), properties keep what was set (and a
+// class-typed property that was never set holds a fresh object of its
+// declared type), methods return fresh objects of their declared type,
+// static members return one stock object each, enumeration members their
+// distinct values, and `btp_IsAssignableTo` follows the described .NET base
+// classes and interfaces.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "../standin.h"
+
+namespace velmora::standin::gen {
+
+// A Python str lent for one call: its own PEP 393 storage (length -1: None).
+struct StringArg {
+    int32_t length;
+    int32_t kind;  // bytes per code point
+    const void* data;
+};
+
+// A variant argument: a kind and a handle or object pointer.
+struct VariantArg {
+    int32_t kind;
+    void* value;
+};
+
+// An interface-typed result: the handle and the key of its .NET type.
+struct ObjectOutArg {
+    void* handle;
+    int64_t type_key;
+};
+
+// A described .NET type: its full name, base class and interfaces, known to
+// the assignability test of every generated shim class.
+struct TypeInfo {
+    TypeInfo(const char* name, const char* base, std::initializer_list<const char*> interfaces = {});
+    const char* name;
+    const char* base;  // null: System.Object
+    std::vector<const char*> interfaces;
+};
+
+// True when an object of .NET type `type_name` can be used as `target`.
+bool is_assignable(std::string_view type_name, std::string_view target);
+
+// What a property holds.
+using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::u16string, ObjectPtr,
+                           std::vector<uint8_t>>;
+
+// The object the generated shims make: a .NET object with named properties.
+class GenObject : public Object {
+public:
+    explicit GenObject(std::string type_name) : Object(std::move(type_name)) {}
+    GenObject(const GenObject& other);
+
+    bool has(const std::string& name) const;
+    Value get(const std::string& name) const;  // empty when never set
+    void set(const std::string& name, Value value);
+    ObjectPtr clone() const override;
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, Value> m_properties;
+};
+
+std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
+void* new_object(const TypeInfo& type);
+void* new_object(const char* type_name);
+// One stock object per static member, made on first read; a fresh handle each time.
+void* stock_object(const char* member, const char* type_name);
+
+std::u16string text_of(const StringArg* arg);  // None gives an empty text
+PyObject* make_str(const Call& call, std::u16string_view text);
+PyObject* make_bytes(const Call& call, const std::vector<uint8_t>& data);
+// A Python object for a .NET object, made by the module's object writer
+// (the wrapper of its registered type); null .NET objects give None.
+PyObject* write_object(const Call& call, const ObjectPtr& object);
+PyObject* py_none(const Call& call);
+
+// Properties of a GenObject, by .NET property name. Getters of a property
+// that was never set give the kind's default.
+int64_t get_int(void* handle, const char* name);
+uint64_t get_uint(void* handle, const char* name);
+double get_float(void* handle, const char* name);
+uint8_t get_bool(void* handle, const char* name);
+PyObject* get_str(const Call& call, void* handle, const char* name);
+PyObject* get_bytes(const Call& call, void* handle, const char* name);
+PyObject* get_object(const Call& call, void* handle, const char* name);
+void get_record(void* handle, const char* name, void* out, std::size_t size);
+// A class-typed property: its object (a fresh one of `type_name` when unset).
+void* get_handle(void* handle, const char* name, const char* type_name);
+void get_interface(void* handle, const char* name, const char* type_name, ObjectOutArg* out);
+
+void set_int(void* handle, const char* name, int64_t value);
+void set_uint(void* handle, const char* name, uint64_t value);
+void set_float(void* handle, const char* name, double value);
+void set_bool(void* handle, const char* name, bool value);
+void set_str(void* handle, const char* name, const StringArg* value);
+void set_record(void* handle, const char* name, const void* value, std::size_t size);
+void set_handle(void* handle, const char* name, void* value);
+void set_variant(void* handle, const char* name, const VariantArg* value);
+
+// Constructor arguments that initialise a property of the new object.
+void init_int(void* object, const char* name, int64_t value);
+void init_uint(void* object, const char* name, uint64_t value);
+void init_float(void* object, const char* name, double value);
+void init_bool(void* object, const char* name, bool value);
+void init_str(void* object, const char* name, const StringArg* value);
+void init_record(void* object, const char* name, const void* value, std::size_t size);
+void init_handle(void* object, const char* name, void* value);
+void init_variant(void* object, const char* name, const VariantArg* value);
+
+// Method results: fresh values of the declared kind.
+void zero_record(void* out, std::size_t size);
+// A clone of the instance, as a Python object (instance methods typed Object);
+// None for static methods.
+PyObject* clone_object(const Call& call, void* handle);
+void fresh_interface(const char* type_name, ObjectOutArg* out);
+
+// Assignability of the object behind a handle (or a variant record).
+uint8_t assignable(void* handle, const TypeInfo& type);
+uint8_t assignable(const VariantArg* candidate, const TypeInfo& type);
+
+// Checks that the handle designates a live object (instance methods whose
+// result says nothing of the object).
+void touch(void* handle);
+
+}  // namespace velmora::standin::gen

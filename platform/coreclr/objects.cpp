@@ -1,0 +1,96 @@
+// Object model: .NET objects behind opaque handles.
+//
+// A handle is an id, never reused, cast to a pointer: a stale or forged
+// handle is always recognised as unknown instead of aliasing a newer object.
+#include <mutex>
+#include <unordered_map>
+
+#include "standin.h"
+
+namespace velmora::standin {
+
+namespace {
+
+struct Objects {
+    std::mutex mutex;
+    uintptr_t next_handle = 0x10000;
+    std::unordered_map<uintptr_t, ObjectPtr> handles;
+    std::unordered_map<std::string, int64_t> type_keys;
+    int32_t next_identity = 0x2a000;
+};
+
+Objects& objects() {
+    static auto* instance = new Objects;  // never destroyed: used at process exit
+    return *instance;
+}
+
+int32_t new_identity() {
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    return o.next_identity++;
+}
+
+}  // namespace
+
+Object::Object(std::string type_name)
+    : type_name_(std::move(type_name)), type_key_(standin::type_key(type_name_)), identity_(new_identity()) {}
+
+Object::Object(const Object& other)
+    : type_name_(other.type_name_), type_key_(other.type_key_), identity_(new_identity()), disposed_(other.disposed_) {}
+
+std::u16string Object::to_string() const { return utf8_to_utf16(type_name_); }
+int32_t Object::hash_code() const { return identity_; }
+bool Object::equals(const Object& other) const { return this == &other; }
+void Object::dispose() { disposed_ = true; }
+std::shared_ptr<Object> Object::clone() const { return std::make_shared<Object>(*this); }
+
+int64_t type_key(std::string_view type_name) {
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    auto [it, added] = o.type_keys.try_emplace(std::string(type_name), 0);
+    if (added) it->second = 0x7e0000 + static_cast<int64_t>(o.type_keys.size());
+    return it->second;
+}
+
+void* make_handle(ObjectPtr object) {
+    if (!object) return nullptr;
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    uintptr_t id = o.next_handle;
+    o.next_handle += 0x10;
+    o.handles.emplace(id, std::move(object));
+    return reinterpret_cast<void*>(id);
+}
+
+ObjectPtr try_deref(void* handle) noexcept {
+    if (!handle) return nullptr;
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    auto it = o.handles.find(reinterpret_cast<uintptr_t>(handle));
+    return it == o.handles.end() ? nullptr : it->second;
+}
+
+ObjectPtr deref(void* handle) {
+    ObjectPtr object = try_deref(handle);
+    if (!object) throw_null_reference();
+    return object;
+}
+
+bool free_handle(void* handle) {
+    ObjectPtr released;  // the object may die here: outside the lock
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    auto it = o.handles.find(reinterpret_cast<uintptr_t>(handle));
+    if (it == o.handles.end()) return false;
+    released = std::move(it->second);
+    o.handles.erase(it);
+    return true;
+}
+
+long long live_handles() {
+    Objects& o = objects();
+    std::lock_guard lock(o.mutex);
+    return static_cast<long long>(o.handles.size());
+}
+
+}  // namespace velmora::standin

@@ -1,0 +1,59 @@
+// Process-wide state of the stand-in runtime shared by its hosting entry
+// points and its test-control API. Everything lives in one object that is
+// never destroyed, so calls made from other libraries' static destructors at
+// process exit (coreclr_shutdown_2) still find it intact.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::standin {
+
+struct ArmedThrow {
+    std::string type;
+    std::string method;
+    std::string exception_type;
+    std::string message;
+};
+
+struct Domain {
+    bool up = false;
+    int init_count = 0;
+    std::string exe_path;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> properties;
+};
+
+// Fault injection read from the environment when the runtime is first used.
+struct Config {
+    bool init_status_set = false;
+    int init_status = 0;
+    std::set<std::string, std::less<>> missing_methods;  // "Type.Full.Name::Method"
+    std::string journal_file;
+};
+
+struct State {
+    std::mutex mutex;
+    Config config;
+    Domain domain;
+    std::atomic<bool> journal_on{true};
+    std::deque<std::string> journal;  // deque: entry pointers stay valid on append
+    std::vector<ArmedThrow> armed;
+    std::atomic<std::size_t> armed_count{0};  // armed.size(), read without the lock
+
+    void arm(ArmedThrow armed_throw);
+    void disarm_all();
+};
+
+State& state();
+
+// Parses an integer as VELMORA_STANDIN_INIT_STATUS takes it (decimal or 0x
+// hex, optional sign), truncated to 32 bits; false when the text is not one.
+bool parse_status(const char* text, int& out);
+
+}  // namespace velmora::standin

@@ -1,0 +1,7 @@
+#include "py_callbacks_object.h"
+
+void fn_xinc_ref(PyObject* obj) noexcept { Py_XINCREF(obj); }
+
+void fn_xdec_ref(PyObject* obj) noexcept { Py_XDECREF(obj); }
+
+PyObject* fn_get_py_none() noexcept { Py_RETURN_NONE; }

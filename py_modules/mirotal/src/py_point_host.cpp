@@ -1,0 +1,14 @@
+#include "py_point_host.h"
+
+PyHost_cs_A31206A9_Point::PyHost_cs_A31206A9_Point() {
+    bind(shim_type_name, {
+        {"call_000_Offset", m_call_000_Offset.slot()},
+        {"call_001_Offset", m_call_001_Offset.slot()},
+        {"call_000_Add", m_call_000_Add.slot()},
+        {"call_000_Subtract", m_call_000_Subtract.slot()},
+        {"call_000_Ceiling", m_call_000_Ceiling.slot()},
+        {"call_000_Truncate", m_call_000_Truncate.slot()},
+        {"call_000_Round", m_call_000_Round.slot()},
+        {"get_IsEmpty", m_get_IsEmpty.slot()},
+    });
+}

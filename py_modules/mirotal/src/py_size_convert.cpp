@@ -1,0 +1,178 @@
+#include "py_size_convert.h"
+
+#include "py_point_convert.h"
+#include "py_size_host.h"
+#include "py_sizef_convert.h"
+
+namespace {
+
+using Host = PyHost_cs_9AEB81BC_Size;
+using wrpPy_validity = PyClrTypeValidity<Host>;
+
+PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_Size;
+
+const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
+
+Host* host() { return Host::get_instance(); }
+
+ShlSizeObject& record_of(PyObject* self) { return fn_value_record<ShlSizeObject>(self); }
+
+// ---------------------------------------------------------------- parameters
+
+constexpr pygen::Param kSize = fn_value_param<fn_conv_py_size_to_clr_size_v1, &wrpPye_tyds_FFFFFFFF_Size>();
+constexpr pygen::Param kSizeF = fn_value_param<fn_conv_py_size_f_to_clr_size_f_v1, &wrpPye_tyds_FFFFFFFF_SizeF>();
+
+const char* const kSz1Sz2[] = {"sz1", "sz2", nullptr};
+const char* const kValue[] = {"value", nullptr};
+const pygen::Param kSizePair[] = {kSize, kSize};
+const pygen::Overload kBinary = {kSz1Sz2, 2, kSizePair};
+const pygen::Overload kFromSizeF = {kValue, 1, &kSizeF};
+
+// ---------------------------------------------------------------- slots
+
+PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
+    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
+}
+
+// Size(), Size(Point), Size(width, height); keywords are not read.
+int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
+    const Py_ssize_t count = fn_value_type_arg_count(args);
+    if (count == 0) return 0;
+    if (count == 1) {
+        PyObject* arg = PyTuple_GET_ITEM(args, 0);
+        if (fn_value_type_check(arg, &wrpPye_tyds_FFFFFFFF_Point)) {
+            const ShlPointObject& point = fn_value_record<ShlPointObject>(arg);
+            record_of(self) = {point.x, point.y};
+            return 0;
+        }
+        PyErr_Format(PyExc_TypeError, "\"Point\" is required (got type '%s')", Py_TYPE(arg)->tp_name);
+        return -1;
+    }
+    if (count == 2) {
+        int width, height;
+        if (!PyArg_ParseTuple(args, "ii", &width, &height)) return -1;
+        record_of(self) = {width, height};
+        return 0;
+    }
+    PyErr_Format(PyExc_AttributeError, "0, 1 or 2 arguments is required (%i given)", static_cast<int>(count));
+    return -1;
+}
+
+bool equal(const ShlSizeObject& a, const ShlSizeObject& b) { return a.width == b.width && a.height == b.height; }
+
+PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
+    return fn_value_type_richcompare<ShlSizeObject>(self, other, op, kType, equal);
+}
+
+// ---------------------------------------------------------------- attributes
+
+PyObject* wrpPye_bltp_size_width_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).width); }
+int wrpPye_bltp_size_width_setter(PyObject* self, PyObject* value, void*) {
+    return fn_value_type_set_int32(value, &record_of(self).width);
+}
+PyObject* wrpPye_bltp_size_height_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).height); }
+int wrpPye_bltp_size_height_setter(PyObject* self, PyObject* value, void*) {
+    return fn_value_type_set_int32(value, &record_of(self).height);
+}
+
+PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
+    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
+    const ShlSizeObject own = record_of(self);
+    return pygen::bool_result(host()->get_IsEmpty(&own));
+}
+
+// ---------------------------------------------------------------- methods
+
+PyObject* wrpPye_bltp_size_empty(PyObject*, PyObject*) { return fn_conv_clr_size_to_py_size(ShlSizeObject{}); }
+
+using BinaryOp = void (Host::*)(const ShlSizeObject*, const ShlSizeObject*, ShlSizeObject*) const;
+
+PyObject* call_binary(BinaryOp op, PyObject* args, PyObject* kwargs) {
+    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
+    ShlSizeObject sz1{}, sz2{};
+    void* const targets[] = {&sz1, &sz2};
+    if (!pygen::parse(kBinary, args, kwargs, targets)) return nullptr;
+    ShlSizeObject out{};
+    (host()->*op)(&sz1, &sz2, &out);
+    return fn_value_type_record_result(kType, out);
+}
+
+using FromSizeFOp = void (Host::*)(const ShlSizeFObject*, ShlSizeObject*) const;
+
+PyObject* call_from_size_f(FromSizeFOp op, PyObject* args, PyObject* kwargs) {
+    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
+    ShlSizeFObject value{};
+    void* const targets[] = {&value};
+    if (!pygen::parse(kFromSizeF, args, kwargs, targets)) return nullptr;
+    ShlSizeObject out{};
+    (host()->*op)(&value, &out);
+    return fn_value_type_record_result(kType, out);
+}
+
+PyObject* wrpPy_mtfn_000_add(PyObject*, PyObject* args, PyObject* kwargs) {
+    return call_binary(&Host::call_000_Add, args, kwargs);
+}
+
+PyObject* wrpPy_mtfn_000_ceiling(PyObject*, PyObject* args, PyObject* kwargs) {
+    return call_from_size_f(&Host::call_000_Ceiling, args, kwargs);
+}
+
+PyObject* wrpPy_mtfn_000_subtract(PyObject*, PyObject* args, PyObject* kwargs) {
+    return call_binary(&Host::call_000_Subtract, args, kwargs);
+}
+
+PyObject* wrpPy_mtfn_000_truncate(PyObject*, PyObject* args, PyObject* kwargs) {
+    return call_from_size_f(&Host::call_000_Truncate, args, kwargs);
+}
+
+PyObject* wrpPy_mtfn_000_round(PyObject*, PyObject* args, PyObject* kwargs) {
+    return call_from_size_f(&Host::call_000_Round, args, kwargs);
+}
+
+// ---------------------------------------------------------------- tables
+
+constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
+
+PyMethodDef wrpPye_tymd_Size[] = {
+    {"empty", pygen::method(wrpPye_bltp_size_empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
+    {"ceiling", pygen::method(wrpPy_mtfn_000_ceiling), kStaticCall, nullptr},
+    {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},
+    {"truncate", pygen::method(wrpPy_mtfn_000_truncate), kStaticCall, nullptr},
+    {"round", pygen::method(wrpPy_mtfn_000_round), kStaticCall, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
+PyGetSetDef wrpPye_typd_Size[] = {
+    {"width", wrpPye_bltp_size_width_getter, wrpPye_bltp_size_width_setter, nullptr, nullptr},
+    {"height", wrpPye_bltp_size_height_getter, wrpPye_bltp_size_height_setter, nullptr, nullptr},
+    {"is_empty", wrpPy_pafn_000_get_is_empty, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
+PyTypeObject wrpPye_tyds_FFFFFFFF_Size = {
+    PyVarObject_HEAD_INIT(nullptr, 0)
+    .tp_name = "velmora.mirotal.Size",
+    .tp_basicsize = sizeof(PyShSizeObject),
+    .tp_flags = Py_TPFLAGS_DEFAULT,
+    .tp_richcompare = wrpPye_tybm_tp_richcompare,
+    .tp_methods = wrpPye_tymd_Size,
+    .tp_getset = wrpPye_typd_Size,
+    .tp_init = wrpPye_tybm_tp_init,
+    .tp_alloc = PyType_GenericAlloc,
+    .tp_new = wrpPye_tybm_tp_new,
+};
+
+int fn_conv_py_size_to_clr_size_v1(PyObject* obj, ShlSizeObject* out) {
+    return fn_value_type_copy_out(obj, kType, "argument should be Size, not '%.200s'", out);
+}
+
+int fn_conv_py_size_to_clr_size_v0(PyObject* obj, ShlSizeObject** out) {
+    return fn_value_type_address_out(obj, kType, "argument should be Size, not '%.200s'", out);
+}
+
+PyObject* fn_conv_clr_size_to_py_size(const ShlSizeObject& value) { return fn_value_type_new(kType, value); }
+
+bool wrpPy_is_not_valid_9AEB81BC_Size(std::string& message) { return wrpPy_validity::is_not_valid(message); }

@@ -1,0 +1,1 @@
+"""velmora: .NET presentation and drawing libraries for CPython."""

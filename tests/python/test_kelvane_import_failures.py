@@ -1,0 +1,156 @@
+"""Import failures of velmora.kelvane, each in a fresh interpreter: the
+ImportError, its code and the error chain below it, and what reached .NET."""
+import json
+import os
+import tempfile
+import unittest
+
+import velmora_support
+
+SUPPORT_DIR = os.path.dirname(os.path.abspath(velmora_support.__file__))
+MISSING = -2146233069  # COR_E_MISSINGMETHOD
+
+CHILD = r'''
+import json, sys
+sys.path.insert(0, %(support)r)
+%(prepare)s
+result = {"chain": None}
+try:
+    import velmora.kelvane
+except ImportError as e:
+    chain, error = [], e
+    while error is not None:
+        chain.append([type(error).__name__, str(error),
+                      error.__context__ is error.__cause__])
+        error = error.__cause__
+    result["chain"] = chain
+%(cleanup)s
+try:
+    import velmora.kelvane
+except ImportError as e:
+    result["again"] = str(e)
+import velmora_support
+try:
+    standin = velmora_support.standin()
+except OSError:
+    result["journal"] = None
+else:
+    controls = velmora_support.kelvane_controls()
+    result["journal"] = ["|".join(e) for e in standin.journal()]
+    result["gc"] = [controls.gc_initialize_count(), controls.gc_join_count(),
+                    controls.gc_running()]
+print(json.dumps(result))
+'''
+
+
+def import_error(code):
+    return "One or more errors occurred while loading the module 'velmora.kelvane' (%d)" % code
+
+
+def missing_method(type_name, method):
+    return ("While initializing the host for the '%s (Assembly=Velmora.Kelvane)' type, an "
+            "error occurred - Method '%s' not found (error=%d)" % (type_name, method, MISSING))
+
+
+def calls(result, type_name, method=None):
+    return [e for e in result["journal"]
+            if e.startswith("call|Velmora.Kelvane|%s|%s" % (type_name, method or ""))]
+
+
+class ImportFailureTest(unittest.TestCase):
+    def run_child(self, env=None, prepare="", cleanup=""):
+        process = velmora_support.run_python(
+            CHILD % {"support": SUPPORT_DIR, "prepare": prepare, "cleanup": cleanup},
+            env=env)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        return json.loads(process.stdout.strip().splitlines()[-1])
+
+    def assert_chain(self, result, expected):
+        self.assertEqual([entry[:2] for entry in result["chain"]], expected)
+        # Every error raised on top of another has it as cause and context.
+        self.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
+
+    def test_host_start_up_failures(self):
+        empty = tempfile.mkdtemp()
+        self.addCleanup(os.rmdir, empty)
+        cases = [
+            ("wrapper missing", {"NETCORE_WRAPPER_NETCORE_DIR_velmora": empty},
+             "DynamicLibrary::load"),
+            ("runtime does not load", {"VELMORA_STANDIN_FAIL_LOAD": "1"}, "init coreclr wap"),
+            ("domain refused", {"VELMORA_STANDIN_INIT_STATUS": "0x80004005"},
+             "coreclr_initialize failed - status:0x80004005"),
+            ("negative status", {"VELMORA_STANDIN_INIT_STATUS": "-5"},
+             "coreclr_initialize failed - status:0xfffffffb"),
+        ]
+        for name, env, text in cases:
+            with self.subTest(name):
+                result = self.run_child(env)
+                self.assert_chain(result, [["ImportError", import_error(-1007)],
+                                           ["TypeError", text]])
+                self.assertEqual(result["again"], import_error(-1007))
+                if result["journal"] is not None:
+                    self.assertEqual(calls(result, ""), [])
+
+    def test_missing_shim_methods(self):
+        exchange = "Velmora.Tessfold.Interop.ExchangeHost"
+        object_host = "Velmora.Tessfold.Interop.ObjectHost"
+        gil_host = "Velmora.Kelvane.PyGilHost"
+        gc_host = "Velmora.Kelvane.GcHost"
+        cases = [
+            (exchange, "GetTypeName", -1007),
+            (exchange, "SetPyGenericCallbacks", -1007),
+            (object_host, "IsEqualsOfObj", -1007),
+            (gil_host, "SetPyGilCallbacks", -1011),
+            (gc_host, "Initialize", -1011),
+            (gc_host, "Join", -1011),
+        ]
+        for type_name, method, code in cases:
+            with self.subTest(method="%s::%s" % (type_name, method)):
+                result = self.run_child(
+                    {"VELMORA_STANDIN_MISSING_METHODS": "%s::%s" % (type_name, method)})
+                self.assert_chain(result, [["ImportError", import_error(code)],
+                                           ["TypeError", missing_method(type_name, method)]])
+                self.assertEqual(result["again"], import_error(code))
+                if type_name == exchange:  # nothing is handed over
+                    self.assertEqual(calls(result, exchange), [])
+                else:  # once per import attempt
+                    self.assertEqual(len(calls(result, exchange, "InitServices")), 2)
+                # The GC host is never started, so there is nothing to join.
+                self.assertEqual(calls(result, gc_host), [])
+                self.assertEqual(result["gc"], [0, 0, 0])
+
+    def test_shutdown_arrangement_failures_join_the_gc_host(self):
+        unable = ("Unable to import the specified module weakref. The module not found "
+                  "or errors occurred while initializing it.")
+        cases = [
+            ("weakref unavailable",
+             "saved = sys.modules.get('weakref'); sys.modules['weakref'] = None",
+             "sys.modules.pop('weakref'); saved and sys.modules.__setitem__('weakref', saved)",
+             [["ImportError", import_error(-1011)], ["ImportError", unable],
+              ["ModuleNotFoundError", "import of weakref halted; None in sys.modules"]]),
+            ("finalize fails",
+             "import weakref\n"
+             "def broken(*args): raise RuntimeError('no finalizer')\n"
+             "saved, weakref.finalize = weakref.finalize, broken",
+             "weakref.finalize = saved",
+             [["ImportError", import_error(-1011)],
+              ["TypeError", "can't create weakref.finalizer for clr host shutdown"],
+              ["RuntimeError", "no finalizer"]]),
+        ]
+        for name, prepare, cleanup, chain in cases:
+            with self.subTest(name):
+                result = self.run_child(prepare=prepare, cleanup=cleanup)
+                self.assert_chain(result, chain)
+                journal = result["journal"]
+                join = journal.index("call|Velmora.Kelvane|Velmora.Kelvane.GcHost|Join")
+                # The worker had the GIL again while the GC host was being joined.
+                self.assertEqual(journal[join + 1:join + 3],
+                                 ["gc_worker|gil_taken|join", "gc_worker|stopped"])
+                self.assertEqual(len(calls(result, "Velmora.Kelvane.GcHost", "Join")), 1)
+                # With the fault gone, importing again succeeds and starts the GC host anew.
+                self.assertNotIn("again", result)
+                self.assertEqual(result["gc"], [2, 1, 1])
+
+
+if __name__ == "__main__":
+    unittest.main()

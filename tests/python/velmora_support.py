@@ -1,0 +1,191 @@
+"""Shared helpers for the Python suites: the stand-in's control API through
+ctypes, and fresh interpreters for scenarios whose state is per process."""
+import ctypes
+import os
+import subprocess
+import sys
+import textwrap
+
+STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
+_RTLD_NOLOAD = 4
+
+
+class Standin(object):
+    """The stand-in runtime's test-control functions (the library must already
+    be loaded by the process, i.e. velmora.kelvane imported)."""
+
+    _signatures = {
+        "journal_count": (ctypes.c_int, []),
+        "journal_entry": (ctypes.c_char_p, [ctypes.c_int]),
+        "journal_clear": (None, []),
+        "domain_initialized": (ctypes.c_int, []),
+        "domain_init_count": (ctypes.c_int, []),
+        "domain_exe_path": (ctypes.c_char_p, []),
+        "domain_name": (ctypes.c_char_p, []),
+        "domain_property_count": (ctypes.c_int, []),
+        "domain_property_key": (ctypes.c_char_p, [ctypes.c_int]),
+        "domain_property_value": (ctypes.c_char_p, [ctypes.c_int]),
+        "live_handles": (ctypes.c_longlong, []),
+        "new_object": (ctypes.c_void_p, [ctypes.c_char_p]),
+        "throw_next": (None, [ctypes.c_char_p, ctypes.c_char_p,
+                              ctypes.c_char_p, ctypes.c_char_p]),
+        "callback": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_char_p]),
+        "init_services_count": (ctypes.c_int, [ctypes.c_char_p]),
+    }
+
+    def __init__(self):
+        self.lib = ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        for name, (res, args) in self._signatures.items():
+            fn = getattr(self.lib, "velmora_standin_" + name, None)
+            if fn is None:
+                continue
+            fn.restype = res
+            fn.argtypes = args
+            setattr(self, name, fn)
+
+    def journal(self):
+        """The journal as lists of fields."""
+        n = self.journal_count()
+        return [self.journal_entry(i).decode("utf-8", "replace").split("|")
+                for i in range(n)]
+
+    def calls(self, type_name=None, method=None):
+        """Shim calls recorded in the journal: [assembly, type, method, args...]."""
+        out = []
+        for entry in self.journal():
+            if entry[0] != "call":
+                continue
+            if type_name is not None and entry[2] != type_name:
+                continue
+            if method is not None and entry[3] != method:
+                continue
+            out.append(entry[1:])
+        return out
+
+
+_standin = None
+
+
+def standin():
+    global _standin
+    if _standin is None:
+        _standin = Standin()
+    return _standin
+
+
+def run_python(code, env=None, unset=(), timeout=120):
+    """Runs code in a fresh interpreter of the current version; returns the
+    CompletedProcess with text stdout and stderr."""
+    full_env = dict(os.environ)
+    for name in unset:
+        full_env.pop(name, None)
+    if env:
+        full_env.update(env)
+    return subprocess.run([sys.executable, "-c", textwrap.dedent(code)],
+                          env=full_env, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, universal_newlines=True,
+                          timeout=timeout)
+
+
+class KelvaneControls(object):
+    """The stand-in's controls for velmora.kelvane (velmora_standin_kelvane.h).
+    Functions that enter the interpreter are called with the GIL held (PyDLL),
+    so an error they leave pending is raised here; the others release it."""
+
+    _released = {
+        "gc_initialize_count": (ctypes.c_int, []),
+        "gc_join_count": (ctypes.c_int, []),
+        "gc_running": (ctypes.c_int, []),
+        "gil_taken_count": (ctypes.c_longlong, []),
+        "gc_collect": (ctypes.c_int, [ctypes.c_int]),
+        "gil_callback": (ctypes.c_void_p, [ctypes.c_int]),
+    }
+    _held = {
+        "raise_": ("raise", ctypes.c_int, [ctypes.c_char_p, ctypes.c_char_p,
+                                           ctypes.c_char_p, ctypes.c_void_p,
+                                           ctypes.c_int]),
+        "catch_and_clear_": ("catch_and_clear", ctypes.c_int,
+                             [ctypes.c_char_p, ctypes.c_void_p, ctypes.c_int,
+                              ctypes.POINTER(ctypes.c_int)]),
+        "caught_text": ("caught_text", ctypes.c_char_p, []),
+        "caught_kind": ("caught_kind", ctypes.c_int, []),
+        "gc_collect_holding_gil": ("gc_collect", ctypes.c_int, [ctypes.c_int]),
+    }
+
+    def __init__(self):
+        mode = ctypes.RTLD_GLOBAL | _RTLD_NOLOAD
+        released = ctypes.CDLL(STANDIN_LIB, mode=mode)
+        held = ctypes.PyDLL(STANDIN_LIB, mode=mode)
+        for name, (res, args) in self._released.items():
+            fn = getattr(released, "velmora_standin_kelvane_" + name)
+            fn.restype, fn.argtypes = res, args
+            setattr(self, name, fn)
+        for attr, (name, res, args) in self._held.items():
+            fn = getattr(held, "velmora_standin_kelvane_" + name)
+            fn.restype, fn.argtypes = res, args
+            setattr(self, attr, fn)
+
+    def raise_clr_exception(self, type_name, message, pending=None,
+                            assembly="Velmora.Kelvane"):
+        """Hands a .NET exception to the module's exception callback, with
+        `pending` (an exception instance) as the error pending before it."""
+        enc = lambda s: None if s is None else s.encode("utf-8")
+        self.raise_(assembly.encode(), enc(type_name), enc(message),
+                    _address(pending), 0)
+
+    def catch_and_clear(self, exception=None, with_traceback=True,
+                        assembly="Velmora.Kelvane"):
+        """Makes `exception` the pending error and lets the module's
+        catch-and-clear callback take it: (result, text or None, holder set)."""
+        holder_set = ctypes.c_int(-1)
+        result = self.catch_and_clear_(assembly.encode(), _address(exception),
+                                       1 if with_traceback else 0,
+                                       ctypes.byref(holder_set))
+        text = None
+        if result == 0:
+            text = self.caught_text().decode("utf-8", "surrogatepass")
+        return result, text, holder_set.value
+
+
+def _address(obj):
+    """The object's address for a PyObject* parameter (None gives NULL); the
+    caller keeps the object alive across the call."""
+    return None if obj is None else id(obj)
+
+
+_kelvane = None
+
+
+def kelvane_controls():
+    global _kelvane
+    if _kelvane is None:
+        _kelvane = KelvaneControls()
+    return _kelvane
+
+
+class catch_unraisable(object):
+    """Collects what the interpreter reports as unraisable inside the block:
+    a list of (exception type, exception value, object) on CPython 3.8 and
+    later; on 3.7, (None, None, text) from what it wrote to sys.stderr."""
+
+    def __enter__(self):
+        self.reports = []
+        if hasattr(sys, "unraisablehook"):
+            self._saved = sys.unraisablehook
+            sys.unraisablehook = lambda u: self.reports.append(
+                (u.exc_type, u.exc_value, u.object))
+        else:
+            import io
+            self._saved = sys.stderr
+            sys.stderr = io.StringIO()
+        return self.reports
+
+    def __exit__(self, *exc):
+        if hasattr(sys, "unraisablehook"):
+            sys.unraisablehook = self._saved
+        else:
+            text = sys.stderr.getvalue()
+            sys.stderr = self._saved
+            if text:
+                self.reports.append((None, None, text))
+        return False

@@ -1,0 +1,100 @@
+"""Crossing kinds: how a parameter or a result travels between Python and a
+shim method.
+
+A kind says, for a parameter, the C type the delegate receives, the local
+storage the "O&" converter fills (with its preset), whether the delegate gets
+the storage or its address, the converter and its cheap prefilter; for a
+result, what the delegate returns (or that it fills a trailing record) and
+how the Python result is made. `standin` names the shape the stand-in's
+default behaviour gives it.
+
+The runtime's own kinds are built in here; value types and other kinds of
+the modules are declared in the descriptions (`extern kind`, `extern value`),
+and every described class, interface, struct and enumeration is a kind too.
+"""
+
+
+class Kind:
+    """A crossing kind. Unset parts mean the kind cannot be used that way."""
+
+    def __init__(self, name, *, param=None, storage=None, preset="{}", by_address=False, pass_expr=None,
+                 to_clr=None, prefilter=None, result=None, result_record=False, to_py=None, header=None,
+                 standin="opaque", standin_param=None, standin_result=None, record_size=0, type_desc=None,
+                 result_storage=None):
+        self.name = name
+        self.param = param              # C type of the delegate parameter
+        self.storage = storage or param  # C type of the converter's local
+        self.preset = preset             # initializer of the local
+        self.by_address = by_address     # the delegate receives &local
+        self.pass_expr = pass_expr       # or this expression of the local ("{}" is the local)
+        self.to_clr = to_clr             # "O&" converter
+        self.prefilter = prefilter       # pygen prefilter expression, or None
+        self.result = result             # C type the delegate returns
+        self.result_record = result_record  # the result is a trailing record the caller provides
+        self.result_storage = result_storage  # its C type (default: `storage`)
+        self.to_py = to_py               # result expression, "{}" the value; for a record, the converter
+        self.headers = [header] if header else []
+        self.standin = standin           # shape of the stand-in's default behaviour
+        self.standin_param = standin_param or self.param
+        self.standin_result = standin_result or result
+        self.record_size = record_size
+        self.type_desc = type_desc       # the described type behind the kind, if any
+
+    def can_pass(self):
+        return self.param is not None and self.to_clr is not None
+
+    def can_return(self):
+        return self.result_record or self.result is not None
+
+    @property
+    def record_type(self):
+        return self.result_storage or self.storage
+
+    def argument(self, local):
+        if self.pass_expr:
+            return self.pass_expr.format(local)
+        return "&" + local if self.by_address else local
+
+
+def _int(name, ctype, to_clr, to_py, signed=True):
+    return Kind(name, param=ctype, preset="0", to_clr=to_clr, prefilter="pygen::maybe_number",
+                result=ctype, to_py=to_py, header="py_int_convert.h", standin="int" if signed else "uint")
+
+
+def builtin_kinds():
+    kinds = [
+        Kind("bool", param="bool", preset="false", to_clr="fn_conv_py_bool_to_clr_bool",
+             prefilter="pygen::maybe_bool", result="uint8_t", to_py="pygen::bool_result({})",
+             header="py_bool_convert.h", standin="bool", standin_result="uint8_t"),
+        _int("int8", "int8_t", "fn_conv_py_long_to_clr_int8", "pygen::int_result({})"),
+        _int("uint8", "uint8_t", "fn_conv_py_ulong_to_clr_uint8", "pygen::uint_result({})", False),
+        _int("int16", "int16_t", "fn_conv_py_long_to_clr_int16", "pygen::int_result({})"),
+        _int("uint16", "uint16_t", "fn_conv_py_ulong_to_clr_uint16", "pygen::uint_result({})", False),
+        _int("int32", "int32_t", "fn_conv_py_long_to_clr_int32", "pygen::int_result({})"),
+        _int("uint32", "uint32_t", "fn_conv_py_ulong_to_clr_uint32", "pygen::uint_result({})", False),
+        _int("int64", "int64_t", "fn_conv_py_long_to_clr_int64", "pygen::int64_result({})"),
+        _int("uint64", "uint64_t", "fn_conv_py_ulong_to_clr_uint64", "pygen::uint64_result({})", False),
+        Kind("float32", param="float", preset="0", to_clr="fn_conv_py_float_to_clr_float<float>",
+             prefilter="pygen::maybe_number", result="float", to_py="pygen::float_result({})",
+             header="py_float_convert.h", standin="float"),
+        Kind("float64", param="double", preset="0", to_clr="fn_conv_py_float_to_clr_float<double>",
+             prefilter="pygen::maybe_number", result="double", to_py="pygen::float_result({})",
+             header="py_float_convert.h", standin="float"),
+        Kind("str", param="const PyStringArg*", storage="PyStringArg", preset="{-1, 0, nullptr}",
+             by_address=True, to_clr="fn_conv_py_string_to_clr_string", prefilter="pygen::maybe_str",
+             result="PyObject*", to_py="pygen::object_result({})", header="py_str_convert.h",
+             standin="str", standin_param="const velmora::standin::gen::StringArg*", standin_result="PyObject*"),
+        Kind("bytes", param="const PyBytesArg*", storage="PyBytesArgBuilder", preset=None,
+             pass_expr="{}.get_info()", to_clr="fn_conv_py_bytes_to_clr_bytes",
+             result="PyObject*", to_py="pygen::object_result({})", header="py_bytes_convert.h",
+             standin="bytes", standin_param="const void*", standin_result="PyObject*"),
+        Kind("object", param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}", by_address=True,
+             to_clr="fn_conv_py_variant_to_clr_variant", result="PyObject*", to_py="pygen::object_result({})",
+             header="py_variant_convert.h", standin="object",
+             standin_param="const velmora::standin::gen::VariantArg*", standin_result="PyObject*"),
+    ]
+    return {kind.name: kind for kind in kinds}
+
+
+# Widths an enumeration may have, and the kind its values cross as.
+ENUM_WIDTHS = ("int8", "uint8", "int16", "uint16", "int32", "uint32")

@@ -1,0 +1,952 @@
+"""Meaning of the descriptions: types, their delegates and members, the
+vocabulary of kinds, namespaces; and the checks that refuse a description the
+generator cannot turn into sound code."""
+
+import os
+import re
+
+from .idl import IdlError, parse_file
+from .kinds import ENUM_WIDTHS, Kind, builtin_kinds
+
+_HASH = re.compile(r"^[0-9A-F]{8}$")
+_IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+_DOTTED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)*$")
+_DELEGATE = re.compile(r"^\((?P<params>[^()]*)\)\s*(->\s*(?P<result>\S+))?$")
+_SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
+
+TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value")
+MAX_PARAMS = 16
+METHOD_FLAGS = {"noargs": "METH_NOARGS", "varargs": "METH_VARARGS", "keywords": "METH_VARARGS | METH_KEYWORDS"}
+
+
+def _fail(node, text):
+    raise node.error(text)
+
+
+def _one(node):
+    if len(node.words) != 1:
+        _fail(node, "'%s' takes exactly one value" % node.key)
+    return node.words[0]
+
+
+def _no_value(node):
+    if node.words:
+        _fail(node, "'%s' takes no value on its line; its items follow, indented" % node.key)
+
+
+# ---------------------------------------------------------------------- pieces
+
+
+class Param:
+    def __init__(self, keyword, kind_name, byref, node):
+        self.keyword = keyword
+        self.kind_name = kind_name
+        self.byref = byref  # None, "ref" or "out"
+        self.kind = None
+        self.node = node
+
+
+class Delegate:
+    """A shim method as the host class binds it: name, parameters, result."""
+
+    def __init__(self, owner, name, node):
+        self.owner = owner
+        self.name = name
+        self.node = node
+        self.has_this = False
+        self.params = []
+        self.result_name = None
+        self.result = None
+        self.index = 0
+
+    @property
+    def stub(self):
+        return {"btp_IsAssignableTo": "is_assignable_to", "btp_SqGetItem": "sq_item",
+                "btp_SqGetItemNoCheck": "sq_item_nocheck"}.get(self.name, self.name)
+
+    @property
+    def is_constructor(self):
+        return self.name.startswith("ctor_")
+
+    @property
+    def is_assignability(self):
+        return self.name == "btp_IsAssignableTo"
+
+    def where(self):
+        return "%s.%s" % (self.owner.name, self.name)
+
+
+class Entry:
+    """One reference in a member row.
+
+    what: "delegate" (a delegate of this type), "overload" (a delegate of
+    another type tried in a group with that type's host), "borrow" (another
+    type's member function), "runtime" (a method of an extern type), "cpp"
+    (a hand-written function).
+    """
+
+    def __init__(self, what, text, node):
+        self.what = what
+        self.text = text
+        self.node = node
+        self.delegate = None
+        self.type = None      # the other type (overload, borrow) or the extern type (runtime)
+        self.member = None    # borrowed member (MethodRow or PropertyRow)
+        self.function = None  # cpp or runtime function name
+        self.flags = None     # cpp and runtime methods
+
+
+class MethodRow:
+    def __init__(self, owner, name, entries, node):
+        self.owner = owner
+        self.name = name
+        self.entries = entries
+        self.node = node
+        self.shape = None      # "single", "group", "mixed", "borrow", "runtime", "cpp"
+        self.static = False
+        self.exported = False  # another type's table uses its function
+
+    def delegates(self):
+        return [e.delegate for e in self.entries if e.what in ("delegate", "overload")]
+
+
+class PropertyRow:
+    def __init__(self, owner, name, getter, setter, node):
+        self.owner = owner
+        self.name = name
+        self.getter = getter
+        self.setter = setter
+        self.node = node
+        self.exported = False
+
+    @property
+    def kind(self):
+        if self.getter.what == "delegate":
+            return self.getter.delegate.result
+        if self.getter.what == "borrow":
+            return self.getter.member.kind
+        return None
+
+
+class StaticRow:
+    def __init__(self, owner, name, entry, node):
+        self.owner = owner
+        self.name = name
+        self.entry = entry
+        self.node = node
+
+
+class EnumMember:
+    def __init__(self, name, delegate_name, standin_value, node):
+        self.name = name
+        self.delegate_name = delegate_name
+        self.standin_value = standin_value
+        self.node = node
+
+
+class ExternType:
+    """A Python type the descriptions use but do not describe (runtime
+    wrappers, descriptor types): its type object, validity probe, methods."""
+
+    def __init__(self, name, node, file):
+        self.name = name
+        self.node = node
+        self.file = file
+        self.symbol = None
+        self.header = None
+        self.probe = None
+        self.methods = {}  # Python name -> (function, flags)
+
+
+class ValueType:
+    """A hand-written inline value type: a kind, and its namespace entries."""
+
+    def __init__(self, name, node, file):
+        self.name = name
+        self.node = node
+        self.file = file
+        self.kind = None
+        self.type_symbol = None
+        self.v0 = None
+        self.installer = None
+
+
+class TypeDesc:
+    def __init__(self, kind, name, node, file, module):
+        self.kind = kind
+        self.name = name
+        self.node = node
+        self.file = file
+        self.module = module
+        self.python = name
+        self.tp_name = None
+        self.dotnet = None
+        self.hash = None
+        self.shim = None
+        self.shim_hash = None
+        self.base_name = None
+        self.base = None        # TypeDesc or ExternType
+        self.outer_name = None
+        self.outer = None
+        self.additional = None  # list of names, or None when the set is absent
+        self.implicit = None
+        self.validity_names = []
+        self.validity = []      # TypeDesc or ExternType, in order
+        self.delegates = []
+        self.init = None        # list of Entry, or None (no public constructor)
+        self.methods = []
+        self.properties = []
+        self.statics = []
+        self.width = "int32"
+        self.members = []
+        self.as_kind = None
+
+    # ------------------------------------------------------------------ names
+    @property
+    def is_class_like(self):
+        return self.kind in ("class", "static class", "struct")
+
+    @property
+    def has_python_type(self):
+        return self.kind in ("class", "static class", "interface", "struct")
+
+    @property
+    def t8(self):
+        return self.python[:8]
+
+    @property
+    def host(self):
+        return "PyHost_cs_%s_%s" % (self.hash, self.python)
+
+    @property
+    def private_ns(self):
+        return "PyT_%s_%s" % (self.t8, self.hash)
+
+    def symbol(self, what):
+        return "wrpPy_%s_%s_%s" % (what, self.hash, self.python)
+
+    @property
+    def type_object(self):
+        return self.symbol("tyds")
+
+    @property
+    def full_name(self):
+        """The Python name used in texts: module, outer types, name."""
+        return self.tp_name or ".".join([self.module] + self.outer_chain() + [self.python])
+
+    def outer_chain(self):
+        chain = []
+        outer = self.outer
+        while outer is not None:
+            chain.insert(0, outer.python)
+            outer = outer.outer
+        return chain
+
+    @property
+    def capsule_attribute(self):
+        return "_C_APIT_" + "+".join(self.outer_chain() + [self.python])
+
+    def delegate(self, name):
+        for d in self.delegates:
+            if d.name == name:
+                return d
+        return None
+
+    def member(self, name):
+        for row in self.methods + self.properties:
+            if row.name == name:
+                return row
+        return None
+
+    def where(self):
+        return "%s %s" % (self.kind, self.name)
+
+
+class Namespace:
+    def __init__(self, name, node, file):
+        self.name = name
+        self.node = node
+        self.file = file
+        self.init = None
+        self.definition = None
+        self.method_table = None
+        self.add_types = []
+        self.submodules = []  # (attribute, init function)
+        self.ready = []
+        self.enums = []
+        self.classes = []
+        self.values = []
+
+
+class FileDesc:
+    def __init__(self, path, emit):
+        self.path = path
+        self.stem = os.path.splitext(os.path.basename(path))[0]
+        self.emit = emit
+        self.includes = []
+        self.types = []
+        self.namespaces = []
+        self.externs = []
+        self.values = []
+        self.kinds = []
+
+    @property
+    def ident(self):
+        return re.sub(r"[^A-Za-z0-9_]", "_", self.stem)
+
+
+# ---------------------------------------------------------------------- reading
+
+
+class Model:
+    def __init__(self):
+        self.files = []
+        self.types = {}
+        self.externs = {}
+        self.values = {}
+        self.kinds = builtin_kinds()
+        self.namespaces = []
+
+    # ------------------------------------------------------------------ load
+    def load(self, path, emit=True):
+        desc = FileDesc(path, emit)
+        for f in self.files:
+            if f.stem == desc.stem:
+                raise IdlError("%s: a description named '%s' was already read from %s" % (path, desc.stem, f.path))
+        self.files.append(desc)
+        module = None
+        for node in parse_file(path):
+            if node.key == "module":
+                module = _one(node)
+                if not _DOTTED.match(module):
+                    _fail(node, "module '%s' is not a dotted Python name" % module)
+            elif node.key == "include":
+                desc.includes.append(_one(node))
+            elif node.key == "extern":
+                self._read_extern(node, desc)
+            elif node.key == "namespace":
+                self._read_namespace(node, desc)
+            else:
+                kind = node.key
+                words = node.words
+                if kind == "static" and words[:1] == ["class"]:
+                    kind, words = "static class", words[1:]
+                if kind not in TYPE_KINDS:
+                    _fail(node, "unknown statement '%s' (expected module, include, extern, namespace or one of: %s)"
+                          % (node.key, ", ".join(TYPE_KINDS)))
+                if len(words) != 1 or not _IDENT.match(words[0]):
+                    _fail(node, "%s needs one name" % kind)
+                if module is None:
+                    _fail(node, "%s %s: no 'module' line before it names its Python module" % (kind, words[0]))
+                self._read_type(kind, words[0], node, desc, module)
+        return desc
+
+    def _new_name(self, name, node):
+        if name in self.types or name in self.externs or name in self.values or name in self.kinds:
+            _fail(node, "the name '%s' is used twice" % name)
+
+    def _read_extern(self, node, desc):
+        if len(node.words) != 2 or node.words[0] not in ("type", "kind", "value"):
+            _fail(node, "extern takes 'type', 'kind' or 'value' and a name")
+        what, name = node.words
+        self._new_name(name, node)
+        if what == "type":
+            ext = ExternType(name, node, desc)
+            for field in node.children:
+                if field.key == "symbol":
+                    ext.symbol = _one(field)
+                elif field.key == "header":
+                    ext.header = _one(field)
+                elif field.key == "probe":
+                    ext.probe = _one(field)
+                elif field.key == "method":
+                    if len(field.words) != 3 or field.words[2] not in METHOD_FLAGS:
+                        _fail(field, "method takes a Python name, a function and one of %s" % ", ".join(METHOD_FLAGS))
+                    ext.methods[field.words[0]] = (field.words[1], field.words[2])
+                else:
+                    _fail(field, "extern type %s: unknown field '%s'" % (name, field.key))
+            self.externs[name] = ext
+            desc.externs.append(ext)
+        elif what == "kind":
+            kind = self._read_kind_fields(Kind(name), node, name)
+            self.kinds[name] = kind
+            desc.kinds.append(kind)
+        else:
+            value = ValueType(name, node, desc)
+            kind = Kind(name, by_address=True, result_record=True, standin="record")
+            for field in node.children:
+                if field.key == "record":
+                    kind.storage = _one(field)
+                    kind.param = "const %s*" % kind.storage
+                    kind.standin_param = "const void*"
+                elif field.key == "to_clr":
+                    kind.to_clr = _one(field)
+                elif field.key == "to_py":
+                    kind.to_py = _one(field)
+                elif field.key == "header":
+                    kind.headers.append(_one(field))
+                elif field.key == "size":
+                    kind.record_size = self._int(field)
+                elif field.key == "type":
+                    value.type_symbol = _one(field)
+                    kind.prefilter = "pygen::maybe_instance<&%s>" % value.type_symbol
+                elif field.key == "v0":
+                    value.v0 = _one(field)
+                elif field.key == "installer":
+                    value.installer = _one(field)
+                else:
+                    _fail(field, "extern value %s: unknown field '%s'" % (name, field.key))
+            for needed, present in (("record", kind.storage), ("to_clr", kind.to_clr), ("to_py", kind.to_py),
+                                    ("size", kind.record_size)):
+                if not present:
+                    _fail(node, "extern value %s: '%s' is missing" % (name, needed))
+            value.kind = kind
+            self.values[name] = value
+            self.kinds[name] = kind
+            desc.values.append(value)
+
+    @staticmethod
+    def _int(field):
+        try:
+            return int(_one(field), 0)
+        except ValueError:
+            _fail(field, "'%s' needs an integer" % field.key)
+
+    def _read_kind_fields(self, kind, node, name):
+        for field in node.children:
+            value = field.rest
+            if field.key == "param":
+                kind.param = value
+                kind.standin_param = kind.standin_param or value
+            elif field.key == "storage":
+                kind.storage = value
+            elif field.key == "preset":
+                kind.preset = value
+            elif field.key == "pass":
+                if value not in ("value", "address"):
+                    _fail(field, "pass is 'value' or 'address'")
+                kind.by_address = value == "address"
+            elif field.key == "to_clr":
+                kind.to_clr = value
+            elif field.key == "prefilter":
+                kind.prefilter = value
+            elif field.key == "result":
+                if value == "record":
+                    kind.result_record = True
+                else:
+                    kind.result = value
+            elif field.key == "to_py":
+                kind.to_py = value
+            elif field.key == "header":
+                kind.headers.append(value)
+            elif field.key == "standin":
+                kind.standin = _one(field)
+            elif field.key == "standin_param":
+                kind.standin_param = value
+            elif field.key == "standin_result":
+                kind.standin_result = value
+            elif field.key == "size":
+                kind.record_size = self._int(field)
+            else:
+                _fail(field, "extern kind %s: unknown field '%s'" % (name, field.key))
+        if kind.storage is None:
+            kind.storage = kind.param
+        return kind
+
+    def _read_namespace(self, node, desc):
+        ns = Namespace(_one(node), node, desc)
+        if not _DOTTED.match(ns.name):
+            _fail(node, "namespace '%s' is not a dotted Python name" % ns.name)
+        for field in node.children:
+            if field.key == "init":
+                ns.init = _one(field)
+            elif field.key == "definition":
+                ns.definition = _one(field)
+            elif field.key == "methods":
+                ns.method_table = _one(field)
+            elif field.key == "submodule":
+                if len(field.words) != 2:
+                    _fail(field, "submodule takes an attribute name and an init function")
+                ns.submodules.append((field.words[0], field.words[1], field))
+            elif field.key in ("add_types", "ready", "enums", "classes", "values"):
+                getattr(ns, field.key).extend((word, field) for word in field.words)
+            else:
+                _fail(field, "namespace %s: unknown field '%s'" % (ns.name, field.key))
+        if not ns.init:
+            _fail(node, "namespace %s: 'init' is missing" % ns.name)
+        ns.definition = ns.definition or ns.init.replace("_mlit_", "_mlds_")
+        ns.method_table = ns.method_table or ns.init.replace("_mlit_", "_mlmd_")
+        desc.namespaces.append(ns)
+        self.namespaces.append(ns)
+
+    def _read_type(self, kind, name, node, desc, module):
+        self._new_name(name, node)
+        t = TypeDesc(kind, name, node, desc, module)
+        for field in node.children:
+            key = field.key
+            if key in ("python", "tp_name", "dotnet", "hash", "shim", "shim_hash", "base", "outer", "width", "module"):
+                value = _one(field)
+                attr = {"base": "base_name", "outer": "outer_name"}.get(key, key)
+                setattr(t, attr, value)
+            elif key in ("additional_interfaces", "implicit_interfaces"):
+                setattr(t, key.split("_")[0], list(field.words))
+            elif key == "validity":
+                t.validity_names = [(word, field) for word in field.words]
+            elif key == "delegates":
+                _no_value(field)
+                for item in field.children:
+                    self._read_delegate(t, item)
+            elif key == "init":
+                if not field.words:
+                    _fail(field, "%s: init needs at least one constructor delegate" % name)
+                t.init = [self._entry(word, field) for word in field.words]
+            elif key == "methods":
+                _no_value(field)
+                for item in field.children:
+                    self._read_method(t, item)
+            elif key == "properties":
+                _no_value(field)
+                for item in field.children:
+                    if not 1 <= len(item.words) <= 2:
+                        _fail(item, "%s.%s: a property names its getter and, when writable, its setter"
+                              % (name, item.key))
+                    getter = self._entry(item.words[0], item)
+                    setter = self._entry(item.words[1], item) if len(item.words) == 2 else None
+                    t.properties.append(PropertyRow(t, item.key, getter, setter, item))
+            elif key == "statics":
+                _no_value(field)
+                for item in field.children:
+                    if len(item.words) != 1:
+                        _fail(item, "%s.%s: a static member names one getter" % (name, item.key))
+                    t.statics.append(StaticRow(t, item.key, self._entry(item.words[0], item), item))
+            elif key == "members":
+                _no_value(field)
+                for item in field.children:
+                    words = item.words
+                    value = None
+                    if len(words) == 3 and words[1] == "=":
+                        try:
+                            value = int(words[2], 0)
+                        except ValueError:
+                            _fail(item, "%s.%s: the stand-in value must be an integer" % (name, item.key))
+                        words = words[:1]
+                    if len(words) != 1:
+                        _fail(item, "%s.%s: a member names its getsa_ delegate (and optionally '= value')"
+                              % (name, item.key))
+                    t.members.append(EnumMember(item.key, words[0], value, item))
+            else:
+                _fail(field, "%s: unknown field '%s'" % (name, key))
+        if t.module and not _DOTTED.match(t.module):
+            _fail(node, "%s: module '%s' is not a dotted Python name" % (name, t.module))
+        self.types[name] = t
+        desc.types.append(t)
+
+    def _read_delegate(self, t, item):
+        match = _DELEGATE.match(item.rest)
+        if not match:
+            _fail(item, "%s.%s: a delegate reads name(parameters) -> result" % (t.name, item.key))
+        d = Delegate(t, item.key, item)
+        params = [p.strip() for p in match.group("params").split(",")] if match.group("params").strip() else []
+        for position, text in enumerate(params):
+            if text == "this":
+                if position:
+                    _fail(item, "%s: 'this' comes first" % d.where())
+                d.has_this = True
+                continue
+            parts = text.split(":")
+            if len(parts) != 2 or not _IDENT.match(parts[0].strip()):
+                _fail(item, "%s: parameter '%s' reads keyword: kind" % (d.where(), text))
+            keyword = parts[0].strip()
+            words = parts[1].split()
+            byref = None
+            if len(words) == 2 and words[0] in ("ref", "out"):
+                byref, words = words[0], words[1:]
+            if len(words) != 1:
+                _fail(item, "%s: parameter '%s' has no single kind" % (d.where(), text))
+            d.params.append(Param(keyword, words[0], byref, item))
+        d.result_name = match.group("result")
+        if d.result_name == "void":
+            d.result_name = None
+        if t.delegate(d.name):
+            _fail(item, "%s: delegate '%s' is listed twice" % (t.name, d.name))
+        d.index = len(t.delegates)
+        t.delegates.append(d)
+
+    def _entry(self, word, node):
+        if word.startswith("@"):
+            entry = Entry("cpp", word[1:], node)
+            entry.function = word[1:]
+            if not _IDENT.match(entry.function):
+                _fail(node, "'%s' is not a C++ function name" % word)
+            return entry
+        if "." in word:
+            return Entry("qualified", word, node)
+        if not _IDENT.match(word):
+            _fail(node, "'%s' is not a delegate name" % word)
+        return Entry("delegate", word, node)
+
+    def _read_method(self, t, item):
+        words = item.words
+        if not words:
+            _fail(item, "%s.%s: a method names its delegates" % (t.name, item.key))
+        entries = []
+        flags = []
+        for word in words:
+            if word in METHOD_FLAGS or word == "static":
+                flags.append(word)
+            else:
+                entries.append(self._entry(word, item))
+        row = MethodRow(t, item.key, entries, item)
+        if flags:
+            if len(entries) != 1 or entries[0].what != "cpp":
+                _fail(item, "%s.%s: flags are given only for a hand-written function" % (t.name, item.key))
+            entries[0].flags = flags
+        t.methods.append(row)
+
+    # ------------------------------------------------------------------ resolve
+    def resolve(self):
+        for t in self.types.values():
+            self._resolve_names(t)
+        for t in self.types.values():
+            t.as_kind = self._type_kind(t)
+            if t.as_kind:
+                self.kinds.setdefault(t.name, t.as_kind)
+        for t in self.types.values():
+            for d in t.delegates:
+                self._resolve_delegate(d)
+        for t in self.types.values():
+            self._resolve_members(t)
+        self._check_validity_cycles()
+        for ns in self.namespaces:
+            self._resolve_namespace(ns)
+        return self
+
+    def _lookup_type(self, name, node, what, owner):
+        if name in self.types:
+            return self.types[name]
+        if name in self.externs:
+            return self.externs[name]
+        _fail(node, "%s: %s '%s' is not a described or extern type" % (owner, what, name))
+
+    def _resolve_names(self, t):
+        node = t.node
+        if not t.hash or not _HASH.match(t.hash):
+            _fail(node, "%s: 'hash' must be eight upper-case hexadecimal digits" % t.name)
+        if not _IDENT.match(t.python):
+            _fail(node, "%s: Python name '%s' is not an identifier" % (t.name, t.python))
+        if not t.shim:
+            _fail(node, "%s: 'shim' (the shim class name, or 'none') is missing" % t.name)
+        if t.shim == "none":
+            t.shim = None
+            if t.delegates:
+                _fail(node, "%s: a type without a shim class binds no delegates" % t.name)
+        elif not t.shim_hash:
+            match = _SHIM_TAIL.search(t.shim)
+            if not match:
+                _fail(node, "%s: the shim class name ends with no eight-digit hash; give 'shim_hash'" % t.name)
+            t.shim_hash = match.group(1)
+        if t.shim_hash and t.shim_hash == t.hash:
+            _fail(node, "%s: the shim hash must differ from the type's hash %s" % (t.name, t.hash))
+        if t.kind == "enum":
+            if t.width not in ENUM_WIDTHS:
+                _fail(node, "%s: width '%s' is not one of %s" % (t.name, t.width, ", ".join(ENUM_WIDTHS)))
+            if t.delegates or t.methods or t.properties or t.statics or t.init:
+                _fail(node, "enum %s: an enumeration has only members (its getsa_ delegates)" % t.name)
+            if not t.members:
+                _fail(node, "enum %s: no members" % t.name)
+            seen = set()
+            for m in t.members:
+                for name in (m.name, m.delegate_name):
+                    if name in seen:
+                        _fail(m.node, "%s.%s: '%s' is used twice" % (t.name, m.name, name))
+                    seen.add(name)
+                if not m.delegate_name.startswith("getsa_"):
+                    _fail(m.node, "%s.%s: an enumeration member is read by a getsa_ delegate" % (t.name, m.name))
+            for index, m in enumerate(t.members):
+                d = Delegate(t, m.delegate_name, m.node)
+                d.result_name = t.width
+                d.index = index
+                d.standin_value = index if m.standin_value is None else m.standin_value
+                t.delegates.append(d)
+        else:
+            if t.members:
+                _fail(node, "%s: only an enumeration has members" % t.name)
+            if t.has_python_type and not t.dotnet:
+                _fail(node, "%s: 'dotnet' (the .NET full name) is missing" % t.name)
+        if t.kind == "value" and (t.methods or t.properties or t.statics or t.init):
+            _fail(node, "value %s: a value type's Python side is hand-written; describe its delegates only" % t.name)
+        if t.kind in ("static class", "interface") and t.init:
+            _fail(node, "%s %s has no constructor" % (t.kind, t.name))
+        if t.base_name:
+            t.base = self._lookup_type(t.base_name, node, "base", t.name)
+            if isinstance(t.base, TypeDesc) and not t.base.has_python_type:
+                _fail(node, "%s: base %s has no Python type" % (t.name, t.base_name))
+        if t.outer_name:
+            t.outer = self._lookup_type(t.outer_name, node, "outer type", t.name)
+            if not isinstance(t.outer, TypeDesc) or not t.outer.has_python_type:
+                _fail(node, "%s: outer type %s is not a described class" % (t.name, t.outer_name))
+        for names in (t.additional, t.implicit):
+            for name in names or ():
+                target = self._lookup_type(name, node, "interface marker", t.name)
+                if isinstance(target, ExternType) and not target.symbol:
+                    _fail(node, "%s: marker %s has no type object ('symbol')" % (t.name, name))
+                if isinstance(target, TypeDesc) and target.kind != "interface":
+                    _fail(node, "%s: marker %s is not an interface" % (t.name, name))
+        for name, field in t.validity_names:
+            target = self._lookup_type(name, field, "validity dependency", t.name)
+            if target is t:
+                _fail(field, "%s: its own host is always checked first; do not list it" % t.name)
+            if isinstance(target, ExternType) and not target.probe:
+                _fail(field, "%s: validity dependency %s has no 'probe'" % (t.name, name))
+            if isinstance(target, TypeDesc) and not target.has_python_type:
+                _fail(field, "%s: validity dependency %s has no validity probe" % (t.name, name))
+            if target in t.validity:
+                _fail(field, "%s: validity dependency %s is listed twice" % (t.name, name))
+            t.validity.append(target)
+
+    def _type_kind(self, t):
+        """The kind by which parameters and results of type t cross."""
+        if t.kind == "enum":
+            base = self.kinds[t.width]
+            return Kind(t.name, param=base.param, preset="0", to_clr=base.to_clr, prefilter=base.prefilter,
+                        result=base.result, to_py=base.to_py, header=base.headers[0], standin=base.standin,
+                        type_desc=t)
+        if t.kind in ("class", "static class"):
+            return Kind(t.name, param="void*", preset="nullptr", to_clr=t.symbol("conv_py_to_clr"),
+                        prefilter="pygen::maybe_class<&%s>" % t.type_object, result="void*",
+                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
+                        type_desc=t)
+        if t.kind == "struct":
+            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
+                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
+                        prefilter="pygen::maybe_struct<&%s>" % t.type_object, result="void*",
+                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
+                        standin_param="const velmora::standin::gen::VariantArg*", header="interop_args.h",
+                        type_desc=t)
+        if t.kind == "interface":
+            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
+                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
+                        prefilter="pygen::maybe_interface<&%s>" % t.type_object, result_record=True,
+                        result_storage="PyObjectOutArg", to_py=t.symbol("conv_clr_to_py"), standin="interface",
+                        standin_param="const velmora::standin::gen::VariantArg*", header="py_types_map.h",
+                        type_desc=t)
+        return None
+
+    def _kind(self, name, node, owner):
+        kind = self.kinds.get(name)
+        if kind is None:
+            _fail(node, "%s: unknown kind '%s' (not a built-in kind, an extern kind or value, or a described type)"
+                  % (owner, name))
+        return kind
+
+    def _resolve_delegate(self, d):
+        owner = d.where()
+        if len(d.params) > MAX_PARAMS:
+            _fail(d.node, "%s: more than %d parameters" % (owner, MAX_PARAMS))
+        keywords = set()
+        for p in d.params:
+            if p.keyword in keywords:
+                _fail(p.node, "%s: keyword '%s' is used twice" % (owner, p.keyword))
+            keywords.add(p.keyword)
+            p.kind = self._kind(p.kind_name, p.node, owner)
+            if not p.kind.can_pass():
+                _fail(p.node, "%s: kind '%s' cannot be a parameter" % (owner, p.kind_name))
+            if p.byref:
+                _fail(p.node, "%s: by-ref parameters are not supported by the generator yet" % owner)
+        if d.result_name:
+            d.result = self._kind(d.result_name, d.node, owner)
+            if not d.result.can_return():
+                _fail(d.node, "%s: kind '%s' cannot be a result" % (owner, d.result_name))
+        t = d.owner
+        if d.is_constructor:
+            if d.has_this or d.result is None or d.result.type_desc is not t:
+                _fail(d.node, "%s: a constructor has no 'this' and returns its own type %s" % (owner, t.name))
+        if d.is_assignability:
+            wanted = "bool"
+            if t.kind == "interface":
+                ok = not d.has_this and len(d.params) == 1 and d.params[0].kind_name in ("object", t.name)
+            else:
+                ok = d.has_this and not d.params
+            if not ok or d.result_name != wanted:
+                _fail(d.node, "%s: btp_IsAssignableTo takes %s and returns bool"
+                      % (owner, "the candidate's record" if t.kind == "interface" else "only 'this'"))
+
+    def _qualified(self, entry, t, allow_overload):
+        other_name, _, member = entry.text.partition(".")
+        other = self._lookup_type(other_name, entry.node, "type", "%s" % t.name)
+        if isinstance(other, ExternType):
+            if member not in other.methods:
+                _fail(entry.node, "%s: %s has no method '%s'" % (t.name, other_name, member))
+            entry.what = "runtime"
+            entry.type = other
+            entry.function, entry.flags = other.methods[member]
+            return entry
+        entry.type = other
+        delegate = other.delegate(member)
+        if delegate is not None:
+            if not allow_overload:
+                _fail(entry.node, "%s: %s names a delegate of %s; only an overload group tries another type's "
+                      "overload" % (t.name, entry.text, other_name))
+            entry.what = "overload"
+            entry.delegate = delegate
+            return entry
+        row = other.member(member)
+        if row is None:
+            _fail(entry.node, "%s: %s has no exported member or delegate '%s'" % (t.name, other_name, member))
+        entry.what = "borrow"
+        entry.member = row
+        row.exported = True
+        return entry
+
+    def _local(self, entry, t):
+        d = t.delegate(entry.text)
+        if d is None:
+            _fail(entry.node, "%s: unknown delegate '%s'" % (t.name, entry.text))
+        entry.delegate = d
+        return entry
+
+    def _resolve_members(self, t):
+        names = {}
+        for row in t.methods + t.properties + t.statics:
+            if not _IDENT.match(row.name):
+                _fail(row.node, "%s: '%s' is not a Python identifier" % (t.name, row.name))
+            if row.name in names:
+                _fail(row.node, "%s.%s: the Python name is used twice" % (t.name, row.name))
+            names[row.name] = row
+        if t.init:
+            entries = t.init
+            if len(entries) == 1 and entries[0].what == "cpp":
+                pass
+            else:
+                for e in entries:
+                    if e.what != "delegate":
+                        _fail(e.node, "%s: init lists this type's constructor delegates (or one @function)" % t.name)
+                    self._local(e, t)
+                    if not e.delegate.is_constructor:
+                        _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
+        for row in t.methods:
+            self._resolve_method(t, row)
+        for row in t.properties:
+            self._resolve_property(t, row)
+        for row in t.statics:
+            e = row.entry
+            if e.what == "qualified":
+                _fail(e.node, "%s.%s: a static member is read by this type's own getsa_ delegate" % (t.name, row.name))
+            if e.what == "delegate":
+                self._local(e, t)
+                d = e.delegate
+                if d.has_this or d.params or d.result is None:
+                    _fail(e.node, "%s.%s: %s must take nothing and return a value" % (t.name, row.name, d.name))
+
+    def _resolve_method(self, t, row):
+        where = "%s.%s" % (t.name, row.name)
+        entries = row.entries
+        for e in entries:
+            if e.what == "qualified":
+                self._qualified(e, t, allow_overload=True)
+            elif e.what == "delegate":
+                self._local(e, t)
+                if e.delegate.is_constructor or e.delegate.is_assignability:
+                    _fail(e.node, "%s: %s is not a method delegate" % (where, e.text))
+        whats = {e.what for e in entries}
+        if whats <= {"delegate", "overload"}:
+            thises = {e.delegate.has_this for e in entries}
+            if len(entries) == 1 and whats == {"delegate"}:
+                row.shape = "single"
+            elif len(thises) == 2:
+                if "overload" in whats:
+                    _fail(row.node, "%s: a mixed static and instance member cannot try another type's overload"
+                          % where)
+                row.shape = "mixed"
+            else:
+                row.shape = "group"
+            row.static = thises == {False}
+            return
+        if len(entries) != 1:
+            _fail(row.node, "%s: a borrowed, runtime or hand-written member stands alone in its row" % where)
+        e = entries[0]
+        row.shape = e.what
+        if e.what == "borrow" and not isinstance(e.member, MethodRow):
+            _fail(e.node, "%s: %s is a property, not a method" % (where, e.text))
+        if e.what == "borrow" and e.member.shape in ("mixed", None) and e.member.owner is not t:
+            pass
+
+    def _resolve_property(self, t, row):
+        where = "%s.%s" % (t.name, row.name)
+        g, s = row.getter, row.setter
+        if g.what == "qualified":
+            self._qualified(g, t, allow_overload=False)
+            if not isinstance(g.member, PropertyRow):
+                _fail(g.node, "%s: %s is a method, not a property" % (where, g.text))
+            if s is not None:
+                _fail(s.node, "%s: a borrowed property takes its setter from the same type" % where)
+            return
+        if g.what == "delegate":
+            self._local(g, t)
+            d = g.delegate
+            if not d.has_this or d.params or d.result is None:
+                _fail(g.node, "%s: getter %s must take only 'this' and return a value" % (where, d.name))
+        if s is not None:
+            if s.what == "qualified":
+                _fail(s.node, "%s: a setter is this type's own delegate or a hand-written function" % where)
+            if s.what == "delegate":
+                self._local(s, t)
+                d = s.delegate
+                if not d.has_this or len(d.params) != 1 or d.result is not None:
+                    _fail(s.node, "%s: setter %s must take 'this' and one value and return nothing" % (where, d.name))
+                if g.what == "delegate" and d.params[0].kind is not g.delegate.result:
+                    _fail(s.node, "%s: setter %s takes %s but the getter returns %s"
+                          % (where, d.name, d.params[0].kind_name, g.delegate.result_name))
+
+    def _check_validity_cycles(self):
+        state = {}
+
+        def visit(t, path):
+            if state.get(t.name) == "done":
+                return
+            if state.get(t.name) == "open":
+                cycle = path[path.index(t.name):] + [t.name]
+                raise t.node.error("validity of %s is cyclic: %s" % (t.name, " -> ".join(cycle)))
+            state[t.name] = "open"
+            for dep in t.validity:
+                if isinstance(dep, TypeDesc) and dep.is_class_like:
+                    visit(dep, path + [t.name])
+            state[t.name] = "done"
+
+        for t in self.types.values():
+            visit(t, [])
+
+    def _resolve_namespace(self, ns):
+        seen = set()
+
+        def resolve(word, field, accept, what):
+            if word in seen:
+                _fail(field, "namespace %s: %s is listed twice" % (ns.name, word))
+            seen.add(word)
+            target = self.types.get(word) or self.externs.get(word) or self.values.get(word)
+            if target is None or not accept(target):
+                _fail(field, "namespace %s: '%s' is not %s" % (ns.name, word, what))
+            return target
+
+        ns.add_types = [resolve(w, f, lambda x: isinstance(x, ExternType) and x.symbol, "an extern type with a symbol")
+                        for w, f in ns.add_types]
+        ns.ready = [resolve(w, f, lambda x: (isinstance(x, ExternType) and x.symbol) or
+                            (isinstance(x, TypeDesc) and x.has_python_type), "a type object") for w, f in ns.ready]
+        ns.enums = [resolve(w, f, lambda x: isinstance(x, TypeDesc) and x.kind == "enum", "a described enumeration")
+                    for w, f in ns.enums]
+        ns.classes = [resolve(w, f, lambda x: isinstance(x, TypeDesc) and x.has_python_type, "a described class")
+                      for w, f in ns.classes]
+        ns.values = [resolve(w, f, lambda x: isinstance(x, ValueType) and x.type_symbol and x.v0,
+                             "an extern value with 'type' and 'v0'") for w, f in ns.values]
+        for t in ns.classes:
+            if t.outer is not None and t.outer not in ns.classes[:ns.classes.index(t)]:
+                _fail(ns.node, "namespace %s: nested %s comes after its outer type %s" % (ns.name, t.name, t.outer.name))
+
+
+def load(emit_paths, reference_paths=()):
+    model = Model()
+    for path in reference_paths:
+        model.load(path, emit=False)
+    for path in emit_paths:
+        model.load(path, emit=True)
+    return model.resolve()
