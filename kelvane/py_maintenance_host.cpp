@@ -49,15 +49,15 @@ PyTypeObject make_trigger_type() {
 
 PyTypeObject PyShFinalizeTriggerType = make_trigger_type();
 
-void join_gc_host() {
-    Py_BEGIN_ALLOW_THREADS
-    KelvaneHost::get_instance()->Join();
-    Py_END_ALLOW_THREADS
-}
-
+// Called by weakref.finalize at interpreter exit; the GIL is released while
+// the GC host finishes, since its threads may need it until then.
 PyObject* _shutdown_(PyObject*, PyObject*) {
     PyThreadState* thread = PyEval_SaveThread();
-    KelvaneHost::get_instance()->Join();
+    try {
+        KelvaneHost::get_instance()->Join();
+    } catch (...) {
+        // Nothing below throws once the host is bound; keep C++ out of CPython regardless.
+    }
     PyEval_RestoreThread(thread);
     Py_RETURN_NONE;
 }
@@ -149,7 +149,7 @@ int initialize_maintenance_host(PyObject* module) {
     if (gc_host->is_not_valid()) return fail_with(gc_host->error_msg().c_str());
     gc_host->Initialize();
     if (PyErr_Occurred() || arrange_shutdown(module) < 0) {
-        join_gc_host();
+        Py_XDECREF(_shutdown_(nullptr, nullptr));  // joins the GC host, the GIL released
         return -1;
     }
     return 0;

@@ -115,6 +115,21 @@ bool values_equal(const Value& a, const Value& b);
 // cannot be compared.
 int compare_values(const Value& a, const Value& b);
 
+// Runs a shim body: a pending Python error returns `failed` at once (the
+// error stays pending); a .NET exception is raised through the calling
+// module's exception callback and returns `failed` too.
+template <typename R, typename F>
+R guarded(Call& call, R failed, F&& body) {
+    try {
+        return body();
+    } catch (const PythonErrorPending&) {
+        return failed;
+    } catch (const DotNetException& e) {
+        call.raise(e.type, e.message);
+        return failed;
+    }
+}
+
 // ---------------------------------------------------------------- objects
 
 // Interfaces and base classes an interop object stands for.

@@ -49,14 +49,8 @@ def raised(exception):
         return e
 
 
-class BridgeTestCase(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.controls = velmora_support.kelvane_controls()
-        cls.handles_before = velmora_support.standin().live_handles()
-
-    def tearDown(self):
-        self.assertEqual(velmora_support.standin().live_handles(), self.handles_before)
+class BridgeTestCase(velmora_support.LiveHandlesTestCase):
+    controls = velmora_support.kelvane_controls()
 
     def assert_unraisable(self, reports, exc_type):
         self.assertEqual(len(reports), 1, reports)

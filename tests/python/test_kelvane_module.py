@@ -43,14 +43,8 @@ def fnv1a_hash(numbers):
     return -2 if h == -1 else h
 
 
-class LiveHandles(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.standin = velmora_support.standin()
-        cls.handles_before = cls.standin.live_handles()
-
-    def tearDown(self):
-        self.assertEqual(self.standin.live_handles(), self.handles_before)
+class LiveHandles(velmora_support.LiveHandlesTestCase):
+    standin = velmora_support.standin()
 
 
 class ModuleContentsTest(LiveHandles):

@@ -85,7 +85,9 @@ class ValueTestCase(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        assert cls.standin.live_handles() == cls.handles_before, "leaked .NET handles"
+        leaked = cls.standin.live_handles() - cls.handles_before
+        if leaked:
+            raise AssertionError("%d .NET handles leaked" % leaked)
 
     def assertRaisesText(self, exception, text, function, *args, **kwargs):
         with self.assertRaises(exception) as caught:

@@ -1,10 +1,12 @@
 """Shared helpers for the Python suites: the stand-in's control API through
 ctypes, and fresh interpreters for scenarios whose state is per process."""
 import ctypes
+import gc
 import os
 import subprocess
 import sys
 import textwrap
+import unittest
 
 STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
 _RTLD_NOLOAD = 4
@@ -31,6 +33,11 @@ class Standin(object):
                               ctypes.c_char_p, ctypes.c_char_p]),
         "callback": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_char_p]),
         "init_services_count": (ctypes.c_int, [ctypes.c_char_p]),
+        "handle_type_name": (ctypes.c_char_p, [ctypes.c_void_p]),
+        "type_key": (ctypes.c_longlong, [ctypes.c_char_p]),
+        # velmora_standin_probe.h
+        "probe_new_object": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_int]),
+        "probe_new_struct": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_int, ctypes.c_int]),
     }
 
     def __init__(self):
@@ -189,3 +196,22 @@ class catch_unraisable(object):
             if text:
                 self.reports.append((None, None, text))
         return False
+
+
+class LiveHandlesTestCase(unittest.TestCase):
+    """A test class that ends with the stand-in holding exactly the .NET
+    handles it held when the class started: every wrapper, result and failed
+    conversion of its tests released what it was given."""
+
+    @classmethod
+    def setUpClass(cls):
+        gc.collect()
+        cls._live_handles_at_start = standin().live_handles()
+
+    @classmethod
+    def tearDownClass(cls):
+        gc.collect()
+        live = standin().live_handles()
+        if live != cls._live_handles_at_start:
+            raise AssertionError("%s leaked %d .NET handle(s)"
+                                 % (cls.__name__, live - cls._live_handles_at_start))

@@ -96,6 +96,16 @@ template <PyTypeObject* Type>
 bool maybe_class(PyObject* obj) {
     return obj == Py_None || PyObject_TypeCheck(obj, Type) || fn_is_object_has_host_markattr(obj);
 }
+// An interface parameter: None, the interface itself, or a host-marked object.
+template <PyTypeObject* Type>
+bool maybe_interface(PyObject* obj) {
+    return obj == Py_None || Py_TYPE(obj) == Type || fn_is_object_has_host_markattr(obj);
+}
+// A struct held by handle: exactly the type, or a host-marked object.
+template <PyTypeObject* Type>
+bool maybe_struct(PyObject* obj) {
+    return Py_TYPE(obj) == Type || fn_is_object_has_host_markattr(obj);
+}
 
 // ------------------------------------------------------------------ results
 
@@ -155,6 +165,23 @@ int class_to_clr(PyObject* obj, PyTypeObject* type, AssignableTest assignable, v
 int class_converter(PyObject* obj, PyTypeObject* type, AssignableTest assignable, const char* format,
                     void** handle);
 
+// Interface parameters fill a variant record {kind, handle}: None gives
+// {0, null}; exactly the interface {0, handle}; a wrapper of this module whose
+// type lists the interface in its own _additional_interfaces {its kind,
+// handle}; a host-marked wrapper {marker kind, handle} when `assignable`
+// accepts the record; anything else TypeError `format`.
+using VariantAssignableTest = int (*)(VariantArg* record, std::string* binding_error);
+int interface_converter(PyObject* obj, PyTypeObject* type, VariantAssignableTest assignable, const char* format,
+                        VariantArg* record);
+// A struct held by handle: exactly the type gives {1, handle}; a host-marked
+// wrapper {marker kind, handle} when `assignable` accepts the handle;
+// anything else, None included, TypeError `format`.
+int struct_converter(PyObject* obj, PyTypeObject* type, AssignableTest assignable, const char* format,
+                     VariantArg* record);
+// An interface result: the registered type of the object when it lists the
+// interface in _implicit_interfaces, else the interface; None for null.
+PyObject* interface_result(const PyObjectOutArg& result, PyTypeObject* interface);
+
 // The assignability test of a host class: 1 / 0, or -1 with the error set.
 // A host that stopped binding before its test never calls it: the binding
 // error is reported instead.
@@ -166,6 +193,19 @@ int host_assignable(void* handle, std::string* binding_error) {
         return -1;
     }
     bool assignable = host->is_assignable_to(handle);
+    if (PyErr_Occurred()) return -1;
+    return assignable ? 1 : 0;
+}
+
+// The same for an interface host, whose test takes the variant record.
+template <class Host>
+int host_variant_assignable(VariantArg* record, std::string* binding_error) {
+    auto* host = Host::get_instance();
+    if (host->is_not_valid()) {
+        if (binding_error) *binding_error = host->error_msg();
+        return -1;
+    }
+    bool assignable = host->is_assignable_to(record);
     if (PyErr_Occurred()) return -1;
     return assignable ? 1 : 0;
 }

@@ -591,11 +591,9 @@ PyObject* wrpPye_bltp_ilist_pop(PyObject* self, PyObject* args) {
         }
         Py_ssize_t wide = PyNumber_AsSsize_t(given, PyExc_IndexError);
         if (wide == -1 && PyErr_Occurred()) return nullptr;
-        if (!fn_fits_int32(wide)) {
-            PyErr_SetString(PyExc_IndexError, "pop index out of range");
-            return nullptr;
-        }
-        index = static_cast<int32_t>(wide);
+        // Beyond int32 the position stays outside any .NET list, so .NET gives
+        // the list's own answer ("pop from empty list" or out of range).
+        index = fn_clamp_to_int32(wide);
     }
     auto* host = fn_bound_host<PyHost_ph_IList>();
     if (!host) return nullptr;

@@ -239,11 +239,14 @@ int PyShModule_AddType(PyObject* module, PyTypeObject* type, const char* name) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return -1;
     }
+    const char* module_name = PyModule_Check(module) ? PyModule_GetName(module) : nullptr;
+    if (!module_name) {
+        PyErr_Clear();
+        module_name = "?";
+    }
     Py_INCREF(type);
     if (PyModule_AddObject(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
         Py_DECREF(type);
-        const char* module_name = PyModule_GetName(module);
-        if (!module_name) module_name = "?";
         PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
         return -1;
     }

@@ -2,6 +2,7 @@
 
 #include <Python.h>
 
+#include "py_array_wrappers.h"
 #include "py_bool_convert.h"
 #include "py_bytes_convert.h"
 #include "py_callbacks_collections.h"
@@ -13,6 +14,7 @@
 #include "py_guid_convert.h"
 #include "py_ilist_conv.h"
 #include "py_int_convert.h"
+#include "py_rawio_callbacks.h"
 #include "py_str_convert.h"
 #include "py_variant_convert.h"
 
@@ -97,8 +99,8 @@ void* m_py_olist_callbacks[11] = {
     entry(fn_clbk_olist_index_of),
     entry(fn_clbk_olist_set_fast_item),
     entry(fn_clbk_olist_write_clr_ilist),
-    nullptr,  // fn_clbk_olist_write_clr_arrlist
-    nullptr,  // fn_clbk_olist_write_clr_array
+    entry(fn_clbk_olist_write_clr_arrlist),
+    entry(fn_clbk_olist_write_clr_array),
 };
 
 void* m_py_oseq_callbacks[3] = {
@@ -108,18 +110,18 @@ void* m_py_oseq_callbacks[3] = {
 };
 
 void* m_py_rawio_callbacks[12] = {
-    nullptr,  // fn_clbk_rawio_write
-    nullptr,  // fn_clbk_rawio_write_byte
-    nullptr,  // fn_clbk_rawio_read
-    nullptr,  // fn_clbk_rawio_readbyte
-    nullptr,  // fn_clbk_rawio_seek
-    nullptr,  // fn_clbk_rawio_flush
-    nullptr,  // fn_clbk_rawio_close
-    nullptr,  // fn_clbk_rawio_readable
-    nullptr,  // fn_clbk_rawio_writable
-    nullptr,  // fn_clbk_rawio_seekable
-    nullptr,  // fn_clbk_rawio_tell
-    nullptr,  // fn_clbk_rawio_length
+    entry(fn_clbk_rawio_write),
+    entry(fn_clbk_rawio_write_byte),
+    entry(fn_clbk_rawio_read),
+    entry(fn_clbk_rawio_readbyte),
+    entry(fn_clbk_rawio_seek),
+    entry(fn_clbk_rawio_flush),
+    entry(fn_clbk_rawio_close),
+    entry(fn_clbk_rawio_readable),
+    entry(fn_clbk_rawio_writable),
+    entry(fn_clbk_rawio_seekable),
+    entry(fn_clbk_rawio_tell),
+    entry(fn_clbk_rawio_length),
 };
 
 void** m_all_py_wrapper_callbacks[9] = {

@@ -80,13 +80,21 @@ void PyWrpTypesMap::reserve(int count) {
 }
 
 std::size_t PyWrpTypesMap::strong_cache_size() {
-    std::lock_guard<std::mutex> lock(m_strong_mutex);
-    return m_strong.size();
+    try {
+        std::lock_guard<std::mutex> lock(m_strong_mutex);
+        return m_strong.size();
+    } catch (...) {
+        return 0;
+    }
 }
 
 std::size_t PyWrpTypesMap::weak_cache_size() {
-    std::lock_guard<std::mutex> lock(m_weak_mutex);
-    return m_weak.size();
+    try {
+        std::lock_guard<std::mutex> lock(m_weak_mutex);
+        return m_weak.size();
+    } catch (...) {
+        return 0;
+    }
 }
 
 int fn_register_py_wrapper_type(const char16_t* dotnet_full_name, PyTypeObject* type) {

@@ -40,75 +40,73 @@ struct OutCase {
     int32_t scale;
 };
 
-class DecimalOutTable : public ::testing::TestWithParam<OutCase> {};
-
-TEST_P(DecimalOutTable, BuildsMantissaAndScale) {
-    const OutCase& c = GetParam();
-    DecimalArgOutBuilder builder;
-    ASSERT_EQ(builder.accept_decimal(c.sign, digits_of(c.digits), c.exponent), c.fits);
-    if (!c.fits)
-        return;
-    const Decimal& record = builder.target();
-    EXPECT_EQ(mantissa_text(record), c.mantissa);
-    EXPECT_EQ(scale_of(record), c.scale);
-    const bool negative = c.sign != 0 && c.mantissa != "0";
-    EXPECT_EQ(record.flags, decimal_flags(c.scale, negative)) << "only scale and sign bits are set";
-}
-
 const std::string nines29(29, '9');
 const std::string max96 = "79228162514264337593543950335";  // 2^96 - 1
 const std::string max96_plus1 = "79228162514264337593543950336";
 const std::string d28 = "1234567890123456789012345678";
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DecimalOutTable,
-    ::testing::Values(
-        OutCase{"TrailingZerosKeepScale", 0, "1500", -3, true, "1500", 3},
-        OutCase{"NegativeSign", 1, "15", -1, true, "15", 1},
-        OutCase{"IntegerExponentMovedToMantissa", 0, "1", 28, true, "10000000000000000000000000000", 0},
-        OutCase{"TwentyNineIntegerDigitsTooLarge", 0, "1", 29, false, "", 0},
-        OutCase{"HugeExponentTooLarge", 0, "1", std::numeric_limits<int64_t>::max(), false, "", 0},
-        OutCase{"Max96Bits", 0, max96, 0, true, max96, 0},
-        OutCase{"Max96BitsNegative", 1, max96, 0, true, max96, 0},
-        OutCase{"Beyond96Bits", 0, max96_plus1, 0, false, "", 0},
-        OutCase{"ThirtyIntegerDigits", 0, "1" + std::string(29, '0'), 0, false, "", 0},
-        OutCase{"ExponentOverflowsAfterFewDigits", 0, "8", 28, false, "", 0},
-        OutCase{"LeadingZerosAreNotIntegerDigits", 0, "000000000000000000000000000000001", 0, true, "1", 0},
-        OutCase{"Zero", 0, "0", 0, true, "0", 0},
-        OutCase{"NegativeZeroIsPlainZero", 1, "0", -5, true, "0", 0},
-        OutCase{"ZeroWithHugeExponent", 0, "000", 1000, true, "0", 0},
-        // 28 decimal places: the 29th digit and every later one decide.
-        OutCase{"HalfBelowPrecisionRoundsToEvenZero", 0, "5", -29, true, "0", 0},
-        OutCase{"AboveHalfBelowPrecisionRoundsUp", 0, "6", -29, true, "1", 28},
-        OutCase{"HalfWithLaterDigitRoundsUp", 0, "5000001", -35, true, "1", 28},
-        OutCase{"FarBelowPrecisionIsZero", 0, "9", -30, true, "0", 0},
-        OutCase{"HugeNegativeExponentIsZero", 0, "9", std::numeric_limits<int64_t>::min(), true, "0", 0},
-        OutCase{"FortyDigitsTieStaysEven", 0, d28 + "5" + std::string(11, '0'), -40, true, d28, 28},
-        OutCase{"FortyDigitsTieOddRoundsUp", 0, "1234567890123456789012345677" + std::string("5") + std::string(11, '0'),
-                -40, true, d28, 28},
-        OutCase{"FortyDigitsLateDigitBreaksTie", 0, d28 + "5" + std::string(10, '0') + "1", -40, true,
-                "1234567890123456789012345679", 28},
-        OutCase{"FortyDigitsBelowHalf", 0, d28 + "4" + std::string(11, '9'), -40, true, d28, 28},
-        // Beyond the digits held: a non-zero digit far out still breaks the tie.
-        OutCase{"StickyDigitBeyondCapacity", 0, "1" + std::string(27, '0') + "5" + std::string(50, '0') + "1", -80,
-                true, "1" + std::string(26, '0') + "1", 28},
-        OutCase{"TieBeyondCapacityStaysEven", 0, "1" + std::string(27, '0') + "5" + std::string(51, '0'), -80, true,
-                "1" + std::string(27, '0'), 28},
-        // A 29-digit value that fits 96 bits keeps all digits.
-        OutCase{"TwentyNineDigitsFit", 0, max96, -28, true, max96, 28},
-        // One that does not is rounded to one place less instead of refused.
-        OutCase{"TwentyNineDigitsScaleReduced", 0, max96_plus1, -28, true, "7922816251426433759354395034", 27},
-        OutCase{"TwentyNineNinesScaleReduced", 0, nines29, -28, true, "10000000000000000000000000000", 27},
-        OutCase{"RoundingCarryIntoNewDigit", 0, std::string(30, '9'), -30, true, "10000000000000000000000000000", 28},
-        // Scale reduction rounds once, from the original digits.
-        OutCase{"NoDoubleRounding", 0, "7922816251426433759354395035" + std::string("49"), -29, true,
-                "7922816251426433759354395035", 27},
-        // 29 integer digits and a fraction: rounding to an integer beyond 96 bits fails.
-        OutCase{"IntegerFractionFits", 0, max96 + "4", -1, true, max96, 0},
-        OutCase{"IntegerFractionRoundsBeyondRange", 0, max96 + "5", -1, false, "", 0},
-        OutCase{"IntegerExponentExact", 0, "123", 9, true, "123000000000", 0},
-        OutCase{"IntegerExponentTwoGroups", 0, "7", 20, true, "700000000000000000000", 0}),
-    [](const ::testing::TestParamInfo<OutCase>& info) { return std::string(info.param.name); });
+const OutCase out_cases[] = {
+    OutCase{"TrailingZerosKeepScale", 0, "1500", -3, true, "1500", 3},
+    OutCase{"NegativeSign", 1, "15", -1, true, "15", 1},
+    OutCase{"IntegerExponentMovedToMantissa", 0, "1", 28, true, "10000000000000000000000000000", 0},
+    OutCase{"TwentyNineIntegerDigitsTooLarge", 0, "1", 29, false, "", 0},
+    OutCase{"HugeExponentTooLarge", 0, "1", std::numeric_limits<int64_t>::max(), false, "", 0},
+    OutCase{"Max96Bits", 0, max96, 0, true, max96, 0},
+    OutCase{"Max96BitsNegative", 1, max96, 0, true, max96, 0},
+    OutCase{"Beyond96Bits", 0, max96_plus1, 0, false, "", 0},
+    OutCase{"ThirtyIntegerDigits", 0, "1" + std::string(29, '0'), 0, false, "", 0},
+    OutCase{"ExponentOverflowsAfterFewDigits", 0, "8", 28, false, "", 0},
+    OutCase{"LeadingZerosAreNotIntegerDigits", 0, "000000000000000000000000000000001", 0, true, "1", 0},
+    OutCase{"Zero", 0, "0", 0, true, "0", 0},
+    OutCase{"NegativeZeroIsPlainZero", 1, "0", -5, true, "0", 0},
+    OutCase{"ZeroWithHugeExponent", 0, "000", 1000, true, "0", 0},
+    // 28 decimal places: the 29th digit and every later one decide.
+    OutCase{"HalfBelowPrecisionRoundsToEvenZero", 0, "5", -29, true, "0", 0},
+    OutCase{"AboveHalfBelowPrecisionRoundsUp", 0, "6", -29, true, "1", 28},
+    OutCase{"HalfWithLaterDigitRoundsUp", 0, "5000001", -35, true, "1", 28},
+    OutCase{"FarBelowPrecisionIsZero", 0, "9", -30, true, "0", 0},
+    OutCase{"HugeNegativeExponentIsZero", 0, "9", std::numeric_limits<int64_t>::min(), true, "0", 0},
+    OutCase{"FortyDigitsTieStaysEven", 0, d28 + "5" + std::string(11, '0'), -40, true, d28, 28},
+    OutCase{"FortyDigitsTieOddRoundsUp", 0, "1234567890123456789012345677" + std::string("5") + std::string(11, '0'),
+            -40, true, d28, 28},
+    OutCase{"FortyDigitsLateDigitBreaksTie", 0, d28 + "5" + std::string(10, '0') + "1", -40, true,
+            "1234567890123456789012345679", 28},
+    OutCase{"FortyDigitsBelowHalf", 0, d28 + "4" + std::string(11, '9'), -40, true, d28, 28},
+    // Beyond the digits held: a non-zero digit far out still breaks the tie.
+    OutCase{"StickyDigitBeyondCapacity", 0, "1" + std::string(27, '0') + "5" + std::string(50, '0') + "1", -80,
+            true, "1" + std::string(26, '0') + "1", 28},
+    OutCase{"TieBeyondCapacityStaysEven", 0, "1" + std::string(27, '0') + "5" + std::string(51, '0'), -80, true,
+            "1" + std::string(27, '0'), 28},
+    // A 29-digit value that fits 96 bits keeps all digits.
+    OutCase{"TwentyNineDigitsFit", 0, max96, -28, true, max96, 28},
+    // One that does not is rounded to one place less instead of refused.
+    OutCase{"TwentyNineDigitsScaleReduced", 0, max96_plus1, -28, true, "7922816251426433759354395034", 27},
+    OutCase{"TwentyNineNinesScaleReduced", 0, nines29, -28, true, "10000000000000000000000000000", 27},
+    OutCase{"RoundingCarryIntoNewDigit", 0, std::string(30, '9'), -30, true, "10000000000000000000000000000", 28},
+    // Scale reduction rounds once, from the original digits.
+    OutCase{"NoDoubleRounding", 0, "7922816251426433759354395035" + std::string("49"), -29, true,
+            "7922816251426433759354395035", 27},
+    // 29 integer digits and a fraction: rounding to an integer beyond 96 bits fails.
+    OutCase{"IntegerFractionFits", 0, max96 + "4", -1, true, max96, 0},
+    OutCase{"IntegerFractionRoundsBeyondRange", 0, max96 + "5", -1, false, "", 0},
+    OutCase{"IntegerExponentExact", 0, "123", 9, true, "123000000000", 0},
+    OutCase{"IntegerExponentTwoGroups", 0, "7", 20, true, "700000000000000000000", 0},
+};
+
+TEST(DecimalOutTest, BuildsMantissaAndScale) {
+    for (const OutCase& c : out_cases) {
+        SCOPED_TRACE(c.name);
+        DecimalArgOutBuilder builder;
+        ASSERT_EQ(builder.accept_decimal(c.sign, digits_of(c.digits), c.exponent), c.fits);
+        if (!c.fits)
+            continue;
+        const Decimal& record = builder.target();
+        EXPECT_EQ(mantissa_text(record), c.mantissa);
+        EXPECT_EQ(scale_of(record), c.scale);
+        const bool negative = c.sign != 0 && c.mantissa != "0";
+        EXPECT_EQ(record.flags, decimal_flags(c.scale, negative)) << "only scale and sign bits are set";
+    }
+}
 
 TEST(DecimalDigitsTest, CountsDigitsBeyondCapacity) {
     DecimalDigits digits = digits_of("00" + std::string(40, '1'));

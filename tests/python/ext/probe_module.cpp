@@ -400,6 +400,13 @@ PyModuleDef probe_definition = {
 
 constexpr int32_t kRuntimeReference[4] = {22, 9, 0, 0};
 
+}  // namespace
+
+// probe_interop.cpp: the probe's "_tessfold" namespace and interop functions.
+int probe_interop_init(PyObject* module);
+
+namespace {
+
 PyObject* fail(PyObject* module, int code) {
     Py_XDECREF(module);
     return PyShlErr_ModulePyInitError(VELMORA_PROBE_MODULE, code);
@@ -418,6 +425,7 @@ PyObject* create_module() {
     PyObject* module = PyModule_Create2(&probe_definition, 1013);
     if (!module) return fail(nullptr, -1003);
     if (build_namespace(module) < 0) return fail(module, -1006);
+    if (probe_interop_init(module) < 0) return fail(module, -1005);
     if (PyModule_AddStringConstant(module, "ASSEMBLY", VELMORA_PROBE_ASSEMBLY) < 0) return fail(module, -1006);
     return module;
 }

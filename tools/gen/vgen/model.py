@@ -16,7 +16,8 @@ _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value")
 MAX_PARAMS = 16
-METHOD_FLAGS = {"noargs": "METH_NOARGS", "varargs": "METH_VARARGS", "keywords": "METH_VARARGS | METH_KEYWORDS"}
+METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
+                "keywords": "METH_VARARGS | METH_KEYWORDS"}
 
 
 def _fail(node, text):
@@ -200,6 +201,7 @@ class TypeDesc:
         self.width = "int32"
         self.members = []
         self.as_kind = None
+        self.fields = {}  # field name -> its line, for messages
 
     # ------------------------------------------------------------------ names
     @property
@@ -484,6 +486,9 @@ class Model:
         t = TypeDesc(kind, name, node, desc, module)
         for field in node.children:
             key = field.key
+            if key in t.fields and key not in ("delegates", "methods", "properties", "statics", "members"):
+                _fail(field, "%s: field '%s' is given twice" % (name, key))
+            t.fields[key] = field
             if key in ("python", "tp_name", "dotnet", "hash", "shim", "shim_hash", "base", "outer", "width", "module"):
                 value = _one(field)
                 attr = {"base": "base_name", "outer": "outer_name"}.get(key, key)
@@ -630,8 +635,9 @@ class Model:
 
     def _resolve_names(self, t):
         node = t.node
+        field = t.fields.get
         if not t.hash or not _HASH.match(t.hash):
-            _fail(node, "%s: 'hash' must be eight upper-case hexadecimal digits" % t.name)
+            _fail(field("hash", node), "%s: 'hash' must be eight upper-case hexadecimal digits" % t.name)
         if not _IDENT.match(t.python):
             _fail(node, "%s: Python name '%s' is not an identifier" % (t.name, t.python))
         if not t.shim:
@@ -646,7 +652,7 @@ class Model:
                 _fail(node, "%s: the shim class name ends with no eight-digit hash; give 'shim_hash'" % t.name)
             t.shim_hash = match.group(1)
         if t.shim_hash and t.shim_hash == t.hash:
-            _fail(node, "%s: the shim hash must differ from the type's hash %s" % (t.name, t.hash))
+            _fail(field("shim", node), "%s: the shim hash must differ from the type's hash %s" % (t.name, t.hash))
         if t.kind == "enum":
             if t.width not in ENUM_WIDTHS:
                 _fail(node, "%s: width '%s' is not one of %s" % (t.name, t.width, ", ".join(ENUM_WIDTHS)))
@@ -678,20 +684,23 @@ class Model:
         if t.kind in ("static class", "interface") and t.init:
             _fail(node, "%s %s has no constructor" % (t.kind, t.name))
         if t.base_name:
-            t.base = self._lookup_type(t.base_name, node, "base", t.name)
+            where = field("base")
+            t.base = self._lookup_type(t.base_name, where, "base", t.name)
             if isinstance(t.base, TypeDesc) and not t.base.has_python_type:
-                _fail(node, "%s: base %s has no Python type" % (t.name, t.base_name))
+                _fail(where, "%s: base %s has no Python type" % (t.name, t.base_name))
         if t.outer_name:
-            t.outer = self._lookup_type(t.outer_name, node, "outer type", t.name)
+            where = field("outer")
+            t.outer = self._lookup_type(t.outer_name, where, "outer type", t.name)
             if not isinstance(t.outer, TypeDesc) or not t.outer.has_python_type:
-                _fail(node, "%s: outer type %s is not a described class" % (t.name, t.outer_name))
-        for names in (t.additional, t.implicit):
+                _fail(where, "%s: outer type %s is not a described class" % (t.name, t.outer_name))
+        for key, names in (("additional_interfaces", t.additional), ("implicit_interfaces", t.implicit)):
+            where = field(key)
             for name in names or ():
-                target = self._lookup_type(name, node, "interface marker", t.name)
+                target = self._lookup_type(name, where, "interface marker", t.name)
                 if isinstance(target, ExternType) and not target.symbol:
-                    _fail(node, "%s: marker %s has no type object ('symbol')" % (t.name, name))
+                    _fail(where, "%s: marker %s has no type object ('symbol')" % (t.name, name))
                 if isinstance(target, TypeDesc) and target.kind != "interface":
-                    _fail(node, "%s: marker %s is not an interface" % (t.name, name))
+                    _fail(where, "%s: marker %s is not an interface" % (t.name, name))
         for name, field in t.validity_names:
             target = self._lookup_type(name, field, "validity dependency", t.name)
             if target is t:
@@ -728,7 +737,8 @@ class Model:
                         by_address=True, to_clr=t.symbol("conv_py_to_clr"),
                         prefilter="pygen::maybe_interface<&%s>" % t.type_object, result_record=True,
                         result_storage="PyObjectOutArg", to_py=t.symbol("conv_clr_to_py"), standin="interface",
-                        standin_param="const velmora::standin::gen::VariantArg*", header="py_types_map.h",
+                        standin_param="const velmora::standin::gen::VariantArg*",
+                        standin_result="velmora::standin::gen::ObjectOutArg*", header="py_types_map.h",
                         type_desc=t)
         return None
 
@@ -920,12 +930,12 @@ class Model:
         seen = set()
 
         def resolve(word, field, accept, what):
-            if word in seen:
-                _fail(field, "namespace %s: %s is listed twice" % (ns.name, word))
-            seen.add(word)
             target = self.types.get(word) or self.externs.get(word) or self.values.get(word)
             if target is None or not accept(target):
                 _fail(field, "namespace %s: '%s' is not %s" % (ns.name, word, what))
+            if word in seen:
+                _fail(field, "namespace %s: %s is listed twice" % (ns.name, word))
+            seen.add(word)
             return target
 
         ns.add_types = [resolve(w, f, lambda x: isinstance(x, ExternType) and x.symbol, "an extern type with a symbol")

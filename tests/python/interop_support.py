@@ -1,0 +1,141 @@
+"""The interop suites' access to the runtime wrapper types of the probe
+module's `_tessfold._interop` and to the stand-in's interop control
+functions (velmora_standin_interop.h), which call into Python and so are
+reached through ctypes.PyDLL (the GIL stays held)."""
+import ctypes
+import gc
+import sys
+
+import velmora.kelvane  # noqa: F401  (starts the runtime first)
+import _velmora_probe as probe
+import _velmora_probe_peer as peer
+
+from velmora_support import STANDIN_LIB, standin
+
+NS = probe._tessfold._interop
+PEER_NS = peer._tessfold._interop
+
+# Interfaces of stand-in interop objects.
+ENUMERABLE, COLLECTION, LIST, DISPOSABLE, ENUMERATOR = 0x01, 0x02, 0x04, 0x08, 0x10
+COLLECTION_BASE, READ_ONLY_COLLECTION_BASE = 0x20, 0x40
+AS_LIST = ENUMERABLE | COLLECTION | LIST
+AS_COLLECTION = ENUMERABLE | COLLECTION
+
+# Static-table sub-tables.
+OBJ_API, ITER, UCOL, OLIST, OSEQ = 3, 4, 5, 6, 7
+
+# System.Object variant kinds.
+KIND_NONE, KIND_CLASS, KIND_STRUCT, KIND_STR, KIND_BOOL, KIND_INT, KIND_FLOAT = 0, 1, 2, 3, 5, 6, 7
+
+_RTLD_NOLOAD = 4
+
+
+class VariantArg(ctypes.Structure):
+    _fields_ = [("kind", ctypes.c_int32), ("value", ctypes.c_void_p)]
+
+
+_Py_IncRef = ctypes.pythonapi.Py_IncRef
+_Py_IncRef.argtypes = [ctypes.py_object]
+_Py_DecRef = ctypes.pythonapi.Py_DecRef
+_Py_DecRef.argtypes = [ctypes.c_void_p]
+
+
+def new_ref(obj):
+    """A new reference to obj as an address, for entries that take one over."""
+    _Py_IncRef(obj)
+    return id(obj)
+
+
+def take(address):
+    """The object behind a new reference an entry returned (or None for
+    null), taking that reference over."""
+    if not address:
+        return None
+    obj = ctypes.cast(ctypes.c_void_p(address), ctypes.py_object).value
+    _Py_DecRef(address)
+    return obj
+
+
+def borrowed(address):
+    """The object behind a borrowed address."""
+    return ctypes.cast(ctypes.c_void_p(address), ctypes.py_object).value
+
+
+class Interop(object):
+    def __init__(self, assembly=probe.ASSEMBLY):
+        self.assembly = assembly.encode()
+        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        self._new_list = lib.velmora_standin_interop_new_list
+        self._new_list.restype = ctypes.c_void_p
+        self._new_list.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int, ctypes.py_object]
+        self._new_object = lib.velmora_standin_interop_new_object
+        self._new_object.restype = ctypes.c_void_p
+        self._new_object.argtypes = [ctypes.c_char_p, ctypes.c_int]
+        self._items = lib.velmora_standin_interop_items
+        self._items.restype = ctypes.py_object
+        self._items.argtypes = [ctypes.c_char_p, ctypes.c_void_p]
+        self._count = lib.velmora_standin_interop_count
+        self._count.restype = ctypes.c_int
+        self._count.argtypes = [ctypes.c_void_p]
+        self._disposed = lib.velmora_standin_interop_disposed
+        self._disposed.restype = ctypes.c_int
+        self._disposed.argtypes = [ctypes.c_void_p]
+        self._call = lib.velmora_standin_interop_call
+        self._call.restype = ctypes.c_longlong
+        self._call.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.c_int,
+                               ctypes.POINTER(ctypes.c_longlong), ctypes.c_int]
+        self._last_error = lib.velmora_standin_interop_last_error
+        self._last_error.restype = ctypes.c_char_p
+        self._last_error.argtypes = []
+
+    # -- objects
+
+    def new_list(self, items, interfaces=AS_LIST, type_name="System.Collections.ArrayList"):
+        """A handle to a new .NET collection holding the items."""
+        return self._new_list(self.assembly, type_name.encode(), interfaces, list(items))
+
+    def wrap(self, items, wrapper=None, interfaces=AS_LIST, namespace=NS):
+        """A wrapper (default _IListWrapper) over a new .NET collection."""
+        wrapper = wrapper or namespace._IListWrapper
+        module = peer if namespace is PEER_NS else probe
+        return module.interop_wrap(self.new_list(items, interfaces), wrapper)
+
+    def new_object(self, interfaces, type_name="Velmora.Testing.Resource"):
+        return self._new_object(type_name.encode(), interfaces)
+
+    def items(self, wrapper):
+        """The .NET collection's items, read by the stand-in itself."""
+        return self._items(self.assembly, probe.handle_of(wrapper))
+
+    def disposed(self, handle):
+        return self._disposed(handle)
+
+    # -- direct calls of the static table
+
+    def call(self, group, entry, *args):
+        """(result, error text or None): entry `entry` of sub-table `group`
+        called as .NET calls it. Arguments: ints as they are, ctypes objects
+        by address, anything else by object address (borrowed)."""
+        values = []
+        for arg in args:
+            if isinstance(arg, bool) or arg is None:
+                values.append(int(bool(arg)) if arg is not None else 0)
+            elif isinstance(arg, int):
+                values.append(arg)
+            elif isinstance(arg, (ctypes.Structure, ctypes._SimpleCData, ctypes.Array)):
+                values.append(ctypes.addressof(arg))
+            else:
+                values.append(id(arg))
+        array = (ctypes.c_longlong * max(len(values), 1))(*values)
+        result = self._call(self.assembly, group, entry, array, len(values))
+        error = self._last_error()
+        return result, (error.decode("utf-8", "replace") if error is not None else None)
+
+
+def live_handles():
+    gc.collect()
+    return standin().live_handles()
+
+
+def refcount(obj):
+    return sys.getrefcount(obj) - 1

@@ -1,0 +1,391 @@
+"""The object API, iterator, untyped-collection, object-list and
+object-sequence groups of the static callback table, called as .NET calls
+them: return codes, references taken over, errors left pending."""
+import ctypes
+import sys
+import unittest
+
+from interop_support import (ITER, KIND_CLASS, KIND_INT, KIND_NONE, KIND_STR, NS, OBJ_API, OLIST, OSEQ, UCOL,
+                             Interop, VariantArg, borrowed, live_handles, new_ref, probe, take)
+from velmora_support import standin
+
+
+# Python objects are passed by address; ints stand for int arguments.
+NOT_SIZED = object()
+
+
+class Raising(object):
+    """Compares and iterates with errors."""
+
+    def __eq__(self, other):
+        raise ArithmeticError("no comparison")
+
+    __hash__ = object.__hash__
+
+
+class BadIterable(object):
+    def __iter__(self):
+        return 42
+
+
+class Failing(object):
+    def __iter__(self):
+        return self
+
+    def __next__(self):
+        raise KeyError("broken")
+
+
+class CallbackTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.interop = Interop()
+        cls.start_handles = live_handles()
+
+    @classmethod
+    def tearDownClass(cls):
+        assert live_handles() == cls.start_handles, "a handle leaked"
+
+    def call(self, group, entry, *args):
+        return self.interop.call(group, entry, *args)
+
+    def assertPending(self, error, text):
+        self.assertIsNotNone(error, "no error was left pending")
+        self.assertIn(text, error)
+
+
+class ObjectApiTest(CallbackTest):
+    def test_references(self):
+        obj = object()
+        before = sys.getrefcount(obj)
+        self.assertEqual(self.call(OBJ_API, 0, obj), (0, None))
+        self.assertEqual(sys.getrefcount(obj), before + 1)
+        self.assertEqual(self.call(OBJ_API, 1, obj), (0, None))
+        self.assertEqual(sys.getrefcount(obj), before)
+        # null is ignored by both
+        self.assertEqual(self.call(OBJ_API, 0, 0), (0, None))
+        self.assertEqual(self.call(OBJ_API, 1, 0), (0, None))
+
+    def test_none(self):
+        result, error = self.call(OBJ_API, 2)
+        self.assertIsNone(error)
+        self.assertIs(take(result), None)
+
+    def test_try_write_typed_object(self):
+        lib = standin().lib
+        lib.velmora_standin_type_key.restype = ctypes.c_longlong
+        lib.velmora_standin_type_key.argtypes = [ctypes.c_char_p]
+        lib.velmora_standin_probe_new_object.restype = ctypes.c_void_p
+        lib.velmora_standin_probe_new_object.argtypes = [ctypes.c_char_p, ctypes.c_int]
+        cases = [
+            # a registered type: 1 and the wrapper
+            (b"Velmora.Probe.Widget", 1, "Widget(4)"),
+            # none registered: 0, the handle freed, no error
+            (b"Velmora.Testing.Unregistered", 0, None),
+        ]
+        for type_name, expected, text in cases:
+            with self.subTest(type_name=type_name):
+                handle = lib.velmora_standin_probe_new_object(type_name, 4)
+                out = ctypes.c_void_p()
+                result, error = self.call(OBJ_API, 3, handle, lib.velmora_standin_type_key(type_name), out)
+                self.assertEqual((result, error), (expected, None))
+                made = take(out.value)
+                self.assertEqual(made if made is None else str(made), text)
+
+
+class IteratorTest(CallbackTest):
+    def next(self, iterator):
+        out, arg = ctypes.c_void_p(), VariantArg()
+        result, error = self.call(ITER, 0, iterator, out, arg)
+        return result, error, out, arg
+
+    def test_walk(self):
+        item = "text"
+        iterator = iter([7, item])
+        result, error, out, arg = self.next(iterator)
+        self.assertEqual((result, error, arg.kind), (0, None, KIND_INT))
+        self.assertEqual(take(out.value), 7)
+        before = sys.getrefcount(item)
+        result, error, out, arg = self.next(iterator)
+        self.assertEqual((result, error, arg.kind), (0, None, KIND_STR))
+        # the out object holds the item as a new reference for .NET to release
+        self.assertIs(borrowed(out.value), item)
+        self.assertEqual(arg.value, id(item))
+        self.assertEqual(sys.getrefcount(item), before + 1)
+        take(out.value)
+        # exhausted: 1, no error, twice
+        self.assertEqual(self.next(iterator)[:2], (1, None))
+        self.assertEqual(self.next(iterator)[:2], (1, None))
+
+    def test_failures(self):
+        cases = [
+            (Failing(), "KeyError: 'broken'"),
+            (iter([{}]), "TypeError: unknown variant type"),
+            ([1, 2], "TypeError: 'list' object is not an iterator"),
+        ]
+        for iterator, text in cases:
+            with self.subTest(text=text):
+                result, error, out, _ = self.next(iterator)
+                self.assertEqual(result, 2)
+                self.assertPending(error, text)
+                self.assertIsNone(out.value)
+
+    def test_unclassifiable_item_is_released(self):
+        item = {}
+        before = sys.getrefcount(item)
+        self.assertEqual(self.next(iter([item]))[0], 2)
+        self.assertEqual(sys.getrefcount(item), before)
+
+
+class UntypedCollectionTest(CallbackTest):
+    def test_lengths(self):
+        cases = [
+            (0, [1, 2, 3], 3, None),
+            (1, [1, 2, 3], 3, None),
+            (0, (1, 2), -1, "SystemError"),  # the list entries take lists only
+            (4, (1, 2), 2, None),
+            (5, "abc", 3, None),
+            (4, NOT_SIZED, -1, "TypeError"),
+            (7, {1: 2}, 1, None),
+            (7, NOT_SIZED, -1, "TypeError: object of type 'object' has no len()"),
+        ]
+        for entry, obj, expected, text in cases:
+            with self.subTest(entry=entry, obj=obj):
+                result, error = self.call(UCOL, entry, obj)
+                self.assertEqual(result, expected)
+                if text:
+                    self.assertPending(error, text)
+                else:
+                    self.assertIsNone(error)
+
+    def test_remove_at_and_clear(self):
+        items = [1, 2, 3]
+        self.assertEqual(self.call(UCOL, 2, items, 1), (0, None))
+        self.assertEqual(items, [1, 3])
+        result, error = self.call(UCOL, 2, items, 5)
+        self.assertEqual(result, -2)
+        self.assertPending(error, "IndexError: pop index out of range")
+        result, error = self.call(UCOL, 2, (1,), 0)
+        self.assertEqual(result, -1)
+        self.assertPending(error, "AttributeError")
+        self.assertEqual(self.call(UCOL, 3, items), (0, None))
+        self.assertEqual(items, [])
+        self.assertEqual(self.call(UCOL, 3, (1,))[0], -1)
+
+    def test_get_enumerator(self):
+        result, error = self.call(UCOL, 6, [1, 2])
+        self.assertIsNone(error)
+        self.assertEqual(list(take(result)), [1, 2])
+        result, error = self.call(UCOL, 6, "ab")
+        self.assertEqual(list(take(result)), ["a", "b"])
+        cases = [
+            (NOT_SIZED, "TypeError: 'object' object is not iterable"),
+            (BadIterable(), "TypeError: No iterator in 'BadIterable'"),
+        ]
+        for obj, text in cases:
+            with self.subTest(text=text):
+                result, error = self.call(UCOL, 6, obj)
+                self.assertEqual(result, 0)
+                self.assertPending(error, text)
+
+    def test_fast_list(self):
+        items = ["a", "b", "c"]
+        before = [sys.getrefcount(item) for item in items]
+        for entry in (8, 9):
+            with self.subTest(entry=entry):
+                out = ctypes.c_void_p()
+                result, error = self.call(UCOL, entry, 3, out)
+                self.assertIsNone(error)
+                self.assertNotEqual(result, 0)
+                for index in range(len(items)):
+                    self.assertEqual(self.call(OLIST, 7, out.value, index, new_ref(items[index])), (0, None))
+                made = take(out.value)
+                self.assertEqual(made, items)
+                del made
+        self.assertEqual([sys.getrefcount(item) for item in items], before)
+
+    def test_fast_list_is_bounds_checked(self):
+        out = ctypes.c_void_p()
+        self.call(UCOL, 8, 1, out)
+        item = object()
+        before = sys.getrefcount(item)
+        for index in (1, -1):
+            result, error = self.call(OLIST, 7, out.value, index, new_ref(item))
+            self.assertEqual(result, -2)
+            self.assertPending(error, "IndexError")
+        self.assertEqual(sys.getrefcount(item), before)  # taken over and released
+        self.assertEqual(self.call(OLIST, 7, out.value, 0, new_ref(item)), (0, None))
+        self.assertEqual(take(out.value), [item])
+
+    def test_fast_list_empty_and_negative(self):
+        out = ctypes.c_void_p()
+        result, error = self.call(UCOL, 8, 0, out)
+        self.assertEqual((result, error), (0, None))
+        self.assertEqual(take(out.value), [])
+        result, error = self.call(UCOL, 8, -1, out)
+        self.assertEqual(result, 0)
+        self.assertIsNone(out.value)
+        self.assertPending(error, "ValueError")
+
+
+class ObjectListTest(CallbackTest):
+    def get_item(self, items, index):
+        arg = VariantArg()
+        result, error = self.call(OLIST, 0, items, index, arg)
+        return result, error, arg
+
+    def test_get_item(self):
+        item = "x"
+        items = [None, item, 3]
+        before = sys.getrefcount(item)
+        result, error, arg = self.get_item(items, 1)
+        self.assertEqual((result, error, arg.kind, arg.value), (0, None, KIND_STR, id(item)))
+        self.assertEqual(sys.getrefcount(item), before)  # borrowed from the list
+        self.assertEqual(self.get_item(items, 0)[2].kind, KIND_NONE)
+        for index in (3, 5, -1):
+            with self.subTest(index=index):
+                result, error, _ = self.get_item(items, index)
+                self.assertEqual(result, -2)
+                self.assertPending(error, "IndexError: list index out of range")
+        result, error, _ = self.get_item([{}], 0)
+        self.assertEqual(result, -1)
+        self.assertPending(error, "TypeError: unknown variant type")
+
+    def test_get_item_of_a_wrapper(self):
+        inner = self.interop.wrap([1])
+        result, error, arg = self.get_item([inner], 0)
+        self.assertEqual((result, arg.kind, arg.value), (0, KIND_CLASS, probe.handle_of(inner)))
+
+    def test_writes_take_the_reference_over(self):
+        value = object()
+        old = object()
+        items = [old, 2]
+        cases = [
+            # entry, args, result, error text, list afterwards
+            (1, (0, value), 0, None, [value, 2]),
+            (1, (5, value), -2, "IndexError", [value, 2]),
+            (2, (value,), 3, None, [value, 2, value]),
+            (3, (-100, value), 0, None, [value, value, 2, value]),
+            (3, (100, value), 0, None, [value, value, 2, value, value]),
+        ]
+        old_count = sys.getrefcount(old)
+        before = sys.getrefcount(value)
+        for entry, args, expected, text, after in cases:
+            with self.subTest(entry=entry, args=args[:-1]):
+                result, error = self.call(OLIST, entry, items, *args[:-1], new_ref(args[-1]))
+                self.assertEqual(result, expected)
+                if text:
+                    self.assertPending(error, text)
+                else:
+                    self.assertIsNone(error)
+                self.assertEqual(items, after)
+                self.assertEqual(sys.getrefcount(value), before + items.count(value))
+        self.assertEqual(sys.getrefcount(old), old_count - 1)  # replaced and released
+        result, error = self.call(OLIST, 2, (1,), new_ref(value))
+        self.assertEqual(result, -1)
+        self.assertPending(error, "SystemError")
+        self.assertEqual(sys.getrefcount(value), before + items.count(value))
+
+    def test_searches(self):
+        items = [1, 2]
+        cases = [
+            # entry, value, result, error text
+            (4, 3, -1, "ValueError"),  # remove: absent
+            (5, 2, 1, None),  # contains
+            (5, 3, 0, None),
+            (6, 2, 1, None),  # index_of
+            (6, 3, -1, None),
+            (5, Raising(), -1, "ArithmeticError"),
+            (6, Raising(), -2, "ArithmeticError"),
+        ]
+        for entry, value, expected, text in cases:
+            with self.subTest(entry=entry, value=value):
+                before = sys.getrefcount(value)
+                result, error = self.call(OLIST, entry, items, new_ref(value))
+                self.assertEqual(result, expected)
+                if text:
+                    self.assertPending(error, text)
+                else:
+                    self.assertIsNone(error)
+                self.assertEqual(sys.getrefcount(value), before)
+        self.assertEqual(self.call(OLIST, 4, items, new_ref(1)), (0, None))
+        self.assertEqual(items, [2])
+
+    def test_write_clr_ilist(self):
+        handle = self.interop.new_list([1, 2])
+        result, error = self.call(OLIST, 8, handle)
+        self.assertIsNone(error)
+        wrapper = take(result)
+        self.assertIs(type(wrapper), NS._IListWrapper)
+        self.assertEqual(list(wrapper), [1, 2])
+        result, error = self.call(OLIST, 8, 0)
+        self.assertIs(take(result), None)
+
+
+class ObjectSequenceTest(CallbackTest):
+    def get_item(self, sequence, index):
+        out, arg = ctypes.c_void_p(), VariantArg()
+        result, error = self.call(OSEQ, 0, sequence, index, out, arg)
+        return result, error, out, arg
+
+    def test_get_item(self):
+        item = "last"
+        sequence = (1, item)
+        before = sys.getrefcount(item)
+        result, error, out, arg = self.get_item(sequence, -1)  # counts from the end
+        self.assertEqual((result, error, arg.kind, arg.value), (0, None, KIND_STR, id(item)))
+        self.assertIs(borrowed(out.value), item)
+        self.assertEqual(sys.getrefcount(item), before + 1)
+        take(out.value)
+        result, error, out, _ = self.get_item(sequence, 2)
+        self.assertEqual(result, -2)
+        self.assertPending(error, "IndexError")
+        self.assertIsNone(out.value)
+        result, error, out, _ = self.get_item(({},), 0)
+        self.assertEqual(result, -1)
+        self.assertIsNone(out.value)
+
+    def test_wrapper_item_keeps_its_wrapper(self):
+        # the record carries the handle; the out object keeps the wrapper alive
+        sequence = (self.interop.wrap([5]),)
+        result, error, out, arg = self.get_item(sequence, 0)
+        self.assertEqual((result, arg.kind, arg.value), (0, KIND_CLASS, probe.handle_of(sequence[0])))
+        self.assertIs(borrowed(out.value), sequence[0])
+        take(out.value)
+
+    def test_searches(self):
+        value = 2.0
+        cases = [
+            (1, (1, 2, 3), value, 1, None),
+            (1, (1, 3), value, 0, None),
+            (1, (Raising(),), value, -1, "ArithmeticError: no comparison"),
+            (1, NOT_SIZED, value, -1, "TypeError"),
+            (2, (1, 2, 3), value, 1, None),
+            (2, (), value, -1, None),
+            (2, (1, 3), value, -1, None),
+            (2, (Raising(),), value, -2, "ArithmeticError: no comparison"),
+            (2, NOT_SIZED, value, -2, "TypeError"),
+        ]
+        for entry, sequence, value, expected, text in cases:
+            with self.subTest(entry=entry, sequence=sequence):
+                before = sys.getrefcount(value)
+                result, error = self.call(OSEQ, entry, sequence, new_ref(value))
+                self.assertEqual(result, expected)
+                if text:
+                    self.assertPending(error, text)
+                else:
+                    self.assertIsNone(error)
+                self.assertEqual(sys.getrefcount(value), before)
+
+
+class TableShapeTest(CallbackTest):
+    def test_bad_calls_are_refused(self):
+        for group, entry, args in [(OBJ_API, 4, ()), (9, 0, ()), (OLIST, 0, (1,)), (2, 0, ())]:
+            with self.subTest(group=group, entry=entry):
+                result, error = self.call(group, entry, *args)
+                self.assertEqual(result, 0)
+                self.assertTrue(error.startswith("bad call"), error)
+
+
+if __name__ == "__main__":
+    unittest.main()

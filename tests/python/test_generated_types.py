@@ -1,0 +1,420 @@
+"""Generated wrapper types against their generated stand-in shims, through the
+test module _velmora_gen_probe: the test types of
+tests/python/ext_gen/gen_probe_types.vidl and the drawing types of
+idl/drawing."""
+import decimal
+import gc
+import pickle
+import unittest
+
+import velmora_support as support
+import _velmora_gen_probe as probe
+from _velmora_gen_probe import (Brush, Brushes, Color, Doohickey, Gizmo, IThing, KnownColor, Mode,
+                                SolidBrush)
+
+GIZMO = "Velmora.Testing.Gen.WrpCs_Gizmo_1B0B0002"
+DOOHICKEY = "Velmora.Testing.Gen.WrpCs_Doohicke_1B0B0004"
+SOLID_BRUSH = "WrpNs_System.WrpNs_Drawing.WrpCs_SolidBru_43898902"
+
+
+class GeneratedTestCase(unittest.TestCase):
+    """Journal helpers; every class leaves the stand-in's live handles as it
+    found them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.standin = support.standin()
+        gc.collect()
+        cls.handles_before = cls.standin.live_handles()
+
+    @classmethod
+    def tearDownClass(cls):
+        gc.collect()
+        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+
+    def setUp(self):
+        self.standin.journal_clear()
+
+    def called(self, shim_class=GIZMO):
+        """Methods of `shim_class` called since the test began, with their arguments."""
+        return [entry[2:] for entry in self.standin.calls(shim_class)]
+
+    def methods_called(self, shim_class=GIZMO):
+        return [entry[0] for entry in self.called(shim_class)]
+
+
+class ConstructionTest(GeneratedTestCase):
+
+    def test_overloads_by_count_and_keyword(self):
+        cases = [
+            ((), {}, "ctor_000_Gizmo", "", 0),
+            (("abc",), {}, "ctor_001_Gizmo", "abc", 0),
+            ((), {"name": "k"}, "ctor_001_Gizmo", "k", 0),
+            (("abc", 3), {}, "ctor_002_Gizmo", "abc", 3),
+            (("abc",), {"size": 4}, "ctor_002_Gizmo", "abc", 4),
+        ]
+        for args, kwargs, ctor, name, size in cases:
+            with self.subTest(args=args, kwargs=kwargs):
+                self.standin.journal_clear()
+                g = Gizmo(*args, **kwargs)
+                self.assertEqual(self.methods_called(), [ctor])
+                # constructor arguments initialise the matching properties
+                self.assertEqual((g.name, g.size), (name, size))
+
+    def test_no_overload_fits(self):
+        with self.assertRaises(TypeError) as caught:
+            Gizmo(1, 2, 3)
+        (messages,) = caught.exception.args
+        self.assertIsInstance(messages, list)
+        self.assertEqual(len(messages), 3)
+        self.assertTrue(all(isinstance(m, str) for m in messages))
+        self.assertEqual(self.methods_called(), [])
+
+    def test_type_has_no_available_constructor(self):
+        for t in (Brush, Brushes, IThing):
+            with self.subTest(t=t.__name__):
+                with self.assertRaises(TypeError) as caught:
+                    t()
+                self.assertEqual(str(caught.exception), "type has no available constructor")
+
+    def test_not_subclassable(self):
+        for t in (Gizmo, Brush, SolidBrush, Brushes):
+            with self.subTest(t=t.__name__):
+                with self.assertRaises(TypeError):
+                    type("Sub", (t,), {})
+
+    def test_init_again_replaces_the_handle(self):
+        g = Gizmo("first")
+        before = self.standin.live_handles()
+        g.__init__("second")
+        self.assertEqual(self.standin.live_handles(), before)
+        self.assertEqual(g.name, "second")
+
+    def test_single_constructor_reports_its_own_error(self):
+        red = Color.red
+        self.assertIsInstance(SolidBrush(red), SolidBrush)
+        self.assertIsInstance(SolidBrush(color=red), SolidBrush)
+        for args, kwargs in (((), {}), ((red, red), {}), ((), {"colour": red})):
+            with self.subTest(args=args, kwargs=kwargs):
+                with self.assertRaises(TypeError) as caught:
+                    SolidBrush(*args, **kwargs)
+                self.assertIsInstance(caught.exception.args[0], str)  # the parser's, not a list
+        with self.assertRaises(TypeError) as caught:
+            SolidBrush(None)
+        self.assertEqual(str(caught.exception), "argument should be Color, not 'NoneType'")
+
+    def test_type_names_and_nesting(self):
+        self.assertEqual(Gizmo.__module__, "_velmora_gen_probe")
+        self.assertEqual(SolidBrush.__module__, "velmora.mirotal")
+        self.assertEqual(Gizmo.Part.__qualname__, "Part")
+        self.assertEqual(Gizmo.Part.__module__, "_velmora_gen_probe.Gizmo")
+        self.assertFalse(hasattr(probe, "Part"))
+        capsule = getattr(probe, "_C_APIT_Gizmo+Part")
+        self.assertIn('"_velmora_gen_probe._C_APIT_Gizmo+Part"', repr(capsule))
+        self.assertTrue(issubclass(SolidBrush, Brush))
+        self.assertTrue(issubclass(Doohickey, Gizmo))
+
+
+class MethodTest(GeneratedTestCase):
+
+    def setUp(self):
+        super().setUp()
+        self.g = Gizmo("g")
+        self.standin.journal_clear()
+
+    def tearDown(self):
+        del self.g
+
+    def test_single_methods(self):
+        self.assertEqual(self.g.describe(), "")
+        self.assertEqual(self.g.tag(), ("tag", "_velmora_gen_probe.Gizmo"))  # hand-written
+        other = Gizmo()
+        attached = self.g.attach(other)
+        self.assertIs(type(attached), Gizmo)
+        self.assertIsNot(attached, other)
+        self.assertEqual(self.methods_called(), ["call_000_Describe", "call_000_Attach"])
+        with self.assertRaises(TypeError) as caught:
+            self.g.describe(1)
+        self.assertIsInstance(caught.exception.args[0], str)
+
+    def test_group_picks_the_first_overload_that_converts(self):
+        cases = [
+            ((2,), {}, "call_000_Scale", 0),
+            ((2.5,), {}, "call_001_Scale", 0.0),
+            ((2.0,), {}, "call_000_Scale", 0),   # an integral float is an Int32
+            ((2 ** 40,), {}, "call_001_Scale", 0.0),  # too big for Int32: the Single overload
+            ((decimal.Decimal(3),), {}, "call_000_Scale", 0),
+            ((1.0, 2.0), {}, "call_002_Scale", None),
+            ((), {"x": 1.0, "y": 2.0}, "call_002_Scale", None),
+            ((), {"factor": 1.5}, "call_001_Scale", 0.0),
+        ]
+        for args, kwargs, method, result in cases:
+            with self.subTest(args=args, kwargs=kwargs):
+                self.standin.journal_clear()
+                self.assertEqual(self.g.scale(*args, **kwargs), result)
+                self.assertEqual(self.methods_called(), [method])
+
+    def test_group_lists_every_message_when_none_fits(self):
+        with self.assertRaises(TypeError) as caught:
+            self.g.scale("x")
+        (messages,) = caught.exception.args
+        self.assertEqual(messages[:2], ["can't build 'Int32' from 'str'", "can't build 'Single' from 'str'"])
+        self.assertEqual(len(messages), 3)
+        with self.assertRaises(TypeError) as caught:
+            self.g.scale(True)  # bool is neither an Int32 nor a Single
+        self.assertEqual(len(caught.exception.args[0]), 3)
+        self.assertEqual(self.methods_called(), [])
+
+    def test_group_ends_with_an_error_other_than_a_mismatch(self):
+        class Failing(decimal.Decimal):
+            def as_tuple(self):
+                raise KeyError("no digits")
+        with self.assertRaises(KeyError):
+            self.g.scale(Failing(1))
+        self.assertEqual(self.methods_called(), [])
+
+    def test_dotnet_error_ends_the_group(self):
+        self.standin.throw_next(GIZMO.encode(), b"call_000_Scale", b"System.ArgumentException", b"bad factor")
+        with self.assertRaises(RuntimeError) as caught:
+            self.g.scale(2)
+        self.assertEqual(str(caught.exception), "Proxy error(System.ArgumentException): bad factor")
+        self.assertEqual(self.methods_called(), ["call_000_Scale"])
+
+    def test_derived_group_tries_the_base_overload_with_the_base_host(self):
+        d = Doohickey(1)
+        self.standin.journal_clear()
+        self.assertEqual(d.scale(1, 2), 0)
+        self.assertEqual(d.scale(1.5), 0.0)
+        self.assertEqual([e[0] for e in self.called(DOOHICKEY)], ["call_000_Scale"])
+        self.assertEqual(self.methods_called(GIZMO), ["call_001_Scale"])
+        with self.assertRaises(TypeError) as caught:
+            d.scale("x")
+        self.assertEqual(len(caught.exception.args[0]), 2)
+
+    def test_borrowed_row_calls_the_owner_host(self):
+        part = Gizmo.Part()
+        self.standin.journal_clear()
+        self.assertEqual(part.describe(), "")
+        self.assertEqual(self.methods_called(GIZMO), ["call_000_Describe"])
+
+    def test_static_and_mixed_methods(self):
+        made = Gizmo.create("made")
+        self.assertIs(type(made), Gizmo)
+        self.assertIs(type(self.g.create("x")), Gizmo)
+        self.assertIs(type(self.g.combine(made)), Gizmo)
+        self.assertIs(type(Gizmo.combine(made, self.g)), Gizmo)
+        self.assertEqual(self.methods_called(), ["call_000_Create", "call_000_Create",
+                                                 "call_000_Combine", "call_001_Combine"])
+        self.assertNotIn("combine", Gizmo.__dict__.get("__methods__", ()))
+
+    def test_class_parameters(self):
+        cases = [
+            (None, "null"),
+            (Gizmo(), None),
+            (Doohickey(2), None),  # a subtype passes
+        ]
+        for value, journaled in cases:
+            with self.subTest(value=value):
+                self.standin.journal_clear()
+                self.g.attach(value)
+                (call,) = self.called()
+                if journaled:
+                    self.assertEqual(call[-1], journaled)
+        for value, name in ((5, "int"), (SolidBrush(Color.red), "velmora.mirotal.SolidBrush")):
+            with self.subTest(value=value):
+                with self.assertRaises(TypeError) as caught:
+                    self.g.attach(value)
+                self.assertEqual(str(caught.exception), "can't build Gizmo value from '%s'" % name)
+
+    def test_interface_parameter_and_result(self):
+        result = self.g.accept(self.g)  # a Gizmo lists IThing in _additional_interfaces
+        self.assertIsInstance(result, IThing)
+        self.assertEqual(result.ping(), 0)
+        self.assertIsNone(self.g.accept(None) and None)
+        with self.assertRaises(TypeError) as caught:
+            self.g.accept(Color.red)
+        self.assertEqual(str(caught.exception), "can't build IThing value from 'velmora.mirotal.Color'")
+
+    def test_null_handle_reaches_dotnet(self):
+        empty = Gizmo.__new__(Gizmo)
+        with self.assertRaises(RuntimeError) as caught:
+            empty.describe()
+        self.assertIn("System.NullReferenceException", str(caught.exception))
+
+    def test_context_manager_disposes(self):
+        with Gizmo() as g:
+            self.assertIsInstance(g, Gizmo)
+        disposed = self.standin.calls("Velmora.Tessfold.Interop.ObjectHost", "Dispose")
+        self.assertEqual(len(disposed), 1)
+
+
+class PropertyTest(GeneratedTestCase):
+
+    def test_values_are_kept(self):
+        g = Gizmo()
+        other = Gizmo()
+        cases = [
+            ("name", "abc", "abc"),
+            ("name", "\u20ac\U0001f600", "\u20ac\U0001f600"),
+            ("size", -5, -5),
+            ("ratio", 2.5, 2.5),
+            ("enabled", True, True),
+            ("mode", Mode.SAFE_AND_SOUND, 4),
+            ("mode", 1, 1),
+        ]
+        for name, value, expected in cases:
+            with self.subTest(name=name, value=value):
+                setattr(g, name, value)
+                self.assertEqual(getattr(g, name), expected)
+        self.assertIs(type(g.mode), int)  # an enumeration property reads back as a plain int
+        g.partner = other
+        self.assertEqual(g.partner, other)  # .NET Equals: the same object
+        g.partner = None
+        self.assertIsNone(g.partner)
+
+    def test_refused_values(self):
+        g = Gizmo("kept")
+        for name, value in (("name", 5), ("size", "5"), ("enabled", 1), ("mode", True), ("partner", 5)):
+            with self.subTest(name=name, value=value):
+                with self.assertRaises(TypeError):
+                    setattr(g, name, value)
+        self.assertEqual(g.name, "kept")
+
+    def test_delete_is_refused_before_conversion(self):
+        g = Gizmo("kept")
+        self.standin.journal_clear()
+        with self.assertRaises(TypeError) as caught:
+            del g.name
+        self.assertEqual(str(caught.exception), "can't delete attribute")
+        self.assertEqual(self.methods_called(), [])
+        self.assertEqual(g.name, "kept")
+
+    def test_read_only_property(self):
+        g = Gizmo()
+        self.assertEqual(g.serial, 0)
+        with self.assertRaises(AttributeError):
+            g.serial = 1
+
+    def test_value_type_property(self):
+        b = SolidBrush(Color.red)
+        first = b.color
+        self.assertEqual(first, Color.red)
+        b.color = Color.blue
+        self.assertEqual(b.color, Color.blue)
+        self.assertIsNot(b.color, b.color)
+        with self.assertRaises(TypeError):
+            b.color = None
+
+
+class StaticMemberTest(GeneratedTestCase):
+
+    def test_static_reads(self):
+        first, second = Gizmo.default, Gizmo.default
+        self.assertIs(type(first), Gizmo)
+        self.assertIsNot(first, second)
+        self.assertEqual(first, second)  # one stock .NET object
+        self.assertEqual(Gizmo().LIMIT, Gizmo.LIMIT)
+        with self.assertRaises(TypeError):
+            Gizmo.LIMIT = 3
+
+    def test_brushes(self):
+        names = [n for n, v in vars(Brushes).items() if type(v).__name__ == "_FieldDescrType"]
+        self.assertEqual(len(names), 141)
+        self.assertEqual((names[0], names[-1]), ("transparent", "yellow_green"))
+        self.assertLess(names.index("light_green"), names.index("light_gray"))
+        red = Brushes.red
+        self.assertIs(type(red), Brush)  # the declared type, not SolidBrush
+        self.assertFalse(hasattr(red, "color"))
+        self.assertEqual(red, Brushes.red)
+        self.assertFalse(hasattr(Brushes, "AliceBlue"))
+
+    def test_clone_gives_the_registered_type(self):
+        b = SolidBrush(Color.green)
+        clone = b.clone()
+        self.assertIs(type(clone), SolidBrush)
+        self.assertNotEqual(clone, b)
+        self.assertEqual(clone.color, Color.green)
+
+
+class EnumerationTest(GeneratedTestCase):
+
+    def test_members(self):
+        import enum
+        self.assertTrue(issubclass(Mode, enum.IntEnum))
+        self.assertEqual(list(Mode.__members__), ["NONE", "FAST", "SAFE_AND_SOUND", "LEGACY_FAST"])
+        self.assertIs(Mode.LEGACY_FAST, Mode.FAST)  # equal values are aliases
+        self.assertEqual((Mode.NONE, Mode.FAST, Mode.SAFE_AND_SOUND), (0, 1, 4))
+        members = list(KnownColor.__members__)
+        self.assertEqual((len(members), members[0], members[26], members[-1]),
+                         (174, "ACTIVE_BORDER", "TRANSPARENT", "MENU_HIGHLIGHT"))
+        self.assertEqual(KnownColor.RED + 0, int(KnownColor.RED))
+        self.assertFalse(hasattr(KnownColor, "FIRE_BRICK"))
+
+    def test_module_is_the_namespace(self):
+        self.assertEqual(Mode.__module__, "_velmora_gen_probe")
+        self.assertEqual(KnownColor.__module__, "velmora.mirotal")
+        self.assertIs(pickle.loads(pickle.dumps(Mode.FAST)), Mode.FAST)
+
+
+class BindingFailureTest(unittest.TestCase):
+    """A missing shim method, each in a fresh interpreter."""
+
+    def run_probe(self, missing, code):
+        result = support.run_python(code, env={"VELMORA_STANDIN_MISSING_METHODS": missing})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout.splitlines()
+
+    def binding_message(self, shim_class, method):
+        return ("While initializing the host for the '%s (Assembly=WrpInterop.Velmora.GenProbe)' type, "
+                "an error occurred - Method '%s' not found (error=-2146233069)" % (shim_class, method))
+
+    def test_class_and_its_dependents(self):
+        lines = self.run_probe(GIZMO + "::get_Serial", """
+            import _velmora_gen_probe as p
+            def report(f):
+                try:
+                    f()
+                    print("ok")
+                except TypeError as e:
+                    print("%s|%s" % (e, e.__cause__))
+            for f in (p.Gizmo, lambda: p.Gizmo.default, lambda: p.Gizmo.create("x"), lambda: p.Doohickey(1),
+                      p.Gizmo, lambda: p.SolidBrush(p.Color.red)):
+                report(f)
+        """)
+        message = self.binding_message(GIZMO, "get_Serial")
+        self.assertEqual(lines, ["%s|None" % message] * 3 +
+                         ["one or more refereced type is not initialized|%s" % message,
+                          "%s|None" % message, "ok"])
+
+    def test_first_missing_method_is_named(self):
+        lines = self.run_probe(SOLID_BRUSH + "::set_Color," + SOLID_BRUSH + "::get_Color", """
+            import _velmora_gen_probe as p
+            try:
+                p.SolidBrush(p.Color.red)
+            except TypeError as e:
+                print(e)
+        """)
+        self.assertEqual(lines, [self.binding_message(SOLID_BRUSH, "get_Color")])
+
+    def test_enumeration_fails_the_import(self):
+        shim = "WrpNs_System.WrpNs_Drawing.WrpCs_KnownCol_564A99CD"
+        lines = self.run_probe(shim + "::getsa_Red", """
+            try:
+                import _velmora_gen_probe
+            except ImportError as e:
+                chain = [e]
+                while chain[-1].__cause__ is not None:
+                    chain.append(chain[-1].__cause__)
+                for item in chain:
+                    print("%s: %s" % (type(item).__name__, item))
+        """)
+        self.assertEqual(lines, [
+            "ImportError: One or more errors occurred while loading the module '_velmora_gen_probe' (-1006)",
+            "ImportError: Type initialization internal error (-1013) <velmora.mirotal.KnownColor>",
+            "ImportError: enum type 'velmora.mirotal.KnownColor' is not initialized",
+            "TypeError: " + self.binding_message(shim, "getsa_Red"),
+        ])
+
+
+if __name__ == "__main__":
+    unittest.main()

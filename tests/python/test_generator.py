@@ -1,0 +1,371 @@
+"""The code generator (tools/gen) on small descriptions: what it refuses, and
+the shapes of what it writes."""
+import contextlib
+import io
+import os
+import re
+import sys
+import tempfile
+import textwrap
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
+
+import velmora_gen  # noqa: E402
+
+RUNTIME = """
+extern type _IDisposableWrapper
+  symbol  wrpPye_tyds_IDisposableWrapper
+  header  py_idisposable_wrapper.h
+  probe   wrpPye_is_not_valid_idisposable
+  method  __enter__  wrpPye_bltp_idisposable_enter  noargs
+  method  __exit__   wrpPye_bltp_idisposable_exit   varargs
+
+extern value Color
+  record  ShlColorObject
+  size    8
+  to_clr  fn_conv_py_color_to_clr_color_v1
+  to_py   fn_conv_clr_color_to_py_color
+  header  py_color_convert.h
+  type    wrpPye_tyds_FFFFFFFF_Color
+  v0      fn_conv_py_color_to_clr_color_v0
+"""
+
+# A small but complete set: a base class, a derived class with a group, a
+# static class and an enumeration, and their namespace.
+FIXTURE = """
+module demo.mod
+
+class Base
+  dotnet  Demo.Base
+  hash    11111111
+  shim    Demo.WrpCs_Base_AAAAAAAA
+  additional_interfaces  _IDisposableWrapper
+  implicit_interfaces    _IDisposableWrapper
+  validity  _IDisposableWrapper
+  delegates
+    call_000_Clone(this) -> object
+    call_000_Describe(this) -> str
+    btp_IsAssignableTo(this) -> bool
+  methods
+    __enter__  _IDisposableWrapper.__enter__
+    __exit__   _IDisposableWrapper.__exit__
+    clone      call_000_Clone
+    describe   call_000_Describe
+
+class Derived
+  dotnet  Demo.Derived
+  hash    22222222
+  shim    Demo.WrpCs_Derived_BBBBBBBB
+  base    Base
+  validity  Base _IDisposableWrapper
+  delegates
+    ctor_000_Derived(color: Color) -> Derived
+    ctor_001_Derived(color: Color, width: float32) -> Derived
+    call_001_Rotate(this, angle: float32, order: Mode)
+    call_000_Rotate(this, angle: float32)
+    call_000_Make(name: str) -> Derived
+    get_Color(this) -> Color
+    set_Color(this, value: Color)
+    get_Width(this) -> float32
+    btp_IsAssignableTo(this) -> bool
+  init  ctor_000_Derived ctor_001_Derived
+  methods
+    rotate_transform  call_000_Rotate call_001_Rotate
+    make              call_000_Make
+    describe          Base.describe
+  properties
+    color  get_Color set_Color
+    width  get_Width
+
+static class Stock
+  dotnet  Demo.Stock
+  hash    33333333
+  shim    Demo.WrpCs_Stock_CCCCCCCC
+  delegates
+    getsa_Zebra() -> Base
+    getsa_Apple() -> Base
+    btp_IsAssignableTo(this) -> bool
+  statics
+    zebra  getsa_Zebra
+    apple  getsa_Apple
+
+enum Mode
+  hash   44444444
+  shim   Demo.WrpCs_Mode_DDDDDDDD
+  width  int32
+  members
+    PREPEND      getsa_Prepend
+    APPEND       getsa_Append = 7
+    ROTATE_90_X  getsa_Rotate90X
+
+namespace demo.mod
+  init     wrpPy_mlit_55555555_mod
+  ready    _IDisposableWrapper
+  enums    Mode
+  classes  Derived Base Stock
+  values   Color
+"""
+
+
+def generate(text, extra=None, check=False):
+    """Runs the generator on `text` (with RUNTIME as a reference); returns
+    (exit code, stderr, {output name: text})."""
+    with tempfile.TemporaryDirectory() as tmp:
+        runtime = os.path.join(tmp, "runtime.vidl")
+        with open(runtime, "w") as f:
+            f.write(RUNTIME)
+        path = os.path.join(tmp, "fixture.vidl")
+        with open(path, "w") as f:
+            f.write(textwrap.dedent(text))
+        out = os.path.join(tmp, "out")
+        args = ["--out", out, "--reference", runtime, path] + (extra or [])
+        if check:
+            args = ["--check", "--reference", runtime, path]
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = velmora_gen.main(args)
+        outputs = {}
+        if os.path.isdir(out):
+            for name in os.listdir(out):
+                with open(os.path.join(out, name)) as f:
+                    outputs[name] = f.read()
+        return code, err.getvalue(), outputs
+
+
+def replace(text, old, new):
+    assert old in text, old
+    return text.replace(old, new, 1)
+
+
+class RefusalTest(unittest.TestCase):
+    """Descriptions that cannot be turned into sound code are refused with a
+    message naming the place, the type and the member."""
+
+    CASES = [
+        ("unknown base type", ("base    Base", "base    Bsae"),
+         "fixture.vidl:25: Derived: base 'Bsae' is not a described or extern type"),
+        ("unknown kind", ("angle: float32, order: Mode", "angle: float32, order: Mood"),
+         "Derived.call_001_Rotate: unknown kind 'Mood'"),
+        ("unknown delegate", ("make              call_000_Make", "make              call_000_Mkae"),
+         "Derived: unknown delegate 'call_000_Mkae'"),
+        ("unknown exported function", ("describe          Base.describe", "describe          Base.descirbe"),
+         "Derived: Base has no exported member or delegate 'descirbe'"),
+        ("unknown extern method", ("__exit__   _IDisposableWrapper.__exit__", "__exit__   _IDisposableWrapper.exit"),
+         "Base: _IDisposableWrapper has no method 'exit'"),
+        ("repeated type", ("static class Stock", "static class Base"), "the name 'Base' is used twice"),
+        ("repeated delegate", ("    call_000_Make(name: str) -> Derived",
+                               "    call_000_Make(name: str) -> Derived\n    call_000_Make(name: str) -> Derived"),
+         "Derived: delegate 'call_000_Make' is listed twice"),
+        ("repeated member name", ("    make              call_000_Make", "    color             call_000_Make"),
+         "Derived.color: the Python name is used twice"),
+        ("repeated keyword", ("angle: float32, order: Mode", "angle: float32, angle: Mode"),
+         "Derived.call_001_Rotate: keyword 'angle' is used twice"),
+        ("repeated enum member", ("    ROTATE_90_X  getsa_Rotate90X", "    APPEND  getsa_Rotate90X"),
+         "Mode.APPEND: 'APPEND' is used twice"),
+        ("repeated namespace entry", ("classes  Derived Base Stock", "classes  Derived Base Derived"),
+         "namespace demo.mod: Derived is listed twice"),
+        ("bad hash", ("hash    33333333", "hash    3333333g"), "Stock: 'hash' must be eight upper-case hexadecimal digits"),
+        ("shim hash equal to hash", ("shim    Demo.WrpCs_Stock_CCCCCCCC", "shim    Demo.WrpCs_Stock_33333333"),
+         "Stock: the shim hash must differ from the type's hash 33333333"),
+        ("setter of another kind", ("set_Color(this, value: Color)", "set_Color(this, value: int32)"),
+         "Derived.color: setter set_Color takes int32 but the getter returns Color"),
+        ("constructor of another type", ("ctor_000_Derived(color: Color) -> Derived",
+                                         "ctor_000_Derived(color: Color) -> Base"),
+         "Derived.ctor_000_Derived: a constructor has no 'this' and returns its own type Derived"),
+        ("enumeration listed as class", ("classes  Derived Base Stock", "classes  Derived Base Mode"),
+         "namespace demo.mod: 'Mode' is not a described class"),
+        ("static member with arguments", ("getsa_Apple() -> Base", "getsa_Apple(this) -> Base"),
+         "Stock.apple: getsa_Apple must take nothing and return a value"),
+        ("tab", ("  hash    33333333", "\thash    33333333"), "tab in indentation"),
+        ("odd indentation", ("  hash    33333333", "   hash    33333333"), "indentation of 3 spaces"),
+    ]
+
+    def test_refusals(self):
+        for name, (old, new), message in self.CASES:
+            with self.subTest(name):
+                code, err, outputs = generate(replace(textwrap.dedent(FIXTURE), old, new))
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+                self.assertTrue(err.startswith("velmora_gen: error: "), err)
+                self.assertEqual(outputs, {})
+
+    def test_cyclic_validity(self):
+        text = textwrap.dedent(FIXTURE)
+        text = replace(text, "  validity  _IDisposableWrapper\n", "  validity  Derived _IDisposableWrapper\n")
+        code, err, _ = generate(text)
+        self.assertEqual(code, 1)
+        self.assertIn("is cyclic: Base -> Derived -> Base", err)
+
+    def test_fixture_is_accepted(self):
+        code, err, outputs = generate(FIXTURE, check=True)
+        self.assertEqual((code, err, outputs), (0, "", {}))
+
+
+class OutputShapeTest(unittest.TestCase):
+    """Key shapes of the generated code: every order the description lists
+    is kept, names are the literal ones, nothing is derived or sorted."""
+
+    @classmethod
+    def setUpClass(cls):
+        code, err, cls.out = generate(FIXTURE)
+        assert code == 0, err
+        cls.src = cls.out["gen_fixture.cpp"]
+        cls.hosts = cls.out["gen_fixture_hosts.h"]
+        cls.header = cls.out["gen_fixture.h"]
+        cls.shims = cls.out["gen_fixture_shims.cpp"]
+
+    def assertInOrder(self, text, *parts):
+        position = 0
+        for part in parts:
+            found = text.find(part, position)
+            self.assertGreaterEqual(found, 0, "%r not found after position %d" % (part, position))
+            position = found + len(part)
+
+    def test_outputs(self):
+        self.assertEqual(sorted(self.out), ["gen_fixture.cpp", "gen_fixture.h", "gen_fixture_hosts.h",
+                                            "gen_fixture_shims.cpp"])
+
+    def test_host_binds_in_description_order(self):
+        derived = self.hosts[self.hosts.index("class PyHost_cs_22222222_Derived"):]
+        order = re.findall(r'\{"(\w+)", m_\w+\.slot\(\)\}', derived[:derived.index("};")])
+        self.assertEqual(order, ["ctor_000_Derived", "ctor_001_Derived", "call_001_Rotate", "call_000_Rotate",
+                                 "call_000_Make", "get_Color", "set_Color", "get_Width", "btp_IsAssignableTo"])
+        self.assertIn('static constexpr const char* shim_class = "Demo.WrpCs_Derived_BBBBBBBB";', derived)
+        self.assertInOrder(derived, "HostDelegate<void*(const ShlColorObject*)> m_ctor_000_Derived;",
+                           "HostDelegate<void(void*, float, int32_t)> m_call_001_Rotate;",
+                           "HostDelegate<void(void*, ShlColorObject*)> m_get_Color;",
+                           "HostDelegate<uint8_t(void*)> m_btp_IsAssignableTo;")
+        self.assertIn("bool is_assignable_to(void* handle) const { return m_btp_IsAssignableTo(handle) != 0; }",
+                      derived)
+
+    def test_validity_chain(self):
+        self.assertIn("PyClrTypeValidity<PyHost_cs_22222222_Derived, &wrpPy_is_not_valid_11111111_Base, "
+                      "&wrpPye_is_not_valid_idisposable>", self.src)
+        self.assertIn("PyClrTypeValidity<PyHost_cs_33333333_Stock>;", self.src)
+
+    def test_type_objects(self):
+        self.assertInOrder(self.src, "PyTypeObject wrpPy_tyds_22222222_Derived = pygen::make_type(",
+                           '"demo.mod.Derived", pygen::HandleKind::object, &wrpPy_tyds_11111111_Base,',
+                           "PyT_Derived_22222222::wrpPy_tybm_tp_init")
+        self.assertInOrder(self.src, "PyTypeObject wrpPy_tyds_33333333_Stock = pygen::make_type(",
+                           "nullptr, nullptr,", "wrapClrObject_tp_init_fault")
+
+    def test_method_table_in_table_order(self):
+        base = self.src[self.src.index("PyMethodDef wrpPy_tymd_Base[]"):]
+        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}', base[:base.index("}};")])
+        self.assertEqual(rows, [
+            ("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
+            ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS"),
+            ("clone", "PyT_Base_11111111::wrpPy_mtfn_000_clone", "METH_NOARGS"),
+            # borrowed by Derived: exported under its exported name
+            ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
+        ])
+        derived = self.src[self.src.index("PyMethodDef wrpPy_tymd_Derived[]"):]
+        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}',
+                          derived[:derived.index("}};")])
+        self.assertEqual(rows, [
+            ("rotate_transform", "PyT_Derived_22222222::wrpPy_mgfn_000_rotate_transform",
+             "METH_VARARGS | METH_KEYWORDS"),
+            ("make", "PyT_Derived_22222222::wrpPy_mtfn_000_make", "METH_VARARGS | METH_KEYWORDS | METH_STATIC"),
+            ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
+        ])
+        self.assertIn("PyObject* wrpPy_htfn_11111111_Base_000_describe(PyObject* self, PyObject*);", self.header)
+
+    def test_overload_group(self):
+        self.assertInOrder(self.src, 'const char* const ov_Derived_call_000_Rotate_kw[] = {"angle", nullptr};',
+                           'const char* const ov_Derived_call_001_Rotate_kw[] = {"angle", "order", nullptr};',
+                           "const pygen::Param ov_Derived_call_001_Rotate_params[] = {kp_float32, kp_Mode};")
+        group = self.src[self.src.index("PyObject* wrpPy_mgfn_000_rotate_transform"):]
+        group = group[:group.index("\n}\n")]
+        self.assertInOrder(group, "static const pygen::Overload overloads[] = {ov_Derived_call_000_Rotate, "
+                                  "ov_Derived_call_001_Rotate};",
+                           "switch (pygen::select(overloads, 2, args, kwargs, targets))",
+                           "case 0:", "host()->call_000_Rotate(pygen::handle_of(self), a0_0);",
+                           "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), a1_0, a1_1);")
+        self.assertIn("const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, "
+                      "pygen::maybe_number};", self.src)
+
+    def test_constructor_group_and_static_method(self):
+        init = self.src[self.src.index("int wrpPy_tybm_tp_init"):]
+        self.assertIn("return pygen::init_result(self, host()->ctor_001_Derived(&a1_0, a1_1));", init)
+        make = self.src[self.src.index("PyObject* wrpPy_mtfn_000_make"):]
+        self.assertInOrder(make, "if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;",
+                           "PyStringArg a0{-1, 0, nullptr};",
+                           "return pygen::class_result(host()->call_000_Make(&a0), "
+                           "&wrpPy_conv_clr_to_py_22222222_Derived);")
+
+    def test_properties(self):
+        self.assertInOrder(self.src, "PyGetSetDef wrpPy_typd_Derived[] = {",
+                           '{"color", PyT_Derived_22222222::wrpPy_pafn_000_get_color, '
+                           'PyT_Derived_22222222::wrpPy_pafn_000_set_color, nullptr, nullptr},',
+                           '{"width", PyT_Derived_22222222::wrpPy_pafn_000_get_width, nullptr, nullptr, nullptr},')
+        setter = self.src[self.src.index("int wrpPy_pafn_000_set_color"):]
+        self.assertIn("if (!pygen::setter_value(value) || !fn_conv_py_color_to_clr_color_v1(value, &a0)) return -1;",
+                      setter)
+
+    def test_static_members_and_enumeration(self):
+        self.assertInOrder(self.src, "PyGetSetDef wrpPy_tysf_Stock[] = {", '{"zebra", wrpPy_spvg_000_get_zebra',
+                           '{"apple", wrpPy_spvg_000_get_apple')
+        self.assertIn("if (pygen::install_static_fields(&wrpPy_tyds_33333333_Stock, "
+                      "PyT_Stock_33333333::wrpPy_tysf_Stock) < 0) return -1;", self.src)
+        enum = self.src[self.src.index("PyObject* wrpPy_eypi_44444444_Mode()"):]
+        self.assertInOrder(enum, '"PREPEND", "APPEND", "ROTATE_90_X",',
+                           "&Host::getsa_Prepend, &Host::getsa_Append, &Host::getsa_Rotate90X,",
+                           '{"Mode", "demo.mod.Mode", "demo.mod", names, 3};')
+
+    def test_namespace_registration(self):
+        init = self.src[self.src.index("PyObject* wrpPy_mlit_55555555_mod()"):]
+        self.assertInOrder(init, '"demo.mod", nullptr, -1, wrpPy_mlmd_55555555_mod',
+                           "static PyTypeObject* const ready_first[] = {&wrpPye_tyds_IDisposableWrapper};",
+                           '{"Mode", "demo.mod.Mode", wrpPy_eypi_44444444_Mode},',
+                           # classes in the listed order; absent marker sets stay absent
+                           '{&wrpPy_tyds_22222222_Derived, u"Demo.Derived",', "nullptr, pygen::kAbsentMarkers",
+                           '"demo.mod._C_APIT_Derived"',
+                           '{&wrpPy_tyds_11111111_Base, u"Demo.Base",', "markers_0, 1, markers_0, 1,",
+                           '{&wrpPy_tyds_33333333_Stock, u"Demo.Stock",', "wrpPy_eypi_33333333_Stock,",
+                           '{&wrpPye_tyds_FFFFFFFF_Color, "Color", nullptr,', '"demo.mod._C_APITV1_Color"',
+                           '"demo.mod._C_APIT_Color"', "static void* capi_capsule_items[5][2];")
+
+    def test_shim_signatures(self):
+        derived = self.shims[self.shims.index("namespace shim_22222222_Derived"):]
+        self.assertInOrder(derived, 'const gs::TypeInfo type{"Demo.Derived", "Demo.Base", {}};',
+                           "void* ctor_000_Derived(Call& call, const void* color) {",
+                           'gs::init_record(object, "Color", color, 8);',
+                           "void* ctor_001_Derived(Call& call, const void* color, float width) {",
+                           "void call_001_Rotate(Call& call, void* handle, float angle, int32_t order) {",
+                           "void* call_000_Make(Call& call, const velmora::standin::gen::StringArg* name) {",
+                           'return gs::new_object("Demo.Derived");',
+                           "void get_Color(Call& call, void* handle, void* result) {",
+                           "float get_Width(Call& call, void* handle) {",
+                           "uint8_t btp_IsAssignableTo(Call& call, void* handle) {")
+        rows = re.findall(r'VELMORA_SHIM\("(\w+)", shim_22222222_Derived::\w+\)', derived)
+        self.assertEqual(rows[:3], ["ctor_000_Derived", "ctor_001_Derived", "call_001_Rotate"])
+        self.assertIn('return gs::stock_object("Zebra", "Demo.Base");', self.shims)
+        self.assertInOrder(self.shims, "int32_t getsa_Prepend(Call& call) {", "return 0;",
+                           "int32_t getsa_Append(Call& call) {", "return 7;",
+                           "int32_t getsa_Rotate90X(Call& call) {", "return 2;")
+
+    def test_unchanged_outputs_are_not_rewritten(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "fixture.vidl")
+            runtime = os.path.join(tmp, "runtime.vidl")
+            for name, text in ((path, FIXTURE), (runtime, RUNTIME)):
+                with open(name, "w") as f:
+                    f.write(textwrap.dedent(text))
+            out = os.path.join(tmp, "out")
+            args = ["--out", out, "--reference", runtime, path]
+            self.assertEqual(velmora_gen.main(args), 0)
+            stamp = time.time() - 100
+            for name in os.listdir(out):
+                os.utime(os.path.join(out, name), (stamp, stamp))
+            with open(path, "a") as f:
+                f.write("# a comment changes no output\n")
+            self.assertEqual(velmora_gen.main(args), 0)
+            self.assertEqual({os.path.getmtime(os.path.join(out, n)) for n in os.listdir(out)}, {stamp})
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Generates the wrapper code of described .NET types.
+
+    velmora_gen.py --out DIR [--reference FILE]... FILE...
+
+Reads every FILE (and every --reference FILE, whose types FILEs may use but
+whose code is generated elsewhere), checks them, and writes for each FILE
+into DIR:
+
+    gen_<stem>.h          exported functions of its types and namespace inits
+    gen_<stem>_hosts.h    the host classes
+    gen_<stem>.cpp        the Python side (compiled into the module)
+    gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
+
+A file is rewritten only when its text changes. With --check nothing is
+written. Errors name the file, line, type and member and end with exit code 1.
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
+from vgen.emit_shims import emit_shims  # noqa: E402
+from vgen.idl import IdlError  # noqa: E402
+from vgen.model import load  # noqa: E402
+
+
+def outputs(desc):
+    return {
+        "gen_%s.h" % desc.stem: emit_types_header,
+        "gen_%s_hosts.h" % desc.stem: emit_hosts,
+        "gen_%s.cpp" % desc.stem: emit_module_source,
+        "gen_%s_shims.cpp" % desc.stem: emit_shims,
+    }
+
+
+def write_if_changed(path, text):
+    try:
+        with open(path, encoding="utf-8") as handle:
+            if handle.read() == text:
+                return False
+    except FileNotFoundError:
+        pass
+    temporary = path + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as handle:
+        handle.write(text)
+    os.replace(temporary, path)
+    return True
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("files", nargs="+", help="descriptions to generate")
+    parser.add_argument("--reference", action="append", default=[], help="descriptions only referred to")
+    parser.add_argument("--out", help="output directory")
+    parser.add_argument("--check", action="store_true", help="check the descriptions, write nothing")
+    args = parser.parse_args(argv)
+    if not args.check and not args.out:
+        parser.error("--out is required unless --check is given")
+    try:
+        model = load(args.files, args.reference)
+        texts = {}
+        for desc in model.files:
+            if desc.emit:
+                for name, emit in outputs(desc).items():
+                    texts[name] = emit(model, desc)
+    except IdlError as error:
+        print("velmora_gen: error: %s" % error, file=sys.stderr)
+        return 1
+    if args.check:
+        return 0
+    os.makedirs(args.out, exist_ok=True)
+    for name, text in texts.items():
+        write_if_changed(os.path.join(args.out, name), text)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

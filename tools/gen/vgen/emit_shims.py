@@ -1,0 +1,160 @@
+"""The stand-in side: one shim class per described type, with the delegates'
+exact C signatures and the default behaviour of platform/coreclr/gen."""
+
+from .emit_module import delegate_params, delegate_return
+from .model import TypeDesc
+from .writer import Writer, c_string
+
+
+def _property_name(d):
+    return d.name[4:]
+
+
+def _dotnet_of(kind):
+    t = kind.type_desc
+    if t is not None and t.dotnet:
+        return t.dotnet
+    return "System.Object"
+
+
+def _ctor_properties(t):
+    """Python property name -> (.NET property name, kind), along the base chain."""
+    found = {}
+    current = t
+    while isinstance(current, TypeDesc):
+        for row in current.properties:
+            if row.getter.what == "delegate" and row.name not in found:
+                found[row.name] = (_property_name(row.getter.delegate), row.getter.delegate.result)
+        current = current.base
+    return found
+
+
+_GET = {"int": "gs::get_int", "uint": "gs::get_uint", "float": "gs::get_float", "bool": "gs::get_bool"}
+_SET = {"int": "gs::set_int", "uint": "gs::set_uint", "float": "gs::set_float", "bool": "gs::set_bool",
+        "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_variant"}
+_INIT = {"int": "gs::init_int", "uint": "gs::init_uint", "float": "gs::init_float", "bool": "gs::init_bool",
+         "str": "gs::init_str", "handle": "gs::init_handle", "interface": "gs::init_variant",
+         "object": "gs::init_variant"}
+
+
+def _store(table, kind, target, name, value):
+    shape = kind.standin
+    if shape == "record":
+        prefix = {"gs::set_int": "gs::set_record", "gs::init_int": "gs::init_record"}[table["int"]]
+        return "%s(%s, %s, %s, %d);" % (prefix, target, c_string(name), value, kind.record_size)
+    if shape == "handle" and kind.param != "void*":  # a struct crosses as a variant record
+        shape = "interface"
+    if shape not in table:
+        return None
+    return "%s(%s, %s, %s);" % (table[shape], target, c_string(name), value)
+
+
+def _default_result(d, ret):
+    """Statements giving the default result of a method or static member."""
+    kind = d.result
+    if kind is None:
+        return []
+    shape = kind.standin
+    if shape == "record":
+        return ["gs::zero_record(result, %d);" % kind.record_size]
+    if shape == "interface":
+        return ["gs::fresh_interface(%s, result);" % c_string(_dotnet_of(kind))]
+    if shape == "handle":
+        if d.name.startswith("getsa_"):
+            return ["return gs::stock_object(%s, %s);" % (c_string(d.name[6:]), c_string(_dotnet_of(kind)))]
+        return ["return gs::new_object(%s);" % c_string(_dotnet_of(kind))]
+    if shape == "str":
+        return ["return gs::make_str(call, u\"\");"]
+    if shape == "bytes":
+        return ["return gs::make_bytes(call, {});"]
+    if shape == "object":
+        if d.has_this:
+            return ["return gs::clone_object(call, handle);"]
+        return ["return gs::py_none(call);"]
+    if shape == "record" or kind.result_record:
+        return []
+    return ["return %s{};" % ret]
+
+
+def _body(t, d):
+    ret = delegate_return(d, "standin")
+    if t.kind == "enum":
+        return ["return %d;" % d.standin_value]
+    if d.is_constructor:
+        lines = ["void* object = gs::new_object(type);"]
+        props = _ctor_properties(t)
+        for p in d.params:
+            match = props.get(p.keyword)
+            if match and match[1] is p.kind:
+                line = _store(_INIT, p.kind, "object", match[0], p.keyword)
+                if line:
+                    lines.append(line)
+        lines.append("return object;")
+        return lines
+    if d.is_assignability:
+        return ["return gs::assignable(%s, type);" % ("handle" if d.has_this else d.params[0].keyword)]
+    kind = d.result
+    if d.name.startswith("get_") and d.has_this and not d.params and kind is not None:
+        name = c_string(_property_name(d))
+        shape = kind.standin
+        if shape in _GET:
+            return ["return static_cast<%s>(%s(handle, %s));" % (ret, _GET[shape], name)]
+        if shape == "str":
+            return ["return gs::get_str(call, handle, %s);" % name]
+        if shape == "bytes":
+            return ["return gs::get_bytes(call, handle, %s);" % name]
+        if shape == "object":
+            return ["return gs::get_object(call, handle, %s);" % name]
+        if shape == "record":
+            return ["gs::get_record(handle, %s, result, %d);" % (name, kind.record_size)]
+        if shape == "handle":
+            return ["return gs::get_handle(handle, %s, %s);" % (name, c_string(_dotnet_of(kind)))]
+        if shape == "interface":
+            return ["gs::get_interface(handle, %s, %s, result);" % (name, c_string(_dotnet_of(kind)))]
+    if d.name.startswith("set_") and d.has_this and len(d.params) == 1 and kind is None:
+        p = d.params[0]
+        line = _store(_SET, p.kind, "handle", _property_name(d), p.keyword)
+        if line:
+            return [line]
+    lines = ["gs::touch(handle);"] if d.has_this else []
+    return lines + _default_result(d, ret)
+
+
+def emit_shims(model, desc):
+    w = Writer()
+    w.line("// Stand-in shim classes of the types of %s: the delegates' exact C" % desc.stem)
+    w.line("// signatures over the default behaviour of gen/shim_support.h.")
+    w.line("// Generated by tools/gen from %s; do not edit." % desc.path.split("/")[-1])
+    w.line('#include "standin.h"')
+    w.line('#include "gen/shim_support.h"')
+    w.blank()
+    w.line("namespace gs = velmora::standin::gen;")
+    w.line("using velmora::standin::Call;")
+    w.line("using velmora::standin::PyObject;")
+    for t in desc.types:
+        if not t.shim or not t.delegates:
+            continue
+        w.blank()
+        w.line("// " + "=" * 74)
+        w.line("// %s: %s" % (t.dotnet or t.name, t.shim))
+        space = "shim_%s_%s" % (t.hash, t.python)
+        w.line("namespace %s {" % space)
+        if t.kind != "enum":
+            base = t.base.dotnet if isinstance(t.base, TypeDesc) else None
+            interfaces = [model.types[n].dotnet for n in (t.additional or []) if n in model.types]
+            w.line("const gs::TypeInfo type{%s, %s, {%s}};" % (c_string(t.dotnet), c_string(base) if base else "nullptr",
+                                                            ", ".join(c_string(i) for i in interfaces)))
+        for d in t.delegates:
+            params = ["Call& call"] + ["%s %s" % (c, n) for c, n in delegate_params(d, "standin")]
+            w.line("%s %s(%s) {" % (delegate_return(d, "standin"), d.name, ", ".join(params)))
+            with w.indent():
+                for line in _body(t, d):
+                    w.line(line)
+            w.line("}")
+        w.line("}  // namespace %s" % space)
+        w.line("VELMORA_SHIM_CLASS(%s_class, %s," % (space, c_string(t.shim)))
+        with w.indent():
+            rows = ["VELMORA_SHIM(%s, %s::%s)" % (c_string(d.name), space, d.name) for d in t.delegates]
+            for k, row in enumerate(rows):
+                w.line(row + ("," if k + 1 < len(rows) else ")"))
+    return w.text()
