@@ -11,9 +11,10 @@
 #       <set>_SHIM_SOURCES and <set>_INCLUDE_DIR in the caller's scope and
 #       makes the target <set>_gen. The shim sources go into the stand-in
 #       libcoreclr.so.
-#   velmora_use_generated(<target> <set>...)
-#       Compiles the sets' module sources into <target> (a module, once per
-#       CPython) with their headers on its include path.
+#   velmora_use_generated(<target> [SETS] <set>... [ONLY <stem>...])
+#       Compiles the sets' module sources (only those of the named description
+#       files, with ONLY) into <target> (a module, once per CPython), with
+#       their headers on its include path.
 #   velmora_attach_generated_shims(<target>)
 #       Called once by the stand-in's CMakeLists: <target> receives the shim
 #       sources of every set, made before or after.
@@ -25,7 +26,8 @@ get_filename_component(VELMORA_GEN_SCRIPT "${VELMORA_GEN_SCRIPT}" ABSOLUTE)
 get_filename_component(_velmora_gen_dir "${VELMORA_GEN_SCRIPT}" DIRECTORY)
 file(GLOB VELMORA_GEN_TOOL_SOURCES CONFIGURE_DEPENDS "${_velmora_gen_dir}/*.py" "${_velmora_gen_dir}/vgen/*.py")
 # The oldest CPython built runs the generator, so that it keeps working there.
-set(VELMORA_GEN_STANDIN_SUPPORT "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/shim_support.cpp")
+set(VELMORA_GEN_STANDIN_SUPPORT "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/shim_support.cpp"
+                                 "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/control_gen.cpp")
 list(GET VELMORA_PY_VERSIONS 0 _velmora_gen_ver)
 string(REPLACE "." "" _velmora_gen_tag "${_velmora_gen_ver}")
 set(VELMORA_GEN_PYTHON "${VELMORA_PY_${_velmora_gen_tag}_EXE}")
@@ -70,16 +72,19 @@ function(velmora_generate set)
   endif()
 endfunction()
 
+# The stand-in's shims are many small thunks per method; they build without
+# optimisation (a quarter of the compile time), which the tests do not feel.
 function(_velmora_add_shims target set sources include_dir)
   get_target_property(target_dir ${target} SOURCE_DIR)
-  set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES GENERATED TRUE)
+  set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES
+    GENERATED TRUE COMPILE_OPTIONS "-O0")
   target_sources(${target} PRIVATE ${sources})
   add_dependencies(${target} ${set}_gen)
 endfunction()
 
 function(velmora_attach_generated_shims target)
   set_property(GLOBAL PROPERTY VELMORA_GEN_SHIM_TARGET ${target})
-  target_sources(${target} PRIVATE "${VELMORA_GEN_STANDIN_SUPPORT}")
+  target_sources(${target} PRIVATE ${VELMORA_GEN_STANDIN_SUPPORT})
   get_property(pending GLOBAL PROPERTY VELMORA_GEN_PENDING_SETS)
   foreach(set IN LISTS pending)
     get_property(sources GLOBAL PROPERTY VELMORA_GEN_${set}_SHIM_SOURCES)
@@ -90,12 +95,24 @@ function(velmora_attach_generated_shims target)
 endfunction()
 
 function(velmora_use_generated target)
+  cmake_parse_arguments(A "" "" "SETS;ONLY" ${ARGN})
   get_target_property(target_dir ${target} SOURCE_DIR)
-  foreach(set IN LISTS ARGN)
+  foreach(set IN LISTS A_UNPARSED_ARGUMENTS A_SETS)
     get_property(sources GLOBAL PROPERTY VELMORA_GEN_${set}_MODULE_SOURCES)
     get_property(include_dir GLOBAL PROPERTY VELMORA_GEN_${set}_INCLUDE_DIR)
     if(NOT include_dir)
       message(FATAL_ERROR "velmora_use_generated(${target}): no description set '${set}'")
+    endif()
+    if(A_ONLY)
+      set(chosen "")
+      foreach(source IN LISTS sources)
+        get_filename_component(name "${source}" NAME_WE)
+        string(SUBSTRING "${name}" 4 -1 stem)  # past "gen_"
+        if(stem IN_LIST A_ONLY)
+          list(APPEND chosen "${source}")
+        endif()
+      endforeach()
+      set(sources "${chosen}")
     endif()
     set_source_files_properties(${sources} DIRECTORY "${target_dir}" PROPERTIES GENERATED TRUE)
     target_sources(${target} PRIVATE ${sources})

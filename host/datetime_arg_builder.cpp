@@ -10,6 +10,16 @@ constexpr int64_t days_per_400_years = 146097;
 constexpr int64_t days_per_100_years = 36524;
 constexpr int64_t days_per_4_years = 1461;
 constexpr int64_t days_per_year = 365;
+
+// Takes the whole cycles of `length` days out of `days`, at most `most` of them (the last day
+// of a long cycle belongs to its last short one).
+int64_t take_cycles(int64_t& days, int64_t length, int64_t most) {
+    int64_t cycles = days / length;
+    if (cycles > most)
+        cycles = most;
+    days -= cycles * length;
+    return cycles;
+}
 }  // namespace
 
 bool DateTimeArgBuilder::time_of_day_ticks(int64_t& ticks) const {
@@ -69,18 +79,10 @@ void DateTimeArgBuilder::from_ticks(int64_t value) {
     const int64_t ticks = value & datetime_ticks_mask;
 
     int64_t n = ticks / ticks_per_day;
-    const int64_t y400 = n / days_per_400_years;
-    n -= y400 * days_per_400_years;
-    int64_t y100 = n / days_per_100_years;
-    if (y100 == 4)
-        y100 = 3;
-    n -= y100 * days_per_100_years;
-    const int64_t y4 = n / days_per_4_years;
-    n -= y4 * days_per_4_years;
-    int64_t y1 = n / days_per_year;
-    if (y1 == 4)
-        y1 = 3;
-    n -= y1 * days_per_year;
+    const int64_t y400 = take_cycles(n, days_per_400_years, INT64_MAX);
+    const int64_t y100 = take_cycles(n, days_per_100_years, 3);
+    const int64_t y4 = take_cycles(n, days_per_4_years, INT64_MAX);
+    const int64_t y1 = take_cycles(n, days_per_year, 3);
     year = static_cast<int32_t>(y400 * 400 + y100 * 100 + y4 * 4 + y1 + 1);
 
     const int32_t* days_to_month = is_leap_year(year) ? m_days_to_month366 : m_days_to_month365;

@@ -2,9 +2,8 @@
 // of the process; every other velmora module imports it first.
 #include <Python.h>
 
-#include <new>
-
 #include "py_clr_host_init.h"
+#include "py_descriptors.h"
 #include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_maintenance_host.h"
@@ -36,6 +35,7 @@ int add_version(PyObject* module, const char* name, int32_t major, int32_t minor
 PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
     PyShVersionType_SetModuleName(kModuleName);
+    if (PyShDescr_SetModuleName(kModuleName) < 0) return nullptr;
 
     if (initialize_clr_host("Velmora.Kelvane", false, "velmora") < 0) return fail(nullptr, -1007);
     PyObject* module = PyModule_Create2(&kelvane_definition, 1013);
@@ -52,12 +52,5 @@ PyObject* create_module() {
 // The module's only exported symbol (PyMODINIT_FUNC of CPython 3.7 leaves the
 // visibility to the build, which hides everything).
 extern "C" __attribute__((visibility("default"))) PyObject* PyInit_kelvane() {
-    try {
-        return create_module();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (...) {
-        PyErr_SetString(PyExc_SystemError, "velmora.kelvane: unexpected failure during initialization");
-    }
-    return nullptr;
+    return fn_guard_module_init(kModuleName, create_module);
 }

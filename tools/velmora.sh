@@ -2,10 +2,12 @@
 # Builds velmora and runs its main job or its tests, installing what a fresh
 # machine lacks first.
 #   tools/velmora.sh main    build, then import the modules against the stand-in
-#   tools/velmora.sh test    build, then run every test (C++ and Python)
+#   tools/velmora.sh test    build, then run every test (C++ and Python), then the
+#                            Python suites once more under AddressSanitizer and
+#                            UndefinedBehaviorSanitizer (one CPython, in build-asan)
 #   tools/velmora.sh build   build only
-# VELMORA_BUILD_DIR (default <repo>/build) and VELMORA_PYTHONS (e.g. "3.9;3.10")
-# are honoured.
+# VELMORA_BUILD_DIR (default <repo>/build), VELMORA_ASAN_BUILD_DIR (default
+# <repo>/build-asan) and VELMORA_PYTHONS (e.g. "3.9;3.10") are honoured.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VELMORA_BUILD_DIR:-$root/build}
@@ -36,6 +38,30 @@ configure_and_build() {
   cmake --build "$build" -j "$jobs"
 }
 
+# The Python suites built with -fsanitize=address,undefined for CPython 3.10.
+# The interpreter is not instrumented, so the sanitizer runtime (and the C++
+# runtime, whose exceptions it intercepts) is preloaded; pymalloc is off so
+# that Python objects are checked too; CPython's own leaks at exit are not
+# reported. Reports go to files, so that one made in a child interpreter a
+# test expected to fail counts too: any report fails the run.
+sanitized_python_tests() {
+  local asan_build=${VELMORA_ASAN_BUILD_DIR:-$root/build-asan}
+  local reports=$asan_build/sanitizer-reports status=0
+  cmake -S "$root" -B "$asan_build" -G Ninja -DVELMORA_SANITIZE=ON -DVELMORA_PYTHONS=3.10 >/dev/null
+  cmake --build "$asan_build" -j "$jobs"
+  rm -rf "$reports" && mkdir -p "$reports"
+  LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libstdc++.so)" \
+    ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan" PYTHONMALLOC=malloc \
+    ctest --test-dir "$asan_build" --output-on-failure -j "$jobs" -R '^py310\.' || status=$?
+  if [ -n "$(ls -A "$reports")" ]; then
+    cat "$reports"/* >&2
+    echo "velmora: the sanitizers reported errors (above)" >&2
+    status=1
+  fi
+  return $status
+}
+
 # The newest CPython the build made a package for.
 newest_python() {
   local ver
@@ -63,6 +89,7 @@ case "$cmd" in
     ;;
   test)
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    sanitized_python_tests
     ;;
   *) echo "usage: $0 main|test|build" >&2; exit 2 ;;
 esac

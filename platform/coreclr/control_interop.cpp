@@ -19,8 +19,8 @@ struct LastError {
 };
 
 LastError& last_error() {
-    static auto* error = new LastError;
-    return *error;
+    static LastError error;
+    return error;
 }
 
 // Runs `body` for the named module; a .NET exception is raised through its
@@ -163,10 +163,14 @@ void collect_error(const Assembly& assembly, const PyApi& api) {
     api.get<void (*)(PyObject*)>(kObjApi, 1)(holder);
 }
 
-long long bad_call(std::string text) {
+long long bad_call(const std::string& text) noexcept {
     LastError& error = last_error();
     error.pending = true;
-    error.text = "bad call: " + std::move(text);
+    try {
+        error.text = "bad call: " + text;
+    } catch (...) {
+        error.text.clear();
+    }
     return 0;
 }
 
@@ -229,13 +233,15 @@ long long velmora_standin_interop_call(const char* assembly, int group, int entr
     LastError& error = last_error();
     error.pending = false;
     error.text.clear();
-    Assembly* a = assembly ? find_assembly(assembly) : nullptr;
-    if (!a) return bad_call("unknown assembly");
-    GroupCalls calls = group_calls(group);
-    if (entry < 0 || entry >= calls.count) return bad_call("no entry " + std::to_string(group) + "." + std::to_string(entry));
-    const EntryCall& call = calls.entries[entry];
-    if (count != call.arity || (count > 0 && !args)) return bad_call("entry takes " + std::to_string(call.arity) + " arguments");
     try {
+        Assembly* a = assembly ? find_assembly(assembly) : nullptr;
+        if (!a) return bad_call("unknown assembly");
+        GroupCalls calls = group_calls(group);
+        if (entry < 0 || entry >= calls.count)
+            return bad_call("no entry " + std::to_string(group) + "." + std::to_string(entry));
+        const EntryCall& call = calls.entries[entry];
+        if (count != call.arity || (count > 0 && !args))
+            return bad_call("entry takes " + std::to_string(call.arity) + " arguments");
         PyApi api = py_api(*a);
         long long result = call.run(api.entry(group, entry), args);
         collect_error(*a, api);

@@ -81,7 +81,7 @@ enum Group : int { kRead = 0, kWrite = 1, kObjApi = 3, kIter = 4, kUcol = 5, kOl
 // A reference to a Python object that .NET holds (released with fn_xdec_ref).
 class PyRef {
 public:
-    PyRef(PyObject* object, const PyApi& api);  // takes a new reference
+    PyRef(PyObject* object, const PyApi& api);  // adds a reference of its own
     PyRef(const PyRef& other);
     PyRef& operator=(const PyRef& other);
     ~PyRef();

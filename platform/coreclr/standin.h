@@ -38,6 +38,8 @@ constexpr int kAssemblySlots = 8;
 
 std::u16string utf8_to_utf16(std::string_view text);
 std::string utf16_to_utf8(std::u16string_view text);
+// Appends one code point as UTF-8; a lone surrogate takes three bytes.
+void append_utf8(std::string& out, uint32_t code_point);
 
 // ---------------------------------------------------------------- journal
 

@@ -61,6 +61,14 @@ def borrowed(address):
     return ctypes.cast(ctypes.c_void_p(address), ctypes.py_object).value
 
 
+class Obj(object):
+    """A Python object passed by address where a plain int would pass as a
+    number (Interop.call)."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+
 class Interop(object):
     def __init__(self, assembly=probe.ASSEMBLY):
         self.assembly = assembly.encode()
@@ -115,10 +123,12 @@ class Interop(object):
     def call(self, group, entry, *args):
         """(result, error text or None): entry `entry` of sub-table `group`
         called as .NET calls it. Arguments: ints as they are, ctypes objects
-        by address, anything else by object address (borrowed)."""
+        by address, anything else (and Obj(x)) by object address, borrowed."""
         values = []
         for arg in args:
-            if isinstance(arg, bool) or arg is None:
+            if isinstance(arg, Obj):
+                values.append(id(arg.obj))
+            elif isinstance(arg, bool) or arg is None:
                 values.append(int(bool(arg)) if arg is not None else 0)
             elif isinstance(arg, int):
                 values.append(arg)

@@ -6,12 +6,19 @@ import sys
 import unittest
 
 from interop_support import (ITER, KIND_CLASS, KIND_INT, KIND_NONE, KIND_STR, NS, OBJ_API, OLIST, OSEQ, UCOL,
-                             Interop, VariantArg, borrowed, live_handles, new_ref, probe, take)
+                             Interop, Obj, VariantArg, borrowed, live_handles, new_ref, probe, take)
 from velmora_support import standin
 
 
 # Python objects are passed by address; ints stand for int arguments.
 NOT_SIZED = object()
+
+
+def fresh(text):
+    """A str equal to text that nothing else refers to (literals and one-letter
+    strings are shared), so that its reference count changes only through the
+    call under test."""
+    return "".join(list(text))
 
 
 class Raising(object):
@@ -100,7 +107,7 @@ class IteratorTest(CallbackTest):
         return result, error, out, arg
 
     def test_walk(self):
-        item = "text"
+        item = fresh("text")
         iterator = iter([7, item])
         result, error, out, arg = self.next(iterator)
         self.assertEqual((result, error, arg.kind), (0, None, KIND_INT))
@@ -179,7 +186,7 @@ class UntypedCollectionTest(CallbackTest):
         result, error = self.call(UCOL, 6, "ab")
         self.assertEqual(list(take(result)), ["a", "b"])
         cases = [
-            (NOT_SIZED, "TypeError: 'object' object is not iterable"),
+            (Obj(5), "TypeError: 'int' object is not iterable"),
             (BadIterable(), "TypeError: No iterator in 'BadIterable'"),
         ]
         for obj, text in cases:
@@ -189,7 +196,7 @@ class UntypedCollectionTest(CallbackTest):
                 self.assertPending(error, text)
 
     def test_fast_list(self):
-        items = ["a", "b", "c"]
+        items = [fresh("item%d" % index) for index in range(3)]
         before = [sys.getrefcount(item) for item in items]
         for entry in (8, 9):
             with self.subTest(entry=entry):
@@ -235,7 +242,7 @@ class ObjectListTest(CallbackTest):
         return result, error, arg
 
     def test_get_item(self):
-        item = "x"
+        item = fresh("text")
         items = [None, item, 3]
         before = sys.getrefcount(item)
         result, error, arg = self.get_item(items, 1)
@@ -288,13 +295,14 @@ class ObjectListTest(CallbackTest):
 
     def test_searches(self):
         items = [1, 2]
+        two, three = float("2"), float("3")  # equal to the items, referred to by nothing else
         cases = [
             # entry, value, result, error text
-            (4, 3, -1, "ValueError"),  # remove: absent
-            (5, 2, 1, None),  # contains
-            (5, 3, 0, None),
-            (6, 2, 1, None),  # index_of
-            (6, 3, -1, None),
+            (4, three, -1, "ValueError"),  # remove: absent
+            (5, two, 1, None),  # contains
+            (5, three, 0, None),
+            (6, two, 1, None),  # index_of
+            (6, three, -1, None),
             (5, Raising(), -1, "ArithmeticError"),
             (6, Raising(), -2, "ArithmeticError"),
         ]
@@ -308,7 +316,7 @@ class ObjectListTest(CallbackTest):
                 else:
                     self.assertIsNone(error)
                 self.assertEqual(sys.getrefcount(value), before)
-        self.assertEqual(self.call(OLIST, 4, items, new_ref(1)), (0, None))
+        self.assertEqual(self.call(OLIST, 4, items, new_ref(float("1"))), (0, None))
         self.assertEqual(items, [2])
 
     def test_write_clr_ilist(self):
@@ -329,7 +337,7 @@ class ObjectSequenceTest(CallbackTest):
         return result, error, out, arg
 
     def test_get_item(self):
-        item = "last"
+        item = fresh("last")
         sequence = (1, item)
         before = sys.getrefcount(item)
         result, error, out, arg = self.get_item(sequence, -1)  # counts from the end
@@ -354,7 +362,7 @@ class ObjectSequenceTest(CallbackTest):
         take(out.value)
 
     def test_searches(self):
-        value = 2.0
+        value = float("2")
         cases = [
             (1, (1, 2, 3), value, 1, None),
             (1, (1, 3), value, 0, None),

@@ -38,6 +38,12 @@ def accepted_max(name, maximum):
     return 2 ** 32 - 1 if name == "Int32" else maximum
 
 
+def read_range(low):
+    """What CPython's 64-bit read of the target's signedness takes; beyond it
+    its own OverflowError stands."""
+    return (-2 ** 63, 2 ** 63 - 1) if low < 0 else (0, 2 ** 64 - 1)
+
+
 def as_received(name, value):
     return value - 2 ** 32 if name == "Int32" and value >= 2 ** 31 else value
 
@@ -69,6 +75,24 @@ class IntegerTest(ConvTestCase):
             for value in (2 ** 64, -2 ** 64, 2 ** 100):
                 with self.subTest(target=name, value=value):
                     self.assertFails(OverflowError, None, echo, value)
+
+    def test_powers_of_two_across_every_width(self):
+        # Each power of two and its neighbours either arrives exactly or
+        # overflows: nothing is wrapped into another value.
+        values = sorted({sign * (2 ** bits) + step for bits in (7, 8, 15, 16, 31, 32, 63, 64)
+                         for sign in (1, -1) for step in (-1, 0, 1)})
+        for name, echo, low, high in INTEGER_TARGETS:
+            top = accepted_max(name, high)
+            read_low, read_high = read_range(low)
+            for value in values:
+                with self.subTest(target=name, value=value):
+                    if low <= value <= top:
+                        self.assertEchoes(name, echo, value, as_received(name, value))
+                    elif name in READ_CHECKED or not read_low <= value <= read_high:
+                        self.assertFails(OverflowError, None, echo, value)
+                    else:
+                        word = "big" if value > top else "small"
+                        self.assertFails(OverflowError, "value too %s to convert to '%s'" % (word, name), echo, value)
 
     def test_int32_upper_half_keeps_its_bits(self):
         self.assertEchoes("Int32", probe.echo_int32, 0xFF00FF00, -16711936)
@@ -106,7 +130,9 @@ class IntegerTest(ConvTestCase):
                     self.assertFails(TypeError, "can't build '%s' from '%s'" % (name, type_name), echo, value)
 
     def test_intenum_members_are_ints(self):
-        self.assertEchoes("Int32", probe.echo_int32, Color.RED, 1)
+        for name, echo, _, _ in INTEGER_TARGETS:
+            with self.subTest(target=name):
+                self.assertEchoes(name, echo, Color.RED, 1)
         self.assertEchoes("Int64", probe.echo_int64, Color.BIG, 2 ** 31 - 1)
         self.assertFails(OverflowError, "value too big to convert to 'Int16'", probe.echo_int16, Color.BIG)
 
@@ -179,7 +205,9 @@ class FloatTest(ConvTestCase):
             with self.subTest(value=value):
                 self.assertEqual(struct.pack("<d", probe.echo_double(value)), struct.pack("<d", value))
                 self.assertEqual(received(), [struct.pack("<d", value).hex()])
-        self.assertTrue(math.isnan(probe.echo_double(math.nan)))
+        for echo in (probe.echo_double, probe.echo_single):
+            with self.subTest(echo=echo.__name__):
+                self.assertTrue(math.isnan(echo(math.nan)))
 
     def test_single_rounds_to_nearest(self):
         flt_max = 3.4028234663852886e38
@@ -209,8 +237,8 @@ class FloatTest(ConvTestCase):
 
     def test_other_types_are_refused(self):
         for echo, name in ((probe.echo_double, "Double"), (probe.echo_single, "Single")):
-            for value, type_name in ((True, "bool"), (D("1.5"), "decimal.Decimal"), ("1", "str"),
-                                     (None, "NoneType")):
+            for value, type_name in ((True, "bool"), (D("1.5"), "decimal.Decimal"), (DT(0, (1,), 0), "DecimalTuple"),
+                                     ("1", "str"), (None, "NoneType")):
                 with self.subTest(target=name, value=value):
                     self.assertFails(TypeError, "can't build '%s' from '%s'" % (name, type_name), echo, value)
 

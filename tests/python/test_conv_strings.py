@@ -3,6 +3,7 @@ its own PEP 393 width, and a bytes-like object through a buffer released after
 the call."""
 import array
 import ctypes
+import sys
 import unittest
 
 from conv_support import ConvTestCase, probe, received, static_entry
@@ -36,6 +37,18 @@ class StringTest(ConvTestCase):
                 self.assertEqual(received(), [str(len(text)), str(kind), data.hex()])
                 self.assertEqual(result, text)
                 self.assertIs(type(result), str)
+
+    def test_strings_are_lent_in_place(self):
+        # A compact str keeps its characters right after its header: what .NET
+        # gets is that storage, not a copy (the strings are built at run time so
+        # that no UTF-8 form is cached beside them).
+        for parts in (["ab", "c"], ["h", "\xe9"], ["\u03a9", "x"], ["\U0001F600", "x"], ["", ""]):
+            text = "".join(parts)
+            with self.subTest(text=ascii(text)):
+                kind = storage(text)[0]
+                self.assertEqual(probe.string_arg(text),
+                                 (len(text), kind, id(text) + sys.getsizeof(text) - (len(text) + 1) * kind))
+        self.assertEqual(probe.string_arg(None)[0], -1)
 
     def test_none_is_length_minus_one_and_null_comes_back_as_none(self):
         self.assertIsNone(probe.echo_string(None))
@@ -112,6 +125,25 @@ class BytesTest(ConvTestCase):
         self.assertFails(TypeError, "can't build byte[] from 'str'", probe.echo_bytes, "abc")
         self.assertFails(TypeError, "can't build byte[] from 'int'", probe.echo_bytes, 5)
         self.assertFails(BufferError, "can't get internal buffer", probe.echo_bytes, memoryview(b"abcdef")[::2])
+
+    def test_buffers_are_lent_in_place_for_the_call(self):
+        data = bytearray(b"abcdef")
+        view = (ctypes.c_char * len(data)).from_buffer(data)
+        address = ctypes.addressof(view)
+        del view
+
+        def resize_refused():
+            try:
+                data.extend(b"!")
+            except BufferError:
+                return True
+            return False
+
+        self.assertEqual(probe.bytes_arg(data, resize_refused), (1, 6, address, True))
+        self.assertFalse(resize_refused(), "the buffer is released when the call returns")
+        blob = b"xyz"
+        self.assertEqual(probe.bytes_arg(blob, lambda: None), (1, 3, id(blob) + sys.getsizeof(blob) - 4, None))
+        self.assertEqual(probe.bytes_arg(None, lambda: None), (0, -1, 0, None))
 
     def test_buffer_is_released_after_the_call(self):
         for echo in (probe.echo_bytes, probe.echo_object):

@@ -4,6 +4,7 @@ import collections
 import datetime as dt
 import decimal
 import enum
+import sys
 import unittest
 import uuid
 
@@ -27,6 +28,35 @@ class Text(str):
 
 
 class Items(list):
+    pass
+
+
+# Subclasses are classified as their base, except for list and tuple.
+class Ratio(float):
+    pass
+
+
+class Blob(bytes):
+    pass
+
+
+class Buffer(bytearray):
+    pass
+
+
+class Money(decimal.Decimal):
+    pass
+
+
+class Id(uuid.UUID):
+    pass
+
+
+class Stamp(dt.datetime):
+    pass
+
+
+class Span(dt.timedelta):
     pass
 
 
@@ -54,6 +84,8 @@ class VariantKindTest(ConvTestCase):
             (dt.date(2020, 1, 1), 11), (dt.time(1, 2), 12), (dt.timedelta(1), 13), (uuid.UUID(int=5), 14),
             ("text", 3), (Text("sub"), 3), (b"raw", 4), (bytearray(b"raw"), 4), (memoryview(b"raw"), 4),
             ([1, 2], 15), ((1, 2), 16),
+            (Ratio(0.5), 7), (Blob(b"x"), 4), (Buffer(b"x"), 4), (Money("1"), 8), (Id(int=1), 14),
+            (Stamp(2020, 1, 1), 10), (Span(1), 13),
         ]
         for value, kind in cases:
             with self.subTest(value=value):
@@ -156,6 +188,39 @@ class WriteWrapperTest(ConvTestCase):
     def test_null_handle_is_none(self):
         self.assertIsNone(probe.write_tpo(None, 0))
         self.assertEqual(probe.try_write_tpo(None, 0), (1, None))
+
+
+class MissingStandardModuleTest(ConvTestCase):
+    """A standard module that cannot be imported fails the conversions that
+    look its types up, with its ImportError; the others are unaffected."""
+
+    def test_conversions_without_the_module(self):
+        when = dt.datetime(2000, 1, 1)
+        guid = uuid.UUID(int=1)
+        five = decimal.Decimal(5)
+        # module, (echo, value) failing with ImportError, (echo, value) still converting
+        cases = [
+            ("decimal", [(probe.echo_int32, "x"), (probe.echo_decimal, 5), (probe.echo_object, "text")],
+             [(probe.echo_int32, 7), (probe.echo_double, 7.5), (probe.echo_guid, guid), (probe.echo_datetime, when)]),
+            ("uuid", [(probe.echo_guid, guid), (probe.echo_object, b"raw")],
+             [(probe.echo_decimal, five), (probe.echo_int32, 7)]),
+            ("datetime", [(probe.echo_datetime, when), (probe.echo_datetimeoffset, when),
+                          (probe.echo_timespan, dt.timedelta(1)), (probe.echo_object, "text")],
+             [(probe.echo_decimal, five), (probe.echo_guid, guid), (probe.echo_object, 7)]),
+        ]
+        for module, failing, working in cases:
+            saved = sys.modules[module]
+            sys.modules[module] = None
+            try:
+                for echo, value in failing:
+                    with self.subTest(module=module, echo=echo.__name__, value=value):
+                        self.assertRaises(ImportError, echo, value)
+                results = [(echo(value), value) for echo, value in working]
+            finally:
+                sys.modules[module] = saved
+            for result, value in results:
+                with self.subTest(module=module, value=value):
+                    self.assertEqual(result, value)
 
 
 class NullableTest(ConvTestCase):

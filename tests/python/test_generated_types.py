@@ -2,15 +2,18 @@
 test module _velmora_gen_probe: the test types of
 tests/python/ext_gen/gen_probe_types.vidl and the drawing types of
 idl/drawing."""
+import ctypes
+import datetime
 import decimal
 import gc
 import pickle
 import unittest
+import uuid
 
 import velmora_support as support
 import _velmora_gen_probe as probe
 from _velmora_gen_probe import (Brush, Brushes, Color, Doohickey, Gizmo, IThing, KnownColor, Mode,
-                                SolidBrush)
+                                SolidBrush, Span)
 
 GIZMO = "Velmora.Testing.Gen.WrpCs_Gizmo_1B0B0002"
 DOOHICKEY = "Velmora.Testing.Gen.WrpCs_Doohicke_1B0B0004"
@@ -103,6 +106,16 @@ class ConstructionTest(GeneratedTestCase):
             SolidBrush(None)
         self.assertEqual(str(caught.exception), "argument should be Color, not 'NoneType'")
 
+    def test_markers(self):
+        self.assertIsNone(Gizmo.__dict__["_velmora_clr_host"])
+        self.assertIs(Span.__dict__["_velmora_clr_host"], Ellipsis)
+        wrapper = Brush.__dict__["_additional_interfaces"].copy().pop()
+        self.assertEqual(Gizmo.__dict__["_additional_interfaces"], {IThing, wrapper})
+        self.assertEqual(Gizmo.__dict__["_implicit_interfaces"], {IThing, wrapper})
+        for name in ("_additional_interfaces", "_implicit_interfaces"):
+            self.assertNotIn(name, Brushes.__dict__)  # absent, not empty
+            self.assertNotIn(name, Span.__dict__)
+
     def test_type_names_and_nesting(self):
         self.assertEqual(Gizmo.__module__, "_velmora_gen_probe")
         self.assertEqual(SolidBrush.__module__, "velmora.mirotal")
@@ -126,9 +139,10 @@ class MethodTest(GeneratedTestCase):
         del self.g
 
     def test_single_methods(self):
+        other = Gizmo()
+        self.standin.journal_clear()
         self.assertEqual(self.g.describe(), "")
         self.assertEqual(self.g.tag(), ("tag", "_velmora_gen_probe.Gizmo"))  # hand-written
-        other = Gizmo()
         attached = self.g.attach(other)
         self.assertIs(type(attached), Gizmo)
         self.assertIsNot(attached, other)
@@ -205,7 +219,7 @@ class MethodTest(GeneratedTestCase):
         self.assertIs(type(Gizmo.combine(made, self.g)), Gizmo)
         self.assertEqual(self.methods_called(), ["call_000_Create", "call_000_Create",
                                                  "call_000_Combine", "call_001_Combine"])
-        self.assertNotIn("combine", Gizmo.__dict__.get("__methods__", ()))
+        self.assertEqual(type(Gizmo.__dict__["combine"]).__name__, "_MixMethodDescrType")
 
     def test_class_parameters(self):
         cases = [
@@ -230,10 +244,48 @@ class MethodTest(GeneratedTestCase):
         result = self.g.accept(self.g)  # a Gizmo lists IThing in _additional_interfaces
         self.assertIsInstance(result, IThing)
         self.assertEqual(result.ping(), 0)
-        self.assertIsNone(self.g.accept(None) and None)
         with self.assertRaises(TypeError) as caught:
             self.g.accept(Color.red)
         self.assertEqual(str(caught.exception), "can't build IThing value from 'velmora.mirotal.Color'")
+
+    def test_by_ref_parameters(self):
+        cases = [
+            # (count list, label list) -> (count list, label list) after the call
+            (([], []), ([0], [""])),          # empty lists get the out value appended
+            (([5], [None]), ([5], [""])),     # element 0 is replaced
+            (([None, 9], ["x"]), ([0, 9], ["x"])),  # the stand-in gives the in-values back
+        ]
+        for (count, label), expected in cases:
+            with self.subTest(count=list(count), label=list(label)):
+                self.assertEqual(self.g.measure("t", count, label), 0.0)
+                self.assertEqual((count, label), expected)
+        for bad in ((1,), 1, None):
+            with self.subTest(bad=bad):
+                with self.assertRaises(TypeError) as caught:
+                    self.g.measure("t", bad, [])
+                self.assertEqual(str(caught.exception), "argument should be empty list or list contains "
+                                 "default value, not '%s'" % type(bad).__name__)
+
+    def test_by_ref_overloads_by_element(self):
+        cases = [([], "call_000_Swap", [0]), ([7], "call_000_Swap", [7]), (["s"], "call_001_Swap", ["s"])]
+        for value, method, expected in cases:
+            with self.subTest(value=list(value)):
+                self.standin.journal_clear()
+                self.assertIsNone(self.g.swap(value))
+                self.assertEqual(self.methods_called(), [method])
+                self.assertEqual(value, expected)
+
+    def test_struct_held_by_handle(self):
+        span = Span(3, 4)
+        self.assertEqual((span.first, span.length), (3, 4))
+        covered = self.g.cover(span)
+        self.assertIs(type(covered), Span)
+        for bad in (None, self.g):
+            with self.subTest(bad=bad):
+                with self.assertRaises(TypeError) as caught:
+                    self.g.cover(bad)
+                self.assertEqual(str(caught.exception), "can't build Span value from '%s'" % type(bad).__name__
+                                 if bad is None else "can't build Span value from '_velmora_gen_probe.Gizmo'")
 
     def test_null_handle_reaches_dotnet(self):
         empty = Gizmo.__new__(Gizmo)
@@ -261,6 +313,12 @@ class PropertyTest(GeneratedTestCase):
             ("enabled", True, True),
             ("mode", Mode.SAFE_AND_SOUND, 4),
             ("mode", 1, 1),
+            ("stamp", datetime.datetime(2020, 5, 17, 10, 30), datetime.datetime(2020, 5, 17, 10, 30)),
+            ("duration", datetime.timedelta(seconds=90), datetime.timedelta(seconds=90)),
+            ("key", uuid.UUID(int=0x1234), uuid.UUID(int=0x1234)),
+            ("price", decimal.Decimal("12.34"), decimal.Decimal("12.34")),
+            ("initial", "Q", "Q"),
+            ("data", b"abc", bytearray(b"abc")),
         ]
         for name, value, expected in cases:
             with self.subTest(name=name, value=value):
@@ -356,6 +414,72 @@ class EnumerationTest(GeneratedTestCase):
         self.assertIs(pickle.loads(pickle.dumps(Mode.FAST)), Mode.FAST)
 
 
+class CollectionTest(GeneratedTestCase):
+    """Generated item slots over stand-in collections."""
+
+    def make(self, type_name, items):
+        """A wrapper of a new stand-in collection holding `items` (wrappers,
+        None or str), made through the type's own result converter."""
+        lib = ctypes.CDLL(support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)
+        lib.velmora_standin_gen_new_object.restype = ctypes.c_void_p
+        lib.velmora_standin_gen_new_object.argtypes = [ctypes.c_char_p]
+        lib.velmora_standin_gen_add_item.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        lib.velmora_standin_gen_add_text_item.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+        handle = lib.velmora_standin_gen_new_object(("Velmora.Testing.Gen." + type_name).encode())
+        for item in items:
+            if isinstance(item, str):
+                self.assertEqual(lib.velmora_standin_gen_add_text_item(handle, item.encode()), 0)
+            else:
+                address = None if item is None else ctypes.c_void_p.from_address(id(item) + 2 * ctypes.sizeof(
+                    ctypes.c_void_p)).value  # the wrapper's handle, after the object header
+                self.assertEqual(lib.velmora_standin_gen_add_item(handle, address), 0)
+        capsule = getattr(probe, "_C_APIT_" + type_name)
+        get_pointer = ctypes.pythonapi.PyCapsule_GetPointer
+        get_pointer.restype = ctypes.c_void_p
+        get_pointer.argtypes = [ctypes.py_object, ctypes.c_char_p]
+        items_table = get_pointer(capsule, ("_velmora_gen_probe._C_APIT_" + type_name).encode())
+        clr_to_py = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p)(
+            ctypes.c_void_p.from_address(items_table + ctypes.sizeof(ctypes.c_void_p)).value)
+        return clr_to_py(handle)
+
+    def test_items_by_index_and_slice(self):
+        gizmos = [Gizmo("a"), Gizmo("b"), Gizmo("c")]
+        coll = self.make("GizmoCollection", gizmos + [None])
+        self.assertEqual((len(coll), coll.count), (4, 4))
+        self.assertEqual(coll[0], gizmos[0])
+        self.assertIs(type(coll[0]), Gizmo)
+        self.assertEqual(coll[-2], gizmos[2])
+        self.assertIsNone(coll[3])
+        self.assertEqual(coll[1:3], gizmos[1:3])
+        self.assertEqual(coll[::-1], [None] + gizmos[::-1])
+        self.assertEqual(coll[3:1], [])
+        self.assertEqual([g.name for g in list(coll)[:3]], ["a", "b", "c"])
+
+    def test_index_errors(self):
+        coll = self.make("GizmoCollection", [Gizmo()])
+        for index in (1, -2, 2 ** 32, -2 ** 40):
+            with self.subTest(index=index):
+                self.standin.journal_clear()
+                with self.assertRaises(IndexError) as caught:
+                    coll[index]
+                self.assertEqual(str(caught.exception), "list index out of range")
+                if abs(index) > 2 ** 31:  # refused before .NET is asked
+                    self.assertEqual(self.standin.calls("Velmora.Testing.Gen.WrpCs_GizmoCol_1B0B0006", "btp_SqGetItem"), [])
+        with self.assertRaises(IndexError):
+            coll[2 ** 70]
+        with self.assertRaises(TypeError) as caught:
+            coll["0"]
+        self.assertEqual(str(caught.exception), "list indices must be integers or slices, not str")
+
+    def test_string_items_and_borrowed_slots(self):
+        for type_name in ("NameList", "SortedNameList"):
+            with self.subTest(type_name=type_name):
+                names = self.make(type_name, ["x", "\u20ac", "z"])
+                self.assertEqual(len(names), 3)
+                self.assertEqual((names[0], names[-1], names[:2]), ("x", "z", ["x", "\u20ac"]))
+                self.assertEqual(type(getattr(probe, type_name).__dict__.get("__len__")).__name__, "wrapper_descriptor")
+
+
 class BindingFailureTest(unittest.TestCase):
     """A missing shim method, each in a fresh interpreter."""
 
@@ -385,6 +509,31 @@ class BindingFailureTest(unittest.TestCase):
         self.assertEqual(lines, ["%s|None" % message] * 3 +
                          ["one or more refereced type is not initialized|%s" % message,
                           "%s|None" % message, "ok"])
+
+    def test_unbound_assignability_test_is_never_called(self):
+        # Gizmo's host stops binding before btp_IsAssignableTo: its converter
+        # (the capsule's first entry) refuses another wrapper with the binding
+        # message instead of calling the unbound delegate.
+        lines = self.run_probe(GIZMO + "::get_Serial", """
+            import ctypes
+            import _velmora_gen_probe as p
+            import velmora_support as support
+            get = ctypes.pythonapi.PyCapsule_GetPointer
+            get.restype, get.argtypes = ctypes.c_void_p, [ctypes.py_object, ctypes.c_char_p]
+            items = get(p._C_APIT_Gizmo, b"_velmora_gen_probe._C_APIT_Gizmo")
+            to_clr = ctypes.PYFUNCTYPE(ctypes.c_int, ctypes.py_object, ctypes.POINTER(ctypes.c_void_p))(
+                ctypes.c_void_p.from_address(items).value)
+            handle = ctypes.c_void_p()
+            print(to_clr(None, ctypes.byref(handle)), handle.value)
+            brush = p.SolidBrush(p.Color.red)
+            support.standin().journal_clear()
+            try:
+                to_clr(brush, ctypes.byref(handle))
+            except TypeError as e:
+                print(e)
+            print(support.standin().calls(method="btp_IsAssignableTo"))
+        """)
+        self.assertEqual(lines, ["1 None", self.binding_message(GIZMO, "get_Serial"), "[]"])
 
     def test_first_missing_method_is_named(self):
         lines = self.run_probe(SOLID_BRUSH + "::set_Color," + SOLID_BRUSH + "::get_Color", """

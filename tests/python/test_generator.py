@@ -80,6 +80,29 @@ class Derived
     color  get_Color set_Color
     width  get_Width
 
+class Names
+  dotnet  Demo.Names
+  hash    66666666
+  shim    Demo.WrpCs_Names_EEEEEEEE
+  delegates
+    get_Count(this) -> int32
+    btp_SqGetItem(this, index: int32) -> str
+    btp_SqGetItemNoCheck(this, index: int32) -> str
+    btp_IsAssignableTo(this) -> bool
+  slots
+    sq_length     get_Count
+    mp_subscript  btp_SqGetItem btp_SqGetItemNoCheck
+    tp_iter       @wrpPye_bltp_iterable_iter
+
+# The host of the inline value type Color (its Python side is hand-written).
+value Color
+  hash    52DA2AC5
+  shim    Demo.WrpCs_Color_ADFCB9C9
+  standin handwritten
+  delegates
+    call_000_ToArgb(color: Color) -> int32
+    getsa_Red() -> Color
+
 static class Stock
   dotnet  Demo.Stock
   hash    33333333
@@ -105,7 +128,7 @@ namespace demo.mod
   init     wrpPy_mlit_55555555_mod
   ready    _IDisposableWrapper
   enums    Mode
-  classes  Derived Base Stock
+  classes  Derived Base Stock Names
   values   Color
 """
 
@@ -179,6 +202,13 @@ class RefusalTest(unittest.TestCase):
          "namespace demo.mod: 'Mode' is not a described class"),
         ("static member with arguments", ("getsa_Apple() -> Base", "getsa_Apple(this) -> Base"),
          "Stock.apple: getsa_Apple must take nothing and return a value"),
+        ("unknown slot", ("    tp_iter       @wrpPye_bltp_iterable_iter", "    tp_next  @wrpPye_bltp_iterable_iter"),
+         "Names: unknown slot 'tp_next'"),
+        ("item slot from another delegate", ("    mp_subscript  btp_SqGetItem btp_SqGetItemNoCheck",
+                                             "    mp_subscript  btp_SqGetItemNoCheck btp_SqGetItemNoCheck"),
+         "Names.mp_subscript: btp_SqGetItemNoCheck is btp_SqGetItem(this, index: int32) -> element"),
+        ("borrowed slot not generated", ("    tp_iter       @wrpPye_bltp_iterable_iter", "    sq_item  Base.sq_item"),
+         "Names.sq_item: Base has no generated slot sq_item"),
         ("tab", ("  hash    33333333", "\thash    33333333"), "tab in indentation"),
         ("odd indentation", ("  hash    33333333", "   hash    33333333"), "indentation of 3 spaces"),
     ]
@@ -259,7 +289,7 @@ class OutputShapeTest(unittest.TestCase):
         self.assertEqual(rows, [
             ("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
             ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS"),
-            ("clone", "PyT_Base_11111111::wrpPy_mtfn_000_clone", "METH_NOARGS"),
+            ("clone", "wrpPy_mtfn_000_clone", "METH_NOARGS"),
             # borrowed by Derived: exported under its exported name
             ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
         ])
@@ -267,9 +297,8 @@ class OutputShapeTest(unittest.TestCase):
         rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}',
                           derived[:derived.index("}};")])
         self.assertEqual(rows, [
-            ("rotate_transform", "PyT_Derived_22222222::wrpPy_mgfn_000_rotate_transform",
-             "METH_VARARGS | METH_KEYWORDS"),
-            ("make", "PyT_Derived_22222222::wrpPy_mtfn_000_make", "METH_VARARGS | METH_KEYWORDS | METH_STATIC"),
+            ("rotate_transform", "wrpPy_mgfn_000_rotate_transform", "METH_VARARGS | METH_KEYWORDS"),
+            ("make", "wrpPy_mtfn_000_make", "METH_VARARGS | METH_KEYWORDS | METH_STATIC"),
             ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
         ])
         self.assertIn("PyObject* wrpPy_htfn_11111111_Base_000_describe(PyObject* self, PyObject*);", self.header)
@@ -286,7 +315,7 @@ class OutputShapeTest(unittest.TestCase):
                            "case 0:", "host()->call_000_Rotate(pygen::handle_of(self), a0_0);",
                            "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), a1_0, a1_1);")
         self.assertIn("const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, "
-                      "pygen::maybe_number};", self.src)
+                      "pygen::maybe_integer};", self.src)
 
     def test_constructor_group_and_static_method(self):
         init = self.src[self.src.index("int wrpPy_tybm_tp_init"):]
@@ -299,9 +328,8 @@ class OutputShapeTest(unittest.TestCase):
 
     def test_properties(self):
         self.assertInOrder(self.src, "PyGetSetDef wrpPy_typd_Derived[] = {",
-                           '{"color", PyT_Derived_22222222::wrpPy_pafn_000_get_color, '
-                           'PyT_Derived_22222222::wrpPy_pafn_000_set_color, nullptr, nullptr},',
-                           '{"width", PyT_Derived_22222222::wrpPy_pafn_000_get_width, nullptr, nullptr, nullptr},')
+                           '{"color", wrpPy_pafn_000_get_color, wrpPy_pafn_000_set_color, nullptr, nullptr},',
+                           '{"width", wrpPy_pafn_000_get_width, nullptr, nullptr, nullptr},')
         setter = self.src[self.src.index("int wrpPy_pafn_000_set_color"):]
         self.assertIn("if (!pygen::setter_value(value) || !fn_conv_py_color_to_clr_color_v1(value, &a0)) return -1;",
                       setter)
@@ -326,8 +354,34 @@ class OutputShapeTest(unittest.TestCase):
                            '"demo.mod._C_APIT_Derived"',
                            '{&wrpPy_tyds_11111111_Base, u"Demo.Base",', "markers_0, 1, markers_0, 1,",
                            '{&wrpPy_tyds_33333333_Stock, u"Demo.Stock",', "wrpPy_eypi_33333333_Stock,",
+                           '{&wrpPy_tyds_66666666_Names, u"Demo.Names",',
                            '{&wrpPye_tyds_FFFFFFFF_Color, "Color", nullptr,', '"demo.mod._C_APITV1_Color"',
-                           '"demo.mod._C_APIT_Color"', "static void* capi_capsule_items[5][2];")
+                           '"demo.mod._C_APIT_Color"', "static void* capi_capsule_items[6][2];")
+
+    def test_item_slots(self):
+        names = self.src[self.src.index("namespace PyT_Names_66666666"):]
+        self.assertInOrder(names, "Py_ssize_t wrpPy_bltp_sq_length(PyObject* self) {",
+                           "return pygen::length_result(host()->get_Count(pygen::handle_of(self)));",
+                           "PyObject* wrpPy_bltp_mp_subscript_sizable_item(PyObject* self, Py_ssize_t index) {",
+                           "if (!pygen::item_index_fits(index)) return nullptr;", "PyObject* item{};",
+                           "host()->sq_item(pygen::handle_of(self), static_cast<int32_t>(index), &item);",
+                           "return pygen::object_result(item);",
+                           "return pygen::object_result(host()->sq_item_nocheck(pygen::handle_of(self), "
+                           "static_cast<int32_t>(index)));",
+                           "PySequenceMethods wrpPy_tysd_Names = {wrpPy_bltp_sq_length, nullptr, nullptr, nullptr,",
+                           "PyMappingMethods wrpPy_tygd_Names = {nullptr, wrpPy_bltp_mp_subscript_sizable, nullptr};",
+                           "PyTypeObject wrpPy_tyds_66666666_Names = pygen::with_slots(pygen::make_type(",
+                           "&PyT_Names_66666666::wrpPy_tysd_Names, &PyT_Names_66666666::wrpPy_tygd_Names, "
+                           "wrpPye_bltp_iterable_iter, nullptr);")
+        self.assertIn("HostDelegate<int32_t(void*, int32_t, PyObject**)> m_btp_SqGetItem;", self.hosts)
+        self.assertIn("int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, PyObject** item) {", self.shims)
+
+    def test_value_type_host(self):
+        self.assertInOrder(self.hosts, "class PyHost_cs_52DA2AC5_Color",
+                           "int32_t call_000_ToArgb(const ShlColorObject* color) const",
+                           "void getsa_Red(ShlColorObject* result) const")
+        self.assertNotIn("wrpPy_tyds_52DA2AC5_Color", self.src)
+        self.assertNotIn("WrpCs_Color_ADFCB9C9", self.shims)  # its stand-in shim class is hand-written
 
     def test_shim_signatures(self):
         derived = self.shims[self.shims.index("namespace shim_22222222_Derived"):]
@@ -348,6 +402,15 @@ class OutputShapeTest(unittest.TestCase):
                            "int32_t getsa_Append(Call& call) {", "return 7;",
                            "int32_t getsa_Rotate90X(Call& call) {", "return 2;")
 
+    def test_continued_lists_read_as_one_line(self):
+        text = replace(textwrap.dedent(FIXTURE), "    rotate_transform  call_000_Rotate call_001_Rotate\n",
+                       "    rotate_transform\n      call_000_Rotate\n      call_001_Rotate\n")
+        text = replace(text, "  init  ctor_000_Derived ctor_001_Derived\n",
+                       "  init  ctor_000_Derived\n    ctor_001_Derived\n")
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        self.assertEqual(out["gen_fixture.cpp"], self.src)
+
     def test_unchanged_outputs_are_not_rewritten(self):
         with tempfile.TemporaryDirectory() as tmp:
             path = os.path.join(tmp, "fixture.vidl")
@@ -365,6 +428,29 @@ class OutputShapeTest(unittest.TestCase):
                 f.write("# a comment changes no output\n")
             self.assertEqual(velmora_gen.main(args), 0)
             self.assertEqual({os.path.getmtime(os.path.join(out, n)) for n in os.listdir(out)}, {stamp})
+
+
+class ReadmeExampleTest(unittest.TestCase):
+    """The example of the README's section on descriptions stays valid."""
+
+    def test_example_is_accepted(self):
+        root = os.path.join(HERE, "..", "..")
+        with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        section = readme[readme.index("## Type descriptions and the generator"):]
+        example = section[section.index("### Example"):]
+        example = example[example.index("```\n") + 4:]
+        example = example[:example.index("```")]
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "example.vidl")
+            with open(path, "w") as f:
+                f.write(example)
+            refs = ["--reference", os.path.join(root, "idl", "common", "runtime.vidl"),
+                    "--reference", os.path.join(root, "idl", "drawing", "values.vidl")]
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                code = velmora_gen.main(["--check"] + refs + [path])
+            self.assertEqual((code, err.getvalue()), (0, ""))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@ is applied to both, and results, errors and the contents afterwards are
 compared. Where the wrappers answer differently by design, the table states
 the wrapper's own answer."""
 import gc
+import sys
 import tracemalloc
 import unittest
 
@@ -155,8 +156,6 @@ WRITES = [
     ("inplace repeat 2", lambda s: s.__imul__(2), None),
     ("inplace repeat 0", lambda s: s.__imul__(0), None),
     ("inplace repeat -1", lambda s: s.__imul__(-1), None),
-    ("inplace repeat 2**40", lambda s: s.__imul__(2 ** 40),
-     wrapper_answer(OverflowError, "count too big to convert to 'Int32'")),
 ]
 
 SORTS = [
@@ -343,7 +342,7 @@ class DotNetCallsTest(CollectionTest):
             lambda s: s[-2 ** 32 - 1],
             lambda s: s.__setitem__(2 ** 32, "x"),
             lambda s: s.__delitem__(2 ** 32),
-            lambda s: s.__imul__(2 ** 31),
+            lambda s: s.__imul__(2 ** 31),  # OverflowError "count too big to convert to 'Int32'"
         ]
         for action in actions:
             wrapped = self.make([1, 2])
@@ -354,6 +353,25 @@ class DotNetCallsTest(CollectionTest):
                 calls = self.calls(wrapped, attempt)
                 self.assertEqual([call[0] for call in calls if call[0] != "SqLength"], [])
                 self.assertEqual(list(wrapped), [1, 2])  # element 0 not overwritten
+
+    def test_count_beyond_int32(self):
+        with self.assertRaisesRegex(OverflowError, "^count too big to convert to 'Int32'$"):
+            self.make([1]).__imul__(2 ** 31)
+
+    def test_dotnet_keeps_python_objects_alive(self):
+        kept = tuple([1, "kept"])  # a value .NET holds as the Python object itself
+        before = sys.getrefcount(kept)
+        wrapped = self.make([])
+        wrapped.append(kept)
+        wrapped.extend([kept, kept])
+        self.assertEqual(sys.getrefcount(kept), before + 3)
+        self.assertIs(wrapped[0], kept)
+        self.assertEqual(wrapped.count(kept), 3)
+        del wrapped[0]
+        self.assertEqual(sys.getrefcount(kept), before + 2)
+        del wrapped
+        gc.collect()
+        self.assertEqual(sys.getrefcount(kept), before)
 
     def test_failed_bulk_writes_leave_the_list_unchanged(self):
         bad = {}

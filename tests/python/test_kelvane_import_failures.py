@@ -119,6 +119,42 @@ class ImportFailureTest(unittest.TestCase):
                 self.assertEqual(calls(result, gc_host), [])
                 self.assertEqual(result["gc"], [0, 0, 0])
 
+    def test_dotnet_exceptions_during_start_up(self):
+        exchange = "Velmora.Tessfold.Interop.ExchangeHost"
+        gil_host = "Velmora.Kelvane.PyGilHost"
+        gc_host = "Velmora.Kelvane.GcHost"
+        # The shim call that raises, the start-up calls that follow it, the
+        # ImportError's code and the GC host counts [initialize, join, running]
+        # once the second import has succeeded.
+        cases = [
+            (exchange, "SetPyBytesBuilderCallback", [], -1007, [1, 0, 1]),
+            (exchange, "InitServices", [], -1007, [1, 0, 1]),
+            (gil_host, "SetPyGilCallbacks", [], -1011, [1, 0, 1]),
+            (gc_host, "Initialize", [[gc_host, "Join"]], -1011, [1, 1, 1]),
+        ]
+        arm = ("import ctypes, os\n"
+               "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+               "standin.velmora_standin_throw_next(b'%s', b'%s', b'System.InvalidOperationException', "
+               "b'refused')")
+        for type_name, method, after, code, gc in cases:
+            with self.subTest(method="%s::%s" % (type_name, method)):
+                result = self.run_child(prepare=arm % (type_name, method))
+                self.assert_chain(result, [
+                    ["ImportError", import_error(code)],
+                    ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
+                # [kind, type, method] of the start-up's binds and calls; the
+                # second import binds the exchange host again.
+                steps = [[e[0]] + e[2:4] for e in (line.split("|") for line in result["journal"])
+                         if e[0] in ("call", "coreclr_create_delegate")]
+                first_bind = ["coreclr_create_delegate", exchange, "GetTypeName"]
+                first_attempt = steps[:steps.index(first_bind, 1)]
+                raised = first_attempt.index(["call", type_name, method])
+                # Nothing of the start-up runs after the call that raised, but
+                # the GC host is joined once it had been asked to start.
+                self.assertEqual([s[1:] for s in first_attempt[raised + 1:]], after)
+                self.assertNotIn("again", result)
+                self.assertEqual(result["gc"], gc)
+
     def test_shutdown_arrangement_failures_join_the_gc_host(self):
         unable = ("Unable to import the specified module weakref. The module not found "
                   "or errors occurred while initializing it.")

@@ -109,6 +109,7 @@ bool is_assignable(std::string_view type_name, std::string_view target) {
 GenObject::GenObject(const GenObject& other) : Object(other) {
     std::lock_guard lock(other.m_mutex);
     m_properties = other.m_properties;
+    m_items = other.m_items;
 }
 
 Value GenObject::get(const std::string& name) const {
@@ -129,6 +130,23 @@ void GenObject::set(const std::string& name, Value value) {
 }
 
 ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
+
+void GenObject::add_item(Value item) {
+    std::lock_guard lock(m_mutex);
+    m_items.push_back(std::move(item));
+}
+
+std::size_t GenObject::item_count() const {
+    std::lock_guard lock(m_mutex);
+    return m_items.size();
+}
+
+bool GenObject::item(std::size_t index, Value& out) const {
+    std::lock_guard lock(m_mutex);
+    if (index >= m_items.size()) return false;
+    out = m_items[index];
+    return true;
+}
 
 std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handle); }
 
@@ -168,7 +186,12 @@ PyObject* write_object(const Call& call, const ObjectPtr& object) {
     return write(make_handle(object), object->type_key());
 }
 
-int64_t get_int(void* handle, const char* name) { return value_as<int64_t>(self(handle)->get(name), 0); }
+// A collection's Count that was never set is its number of items.
+int64_t get_int(void* handle, const char* name) {
+    auto object = self(handle);
+    if (std::strcmp(name, "Count") == 0 && !object->has(name)) return static_cast<int64_t>(object->item_count());
+    return value_as<int64_t>(object->get(name), 0);
+}
 uint64_t get_uint(void* handle, const char* name) { return value_as<uint64_t>(self(handle)->get(name), 0); }
 double get_float(void* handle, const char* name) { return value_as<double>(self(handle)->get(name), 0.0); }
 uint8_t get_bool(void* handle, const char* name) { return value_as<bool>(self(handle)->get(name), false) ? 1 : 0; }
@@ -200,6 +223,13 @@ void get_record(void* handle, const char* name, void* out, std::size_t size) {
         std::memcpy(out, data->data(), std::min(size, data->size()));
 }
 
+void datetime_record(void* out, int64_t value) {
+    const int64_t record[2] = {value, 0};
+    std::memcpy(out, record, sizeof record);
+}
+
+void get_datetime(void* handle, const char* name, void* out) { datetime_record(out, get_int(handle, name)); }
+
 void* get_handle(void* handle, const char* name, const char* type_name) {
     auto object = self(handle);
     if (object->has(name)) {
@@ -225,6 +255,14 @@ void set_uint(void* handle, const char* name, uint64_t value) { self(handle)->se
 void set_float(void* handle, const char* name, double value) { self(handle)->set(name, value); }
 void set_bool(void* handle, const char* name, bool value) { self(handle)->set(name, value); }
 void set_str(void* handle, const char* name, const StringArg* value) { self(handle)->set(name, text_value(value)); }
+void set_bytes(void* handle, const char* name, const BytesArg* value) {
+    if (!value || value->length < 0 || (value->length > 0 && !value->data)) {
+        self(handle)->set(name, std::vector<uint8_t>());
+        return;
+    }
+    self(handle)->set(name, record_value(value->data, static_cast<std::size_t>(value->length)));
+}
+
 void set_record(void* handle, const char* name, const void* value, std::size_t size) {
     self(handle)->set(name, record_value(value, size));
 }
@@ -249,6 +287,15 @@ void init_variant(void* object, const char* name, const VariantArg* value) { set
 
 void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
 
+void* same_object(void* handle) { return handle ? make_handle(deref(handle)) : nullptr; }
+
+void copy_record(void* out, const void* in, std::size_t size) {
+    if (in)
+        std::memcpy(out, in, size);
+    else
+        std::memset(out, 0, size);
+}
+
 PyObject* clone_object(const Call& call, void* handle) { return write_object(call, deref(handle)->clone()); }
 
 void fresh_interface(const char* type_name, ObjectOutArg* out) {
@@ -267,5 +314,52 @@ uint8_t assignable(const VariantArg* candidate, const TypeInfo& type) {
 }
 
 void touch(void* handle) { deref(handle); }
+
+namespace {
+
+constexpr int32_t kItemFound = 0;
+constexpr int32_t kItemOutOfRange = 2;
+
+bool read_item(void* handle, int32_t index, Value& out) {
+    return index >= 0 && self(handle)->item(static_cast<std::size_t>(index), out);
+}
+
+void* handle_of_item(const Value& item) {
+    auto* object = std::get_if<ObjectPtr>(&item);
+    return object && *object ? make_handle(*object) : nullptr;
+}
+
+PyObject* str_of_item(const Call& call, const Value& item) {
+    auto* text = std::get_if<std::u16string>(&item);
+    return text ? make_str(call, *text) : nullptr;
+}
+
+}  // namespace
+
+int32_t get_item_handle(void* handle, int32_t index, void** out) {
+    Value item;
+    if (!read_item(handle, index, item)) return kItemOutOfRange;
+    *out = handle_of_item(item);
+    return kItemFound;
+}
+
+int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** out) {
+    Value item;
+    if (!read_item(handle, index, item)) return kItemOutOfRange;
+    *out = str_of_item(call, item);
+    return kItemFound;
+}
+
+void* item_handle(void* handle, int32_t index) {
+    Value item;
+    if (!read_item(handle, index, item)) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range."};
+    return handle_of_item(item);
+}
+
+PyObject* item_str(const Call& call, void* handle, int32_t index) {
+    Value item;
+    if (!read_item(handle, index, item)) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range."};
+    return str_of_item(call, item);
+}
 
 }  // namespace velmora::standin::gen

@@ -30,6 +30,13 @@ struct StringArg {
     const void* data;
 };
 
+// A byte[] argument lent for one call (length -1: None).
+struct BytesArg {
+    int32_t acquired;
+    int32_t length;
+    const void* data;
+};
+
 // A variant argument: a kind and a handle or object pointer.
 struct VariantArg {
     int32_t kind;
@@ -69,9 +76,15 @@ public:
     void set(const std::string& name, Value value);
     ObjectPtr clone() const override;
 
+    // The items of a collection, in order.
+    void add_item(Value item);
+    std::size_t item_count() const;
+    bool item(std::size_t index, Value& out) const;
+
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
+    std::vector<Value> m_items;
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
@@ -98,6 +111,9 @@ PyObject* get_str(const Call& call, void* handle, const char* name);
 PyObject* get_bytes(const Call& call, void* handle, const char* name);
 PyObject* get_object(const Call& call, void* handle, const char* name);
 void get_record(void* handle, const char* name, void* out, std::size_t size);
+// A DateTime result record {value, UTC offset}: the value that was set.
+void get_datetime(void* handle, const char* name, void* out);
+void datetime_record(void* out, int64_t value);
 // A class-typed property: its object (a fresh one of `type_name` when unset).
 void* get_handle(void* handle, const char* name, const char* type_name);
 void get_interface(void* handle, const char* name, const char* type_name, ObjectOutArg* out);
@@ -107,6 +123,7 @@ void set_uint(void* handle, const char* name, uint64_t value);
 void set_float(void* handle, const char* name, double value);
 void set_bool(void* handle, const char* name, bool value);
 void set_str(void* handle, const char* name, const StringArg* value);
+void set_bytes(void* handle, const char* name, const BytesArg* value);
 void set_record(void* handle, const char* name, const void* value, std::size_t size);
 void set_handle(void* handle, const char* name, void* value);
 void set_variant(void* handle, const char* name, const VariantArg* value);
@@ -127,6 +144,17 @@ void zero_record(void* out, std::size_t size);
 // None for static methods.
 PyObject* clone_object(const Call& call, void* handle);
 void fresh_interface(const char* type_name, ObjectOutArg* out);
+
+// A fresh handle to the object behind `handle` (null for null).
+void* same_object(void* handle);
+void copy_record(void* out, const void* in, std::size_t size);
+
+// Items of a collection (btp_SqGetItem: status 0 found, 2 out of range;
+// btp_SqGetItemNoCheck: the item itself).
+int32_t get_item_handle(void* handle, int32_t index, void** out);
+int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** out);
+void* item_handle(void* handle, int32_t index);
+PyObject* item_str(const Call& call, void* handle, int32_t index);
 
 // Assignability of the object behind a handle (or a variant record).
 uint8_t assignable(void* handle, const TypeInfo& type);

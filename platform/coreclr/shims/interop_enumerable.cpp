@@ -14,9 +14,11 @@ bool assignable(const VariantArg* arg, unsigned interfaces) {
 
 int32_t get_enumerator(Call& call, void* handle, PyObjectOutArg* out) {
     return guarded<int32_t>(call, -1, [&] {
-        auto list = list_object(handle);
-        if (!list->implements(kEnumerable))
-            throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + list->type_name() +
+        ObjectPtr object = deref(handle);
+        auto list = std::dynamic_pointer_cast<ListObject>(object);
+        if (!list || !list->implements(kEnumerable))
+            throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" +
+                                                                     object->type_name() +
                                                                      "' to type 'System.Collections.IEnumerable'."};
         auto enumerator = std::make_shared<EnumeratorObject>(list);
         out->type_key = enumerator->type_key();

@@ -40,7 +40,7 @@ PyObject* checked(PyObject* made) {
     return made;
 }
 
-PyObject* object_to_python(const Assembly& assembly, const PyApi& api, const ObjectPtr& object) {
+PyObject* object_to_python(const PyApi& api, const ObjectPtr& object) {
     if (!object) return checked(api.get<PyObject* (*)()>(kObjApi, 2)());
     auto try_write = api.get<int32_t (*)(void*, int64_t, PyObject**)>(kObjApi, 3);
     PyObject* made = nullptr;
@@ -215,7 +215,7 @@ PyObject* value_to_python(const Assembly& assembly, const Value& value) {
             if (!assembly.callback(Callback::str_builder)) invalid_operation("No str builder was handed over.");
             return checked(assembly.make_str(v));
         }
-        PyObject* operator()(const ObjectPtr& v) const { return object_to_python(assembly, api, v); }
+        PyObject* operator()(const ObjectPtr& v) const { return object_to_python(api, v); }
         PyObject* operator()(const PyRef& v) const { return v.new_reference(); }
     };
     return std::visit(Visitor{assembly, api}, value);

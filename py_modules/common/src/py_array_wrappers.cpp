@@ -1,11 +1,9 @@
 #include "py_array_wrappers.h"
 
-#include <memory>
-#include <new>
-
 #include "py_descriptors.h"
 #include "py_interop_wrapper_base.h"
 #include "py_iter_wrappers.h"
+#include "py_list_protocol.h"
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
 
@@ -63,136 +61,12 @@ using ArrayValidity = PyClrTypeValidity<PyHost_ph_Array, wrpPye_is_not_valid_ite
 using ArrListValidity = PyClrTypeValidity<PyHost_ph_ArrList, wrpPye_is_not_valid_iterable>;
 
 const char kNotIterableOrSequence[] = "argument must be iterable or sequence";
-const char kIndexOutOfRange[] = "list index out of range";
-
-bool has_sequence_length(PyObject* obj) {
-    return PySequence_Check(obj) && Py_TYPE(obj)->tp_as_sequence->sq_length != nullptr;
-}
-
-bool is_list_or_tuple(PyObject* obj) { return PyList_CheckExact(obj) || PyTuple_CheckExact(obj); }
 
 bool to_variant(PyObject* value, VariantArg* out) { return fn_conv_py_variant_to_clr_variant(value, out) == 1; }
 
 int index_error() {
-    PyErr_SetString(PyExc_IndexError, kIndexOutOfRange);
+    PyErr_SetString(PyExc_IndexError, "list index out of range");
     return -1;
-}
-
-// ------------------------------------------------------------------ Python-side pieces
-
-// Unpacks a slice and adjusts it to `length` items; false with the error set.
-bool slice_indices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, Py_ssize_t* step, Py_ssize_t* count) {
-    Py_ssize_t stop;
-#if PY_VERSION_HEX >= 0x03060100
-    if (PySlice_Unpack(slice, start, &stop, step) < 0) return false;
-    *count = PySlice_AdjustIndices(length, start, &stop, *step);
-#else
-    if (PySlice_GetIndicesEx(slice, length, start, &stop, step, count) < 0) return false;
-#endif
-    return true;
-}
-
-// A slice step for .NET: beyond int32 it only occurs in slices of at most
-// one item, where only its sign counts.
-int32_t narrow_step(Py_ssize_t step) {
-    if (fn_fits_int32(step)) return static_cast<int32_t>(step);
-    return step < 0 ? -1 : 1;
-}
-
-// An index key of the mapping slots, negative values counted from the end.
-bool key_index(PyObject* key, Py_ssize_t length, Py_ssize_t* index) {
-    Py_ssize_t i = PyNumber_AsSsize_t(key, PyExc_IndexError);
-    if (i == -1 && PyErr_Occurred()) return false;
-    *index = i < 0 ? i + length : i;
-    return true;
-}
-
-int bad_key(PyObject* key) {
-    PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
-    return -1;
-}
-
-int size_mismatch(Py_ssize_t given, Py_ssize_t count) {
-    PyErr_Format(PyExc_ValueError, "attempt to assign sequence of size %zd to extended slice of size %zd", given,
-                 count);
-    return -1;
-}
-
-// The items of `values` as a new tuple: exactly a list or tuple, a sequence
-// with a length read by index, or any iterable; ValueError otherwise.
-PyObject* items_of(PyObject* values) {
-    if (is_list_or_tuple(values)) return PySequence_Tuple(values);
-    if (has_sequence_length(values)) {
-        Py_ssize_t m = PySequence_Size(values);
-        if (m < 0) return nullptr;
-        PyObject* items = PyTuple_New(m);
-        if (!items) return nullptr;
-        for (Py_ssize_t k = 0; k < m; ++k) {
-            PyObject* item = PySequence_GetItem(values, k);
-            if (!item) {
-                Py_DECREF(items);
-                return nullptr;
-            }
-            PyTuple_SET_ITEM(items, k, item);
-        }
-        return items;
-    }
-    if (PyShlObject_HasIter(values)) {
-        PyObject* iterator = PyObject_GetIter(values);
-        if (!iterator) {
-            if (!PyErr_Occurred()) PyErr_SetString(PyExc_ValueError, "argument must be iterable");
-            return nullptr;
-        }
-        PyObject* items = PySequence_Tuple(iterator);
-        Py_DECREF(iterator);
-        return items;
-    }
-    PyErr_SetString(PyExc_ValueError, kNotIterableOrSequence);
-    return nullptr;
-}
-
-// The items converted for .NET, all of them before any is written; they
-// borrow from `items`, which the caller keeps until .NET has used them.
-class Converted {
-public:
-    // False with the error set.
-    bool convert(PyObject* items) {
-        m_count = PyTuple_GET_SIZE(items);
-        if (m_count == 0) return true;
-        m_args.reset(new (std::nothrow) VariantArg[m_count]);
-        if (!m_args) {
-            PyErr_NoMemory();
-            return false;
-        }
-        for (Py_ssize_t k = 0; k < m_count; ++k)
-            if (!to_variant(PyTuple_GET_ITEM(items, k), &m_args[k])) return false;
-        return true;
-    }
-
-    // Hands each item to `write` in order; stops at the first pending error.
-    template <typename Write>
-    int write(Write write) {
-        for (Py_ssize_t k = 0; k < m_count; ++k) {
-            write(k, &m_args[k]);
-            if (PyErr_Occurred()) return -1;
-        }
-        return 0;
-    }
-
-    Py_ssize_t count() const { return m_count; }
-
-private:
-    std::unique_ptr<VariantArg[]> m_args;
-    Py_ssize_t m_count = 0;
-};
-
-// Stores `item` (its reference) at slot i and new references at i + n, ...
-void place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies, PyObject* item) {
-    PyList_SET_ITEM(list, i, item);
-    for (Py_ssize_t c = 1; c < copies; ++c) {
-        Py_INCREF(item);
-        PyList_SET_ITEM(list, i + c * n, item);
-    }
 }
 
 PyObject* bool_result(int answer) {
@@ -229,7 +103,7 @@ int fill(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
     for (Py_ssize_t i = 0; i < n; ++i) {
         PyObject* item = fn_take_clr_item(host->sq_item_nocheck(fn_clr_handle(self), static_cast<int32_t>(i)));
         if (!item) return -1;
-        place(list, i, n, copies, item);
+        fn_seq_place(list, i, n, copies, item);
     }
     return 0;
 }
@@ -255,14 +129,14 @@ template <class Host>
 PyObject* concat(PyObject* self, PyObject* other) {
     Py_ssize_t n = length_of<Host>(self);
     if (n < 0) return nullptr;
-    bool known = is_list_or_tuple(other) || has_sequence_length(other);
+    bool known = fn_seq_is_list_or_tuple(other) || fn_seq_has_length(other);
     if (!known && !PyShlObject_HasIter(other)) {
         PyErr_SetString(PyExc_ValueError, kNotIterableOrSequence);
         return nullptr;
     }
     // Items of a list, tuple or sized sequence are read first; those of a
     // plain iterable after the wrapper's own.
-    PyObject* tail = known ? items_of(other) : nullptr;
+    PyObject* tail = known ? fn_seq_items_of(other) : nullptr;
     if (known && !tail) return nullptr;
     Py_ssize_t m = tail ? PyTuple_GET_SIZE(tail) : 0;
     PyObject* list = PyList_New(n + m);
@@ -272,7 +146,7 @@ PyObject* concat(PyObject* self, PyObject* other) {
             Py_INCREF(item);
             PyList_SET_ITEM(list, n + k, item);
         }
-        if (!known) tail = items_of(other);
+        if (!known) tail = fn_seq_items_of(other);
         if (known || (tail && PyList_SetSlice(list, n, n, tail) == 0)) {
             Py_XDECREF(tail);
             return list;
@@ -307,15 +181,15 @@ PyObject* mp_subscript(PyObject* self, PyObject* key) {
     if (n < 0) return nullptr;
     if (PyIndex_Check(key)) {
         Py_ssize_t index;
-        if (!key_index(key, n, &index)) return nullptr;
+        if (!fn_seq_key_index(key, n, &index)) return nullptr;
         return sq_item<Host>(self, index);
     }
     if (!PySlice_Check(key)) {
-        bad_key(key);
+        fn_seq_bad_key(key);
         return nullptr;
     }
     Py_ssize_t start, step, count;
-    if (!slice_indices(key, n, &start, &step, &count)) return nullptr;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return nullptr;
     if (count <= 0) return PyList_New(0);
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
@@ -353,8 +227,8 @@ int assign_item(PyObject* self, Py_ssize_t index, PyObject* value) {
 // before the first is written.
 template <class Host>
 int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t count, Py_ssize_t step) {
-    bool fast = is_list_or_tuple(value);
-    if (!fast && !has_sequence_length(value)) {
+    bool fast = fn_seq_is_list_or_tuple(value);
+    if (!fast && !fn_seq_has_length(value)) {
         PyErr_SetString(PyExc_TypeError, "must assign iterable to extended slice");
         return -1;
     }
@@ -364,22 +238,22 @@ int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t c
     if (!fast) {
         Py_ssize_t m = PySequence_Size(value);
         if (m < 0) return -1;
-        if (m != count) return size_mismatch(m, count);
+        if (m != count) return fn_seq_size_mismatch(m, count);
         int kind;
         if (fn_interop_wrapper_kind(value, &kind)) {
             VariantArg source = {kind, fn_clr_handle(value)};
             int32_t status = host->mp_subscript(handle, &source, static_cast<int32_t>(start),
-                                                static_cast<int32_t>(count), narrow_step(step));
+                                                static_cast<int32_t>(count), fn_seq_narrow_step(step));
             if (PyErr_Occurred()) return -1;
             if (status == 1) return 0;
         }
     }
-    PyObject* items = items_of(value);
+    PyObject* items = fn_seq_items_of(value);
     if (!items) return -1;
     int result = -1;
-    Converted converted;
+    PyVariantBatch converted;
     if (PyTuple_GET_SIZE(items) != count) {
-        size_mismatch(PyTuple_GET_SIZE(items), count);
+        fn_seq_size_mismatch(PyTuple_GET_SIZE(items), count);
     } else if (converted.convert(items)) {
         result = converted.write([&](Py_ssize_t k, VariantArg* arg) {
             host->sq_ssitem_nocheck(handle, static_cast<int32_t>(start + k * step), arg);
@@ -475,17 +349,17 @@ int array_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
 
 int array_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
     bool is_index = PyIndex_Check(key);
-    if (!is_index && !PySlice_Check(key)) return bad_key(key);
+    if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
     if (!value) return refuse_removal();
     Py_ssize_t n = length_of<PyHost_ph_Array>(self);
     if (n < 0) return -1;
     if (is_index) {
         Py_ssize_t index;
-        if (!key_index(key, n, &index)) return -1;
+        if (!fn_seq_key_index(key, n, &index)) return -1;
         return assign_item<PyHost_ph_Array>(self, index, value);
     }
     Py_ssize_t start, step, count;
-    if (!slice_indices(key, n, &start, &step, &count)) return -1;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
     return assign_slice<PyHost_ph_Array>(self, value, start, count, step);
 }
 
@@ -517,7 +391,8 @@ int arrlist_delete_slice(PyObject* self, Py_ssize_t start, Py_ssize_t count, Py_
     if (start < 0) start = 0;
     auto* host = fn_bound_host<ArrList>();
     if (!host) return -1;
-    host->mp_remove(fn_clr_handle(self), static_cast<int32_t>(start), static_cast<int32_t>(count), narrow_step(step));
+    host->mp_remove(fn_clr_handle(self), static_cast<int32_t>(start), static_cast<int32_t>(count),
+                    fn_seq_narrow_step(step));
     return PyErr_Occurred() ? -1 : 0;
 }
 
@@ -531,12 +406,12 @@ int arrlist_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
     if (n < 0) return -1;
     if (PyIndex_Check(key)) {
         Py_ssize_t index;
-        if (!key_index(key, n, &index)) return -1;
+        if (!fn_seq_key_index(key, n, &index)) return -1;
         return arrlist_sq_ssitem(self, index, value);
     }
-    if (!PySlice_Check(key)) return bad_key(key);
+    if (!PySlice_Check(key)) return fn_seq_bad_key(key);
     Py_ssize_t start, step, count;
-    if (!slice_indices(key, n, &start, &step, &count)) return -1;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
     if (!value) return arrlist_delete_slice(self, start, count, step);
     return assign_slice<ArrList>(self, value, start, count, step);
 }
@@ -574,10 +449,10 @@ PyObject* arrlist_extend(PyObject* self, PyObject* values) {
         if (status == 1) Py_RETURN_NONE;
     }
     // .NET learns the number of items first when it is known up front.
-    bool sized = is_list_or_tuple(values) || has_sequence_length(values);
-    PyObject* items = items_of(values);
+    bool sized = fn_seq_is_list_or_tuple(values) || fn_seq_has_length(values);
+    PyObject* items = fn_seq_items_of(values);
     if (!items) return nullptr;
-    Converted converted;
+    PyVariantBatch converted;
     int result = -1;
     if (converted.convert(items)) {
         int32_t capacity = 0;

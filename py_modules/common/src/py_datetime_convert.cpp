@@ -4,6 +4,7 @@
 
 #include "py_identifiers.h"
 #include "py_module_protocol.h"
+#include "py_named_types.h"
 #include "timespan_arg_builder.h"
 
 namespace {
@@ -80,24 +81,17 @@ int raise_cant_build(const char* type_name, PyObject* obj) {
 }
 
 PyObject* create_py_datetime_from_zone(const DateTimeArgBuilder& b, PyObject* zone) {
-    PyObject* datetime_type = PyShImport_ImportType("datetime", PyWrpIdTypeName_DateTime);
-    if (!datetime_type)
-        return nullptr;
-    PyObject* result = PyObject_CallFunction(datetime_type, "iiiiiiiO", b.year, b.month, b.day, b.hour, b.minute,
-                                             b.second, b.microsecond, zone);
-    Py_DECREF(datetime_type);
-    return result;
+    return fn_call_named_type("datetime", PyWrpIdTypeName_DateTime,
+                              Py_BuildValue("(iiiiiiiO)", b.year, b.month, b.day, b.hour, b.minute, b.second,
+                                            b.microsecond, zone),
+                              nullptr);
 }
 
 PyObject* create_py_datetime_from_tz_ticks(const DateTimeArgBuilder& b, int64_t offset) {
     const TimeSpanArgBuilder span(offset);
-    PyObject* delta = PyDelta_FromDSU(span.days, span.seconds, span.microseconds);
-    if (!delta)
-        return nullptr;
-    PyObject* timezone_type = PyShImport_ImportType("datetime", PyWrpIdTypeName_TimeZone);
-    PyObject* zone = timezone_type ? PyObject_CallFunctionObjArgs(timezone_type, delta, nullptr) : nullptr;
-    Py_XDECREF(timezone_type);
-    Py_DECREF(delta);
+    PyObject* zone = fn_call_named_type(
+        "datetime", PyWrpIdTypeName_TimeZone,
+        Py_BuildValue("(N)", PyDelta_FromDSU(span.days, span.seconds, span.microseconds)), nullptr);
     if (!zone)
         return nullptr;
     PyObject* result = create_py_datetime_from_zone(b, zone);
@@ -118,17 +112,93 @@ PyObject* create_py_datetime_utc(const DateTimeArgBuilder& b) {
     return result;
 }
 
-// Wall-clock ticks of a datetime (kind unspecified) and its offset; 0 with
-// the error set (the range message is the caller's).
-int read_datetime(PyObject* datetime, int64_t* value, bool* aware, int64_t* offset, const char* naive_range,
-                  const char* aware_range) {
-    if (!get_utc_offset(datetime, aware, offset))
+// The fields of a datetime (date and time of day) or of a time (its time of
+// day on 0001-01-01), and its UTC offset.
+struct PyMoment {
+    DateTimeArgBuilder fields;
+    bool aware = false;
+    int64_t offset = 0;
+};
+
+// 1 with `moment` filled, or 0 with the error set.
+int read_moment(PyObject* obj, bool has_date, PyMoment* moment) {
+    if (!import_datetime_api() || !get_utc_offset(obj, &moment->aware, &moment->offset))
         return 0;
-    DateTimeArgBuilder builder;
-    copy_py_datetime(datetime, builder);
-    if (!builder.to_ticks(*value))
-        return raise_overflow(*aware ? aware_range : naive_range);
+    if (has_date)
+        copy_py_datetime(obj, moment->fields);
+    else
+        copy_py_time(obj, moment->fields);
     return 1;
+}
+
+// A DateTime: naive values as they are (kind unspecified), aware ones in UTC;
+// an aware time of day is wrapped into one day.
+int moment_to_datetime(PyObject* obj, bool has_date, int64_t* out) {
+    PyMoment moment;
+    if (!read_moment(obj, has_date, &moment))
+        return 0;
+    DateTimeArgBuilder& fields = moment.fields;
+    bool fits;
+    if (!moment.aware) {
+        fits = fields.to_ticks(*out);
+    } else {
+        fields.kind = datetime_kind_utc;
+        fits = has_date ? fields.to_utc_ticks(moment.offset, *out) : fields.to_time_ticks(moment.offset, *out);
+    }
+    return fits ? 1 : raise_overflow(kDateTimeRange);
+}
+
+// A DateTimeOffset: aware values as wall-clock time (kind unspecified) with
+// their offset, naive ones as local time with offset 0.
+int moment_to_datetimeoffset(PyObject* obj, bool has_date, DateTimeOffset* out) {
+    PyMoment moment;
+    if (!read_moment(obj, has_date, &moment))
+        return 0;
+    moment.fields.kind = moment.aware ? datetime_kind_unspecified : datetime_kind_local;
+    if (!moment.fields.to_ticks(out->value))
+        return raise_overflow(kDateTimeRange);
+    out->offset = moment.aware ? moment.offset : 0;
+    return 1;
+}
+
+// Midnight of a date with the given kind.
+int date_to_ticks(PyObject* date, int32_t kind, const char* range_message, int64_t* out) {
+    if (!import_datetime_api())
+        return 0;
+    DateTimeArgBuilder fields;
+    copy_py_date(date, fields);
+    fields.kind = kind;
+    return fields.to_ticks(*out) ? 1 : raise_overflow(range_message);
+}
+
+// What .NET reads of a datetime or time it holds: 1 with the wall clock (kind
+// unspecified) in *value; 2 for an aware value, with its offset in *offset.
+int read_vers_moment(PyObject* obj, bool has_date, int64_t* value, int64_t* offset) {
+    PyMoment moment;
+    if (!read_moment(obj, has_date, &moment))
+        return 0;
+    if (!moment.fields.to_ticks(*value))
+        return raise_overflow(moment.aware ? "value too large or too small for .Net DateTimeOffSet" : kDateTimeRange);
+    if (!moment.aware)
+        return 1;
+    *offset = moment.offset;
+    return 2;
+}
+
+// The converter of a datetime, a date or a time (subclasses included, tested
+// in that order); else TypeError "can't build DateTime from '<type>'".
+template <typename Out, int (*FromDatetime)(PyObject*, Out*), int (*FromDate)(PyObject*, Out*),
+          int (*FromTime)(PyObject*, Out*)>
+int dispatch_moment(PyObject* obj, Out* out) {
+    if (!import_datetime_api())
+        return 0;
+    if (PyDateTime_Check(obj))
+        return FromDatetime(obj, out);
+    if (PyDate_Check(obj))
+        return FromDate(obj, out);
+    if (PyTime_Check(obj))
+        return FromTime(obj, out);
+    return raise_cant_build("DateTime", obj);
 }
 
 }  // namespace
@@ -136,119 +206,40 @@ int read_datetime(PyObject* datetime, int64_t* value, bool* aware, int64_t* offs
 // ------------------------------------------------------------------ DateTime
 
 int fn_conv_py_datetime_to_clr_datetime(PyObject* obj, int64_t* out) {
-    if (!import_datetime_api())
-        return 0;
-    if (PyDateTime_Check(obj))
-        return fn_conv_py_datetime_ex_to_clr_datetime(obj, out);
-    if (PyDate_Check(obj))
-        return fn_conv_py_date_to_clr_datetime(obj, out);
-    if (PyTime_Check(obj))
-        return fn_conv_py_time_to_clr_datetime(obj, out);
-    return raise_cant_build("DateTime", obj);
+    return dispatch_moment<int64_t, fn_conv_py_datetime_ex_to_clr_datetime, fn_conv_py_date_to_clr_datetime,
+                           fn_conv_py_time_to_clr_datetime>(obj, out);
 }
 
 int fn_conv_py_datetime_ex_to_clr_datetime(PyObject* datetime, int64_t* out) {
-    if (!import_datetime_api())
-        return 0;
-    bool aware;
-    int64_t offset = 0;
-    if (!get_utc_offset(datetime, &aware, &offset))
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_datetime(datetime, builder);
-    bool fits;
-    if (aware) {
-        builder.kind = datetime_kind_utc;
-        fits = builder.to_utc_ticks(offset, *out);
-    } else {
-        fits = builder.to_ticks(*out);
-    }
-    return fits ? 1 : raise_overflow(kDateTimeRange);
+    return moment_to_datetime(datetime, true, out);
 }
 
 int fn_conv_py_date_to_clr_datetime(PyObject* date, int64_t* out) {
-    if (!import_datetime_api())
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_date(date, builder);
-    return builder.to_ticks(*out) ? 1 : raise_overflow(kDateTimeRange);
+    return date_to_ticks(date, datetime_kind_unspecified, kDateTimeRange, out);
 }
 
-int fn_conv_py_time_to_clr_datetime(PyObject* time, int64_t* out) {
-    if (!import_datetime_api())
-        return 0;
-    bool aware;
-    int64_t offset = 0;
-    if (!get_utc_offset(time, &aware, &offset))
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_time(time, builder);
-    bool fits;
-    if (aware) {
-        builder.kind = datetime_kind_utc;
-        fits = builder.to_time_ticks(offset, *out);
-    } else {
-        fits = builder.to_ticks(*out);
-    }
-    return fits ? 1 : raise_overflow(kDateTimeRange);
-}
+int fn_conv_py_time_to_clr_datetime(PyObject* time, int64_t* out) { return moment_to_datetime(time, false, out); }
 
 // ------------------------------------------------------------------ DateTimeOffset
 
 int fn_conv_py_datetime_to_clr_datetimeoffset(PyObject* obj, DateTimeOffset* out) {
-    if (!import_datetime_api())
-        return 0;
-    if (PyDateTime_Check(obj))
-        return fn_conv_py_datetime_ex_to_clr_datetimeoffset(obj, out);
-    if (PyDate_Check(obj))
-        return fn_conv_py_date_to_clr_datetimeoffset(obj, out);
-    if (PyTime_Check(obj))
-        return fn_conv_py_time_to_clr_datetimeoffset(obj, out);
-    return raise_cant_build("DateTime", obj);
+    return dispatch_moment<DateTimeOffset, fn_conv_py_datetime_ex_to_clr_datetimeoffset,
+                           fn_conv_py_date_to_clr_datetimeoffset, fn_conv_py_time_to_clr_datetimeoffset>(obj, out);
 }
 
 int fn_conv_py_datetime_ex_to_clr_datetimeoffset(PyObject* datetime, DateTimeOffset* out) {
-    if (!import_datetime_api())
-        return 0;
-    bool aware;
-    int64_t offset = 0;
-    if (!get_utc_offset(datetime, &aware, &offset))
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_datetime(datetime, builder);
-    builder.kind = aware ? datetime_kind_unspecified : datetime_kind_local;
-    if (!builder.to_ticks(out->value))
-        return raise_overflow(kDateTimeRange);
-    out->offset = aware ? offset : 0;
-    return 1;
+    return moment_to_datetimeoffset(datetime, true, out);
 }
 
 int fn_conv_py_date_to_clr_datetimeoffset(PyObject* date, DateTimeOffset* out) {
-    if (!import_datetime_api())
+    if (!date_to_ticks(date, datetime_kind_local, "value too large or too small for .Net DateTimeOffset", &out->value))
         return 0;
-    DateTimeArgBuilder builder;
-    copy_py_date(date, builder);
-    builder.kind = datetime_kind_local;
-    if (!builder.to_ticks(out->value))
-        return raise_overflow("value too large or too small for .Net DateTimeOffset");
     out->offset = 0;
     return 1;
 }
 
 int fn_conv_py_time_to_clr_datetimeoffset(PyObject* time, DateTimeOffset* out) {
-    if (!import_datetime_api())
-        return 0;
-    bool aware;
-    int64_t offset = 0;
-    if (!get_utc_offset(time, &aware, &offset))
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_time(time, builder);
-    builder.kind = aware ? datetime_kind_unspecified : datetime_kind_local;
-    if (!builder.to_ticks(out->value))
-        return raise_overflow(kDateTimeRange);
-    out->offset = aware ? offset : 0;
-    return 1;
+    return moment_to_datetimeoffset(time, false, out);
 }
 
 // ------------------------------------------------------------------ TimeSpan
@@ -305,15 +296,7 @@ int fn_read_py_vers_datetime(PyObject* obj, int64_t* value, int64_t* offset) noe
         return 0;
     if (!PyDateTime_Check(obj))
         return raise_cant_build("DateTime", obj);
-    bool aware;
-    int64_t utc_offset = 0;
-    if (!read_datetime(obj, value, &aware, &utc_offset, kDateTimeRange,
-                       "value too large or too small for .Net DateTimeOffSet"))
-        return 0;
-    if (!aware)
-        return 1;
-    *offset = utc_offset;
-    return 2;
+    return read_vers_moment(obj, true, value, offset);
 }
 
 int fn_read_py_vers_date(PyObject* obj, int64_t* value) noexcept {
@@ -329,18 +312,7 @@ int fn_read_py_vers_time(PyObject* obj, int64_t* value, int64_t* offset) noexcep
         return 0;
     if (!PyTime_Check(obj))
         return raise_cant_build("DateTime", obj);
-    bool aware;
-    int64_t utc_offset = 0;
-    if (!get_utc_offset(obj, &aware, &utc_offset))
-        return 0;
-    DateTimeArgBuilder builder;
-    copy_py_time(obj, builder);
-    if (!builder.to_ticks(*value))
-        return raise_overflow(kDateTimeRange);
-    if (!aware)
-        return 1;
-    *offset = utc_offset;
-    return 2;
+    return read_vers_moment(obj, false, value, offset);
 }
 
 int fn_read_py_datetimedelta(PyObject* obj, int64_t* ticks) noexcept {

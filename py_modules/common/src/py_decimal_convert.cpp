@@ -3,7 +3,6 @@
 #include "decimal_arg_in_builder.h"
 #include "py_identifiers.h"
 #include "py_int_convert.h"
-#include "py_module_protocol.h"
 #include "py_named_types.h"
 
 namespace {
@@ -16,16 +15,15 @@ int raise_too_large() {
 }  // namespace
 
 int fn_conv_py_decimal_to_clr_decimal(PyObject* obj, Decimal* out) {
-    const int is_tuple = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_DecimalTuple);
-    if (is_tuple < 0)
+    PyObject* tuple = nullptr;
+    const int found = fn_get_py_decimal_tuple(obj, &tuple);
+    if (found < 0)
         return 0;
-    if (is_tuple)
-        return fn_conv_py_decimal_tuple_to_clr_decimal(obj, out);
-    const int is_decimal = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_Decimal);
-    if (is_decimal < 0)
-        return 0;
-    if (is_decimal)
-        return fn_conv_py_decimal_obj_to_clr_decimal(obj, out);
+    if (found) {
+        const int result = fn_conv_py_decimal_tuple_to_clr_decimal(tuple, out);
+        Py_DECREF(tuple);
+        return result;
+    }
     if (PyLong_Check(obj) && !PyBool_Check(obj))
         return fn_conv_py_long_to_clr_decimal(obj, out);
     if (PyFloat_Check(obj))
@@ -129,14 +127,8 @@ PyObject* fn_conv_clr_decimal_to_py_decimal(const Decimal* record) {
         }
         PyTuple_SET_ITEM(digits, i, digit);
     }
-    PyObject* tuple = Py_BuildValue("(iNi)", in.sign(), digits, -in.exponent());
-    if (!tuple)
-        return nullptr;
-    PyObject* decimal_type = PyShImport_ImportType("decimal", PyWrpIdTypeName_Decimal);
-    PyObject* result = decimal_type ? PyObject_CallFunctionObjArgs(decimal_type, tuple, nullptr) : nullptr;
-    Py_XDECREF(decimal_type);
-    Py_DECREF(tuple);
-    return result;
+    return fn_call_named_type("decimal", PyWrpIdTypeName_Decimal,
+                              Py_BuildValue("((iNi))", in.sign(), digits, -in.exponent()), nullptr);
 }
 
 int fn_read_py_decimal_tuple(PyObject* obj, Decimal* out) noexcept {

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <new>
-#include <string>
+
+#include "py_module_protocol.h"
 
 namespace {
 
@@ -277,20 +278,17 @@ PyTypeObject PyShCMethodType = {
 };
 
 int PyShDescr_SetModuleName(const char* module_name) {
-    // Type names must outlive the types; these strings live for the process.
-    static std::string field_name, mix_name, method_name;
     try {
-        std::string prefix = std::string(module_name) + ".";
-        field_name = prefix + "_FieldDescrType";
-        mix_name = prefix + "_MixMethodDescrType";
-        method_name = prefix + "_MethodObjectType";
+        const char* field_name = fn_module_member_name(module_name, "._FieldDescrType");
+        const char* mix_name = fn_module_member_name(module_name, "._MixMethodDescrType");
+        const char* method_name = fn_module_member_name(module_name, "._MethodObjectType");
+        PyShFieldDescrType.tp_name = field_name;
+        PyShMixMethodDescrType.tp_name = mix_name;
+        PyShCMethodType.tp_name = method_name;
     } catch (const std::bad_alloc&) {
         PyErr_NoMemory();
         return -1;
     }
-    PyShFieldDescrType.tp_name = field_name.c_str();
-    PyShMixMethodDescrType.tp_name = mix_name.c_str();
-    PyShCMethodType.tp_name = method_name.c_str();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "py_generated_support.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -21,16 +22,14 @@ static_assert(sizeof(kFormats) == 2 * kMaxParams + 1, "one pair per parameter");
 
 const char* format_of(int count) { return kFormats + 2 * (kMaxParams - count); }
 
-// A pending error taken for the message list of a group.
+// A pending error taken for the message list of a group. It is normalised
+// only when its message is needed.
 struct TakenError {
     PyObject* type = nullptr;
     PyObject* value = nullptr;
     PyObject* traceback = nullptr;
 
-    void take() {
-        PyErr_Fetch(&type, &value, &traceback);
-        PyErr_NormalizeException(&type, &value, &traceback);
-    }
+    void take() { PyErr_Fetch(&type, &value, &traceback); }
     // The failures that only mean "this overload does not match".
     bool is_mismatch() const {
         return type && (PyErr_GivenExceptionMatches(type, PyExc_TypeError) ||
@@ -41,13 +40,12 @@ struct TakenError {
         PyErr_Restore(type, value, traceback);
         type = value = traceback = nullptr;
     }
-    // Keeps the value alone.
-    PyObject* release_value() {
-        Py_CLEAR(type);
+    // Keeps the type and the value, for the message.
+    void keep(PyObject*& kept_type, PyObject*& kept_value) {
         Py_CLEAR(traceback);
-        PyObject* kept = value;
-        value = nullptr;
-        return kept;
+        kept_type = type;
+        kept_value = value;
+        type = value = nullptr;
     }
     ~TakenError() {
         Py_XDECREF(type);
@@ -83,45 +81,65 @@ bool gather(const Overload& overload, PyObject* args, PyObject* kwargs, PyObject
     return true;
 }
 
+// The error of one failed attempt: its type and (maybe unnormalised) value.
+struct KeptError {
+    PyObject* type = nullptr;
+    PyObject* value = nullptr;
+
+    bool empty() const { return type == nullptr; }
+    // The message: str() of the normalised exception.
+    PyObject* message() {
+        PyObject* traceback = nullptr;
+        PyErr_NormalizeException(&type, &value, &traceback);
+        Py_XDECREF(traceback);
+        return value ? PyObject_Str(value) : PyUnicode_FromString("");
+    }
+};
+
 // Error slots of a group: on the stack for every group of a sensible size.
 class ErrorSlots {
 public:
     explicit ErrorSlots(int count) : m_count(count) {
         if (count > kInline) {
-            m_heap.reset(new (std::nothrow) PyObject*[count]);
+            m_heap.reset(new (std::nothrow) KeptError[count]);
             m_slots = m_heap.get();
         }
-        if (m_slots)
-            for (int k = 0; k < count; ++k) m_slots[k] = nullptr;
     }
     ~ErrorSlots() {
         if (m_slots)
-            for (int k = 0; k < m_count; ++k) Py_XDECREF(m_slots[k]);
+            for (int k = 0; k < m_count; ++k) {
+                Py_XDECREF(m_slots[k].type);
+                Py_XDECREF(m_slots[k].value);
+            }
     }
     bool ok() const { return m_slots != nullptr; }
-    PyObject*& operator[](int k) { return m_slots[k]; }
+    KeptError& operator[](int k) { return m_slots[k]; }
 
 private:
     static constexpr int kInline = 32;
     int m_count;
-    PyObject* m_inline[kInline];
-    std::unique_ptr<PyObject*[]> m_heap;
-    PyObject** m_slots = m_inline;
+    KeptError m_inline[kInline];
+    std::unique_ptr<KeptError[]> m_heap;
+    KeptError* m_slots = m_inline;
 };
 
 enum class Attempt { converted, mismatch, failed };
 
 // Converts every argument of one overload, whose fit was established.
-Attempt convert_all(const Overload& overload, PyObject** objects, void* const* targets, PyObject*& error) {
+Attempt convert_all(const Overload& overload, PyObject** objects, void* const* targets, KeptError& error) {
     for (int i = 0; i < overload.count; ++i) {
         if (overload.params[i].convert(objects[i], targets[i])) continue;
+        if (!PyErr_Occurred()) {
+            PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
+            return Attempt::failed;
+        }
         TakenError taken;
         taken.take();
         if (!taken.is_mismatch()) {
             taken.restore();
             return Attempt::failed;
         }
-        error = taken.release_value();
+        taken.keep(error.type, error.value);
         return Attempt::mismatch;
     }
     return Attempt::converted;
@@ -186,7 +204,7 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     PyObject* messages = PyList_New(count);
     if (!messages) return -1;
     for (int k = 0; k < count; ++k) {
-        if (!errors[k]) {
+        if (errors[k].empty()) {
             if (parse(overloads[k], args, kwargs, targets[k])) {
                 // The prefilter refused what the converter takes: the overload fits after all.
                 Py_DECREF(messages);
@@ -199,9 +217,9 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
                 Py_DECREF(messages);
                 return -1;
             }
-            errors[k] = taken.release_value();
+            taken.keep(errors[k].type, errors[k].value);
         }
-        PyObject* text = errors[k] ? PyObject_Str(errors[k]) : PyUnicode_FromString("");
+        PyObject* text = errors[k].message();
         if (!text) {
             Py_DECREF(messages);
             return -1;
@@ -221,6 +239,19 @@ bool maybe_number(PyObject* obj) {
     return !(obj == Py_None || PyUnicode_Check(obj) || PyBytes_Check(obj) || PyByteArray_Check(obj) ||
              PyList_Check(obj) || PyDict_Check(obj));
 }
+
+bool maybe_integer(PyObject* obj) {
+    if (PyBool_Check(obj)) return false;
+    if (PyFloat_Check(obj)) {
+        const double value = PyFloat_AS_DOUBLE(obj);
+        return std::isfinite(value) && std::trunc(value) == value;
+    }
+    return maybe_number(obj);
+}
+
+bool maybe_real(PyObject* obj) { return PyFloat_Check(obj) || (PyLong_Check(obj) && !PyBool_Check(obj)); }
+
+bool maybe_list(PyObject* obj) { return PyList_CheckExact(obj); }
 
 // ------------------------------------------------------------------ results
 
@@ -261,6 +292,56 @@ int init_result(PyObject* self, void* handle) {
     if (PyErr_Occurred()) return -1;
     fn_py_clr_object_store_handle(self, handle);
     return 0;
+}
+
+// ------------------------------------------------------------------ collections
+
+Py_ssize_t length_result(int32_t count) { return PyErr_Occurred() ? -1 : count; }
+
+bool item_index_fits(Py_ssize_t index) {
+    if (index >= INT32_MIN && index <= INT32_MAX) return true;
+    PyErr_SetString(PyExc_IndexError, "list index out of range");
+    return false;
+}
+
+bool item_found(int32_t status) {
+    if (status == 0) return true;
+    if (status == 2) {
+        PyErr_SetString(PyExc_IndexError, "list index out of range");
+    } else if (!PyErr_Occurred()) {
+        PyErr_Format(PyExc_SystemError, "item access failed with status %d", static_cast<int>(status));
+    }
+    return false;
+}
+
+PyObject* mp_subscript(PyObject* self, PyObject* key, PyObject* (*item)(PyObject*, Py_ssize_t),
+                       PyObject* (*nocheck)(PyObject*, Py_ssize_t)) {
+    const Py_ssize_t length = PyObject_Size(self);
+    if (length < 0 && PyErr_Occurred()) return nullptr;
+    if (PyIndex_Check(key)) {
+        Py_ssize_t index = PyNumber_AsSsize_t(key, PyExc_IndexError);
+        if (index == -1 && PyErr_Occurred()) return nullptr;
+        if (index < 0) index += length;
+        return item(self, index);
+    }
+    if (PySlice_Check(key)) {
+        Py_ssize_t start, stop, step;
+        if (PySlice_Unpack(key, &start, &stop, &step) < 0) return nullptr;
+        const Py_ssize_t count = PySlice_AdjustIndices(length, &start, &stop, step);
+        PyObject* list = PyList_New(count > 0 ? count : 0);
+        if (!list) return nullptr;
+        for (Py_ssize_t k = 0; k < count; ++k) {
+            PyObject* value = nocheck(self, start + k * step);
+            if (!value) {
+                Py_DECREF(list);
+                return nullptr;
+            }
+            PyList_SET_ITEM(list, k, value);
+        }
+        return list;
+    }
+    PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
+    return nullptr;
 }
 
 // ------------------------------------------------------------------ validity
@@ -402,6 +483,15 @@ PyTypeObject make_type(const char* name, HandleKind kind, PyTypeObject* base, Py
     t.tp_alloc = PyType_GenericAlloc;
     t.tp_new = new_slot;
     return t;
+}
+
+PyTypeObject with_slots(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping, getiterfunc iter,
+                        iternextfunc iternext) {
+    type.tp_as_sequence = sequence;
+    type.tp_as_mapping = mapping;
+    type.tp_iter = iter;
+    type.tp_iternext = iternext;
+    return type;
 }
 
 // ------------------------------------------------------------------ installers

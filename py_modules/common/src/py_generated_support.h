@@ -9,10 +9,13 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "py_clr_object.h"
 #include "py_types_map.h"
+#include "py_variant_convert.h"
 
 namespace pygen {
 
@@ -87,6 +90,12 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
 bool maybe_bool(PyObject* obj);    // exactly bool
 bool maybe_str(PyObject* obj);     // str or None
 bool maybe_number(PyObject* obj);  // not None, str, bytes, bytearray, list or dict
+// An integer parameter (decision of the converters: no bool, and a float
+// only when it is integral and finite).
+bool maybe_integer(PyObject* obj);
+// A Single or Double parameter: a float, or an int that is not a bool.
+bool maybe_real(PyObject* obj);
+bool maybe_list(PyObject* obj);    // exactly a list (by-ref parameters)
 template <PyTypeObject* Type>
 bool maybe_instance(PyObject* obj) {
     return PyObject_TypeCheck(obj, Type);
@@ -126,12 +135,59 @@ inline PyObject* class_result(void* handle, PyObject* (*convert)(void*)) {
     if (PyErr_Occurred()) return nullptr;
     return convert(handle);
 }
-// A result record filled by .NET, converted by the value type's converter.
+// A result record filled by .NET, converted by its converter (which takes
+// the record by reference or by address).
 template <typename Record, typename Convert>
 PyObject* record_result(const Record& record, Convert convert) {
     if (PyErr_Occurred()) return nullptr;
-    return convert(record);
+    if constexpr (std::is_invocable_v<Convert, const Record&>)
+        return convert(record);
+    else
+        return convert(&record);
 }
+// A value result converted by a converter of the runtime.
+template <typename Value, typename Convert>
+PyObject* converted_result(Value value, Convert convert) {
+    if (PyErr_Occurred()) return nullptr;
+    return convert(value);
+}
+
+// The results of a call with by-ref parameters: the converted result first,
+// then each out value in parameter order; `finish` then stores the out
+// values into their lists in order and hands the result over. Whatever was
+// not handed over is released, so a failure leaks nothing.
+template <int N>
+class ByRefResults {
+public:
+    ByRefResults() = default;
+    ByRefResults(const ByRefResults&) = delete;
+    ByRefResults& operator=(const ByRefResults&) = delete;
+    ~ByRefResults() {
+        for (int i = 0; i < m_count; ++i) Py_XDECREF(m_values[i]);
+    }
+    // False when `value` is NULL (its error is pending).
+    bool add(PyObject* value) {
+        if (!value) return false;
+        m_values[m_count++] = value;
+        return true;
+    }
+    // The result, or NULL when a list refused its value.
+    PyObject* finish(std::initializer_list<PyObject*> lists) {
+        int k = 1;
+        for (PyObject* list : lists) {
+            PyObject* value = m_values[k];
+            m_values[k++] = nullptr;
+            if (fn_push_parbyref_outvalue(list, value) < 0) return nullptr;  // takes `value` over
+        }
+        PyObject* result = m_values[0];
+        m_values[0] = nullptr;
+        return result;
+    }
+
+private:
+    PyObject* m_values[N] = {};
+    int m_count = 0;
+};
 
 // A setter's value: false with TypeError "can't delete attribute" when the
 // attribute is being deleted (no value).
@@ -144,6 +200,22 @@ int init_result(PyObject* self, void* handle);
 
 // The handle of a wrapper (instance methods and properties).
 inline void* handle_of(PyObject* self) { return fn_clr_handle(self); }
+
+// ------------------------------------------------------------------ collections
+
+// A count from .NET as a length: -1 when a Python error is pending.
+Py_ssize_t length_result(int32_t count);
+// An item index outside Int32 raises IndexError "list index out of range"
+// without asking .NET.
+bool item_index_fits(Py_ssize_t index);
+// The status of a checked item read: 0 found; 2 IndexError "list index out of
+// range"; any other value a failure whose .NET error is pending.
+bool item_found(int32_t status);
+// Subscript of a sized collection: an index (negative ones count from the
+// end, once) through `item`; a slice as a new list read with `nocheck`;
+// anything else TypeError "list indices must be integers or slices, not %.200s".
+PyObject* mp_subscript(PyObject* self, PyObject* key, PyObject* (*item)(PyObject*, Py_ssize_t),
+                       PyObject* (*nocheck)(PyObject*, Py_ssize_t));
 
 // ------------------------------------------------------------------ validity
 
@@ -218,6 +290,10 @@ enum class HandleKind { object, structure };
 // runtime's dealloc, repr and hash of its handle kind, the given slots.
 PyTypeObject make_type(const char* name, HandleKind kind, PyTypeObject* base, PyMethodDef* methods,
                        PyGetSetDef* getset, initproc init, newfunc new_slot, richcmpfunc richcompare);
+
+// The same type with sequence, mapping and iterator slots.
+PyTypeObject with_slots(PyTypeObject type, PySequenceMethods* sequence, PyMappingMethods* mapping, getiterfunc iter,
+                        iternextfunc iternext);
 
 // Casts a method function to the table's PyCFunction.
 template <typename F>

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "py_identifiers.h"
-#include "py_module_protocol.h"
 #include "py_named_types.h"
 
 int fn_conv_py_uuid_to_clr_guid(PyObject* obj, Guid* out) {
@@ -31,19 +30,13 @@ int fn_conv_py_uuid_to_clr_guid_value(PyObject* uuid, Guid* out) {
 }
 
 PyObject* fn_conv_clr_guid_to_py_uuid(const Guid* record) {
-    PyObject* uuid_type = PyShImport_ImportType("uuid", PyWrpIdTypeName_Uuid);
-    if (!uuid_type)
+    PyObject* kwargs = Py_BuildValue(
+        "{ON}", PyWrpIdUuid_BytesLe,
+        PyBytes_FromStringAndSize(reinterpret_cast<const char*>(record->bytes), sizeof record->bytes));
+    if (!kwargs)
         return nullptr;
-    PyObject* result = nullptr;
-    PyObject* bytes = PyBytes_FromStringAndSize(reinterpret_cast<const char*>(record->bytes), sizeof record->bytes);
-    PyObject* args = PyTuple_New(0);
-    PyObject* kwargs = bytes && args ? PyDict_New() : nullptr;
-    if (kwargs && PyDict_SetItem(kwargs, PyWrpIdUuid_BytesLe, bytes) == 0)
-        result = PyObject_Call(uuid_type, args, kwargs);
-    Py_XDECREF(kwargs);
-    Py_XDECREF(args);
-    Py_XDECREF(bytes);
-    Py_DECREF(uuid_type);
+    PyObject* result = fn_call_named_type("uuid", PyWrpIdTypeName_Uuid, PyTuple_New(0), kwargs);
+    Py_DECREF(kwargs);
     return result;
 }
 

@@ -203,8 +203,8 @@ PyObject* items_of(PyObject* other) {
 PyObject* concat(PyObject* self, PyObject* other, Filler fill) {
     Py_ssize_t n = icol_length(self);
     if (n < 0) return nullptr;
-    // b's items: read up front when their number is known, after a's items
-    // for a plain iterable.
+    // b's items are read before a's when their number is known (a list, a
+    // tuple or a sized sequence), after them for a plain iterable.
     bool known = is_list_or_tuple(other) || has_sequence_length(other);
     if (!known && !PyShlObject_HasIter(other)) {
         PyErr_SetString(PyExc_ValueError, kNotIterableOrSequence);
@@ -212,26 +212,16 @@ PyObject* concat(PyObject* self, PyObject* other, Filler fill) {
     }
     PyObject* tail = known ? items_of(other) : nullptr;
     if (known && !tail) return nullptr;
-    Py_ssize_t m = tail ? PyTuple_GET_SIZE(tail) : 0;
-
-    PyObject* list = PyList_New(n + m);
-    if (list && fill(self, n, list, 1) == 0) {
-        for (Py_ssize_t k = 0; k < m; ++k) {
-            PyObject* item = PyTuple_GET_ITEM(tail, k);
-            Py_INCREF(item);
-            PyList_SET_ITEM(list, n + k, item);
-        }
-        Py_XDECREF(tail);
-        if (known) return list;
-        tail = items_of(other);
-        if (tail && PyList_SetSlice(list, n, n, tail) == 0) {
-            Py_DECREF(tail);
-            return list;
-        }
-    }
+    PyObject* list = PyList_New(n);
+    bool done = list && fill(self, n, list, 1) == 0;
+    if (done && !known) done = (tail = items_of(other)) != nullptr;
+    if (done) done = PyList_SetSlice(list, n, n, tail) == 0;
     Py_XDECREF(tail);
-    Py_XDECREF(list);
-    return nullptr;
+    if (!done) {
+        Py_XDECREF(list);
+        return nullptr;
+    }
+    return list;
 }
 
 // ------------------------------------------------------------------ writing items

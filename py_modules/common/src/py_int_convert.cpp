@@ -9,57 +9,34 @@
 
 namespace {
 
-// The .NET name of each target and the range its converters accept from ints
-// and floats (Int32 also takes the unsigned upper half).
+// The .NET name of each target.
 template <typename T>
-struct ClrInt;
+constexpr const char* clr_int_type_name();
 template <>
-struct ClrInt<int8_t> {
-    static constexpr const char* name = "SByte";
-    static constexpr long long min = -128;
-    static constexpr unsigned long long max = 127;
-};
+constexpr const char* clr_int_type_name<int8_t>() { return "SByte"; }
 template <>
-struct ClrInt<uint8_t> {
-    static constexpr const char* name = "Byte";
-    static constexpr long long min = 0;
-    static constexpr unsigned long long max = 255;
-};
+constexpr const char* clr_int_type_name<uint8_t>() { return "Byte"; }
 template <>
-struct ClrInt<int16_t> {
-    static constexpr const char* name = "Int16";
-    static constexpr long long min = -32768;
-    static constexpr unsigned long long max = 32767;
-};
+constexpr const char* clr_int_type_name<int16_t>() { return "Int16"; }
 template <>
-struct ClrInt<uint16_t> {
-    static constexpr const char* name = "UInt16";
-    static constexpr long long min = 0;
-    static constexpr unsigned long long max = 65535;
-};
+constexpr const char* clr_int_type_name<uint16_t>() { return "UInt16"; }
 template <>
-struct ClrInt<int32_t> {
-    static constexpr const char* name = "Int32";
-    static constexpr long long min = INT32_MIN;
-    static constexpr unsigned long long max = UINT32_MAX;
-};
+constexpr const char* clr_int_type_name<int32_t>() { return "Int32"; }
 template <>
-struct ClrInt<uint32_t> {
-    static constexpr const char* name = "UInt32";
-    static constexpr long long min = 0;
-    static constexpr unsigned long long max = UINT32_MAX;
-};
+constexpr const char* clr_int_type_name<uint32_t>() { return "UInt32"; }
 template <>
-struct ClrInt<int64_t> {
-    static constexpr const char* name = "Int64";
-    static constexpr long long min = INT64_MIN;
-    static constexpr unsigned long long max = INT64_MAX;
-};
+constexpr const char* clr_int_type_name<int64_t>() { return "Int64"; }
 template <>
-struct ClrInt<uint64_t> {
-    static constexpr const char* name = "UInt64";
-    static constexpr long long min = 0;
-    static constexpr unsigned long long max = UINT64_MAX;
+constexpr const char* clr_int_type_name<uint64_t>() { return "UInt64"; }
+
+// The range the converters accept from ints and floats: that of the target,
+// except that Int32 also takes the unsigned upper half.
+template <typename T>
+struct ClrInt {
+    static constexpr const char* name = clr_int_type_name<T>();
+    static constexpr long long min = std::numeric_limits<T>::min();
+    static constexpr unsigned long long max =
+        std::is_same_v<T, int32_t> ? UINT32_MAX : static_cast<unsigned long long>(std::numeric_limits<T>::max());
 };
 
 int raise_too_big(const char* type_name) {
@@ -133,18 +110,11 @@ int convert_integer(PyObject* obj, T* out) {
         return convert_int(obj, out);
     if (PyFloat_Check(obj))
         return convert_float(obj, out);
-    const int is_tuple = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_DecimalTuple);
-    if (is_tuple < 0)
+    PyObject* tuple = nullptr;
+    const int found = fn_get_py_decimal_tuple(obj, &tuple);
+    if (found < 0)
         return 0;
-    if (is_tuple)
-        return fn_conv_py_decimal_tuple_to_clr_int(obj, out);
-    const int is_decimal = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_Decimal);
-    if (is_decimal < 0)
-        return 0;
-    if (is_decimal) {
-        PyObject* tuple = PyObject_CallMethodObjArgs(obj, PyWrpIdDecimal_AsTuple, nullptr);
-        if (!tuple)
-            return 0;
+    if (found) {
         const int result = fn_conv_py_decimal_tuple_to_clr_int(tuple, out);
         Py_DECREF(tuple);
         return result;
@@ -196,6 +166,22 @@ bool is_non_convertable_py_decimal(PyObject* exponent, const char* type_name) {
         return false;
     PyErr_Format(PyExc_TypeError, "unknown exponent type '%s'", Py_TYPE(exponent)->tp_name);
     return true;
+}
+
+int fn_get_py_decimal_tuple(PyObject* obj, PyObject** tuple) {
+    const int is_tuple = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_DecimalTuple);
+    if (is_tuple) {
+        if (is_tuple > 0) {
+            Py_INCREF(obj);
+            *tuple = obj;
+        }
+        return is_tuple;
+    }
+    const int is_decimal = fn_is_instance_of_named_type(obj, "decimal", PyWrpIdTypeName_Decimal);
+    if (is_decimal <= 0)
+        return is_decimal;
+    *tuple = PyObject_CallMethodObjArgs(obj, PyWrpIdDecimal_AsTuple, nullptr);
+    return *tuple ? 1 : -1;
 }
 
 int fn_read_py_decimal_fields(PyObject* tuple, const char* type_name, PyDecimalFields* fields) {
@@ -251,7 +237,7 @@ int fn_get_py_decimal_digit(const PyDecimalFields* fields, Py_ssize_t index) {
 
 template <typename T>
 int fn_conv_py_decimal_tuple_to_clr_int(PyObject* tuple, T* out) {
-    const char* type_name = ClrInt<T>::name;
+    const char* type_name = clr_int_type_name<T>();
     PyDecimalFields fields;
     if (!fn_read_py_decimal_fields(tuple, type_name, &fields))
         return 0;

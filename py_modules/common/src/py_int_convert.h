@@ -43,6 +43,12 @@ int fn_conv_py_decimal_tuple_to_clr_int(PyObject* tuple, T* out);
 // type '<type>'".
 bool is_non_convertable_py_decimal(PyObject* exponent, const char* type_name);
 
+// The decimal tuple of a value: 1 with *tuple a new reference (obj itself
+// for a decimal.DecimalTuple, obj.as_tuple() for a decimal.Decimal), 0 when
+// obj is neither, -1 with the error set (the ImportError of the decimal module
+// included).
+int fn_get_py_decimal_tuple(PyObject* obj, PyObject** tuple);
+
 // The fields of a decimal tuple, read in the order exponent, sign, digits.
 struct PyDecimalFields {
     int32_t sign;        // 0 or 1

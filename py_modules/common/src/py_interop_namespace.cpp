@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "py_array_wrappers.h"
 #include "py_colbase_wrappers.h"
 #include "py_errors.h"
 #include "py_generic_callbacks.h"
@@ -10,28 +11,10 @@
 #include "py_ilist_conv.h"
 #include "py_interop_wrapper_base.h"
 #include "py_iter_wrappers.h"
+#include "py_stream_wrappers.h"
 #include "py_types_map.h"
 
-#if __has_include("py_array_wrappers.h") && __has_include("py_stream_wrappers.h")
-#include "py_array_wrappers.h"
-#include "py_stream_wrappers.h"
-#define VELMORA_INTEROP_PLACEHOLDERS 0
-#else
-#define VELMORA_INTEROP_PLACEHOLDERS 1
-#endif
-
 namespace {
-
-#if VELMORA_INTEROP_PLACEHOLDERS
-// PLACEHOLDER until py_array_wrappers.h and py_stream_wrappers.h land: types
-// of the right names that cannot be instantiated, so the namespace keeps its
-// eleven names and the build stays whole.
-PyTypeObject placeholder_type(const char* name) { return fn_interop_wrapper_type(name, nullptr, nullptr); }
-PyTypeObject wrpPye_tyds_ArrayWrapper = placeholder_type("_ArrayWrapper");
-PyTypeObject wrpPye_tyds_ArrListWrapper = placeholder_type("_ArrListWrapper");
-PyTypeObject wrpPye_tyds_ShlBufferView = placeholder_type("_ShlBufferView");
-PyTypeObject wrpPye_tyds_StreamWrapper = placeholder_type("_StreamWrapper");
-#endif
 
 struct InteropType {
     PyTypeObject* type;
@@ -157,6 +140,16 @@ PyObject* wrpPye_mlit_FFFFFFFF_common_wrappers(PyObject* module) {
     PyObject* generic = wrpPygn_mlit_FFFFFFFF_generic_wrappers();
     if (!generic || !add_module(tessfold, "_generic", generic)) return nullptr;
     return tessfold;
+}
+
+int wrpPye_name_interop_types(const char* carrying_module) {
+    Names* names = names_for(carrying_module);
+    if (!names) return -1;
+    for (int i = 0; i < kInteropTypeCount; ++i) {
+        PyTypeObject* type = kInteropTypes[i].type;
+        if (!(type->tp_flags & Py_TPFLAGS_READY)) type->tp_name = names->types[i].c_str();
+    }
+    return 0;
 }
 
 PyObject* wrpPye_mlit_FFFFFFFF_interop_wrappers() {

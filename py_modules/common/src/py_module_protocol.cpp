@@ -146,10 +146,14 @@ PyObject* read_version_attr(PyObject* module, PyObject* attr, const char* shown_
 
 PyTypeObject PyShModuleVersionType = make_version_type();
 
+const char* fn_module_member_name(const char* module_name, const char* suffix) {
+    // Never freed: Py_Finalize may still read it from a static destructor or
+    // an exit handler.
+    return (new std::string(std::string(module_name) + suffix))->c_str();
+}
+
 void PyShVersionType_SetModuleName(const char* module_name) {
-    static std::string* full_name = new std::string();  // tp_name must outlive the interpreter
-    *full_name = std::string(module_name) + kVersionTypeSuffix;
-    PyShModuleVersionType.tp_name = full_name->c_str();
+    PyShModuleVersionType.tp_name = fn_module_member_name(module_name, kVersionTypeSuffix);
 }
 
 PyObject* PyShVersionAttr_Create(int32_t major, int32_t minor, int32_t patch, int32_t sub,

@@ -17,9 +17,15 @@ struct PyShVersionObject {
 // The module's own _ModuleVersionType. Its full name is the module's name
 // followed by "._ModuleVersionType": set it with PyShVersionType_SetModuleName
 // before the type is readied (by PyShModule_AddType or the first
-// PyShVersionAttr_Create).
+// PyShVersionAttr_Create). It may throw std::bad_alloc, which the module's
+// fn_guard_module_init turns into MemoryError.
 extern PyTypeObject PyShModuleVersionType;
 void PyShVersionType_SetModuleName(const char* module_name);
+
+// The text module_name + suffix (".<type name>"), kept for the life of the
+// process: the name of a static type must outlive the interpreter. Throws
+// std::bad_alloc.
+const char* fn_module_member_name(const char* module_name, const char* suffix);
 
 // A new version object, or NULL with the error set.
 PyObject* PyShVersionAttr_Create(int32_t major, int32_t minor, int32_t patch, int32_t sub,

@@ -10,3 +10,13 @@ int fn_is_instance_of_named_type(PyObject* obj, const char* module_name, PyObjec
     Py_DECREF(type);
     return result;
 }
+
+PyObject* fn_call_named_type(const char* module_name, PyObject* type_name, PyObject* args, PyObject* kwargs) {
+    if (!args)
+        return nullptr;
+    PyObject* type = PyShImport_ImportType(module_name, type_name);
+    PyObject* result = type ? PyObject_Call(type, args, kwargs) : nullptr;
+    Py_XDECREF(type);
+    Py_DECREF(args);
+    return result;
+}

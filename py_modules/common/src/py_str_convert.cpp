@@ -91,9 +91,5 @@ int fn_conv_py_string_to_clr_string(PyObject* obj, PyStringArg* arg) {
         arg->length = -1;
         return 1;
     }
-    if (!PyUnicode_Check(obj)) {
-        PyErr_Format(PyExc_TypeError, "can't build String from '%s'", Py_TYPE(obj)->tp_name);
-        return 0;
-    }
-    return fn_conv_py_string_to_clr_string_value(obj, arg);
+    return fn_read_py_string(obj, arg);
 }

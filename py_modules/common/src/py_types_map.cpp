@@ -27,21 +27,19 @@ bool PyWrpTypesMap::find(const std::u16string& name, PyTypeObject** out) const {
     return true;
 }
 
-// The caches only save .NET calls: a cache that cannot take an entry (no
-// memory) simply stays without it.
-void PyWrpTypesMap::add(int64_t type_key, PyTypeObject* type) {
+void PyWrpTypesMap::KeyCache::put(int64_t type_key, PyTypeObject* type) noexcept {
     try {
-        std::lock_guard<std::mutex> lock(m_strong_mutex);
-        m_strong[type_key] = type;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map[type_key] = type;
     } catch (...) {
     }
 }
 
-bool PyWrpTypesMap::find(int64_t type_key, PyTypeObject** out) {
+bool PyWrpTypesMap::KeyCache::get(int64_t type_key, PyTypeObject** out) noexcept {
     try {
-        std::lock_guard<std::mutex> lock(m_strong_mutex);
-        auto it = m_strong.find(type_key);
-        if (it == m_strong.end()) return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_map.find(type_key);
+        if (it == m_map.end()) return false;
         *out = it->second;
         return true;
     } catch (...) {
@@ -49,52 +47,36 @@ bool PyWrpTypesMap::find(int64_t type_key, PyTypeObject** out) {
     }
 }
 
-void PyWrpTypesMap::add_weak(int64_t type_key, PyTypeObject* type) {
+void PyWrpTypesMap::KeyCache::reserve(std::size_t count) noexcept {
     try {
-        std::lock_guard<std::mutex> lock(m_weak_mutex);
-        m_weak[type_key] = type;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_map.reserve(count);
     } catch (...) {
     }
 }
 
-bool PyWrpTypesMap::find_weak(int64_t type_key, PyTypeObject** out) {
+std::size_t PyWrpTypesMap::KeyCache::size() noexcept {
     try {
-        std::lock_guard<std::mutex> lock(m_weak_mutex);
-        auto it = m_weak.find(type_key);
-        if (it == m_weak.end()) return false;
-        *out = it->second;
-        return true;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_map.size();
     } catch (...) {
-        return false;
+        return 0;
     }
 }
 
+void PyWrpTypesMap::add(int64_t type_key, PyTypeObject* type) { m_strong.put(type_key, type); }
+bool PyWrpTypesMap::find(int64_t type_key, PyTypeObject** out) { return m_strong.get(type_key, out); }
+void PyWrpTypesMap::add_weak(int64_t type_key, PyTypeObject* type) { m_weak.put(type_key, type); }
+bool PyWrpTypesMap::find_weak(int64_t type_key, PyTypeObject** out) { return m_weak.get(type_key, out); }
+
+// The weak cache is not presized.
 void PyWrpTypesMap::reserve(int count) {
     if (count <= 0) return;
     try {
         m_names.reserve(static_cast<std::size_t>(count));
-        std::lock_guard<std::mutex> lock(m_strong_mutex);
-        m_strong.reserve(static_cast<std::size_t>(count));
     } catch (...) {
     }
-}
-
-std::size_t PyWrpTypesMap::strong_cache_size() {
-    try {
-        std::lock_guard<std::mutex> lock(m_strong_mutex);
-        return m_strong.size();
-    } catch (...) {
-        return 0;
-    }
-}
-
-std::size_t PyWrpTypesMap::weak_cache_size() {
-    try {
-        std::lock_guard<std::mutex> lock(m_weak_mutex);
-        return m_weak.size();
-    } catch (...) {
-        return 0;
-    }
+    m_strong.reserve(static_cast<std::size_t>(count));
 }
 
 int fn_register_py_wrapper_type(const char16_t* dotnet_full_name, PyTypeObject* type) {
@@ -329,8 +311,9 @@ bool fn_set_external_ancestor_markattr(PyTypeObject* type, PyTypeObject* ancesto
     return set_marker(type, PyWrpIdMarkattr_ExternalAncestor, reinterpret_cast<PyObject*>(ancestor));
 }
 
+// Instances start with the PyClrObject layout; some wrapper kinds (streams) append fields.
 bool fn_is_trusted_wrapper_type(PyTypeObject* type) {
-    return !(type->tp_flags & Py_TPFLAGS_HEAPTYPE) && type->tp_basicsize == sizeof(PyClrObject) &&
+    return !(type->tp_flags & Py_TPFLAGS_HEAPTYPE) && type->tp_basicsize >= (Py_ssize_t)sizeof(PyClrObject) &&
            type->tp_itemsize == 0 && type->tp_dict;
 }
 

@@ -54,15 +54,27 @@ public:
     void reserve(int count);
 
     std::size_t name_count() const { return m_names.size(); }
-    std::size_t strong_cache_size();
-    std::size_t weak_cache_size();
+    std::size_t strong_cache_size() { return m_strong.size(); }
+    std::size_t weak_cache_size() { return m_weak.size(); }
 
 private:
+    // Type key to type behind its own mutex, held for one operation only. It
+    // only saves .NET calls: an entry it cannot take (no memory) is left out.
+    class KeyCache {
+    public:
+        void put(int64_t type_key, PyTypeObject* type) noexcept;
+        bool get(int64_t type_key, PyTypeObject** out) noexcept;
+        void reserve(std::size_t count) noexcept;
+        std::size_t size() noexcept;
+
+    private:
+        std::unordered_map<int64_t, PyTypeObject*> m_map;
+        std::mutex m_mutex;
+    };
+
     std::unordered_map<std::u16string, PyTypeObject*> m_names;
-    std::unordered_map<int64_t, PyTypeObject*> m_strong;
-    std::unordered_map<int64_t, PyTypeObject*> m_weak;
-    std::mutex m_strong_mutex;
-    std::mutex m_weak_mutex;
+    KeyCache m_strong;
+    KeyCache m_weak;
 };
 
 // Registers a wrapper type under its .NET full name, as the namespace

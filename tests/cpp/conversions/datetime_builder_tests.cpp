@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
 #include "datetime_arg_builder.h"
 
@@ -110,25 +111,25 @@ TEST(DateTimeBuilderTest, TimeTicksWrapIntoOneDay) {
 }
 
 TEST(DateTimeBuilderTest, FromTicksSplitsTimeAndKind) {
-    DateTimeArgBuilder b(DateTimeArgBuilder::add_shift(637135310456789019, 3));
-    EXPECT_EQ(b.kind, 3);
-    EXPECT_EQ(b.year, 2020);
-    EXPECT_EQ(b.month, 1);
-    EXPECT_EQ(b.day, 2);
-    EXPECT_EQ(b.hour, 3);
-    EXPECT_EQ(b.minute, 4);
-    EXPECT_EQ(b.second, 5);
-    EXPECT_EQ(b.microsecond, 678901) << "the last 100 ns digit is dropped";
-
-    DateTimeArgBuilder last(datetime_max_ticks);
-    EXPECT_EQ(last.year, 9999);
-    EXPECT_EQ(last.month, 12);
-    EXPECT_EQ(last.day, 31);
-    EXPECT_EQ(last.hour, 23);
-    EXPECT_EQ(last.minute, 59);
-    EXPECT_EQ(last.second, 59);
-    EXPECT_EQ(last.microsecond, 999999);
-    EXPECT_EQ(last.kind, 0);
+    struct Case {
+        int64_t value;
+        DateTimeArgBuilder fields;
+    };
+    const Case cases[] = {
+        // The last 100 ns digit is dropped; kind 3 is kept as it is.
+        {DateTimeArgBuilder::add_shift(637135310456789019, 3), make(2020, 1, 2, 3, 4, 5, 678901, 3)},
+        {datetime_max_ticks, make(9999, 12, 31, 23, 59, 59, 999999)},
+        {DateTimeArgBuilder::add_shift(0, datetime_kind_utc), make(1, 1, 1, 0, 0, 0, 0, datetime_kind_utc)},
+        {ticks_of(make(2000, 12, 31, 12)), make(2000, 12, 31, 12)},
+        {ticks_of(make(2100, 3, 1)), make(2100, 3, 1)},
+    };
+    for (const Case& c : cases) {
+        const DateTimeArgBuilder b(c.value);
+        const DateTimeArgBuilder& e = c.fields;
+        EXPECT_EQ(std::tie(b.kind, b.year, b.month, b.day, b.hour, b.minute, b.second, b.microsecond),
+                  std::tie(e.kind, e.year, e.month, e.day, e.hour, e.minute, e.second, e.microsecond))
+            << c.value;
+    }
 }
 
 // Every day from 0001-01-01 to 9999-12-31, walked with a plain calendar, splits to the same

@@ -34,6 +34,36 @@ TEST(TimeSpanBuilderTest, TicksOfTimedeltaFields) {
     }
 }
 
+TEST(TimeSpanBuilderTest, NormalizeGivesAllFieldsTheSignOfTheSpan) {
+    struct Case {
+        int32_t days, seconds, microseconds;
+        int32_t normal_days, normal_seconds, normal_microseconds;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0, -86400, 0},
+        {-1, 86399, 999999, 0, 0, -1},
+        {-2, 3600, 500000, -1, -82799, -500000},
+        {3, 5, 7, 3, 5, 7},
+    };
+    for (const Case& c : cases) {
+        TimeSpanArgBuilder b(c.days, c.seconds, c.microseconds);
+        b.normalize();
+        EXPECT_EQ(b.days, c.normal_days) << c.days;
+        EXPECT_EQ(b.seconds, c.normal_seconds) << c.days;
+        EXPECT_EQ(b.microseconds, c.normal_microseconds) << c.days;
+    }
+}
+
+TEST(TimeSpanBuilderTest, OverflowAtTheLimitsOfSignedTicks) {
+    EXPECT_FALSE(TimeSpanArgBuilder::is_overflow(922337203685, 477580));
+    EXPECT_TRUE(TimeSpanArgBuilder::is_overflow(922337203685, 477581));
+    EXPECT_FALSE(TimeSpanArgBuilder::is_overflow(-922337203685, -477580));
+    EXPECT_TRUE(TimeSpanArgBuilder::is_overflow(-922337203685, -477581));
+    EXPECT_TRUE(TimeSpanArgBuilder::is_overflow(922337203686, 0));
+    EXPECT_TRUE(TimeSpanArgBuilder::is_overflow(-922337203686, 0));
+    EXPECT_FALSE(TimeSpanArgBuilder::is_overflow(922337203684, 999999));
+}
+
 TEST(TimeSpanBuilderTest, FromTicksTruncatesTowardZero) {
     struct Case {
         int64_t ticks;

@@ -1,7 +1,6 @@
 // Host start-up, binding and shutdown through the stand-in runtime, one fresh process per scenario.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -151,18 +150,6 @@ std::string driver_folder() {
     return exe.substr(0, exe.rfind('/'));
 }
 
-// The sub-directories `names` of `folder` as full paths, in directory-listing order.
-Strings in_listing_order(const std::string& folder, const Strings& names) {
-    Strings paths;
-    DIR* dir = ::opendir(folder.c_str());
-    while (const dirent* entry = ::readdir(dir))
-        for (const auto& name : names)
-            if (name == entry->d_name)
-                paths.push_back(folder + "/" + name);
-    ::closedir(dir);
-    return paths;
-}
-
 std::string join(const Strings& parts) {
     std::string joined;
     for (const auto& part : parts)
@@ -240,7 +227,9 @@ TEST(HostStartup, AssemblyFoldersComeFromTheVariable) {
     const DriverRun run =
         run_driver({"start"}, with_standin({{"NETCORE_WRAPPER_ASSEMBLY_DIR_velmora", dir.path()}}));
     ASSERT_EQ(run["result"], "ok") << run.output;
-    Strings folders = in_listing_order(dir.path(), {"a", "b", "c"});
+    Strings folders;
+    for (const auto& name : in_listing_order(dir.path(), {"a", "b", "c"}))
+        folders.push_back(dir.path() + "/" + name);
     folders.push_back(k_netcore_dir);
     EXPECT_EQ(run["assembly_path"], join(folders));
     EXPECT_EQ(run["property1"], "APP_PATHS=" + join(folders));
@@ -252,6 +241,12 @@ TEST(HostStartup, NetcoreFolderIsAppendedOnlyOnce) {
         run_driver({"start"}, with_standin({{"NETCORE_WRAPPER_ASSEMBLY_DIR_velmora", k_netcore_root}}));
     ASSERT_EQ(run["result"], "ok") << run.output;
     EXPECT_EQ(run["assembly_path"], k_netcore_dir);
+}
+
+TEST(HostStartup, EmptyAssemblyVariableIsUnset) {
+    const DriverRun run = run_driver({"start"}, with_standin({{"NETCORE_WRAPPER_ASSEMBLY_DIR_velmora", ""}}));
+    ASSERT_EQ(run["result"], "ok") << run.output;
+    EXPECT_EQ(run["assembly_path"], driver_folder() + ":" + k_netcore_dir);
 }
 
 TEST(HostStartup, DebugLooksForTheDebugWrapperInTheReleaseFolder) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <unistd.h>
-
 
 #include "host_environment.h"
 #include "pal.h"
@@ -110,18 +108,6 @@ TEST(HostEnvironmentFolders, CompleteAppFoldersAppendsOnlyNewFolders) {
     EXPECT_EQ(folders, (Strings{"/a", "/b", "/c"}));
 }
 
-// Sub-directories of `folder` in the order the directory listing returns them.
-Strings listing_order(const std::string& folder, const Strings& wanted) {
-    Strings names;
-    DIR* dir = ::opendir(folder.c_str());
-    while (const dirent* entry = ::readdir(dir))
-        for (const auto& name : wanted)
-            if (name == entry->d_name)
-                names.push_back(name);
-    ::closedir(dir);
-    return names;
-}
-
 class AppFolders : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -135,7 +121,7 @@ protected:
 
     Strings expected(const std::string& prefix, const Strings& names, const char* suffix = "") const {
         Strings result;
-        for (const auto& name : listing_order(m_dir.path(), names))
+        for (const auto& name : in_listing_order(m_dir.path(), names))
             result.push_back(prefix + name + suffix);
         return result;
     }

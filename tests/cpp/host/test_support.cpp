@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,19 @@ std::string capture_output(std::FILE* stream, const std::function<void()>& actio
         text.append(buffer, static_cast<size_t>(count));
     ::close(pipe_fds[0]);
     return text;
+}
+
+std::vector<std::string> in_listing_order(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        throw std::runtime_error("opendir " + folder);
+    while (const dirent* entry = ::readdir(dir))
+        for (const auto& name : names)
+            if (name == entry->d_name)
+                found.push_back(name);
+    ::closedir(dir);
+    return found;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : m_name(name) {

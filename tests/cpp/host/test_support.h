@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 // What `action` writes to stdout or stderr (given as the stream).
 std::string capture_output(std::FILE* stream, const std::function<void()>& action);
+
+// The entries `names` of `folder` in the order the directory listing returns them.
+std::vector<std::string> in_listing_order(const std::string& folder, const std::vector<std::string>& names);
 
 // Sets (or, for a null value, removes) an environment variable for the life of the object.
 class ScopedEnv {

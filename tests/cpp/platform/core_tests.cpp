@@ -236,6 +236,9 @@ TEST(Text, StatusParser) {
         {"0X1f", true, 31},
         {"-2146233069", true, static_cast<int>(0x80131513u)},
         {"12 ", true, 12},
+        {"010", true, 10},  // decimal, not octal
+        {"-010", true, -10},
+        {"0x", false, 0},
         {"", false, 0},
         {"abc", false, 0},
         {"12x", false, 0},

@@ -7,6 +7,7 @@
 #include <Python.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "probe_types.h"
@@ -188,9 +189,13 @@ PyObject* interop_dispose(PyObject*, PyObject* value) {
 PyObject* interop_invalid(PyObject*, PyObject* name) {
     const Kind* kind = nullptr;
     if (!conv_kind(name, &kind)) return nullptr;
-    std::string error;
-    if (!kind->is_not_valid(error)) Py_RETURN_NONE;
-    return PyUnicode_FromStringAndSize(error.data(), static_cast<Py_ssize_t>(error.size()));
+    try {
+        std::string error;
+        if (!kind->is_not_valid(error)) Py_RETURN_NONE;
+        return PyUnicode_FromStringAndSize(error.data(), static_cast<Py_ssize_t>(error.size()));
+    } catch (const std::bad_alloc&) {
+        return PyErr_NoMemory();
+    }
 }
 
 #define INTEROP_FN(name, flags) {#name, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(name)), flags, nullptr}

@@ -404,6 +404,8 @@ constexpr int32_t kRuntimeReference[4] = {22, 9, 0, 0};
 
 // probe_interop.cpp: the probe's "_tessfold" namespace and interop functions.
 int probe_interop_init(PyObject* module);
+// probe_streams.cpp: functions reaching the array, array-list and stream wrappers.
+int probe_streams_init(PyObject* module);
 
 namespace {
 
@@ -426,6 +428,7 @@ PyObject* create_module() {
     if (!module) return fail(nullptr, -1003);
     if (build_namespace(module) < 0) return fail(module, -1006);
     if (probe_interop_init(module) < 0) return fail(module, -1005);
+    if (probe_streams_init(module) < 0) return fail(module, -1006);
     if (PyModule_AddStringConstant(module, "ASSEMBLY", VELMORA_PROBE_ASSEMBLY) < 0) return fail(module, -1006);
     return module;
 }

@@ -199,6 +199,32 @@ PyObject* unicode_units(PyObject*, PyObject* arg) {
     return Py_BuildValue("(iNO)", count, units, at_start ? Py_True : Py_False);
 }
 
+// (length, kind, data address) of the PyStringArg a String parameter gets.
+PyObject* string_arg(PyObject*, PyObject* arg) {
+    PyStringArg value{-1, 0, nullptr};
+    if (!fn_conv_py_string_to_clr_string(arg, &value))
+        return nullptr;
+    return Py_BuildValue("(iiN)", value.length, value.kind, PyLong_FromVoidPtr(const_cast<void*>(value.data)));
+}
+
+// (acquired, length, data address, export count seen by the exporter) of the
+// PyBytesArg a byte[] parameter gets, taken while the builder holds it; the
+// builder releases the buffer when this function returns.
+PyObject* bytes_arg(PyObject*, PyObject* args) {
+    PyObject* value = nullptr;
+    PyObject* probe_export = nullptr;
+    if (!PyArg_ParseTuple(args, "OO:bytes_arg", &value, &probe_export))
+        return nullptr;
+    PyBytesArgBuilder builder;
+    if (!fn_conv_py_bytes_to_clr_bytes(value, &builder))
+        return nullptr;
+    PyObject* during = PyObject_CallFunctionObjArgs(probe_export, nullptr);
+    if (!during)
+        return nullptr;
+    const PyBytesArg* info = builder.get_info();
+    return Py_BuildValue("(iiNN)", info->acquired, info->length, PyLong_FromVoidPtr(info->data), during);
+}
+
 // (code, pending exception or None) of fn_read_py_bool.
 PyObject* read_bool(PyObject*, PyObject* arg) {
     const uint8_t code = fn_read_py_bool(arg);
@@ -252,6 +278,8 @@ PyMethodDef convprobe_functions[] = {
     {"unknown_handle", unknown_handle, METH_O, nullptr},
     {"unicode_units", unicode_units, METH_O, nullptr},
     {"read_bool", read_bool, METH_O, nullptr},
+    {"string_arg", string_arg, METH_O, nullptr},
+    {"bytes_arg", bytes_arg, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -199,9 +199,7 @@ PyModuleDef probe_definition = {
     PyModuleDef_HEAD_INIT, kModuleName, nullptr, -1, probe_methods,
 };
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) PyObject* PyInit__velmora_protocol_probe() {
+PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
     PyShVersionType_SetModuleName(kModuleName);
     PyObject* module = PyModule_Create(&probe_definition);
@@ -209,4 +207,10 @@ extern "C" __attribute__((visibility("default"))) PyObject* PyInit__velmora_prot
         Py_CLEAR(module);
     }
     return module;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit__velmora_protocol_probe() {
+    return fn_guard_module_init(kModuleName, create_module);
 }

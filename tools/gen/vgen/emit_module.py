@@ -24,7 +24,21 @@ def delegate_params(d, side="module"):
         params.append(("void*", "handle"))
     for p in d.params:
         params.append((p.kind.param if side == "module" else p.kind.standin_param, c_name(p.keyword)))
-    if d.result is not None and d.result.result_record:
+        if p.byref:
+            if side == "module":
+                params.append((out_type(p.kind) + "*", c_name(p.keyword) + "_out"))
+            elif p.kind.result_record:
+                params.append((p.kind.standin_result or "void*", c_name(p.keyword) + "_out"))
+            else:
+                params.append((p.kind.standin_result + "*", c_name(p.keyword) + "_out"))
+    if d.is_checked_item:
+        if side == "module":
+            params.append((out_type(d.result) + "*", "item"))
+        elif d.result.result_record:
+            params.append((d.result.standin_result or "void*", "item"))
+        else:
+            params.append((d.result.standin_result + "*", "item"))
+    elif d.result is not None and d.result.result_record:
         if side == "module":
             params.append((d.result.record_type + "*", "result"))
         else:
@@ -35,6 +49,8 @@ def delegate_params(d, side="module"):
 def delegate_return(d, side="module"):
     if d.is_constructor:
         return "void*"
+    if d.is_checked_item:
+        return "int32_t"
     if d.result is None or d.result.result_record:
         return "void"
     return d.result.result if side == "module" else d.result.standin_result
@@ -108,7 +124,8 @@ def emit_host_class(w, t):
     with w.indent():
         w.line("friend class HostSingleton<%s>;" % host)
         if t.delegates:
-            w.line("%s() {" % host)
+            w.line("// Runs once: kept out of line, away from the callers.")
+            w.line("[[gnu::cold, gnu::noinline]] %s() {" % host)
             with w.indent():
                 w.line("bind(shim_class, {")
                 with w.indent(2):
@@ -223,6 +240,15 @@ def declare_type(w, t):
         if row.exported and row.shape in ("single", "group"):
             name, flags = method_function(row)
             w.line(function_declaration(name, "METH_NOARGS" in flags) + ";")
+    for row in t.slots:
+        if row.generated and row.exported:
+            name = slot_function(row)
+            if row.name in ("sq_length", "mp_length"):
+                w.line("Py_ssize_t %s(PyObject* self);" % name)
+            elif row.name == "sq_item":
+                w.line("PyObject* %s(PyObject* self, Py_ssize_t index);" % name)
+            else:
+                w.line("PyObject* %s(PyObject* self, PyObject* key);" % name)
     for row in t.properties:
         if row.exported and row.getter.what == "delegate":
             getter, setter = property_functions(row)
@@ -248,6 +274,7 @@ class TypeSource:
         self.desc = desc
         self.headers = []
         self.param_kinds = []
+        self.byref = False
 
     def need_header(self, header):
         if header and header not in self.headers:
@@ -273,7 +300,9 @@ class TypeSource:
             self.param_kinds.append(kind)
 
 
-def param_const(kind):
+def param_const(kind, byref=False):
+    if byref:
+        return "kp_byref"
     return "kp_" + c_name(kind.name).replace(".", "_")
 
 
@@ -316,8 +345,11 @@ def emit_module_source(model, desc):
         w.blank()
         w.line("namespace {")
         w.blank()
-        if src.param_kinds:
+        if src.param_kinds or src.byref:
             w.line("// Parameter kinds: converter and prefilter.")
+            if src.byref:
+                w.line("const pygen::Param kp_byref = {pygen::convert_as<&fn_conv_py_parbyref_to_clr_parbyref>, "
+                       "pygen::maybe_list};")
             for kind in src.param_kinds:
                 prefilter = kind.prefilter or "nullptr"
                 w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s};" % (param_const(kind), kind.to_clr,
@@ -329,6 +361,7 @@ def emit_module_source(model, desc):
                 emit_overload_table(w, d)
         w.blank()
         w.line("}  // namespace")
+    w.blank()
     w.extend(body)
     return w.text()
 
@@ -342,12 +375,15 @@ def collect_type_needs(src, t):
             src.need_type(src.model.types.get(name) or src.model.externs.get(name))
     for d in called_delegates(t):
         for p in d.params:
-            src.need_kind(p.kind, as_param=True)
+            src.need_kind(p.kind, as_param=not p.byref)
+            if p.byref:
+                src.byref = True
+                src.need_header("py_variant_convert.h")
         if d.result is not None:
             src.need_kind(d.result)
         if d.owner is not t:
             src.need_type(d.owner)
-    for row in t.methods:
+    for row in t.methods + t.slots:
         for e in row.entries:
             if e.what in ("runtime", "borrow"):
                 src.need_type(e.type)
@@ -375,6 +411,10 @@ def called_delegates(t):
     for row in t.statics:
         if row.entry.what == "delegate":
             add(row.entry.delegate)
+    for row in t.slots:
+        for e in row.entries:
+            if e.what == "delegate":
+                add(e.delegate)
     return seen
 
 
@@ -401,7 +441,8 @@ def emit_overload_table(w, d):
     keywords = ", ".join(c_string(p.keyword) for p in d.params)
     w.line("const char* const %s_kw[] = {%s};" % (name, keywords + ", nullptr" if keywords else "nullptr"))
     if d.params:
-        w.line("const pygen::Param %s_params[] = {%s};" % (name, ", ".join(param_const(p.kind) for p in d.params)))
+        w.line("const pygen::Param %s_params[] = {%s};" % (name, ", ".join(param_const(p.kind, p.byref)
+                                                                          for p in d.params)))
         w.line("const pygen::Overload %s = {%s_kw, %d, %s_params};" % (name, name, len(d.params), name))
     else:
         w.line("const pygen::Overload %s = {%s_kw, 0, nullptr};" % (name, name))
@@ -424,28 +465,69 @@ def host_of(d, t, q):
     return "%s::get_instance()" % d.owner.host
 
 
+def out_type(kind):
+    """C type of the out slot of a by-ref parameter (what .NET writes)."""
+    return kind.record_type if kind.result_record else kind.result
+
+
+def out_value(kind, local):
+    """The Python object of an out slot or a result record."""
+    if kind.result_record:
+        return "pygen::record_result(%s, &%s)" % (local, kind.to_py)
+    return kind.to_py.format(local)
+
+
+def param_decls(p, local):
+    """Declarations of a parameter's local storage (and, by-ref, its out slot
+    and list holder)."""
+    decls = [local_decl(p.kind, local)]
+    if p.byref:
+        decls.append("%s %s_out{};" % (out_type(p.kind), local))
+        decls.append("PyParamByRef %s_ref{nullptr, pygen::convert_as<&%s>, &%s};" % (local, p.kind.to_clr, local))
+    return decls
+
+
+def param_target(p, local):
+    return "&%s_ref" % local if p.byref else "&" + local
+
+
 def call_lines(d, t, locals_, q=""):
     """Statements that call delegate d with the converted locals and return
     the Python result."""
     args = []
     if d.has_this:
         args.append("pygen::handle_of(self)")
-    args += [p.kind.argument(local) for p, local in zip(d.params, locals_)]
+    for p, local in zip(d.params, locals_):
+        args.append(p.kind.argument(local))
+        if p.byref:
+            args.append("&%s_out" % local)
     lines = []
     if d.result is not None and d.result.result_record:
         lines.append("%s result{};" % d.result.record_type)
         args.append("&result")
     call = "%s->%s(%s)" % (host_of(d, t, q), d.stub, ", ".join(args))
+    byref = [(p, local) for p, local in zip(d.params, locals_) if p.byref]
     if d.is_constructor:
         lines.append("return pygen::init_result(self, %s);" % call)
-    elif d.result is None:
+        return lines
+    if d.result is None:
         lines.append(call + ";")
-        lines.append("return pygen::none_result();")
+        result = "pygen::none_result()"
     elif d.result.result_record:
         lines.append(call + ";")
-        lines.append("return pygen::record_result(result, &%s);" % d.result.to_py)
+        result = out_value(d.result, "result")
     else:
-        lines.append("return %s;" % d.result.to_py.format(call))
+        result = d.result.to_py.format(call)
+    if not byref:
+        lines.append("return %s;" % result)
+        return lines
+    # The result, then each out value in parameter order; then every out value
+    # goes into its list. What is not handed over is released on failure.
+    lines.append("pygen::ByRefResults<%d> out;" % (len(byref) + 1))
+    lines.append("if (!out.add(%s)) return nullptr;" % result)
+    for p, local in byref:
+        lines.append("if (!out.add(%s)) return nullptr;" % out_value(p.kind, local + "_out"))
+    lines.append("return out.finish({%s});" % ", ".join("%s_ref.list" % local for _, local in byref))
     return lines
 
 
@@ -466,10 +548,11 @@ def emit_single(w, t, d, name, static, noargs, q=""):
             w.line(validity_check(q))
         locals_ = ["a%d" % i for i in range(len(d.params))]
         for p, local in zip(d.params, locals_):
-            w.line(local_decl(p.kind, local))
+            for decl in param_decls(p, local):
+                w.line(decl)
         if not noargs:
             if d.params:
-                w.line("void* const targets[] = {%s};" % ", ".join("&" + l for l in locals_))
+                w.line("void* const targets[] = {%s};" % ", ".join(param_target(p, l) for p, l in zip(d.params, locals_)))
                 w.line("if (!pygen::parse(%s, args, kwargs, targets)) return %s;" % (overload_name(d), fail))
             else:
                 w.line("if (!pygen::parse(%s, args, kwargs, nullptr)) return %s;" % (overload_name(d), fail))
@@ -493,20 +576,24 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
             locals_ = ["a%d_%d" % (k, i) for i in range(len(d.params))]
             all_locals.append(locals_)
             if locals_:
-                w.line(" ".join(local_decl(p.kind, l) for p, l in zip(d.params, locals_)))
-        for k, locals_ in enumerate(all_locals):
+                w.line(" ".join(decl for p, l in zip(d.params, locals_) for decl in param_decls(p, l)))
+        for k, (d, locals_) in enumerate(zip(delegates, all_locals)):
             if locals_:
-                w.line("void* const t%d[] = {%s};" % (k, ", ".join("&" + l for l in locals_)))
+                w.line("void* const t%d[] = {%s};" % (k, ", ".join(param_target(p, l) for p, l in zip(d.params, locals_))))
         targets = ", ".join("t%d" % k if all_locals[k] else "nullptr" for k in range(len(delegates)))
         w.line("void* const* const targets[] = {%s};" % targets)
         w.line("static const pygen::Overload overloads[] = {%s};" % ", ".join(overload_name(d) for d in delegates))
         w.line("switch (pygen::select(overloads, %d, args, kwargs, targets)) {" % len(delegates))
         for k, d in enumerate(delegates):
-            w.line("case %d: {" % k)
+            lines = call_lines(d, t, all_locals[k], q)
+            declares = any(line.startswith(("pygen::ByRefResults", "PyObjectOutArg", "Shl")) or " result{}" in line
+                           for line in lines)  # the case needs its own scope
+            w.line("case %d:%s" % (k, " {" if declares else ""))
             with w.indent():
-                for line in call_lines(d, t, all_locals[k], q):
+                for line in lines:
                     w.line(line)
-            w.line("}")
+            if declares:
+                w.line("}")
         w.line("default:")
         with w.indent():
             w.line("return %s;" % fail)
@@ -523,7 +610,7 @@ def emit_type(w, src, t):
     deps = ", ".join(["%s" % host] + ["&" + probe_of(dep) for dep in t.validity])
     w.line("namespace %s {" % ns)
     w.blank()
-    w.line("%s* host() { return %s::get_instance(); }" % (host, host))
+    w.line("[[gnu::noinline]] %s* host() noexcept { return %s::get_instance(); }" % (host, host))
     w.line("using wrpPy_validity = PyClrTypeValidity<%s>;" % deps)
     w.line("const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }")
 
@@ -569,8 +656,17 @@ def emit_type(w, src, t):
             for line in call_lines(row.entry.delegate, t, []):
                 w.line(line)
         w.line("}")
+    for row in t.slots:
+        if row.generated and not row.exported:
+            w.blank()
+            emit_slot(w, t, row, slot_function(row))
     w.blank()
     w.line("}  // namespace %s" % ns)
+
+    for row in t.slots:
+        if row.generated and row.exported:
+            w.blank()
+            emit_slot(w, t, row, slot_function(row), ns + "::")
 
     for row in exported:
         w.blank()
@@ -589,13 +685,14 @@ def emit_type(w, src, t):
         with w.indent():
             for row in methods:
                 function, flags = method_function(row)
+                function = local_name(function, ns)
                 w.line("{%s, pygen::method(%s), %s, nullptr}," % (c_string(row.name), function, flags))
             w.line("{nullptr, nullptr, 0, nullptr}};")
     if t.properties:
         w.line("PyGetSetDef wrpPy_typd_%s[] = {" % t.python)
         with w.indent():
             for row in t.properties:
-                getter, setter = property_functions(row)
+                getter, setter = (local_name(f, ns) for f in property_functions(row))
                 w.line("{%s, %s, %s, nullptr, nullptr}," % (c_string(row.name), getter, setter or "nullptr"))
             w.line("{nullptr, nullptr, nullptr, nullptr, nullptr}};")
     if t.statics:
@@ -605,25 +702,43 @@ def emit_type(w, src, t):
                 getter = row.entry.function if row.entry.what == "cpp" else "wrpPy_spvg_000_get_" + row.name
                 w.line("{%s, %s, nullptr, nullptr, nullptr}," % (c_string(row.name), getter))
             w.line("{nullptr, nullptr, nullptr, nullptr, nullptr}};")
+    sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_contains")]
+    mapping = [slot_pointer(t, n) for n in ("mp_length", "mp_subscript")]
+    if any(sequence):
+        length, concat, repeat, item, contains = (local_name(f, ns) or "nullptr" for f in sequence)
+        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, nullptr, nullptr, %s, nullptr, nullptr};"
+               % (t.python, length, concat, repeat, item, contains))
+    if any(mapping):
+        w.line("PyMappingMethods wrpPy_tygd_%s = {%s, %s, nullptr};"
+               % (t.python, local_name(mapping[0], ns) or "nullptr", local_name(mapping[1], ns) or "nullptr"))
     for row in t.methods:
         if row.shape == "mixed":
-            w.line("PyMethodDef wrpPy_mxml_000_%s = {%s, pygen::method(wrpPy_mgfn_000_%s), "
-                   "METH_VARARGS | METH_KEYWORDS, nullptr};" % (row.name, c_string(row.name), row.name))
-            w.line("PyMethodDef wrpPy_mxml_001_%s = {%s, pygen::method(wrpPy_mgfn_001_%s), "
-                   "METH_VARARGS | METH_KEYWORDS | METH_STATIC, nullptr};" % (row.name, c_string(row.name), row.name))
+            for number, static in ((0, False), (1, True)):
+                side = [d for d in row.delegates() if d.has_this != static]
+                w.line("PyMethodDef wrpPy_mxml_%03d_%s = {%s, pygen::method(%s), METH_VARARGS | METH_KEYWORDS%s, "
+                       "nullptr};" % (number, row.name, c_string(row.name), mixed_function(row, number, side),
+                                      " | METH_STATIC" if static else ""))
     w.line("}  // namespace %s" % ns)
 
     # type object and exported functions
     kind = "pygen::HandleKind::structure" if t.kind == "struct" else "pygen::HandleKind::object"
     compare = "wrapClrStruct_richcompare_slot" if t.kind == "struct" else "wrapClrObject_richcompare_slot"
     base = "&" + base_symbol(t.base) if t.base is not None else "nullptr"
+    iterators = [slot_pointer(t, n) for n in ("tp_iter", "tp_iternext")]
+    slotted = any(sequence) or any(mapping) or any(iterators)
     w.blank()
-    w.line("PyTypeObject %s = pygen::make_type(" % t.type_object)
+    w.line("PyTypeObject %s = %spygen::make_type(" % (t.type_object, "pygen::with_slots(" if slotted else ""))
     with w.indent(2):
         w.line("%s, %s, %s," % (c_string(t.full_name), kind, base))
         w.line("%s, %s," % ("%s::wrpPy_tymd_%s" % (ns, t.python) if methods else "nullptr",
                             "%s::wrpPy_typd_%s" % (ns, t.python) if t.properties else "nullptr"))
-        w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>);" % (init, ns, compare, t.type_object))
+        if slotted:
+            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>)," % (init, ns, compare, t.type_object))
+            w.line("%s, %s, %s, %s);" % ("&%s::wrpPy_tysd_%s" % (ns, t.python) if any(sequence) else "nullptr",
+                                         "&%s::wrpPy_tygd_%s" % (ns, t.python) if any(mapping) else "nullptr",
+                                         iterators[0] or "nullptr", iterators[1] or "nullptr"))
+        else:
+            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>);" % (init, ns, compare, t.type_object))
     w.blank()
     emit_converters(w, t)
     if has_installer(t):
@@ -639,6 +754,62 @@ def emit_type(w, src, t):
                            "return -1;" % (t.type_object, ns, row.name, ns, row.name))
             w.line("return 0;")
         w.line("}")
+
+
+def local_name(function, ns):
+    if function and function.startswith(ns + "::"):
+        return function[len(ns) + 2:]
+    return function
+
+
+def slot_function(row):
+    """The C++ function of a slot row (qualified unless exported)."""
+    t = row.owner
+    e = row.entries[0]
+    if e.what == "cpp":
+        return e.function
+    if e.what == "borrow":
+        return slot_function(e.member)
+    suffix = {"mp_subscript": "mp_subscript_sizable"}.get(row.name, row.name)
+    if row.exported:
+        return "wrpPy_blts_%s_%s_%s" % (t.hash, t.python, suffix)
+    return "%s::wrpPy_bltp_%s" % (t.private_ns, suffix)
+
+
+def slot_pointer(t, name):
+    row = t.slot(name)
+    return slot_function(row) if row is not None else None
+
+
+def emit_slot(w, t, row, name, q=""):
+    name = name.split("::")[-1]
+    delegates = [e.delegate for e in row.entries]
+    if row.name in ("sq_length", "mp_length"):
+        w.line("Py_ssize_t %s(PyObject* self) {" % name)
+        w.line("    return pygen::length_result(%shost()->%s(pygen::handle_of(self)));" % (q, delegates[0].stub))
+        w.line("}")
+        return
+    checked = delegates[0]
+    item_name = name if row.name == "sq_item" else name + "_item"
+    w.line("PyObject* %s(PyObject* self, Py_ssize_t index) {" % item_name)
+    with w.indent():
+        w.line("if (!pygen::item_index_fits(index)) return nullptr;")
+        w.line("%s item{};" % out_type(checked.result))
+        w.line("const int32_t status = %shost()->%s(pygen::handle_of(self), static_cast<int32_t>(index), &item);"
+               % (q, checked.stub))
+        w.line("if (!pygen::item_found(status)) return nullptr;")
+        w.line("return %s;" % out_value(checked.result, "item"))
+    w.line("}")
+    if row.name != "mp_subscript":
+        return
+    w.line("PyObject* %s_nocheck(PyObject* self, Py_ssize_t index) {" % name)
+    with w.indent():
+        for line in call_lines(delegates[1], t, ["static_cast<int32_t>(index)"], q):
+            w.line(line)
+    w.line("}")
+    w.line("PyObject* %s(PyObject* self, PyObject* key) {" % name)
+    w.line("    return pygen::mp_subscript(self, key, %s_item, %s_nocheck);" % (name, name))
+    w.line("}")
 
 
 def probe_of(dep):
@@ -661,12 +832,20 @@ def emit_method(w, t, row, q=""):
         emit_single(w, t, d, name, row.static, not d.params, q)
     elif row.shape == "group":
         emit_group(w, t, delegates, name, row.static, q=q)
-    else:  # mixed: the instance overloads and the static ones, each a group
-        instance = [d for d in delegates if d.has_this]
-        static = [d for d in delegates if not d.has_this]
-        emit_group(w, t, instance, "wrpPy_mgfn_000_%s" % row.name, False)
-        w.blank()
-        emit_group(w, t, static, "wrpPy_mgfn_001_%s" % row.name, True)
+    else:  # mixed: the instance overloads (000) and the static ones (001)
+        for number, static in ((0, False), (1, True)):
+            side = [d for d in delegates if d.has_this != static]
+            name = mixed_function(row, number, side)
+            if number:
+                w.blank()
+            if len(side) == 1:
+                emit_single(w, t, side[0], name, static, False, q)
+            else:
+                emit_group(w, t, side, name, static, q=q)
+
+
+def mixed_function(row, number, side):
+    return "wrpPy_%s_%03d_%s" % ("mtfn" if len(side) == 1 else "mgfn", number, row.name)
 
 
 def emit_property(w, t, row, getter, setter, q=""):

@@ -3,7 +3,7 @@ exact C signatures and the default behaviour of platform/coreclr/gen."""
 
 from .emit_module import delegate_params, delegate_return
 from .model import TypeDesc
-from .writer import Writer, c_string
+from .writer import Writer, c_name, c_string
 
 
 def _property_name(d):
@@ -30,9 +30,9 @@ def _ctor_properties(t):
 
 
 _GET = {"int": "gs::get_int", "uint": "gs::get_uint", "float": "gs::get_float", "bool": "gs::get_bool"}
-_SET = {"int": "gs::set_int", "uint": "gs::set_uint", "float": "gs::set_float", "bool": "gs::set_bool",
+_SET = {"bytes": "gs::set_bytes", "datetime": "gs::set_int", "int": "gs::set_int", "uint": "gs::set_uint", "float": "gs::set_float", "bool": "gs::set_bool",
         "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_variant"}
-_INIT = {"int": "gs::init_int", "uint": "gs::init_uint", "float": "gs::init_float", "bool": "gs::init_bool",
+_INIT = {"bytes": "gs::set_bytes", "datetime": "gs::init_int", "int": "gs::init_int", "uint": "gs::init_uint", "float": "gs::init_float", "bool": "gs::init_bool",
          "str": "gs::init_str", "handle": "gs::init_handle", "interface": "gs::init_variant",
          "object": "gs::init_variant"}
 
@@ -55,7 +55,7 @@ def _default_result(d, ret):
     if kind is None:
         return []
     shape = kind.standin
-    if shape == "record":
+    if shape == "record" or (kind.result_record and shape != "interface"):
         return ["gs::zero_record(result, %d);" % kind.record_size]
     if shape == "interface":
         return ["gs::fresh_interface(%s, result);" % c_string(_dotnet_of(kind))]
@@ -93,6 +93,17 @@ def _body(t, d):
         return lines
     if d.is_assignability:
         return ["return gs::assignable(%s, type);" % ("handle" if d.has_this else d.params[0].keyword)]
+    if d.name in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
+        shape = d.result.standin
+        index = c_name(d.params[0].keyword)
+        checked = d.is_checked_item
+        if shape == "handle" and d.result.param == "void*":
+            return ["return gs::get_item_handle(handle, %s, item);" % index if checked
+                    else "return gs::item_handle(handle, %s);" % index]
+        if shape == "str":
+            return ["return gs::get_item_str(call, handle, %s, item);" % index if checked
+                    else "return gs::item_str(call, handle, %s);" % index]
+        return ["return 2;" if checked else "return {};"]
     kind = d.result
     if d.name.startswith("get_") and d.has_this and not d.params and kind is not None:
         name = c_string(_property_name(d))
@@ -107,6 +118,8 @@ def _body(t, d):
             return ["return gs::get_object(call, handle, %s);" % name]
         if shape == "record":
             return ["gs::get_record(handle, %s, result, %d);" % (name, kind.record_size)]
+        if shape == "datetime":
+            return ["gs::get_datetime(handle, %s, result);" % name]
         if shape == "handle":
             return ["return gs::get_handle(handle, %s, %s);" % (name, c_string(_dotnet_of(kind)))]
         if shape == "interface":
@@ -117,7 +130,28 @@ def _body(t, d):
         if line:
             return [line]
     lines = ["gs::touch(handle);"] if d.has_this else []
+    for p in d.params:
+        if p.byref:
+            lines.extend(_echo(p))
     return lines + _default_result(d, ret)
+
+
+def _echo(p):
+    """A by-ref parameter gets its in-value back."""
+    name = c_name(p.keyword)
+    out = name + "_out"
+    shape = p.kind.standin
+    if shape in ("int", "uint", "float", "bool"):
+        return ["if (%s) *%s = %s;" % (out, out, name)]
+    if shape == "str":
+        return ["if (%s) *%s = gs::make_str(call, gs::text_of(%s));" % (out, out, name)]
+    if shape == "handle" and p.kind.param == "void*":
+        return ["if (%s) *%s = gs::same_object(%s);" % (out, out, name)]
+    if shape == "record":
+        return ["if (%s) gs::copy_record(%s, %s, %d);" % (out, out, name, p.kind.record_size)]
+    if shape == "datetime":
+        return ["if (%s) gs::datetime_record(%s, %s);" % (out, out, name)]
+    return []
 
 
 def emit_shims(model, desc):
@@ -132,14 +166,14 @@ def emit_shims(model, desc):
     w.line("using velmora::standin::Call;")
     w.line("using velmora::standin::PyObject;")
     for t in desc.types:
-        if not t.shim or not t.delegates:
+        if not t.shim or not t.delegates or t.standin_shims == "handwritten":
             continue
         w.blank()
         w.line("// " + "=" * 74)
         w.line("// %s: %s" % (t.dotnet or t.name, t.shim))
         space = "shim_%s_%s" % (t.hash, t.python)
         w.line("namespace %s {" % space)
-        if t.kind != "enum":
+        if t.has_python_type:
             base = t.base.dotnet if isinstance(t.base, TypeDesc) else None
             interfaces = [model.types[n].dotnet for n in (t.additional or []) if n in model.types]
             w.line("const gs::TypeInfo type{%s, %s, {%s}};" % (c_string(t.dotnet), c_string(base) if base else "nullptr",

@@ -18,11 +18,12 @@ class IdlError(Exception):
 class Node:
     """One line: its first word, the rest of the line, and the lines under it."""
 
-    __slots__ = ("key", "rest", "words", "file", "line", "children")
+    __slots__ = ("key", "rest", "text", "words", "file", "line", "children")
 
-    def __init__(self, key, rest, file, line):
+    def __init__(self, key, rest, file, line, text):
         self.key = key
         self.rest = rest
+        self.text = text
         self.words = rest.split()
         self.file = file
         self.line = line
@@ -36,7 +37,7 @@ class Node:
 
 
 _INDENT = 2
-_KEY = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+_KEY = re.compile(r"@?[A-Za-z_][A-Za-z0-9_]*")
 
 
 def parse_text(text, file="<text>"):
@@ -57,7 +58,7 @@ def parse_text(text, file="<text>"):
         match = _KEY.match(body)
         if not match:
             raise IdlError("%s:%d: a line starts with a word, not %r" % (file, number, body))
-        node = Node(match.group(0), body[match.end():].strip(), file, number)
+        node = Node(match.group(0), body[match.end():].strip(), file, number, body)
         while stack and stack[-1][0] >= depth:
             stack.pop()
         if depth == 0:

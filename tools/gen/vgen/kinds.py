@@ -57,7 +57,7 @@ class Kind:
 
 
 def _int(name, ctype, to_clr, to_py, signed=True):
-    return Kind(name, param=ctype, preset="0", to_clr=to_clr, prefilter="pygen::maybe_number",
+    return Kind(name, param=ctype, preset="0", to_clr=to_clr, prefilter="pygen::maybe_integer",
                 result=ctype, to_py=to_py, header="py_int_convert.h", standin="int" if signed else "uint")
 
 
@@ -75,10 +75,10 @@ def builtin_kinds():
         _int("int64", "int64_t", "fn_conv_py_long_to_clr_int64", "pygen::int64_result({})"),
         _int("uint64", "uint64_t", "fn_conv_py_ulong_to_clr_uint64", "pygen::uint64_result({})", False),
         Kind("float32", param="float", preset="0", to_clr="fn_conv_py_float_to_clr_float<float>",
-             prefilter="pygen::maybe_number", result="float", to_py="pygen::float_result({})",
+             prefilter="pygen::maybe_real", result="float", to_py="pygen::float_result({})",
              header="py_float_convert.h", standin="float"),
         Kind("float64", param="double", preset="0", to_clr="fn_conv_py_float_to_clr_float<double>",
-             prefilter="pygen::maybe_number", result="double", to_py="pygen::float_result({})",
+             prefilter="pygen::maybe_real", result="double", to_py="pygen::float_result({})",
              header="py_float_convert.h", standin="float"),
         Kind("str", param="const PyStringArg*", storage="PyStringArg", preset="{-1, 0, nullptr}",
              by_address=True, to_clr="fn_conv_py_string_to_clr_string", prefilter="pygen::maybe_str",
@@ -87,13 +87,33 @@ def builtin_kinds():
         Kind("bytes", param="const PyBytesArg*", storage="PyBytesArgBuilder", preset=None,
              pass_expr="{}.get_info()", to_clr="fn_conv_py_bytes_to_clr_bytes",
              result="PyObject*", to_py="pygen::object_result({})", header="py_bytes_convert.h",
-             standin="bytes", standin_param="const void*", standin_result="PyObject*"),
+             standin="bytes", standin_param="const velmora::standin::gen::BytesArg*", standin_result="PyObject*"),
         Kind("object", param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}", by_address=True,
              to_clr="fn_conv_py_variant_to_clr_variant", result="PyObject*", to_py="pygen::object_result({})",
              header="py_variant_convert.h", standin="object",
              standin_param="const velmora::standin::gen::VariantArg*", standin_result="PyObject*"),
+        Kind("char", param="uint16_t", preset="0", to_clr="fn_conv_py_string_to_clr_char",
+             prefilter="pygen::maybe_str", result="uint16_t",
+             to_py="pygen::converted_result({}, &fn_conv_clr_char_to_py_string)", header="py_char_convert.h",
+             standin="uint"),
+        _record("guid", "Guid", "fn_conv_py_uuid_to_clr_guid", "fn_conv_clr_guid_to_py_uuid", "py_guid_convert.h", 16),
+        _record("decimal", "Decimal", "fn_conv_py_decimal_to_clr_decimal", "fn_conv_clr_decimal_to_py_decimal",
+                "py_decimal_convert.h", 16),
+        Kind("datetime", param="int64_t", preset="0", to_clr="fn_conv_py_datetime_to_clr_datetime",
+             result_record=True, result_storage="DateTimeResult", to_py="fn_conv_clr_datetime_to_py_datetime",
+             header="py_datetime_convert.h", standin="datetime", standin_result="void*", record_size=16),
+        Kind("timespan", param="int64_t", preset="0", to_clr="fn_conv_py_datetimedelta_to_clr_timespan",
+             result="int64_t", to_py="pygen::converted_result({}, &fn_conv_clr_timespan_to_py_datetimedelta)",
+             header="py_datetime_convert.h", standin="int"),
     ]
     return {kind.name: kind for kind in kinds}
+
+
+def _record(name, record, to_clr, to_py, header, size):
+    """A value passed by the address of a record, and returned in one."""
+    return Kind(name, param="const %s*" % record, storage=record, preset="{}", by_address=True, to_clr=to_clr,
+                result_record=True, to_py=to_py, header=header, standin="record", standin_param="const void*",
+                standin_result="void*", record_size=size)
 
 
 # Widths an enumeration may have, and the kind its values cross as.

@@ -30,6 +30,17 @@ def _one(node):
     return node.words[0]
 
 
+def _continued(node):
+    """The words of a line and of the lines indented under it (a long list of
+    overloads, one per line)."""
+    words = list(node.words)
+    for child in node.children:
+        if child.children:
+            _fail(child, "a continued list is one level deep")
+        words.extend(child.text.split())
+    return words
+
+
 def _no_value(node):
     if node.words:
         _fail(node, "'%s' takes no value on its line; its items follow, indented" % node.key)
@@ -72,6 +83,11 @@ class Delegate:
     @property
     def is_assignability(self):
         return self.name == "btp_IsAssignableTo"
+
+    @property
+    def is_checked_item(self):
+        """btp_SqGetItem returns a status and writes the item through a pointer."""
+        return self.name == "btp_SqGetItem"
 
     def where(self):
         return "%s.%s" % (self.owner.name, self.name)
@@ -137,6 +153,32 @@ class StaticRow:
         self.node = node
 
 
+# Type slots a description may fill, with the C signature of their function.
+SLOTS = {
+    "sq_length": "lenfunc", "sq_concat": "binaryfunc", "sq_repeat": "ssizeargfunc", "sq_item": "ssizeargfunc",
+    "sq_contains": "objobjproc", "mp_length": "lenfunc", "mp_subscript": "binaryfunc", "tp_iter": "getiterfunc",
+    "tp_iternext": "iternextfunc",
+}
+
+
+class SlotRow:
+    """A type slot: a hand-written or runtime function (`@name`), another
+    type's generated slot (`Type.slot`), or generated from delegates: lengths
+    from a count getter, sq_item from btp_SqGetItem, mp_subscript from
+    btp_SqGetItem and btp_SqGetItemNoCheck."""
+
+    def __init__(self, owner, name, entries, node):
+        self.owner = owner
+        self.name = name
+        self.entries = entries
+        self.node = node
+        self.exported = False
+
+    @property
+    def generated(self):
+        return self.entries[0].what == "delegate"
+
+
 class EnumMember:
     def __init__(self, name, delegate_name, standin_value, node):
         self.name = name
@@ -198,10 +240,12 @@ class TypeDesc:
         self.methods = []
         self.properties = []
         self.statics = []
+        self.slots = []
         self.width = "int32"
         self.members = []
         self.as_kind = None
         self.fields = {}  # field name -> its line, for messages
+        self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
 
     # ------------------------------------------------------------------ names
     @property
@@ -256,6 +300,12 @@ class TypeDesc:
 
     def member(self, name):
         for row in self.methods + self.properties:
+            if row.name == name:
+                return row
+        return None
+
+    def slot(self, name):
+        for row in self.slots:
             if row.name == name:
                 return row
         return None
@@ -343,7 +393,13 @@ class Model:
                 self._read_type(kind, words[0], node, desc, module)
         return desc
 
-    def _new_name(self, name, node):
+    def _new_name(self, name, node, value=False, value_host=False):
+        # An inline value type's host (`value X`) and the value's crossing
+        # kind (`extern value X`) describe one thing and share the name.
+        if value_host and name in self.values and name not in self.types:
+            return
+        if value and getattr(self.types.get(name), "kind", None) == "value" and name not in self.values:
+            return
         if name in self.types or name in self.externs or name in self.values or name in self.kinds:
             _fail(node, "the name '%s' is used twice" % name)
 
@@ -351,7 +407,7 @@ class Model:
         if len(node.words) != 2 or node.words[0] not in ("type", "kind", "value"):
             _fail(node, "extern takes 'type', 'kind' or 'value' and a name")
         what, name = node.words
-        self._new_name(name, node)
+        self._new_name(name, node, value=what == "value")
         if what == "type":
             ext = ExternType(name, node, desc)
             for field in node.children:
@@ -453,6 +509,8 @@ class Model:
                 _fail(field, "extern kind %s: unknown field '%s'" % (name, field.key))
         if kind.storage is None:
             kind.storage = kind.param
+        kind.standin_param = kind.standin_param or kind.param
+        kind.standin_result = kind.standin_result or kind.result
         return kind
 
     def _read_namespace(self, node, desc):
@@ -482,14 +540,19 @@ class Model:
         self.namespaces.append(ns)
 
     def _read_type(self, kind, name, node, desc, module):
-        self._new_name(name, node)
+        self._new_name(name, node, value_host=kind == "value")
         t = TypeDesc(kind, name, node, desc, module)
         for field in node.children:
             key = field.key
             if key in t.fields and key not in ("delegates", "methods", "properties", "statics", "members"):
                 _fail(field, "%s: field '%s' is given twice" % (name, key))
             t.fields[key] = field
-            if key in ("python", "tp_name", "dotnet", "hash", "shim", "shim_hash", "base", "outer", "width", "module"):
+            if key == "standin":
+                if _one(field) not in ("generated", "handwritten"):
+                    _fail(field, "%s: standin is 'generated' (default) or 'handwritten'" % name)
+                t.standin_shims = _one(field)
+            elif key in ("python", "tp_name", "dotnet", "hash", "shim", "shim_hash", "base", "outer", "width",
+                         "module"):
                 value = _one(field)
                 attr = {"base": "base_name", "outer": "outer_name"}.get(key, key)
                 setattr(t, attr, value)
@@ -502,9 +565,10 @@ class Model:
                 for item in field.children:
                     self._read_delegate(t, item)
             elif key == "init":
-                if not field.words:
+                words = _continued(field)
+                if not words:
                     _fail(field, "%s: init needs at least one constructor delegate" % name)
-                t.init = [self._entry(word, field) for word in field.words]
+                t.init = [self._entry(word, field) for word in words]
             elif key == "methods":
                 _no_value(field)
                 for item in field.children:
@@ -524,6 +588,16 @@ class Model:
                     if len(item.words) != 1:
                         _fail(item, "%s.%s: a static member names one getter" % (name, item.key))
                     t.statics.append(StaticRow(t, item.key, self._entry(item.words[0], item), item))
+            elif key == "slots":
+                _no_value(field)
+                for item in field.children:
+                    if item.key not in SLOTS:
+                        _fail(item, "%s: unknown slot '%s' (one of %s)" % (name, item.key, ", ".join(SLOTS)))
+                    if not item.words:
+                        _fail(item, "%s.%s: a slot names its function or delegates" % (name, item.key))
+                    if any(row.name == item.key for row in t.slots):
+                        _fail(item, "%s.%s: the slot is given twice" % (name, item.key))
+                    t.slots.append(SlotRow(t, item.key, [self._entry(w, item) for w in item.words], item))
             elif key == "members":
                 _no_value(field)
                 for item in field.children:
@@ -591,7 +665,7 @@ class Model:
         return Entry("delegate", word, node)
 
     def _read_method(self, t, item):
-        words = item.words
+        words = _continued(item)
         if not words:
             _fail(item, "%s.%s: a method names its delegates" % (t.name, item.key))
         entries = []
@@ -761,8 +835,9 @@ class Model:
             p.kind = self._kind(p.kind_name, p.node, owner)
             if not p.kind.can_pass():
                 _fail(p.node, "%s: kind '%s' cannot be a parameter" % (owner, p.kind_name))
-            if p.byref:
-                _fail(p.node, "%s: by-ref parameters are not supported by the generator yet" % owner)
+            if p.byref and not p.kind.can_return():
+                _fail(p.node, "%s: kind '%s' cannot be passed by reference (it has no result form)"
+                      % (owner, p.kind_name))
         if d.result_name:
             d.result = self._kind(d.result_name, d.node, owner)
             if not d.result.can_return():
@@ -838,6 +913,8 @@ class Model:
             self._resolve_method(t, row)
         for row in t.properties:
             self._resolve_property(t, row)
+        for row in t.slots:
+            self._resolve_slot(t, row)
         for row in t.statics:
             e = row.entry
             if e.what == "qualified":
@@ -880,6 +957,55 @@ class Model:
             _fail(e.node, "%s: %s is a property, not a method" % (where, e.text))
         if e.what == "borrow" and e.member.shape in ("mixed", None) and e.member.owner is not t:
             pass
+
+    def _resolve_slot(self, t, row):
+        where = "%s.%s" % (t.name, row.name)
+        entries = row.entries
+        first = entries[0]
+        if first.what == "cpp":
+            if len(entries) != 1:
+                _fail(row.node, "%s: a hand-written slot names one function" % where)
+            return
+        if first.what == "qualified":
+            if len(entries) != 1:
+                _fail(row.node, "%s: a borrowed slot names one type's slot" % where)
+            other_name, _, slot = first.text.partition(".")
+            other = self._lookup_type(other_name, first.node, "type", t.name)
+            target = other.slot(slot) if isinstance(other, TypeDesc) else None
+            if target is None or not target.generated or slot != row.name:
+                _fail(first.node, "%s: %s has no generated slot %s" % (where, other_name, row.name))
+            first.what = "borrow"
+            first.type = other
+            first.member = target
+            target.exported = True
+            return
+        for e in entries:
+            if e.what != "delegate":
+                _fail(e.node, "%s: slots name delegates, '@function' or 'Type.slot'" % where)
+            self._local(e, t)
+        shapes = {
+            "sq_length": ["count"], "mp_length": ["count"], "sq_item": ["checked"],
+            "mp_subscript": ["checked", "nocheck"],
+        }
+        wanted = shapes.get(row.name)
+        if wanted is None or len(wanted) != len(entries):
+            _fail(row.node, "%s: this slot is generated from %s" % (
+                where, {None: "no delegates (give '@function')", 1: "one delegate", 2: "two delegates"}[
+                    None if wanted is None else len(wanted)]))
+        for shape, e in zip(wanted, entries):
+            d = e.delegate
+            if shape == "count":
+                ok = d.has_this and not d.params and d.result_name == "int32"
+                text = "takes only 'this' and returns int32"
+            elif shape == "checked":
+                ok = d.is_checked_item and d.has_this and [p.kind_name for p in d.params] == ["int32"] and d.result
+                text = "is btp_SqGetItem(this, index: int32) -> element"
+            else:
+                ok = (not d.is_checked_item and d.has_this and [p.kind_name for p in d.params] == ["int32"] and
+                      d.result is not None and d.result is entries[0].delegate.result)
+                text = "takes 'this' and an int32 index and returns the element kind of %s" % entries[0].text
+            if not ok:
+                _fail(e.node, "%s: %s %s" % (where, d.name, text))
 
     def _resolve_property(self, t, row):
         where = "%s.%s" % (t.name, row.name)
@@ -930,7 +1056,8 @@ class Model:
         seen = set()
 
         def resolve(word, field, accept, what):
-            target = self.types.get(word) or self.externs.get(word) or self.values.get(word)
+            found = [x for x in (self.types.get(word), self.externs.get(word), self.values.get(word)) if x]
+            target = next((x for x in found if accept(x)), found[0] if found else None)
             if target is None or not accept(target):
                 _fail(field, "namespace %s: '%s' is not %s" % (ns.name, word, what))
             if word in seen:

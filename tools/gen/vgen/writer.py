@@ -48,17 +48,29 @@ def c_name(name):
 
 
 def c_string(text):
+    """A C string literal of text, UTF-8, other bytes as three-digit octal."""
     out = ['"']
+    for byte in text.encode("utf-8"):
+        ch = chr(byte)
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif 32 <= byte < 127:
+            out.append(ch)
+        else:
+            out.append("\\%03o" % byte)
+    out.append('"')
+    return "".join(out)
+
+
+def u16_string(text):
+    """A char16_t literal of text (other characters as universal names)."""
+    out = ['u"']
     for ch in text:
         if ch in '"\\':
             out.append("\\" + ch)
         elif 32 <= ord(ch) < 127:
             out.append(ch)
         else:
-            out.append("\\x%02x" % ord(ch) if ord(ch) < 256 else "\\u%04x" % ord(ch))
+            out.append("\\u%04x" % ord(ch) if ord(ch) < 0x10000 else "\\U%08x" % ord(ch))
     out.append('"')
     return "".join(out)
-
-
-def u16_string(text):
-    return "u" + c_string(text)

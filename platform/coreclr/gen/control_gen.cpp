@@ -1,0 +1,50 @@
+// Test control of the objects behind the generated shim classes.
+#include "velmora_standin_gen.h"
+
+#include <memory>
+
+#include "shim_support.h"
+
+using namespace velmora::standin;
+
+namespace {
+
+std::shared_ptr<gen::GenObject> collection_at(void* handle) {
+    return std::dynamic_pointer_cast<gen::GenObject>(try_deref(handle));
+}
+
+}  // namespace
+
+extern "C" {
+
+void* velmora_standin_gen_new_object(const char* dotnet_type_name) {
+    try {
+        return gen::new_object(dotnet_type_name);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int velmora_standin_gen_add_item(void* collection, void* item) {
+    try {
+        auto object = collection_at(collection);
+        if (!object) return -1;
+        object->add_item(item ? gen::Value(deref(item)) : gen::Value(ObjectPtr()));
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+int velmora_standin_gen_add_text_item(void* collection, const char* utf8) {
+    try {
+        auto object = collection_at(collection);
+        if (!object || !utf8) return -1;
+        object->add_item(utf8_to_utf16(utf8));
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+}  // extern "C"

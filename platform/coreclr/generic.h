@@ -1,0 +1,118 @@
+// The .NET side of the drawing module's generic collections: typed arrays
+// T[] of one element type each (named by the eight-hex-digit tag of the
+// element type), their enumerators, and how .NET reads a Python list or
+// sequence handed over for a T[] parameter: one item at a time through the
+// element readers of the calling module's generic callback table. Shared by
+// the Velmora.Tessfold.Generic shims and their test-control functions.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "interop.h"
+#include "shims/drawing_values.h"
+
+namespace velmora::standin::generic {
+
+using interop::VariantArg;
+
+// ---------------------------------------------------------------- records
+
+struct GuidRec {
+    uint8_t bytes[16];
+};
+// A byte array lent for one call (length -1: null).
+struct BytesArg {
+    int32_t acquired;
+    int32_t length;
+    const void* data;
+};
+static_assert(sizeof(GuidRec) == 16 && sizeof(BytesArg) == 16);
+
+using Bytes = std::optional<std::vector<uint8_t>>;
+using Text = std::optional<std::u16string>;
+
+// Positions of the element readers in a generic callback table: list
+// reader p, sequence reader p + kReaderCount.
+constexpr int kReaderCount = 18;
+
+// ---------------------------------------------------------------- arrays
+
+// What every typed array has, whatever its element type.
+class ArrayBase : public interop::InteropObject {
+public:
+    ArrayBase(const char* tag, std::string element_type);
+
+    const char* tag() const { return tag_; }
+    const std::string& element_type() const { return element_type_; }
+    virtual std::size_t length() const = 0;
+    // The elements as text, one per element, separated by ";".
+    virtual std::string describe() const = 0;
+
+private:
+    const char* tag_;
+    std::string element_type_;
+};
+
+// The typed array of an element kind `K` (see generic_kinds.h).
+template <class K>
+class TypedArray : public ArrayBase {
+public:
+    using Item = typename K::Item;
+
+    explicit TypedArray(std::size_t length) : ArrayBase(K::tag, K::element), items(length, K::empty()) {}
+    explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
+
+    std::size_t length() const override { return items.size(); }
+    std::string describe() const override {
+        std::string text;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i) text += ';';
+            text += K::describe(items[i]);
+        }
+        return text;
+    }
+
+    std::vector<Item> items;
+};
+
+// The typed array behind a handle when it has that tag, else null.
+std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexcept;
+
+// A new typed array of `length` default elements for a tag (null: no such tag).
+ObjectPtr new_array(std::string_view tag, std::size_t length);
+// A new typed array of what .NET reads from a T[] argument of that tag
+// (null for a null array); PythonErrorPending when an element reader failed
+// (its Python error stays pending), DotNetException for a wrong argument.
+ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg);
+
+// ---------------------------------------------------------------- element readers
+
+// The reader at `position` of the calling module's generic table;
+// InvalidOperationException when it handed none over.
+void* element_reader(const Assembly& assembly, int position);
+
+// A Python object reference that .NET took over from a sequence reader
+// (released with the module's fn_xdec_ref).
+class TakenRef {
+public:
+    TakenRef(const Assembly& assembly) : api_(interop::py_api(assembly)) {}
+    TakenRef(const TakenRef&) = delete;
+    TakenRef& operator=(const TakenRef&) = delete;
+    ~TakenRef() { release(); }
+
+    PyObject** slot() { return &object_; }
+    PyObject* get() const { return object_; }
+    void release();
+
+private:
+    interop::PyApi api_;
+    PyObject* object_ = nullptr;
+};
+
+}  // namespace velmora::standin::generic

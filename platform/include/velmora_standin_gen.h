@@ -1,0 +1,24 @@
+/* Test control of the objects behind generated shim classes (tools/gen).
+ * Reached like velmora_standin.h; never used by the product. */
+#ifndef VELMORA_STANDIN_GEN_H
+#define VELMORA_STANDIN_GEN_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define VELMORA_STANDIN_GEN_API __attribute__((visibility("default")))
+
+/* A fresh handle to a new object of a generated shim class's .NET type
+ * (it has properties and items). */
+VELMORA_STANDIN_GEN_API void* velmora_standin_gen_new_object(const char* dotnet_type_name);
+/* Appends an item to such an object: the object behind `item` (NULL: a null
+ * item), or a string. 0, or -1 when `collection` is not such an object. */
+VELMORA_STANDIN_GEN_API int velmora_standin_gen_add_item(void* collection, void* item);
+VELMORA_STANDIN_GEN_API int velmora_standin_gen_add_text_item(void* collection, const char* utf8);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VELMORA_STANDIN_GEN_H */

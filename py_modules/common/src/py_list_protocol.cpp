@@ -1,0 +1,100 @@
+#include "py_list_protocol.h"
+
+#include <new>
+
+#include "py_interop_wrapper_base.h"
+#include "py_module_protocol.h"
+#include "py_variant_convert.h"
+
+bool fn_seq_is_list_or_tuple(PyObject* obj) { return PyList_CheckExact(obj) || PyTuple_CheckExact(obj); }
+
+bool fn_seq_has_length(PyObject* obj) {
+    return PySequence_Check(obj) && Py_TYPE(obj)->tp_as_sequence->sq_length != nullptr;
+}
+
+bool fn_seq_slice_indices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, Py_ssize_t* step,
+                          Py_ssize_t* count) {
+    Py_ssize_t stop;
+#if PY_VERSION_HEX >= 0x03060100
+    if (PySlice_Unpack(slice, start, &stop, step) < 0) return false;
+    *count = PySlice_AdjustIndices(length, start, &stop, *step);
+#else
+    if (PySlice_GetIndicesEx(slice, length, start, &stop, step, count) < 0) return false;
+#endif
+    return true;
+}
+
+int32_t fn_seq_narrow_step(Py_ssize_t step) {
+    if (fn_fits_int32(step)) return static_cast<int32_t>(step);
+    return step < 0 ? -1 : 1;
+}
+
+bool fn_seq_key_index(PyObject* key, Py_ssize_t length, Py_ssize_t* index) {
+    Py_ssize_t i = PyNumber_AsSsize_t(key, PyExc_IndexError);
+    if (i == -1 && PyErr_Occurred()) return false;
+    *index = i < 0 ? i + length : i;
+    return true;
+}
+
+int fn_seq_bad_key(PyObject* key) {
+    PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
+    return -1;
+}
+
+int fn_seq_size_mismatch(Py_ssize_t given, Py_ssize_t count) {
+    PyErr_Format(PyExc_ValueError, "attempt to assign sequence of size %zd to extended slice of size %zd", given,
+                 count);
+    return -1;
+}
+
+PyObject* fn_seq_items_of(PyObject* values) {
+    if (fn_seq_is_list_or_tuple(values)) return PySequence_Tuple(values);
+    if (fn_seq_has_length(values)) {
+        Py_ssize_t m = PySequence_Size(values);
+        if (m < 0) return nullptr;
+        PyObject* items = PyTuple_New(m);
+        if (!items) return nullptr;
+        for (Py_ssize_t k = 0; k < m; ++k) {
+            PyObject* item = PySequence_GetItem(values, k);
+            if (!item) {
+                Py_DECREF(items);
+                return nullptr;
+            }
+            PyTuple_SET_ITEM(items, k, item);
+        }
+        return items;
+    }
+    if (PyShlObject_HasIter(values)) {
+        PyObject* iterator = PyObject_GetIter(values);
+        if (!iterator) {
+            if (!PyErr_Occurred()) PyErr_SetString(PyExc_ValueError, "argument must be iterable");
+            return nullptr;
+        }
+        PyObject* items = PySequence_Tuple(iterator);
+        Py_DECREF(iterator);
+        return items;
+    }
+    PyErr_SetString(PyExc_ValueError, "argument must be iterable or sequence");
+    return nullptr;
+}
+
+void fn_seq_place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies, PyObject* item) {
+    PyList_SET_ITEM(list, i, item);
+    for (Py_ssize_t c = 1; c < copies; ++c) {
+        Py_INCREF(item);
+        PyList_SET_ITEM(list, i + c * n, item);
+    }
+}
+
+bool PyVariantBatch::convert(PyObject* items) {
+    m_count = PyTuple_GET_SIZE(items);
+    if (m_count == 0) return true;
+    m_args.reset(new (std::nothrow) VariantArg[m_count]);
+    if (!m_args) {
+        PyErr_NoMemory();
+        return false;
+    }
+    for (Py_ssize_t k = 0; k < m_count; ++k)
+        if (fn_conv_py_variant_to_clr_variant(PyTuple_GET_ITEM(items, k), &m_args[k]) != 1) return false;
+    return true;
+}

@@ -1,0 +1,77 @@
+// velmora.mirotal: the drawing module. Its entry point makes sure the runtime
+// module is loaded in a compatible version, joins the CLR under the drawing
+// module's interop assembly, builds the module tree through the generated
+// root namespace init (idl/drawing/mirotal.vidl) and adds the runtime
+// namespace _tessfold and the version attributes.
+#include <Python.h>
+
+#include <new>
+
+#include "gen_mirotal.h"
+#include "py_clr_host_init.h"
+#include "py_descriptors.h"
+#include "py_errors.h"
+#include "py_identifiers.h"
+#include "py_interop_namespace.h"
+#include "py_module_protocol.h"
+
+namespace {
+
+constexpr const char kModuleName[] = "velmora.mirotal";
+constexpr const char kAssemblyName[] = "WrpInterop.Velmora.Mirotal";
+// The runtime module's version this module is built against.
+constexpr int32_t RefVer_kelvane_15FC0AB4[4] = {22, 9, 0, 0};
+
+// Releases what the start-up made so far and reports the step's code.
+PyObject* fail(PyObject* module, int code) {
+    Py_XDECREF(module);
+    return PyShlErr_ModulePyInitError(kModuleName, code);
+}
+
+// Adds a version value; the value is released when the module refuses it.
+bool add_version(PyObject* module, const char* name, int32_t major, int32_t minor, const char* text) {
+    PyObject* version = PyShVersionAttr_Create(major, minor, 0, 0, text);
+    if (!version) return false;
+    if (PyModule_AddObject(module, name, version) < 0) {
+        Py_DECREF(version);
+        return false;
+    }
+    return true;
+}
+
+PyObject* create_module() {
+    if (fn_intern_identifiers() < 0) return nullptr;
+    // The runtime's own types are named after this module before any of
+    // them is readied.
+    PyShVersionType_SetModuleName(kModuleName);
+    if (PyShDescr_SetModuleName(kModuleName) < 0) return nullptr;
+    if (wrpPye_name_interop_types(kModuleName) < 0) return nullptr;
+
+    PyObject* runtime = PyShImport_ImportRefModule(kModuleName, "velmora.kelvane", RefVer_kelvane_15FC0AB4);
+    if (!runtime) return fail(nullptr, -1008);
+    Py_DECREF(runtime);  // it stays in the interpreter's module table
+
+    if (initialize_clr_host(kAssemblyName, false, "velmora") < 0) return fail(nullptr, -1007);
+
+    PyObject* module = wrpPy_mlit_09723943_mirotal();
+    if (!module) return fail(nullptr, -1006);
+    if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
+    if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0) return fail(module, -1004);
+    if (!add_version(module, "VERSION", 22, 9, "22.9.0.0")) return fail(module, -1001);
+    if (!add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0")) return fail(module, -1019);
+    return module;
+}
+
+}  // namespace
+
+// The module's only exported symbol.
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit_mirotal() {
+    try {
+        return create_module();
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+    } catch (...) {
+        PyErr_SetString(PyExc_SystemError, "velmora.mirotal: unexpected failure during initialization");
+    }
+    return nullptr;
+}
