@@ -103,10 +103,15 @@ def compile_flags(build, pattern):
 
 
 def timed_compile(args):
+    """Compiles one source; its compiler's CPU time (user and system), which a
+    busy machine distorts less than wall time."""
     command, source, directory = args
-    start = time.perf_counter()
-    subprocess.run(command + ["-c", source, "-o", os.devnull], cwd=directory, check=True)
-    return source, time.perf_counter() - start
+    process = subprocess.Popen(command + ["-c", source, "-o", os.devnull], cwd=directory)
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status) if hasattr(os, "waitstatus_to_exitcode") else status
+    if process.returncode:
+        sys.exit("compiling %s failed" % source)
+    return source, usage.ru_utime + usage.ru_stime
 
 
 def main():
@@ -150,10 +155,10 @@ def main():
     per_type_shims = results["shims"][0] / args.types
     print("%d types in %d files, %d generated lines; generator %.2f s" % (args.types, len(files), lines, generate))
     for what, (cpu, wall, count) in results.items():
-        print("%-6s %d TUs: %.1f s of compiler time (%.2f s per TU, %.3f s per type), %.1f s wall on %d jobs"
+        print("%-6s %d TUs: %.1f s of compiler CPU time (%.2f s per TU, %.3f s per type), %.1f s wall on %d jobs"
               % (what, count, cpu, cpu / count, cpu / args.types, wall, args.jobs))
     total = 1200 * (4 * per_type_module + per_type_shims)
-    print("1200 types, module side for 4 CPythons plus the shims: %.0f s of compiler time, about %.0f s on 8 cores"
+    print("1200 types, module side for 4 CPythons plus the shims: %.0f s of compiler CPU time, about %.0f s on 8 cores"
           % (total, total / 8))
 
 

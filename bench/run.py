@@ -20,19 +20,24 @@ import velmora.mirotal as m
 import _velmora_bench as hand
 
 QUICK = "--quick" in sys.argv
-REPEAT = 5 if QUICK else 9
+REPEAT = 5 if QUICK else 15
 
 # Targets: generated / hand-written on the same path, last / first overload.
 GENERATED_TARGET = 1.2
 LAST_OVERLOAD_TARGET = 1.5
 
 
-def per_call(statement, names):
-    """The best time of one execution of `statement`, in nanoseconds."""
-    timer = timeit.Timer(statement, globals=names)
-    number, _ = timer.autorange()
-    number = max(number, 20000 if QUICK else 100000)
-    return min(timer.repeat(REPEAT, number)) / number * 1e9
+def per_call(statements, names):
+    """The best time of one execution of each statement, in nanoseconds. The
+    statements are timed in turns, round after round, so that a slow spell of
+    the machine falls on all of them alike."""
+    timers = [timeit.Timer(s, globals=names) for s in statements]
+    number = max(max(t.autorange()[0] for t in timers), 20000 if QUICK else 100000)
+    best = [float("inf")] * len(timers)
+    for _ in range(REPEAT):
+        for k, timer in enumerate(timers):
+            best[k] = min(best[k], timer.timeit(number))
+    return [b / number * 1e9 for b in best]
 
 
 def import_times(runs):
@@ -74,12 +79,11 @@ def main():
     print("%-56s %10s %12s %7s" % ("member", "generated", "hand-written", "ratio"))
     worst = 0.0
     for label, generated, written in rows:
-        g, h = per_call(generated, names), per_call(written, names)
+        g, h = per_call([generated, written], names)
         worst = max(worst, g / h)
         print("%-56s %10.1f %12.1f %7.2f" % (label, g, h, g / h))
 
-    first = per_call("region.is_visible(1.0, 2.0)", names)
-    last = per_call("region.is_visible(rect, None)", names)
+    first, last = per_call(["region.is_visible(1.0, 2.0)", "region.is_visible(rect, None)"], names)
     print()
     print("%-56s %10.1f" % ("overload group, first of 15  is_visible(x, y)", first))
     print("%-56s %10.1f %12s %7.2f" % ("overload group, last of 15   is_visible(rect, g)", last, "", last / first))

@@ -126,8 +126,18 @@ endfunction()
 file(GLOB VELMORA_IDL_COMMON CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/common/*.vidl")
 file(GLOB VELMORA_IDL_DRAWING CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/drawing/*.vidl")
 
-# The drawing module's types (velmora.mirotal).
+set(VELMORA_IDL_DRAWING_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/drawing_generics.vidl")
+
+# The drawing module's types (velmora.mirotal); their T[] kinds come from
+# the generic collections' element table.
 velmora_generate(velmora_drawing
   IDL ${VELMORA_IDL_DRAWING}
-  REFERENCES ${VELMORA_IDL_COMMON}
+  REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_DRAWING_GENERICS}
   OUT_DIR "${CMAKE_BINARY_DIR}/generated/drawing")
+
+# The drawing module's generic collections: typed arrays, iterators and
+# element readers (compiled with the templates of py_modules/specials).
+velmora_generate(velmora_drawing_generics
+  IDL ${VELMORA_IDL_DRAWING_GENERICS}
+  REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_DRAWING}
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/drawing_generics")

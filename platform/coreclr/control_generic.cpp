@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "generic_kinds.h"
+#include "generic.h"
+#include "interop.h"
 #include "velmora_standin_generic.h"
 
 using namespace velmora::standin;
@@ -23,12 +24,6 @@ Controls& controls() {
     static auto* instance = new Controls;
     return *instance;
 }
-
-// The element types by reader position, in the generic table's order.
-const char* const kReaderTags[kReaderCount] = {
-    "8A028265", "C678D6A4", "ADFCB9C9", "8D7E2A03", "91E140D8", "DC6A195F", "2A1D6ECF", "64F1E5C1", "AC7C9D35",
-    "7758351C", "D94E3781", "37056592", "A2718E40", "A4A29720", "E7C32114", "FCB07591", "F25B175D", "CBE911FC",
-};
 
 // Runs `body` for the named module: a .NET exception is raised through its
 // exception callback, a pending Python error is left as it is.
@@ -64,17 +59,16 @@ std::string take_error(const Assembly& assembly) {
     return result;
 }
 
-template <class K>
 int read_item(const Assembly& assembly, int position, PyObject* source, int index, bool keep) {
-    bool sequence = position >= kReaderCount;
-    typename K::Slot slot;
+    const ElementType* type = element_type_at(position % kReaderCount);
+    if (!type) return -100;
     TakenRef element(assembly);
-    int32_t code = slot.read(element_reader(assembly, position), sequence, source, index, element.slot());
+    int32_t code = type->read_one(assembly, element_reader(assembly, position), position >= kReaderCount, source,
+                                  index, element.slot(), controls().last_item);
     if (code != 0) {
         controls().last_error = take_error(assembly);
         return code;
     }
-    controls().last_item = K::describe(K::take(assembly, slot));
     if (keep && element.get()) {
         controls().kept.emplace_back(interop::py_api(assembly), element.get());
         *element.slot() = nullptr;
@@ -127,13 +121,8 @@ int velmora_standin_generic_read_item(const char* assembly, int position, void* 
     if (position < 0 || position >= 2 * kReaderCount) return -100;
     controls().last_item.clear();
     controls().last_error.clear();
-    return for_assembly<int>(assembly, -100, [&](const Assembly& a) {
-        int code = -100;
-        with_kind(kReaderTags[position % kReaderCount], [&](auto kind) {
-            code = read_item<decltype(kind)>(a, position, source, index, keep != 0);
-        });
-        return code;
-    });
+    return for_assembly<int>(assembly, -100,
+                             [&](const Assembly& a) { return read_item(a, position, source, index, keep != 0); });
 }
 
 const char* velmora_standin_generic_last_item(void) { return controls().last_item.c_str(); }

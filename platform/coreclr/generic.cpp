@@ -2,7 +2,9 @@
 #include "generic.h"
 
 #include <cstdio>
+#include <variant>
 
+#include "gen/shim_support.h"
 #include "generic_kinds.h"
 
 namespace velmora::standin::generic {
@@ -18,22 +20,87 @@ std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexc
     return array && tag == array->tag() ? array : nullptr;
 }
 
+// ---------------------------------------------------------------- registry
+
+namespace {
+
+// Linked at load time, before any call; read without a lock afterwards.
+const ElementType* g_element_types = nullptr;
+
+const ElementType& known(std::string_view tag) {
+    const ElementType* type = find_element_type(tag);
+    if (!type) throw DotNetException{"System.ArgumentException", "Unknown element type tag '" + std::string(tag) + "'."};
+    return *type;
+}
+
+}  // namespace
+
+ElementTypeRegistrar::ElementTypeRegistrar(ElementType& type) noexcept {
+    type.next = g_element_types;
+    g_element_types = &type;
+}
+
+const ElementType* find_element_type(std::string_view tag) noexcept {
+    for (const ElementType* type = g_element_types; type; type = type->next)
+        if (tag == type->tag) return type;
+    return nullptr;
+}
+
+const ElementType* element_type_at(int position) noexcept {
+    for (const ElementType* type = g_element_types; type; type = type->next)
+        if (type->position == position) return type;
+    return nullptr;
+}
+
 ObjectPtr new_array(std::string_view tag, std::size_t length) {
-    ObjectPtr array;
-    with_kind(tag, [&](auto kind) { array = std::make_shared<TypedArray<decltype(kind)>>(length); });
-    return array;
+    const ElementType* type = find_element_type(tag);
+    return type ? type->new_array(length) : nullptr;
 }
 
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg) {
-    if ((arg.kind == interop::kParamObject || arg.kind == interop::kParamStruct) && !arg.value) return nullptr;
-    ObjectPtr array;
-    bool known = with_kind(tag, [&](auto kind) {
-        using K = decltype(kind);
-        array = std::make_shared<TypedArray<K>>(read_elements<K>(assembly, arg));
-    });
-    if (!known) throw DotNetException{"System.ArgumentException", "Unknown element type tag '" + std::string(tag) + "'."};
-    return array;
+    return known(tag).read_array(assembly, arg);
 }
+
+// ---------------------------------------------------------------- generated members
+
+namespace {
+
+const VariantArg& argument(const void* arg) {
+    if (!arg) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'array')"};
+    return *static_cast<const VariantArg*>(arg);
+}
+
+}  // namespace
+
+void store_array(const Call& call, void* object, const char* property, const char* tag, const void* arg) {
+    try {
+        gen::self(object)->set(property, read_array(call.assembly, tag, argument(arg)));
+    } catch (const interop::PythonErrorPending&) {
+    }
+}
+
+void* get_array(void* object, const char* property, const char* tag) {
+    auto self = gen::self(object);
+    if (self->has(property)) {
+        gen::Value value = self->get(property);
+        auto* held = std::get_if<ObjectPtr>(&value);
+        return held && *held ? make_handle(*held) : nullptr;
+    }
+    ObjectPtr fresh = known(tag).new_array(0);
+    self->set(property, fresh);
+    return make_handle(fresh);
+}
+
+void read_argument(const Call& call, const char* tag, const void* arg) {
+    try {
+        read_array(call.assembly, tag, argument(arg));
+    } catch (const interop::PythonErrorPending&) {
+    }
+}
+
+void* fresh_array(const char* tag) { return make_handle(known(tag).new_array(0)); }
+
+// ---------------------------------------------------------------- element readers
 
 void* element_reader(const Assembly& assembly, int position) {
     auto table = reinterpret_cast<void***>(assembly.callback(Callback::generic_table));

@@ -84,12 +84,52 @@ public:
 // The typed array behind a handle when it has that tag, else null.
 std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexcept;
 
+// What the stand-in knows of each element type: registered by the generated
+// shims of the generic collections, one entry per tag.
+struct ElementType {
+    const char* tag;
+    int position;  // of its readers in the generic table; -1: none
+    ObjectPtr (*new_array)(std::size_t length);
+    // What .NET reads from a T[] argument (null for a null array).
+    ObjectPtr (*read_array)(const Assembly& assembly, const VariantArg& arg);
+    // One reader call, as .NET reads one element: the reader's code; on 0
+    // the element read, as describe() writes it, in `item`.
+    int32_t (*read_one)(const Assembly& assembly, void* reader, bool sequence, PyObject* source, int32_t index,
+                        PyObject** element, std::string& item);
+    const ElementType* next = nullptr;
+};
+
+class ElementTypeRegistrar {
+public:
+    explicit ElementTypeRegistrar(ElementType& type) noexcept;
+};
+
+const ElementType* find_element_type(std::string_view tag) noexcept;
+// The element type whose readers are at `position` (0 to kReaderCount - 1).
+const ElementType* element_type_at(int position) noexcept;
+
 // A new typed array of `length` default elements for a tag (null: no such tag).
 ObjectPtr new_array(std::string_view tag, std::size_t length);
 // A new typed array of what .NET reads from a T[] argument of that tag
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg);
+
+// ---------------------------------------------------------------- generated members
+
+// The default behaviour of generated drawing members with T[] parameters
+// and results. A reader's failure leaves its Python error pending and
+// returns at once (no .NET exception over it).
+
+// A property or constructor argument T[]: kept as the typed array .NET
+// reads from it.
+void store_array(const Call& call, void* object, const char* property, const char* tag, const void* arg);
+// A T[] property: the array kept, or a new empty one (kept from then on).
+void* get_array(void* object, const char* property, const char* tag);
+// Any other T[] argument: read as .NET would, and dropped.
+void read_argument(const Call& call, const char* tag, const void* arg);
+// A T[] result: a new empty array.
+void* fresh_array(const char* tag);
 
 // ---------------------------------------------------------------- element readers
 

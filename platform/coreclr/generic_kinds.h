@@ -1,8 +1,14 @@
 // Element kinds of the typed arrays: how the stand-in stores an element,
 // receives it from the Python side (In), hands it back (Out), compares and
 // orders it, and reads it from a Python list or sequence through an element
-// reader of the calling module. One struct per tag names its kind, its .NET
-// element type and the position of its readers.
+// reader of the calling module. The generated shims declare one struct per
+// tag on a kind, naming its tag, its .NET element type and the position of
+// its readers (-1: none):
+//   struct gn_FCB07591 : NumberKind<float> {
+//       static constexpr const char* tag = "FCB07591";
+//       static constexpr const char* element = "System.Single";
+//       static constexpr int position = 15;
+//   };
 #pragma once
 
 #include <algorithm>
@@ -217,7 +223,7 @@ struct NestedKind {
     };
 
     static Item empty() { return nullptr; }
-    static Item take(const Assembly& assembly, Slot& slot) { return read_array(assembly, Inner::tag, slot.value); }
+    static Item take(const Assembly& assembly, Slot& slot);
     static bool equal(const Item& a, const Item& b) { return a == b; }
     static bool less(const Item&, const Item&) { detail::not_comparable(); }
     static std::string describe(const Item& item) {
@@ -234,67 +240,6 @@ struct NestedKind {
 // GUIDs are ordered (by their bytes), the other records are not.
 using GuidKind = RecordKind<GuidRec, true>;
 
-#define VELMORA_GENERIC_TAG(name, base, tag_text, element_text, reader)   \
-    struct name : base {                                                \
-        static constexpr const char* tag = tag_text;                    \
-        static constexpr const char* element = element_text;           \
-        static constexpr int position = reader;                         \
-    }
-
-// Full and result-only element types (position -1: no readers).
-VELMORA_GENERIC_TAG(Single, NumberKind<float>, "FCB07591", "System.Single", 15);
-VELMORA_GENERIC_TAG(Int32, NumberKind<int32_t>, "A4A29720", "System.Int32", 13);
-VELMORA_GENERIC_TAG(Color, RecordKind<drawing::ColorRec>, "ADFCB9C9", "System.Drawing.Color", 2);
-VELMORA_GENERIC_TAG(PointF, RecordKind<drawing::PointFRec>, "2A1D6ECF", "System.Drawing.PointF", 6);
-VELMORA_GENERIC_TAG(RectangleF, RecordKind<drawing::RectangleFRec>, "37056592", "System.Drawing.RectangleF", 11);
-VELMORA_GENERIC_TAG(EncoderParameter, ObjectKind<EncoderParameter>, "91E140D8",
-                    "System.Drawing.Imaging.EncoderParameter", 4);
-VELMORA_GENERIC_TAG(ByteArray, BytesKind, "8A028265", "System.Byte[]", 0);
-VELMORA_GENERIC_TAG(FontFamily, ObjectKind<FontFamily>, "3D48B6B2", "System.Drawing.FontFamily", -1);
-VELMORA_GENERIC_TAG(ImageCodecInfo, ObjectKind<ImageCodecInfo>, "0B12C88A", "System.Drawing.Imaging.ImageCodecInfo",
-                    -1);
-VELMORA_GENERIC_TAG(Guid, GuidKind, "59F49626", "System.Guid", -1);
-VELMORA_GENERIC_TAG(PropertyItem, ObjectKind<PropertyItem>, "8606C0B8", "System.Drawing.Imaging.PropertyItem", -1);
-VELMORA_GENERIC_TAG(Region, ObjectKind<Region>, "90ED2467", "System.Drawing.Region", -1);
-VELMORA_GENERIC_TAG(PreviewPageInfo, ObjectKind<PreviewPageInfo>, "B0C6ACAA",
-                    "System.Drawing.Printing.PreviewPageInfo", -1);
-
-// Input-only element types: read through the readers only.
-VELMORA_GENERIC_TAG(SingleArray, NestedKind<Single>, "F25B175D", "System.Single[]", 16);
-VELMORA_GENERIC_TAG(Int16, NumberKind<int16_t>, "A2718E40", "System.Int16", 12);
-VELMORA_GENERIC_TAG(Int64, NumberKind<int64_t>, "E7C32114", "System.Int64", 14);
-VELMORA_GENERIC_TAG(ColorMap, ObjectKind<ColorMap>, "8D7E2A03", "System.Drawing.Imaging.ColorMap", 3);
-VELMORA_GENERIC_TAG(PaperSource, ObjectKind<PaperSource>, "AC7C9D35", "System.Drawing.Printing.PaperSource", 8);
-VELMORA_GENERIC_TAG(PaperSize, ObjectKind<PaperSize>, "64F1E5C1", "System.Drawing.Printing.PaperSize", 7);
-VELMORA_GENERIC_TAG(PrinterResolution, ObjectKind<PrinterResolution>, "7758351C",
-                    "System.Drawing.Printing.PrinterResolution", 9);
-VELMORA_GENERIC_TAG(String, TextKind, "CBE911FC", "System.String", 17);
-VELMORA_GENERIC_TAG(CharacterRange, StructKind<CharacterRange>, "C678D6A4", "System.Drawing.CharacterRange", 1);
-VELMORA_GENERIC_TAG(Rectangle, RecordKind<drawing::RectangleRec>, "D94E3781", "System.Drawing.Rectangle", 10);
-VELMORA_GENERIC_TAG(Point, RecordKind<drawing::PointRec>, "DC6A195F", "System.Drawing.Point", 5);
-
-#undef VELMORA_GENERIC_TAG
-
-// Calls `f` with a value of the kind named by `tag` (f(Kind{})); false for
-// an unknown tag.
-template <typename F>
-bool with_kind(std::string_view tag, F&& f) {
-#define VELMORA_GENERIC_CASE(kind) \
-    if (tag == kind::tag) {         \
-        f(kind{});                  \
-        return true;                \
-    }
-    VELMORA_GENERIC_CASE(Single) VELMORA_GENERIC_CASE(Int32) VELMORA_GENERIC_CASE(Color)
-    VELMORA_GENERIC_CASE(PointF) VELMORA_GENERIC_CASE(RectangleF) VELMORA_GENERIC_CASE(EncoderParameter)
-    VELMORA_GENERIC_CASE(ByteArray) VELMORA_GENERIC_CASE(FontFamily) VELMORA_GENERIC_CASE(ImageCodecInfo)
-    VELMORA_GENERIC_CASE(Guid) VELMORA_GENERIC_CASE(PropertyItem) VELMORA_GENERIC_CASE(Region)
-    VELMORA_GENERIC_CASE(PreviewPageInfo) VELMORA_GENERIC_CASE(SingleArray) VELMORA_GENERIC_CASE(Int16)
-    VELMORA_GENERIC_CASE(Int64) VELMORA_GENERIC_CASE(ColorMap) VELMORA_GENERIC_CASE(PaperSource)
-    VELMORA_GENERIC_CASE(PaperSize) VELMORA_GENERIC_CASE(PrinterResolution) VELMORA_GENERIC_CASE(String)
-    VELMORA_GENERIC_CASE(CharacterRange) VELMORA_GENERIC_CASE(Rectangle) VELMORA_GENERIC_CASE(Point)
-#undef VELMORA_GENERIC_CASE
-    return false;
-}
 
 // ---------------------------------------------------------------- reading
 
@@ -375,6 +320,40 @@ std::vector<typename K::Item> read_elements(const Assembly& assembly, const Vari
         items.push_back(K::take(assembly, slot));
     }
     return items;
+}
+
+template <class Inner>
+ObjectPtr NestedKind<Inner>::take(const Assembly& assembly, Slot& slot) {
+    const VariantArg& arg = slot.value;
+    if ((arg.kind == interop::kParamObject || arg.kind == interop::kParamStruct) && !arg.value) return nullptr;
+    return std::make_shared<TypedArray<Inner>>(read_elements<Inner>(assembly, arg));
+}
+
+// ---------------------------------------------------------------- registration
+
+template <class K>
+ObjectPtr make_array_of(std::size_t length) {
+    return std::make_shared<TypedArray<K>>(length);
+}
+
+template <class K>
+ObjectPtr read_array_of(const Assembly& assembly, const VariantArg& arg) {
+    if ((arg.kind == interop::kParamObject || arg.kind == interop::kParamStruct) && !arg.value) return nullptr;
+    return std::make_shared<TypedArray<K>>(read_elements<K>(assembly, arg));
+}
+
+template <class K>
+int32_t read_one_of(const Assembly& assembly, void* reader, bool sequence, PyObject* source, int32_t index,
+                    PyObject** element, std::string& item) {
+    typename K::Slot slot;
+    int32_t code = slot.read(reader, sequence, source, index, element);
+    if (code == 0) item = K::describe(K::take(assembly, slot));
+    return code;
+}
+
+template <class K>
+ElementType element_type_of() {
+    return ElementType{K::tag, K::position, &make_array_of<K>, &read_array_of<K>, &read_one_of<K>};
 }
 
 }  // namespace velmora::standin::generic

@@ -5,7 +5,9 @@
 // their test-control functions.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -203,5 +205,223 @@ enum class ReadAs { enumerable, enumerator, collection, list };
 std::shared_ptr<ListObject> collect(const Assembly& assembly, const VariantArg& arg, ReadAs as);
 // Appends the items of a Python list, read through the object-list callbacks.
 void read_python_list(const Assembly& assembly, PyObject* list, std::vector<Value>& out);
+
+// ---------------------------------------------------------------- list operations
+
+// Operations the list, array and array-list shims share. Positions are Python's:
+// negative ones count from the end.
+namespace seq {
+
+int64_t size_of(const ListObject& list);
+bool in_range(const ListObject& list, int64_t index);
+// A Python position clamped to [0, size].
+std::size_t clamp_position(const ListObject& list, int64_t position);
+// start, start + step, ... (count of them), all of them items of the list;
+// ArgumentOutOfRangeException otherwise.
+std::vector<int64_t> slice_positions(const ListObject& list, int32_t start, int32_t count, int32_t step);
+// The first item equal to `value` within [start, stop) (each bound optional
+// and a Python position), or -1.
+int32_t index_of(const ListObject& list, const Value& value, bool has_start, int32_t start, bool has_stop,
+                 int32_t stop);
+int32_t count_of(const ListObject& list, const Value& value);
+// A stable sort (Comparer.Default order); the items stay unchanged when two
+// of them do not compare.
+void sort(ListObject& list, bool descending);
+// The .NET collection behind an argument {kind 0 or 1, handle}, or null.
+std::shared_ptr<ListObject> list_argument(const VariantArg* arg);
+
+}  // namespace seq
+
+// The shim methods of a resizable list of System.Object values, as the
+// IList and ArrayList shims declare them; `Cast` gives the list behind a
+// handle (InvalidCastException for other objects). Written for Python
+// callers: negative positions given to Insert, Pop and IndexBy count from
+// the end and clamp as Python's list does.
+template <std::shared_ptr<ListObject> (*Cast)(void*)>
+struct ListShims {
+    [[noreturn]] static void out_of_range() {
+        throw DotNetException{"System.ArgumentOutOfRangeException",
+                              "Index was out of range. Must be non-negative and less than the size of the "
+                              "collection. (Parameter 'index')"};
+    }
+
+    static Value read(Call& call, const VariantArg* value) { return value_from_object_variant(call.assembly, value); }
+
+    // Runs `body` on the list and marks it changed.
+    template <typename F>
+    static void change(Call& call, void* handle, F&& body) {
+        guarded<int>(call, 0, [&] {
+            auto list = Cast(handle);
+            body(*list);
+            list->changed();
+            return 0;
+        });
+    }
+
+    static int32_t length(Call& call, void* handle) {
+        return guarded<int32_t>(call, -1, [&] { return static_cast<int32_t>(Cast(handle)->items().size()); });
+    }
+
+    static int32_t contains(Call& call, void* handle, VariantArg* value) {
+        return guarded<int32_t>(call, 0, [&] { return seq::count_of(*Cast(handle), read(call, value)) > 0 ? 1 : 0; });
+    }
+
+    static int32_t count_of(Call& call, void* handle, VariantArg* value) {
+        return guarded<int32_t>(call, 0, [&] { return seq::count_of(*Cast(handle), read(call, value)); });
+    }
+
+    static int32_t get_item(Call& call, void* handle, int32_t index, PyObject** item) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            if (!seq::in_range(*list, index)) return 2;
+            *item = value_to_python(call.assembly, list->items()[index]);
+            return 0;
+        });
+    }
+
+    static PyObject* get_item_nocheck(Call& call, void* handle, int32_t index) {
+        return guarded<PyObject*>(call, nullptr, [&] {
+            auto list = Cast(handle);
+            if (!seq::in_range(*list, index)) out_of_range();
+            return value_to_python(call.assembly, list->items()[index]);
+        });
+    }
+
+    static int32_t set_item(Call& call, void* handle, int32_t index, VariantArg* value) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            if (!seq::in_range(*list, index)) return 2;
+            list->items()[index] = read(call, value);
+            list->changed();
+            return 0;
+        });
+    }
+
+    static void set_item_nocheck(Call& call, void* handle, int32_t index, VariantArg* value) {
+        change(call, handle, [&](ListObject& list) {
+            if (!seq::in_range(list, index)) out_of_range();
+            list.items()[index] = read(call, value);
+        });
+    }
+
+    static void add(Call& call, void* handle, VariantArg* value) {
+        change(call, handle, [&](ListObject& list) { list.items().push_back(read(call, value)); });
+    }
+
+    static void insert(Call& call, void* handle, int32_t index, VariantArg* value) {
+        change(call, handle, [&](ListObject& list) {
+            Value item = read(call, value);
+            list.items().insert(list.items().begin() + seq::clamp_position(list, index), std::move(item));
+        });
+    }
+
+    static int32_t remove(Call& call, void* handle, VariantArg* value) {
+        return guarded<int32_t>(call, 0, [&] {
+            auto list = Cast(handle);
+            Value item = read(call, value);
+            auto& items = list->items();
+            for (auto it = items.begin(); it != items.end(); ++it) {
+                if (!values_equal(*it, item)) continue;
+                items.erase(it);
+                list->changed();
+                return 1;
+            }
+            return 0;
+        });
+    }
+
+    static int32_t remove_at(Call& call, void* handle, int32_t index) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            if (!seq::in_range(*list, index)) return 2;
+            list->items().erase(list->items().begin() + index);
+            list->changed();
+            return 0;
+        });
+    }
+
+    static int32_t pop(Call& call, void* handle, int32_t argc, int32_t index, PyObject** item) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            int64_t n = seq::size_of(*list);
+            if (n == 0) return 1;
+            int64_t position = argc == 0 ? n - 1 : (index < 0 ? index + n : index);
+            if (!seq::in_range(*list, position)) return 2;
+            *item = value_to_python(call.assembly, list->items()[position]);
+            list->items().erase(list->items().begin() + position);
+            list->changed();
+            return 0;
+        });
+    }
+
+    static void clear(Call& call, void* handle) {
+        change(call, handle, [](ListObject& list) { list.items().clear(); });
+    }
+
+    static int32_t inplace_concat(Call& call, void* handle, VariantArg* other) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            auto source = seq::list_argument(other);
+            if (!source) return 0;
+            std::vector<Value> items = source->items();  // the list may be its own source
+            list->items().insert(list->items().end(), items.begin(), items.end());
+            list->changed();
+            return 1;
+        });
+    }
+
+    static void inplace_repeat(Call& call, void* handle, int32_t count) {
+        change(call, handle, [&](ListObject& list) {
+            std::vector<Value> repeated;
+            for (int32_t i = 0; i < count; ++i)
+                repeated.insert(repeated.end(), list.items().begin(), list.items().end());
+            list.items() = std::move(repeated);
+        });
+    }
+
+    static int32_t set_items(Call& call, void* handle, VariantArg* source, int32_t start, int32_t count, int32_t step) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = Cast(handle);
+            auto from = seq::list_argument(source);
+            if (!from || seq::size_of(*from) != count) return 0;
+            std::vector<Value> items = from->items();
+            std::vector<int64_t> positions = seq::slice_positions(*list, start, count, step);
+            for (std::size_t k = 0; k < positions.size(); ++k) list->items()[positions[k]] = items[k];
+            list->changed();
+            return 1;
+        });
+    }
+
+    // The slice start, start + step, ... (count of them); with kRunsByLowest
+    // a step of -1 means the contiguous run from `start` upwards.
+    template <bool kRunsByLowest>
+    static void remove_items(Call& call, void* handle, int32_t start, int32_t count, int32_t step) {
+        change(call, handle, [&](ListObject& list) {
+            std::vector<int64_t> positions =
+                seq::slice_positions(list, start, count, kRunsByLowest && step == -1 ? 1 : step);
+            std::sort(positions.begin(), positions.end(), std::greater<>());
+            positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+            for (int64_t index : positions) list.items().erase(list.items().begin() + index);
+        });
+    }
+
+    static void reverse(Call& call, void* handle) {
+        change(call, handle, [](ListObject& list) { std::reverse(list.items().begin(), list.items().end()); });
+    }
+
+    static void sort(Call& call, void* handle, int32_t descending) {
+        guarded<int>(call, 0, [&] {
+            seq::sort(*Cast(handle), descending != 0);
+            return 0;
+        });
+    }
+
+    static int32_t index_by(Call& call, void* handle, int32_t has_start, int32_t start, int32_t has_stop,
+                            int32_t stop, VariantArg* value) {
+        return guarded<int32_t>(call, -1, [&] {
+            return seq::index_of(*Cast(handle), read(call, value), has_start != 0, start, has_stop != 0, stop);
+        });
+    }
+};
 
 }  // namespace velmora::standin::interop

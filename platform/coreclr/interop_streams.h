@@ -46,29 +46,7 @@ std::shared_ptr<ListObject> new_array_list();
 // The array behind a handle (InvalidCastException for other objects).
 std::shared_ptr<ArrayObject> array_object(void* handle);
 
-// Operations the array and array-list shims share. Positions are Python's:
-// negative ones count from the end.
-namespace seq {
-
-int64_t size_of(const ListObject& list);
-bool in_range(const ListObject& list, int64_t index);
-// A Python position clamped to [0, size].
-std::size_t clamp_position(const ListObject& list, int64_t position);
-// start, start + step, ... (count of them), all of them items of the list;
-// ArgumentOutOfRangeException otherwise.
-std::vector<int64_t> slice_positions(const ListObject& list, int32_t start, int32_t count, int32_t step);
-// The first item equal to `value` within [start, stop) (each bound optional
-// and a Python position), or -1.
-int32_t index_of(const ListObject& list, const Value& value, bool has_start, int32_t start, bool has_stop,
-                 int32_t stop);
-int32_t count_of(const ListObject& list, const Value& value);
-// A stable sort (Comparer.Default order); the items stay unchanged when two
-// of them do not compare.
-void sort(ListObject& list, bool descending);
-// The .NET collection behind an argument {kind 0 or 1, handle}, or null.
-std::shared_ptr<ListObject> list_argument(const VariantArg* arg);
-
-}  // namespace seq
+// The list operations (namespace seq) are declared in interop.h.
 
 // ---------------------------------------------------------------- streams
 

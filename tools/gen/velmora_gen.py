@@ -24,11 +24,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
 from vgen.emit_shims import emit_shims  # noqa: E402
+from vgen.generics import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
 
 
 def outputs(desc):
+    if desc.generics is not None:
+        # The generic collections of a module: their own three texts, and a
+        # hosts header with no host class.
+        return {
+            "gen_%s.h" % desc.stem: emit_generics_header,
+            "gen_%s_hosts.h" % desc.stem: emit_hosts,
+            "gen_%s.cpp" % desc.stem: emit_generics_source,
+            "gen_%s_shims.cpp" % desc.stem: emit_generics_shims,
+        }
     return {
         "gen_%s.h" % desc.stem: emit_types_header,
         "gen_%s_hosts.h" % desc.stem: emit_hosts,

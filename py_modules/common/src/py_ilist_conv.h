@@ -48,10 +48,10 @@ public:
     static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiCntList";
 
     // Statuses: 0 done (item stored), 2 index out of range, other failed.
-    int32_t sq_get_item(void* handle, int32_t index, PyObject** item) const { return m_sq_get_item(handle, index, item); }
-    PyObject* sq_get_item_nocheck(void* handle, int32_t index) const { return m_sq_get_item_nocheck(handle, index); }
-    int32_t sq_set_item(void* handle, int32_t index, VariantArg* value) const { return m_sq_set_item(handle, index, value); }
-    void sq_set_item_nocheck(void* handle, int32_t index, VariantArg* value) const {
+    int32_t sq_item(void* handle, int32_t index, PyObject** item) const { return m_sq_get_item(handle, index, item); }
+    PyObject* sq_item_nocheck(void* handle, int32_t index) const { return m_sq_get_item_nocheck(handle, index); }
+    int32_t sq_ssitem(void* handle, int32_t index, VariantArg* value) const { return m_sq_set_item(handle, index, value); }
+    void sq_ssitem_nocheck(void* handle, int32_t index, VariantArg* value) const {
         m_sq_set_item_nocheck(handle, index, value);
     }
     void add(void* handle, VariantArg* value) const { m_add(handle, value); }
@@ -68,10 +68,10 @@ public:
     int32_t sq_inplace_concat(void* handle, VariantArg* other) const { return m_sq_inplace_concat(handle, other); }
     void sq_inplace_repeat(void* handle, int32_t count) const { m_sq_inplace_repeat(handle, count); }
     // 1: done by .NET.
-    int32_t mp_set_items(void* handle, VariantArg* source, int32_t start, int32_t length, int32_t step) const {
+    int32_t mp_subscript(void* handle, VariantArg* source, int32_t start, int32_t length, int32_t step) const {
         return m_mp_set_items(handle, source, start, length, step);
     }
-    void mp_remove_items(void* handle, int32_t start, int32_t length, int32_t step) const {
+    void mp_remove(void* handle, int32_t start, int32_t length, int32_t step) const {
         m_mp_remove_items(handle, start, length, step);
     }
     void reverse(void* handle) const { m_reverse(handle); }

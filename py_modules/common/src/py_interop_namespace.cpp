@@ -97,9 +97,17 @@ const char* module_name(PyObject* module) {
     return name ? name : "?";
 }
 
+// The full name of a static type is its tp_name (its __module__ and
+// __name__ are read from it), so it may be given after the type was readied:
+// the carrying module may ready _IDisposableWrapper for its own classes first.
+void set_name(PyTypeObject* type, const std::string& full_name) {
+    type->tp_name = full_name.c_str();
+    if (type->tp_flags & Py_TPFLAGS_READY) PyType_Modified(type);
+}
+
 bool add_type(PyObject* module, const InteropType& entry, const std::string& full_name) {
     PyTypeObject* type = entry.type;
-    if (!(type->tp_flags & Py_TPFLAGS_READY)) type->tp_name = full_name.c_str();
+    set_name(type, full_name);
     if (PyType_Ready(type) < 0) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return false;
@@ -145,10 +153,7 @@ PyObject* wrpPye_mlit_FFFFFFFF_common_wrappers(PyObject* module) {
 int wrpPye_name_interop_types(const char* carrying_module) {
     Names* names = names_for(carrying_module);
     if (!names) return -1;
-    for (int i = 0; i < kInteropTypeCount; ++i) {
-        PyTypeObject* type = kInteropTypes[i].type;
-        if (!(type->tp_flags & Py_TPFLAGS_READY)) type->tp_name = names->types[i].c_str();
-    }
+    for (int i = 0; i < kInteropTypeCount; ++i) set_name(kInteropTypes[i].type, names->types[i]);
     return 0;
 }
 

@@ -98,3 +98,59 @@ bool PyVariantBatch::convert(PyObject* items) {
         if (fn_conv_py_variant_to_clr_variant(PyTuple_GET_ITEM(items, k), &m_args[k]) != 1) return false;
     return true;
 }
+
+// ------------------------------------------------------------------ list operations
+
+PyObject* fn_list_repeat(PyObject* self, Py_ssize_t n, Py_ssize_t count, PyListFiller fill) {
+    if (n < 0) return nullptr;
+    Py_ssize_t copies = count > 0 ? count : 0;
+    if (n == 0 || copies == 0) return PyList_New(0);
+    if (n > PY_SSIZE_T_MAX / copies) return PyErr_NoMemory();
+    PyObject* list = PyList_New(n * copies);
+    if (list && fill(self, n, list, copies) < 0) Py_CLEAR(list);
+    return list;
+}
+
+PyObject* fn_list_concat(PyObject* self, Py_ssize_t n, PyObject* other, PyListFiller fill) {
+    if (n < 0) return nullptr;
+    bool known = fn_seq_is_list_or_tuple(other) || fn_seq_has_length(other);
+    if (!known && !PyShlObject_HasIter(other)) {
+        PyErr_SetString(PyExc_ValueError, "argument must be iterable or sequence");
+        return nullptr;
+    }
+    PyObject* tail = known ? fn_seq_items_of(other) : nullptr;
+    if (known && !tail) return nullptr;
+    PyObject* list = PyList_New(n);
+    bool done = list && fill(self, n, list, 1) == 0;
+    if (done && !known) done = (tail = fn_seq_items_of(other)) != nullptr;
+    if (done) done = PyList_SetSlice(list, n, n, tail) == 0;
+    Py_XDECREF(tail);
+    if (!done) Py_CLEAR(list);
+    return list;
+}
+
+PyObject* fn_list_bool_result(int answer) {
+    if (answer < 0) return nullptr;
+    return PyBool_FromLong(answer);
+}
+
+bool fn_list_pop_index(PyObject* given, int32_t* index) {
+    // As list.pop: None is not an index.
+    if (given == Py_None) {
+        PyErr_SetString(PyExc_TypeError, "'NoneType' object cannot be interpreted as an integer");
+        return false;
+    }
+    if (!PyIndex_Check(given)) {
+        PyErr_Format(PyExc_TypeError, "argument should be integer or None, not '%.200s'", Py_TYPE(given)->tp_name);
+        return false;
+    }
+    Py_ssize_t wide = PyNumber_AsSsize_t(given, PyExc_IndexError);
+    if (wide == -1 && PyErr_Occurred()) return false;
+    *index = fn_clamp_to_int32(wide);
+    return true;
+}
+
+int fn_list_index_error() {
+    PyErr_SetString(PyExc_IndexError, "list index out of range");
+    return -1;
+}

@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "interop_args.h"
+#include "py_descriptors.h"
+#include "py_interop_wrapper_base.h"
+#include "py_variant_convert.h"
 
 // Exactly a list or a tuple.
 bool fn_seq_is_list_or_tuple(PyObject* obj);
@@ -69,3 +72,442 @@ private:
     std::unique_ptr<VariantArg[]> m_args;
     Py_ssize_t m_count = 0;
 };
+
+// ------------------------------------------------------------------ list operations
+//
+// The list operations the list wrappers share, over a host class whose
+// delegates follow one naming: sq_length, sq_item, sq_item_nocheck,
+// sq_ssitem, sq_ssitem_nocheck, mp_subscript (MpSetItems), sq_contains,
+// count_of, index_by, sort, reverse and, for resizable lists, add, insert,
+// remove, remove_at, pop, clear, sq_inplace_concat, sq_inplace_repeat and
+// mp_remove (MpRemoveItems). Each function has the signature of the slot or
+// method it serves.
+
+// Fills the first n slots (and their copies) of `list` with the n items of
+// the wrapped collection: 0, or -1 with the error set. The list is at least
+// n×copies long and copies is at least 1.
+using PyListFiller = int (*)(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies);
+
+// A new list of the n items of `self` repeated max(count, 0) times; n < 0
+// passes the length error on.
+PyObject* fn_list_repeat(PyObject* self, Py_ssize_t n, Py_ssize_t count, PyListFiller fill);
+// A new list of the n items of `self` followed by the items of `other`
+// (those of a list, tuple or sized sequence read first, those of a plain
+// iterable after the wrapper's own); n < 0 passes the length error on.
+PyObject* fn_list_concat(PyObject* self, Py_ssize_t n, PyObject* other, PyListFiller fill);
+// The bool of a membership slot's answer (-1: NULL, the error pending).
+PyObject* fn_list_bool_result(int answer);
+// The index argument of pop(): true with it clamped to int32 (beyond int32
+// no .NET list holds the position, so .NET answers as for any position
+// outside the list), or false with TypeError.
+bool fn_list_pop_index(PyObject* given, int32_t* index);
+// IndexError "list index out of range"; -1.
+int fn_list_index_error();
+
+namespace list_ops {
+
+inline bool to_variant(PyObject* value, VariantArg* out) { return fn_conv_py_variant_to_clr_variant(value, out) == 1; }
+
+template <class Host>
+Py_ssize_t length(PyObject* self) {
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    int32_t n = host->sq_length(fn_clr_handle(self));
+    if (PyErr_Occurred()) return -1;
+    if (n < 0) return fn_clr_call_failed_int("SqLength");
+    return n;
+}
+
+template <class Host>
+PyObject* length_property(PyObject* self, void*) {
+    Py_ssize_t n = length<Host>(self);
+    return n < 0 ? nullptr : PyLong_FromSsize_t(n);
+}
+
+// Items 0 ... n-1 read by index (a PyListFiller).
+template <class Host>
+int fill_by_index(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    for (Py_ssize_t i = 0; i < n; ++i) {
+        PyObject* item = fn_take_clr_item(host->sq_item_nocheck(fn_clr_handle(self), static_cast<int32_t>(i)));
+        if (!item) return -1;
+        fn_seq_place(list, i, n, copies, item);
+    }
+    return 0;
+}
+
+// `Len` is the host class whose SqLength gives the length: the list's own,
+// or the ICollection's for an IList.
+template <class Host, class Len = Host>
+PyObject* repeat(PyObject* self, Py_ssize_t count) {
+    return fn_list_repeat(self, length<Len>(self), count, fill_by_index<Host>);
+}
+
+template <class Host, class Len = Host>
+PyObject* copy(PyObject* self, PyObject*) {
+    return repeat<Host, Len>(self, 1);
+}
+
+template <class Host, class Len = Host>
+PyObject* concat(PyObject* self, PyObject* other) {
+    return fn_list_concat(self, length<Len>(self), other, fill_by_index<Host>);
+}
+
+template <class Host>
+PyObject* sq_item(PyObject* self, Py_ssize_t index) {
+    int32_t narrowed;
+    if (!fn_index_to_int32(index, &narrowed)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    PyObject* item = nullptr;
+    int32_t status = host->sq_item(fn_clr_handle(self), narrowed, &item);
+    if (status == 0) return fn_take_clr_item(item);
+    Py_XDECREF(item);
+    if (PyErr_Occurred()) return nullptr;
+    if (status == 2) {
+        fn_list_index_error();
+        return nullptr;
+    }
+    return fn_clr_call_failed("SqGetItem");
+}
+
+template <class Host, class Len = Host>
+PyObject* mp_subscript(PyObject* self, PyObject* key) {
+    Py_ssize_t n = length<Len>(self);
+    if (n < 0) return nullptr;
+    if (PyIndex_Check(key)) {
+        Py_ssize_t index;
+        if (!fn_seq_key_index(key, n, &index)) return nullptr;
+        return sq_item<Host>(self, index);
+    }
+    if (!PySlice_Check(key)) {
+        fn_seq_bad_key(key);
+        return nullptr;
+    }
+    Py_ssize_t start, step, count;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return nullptr;
+    if (count <= 0) return PyList_New(0);
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    PyObject* list = PyList_New(count);
+    if (!list) return nullptr;
+    for (Py_ssize_t k = 0; k < count; ++k) {
+        PyObject* item =
+            fn_take_clr_item(host->sq_item_nocheck(fn_clr_handle(self), static_cast<int32_t>(start + k * step)));
+        if (!item) {
+            Py_DECREF(list);
+            return nullptr;
+        }
+        PyList_SET_ITEM(list, k, item);
+    }
+    return list;
+}
+
+// Item assignment with a value (not a deletion).
+template <class Host>
+int assign_item(PyObject* self, Py_ssize_t index, PyObject* value) {
+    int32_t narrowed;
+    if (!fn_index_to_int32(index, &narrowed)) return -1;
+    VariantArg arg;
+    if (!to_variant(value, &arg)) return -1;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    int32_t status = host->sq_ssitem(fn_clr_handle(self), narrowed, &arg);
+    if (PyErr_Occurred()) return -1;
+    if (status == 0) return 0;
+    if (status == 2) return fn_list_index_error();
+    return fn_clr_call_failed_int("SqSetItem");
+}
+
+// Slice assignment; the slice never changes size. Every item is converted
+// before the first is written.
+template <class Host>
+int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t count, Py_ssize_t step) {
+    bool fast = fn_seq_is_list_or_tuple(value);
+    if (!fast && !fn_seq_has_length(value)) {
+        PyErr_SetString(PyExc_TypeError, "must assign iterable to extended slice");
+        return -1;
+    }
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    void* handle = fn_clr_handle(self);
+    if (!fast) {
+        Py_ssize_t m = PySequence_Size(value);
+        if (m < 0) return -1;
+        if (m != count) return fn_seq_size_mismatch(m, count);
+        int kind;
+        if (fn_interop_wrapper_kind(value, &kind)) {
+            VariantArg source = {kind, fn_clr_handle(value)};
+            int32_t status = host->mp_subscript(handle, &source, static_cast<int32_t>(start),
+                                                static_cast<int32_t>(count), fn_seq_narrow_step(step));
+            if (PyErr_Occurred()) return -1;
+            if (status == 1) return 0;
+        }
+    }
+    PyObject* items = fn_seq_items_of(value);
+    if (!items) return -1;
+    int result = -1;
+    PyVariantBatch converted;
+    if (PyTuple_GET_SIZE(items) != count) {
+        fn_seq_size_mismatch(PyTuple_GET_SIZE(items), count);
+    } else if (converted.convert(items)) {
+        result = converted.write([&](Py_ssize_t k, VariantArg* arg) {
+            host->sq_ssitem_nocheck(handle, static_cast<int32_t>(start + k * step), arg);
+        });
+    }
+    Py_DECREF(items);
+    return result;
+}
+
+template <class Host>
+int sq_contains(PyObject* self, PyObject* value) {
+    VariantArg arg;
+    if (!to_variant(value, &arg)) return -1;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    int32_t found = host->sq_contains(fn_clr_handle(self), &arg);
+    if (PyErr_Occurred()) return -1;
+    return found != 0 ? 1 : 0;
+}
+
+template <class Host>
+PyObject* contains(PyObject* self, PyObject* value) {
+    return fn_list_bool_result(sq_contains<Host>(self, value));
+}
+
+template <class Host>
+PyObject* count(PyObject* self, PyObject* value) {
+    VariantArg arg;
+    if (!to_variant(value, &arg)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    int32_t found = host->count_of(fn_clr_handle(self), &arg);
+    if (PyErr_Occurred()) return nullptr;
+    return PyLong_FromLong(found);
+}
+
+template <class Host>
+PyObject* index(PyObject* self, PyObject* args) {
+    VariantArg arg;
+    Py_ssize_t start = 0, stop = 0;
+    if (!PyArg_ParseTuple(args, "O&|nn:index", fn_conv_py_variant_to_clr_variant, &arg, &start, &stop)) return nullptr;
+    Py_ssize_t argc = PyTuple_GET_SIZE(args);
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    int32_t found = host->index_by(fn_clr_handle(self), argc > 1, fn_clamp_to_int32(start), argc > 2,
+                                   fn_clamp_to_int32(stop), &arg);
+    if (PyErr_Occurred()) return nullptr;
+    if (found < 0) {
+        PyErr_SetString(PyExc_ValueError, "value is not in list");
+        return nullptr;
+    }
+    return PyLong_FromLong(found);
+}
+
+template <class Host>
+PyObject* sort(PyObject* self, PyObject* args, PyObject* kwargs) {
+    static const char* keywords[] = {"key", "reverse", nullptr};
+    PyObject* key = Py_None;
+    int reverse = 0;
+    if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|Op:sort", const_cast<char**>(keywords), &key, &reverse))
+        return nullptr;
+    if (key != Py_None) {
+        PyErr_SetString(PyExc_ValueError, "custom sorting key is not supported");
+        return nullptr;
+    }
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->sort(fn_clr_handle(self), reverse ? 1 : 0);
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+template <class Host>
+PyObject* reverse(PyObject* self, PyObject*) {
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->reverse(fn_clr_handle(self));
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+// ---- resizable lists
+
+template <class Host>
+int remove_at(PyObject* self, Py_ssize_t index) {
+    int32_t narrowed;
+    if (!fn_index_to_int32(index, &narrowed)) return -1;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    int32_t status = host->remove_at(fn_clr_handle(self), narrowed);
+    if (PyErr_Occurred()) return -1;
+    if (status == 0) return 0;
+    if (status == 2) return fn_list_index_error();
+    return fn_clr_call_failed_int("RemoveAt");
+}
+
+// Slice deletion. .NET always receives the slice from its highest index
+// downwards (negative step); with kLowestForRuns a contiguous run goes as
+// (lowest index, length, -1) instead.
+template <class Host, bool kLowestForRuns>
+int delete_slice(PyObject* self, Py_ssize_t start, Py_ssize_t count, Py_ssize_t step) {
+    if (count <= 0) return 0;
+    if (step > 0) {
+        start += (count - 1) * step;
+        step = -step;
+    }
+    if (kLowestForRuns && step == -1) start = start - count + 1;
+    if (start < 0) start = 0;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return -1;
+    host->mp_remove(fn_clr_handle(self), static_cast<int32_t>(start), static_cast<int32_t>(count),
+                    fn_seq_narrow_step(step));
+    return PyErr_Occurred() ? -1 : 0;
+}
+
+template <class Host>
+int sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
+    if (!value) return remove_at<Host>(self, index);
+    return assign_item<Host>(self, index, value);
+}
+
+template <class Host, bool kLowestForRuns, class Len = Host>
+int mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
+    Py_ssize_t n = length<Len>(self);
+    if (n < 0) return -1;
+    if (PyIndex_Check(key)) {
+        Py_ssize_t index;
+        if (!fn_seq_key_index(key, n, &index)) return -1;
+        return sq_ssitem<Host>(self, index, value);
+    }
+    if (!PySlice_Check(key)) return fn_seq_bad_key(key);
+    Py_ssize_t start, step, count;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
+    if (!value) return delete_slice<Host, kLowestForRuns>(self, start, count, step);
+    return assign_slice<Host>(self, value, start, count, step);
+}
+
+template <class Host>
+PyObject* append(PyObject* self, PyObject* value) {
+    VariantArg arg;
+    if (!to_variant(value, &arg)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->add(fn_clr_handle(self), &arg);
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+template <class Host>
+PyObject* insert(PyObject* self, PyObject* args) {
+    Py_ssize_t index;
+    VariantArg arg;
+    if (!PyArg_ParseTuple(args, "nO&:insert", &index, fn_conv_py_variant_to_clr_variant, &arg)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->insert(fn_clr_handle(self), fn_clamp_to_int32(index), &arg);
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+// extend(): one SqInplaceConcat call for a wrapper .NET concatenates itself,
+// else every item converted first, then added one by one. With
+// kEnsureCapacity .NET learns the number of items first when it is known up
+// front (a list, tuple or sized sequence).
+template <class Host, bool kEnsureCapacity>
+PyObject* extend(PyObject* self, PyObject* values) {
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    void* handle = fn_clr_handle(self);
+    int kind;
+    if (fn_interop_wrapper_kind(values, &kind)) {
+        VariantArg other = {kind, fn_clr_handle(values)};
+        int32_t status = host->sq_inplace_concat(handle, &other);
+        if (PyErr_Occurred()) return nullptr;
+        if (status == 1) Py_RETURN_NONE;
+    }
+    bool sized = kEnsureCapacity && (fn_seq_is_list_or_tuple(values) || fn_seq_has_length(values));
+    PyObject* items = fn_seq_items_of(values);
+    if (!items) return nullptr;
+    PyVariantBatch converted;
+    int result = -1;
+    if (converted.convert(items)) {
+        int32_t capacity = 0;
+        if constexpr (kEnsureCapacity) {
+            if (sized && fn_count_to_int32(converted.count(), &capacity)) host->ensure_capacity(handle, capacity);
+        }
+        if (!PyErr_Occurred())
+            result = converted.write([&](Py_ssize_t, VariantArg* arg) { host->add(handle, arg); });
+    }
+    Py_DECREF(items);
+    if (result < 0) return nullptr;
+    Py_RETURN_NONE;
+}
+
+template <class Host>
+PyObject* remove(PyObject* self, PyObject* value) {
+    VariantArg arg;
+    if (!to_variant(value, &arg)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    int32_t removed = host->remove(fn_clr_handle(self), &arg);
+    if (PyErr_Occurred()) return nullptr;
+    if (removed == 0) {
+        PyErr_SetString(PyExc_ValueError, "list.remove(x): x not in list");
+        return nullptr;
+    }
+    Py_RETURN_NONE;
+}
+
+template <class Host>
+PyObject* pop(PyObject* self, PyObject* args) {
+    Py_ssize_t argc = PyTuple_GET_SIZE(args);
+    if (fn_check_args_count_out_of_range(argc, "pop", 0, 1)) return nullptr;
+    int32_t index = 0;
+    if (argc == 1 && !fn_list_pop_index(PyTuple_GET_ITEM(args, 0), &index)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    PyObject* item = nullptr;
+    int32_t status = host->pop(fn_clr_handle(self), static_cast<int32_t>(argc), index, &item);
+    if (status == 0) return fn_take_clr_item(item);
+    Py_XDECREF(item);
+    if (PyErr_Occurred()) return nullptr;
+    if (status == 1 || status == 2) {
+        PyErr_SetString(PyExc_IndexError, status == 1 ? "pop from empty list" : "pop index out of range");
+        return nullptr;
+    }
+    return fn_clr_call_failed("Pop");
+}
+
+template <class Host>
+PyObject* clear(PyObject* self, PyObject*) {
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->clear(fn_clr_handle(self));
+    if (PyErr_Occurred()) return nullptr;
+    Py_RETURN_NONE;
+}
+
+template <class Host, bool kEnsureCapacity>
+PyObject* inplace_concat(PyObject* self, PyObject* other) {
+    PyObject* done = extend<Host, kEnsureCapacity>(self, other);
+    if (!done) return nullptr;
+    Py_DECREF(done);
+    Py_INCREF(self);
+    return self;
+}
+
+template <class Host>
+PyObject* inplace_repeat(PyObject* self, Py_ssize_t count) {
+    int32_t narrowed;
+    if (!fn_count_to_int32(count, &narrowed)) return nullptr;
+    auto* host = fn_bound_host<Host>();
+    if (!host) return nullptr;
+    host->sq_inplace_repeat(fn_clr_handle(self), narrowed);
+    if (PyErr_Occurred()) return nullptr;
+    Py_INCREF(self);
+    return self;
+}
+
+}  // namespace list_ops

@@ -10,11 +10,7 @@ namespace {
 using Host = PyHost_cs_A31206A9_Point;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_Point;
-
-const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
-
-Host* host() { return Host::get_instance(); }
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_Point;
 
 ShlPointObject& record_of(PyObject* self) { return fn_value_record<ShlPointObject>(self); }
 
@@ -39,9 +35,7 @@ const pygen::Overload kFromPointF = {kValue, 1, &kPointF};
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // Point(), Point(int), Point(Size), Point(x, y); keywords are not read.
 int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
@@ -73,96 +67,27 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlPointObject& a, const ShlPointObject& b) { return a.x == b.x && a.y == b.y; }
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlPointObject>(self, other, op, kType, equal);
-}
+constexpr auto wrpPye_tybm_tp_richcompare = fn_value_tp_richcompare<kType, &ShlPointObject::x, &ShlPointObject::y>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_point_x_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).x); }
-int wrpPye_bltp_point_x_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).x);
-}
-PyObject* wrpPye_bltp_point_y_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).y); }
-int wrpPye_bltp_point_y_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).y);
-}
-
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlPointObject own = record_of(self);
-    return pygen::bool_result(host()->get_IsEmpty(&own));
-}
+constexpr auto wrpPye_bltp_point_x_getter = fn_value_get<&ShlPointObject::x>;
+constexpr auto wrpPye_bltp_point_x_setter = fn_value_set<&ShlPointObject::x>;
+constexpr auto wrpPye_bltp_point_y_getter = fn_value_get<&ShlPointObject::y>;
+constexpr auto wrpPye_bltp_point_y_setter = fn_value_set<&ShlPointObject::y>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 // ---------------------------------------------------------------- methods
 
 PyObject* wrpPye_bltp_point_empty(PyObject*, PyObject*) { return fn_conv_clr_point_to_py_point(ShlPointObject{}); }
 
 // offset(dx, dy) or offset(p): moves this point.
-PyObject* wrpPy_mgfn_000_offset(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    int32_t dx = 0, dy = 0;
-    ShlPointObject p{};
-    void* const by_deltas[] = {&dx, &dy};
-    void* const by_point[] = {&p};
-    void* const* const targets[] = {by_deltas, by_point};
-    const int form = pygen::select(kOffset, 2, args, kwargs, targets);
-    if (form < 0) return nullptr;
-    ShlPointObject own = record_of(self);
-    if (form == 0) {
-        host()->call_000_Offset(&own, dx, dy);
-    } else {
-        host()->call_001_Offset(&own, &p);
-    }
-    return fn_value_type_store_result(self, own);
-}
-
-using PointSizeOp = void (Host::*)(const ShlPointObject*, const ShlSizeObject*, ShlPointObject*) const;
-
-PyObject* call_point_size(PointSizeOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlPointObject pt{};
-    ShlSizeObject sz{};
-    void* const targets[] = {&pt, &sz};
-    if (!pygen::parse(kAddOrSubtract, args, kwargs, targets)) return nullptr;
-    ShlPointObject out{};
-    (host()->*op)(&pt, &sz, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_add(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_point_size(&Host::call_000_Add, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_subtract(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_point_size(&Host::call_000_Subtract, args, kwargs);
-}
-
-using FromPointFOp = void (Host::*)(const ShlPointFObject*, ShlPointObject*) const;
-
-PyObject* call_from_point_f(FromPointFOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlPointFObject value{};
-    void* const targets[] = {&value};
-    if (!pygen::parse(kFromPointF, args, kwargs, targets)) return nullptr;
-    ShlPointObject out{};
-    (host()->*op)(&value, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_ceiling(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_point_f(&Host::call_000_Ceiling, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_truncate(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_point_f(&Host::call_000_Truncate, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_round(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_point_f(&Host::call_000_Round, args, kwargs);
-}
+constexpr auto wrpPy_mgfn_000_offset = fn_value_method<kOffset, &Host::call_000_Offset, &Host::call_001_Offset>;
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kAddOrSubtract, kType>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kAddOrSubtract, kType>;
+constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<&Host::call_000_Ceiling, kFromPointF, kType>;
+constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<&Host::call_000_Truncate, kFromPointF, kType>;
+constexpr auto wrpPy_mtfn_000_round = fn_value_static<&Host::call_000_Round, kFromPointF, kType>;
 
 // ---------------------------------------------------------------- tables
 

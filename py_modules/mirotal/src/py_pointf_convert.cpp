@@ -9,11 +9,7 @@ namespace {
 using Host = PyHost_cs_EDE1485C_PointF;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_PointF;
-
-const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
-
-Host* host() { return Host::get_instance(); }
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_PointF;
 
 ShlPointFObject& record_of(PyObject* self) { return fn_value_record<ShlPointFObject>(self); }
 
@@ -30,9 +26,7 @@ const pygen::Overload kWithSize[] = {{kPtSz, 2, kPointFSize}, {kPtSz, 2, kPointF
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // PointF(), PointF(x, y); keywords are not read.
 int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
@@ -48,28 +42,15 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlPointFObject& a, const ShlPointFObject& b) { return a.x == b.x && a.y == b.y; }
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlPointFObject>(self, other, op, kType, equal);
-}
+constexpr auto wrpPye_tybm_tp_richcompare = fn_value_tp_richcompare<kType, &ShlPointFObject::x, &ShlPointFObject::y>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_point_f_x_getter(PyObject* self, void*) { return PyFloat_FromDouble(record_of(self).x); }
-int wrpPye_bltp_point_f_x_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_float64(value, &record_of(self).x);
-}
-PyObject* wrpPye_bltp_point_f_y_getter(PyObject* self, void*) { return PyFloat_FromDouble(record_of(self).y); }
-int wrpPye_bltp_point_f_y_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_float64(value, &record_of(self).y);
-}
-
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlPointFObject own = record_of(self);
-    return pygen::bool_result(host()->get_IsEmpty(&own));
-}
+constexpr auto wrpPye_bltp_point_f_x_getter = fn_value_get<&ShlPointFObject::x>;
+constexpr auto wrpPye_bltp_point_f_x_setter = fn_value_set<&ShlPointFObject::x>;
+constexpr auto wrpPye_bltp_point_f_y_getter = fn_value_get<&ShlPointFObject::y>;
+constexpr auto wrpPye_bltp_point_f_y_setter = fn_value_set<&ShlPointFObject::y>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 // ---------------------------------------------------------------- methods
 
@@ -77,12 +58,10 @@ PyObject* wrpPye_bltp_point_f_empty(PyObject*, PyObject*) {
     return fn_conv_clr_point_f_to_py_point_f(ShlPointFObject{});
 }
 
-using WithSizeOp = void (Host::*)(const ShlPointFObject*, const ShlSizeObject*, ShlPointFObject*) const;
-using WithSizeFOp = void (Host::*)(const ShlPointFObject*, const ShlSizeFObject*, ShlPointFObject*) const;
-
 // The group (pt, sz: Size) then (pt, sz: SizeF).
-PyObject* call_with_size(WithSizeOp with_size, WithSizeFOp with_size_f, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
+template <auto WithSize, auto WithSizeF>
+PyObject* call_with_size(PyObject*, PyObject* args, PyObject* kwargs) {
+    if (pygen::invalidate(wrpPy_validity::get_aggregate_host_state())) return nullptr;
     ShlPointFObject pt{};
     ShlSizeObject sz{};
     ShlPointFObject ptf{};
@@ -94,20 +73,15 @@ PyObject* call_with_size(WithSizeOp with_size, WithSizeFOp with_size_f, PyObject
     if (form < 0) return nullptr;
     ShlPointFObject out{};
     if (form == 0) {
-        (host()->*with_size)(&pt, &sz, &out);
+        (Host::get_instance()->*WithSize)(&pt, &sz, &out);
     } else {
-        (host()->*with_size_f)(&ptf, &szf, &out);
+        (Host::get_instance()->*WithSizeF)(&ptf, &szf, &out);
     }
     return fn_value_type_record_result(kType, out);
 }
 
-PyObject* wrpPy_mgfn_000_add(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_with_size(&Host::call_000_Add, &Host::call_001_Add, args, kwargs);
-}
-
-PyObject* wrpPy_mgfn_000_subtract(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_with_size(&Host::call_000_Subtract, &Host::call_001_Subtract, args, kwargs);
-}
+constexpr auto wrpPy_mgfn_000_add = call_with_size<&Host::call_000_Add, &Host::call_001_Add>;
+constexpr auto wrpPy_mgfn_000_subtract = call_with_size<&Host::call_000_Subtract, &Host::call_001_Subtract>;
 
 // ---------------------------------------------------------------- tables
 

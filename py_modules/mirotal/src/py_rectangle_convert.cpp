@@ -11,18 +11,11 @@ namespace {
 using Host = PyHost_cs_56D518C3_Rectangle;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_Rectangle;
+using R = ShlRectangleObject;
 
-const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
-
-Host* host() { return Host::get_instance(); }
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_Rectangle;
 
 ShlRectangleObject& record_of(PyObject* self) { return fn_value_record<ShlRectangleObject>(self); }
-
-// .NET's unchecked int addition.
-int32_t wrapping_sum(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
 
 // ---------------------------------------------------------------- parameters
 
@@ -61,9 +54,7 @@ const pygen::Overload kTwoRectangles = {kAB, 2, kRectanglePair};
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // Rectangle(), Rectangle(Point, Size), Rectangle(x, y, width, height);
 // keywords are not read.
@@ -94,230 +85,51 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlRectangleObject& a, const ShlRectangleObject& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlRectangleObject>(self, other, op, kType, equal);
-}
+constexpr auto wrpPye_tybm_tp_richcompare = fn_value_tp_richcompare<kType, &R::x, &R::y, &R::width, &R::height>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_rectangle_x_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).x); }
-int wrpPye_bltp_rectangle_x_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).x);
-}
-PyObject* wrpPye_bltp_rectangle_y_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).y); }
-int wrpPye_bltp_rectangle_y_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).y);
-}
-PyObject* wrpPye_bltp_rectangle_width_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).width); }
-int wrpPye_bltp_rectangle_width_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).width);
-}
-PyObject* wrpPye_bltp_rectangle_height_getter(PyObject* self, void*) {
-    return PyLong_FromLong(record_of(self).height);
-}
-int wrpPye_bltp_rectangle_height_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).height);
-}
-
-PyObject* wrpPye_bltp_rectangle_location_getter(PyObject* self, void*) {
-    const ShlRectangleObject& r = record_of(self);
-    return fn_conv_clr_point_to_py_point(ShlPointObject{r.x, r.y});
-}
-int wrpPye_bltp_rectangle_location_setter(PyObject* self, PyObject* value, void*) {
-    if (!pygen::setter_value(value)) return -1;
-    if (!fn_value_type_check(value, &wrpPye_tyds_FFFFFFFF_Point)) {
-        PyErr_Format(PyExc_TypeError, "\"Point\" is required (got type '%s')", Py_TYPE(value)->tp_name);
-        return -1;
-    }
-    const ShlPointObject& p = fn_value_record<ShlPointObject>(value);
-    record_of(self).x = p.x;
-    record_of(self).y = p.y;
-    return 0;
-}
-
-PyObject* wrpPye_bltp_rectangle_size_getter(PyObject* self, void*) {
-    const ShlRectangleObject& r = record_of(self);
-    return fn_conv_clr_size_to_py_size(ShlSizeObject{r.width, r.height});
-}
-int wrpPye_bltp_rectangle_size_setter(PyObject* self, PyObject* value, void*) {
-    if (!pygen::setter_value(value)) return -1;
-    if (!fn_value_type_check(value, &wrpPye_tyds_FFFFFFFF_Size)) {
-        PyErr_Format(PyExc_TypeError, "\"Size\" is required (got type '%s')", Py_TYPE(value)->tp_name);
-        return -1;
-    }
-    const ShlSizeObject& s = fn_value_record<ShlSizeObject>(value);
-    record_of(self).width = s.width;
-    record_of(self).height = s.height;
-    return 0;
-}
-
-PyObject* wrpPye_bltp_rectangle_left_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).x); }
-PyObject* wrpPye_bltp_rectangle_top_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).y); }
-PyObject* wrpPye_bltp_rectangle_right_getter(PyObject* self, void*) {
-    return PyLong_FromLong(wrapping_sum(record_of(self).x, record_of(self).width));
-}
-PyObject* wrpPye_bltp_rectangle_bottom_getter(PyObject* self, void*) {
-    return PyLong_FromLong(wrapping_sum(record_of(self).y, record_of(self).height));
-}
-
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlRectangleObject own = record_of(self);
-    return pygen::bool_result(host()->get_IsEmpty(&own));
-}
+constexpr auto wrpPye_bltp_rectangle_x_getter = fn_value_get<&R::x>;
+constexpr auto wrpPye_bltp_rectangle_x_setter = fn_value_set<&R::x>;
+constexpr auto wrpPye_bltp_rectangle_y_getter = fn_value_get<&R::y>;
+constexpr auto wrpPye_bltp_rectangle_y_setter = fn_value_set<&R::y>;
+constexpr auto wrpPye_bltp_rectangle_width_getter = fn_value_get<&R::width>;
+constexpr auto wrpPye_bltp_rectangle_width_setter = fn_value_set<&R::width>;
+constexpr auto wrpPye_bltp_rectangle_height_getter = fn_value_get<&R::height>;
+constexpr auto wrpPye_bltp_rectangle_height_setter = fn_value_set<&R::height>;
+constexpr auto wrpPye_bltp_rectangle_location_getter = fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_Point, ShlPointObject, &R::x, &R::y>;
+constexpr auto wrpPye_bltp_rectangle_location_setter = fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_Point, ShlPointObject, &R::x, &R::y>;
+constexpr auto wrpPye_bltp_rectangle_size_getter = fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_Size, ShlSizeObject, &R::width, &R::height>;
+constexpr auto wrpPye_bltp_rectangle_size_setter = fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_Size, ShlSizeObject, &R::width, &R::height>;
+constexpr auto wrpPye_bltp_rectangle_left_getter = fn_value_get<&R::x>;
+constexpr auto wrpPye_bltp_rectangle_top_getter = fn_value_get<&R::y>;
+constexpr auto wrpPye_bltp_rectangle_right_getter = fn_value_far_edge<&R::x, &R::width>;
+constexpr auto wrpPye_bltp_rectangle_bottom_getter = fn_value_far_edge<&R::y, &R::height>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 // ---------------------------------------------------------------- methods
 
-PyObject* wrpPye_bltp_rectangle_empty(PyObject*, PyObject*) {
-    return fn_conv_clr_rectangle_to_py_rectangle(ShlRectangleObject{});
-}
+PyObject* wrpPye_bltp_rectangle_empty(PyObject*, PyObject*) { return fn_value_type_new(kType, R{}); }
 
 // contains(x, y), contains(pt) or contains(rect).
-PyObject* wrpPy_mgfn_000_contains(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    int32_t x = 0, y = 0;
-    ShlPointObject pt{};
-    ShlRectangleObject rect{};
-    void* const by_xy[] = {&x, &y};
-    void* const by_point[] = {&pt};
-    void* const by_rect[] = {&rect};
-    void* const* const targets[] = {by_xy, by_point, by_rect};
-    const int form = pygen::select(kContains, 3, args, kwargs, targets);
-    if (form < 0) return nullptr;
-    const ShlRectangleObject own = record_of(self);
-    if (form == 0) return pygen::bool_result(host()->call_000_Contains(&own, x, y));
-    if (form == 1) return pygen::bool_result(host()->call_001_Contains(&own, &pt));
-    return pygen::bool_result(host()->call_002_Contains(&own, &rect));
-}
-
+constexpr auto wrpPy_mgfn_000_contains =
+    fn_value_method<kContains, &Host::call_000_Contains, &Host::call_001_Contains, &Host::call_002_Contains>;
 // offset(pos) or offset(x, y): moves this rectangle.
-PyObject* wrpPy_mgfn_000_offset(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlPointObject pos{};
-    int32_t x = 0, y = 0;
-    void* const by_point[] = {&pos};
-    void* const by_xy[] = {&x, &y};
-    void* const* const targets[] = {by_point, by_xy};
-    const int form = pygen::select(kOffset, 2, args, kwargs, targets);
-    if (form < 0) return nullptr;
-    ShlRectangleObject own = record_of(self);
-    if (form == 0) {
-        host()->call_000_Offset(&own, &pos);
-    } else {
-        host()->call_001_Offset(&own, x, y);
-    }
-    return fn_value_type_store_result(self, own);
-}
-
-PyObject* wrpPy_mtfn_000_from_ltrb(PyObject*, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    void* const targets[] = {&left, &top, &right, &bottom};
-    if (!pygen::parse(kFromLTRB, args, kwargs, targets)) return nullptr;
-    ShlRectangleObject out{};
-    host()->call_000_FromLTRB(left, top, right, bottom, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-using FromRectangleFOp = void (Host::*)(const ShlRectangleFObject*, ShlRectangleObject*) const;
-
-PyObject* call_from_rectangle_f(FromRectangleFOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlRectangleFObject value{};
-    void* const targets[] = {&value};
-    if (!pygen::parse(kFromRectangleF, args, kwargs, targets)) return nullptr;
-    ShlRectangleObject out{};
-    (host()->*op)(&value, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_ceiling(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_rectangle_f(&Host::call_000_Ceiling, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_truncate(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_rectangle_f(&Host::call_000_Truncate, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_round(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_rectangle_f(&Host::call_000_Round, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_intersects_with(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlRectangleObject rect{};
-    void* const targets[] = {&rect};
-    if (!pygen::parse(kOneRectangle, args, kwargs, targets)) return nullptr;
-    const ShlRectangleObject own = record_of(self);
-    return pygen::bool_result(host()->call_000_IntersectsWith(&own, &rect));
-}
-
-using BinaryOp = void (Host::*)(const ShlRectangleObject*, const ShlRectangleObject*, ShlRectangleObject*) const;
-
-PyObject* call_binary(BinaryOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlRectangleObject a{}, b{};
-    void* const targets[] = {&a, &b};
-    if (!pygen::parse(kTwoRectangles, args, kwargs, targets)) return nullptr;
-    ShlRectangleObject out{};
-    (host()->*op)(&a, &b, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_union(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_000_Union, args, kwargs);
-}
-
-// inflate through an object: inflate(width, height) or inflate(size) grows it.
-PyObject* wrpPy_mxml_000_inflate(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    int32_t width = 0, height = 0;
-    ShlSizeObject size{};
-    void* const by_amounts[] = {&width, &height};
-    void* const by_size[] = {&size};
-    void* const* const targets[] = {by_amounts, by_size};
-    const int form = pygen::select(kInflateSelf, 2, args, kwargs, targets);
-    if (form < 0) return nullptr;
-    ShlRectangleObject own = record_of(self);
-    if (form == 0) {
-        host()->call_000_Inflate(&own, width, height);
-    } else {
-        host()->call_001_Inflate(&own, &size);
-    }
-    return fn_value_type_store_result(self, own);
-}
-
-// inflate through the type: inflate(rect, x, y), a new rectangle.
-PyObject* wrpPy_mxml_001_inflate(PyObject*, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlRectangleObject rect{};
-    int32_t x = 0, y = 0;
-    void* const targets[] = {&rect, &x, &y};
-    if (!pygen::parse(kInflateStatic, args, kwargs, targets)) return nullptr;
-    ShlRectangleObject out{};
-    host()->call_002_Inflate(&rect, x, y, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-// intersect through an object: intersect(rect) makes it the intersection.
-PyObject* wrpPy_mxml_000_intersect(PyObject* self, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlRectangleObject rect{};
-    void* const targets[] = {&rect};
-    if (!pygen::parse(kOneRectangle, args, kwargs, targets)) return nullptr;
-    ShlRectangleObject own = record_of(self);
-    host()->call_000_Intersect(&own, &rect);
-    return fn_value_type_store_result(self, own);
-}
-
-// intersect through the type: intersect(a, b), a new rectangle.
-PyObject* wrpPy_mxml_001_intersect(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_001_Intersect, args, kwargs);
-}
+constexpr auto wrpPy_mgfn_000_offset = fn_value_method<kOffset, &Host::call_000_Offset, &Host::call_001_Offset>;
+constexpr auto wrpPy_mtfn_000_from_ltrb = fn_value_static<&Host::call_000_FromLTRB, kFromLTRB, kType>;
+constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<&Host::call_000_Ceiling, kFromRectangleF, kType>;
+constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<&Host::call_000_Truncate, kFromRectangleF, kType>;
+constexpr auto wrpPy_mtfn_000_round = fn_value_static<&Host::call_000_Round, kFromRectangleF, kType>;
+constexpr auto wrpPy_mtfn_000_intersects_with = fn_value_method<kOneRectangle, &Host::call_000_IntersectsWith>;
+constexpr auto wrpPy_mtfn_000_union = fn_value_static<&Host::call_000_Union, kTwoRectangles, kType>;
+// inflate through an object: inflate(width, height) or inflate(size) grows it; through the type:
+// inflate(rect, x, y), a new rectangle.
+constexpr auto wrpPy_mxml_000_inflate = fn_value_method<kInflateSelf, &Host::call_000_Inflate, &Host::call_001_Inflate>;
+constexpr auto wrpPy_mxml_001_inflate = fn_value_static<&Host::call_002_Inflate, kInflateStatic, kType>;
+// intersect through an object: intersect(rect) makes it the intersection;
+// through the type: intersect(a, b), a new rectangle.
+constexpr auto wrpPy_mxml_000_intersect = fn_value_method<kOneRectangle, &Host::call_000_Intersect>;
+constexpr auto wrpPy_mxml_001_intersect = fn_value_static<&Host::call_001_Intersect, kTwoRectangles, kType>;
 
 // ---------------------------------------------------------------- tables
 

@@ -9,11 +9,7 @@ namespace {
 using Host = PyHost_cs_9AEB81BC_Size;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_Size;
-
-const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
-
-Host* host() { return Host::get_instance(); }
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_Size;
 
 ShlSizeObject& record_of(PyObject* self) { return fn_value_record<ShlSizeObject>(self); }
 
@@ -30,9 +26,7 @@ const pygen::Overload kFromSizeF = {kValue, 1, &kSizeF};
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // Size(), Size(Point), Size(width, height); keywords are not read.
 int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
@@ -58,76 +52,26 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlSizeObject& a, const ShlSizeObject& b) { return a.width == b.width && a.height == b.height; }
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlSizeObject>(self, other, op, kType, equal);
-}
+constexpr auto wrpPye_tybm_tp_richcompare =
+    fn_value_tp_richcompare<kType, &ShlSizeObject::width, &ShlSizeObject::height>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_size_width_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).width); }
-int wrpPye_bltp_size_width_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).width);
-}
-PyObject* wrpPye_bltp_size_height_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).height); }
-int wrpPye_bltp_size_height_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_int32(value, &record_of(self).height);
-}
-
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlSizeObject own = record_of(self);
-    return pygen::bool_result(host()->get_IsEmpty(&own));
-}
+constexpr auto wrpPye_bltp_size_width_getter = fn_value_get<&ShlSizeObject::width>;
+constexpr auto wrpPye_bltp_size_width_setter = fn_value_set<&ShlSizeObject::width>;
+constexpr auto wrpPye_bltp_size_height_getter = fn_value_get<&ShlSizeObject::height>;
+constexpr auto wrpPye_bltp_size_height_setter = fn_value_set<&ShlSizeObject::height>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 // ---------------------------------------------------------------- methods
 
 PyObject* wrpPye_bltp_size_empty(PyObject*, PyObject*) { return fn_conv_clr_size_to_py_size(ShlSizeObject{}); }
 
-using BinaryOp = void (Host::*)(const ShlSizeObject*, const ShlSizeObject*, ShlSizeObject*) const;
-
-PyObject* call_binary(BinaryOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlSizeObject sz1{}, sz2{};
-    void* const targets[] = {&sz1, &sz2};
-    if (!pygen::parse(kBinary, args, kwargs, targets)) return nullptr;
-    ShlSizeObject out{};
-    (host()->*op)(&sz1, &sz2, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-using FromSizeFOp = void (Host::*)(const ShlSizeFObject*, ShlSizeObject*) const;
-
-PyObject* call_from_size_f(FromSizeFOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlSizeFObject value{};
-    void* const targets[] = {&value};
-    if (!pygen::parse(kFromSizeF, args, kwargs, targets)) return nullptr;
-    ShlSizeObject out{};
-    (host()->*op)(&value, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_add(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_000_Add, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_ceiling(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_size_f(&Host::call_000_Ceiling, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_subtract(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_000_Subtract, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_truncate(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_size_f(&Host::call_000_Truncate, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_round(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_from_size_f(&Host::call_000_Round, args, kwargs);
-}
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kBinary, kType>;
+constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<&Host::call_000_Ceiling, kFromSizeF, kType>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kBinary, kType>;
+constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<&Host::call_000_Truncate, kFromSizeF, kType>;
+constexpr auto wrpPy_mtfn_000_round = fn_value_static<&Host::call_000_Round, kFromSizeF, kType>;
 
 // ---------------------------------------------------------------- tables
 

@@ -9,11 +9,7 @@ namespace {
 using Host = PyHost_cs_3C9568BB_SizeF;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_SizeF;
-
-const PyHostState* wrpPy_tybm_get_aggregate_host_state() { return wrpPy_validity::get_aggregate_host_state(); }
-
-Host* host() { return Host::get_instance(); }
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_SizeF;
 
 ShlSizeFObject& record_of(PyObject* self) { return fn_value_record<ShlSizeFObject>(self); }
 
@@ -27,9 +23,7 @@ const pygen::Overload kBinary = {kSz1Sz2, 2, kSizeFPair};
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // SizeF(), SizeF(SizeF), SizeF(PointF), SizeF(width, height); keywords are not read.
 int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
@@ -59,70 +53,25 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlSizeFObject& a, const ShlSizeFObject& b) { return a.width == b.width && a.height == b.height; }
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlSizeFObject>(self, other, op, kType, equal);
-}
+constexpr auto wrpPye_tybm_tp_richcompare =
+    fn_value_tp_richcompare<kType, &ShlSizeFObject::width, &ShlSizeFObject::height>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_size_f_width_getter(PyObject* self, void*) { return PyFloat_FromDouble(record_of(self).width); }
-int wrpPye_bltp_size_f_width_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_float64(value, &record_of(self).width);
-}
-PyObject* wrpPye_bltp_size_f_height_getter(PyObject* self, void*) {
-    return PyFloat_FromDouble(record_of(self).height);
-}
-int wrpPye_bltp_size_f_height_setter(PyObject* self, PyObject* value, void*) {
-    return fn_value_type_set_float64(value, &record_of(self).height);
-}
-
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlSizeFObject own = record_of(self);
-    return pygen::bool_result(host()->get_IsEmpty(&own));
-}
+constexpr auto wrpPye_bltp_size_f_width_getter = fn_value_get<&ShlSizeFObject::width>;
+constexpr auto wrpPye_bltp_size_f_width_setter = fn_value_set<&ShlSizeFObject::width>;
+constexpr auto wrpPye_bltp_size_f_height_getter = fn_value_get<&ShlSizeFObject::height>;
+constexpr auto wrpPye_bltp_size_f_height_setter = fn_value_set<&ShlSizeFObject::height>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 // ---------------------------------------------------------------- methods
 
 PyObject* wrpPye_bltp_size_f_empty(PyObject*, PyObject*) { return fn_conv_clr_size_f_to_py_size_f(ShlSizeFObject{}); }
 
-using BinaryOp = void (Host::*)(const ShlSizeFObject*, const ShlSizeFObject*, ShlSizeFObject*) const;
-
-PyObject* call_binary(BinaryOp op, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    ShlSizeFObject sz1{}, sz2{};
-    void* const targets[] = {&sz1, &sz2};
-    if (!pygen::parse(kBinary, args, kwargs, targets)) return nullptr;
-    ShlSizeFObject out{};
-    (host()->*op)(&sz1, &sz2, &out);
-    return fn_value_type_record_result(kType, out);
-}
-
-PyObject* wrpPy_mtfn_000_add(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_000_Add, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_subtract(PyObject*, PyObject* args, PyObject* kwargs) {
-    return call_binary(&Host::call_000_Subtract, args, kwargs);
-}
-
-PyObject* wrpPy_mtfn_000_to_point_f(PyObject* self, PyObject*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlSizeFObject own = record_of(self);
-    ShlPointFObject out{};
-    host()->call_000_ToPointF(&own, &out);
-    return fn_value_type_record_result(&wrpPye_tyds_FFFFFFFF_PointF, out);
-}
-
-PyObject* wrpPy_mtfn_000_to_size(PyObject* self, PyObject*) {
-    if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;
-    const ShlSizeFObject own = record_of(self);
-    ShlSizeObject out{};
-    host()->call_000_ToSize(&own, &out);
-    return fn_value_type_record_result(&wrpPye_tyds_FFFFFFFF_Size, out);
-}
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kBinary, kType>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kBinary, kType>;
+constexpr auto wrpPy_mtfn_000_to_point_f = fn_value_convert<&Host::call_000_ToPointF, &wrpPye_tyds_FFFFFFFF_PointF>;
+constexpr auto wrpPy_mtfn_000_to_size = fn_value_convert<&Host::call_000_ToSize, &wrpPye_tyds_FFFFFFFF_Size>;
 
 // ---------------------------------------------------------------- tables
 

@@ -8,7 +8,12 @@
 
 #include <Python.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "py_clr_object.h"
 #include "py_generated_support.h"
@@ -116,4 +121,223 @@ PyObject* fn_value_type_store_result(PyObject* self, const Record& updated) {
 template <auto Convert, PyTypeObject* Type>
 constexpr pygen::Param fn_value_param() {
     return {pygen::convert_as<Convert>, pygen::maybe_instance<Type>};
+}
+
+// ------------------------------------------------------------------ shared members
+//
+// Template members that each value type instantiates with its own fields and
+// host delegates. An operation is named by the host's member function: its
+// class gives the host (instance, validity), its parameters the records and
+// scalars to parse, to pass by address or by value, and to receive.
+
+namespace fn_value_detail {
+
+template <typename F>
+struct field;
+template <typename R, typename T>
+struct field<T R::*> {
+    using Record = R;
+    using Type = T;
+};
+
+template <typename Op>
+struct op;
+template <typename H, typename Ret, typename... P>
+struct op<Ret (H::*)(P...) const> {
+    using Host = H;
+    using Result = Ret;
+    using Params = std::tuple<P...>;
+    using Values = std::tuple<std::remove_cv_t<std::remove_pointer_t<P>>...>;
+    static constexpr std::size_t arity = sizeof...(P);
+    static const PyHostState* state() { return PyClrTypeValidity<H>::get_aggregate_host_state(); }
+};
+
+// A stored value as the parameter wants it: records by address, scalars by value.
+template <typename P, typename V>
+auto pass(V& value) {
+    if constexpr (std::is_pointer_v<P>) {
+        return &value;
+    } else {
+        return value;
+    }
+}
+
+template <auto Op, std::size_t... I>
+auto invoke(typename op<decltype(Op)>::Values& values, std::index_sequence<I...>) {
+    using T = op<decltype(Op)>;
+    return (T::Host::get_instance()->*Op)(pass<std::tuple_element_t<I, typename T::Params>>(std::get<I>(values))...);
+}
+
+template <auto Op>
+auto invoke(typename op<decltype(Op)>::Values& values) {
+    return invoke<Op>(values, std::make_index_sequence<op<decltype(Op)>::arity>());
+}
+
+// The addresses of values[First .. First + N).
+template <std::size_t First, typename Values, std::size_t... I>
+void targets(Values& values, void** out, std::index_sequence<I...>) {
+    ((out[I] = &std::get<First + I>(values)), ...);
+}
+
+// An instance operation on a copy of the object's record (values[0]): a bool
+// query answers; an update (no result) becomes the object's value.
+template <auto Op>
+PyObject* run_instance(PyObject* self, typename op<decltype(Op)>::Values& values) {
+    using T = op<decltype(Op)>;
+    auto& own = std::get<0>(values);
+    own = fn_value_record<std::remove_reference_t<decltype(own)>>(self);
+    if constexpr (std::is_void_v<typename T::Result>) {
+        invoke<Op>(values);
+        return fn_value_type_store_result(self, own);
+    } else {
+        return pygen::bool_result(invoke<Op>(values));
+    }
+}
+
+}  // namespace fn_value_detail
+
+// tp_new of a value type whose host is `Host`.
+template <typename Host>
+PyObject* fn_value_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
+    return fn_value_type_checked_new(PyClrTypeValidity<Host>::get_aggregate_host_state(), type);
+}
+
+// tp_richcompare: == and != compare the listed fields.
+template <PyTypeObject* Type, auto... Fields>
+PyObject* fn_value_tp_richcompare(PyObject* self, PyObject* other, int op) {
+    using Record = typename fn_value_detail::field<std::tuple_element_t<0, std::tuple<decltype(Fields)...>>>::Record;
+    return fn_value_type_richcompare<Record>(self, other, op, Type, [](const Record& a, const Record& b) {
+        return ((a.*Fields == b.*Fields) && ...);
+    });
+}
+
+// Getter and setter of an int32 or float64 field.
+template <auto Field>
+PyObject* fn_value_get(PyObject* self, void*) {
+    using F = fn_value_detail::field<decltype(Field)>;
+    const auto value = fn_value_record<typename F::Record>(self).*Field;
+    if constexpr (std::is_same_v<typename F::Type, int32_t>) {
+        return PyLong_FromLong(value);
+    } else {
+        return PyFloat_FromDouble(value);
+    }
+}
+
+template <auto Field>
+int fn_value_set(PyObject* self, PyObject* value, void*) {
+    using F = fn_value_detail::field<decltype(Field)>;
+    auto* field = &(fn_value_record<typename F::Record>(self).*Field);
+    if constexpr (std::is_same_v<typename F::Type, int32_t>) {
+        return fn_value_type_set_int32(value, field);
+    } else {
+        return fn_value_type_set_float64(value, field);
+    }
+}
+
+// The far edge origin + extent: .NET's unchecked addition for int32 fields.
+template <auto Origin, auto Extent>
+PyObject* fn_value_far_edge(PyObject* self, void*) {
+    using F = fn_value_detail::field<decltype(Origin)>;
+    const auto& r = fn_value_record<typename F::Record>(self);
+    if constexpr (std::is_same_v<typename F::Type, int32_t>) {
+        return PyLong_FromLong(
+            static_cast<int32_t>(static_cast<uint32_t>(r.*Origin) + static_cast<uint32_t>(r.*Extent)));
+    } else {
+        return PyFloat_FromDouble(r.*Origin + r.*Extent);
+    }
+}
+
+// A pair of fields read and written as a value of `Type` (`Record`, whose
+// two fields in order). The setter refuses a deletion and any other type
+// with TypeError "\"<short type name>\" is required (got type '<type>')".
+template <PyTypeObject* Type, typename Record, auto First, auto Second>
+PyObject* fn_value_pair_get(PyObject* self, void*) {
+    using Owner = typename fn_value_detail::field<decltype(First)>::Record;
+    const Owner& r = fn_value_record<Owner>(self);
+    return fn_value_type_new(Type, Record{r.*First, r.*Second});
+}
+
+template <PyTypeObject* Type, typename Record, auto First, auto Second>
+int fn_value_pair_set(PyObject* self, PyObject* value, void*) {
+    using Owner = typename fn_value_detail::field<decltype(First)>::Record;
+    if (!pygen::setter_value(value)) return -1;
+    if (!fn_value_type_check(value, Type)) {
+        const char* dot = std::strrchr(Type->tp_name, '.');
+        PyErr_Format(PyExc_TypeError, "\"%s\" is required (got type '%s')", dot ? dot + 1 : Type->tp_name,
+                     Py_TYPE(value)->tp_name);
+        return -1;
+    }
+    const auto& [first, second] = fn_value_record<Record>(value);
+    Owner& r = fn_value_record<Owner>(self);
+    r.*First = first;
+    r.*Second = second;
+    return 0;
+}
+
+// A property the host computes from a copy of the record: a bool.
+template <auto Op>
+PyObject* fn_value_query(PyObject* self, void*) {
+    using T = fn_value_detail::op<decltype(Op)>;
+    if (pygen::invalidate(T::state())) return nullptr;
+    typename T::Values values{};
+    return fn_value_detail::run_instance<Op>(self, values);
+}
+
+// An argument-free method: the host fills a record of `Result` from a copy
+// of this object's record.
+template <auto Op, PyTypeObject* Result>
+PyObject* fn_value_convert(PyObject* self, PyObject*) {
+    using T = fn_value_detail::op<decltype(Op)>;
+    if (pygen::invalidate(T::state())) return nullptr;
+    typename T::Values values{};
+    std::get<0>(values) = fn_value_record<std::tuple_element_t<0, typename T::Values>>(self);
+    fn_value_detail::invoke<Op>(values);
+    return fn_value_type_record_result(Result, std::get<1>(values));
+}
+
+// A static method with one overload: its arguments are the operation's
+// parameters but the last, which receives a new object of `Result`.
+template <auto Op, const pygen::Overload& Args, PyTypeObject* Result>
+PyObject* fn_value_static(PyObject*, PyObject* args, PyObject* kwargs) {
+    using T = fn_value_detail::op<decltype(Op)>;
+    if (pygen::invalidate(T::state())) return nullptr;
+    typename T::Values values{};
+    void* targets[T::arity] = {};
+    fn_value_detail::targets<0>(values, targets, std::make_index_sequence<T::arity - 1>());
+    if (!pygen::parse(Args, args, kwargs, targets)) return nullptr;
+    fn_value_detail::invoke<Op>(values);
+    return fn_value_type_record_result(Result, std::get<T::arity - 1>(values));
+}
+
+// An instance method: its arguments are the operation's parameters after
+// the first, a copy of this object's record. A bool comes back as such; an
+// update becomes this object's value (None). With several operations the
+// forms are an overload group, form k calling operation k.
+namespace fn_value_detail {
+
+template <const auto& Forms, auto... Ops, std::size_t... K>
+PyObject* method(PyObject* self, PyObject* args, PyObject* kwargs, std::index_sequence<K...>) {
+    std::tuple<typename op<decltype(Ops)>::Values...> values{};
+    void* slots[sizeof...(Ops)][pygen::kMaxParams] = {};
+    (targets<1>(std::get<K>(values), slots[K], std::make_index_sequence<op<decltype(Ops)>::arity - 1>()), ...);
+    int form = 0;
+    if constexpr (sizeof...(Ops) == 1) {
+        if (!pygen::parse(Forms, args, kwargs, slots[0])) return nullptr;
+    } else {
+        void* const* const groups[] = {slots[K]...};
+        form = pygen::select(Forms, static_cast<int>(sizeof...(Ops)), args, kwargs, groups);
+        if (form < 0) return nullptr;
+    }
+    PyObject* result = nullptr;
+    ((form == static_cast<int>(K) ? (void)(result = run_instance<Ops>(self, std::get<K>(values))) : (void)0), ...);
+    return result;
+}
+
+}  // namespace fn_value_detail
+
+template <const auto& Forms, auto... Ops>
+PyObject* fn_value_method(PyObject* self, PyObject* args, PyObject* kwargs) {
+    using First = fn_value_detail::op<std::tuple_element_t<0, std::tuple<decltype(Ops)...>>>;
+    if (pygen::invalidate(First::state())) return nullptr;
+    return fn_value_detail::method<Forms, Ops...>(self, args, kwargs, std::index_sequence_for<decltype(Ops)...>());
 }

@@ -6,7 +6,8 @@
 // `_ArrayWrapper_<H>` (a live, fixed-length view of a .NET T[]; its Python
 // base is the runtime's `_ArrayWrapper`) and `_IterWrapper_<H>`, and the
 // array argument converter. Everything is a template over a tag's traits;
-// pygn_generic_instances.{h,cpp} name the instantiations.
+// the generator writes the instantiations from the element table
+// (idl/generic/drawing_generics.vidl) into gen_drawing_generics.{h,cpp}.
 //
 // A tag's traits:
 //   struct pygn_tag_FCB07591 {

@@ -11,7 +11,7 @@
 
 #include "gen_mirotal.h"
 #include "pygn_expl_stack_templates.h"
-#include "pygn_generic_instances.h"
+#include "gen_drawing_generics.h"
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
 #include "py_errors.h"

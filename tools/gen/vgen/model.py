@@ -5,6 +5,7 @@ generator cannot turn into sound code."""
 import os
 import re
 
+from . import generics
 from .idl import IdlError, parse_file
 from .kinds import ENUM_WIDTHS, Kind, builtin_kinds
 
@@ -341,6 +342,8 @@ class FileDesc:
         self.externs = []
         self.values = []
         self.kinds = []
+        self.generics = None  # the generic collections' namespace, if described here
+        self.elements = []
 
     @property
     def ident(self):
@@ -358,6 +361,8 @@ class Model:
         self.values = {}
         self.kinds = builtin_kinds()
         self.namespaces = []
+        self.generics = []
+        self.elements = {}
 
     # ------------------------------------------------------------------ load
     def load(self, path, emit=True):
@@ -378,13 +383,18 @@ class Model:
                 self._read_extern(node, desc)
             elif node.key == "namespace":
                 self._read_namespace(node, desc)
+            elif node.key == "generics":
+                generics.read_generics(self, node, desc)
+            elif node.key == "element":
+                generics.read_element(self, node, desc)
             else:
                 kind = node.key
                 words = node.words
                 if kind == "static" and words[:1] == ["class"]:
                     kind, words = "static class", words[1:]
                 if kind not in TYPE_KINDS:
-                    _fail(node, "unknown statement '%s' (expected module, include, extern, namespace or one of: %s)"
+                    _fail(node, "unknown statement '%s' (expected module, include, extern, namespace, generics, element "
+                          "or one of: %s)"
                           % (node.key, ", ".join(TYPE_KINDS)))
                 if len(words) != 1 or not _IDENT.match(words[0]):
                     _fail(node, "%s needs one name" % kind)
@@ -698,6 +708,7 @@ class Model:
         self._check_validity_cycles()
         for ns in self.namespaces:
             self._resolve_namespace(ns)
+        generics.resolve(self)
         return self
 
     def _lookup_type(self, name, node, what, owner):

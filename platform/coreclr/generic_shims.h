@@ -1,17 +1,18 @@
-// Velmora.Tessfold.Generic.SiApiArray_<tag>, SiApiEnumerable_<tag> and
-// SiApiEnumerator_<tag>: one-dimensional .NET arrays of a fixed length with
-// typed elements, as the drawing module's typed array wrappers drive them,
-// and their IEnumerable<T> enumerators. Input-only element types have only
-// the assignability test of their array class.
+// The shim classes of the typed arrays: Velmora.Tessfold.Generic.SiApiArray_<tag>,
+// SiApiEnumerable_<tag> and SiApiEnumerator_<tag> over one-dimensional .NET
+// arrays of a fixed length with typed elements, as the drawing module's
+// typed array wrappers drive them. The generated shims of the generic
+// collections declare them per tag with the macros at the end; an element
+// type that only crosses into .NET has only the assignability test.
+#pragma once
+
 #include <algorithm>
 
-#include "../generic_kinds.h"
+#include "generic_kinds.h"
 
-using namespace velmora::standin;
-using namespace velmora::standin::generic;
+namespace velmora::standin::generic::shims {
+
 using interop::guarded;
-
-namespace {
 
 template <class K>
 std::shared_ptr<TypedArray<K>> array_of(void* handle) {
@@ -23,7 +24,7 @@ std::shared_ptr<TypedArray<K>> array_of(void* handle) {
     return array;
 }
 
-[[noreturn]] void outside_bounds() {
+[[noreturn]] inline void outside_bounds() {
     throw DotNetException{"System.IndexOutOfRangeException", "Index was outside the bounds of the array."};
 }
 
@@ -33,7 +34,7 @@ bool in_range(const TypedArray<K>& array, int64_t index) {
 }
 
 // A Python position (negative ones count from the end) clamped to [0, size].
-std::size_t clamp_position(std::size_t size, int64_t position) {
+inline std::size_t clamp_position(std::size_t size, int64_t position) {
     int64_t n = static_cast<int64_t>(size);
     if (position < 0) position += n;
     return static_cast<std::size_t>(std::clamp<int64_t>(position, 0, n));
@@ -234,82 +235,38 @@ constexpr auto nocheck_entry() {
         return &ArrayShims<K>::get_item_nocheck;
 }
 
-}  // namespace
+}  // namespace velmora::standin::generic::shims
 
-// Element types that cross both ways or are returned: the array with all its
-// operations, its enumerable and its enumerator.
-#define VELMORA_GENERIC_ARRAY(K)                                                        \
-    VELMORA_SHIM_CLASS(generic_array_##K, "Velmora.Tessfold.Generic.SiApiArray_" K##_tag, \
-        VELMORA_SHIM("SqLength", ArrayShims<K>::length),                                \
-        VELMORA_SHIM("SqContains", ArrayShims<K>::contains),                            \
-        VELMORA_SHIM("SqGetItem", ArrayShims<K>::get_item),                             \
-        VELMORA_SHIM("SqGetItemNoCheck", nocheck_entry<K>()),                           \
-        VELMORA_SHIM("SqSetItem", ArrayShims<K>::set_item),                             \
-        VELMORA_SHIM("SqSetItemNoChek", ArrayShims<K>::set_item_nocheck),               \
-        VELMORA_SHIM("MpSetItems", ArrayShims<K>::set_items),                           \
-        VELMORA_SHIM("Reverse", ArrayShims<K>::reverse),                                \
-        VELMORA_SHIM("Sort", ArrayShims<K>::sort),                                      \
-        VELMORA_SHIM("IndexBy", ArrayShims<K>::index_by),                               \
-        VELMORA_SHIM("CountOf", ArrayShims<K>::count_of),                               \
-        VELMORA_SHIM("IsAssignableTo", assignable<K>))                                  \
-    VELMORA_SHIM_CLASS(generic_enumerable_##K, "Velmora.Tessfold.Generic.SiApiEnumerable_" K##_tag, \
-        VELMORA_SHIM("GetEnumerator", ArrayShims<K>::get_enumerator))                   \
-    VELMORA_SHIM_CLASS(generic_enumerator_##K, "Velmora.Tessfold.Generic.SiApiEnumerator_" K##_tag, \
-        VELMORA_SHIM("MoveNext", ArrayShims<K>::move_next))
+// The array shim class of an element type that the module has a Python type
+// for (with its enumerable and enumerator), and its element type entry.
+#define VELMORA_GENERIC_ARRAY_SHIMS(K, tag_text)                                                          \
+    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text,                          \
+        VELMORA_SHIM("SqLength", ::velmora::standin::generic::shims::ArrayShims<K>::length),                \
+        VELMORA_SHIM("SqContains", ::velmora::standin::generic::shims::ArrayShims<K>::contains),            \
+        VELMORA_SHIM("SqGetItem", ::velmora::standin::generic::shims::ArrayShims<K>::get_item),             \
+        VELMORA_SHIM("SqGetItemNoCheck", ::velmora::standin::generic::shims::nocheck_entry<K>()),           \
+        VELMORA_SHIM("SqSetItem", ::velmora::standin::generic::shims::ArrayShims<K>::set_item),             \
+        VELMORA_SHIM("SqSetItemNoChek", ::velmora::standin::generic::shims::ArrayShims<K>::set_item_nocheck), \
+        VELMORA_SHIM("MpSetItems", ::velmora::standin::generic::shims::ArrayShims<K>::set_items),           \
+        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ArrayShims<K>::reverse),                \
+        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ArrayShims<K>::sort),                      \
+        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ArrayShims<K>::index_by),               \
+        VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ArrayShims<K>::count_of),               \
+        VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::assignable<K>))                  \
+    VELMORA_SHIM_CLASS(K##_enumerable, "Velmora.Tessfold.Generic.SiApiEnumerable_" tag_text,                \
+        VELMORA_SHIM("GetEnumerator", ::velmora::standin::generic::shims::ArrayShims<K>::get_enumerator))   \
+    VELMORA_SHIM_CLASS(K##_enumerator, "Velmora.Tessfold.Generic.SiApiEnumerator_" tag_text,                \
+        VELMORA_SHIM("MoveNext", ::velmora::standin::generic::shims::ArrayShims<K>::move_next))             \
+    VELMORA_GENERIC_ELEMENT(K)
 
-// Element types that only cross into .NET.
-#define VELMORA_GENERIC_INPUT_ARRAY(K)                                                  \
-    VELMORA_SHIM_CLASS(generic_array_##K, "Velmora.Tessfold.Generic.SiApiArray_" K##_tag, \
-        VELMORA_SHIM("IsAssignableTo", assignable<K>))
+// The array shim class of an element type that only crosses into .NET.
+#define VELMORA_GENERIC_INPUT_ARRAY_SHIMS(K, tag_text)                                  \
+    VELMORA_SHIM_CLASS(K##_array, "Velmora.Tessfold.Generic.SiApiArray_" tag_text,        \
+        VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::assignable<K>)) \
+    VELMORA_GENERIC_ELEMENT(K)
 
-// The class names need the tags as literals.
-#define Single_tag "FCB07591"
-#define Int32_tag "A4A29720"
-#define Color_tag "ADFCB9C9"
-#define PointF_tag "2A1D6ECF"
-#define RectangleF_tag "37056592"
-#define EncoderParameter_tag "91E140D8"
-#define ByteArray_tag "8A028265"
-#define FontFamily_tag "3D48B6B2"
-#define ImageCodecInfo_tag "0B12C88A"
-#define Guid_tag "59F49626"
-#define PropertyItem_tag "8606C0B8"
-#define Region_tag "90ED2467"
-#define PreviewPageInfo_tag "B0C6ACAA"
-#define SingleArray_tag "F25B175D"
-#define Int16_tag "A2718E40"
-#define Int64_tag "E7C32114"
-#define ColorMap_tag "8D7E2A03"
-#define PaperSource_tag "AC7C9D35"
-#define PaperSize_tag "64F1E5C1"
-#define PrinterResolution_tag "7758351C"
-#define String_tag "CBE911FC"
-#define CharacterRange_tag "C678D6A4"
-#define Rectangle_tag "D94E3781"
-#define Point_tag "DC6A195F"
-
-VELMORA_GENERIC_ARRAY(Single)
-VELMORA_GENERIC_ARRAY(Int32)
-VELMORA_GENERIC_ARRAY(Color)
-VELMORA_GENERIC_ARRAY(PointF)
-VELMORA_GENERIC_ARRAY(RectangleF)
-VELMORA_GENERIC_ARRAY(EncoderParameter)
-VELMORA_GENERIC_ARRAY(ByteArray)
-VELMORA_GENERIC_ARRAY(FontFamily)
-VELMORA_GENERIC_ARRAY(ImageCodecInfo)
-VELMORA_GENERIC_ARRAY(Guid)
-VELMORA_GENERIC_ARRAY(PropertyItem)
-VELMORA_GENERIC_ARRAY(Region)
-VELMORA_GENERIC_ARRAY(PreviewPageInfo)
-
-VELMORA_GENERIC_INPUT_ARRAY(SingleArray)
-VELMORA_GENERIC_INPUT_ARRAY(Int16)
-VELMORA_GENERIC_INPUT_ARRAY(Int64)
-VELMORA_GENERIC_INPUT_ARRAY(ColorMap)
-VELMORA_GENERIC_INPUT_ARRAY(PaperSource)
-VELMORA_GENERIC_INPUT_ARRAY(PaperSize)
-VELMORA_GENERIC_INPUT_ARRAY(PrinterResolution)
-VELMORA_GENERIC_INPUT_ARRAY(String)
-VELMORA_GENERIC_INPUT_ARRAY(CharacterRange)
-VELMORA_GENERIC_INPUT_ARRAY(Rectangle)
-VELMORA_GENERIC_INPUT_ARRAY(Point)
+#define VELMORA_GENERIC_ELEMENT(K)                                                                       \
+    namespace {                                                                                          \
+    ::velmora::standin::generic::ElementType K##_element = ::velmora::standin::generic::element_type_of<K>(); \
+    const ::velmora::standin::generic::ElementTypeRegistrar K##_element_registrar{K##_element};           \
+    }

@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Cost of overload selection in generated groups, as ratios measured in one
+run: a call that the first overload takes is the unit; calls taken by later
+overloads after mismatches by type (prefilter) or by count (no conversion) cost
+no exception, while one after a real conversion failure (an Int32 overflow)
+does.
+
+    PYTHONPATH=build/py3.10:build/py3.10/testing NETCORE_WRAPPER_NETCORE_DIR_velmora=build/netcore \\
+        python3.10 bench/bench_overloads.py
+"""
+import ctypes
+import os
+import timeit
+
+import _velmora_gen_probe as probe
+
+
+def main():
+    lib = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
+        os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
+    standin = ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL | 4)
+    standin.velmora_standin_journal_set_enabled(0)  # keep memory flat
+    g = probe.Gizmo()
+    cases = [
+        ("single method, no arguments: g.describe()", lambda: g.describe()),
+        ("group, first overload: g.scale(2)", lambda: g.scale(2)),
+        ("group, second overload after a type mismatch: g.scale(2.5)", lambda: g.scale(2.5)),
+        ("group, third overload after two count mismatches: g.scale(1.0, 2.0)", lambda: g.scale(1.0, 2.0)),
+        ("group, second overload after an Int32 overflow: g.scale(2 ** 40)", lambda: g.scale(2 ** 40)),
+    ]
+    number = 200000
+    times = [min(timeit.repeat(call, number=number, repeat=5)) for _, call in cases]
+    unit = times[1]
+    for (name, _), t in zip(cases, times):
+        print("%-72s %6.2f  (%.0f ns)" % (name, t / unit, t / number * 1e9))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,266 @@
+"""The generator on descriptions of generic collections (`generics` and
+`element` blocks): what it refuses, and the shapes of what it writes for the
+module, for the stand-in, and for descriptions that use the T[] kinds."""
+import contextlib
+import io
+import os
+import sys
+import tempfile
+import textwrap
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
+
+import velmora_gen  # noqa: E402
+
+# Types the elements name: a value type, a class and a struct held by handle.
+TYPES = """
+extern value Point
+  record  ShlPointObject
+  size    8
+  to_clr  fn_conv_py_point_to_clr_point_v1
+  to_py   fn_conv_clr_point_to_py_point
+  header  py_point_convert.h
+  type    wrpPye_tyds_FFFFFFFF_Point
+  v0      fn_conv_py_point_to_clr_point_v0
+
+module demo
+
+class Thing
+  dotnet  Demo.Thing
+  hash    11111111
+  shim    Demo.WrpCs_Thing_AAAAAAAA
+  delegates
+    get_Sizes(this) -> Single_array
+    set_Sizes(this, value: Single_array)
+    call_000_Take(this, things: Thing_array)
+    btp_IsAssignableTo(this) -> bool
+  methods
+    take  call_000_Take
+  properties
+    sizes  get_Sizes set_Sizes
+
+struct Span
+  dotnet  Demo.Span
+  hash    22222222
+  shim    Demo.WrpCs_Span_BBBBBBBB
+  delegates
+    btp_IsAssignableTo(this) -> bool
+"""
+
+GENERICS = """
+generics demo._tessfold._generic
+  init        demo_generic_init
+  definition  demo_generic_definition
+  methods     demo_generic_methods
+  table       demo_generic_table
+  getter      demo_generic_getter
+  types       00000002 00000001 00000003 00000007
+  readers     00000004 00000001 00000002 00000003 00000005 00000006
+
+element 00000001
+  dotnet      System.Single
+  shape       full
+  kind        single
+  to_clr      fn_conv_py_float_to_clr_float<float>
+  reader      fn_conv_py_float_to_clr_float<float>  float
+  array_kind  Single_array
+
+element 00000002
+  dotnet      Demo.Point
+  shape       full
+  kind        value
+  type        Point
+  to_clr      fn_conv_py_point_to_clr_point_v1
+  to_py       fn_conv_clr_point_to_py_point
+  reader      fn_conv_py_point_to_clr_point_v1  ShlPointObject
+  standin     velmora::standin::drawing::PointRec
+  array_kind  Point_array
+
+element 00000003
+  dotnet      Demo.Thing
+  shape       full
+  kind        class
+  type        Thing
+  to_clr      wrpPy_conv_py_to_clr_11111111_Thing
+  to_py       wrpPy_conv_clr_to_py_11111111_Thing
+  reader      wrpPy_conv_py_to_clr_11111111_Thing  void*
+  array_kind  Thing_array
+
+element 00000007
+  dotnet      System.Guid
+  shape       result
+  kind        guid
+  to_clr      fn_conv_py_uuid_to_clr_guid
+  to_py       fn_conv_clr_guid_to_py_uuid
+  array_kind  Guid_array
+
+element 00000004
+  dotnet      System.Single[]
+  shape       input
+  kind        array
+  type        00000001
+  reader      wrpPygn_conv_py_to_clr_array_00000001  VariantArg
+  array_kind  Single_array_array
+
+element 00000005
+  dotnet      Demo.Span
+  shape       input
+  kind        struct
+  type        Span
+  reader      wrpPy_conv_py_to_clr_22222222_Span  VariantArg
+  array_kind  Span_array
+
+element 00000006
+  dotnet      System.String
+  shape       input
+  kind        string
+  reader      fn_conv_py_string_to_clr_string  PyStringArg
+  array_kind  String_array
+"""
+
+
+def generate(types=TYPES, generics=GENERICS, emit="generics"):
+    """Runs the generator on both descriptions, emitting one of them (the
+    other is a reference); returns (exit code, stderr, {output: text})."""
+    with tempfile.TemporaryDirectory() as tmp:
+        paths = {}
+        for stem, text in (("types", types), ("generics", generics)):
+            paths[stem] = os.path.join(tmp, stem + ".vidl")
+            with open(paths[stem], "w") as f:
+                f.write(textwrap.dedent(text))
+        other = "types" if emit == "generics" else "generics"
+        out = os.path.join(tmp, "out")
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = velmora_gen.main(["--out", out, "--reference", paths[other], paths[emit]])
+        outputs = {}
+        if os.path.isdir(out):
+            for name in os.listdir(out):
+                with open(os.path.join(out, name)) as f:
+                    outputs[name] = f.read()
+        return code, err.getvalue(), outputs
+
+
+def replace(text, old, new):
+    assert old in text, old
+    return text.replace(old, new, 1)
+
+
+class RefusalTest(unittest.TestCase):
+    CASES = [
+        ("bad tag", ("element 00000006", "element 0000006x"), "element takes a tag of eight upper-case"),
+        ("unknown shape", ("shape       input\n  kind        string", "shape       both\n  kind        string"),
+         "element 00000006: shape is one of full, result, input"),
+        ("kind without that shape", ("shape       input\n  kind        string", "shape       full\n  kind        string"),
+         "element 00000006: a string element cannot be full"),
+        ("missing reader", ("  reader      fn_conv_py_string_to_clr_string  PyStringArg\n", ""),
+         "element 00000006: 'reader' is missing"),
+        ("type left out of the order", ("types       00000002 00000001 00000003", "types       00000002 00000001"),
+         "types leaves out 00000003"),
+        ("input-only tag among the types", ("types       00000002 00000001 00000003",
+                                            "types       00000002 00000001 00000003 00000006"),
+         "types lists 00000006, which has no a Python type"),
+        ("reader listed twice", ("00000005 00000006", "00000005 00000006 00000001"),
+         "readers lists 00000001 twice"),
+        ("unknown tag in an order", ("00000005 00000006", "00000005 00000006 00000009"),
+         "readers lists '00000009', which is no element"),
+        ("wrong reader converter", ("fn_conv_py_string_to_clr_string  PyStringArg",
+                                    "fn_conv_py_string_to_clr_string  float"),
+         "element 00000006: the readers' out records are PyStringArg, not float"),
+        ("converter of another class", ("to_clr      wrpPy_conv_py_to_clr_11111111_Thing",
+                                        "to_clr      wrpPy_conv_py_to_clr_22222222_Span"),
+         "element 00000003: to_clr is wrpPy_conv_py_to_clr_11111111_Thing, not wrpPy_conv_py_to_clr_22222222_Span"),
+        ("unknown value type", ("type        Point", "type        Pointe"),
+         "element 00000002: 'Pointe' is not an extern value with a type"),
+        ("array of an input-only tag", ("type        00000001", "type        00000006"),
+         "element 00000004: '00000006' is not the tag of an element with a full array"),
+        ("repeated kind name", ("array_kind  String_array", "array_kind  Span_array"),
+         "the name 'Span_array' is used twice"),
+    ]
+
+    def test_refusals(self):
+        for label, (old, new), message in self.CASES:
+            with self.subTest(label):
+                code, err, outputs = generate(generics=replace(GENERICS, old, new))
+                self.assertEqual(code, 1, err)
+                self.assertIn(message, err)
+                self.assertEqual(outputs, {})
+
+    def test_element_without_generics_block(self):
+        text = GENERICS[GENERICS.index("element 00000006"):]
+        code, err, _ = generate(types=TYPES[:TYPES.index("module demo")], generics=text)
+        self.assertEqual(code, 1)
+        self.assertIn("element 00000006: its description has no generics block", err)
+
+
+class OutputTest(unittest.TestCase):
+    def setUp(self):
+        code, err, self.outputs = generate()
+        self.assertEqual(code, 0, err)
+
+    def test_outputs(self):
+        self.assertEqual(sorted(self.outputs), ["gen_generics.cpp", "gen_generics.h", "gen_generics_hosts.h",
+                                                "gen_generics_shims.cpp"])
+
+    def test_header_declares_what_each_shape_exports(self):
+        header = self.outputs["gen_generics.h"]
+        for tag in ("00000001", "00000002", "00000003", "00000007"):
+            self.assertIn("extern PyTypeObject wrpPygn_tyds_ArrayWrapper_%s;" % tag, header)
+            self.assertIn("PyObject* wrpPygn_bltp_iter_%s_iternext(PyObject* self);" % tag, header)
+        self.assertNotIn("wrpPygn_conv_py_to_clr_array_00000007", header)
+        for tag in ("00000004", "00000005", "00000006"):
+            self.assertNotIn("wrpPygn_tyds_ArrayWrapper_" + tag, header)
+            self.assertIn("int wrpPygn_conv_py_to_clr_array_%s(PyObject* obj, VariantArg* out);" % tag, header)
+        self.assertIn("int32_t fn_clbk_pyseq_00000002_get_item(PyObject* sequence, int32_t index, "
+                      "PyObject** element, ShlPointObject* out) noexcept;", header)
+        self.assertIn("PyObject* demo_generic_init();", header)
+
+    def test_source_orders_and_traits(self):
+        source = self.outputs["gen_generics.cpp"]
+        self.assertIn("using element = pygn::InlineElement<ShlPointObject, fn_conv_py_point_to_clr_point_v1, "
+                      "fn_conv_clr_point_to_py_point, &wrpPye_tyds_FFFFFFFF_Point>;", source)
+        self.assertIn("using element = pygn::ArrayItem<pygn_tag_00000001>;", source)
+        self.assertIn("using element = pygn::StructItem<&wrpPy_tyds_22222222_Span, "
+                      "wrpPy_conv_py_to_clr_22222222_Span>;", source)
+        self.assertLess(source.index("struct pygn_tag_00000001"), source.index("struct pygn_tag_00000004"))
+        self.assertIn('#include "gen_types.h"', source)
+        types = source[source.index("kGenericTypes[] = {"):]
+        self.assertLess(types.index("ArrayWrapper_00000002"), types.index("ArrayWrapper_00000001"))
+        self.assertLess(types.index("ArrayWrapper_00000001"), types.index("ArrayWrapper_00000003"))
+        table = source[source.index("void** demo_generic_table[] = {"):].split("};")[0].split()[4:]
+        readers = ["00000004", "00000001", "00000002", "00000003", "00000005", "00000006"]
+        self.assertEqual(table, ["m_pygn_pylist_%s_callbacks," % t for t in readers] +
+                         ["m_pygn_pyseq_%s_callbacks," % t for t in readers])
+        self.assertIn('PyModuleDef_HEAD_INIT, "demo._tessfold._generic", nullptr, -1, demo_generic_methods,',
+                      source)
+
+    def test_standin_kinds_and_positions(self):
+        shims = self.outputs["gen_generics_shims.cpp"]
+        self.assertIn("struct gn_00000003 : gn::ObjectKind<gn_00000003> {", shims)
+        self.assertIn("struct gn_00000004 : gn::NestedKind<gn_00000001> {", shims)
+        self.assertIn("struct gn_00000002 : gn::RecordKind<velmora::standin::drawing::PointRec> {", shims)
+        block = shims[shims.index("struct gn_00000002"):]
+        self.assertIn("static constexpr int position = 2;", block[:block.index("};")])
+        block = shims[shims.index("struct gn_00000007"):]
+        self.assertIn("static constexpr int position = -1;", block[:block.index("};")])
+        self.assertIn('VELMORA_GENERIC_ARRAY_SHIMS(gn_00000001, "00000001")', shims)
+        self.assertIn('VELMORA_GENERIC_INPUT_ARRAY_SHIMS(gn_00000006, "00000006")', shims)
+
+    def test_descriptions_use_the_array_kinds(self):
+        code, err, outputs = generate(emit="types")
+        self.assertEqual(code, 0, err)
+        source, shims = outputs["gen_types.cpp"], outputs["gen_types_shims.cpp"]
+        self.assertIn("pygen::class_result(host()->get_Sizes(pygen::handle_of(self)), "
+                      "&wrpPygn_conv_clr_to_py_array_00000001)", source)
+        self.assertIn("wrpPygn_conv_py_to_clr_array_00000003", source)
+        self.assertIn('#include "gen_generics.h"', outputs["gen_types_hosts.h"])
+        self.assertIn('#include "generic.h"', shims)
+        self.assertIn('return velmora::standin::generic::get_array(handle, "Sizes", "00000001");', shims)
+        self.assertIn('velmora::standin::generic::store_array(call, handle, "Sizes", "00000001", value);', shims)
+        self.assertIn('velmora::standin::generic::read_argument(call, "00000003", things);', shims)
+
+
+if __name__ == "__main__":
+    unittest.main()
