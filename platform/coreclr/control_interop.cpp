@@ -23,23 +23,6 @@ LastError& last_error() {
     return error;
 }
 
-// Runs `body` for the named module; a .NET exception is raised through its
-// exception callback, a pending Python error is left as it is.
-template <typename R, typename F>
-R for_assembly(const char* name, R failed, F&& body) {
-    Assembly* assembly = name ? find_assembly(name) : nullptr;
-    if (!assembly) return failed;
-    try {
-        return body(*assembly);
-    } catch (const PythonErrorPending&) {
-    } catch (const DotNetException& e) {
-        assembly->raise(e.type, e.message);
-    } catch (...) {
-        assembly->raise("System.Exception", "Unknown native error.");
-    }
-    return failed;
-}
-
 // ---------------------------------------------------------------- direct calls
 
 using O = PyObject*;
@@ -179,7 +162,7 @@ long long bad_call(const std::string& text) noexcept {
 extern "C" {
 
 void* velmora_standin_interop_new_list(const char* assembly, const char* type_name, int interfaces, void* items) {
-    return for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
+    return run_for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
         auto list = std::make_shared<ListObject>(type_name ? type_name : kObjectListType,
                                                  static_cast<unsigned>(interfaces));
         read_python_list(a, items, list->items());
@@ -197,7 +180,7 @@ void* velmora_standin_interop_new_object(const char* type_name, int interfaces) 
 }
 
 void* velmora_standin_interop_items(const char* assembly, void* handle) {
-    return for_assembly<void*>(assembly, nullptr, [&](Assembly& a) -> void* {
+    return run_for_assembly<void*>(assembly, nullptr, [&](Assembly& a) -> void* {
         auto list = list_object(handle);
         PyApi api = py_api(a);
         auto create = api.get<PyObject** (*)(int32_t, PyObject**)>(kUcol, 8);

@@ -12,23 +12,6 @@ using namespace velmora::standin::interop;
 
 namespace {
 
-// Runs `body` for the named module; a .NET exception is raised through its
-// exception callback, a pending Python error is left as it is.
-template <typename R, typename F>
-R for_assembly(const char* name, R failed, F&& body) {
-    Assembly* assembly = name ? find_assembly(name) : nullptr;
-    if (!assembly) return failed;
-    try {
-        return body(*assembly);
-    } catch (const PythonErrorPending&) {
-    } catch (const DotNetException& e) {
-        assembly->raise(e.type, e.message);
-    } catch (...) {
-        assembly->raise("System.Exception", "Unknown native error.");
-    }
-    return failed;
-}
-
 std::shared_ptr<MemoryStreamObject> memory_stream(void* handle) {
     return std::dynamic_pointer_cast<MemoryStreamObject>(try_deref(handle));
 }
@@ -45,7 +28,7 @@ std::shared_ptr<PyFileStreamObject> file_stream(void* handle) {
 extern "C" {
 
 void* velmora_standin_streams_new_array(const char* assembly, const char* element_type, void* items) {
-    return for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
+    return run_for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
         std::vector<Value> values;
         read_python_list(a, items, values);
         auto array = std::make_shared<ArrayObject>(element_type ? element_type : "", values.size());
@@ -55,7 +38,7 @@ void* velmora_standin_streams_new_array(const char* assembly, const char* elemen
 }
 
 void* velmora_standin_streams_new_array_list(const char* assembly, void* items) {
-    return for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
+    return run_for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
         auto list = new_array_list();
         read_python_list(a, items, list->items());
         return make_handle(list);
@@ -101,13 +84,13 @@ int velmora_standin_streams_closed(void* handle) {
 }
 
 void* velmora_standin_streams_from_argument(const char* assembly, int kind, void* value) {
-    return for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
+    return run_for_assembly<void*>(assembly, nullptr, [&](Assembly& a) {
         return make_handle(stream_argument(a, VariantArg{kind, value}));
     });
 }
 
 long long velmora_standin_streams_copy(const char* assembly, void* source, void* target, int buffer_size) {
-    return for_assembly<long long>(assembly, -1, [&](Assembly&) {
+    return run_for_assembly<long long>(assembly, -1, [&](Assembly&) {
         auto from = stream_object(source);
         auto to = stream_object(target);
         if (buffer_size <= 0)
@@ -124,11 +107,11 @@ long long velmora_standin_streams_copy(const char* assembly, void* source, void*
 }
 
 int velmora_standin_streams_read_byte(const char* assembly, void* handle) {
-    return for_assembly<int>(assembly, -2, [&](Assembly&) { return file_stream(handle)->read_byte(); });
+    return run_for_assembly<int>(assembly, -2, [&](Assembly&) { return file_stream(handle)->read_byte(); });
 }
 
 int velmora_standin_streams_write_byte(const char* assembly, void* handle, int value) {
-    return for_assembly<int>(assembly, -2, [&](Assembly&) {
+    return run_for_assembly<int>(assembly, -2, [&](Assembly&) {
         file_stream(handle)->write_byte(static_cast<uint8_t>(value));
         return 0;
     });
@@ -136,7 +119,7 @@ int velmora_standin_streams_write_byte(const char* assembly, void* handle, int v
 
 void velmora_standin_streams_rawio(const char* assembly, int entry, void* file, void* data, long long a, int b,
                                    long long* result) {
-    for_assembly<int>(assembly, 0, [&](Assembly& module) {
+    run_for_assembly<int>(assembly, 0, [&](Assembly& module) {
         void* function = py_api(module).entry(kRawio, entry);
         using O = PyObject*;
         long long value = 0;

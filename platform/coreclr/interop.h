@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -130,6 +131,26 @@ R guarded(Call& call, R failed, F&& body) {
         call.raise(e.type, e.message);
         return failed;
     }
+}
+
+// Runs a test-control body for the named module (`failed` when there is
+// none): a .NET exception is raised through its exception callback, a
+// pending Python error is left as it is; nothing escapes.
+template <typename R, typename F>
+R run_for_assembly(const char* name, R failed, F&& body) {
+    Assembly* assembly = name ? find_assembly(name) : nullptr;
+    if (!assembly) return failed;
+    try {
+        return body(*assembly);
+    } catch (const PythonErrorPending&) {
+    } catch (const DotNetException& e) {
+        assembly->raise(e.type, e.message);
+    } catch (const std::bad_alloc&) {
+        assembly->raise("System.OutOfMemoryException", "Insufficient memory to continue the execution of the program.");
+    } catch (...) {
+        assembly->raise("System.Exception", "Unknown native error.");
+    }
+    return failed;
 }
 
 // ---------------------------------------------------------------- objects

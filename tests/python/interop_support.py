@@ -149,3 +149,70 @@ def live_handles():
 
 def refcount(obj):
     return sys.getrefcount(obj) - 1
+
+
+# ---------------------------------------------------------------- list-protocol case tables
+#
+# The list wrappers are checked against a Python list holding the same items:
+# each case is (label, operation, the wrapper's answer where it differs), an
+# answer being a function of the items giving (outcome, items afterwards).
+
+SAMPLE = [3, "b", 1.5, None, True, 3, 2 ** 40]  # no item equal to another of a different .NET type
+NUMBERS = [5, 1, 4, 1, 3]
+
+
+def outcome(operation, target):
+    try:
+        result = operation(target)
+    except Exception as error:  # noqa: BLE001 -- the outcome is compared
+        return "error", type(error), str(error)
+    if result is target:
+        return "ok", "the object itself"
+    return "ok", result
+
+
+def answer(error, message):
+    """The wrapper raises this, and its contents stay unchanged."""
+    return lambda items: (("error", error, message), list(items))
+
+
+def concatenated(tail):
+    """The wrapper concatenates any iterable, where a list takes lists only."""
+    return lambda items: (("ok", list(items) + list(tail)), list(items))
+
+
+def sized_assign(key, value):
+    """Slice assignment never resizes the .NET collection: the value must
+    have as many items as the slice."""
+    def expected(items):
+        target = list(items)
+        size = len(target[key])
+        if size != len(value):
+            message = "attempt to assign sequence of size %d to extended slice of size %d" % (len(value), size)
+            return ("error", ValueError, message), list(items)
+        target[key] = value
+        return ("ok", None), target
+    return expected
+
+
+# The reading operations every collection wrapper shares.
+COLLECTION_READS = [
+    ("len", len, None),
+    ("list", list, None),
+    ("iter", lambda s: [x for x in s], None),
+    ("length property", lambda s: s.length if not isinstance(s, list) else len(s), None),
+    ("contains", lambda s: [x in s for x in (3, "b", None, 2 ** 40, 7, "c")], None),
+    ("contains method", lambda s: s.contains("b") if not isinstance(s, list) else "b" in s, None),
+    ("count", lambda s: [s.count(x) for x in (3, "b", 7, None)], None),
+    ("copy", lambda s: s.copy(), None),
+    ("repeat 2", lambda s: s * 2, None),
+    ("repeat 0", lambda s: s * 0, None),
+    ("repeat -3", lambda s: s * -3, None),
+    ("repeat right", lambda s: 2 * s, None),
+    ("concat list", lambda s: s + [9, "z"], None),
+    ("concat tuple", lambda s: s + (1, 2), concatenated((1, 2))),
+    ("concat range", lambda s: s + range(2), concatenated(range(2))),
+    ("concat generator", lambda s: s + list(x for x in "ab"), None),
+    ("concat int", lambda s: s + 5, answer(ValueError, "argument must be iterable or sequence")),
+    ("contains unconvertible", lambda s: {} in s, answer(TypeError, "unknown variant type")),
+]

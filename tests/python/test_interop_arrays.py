@@ -9,46 +9,10 @@ import sys
 import unittest
 
 import _velmora_probe_peer as peer
-from interop_support import NS, live_handles
+from interop_support import (COLLECTION_READS, NS, NUMBERS, SAMPLE, answer, concatenated, live_handles, outcome,
+                             sized_assign)
 from streams_support import ARRAY_LIST_SHIM, ARRAY_SHIM, Streams, probe
 from velmora_support import run_python, standin
-
-SAMPLE = [3, "b", 1.5, None, True, 3, 2 ** 40]  # no item equal to another of a different .NET type
-NUMBERS = [5, 1, 4, 1, 3]
-
-
-def outcome(operation, target):
-    try:
-        result = operation(target)
-    except Exception as error:  # noqa: BLE001 -- the outcome is compared
-        return "error", type(error), str(error)
-    if result is target:
-        return "ok", "the object itself"
-    return "ok", result
-
-
-def answer(error, message):
-    """The wrapper raises this, and its contents stay unchanged."""
-    return lambda items: (("error", error, message), list(items))
-
-
-def concatenated(tail):
-    """The wrapper concatenates any iterable, where a list takes lists only."""
-    return lambda items: (("ok", list(items) + list(tail)), list(items))
-
-
-def sized_assign(key, value):
-    """Slice assignment never resizes the .NET collection."""
-    def expected(items):
-        target = list(items)
-        size = len(target[key])
-        if size != len(value):
-            message = "attempt to assign sequence of size %d to extended slice of size %d" % (len(value), size)
-            return ("error", ValueError, message), list(items)
-        target[key] = value
-        return ("ok", None), target
-    return expected
-
 
 def augmented(tail):
     """An array has no in-place slots: a += b builds a new list, the .NET
@@ -60,23 +24,7 @@ INDEX_ERROR = answer(IndexError, "list index out of range")
 NOT_REMOVABLE = answer(ValueError, "elements removing not supported")
 
 # Reading operations of both kinds: (label, operation, the wrapper's answer where it differs).
-READS = [
-    ("len", len, None),
-    ("list", list, None),
-    ("iter", lambda s: [x for x in s], None),
-    ("length property", lambda s: s.length if not isinstance(s, list) else len(s), None),
-    ("contains", lambda s: [x in s for x in (3, "b", None, 2 ** 40, 7, "c")], None),
-    ("contains method", lambda s: s.contains("b") if not isinstance(s, list) else "b" in s, None),
-    ("count", lambda s: [s.count(x) for x in (3, "b", 7, None)], None),
-    ("copy", lambda s: s.copy(), None),
-    ("repeat 2", lambda s: s * 2, None),
-    ("repeat 0", lambda s: s * 0, None),
-    ("repeat -3", lambda s: s * -3, None),
-    ("concat list", lambda s: s + [9, "z"], None),
-    ("concat tuple", lambda s: s + (1, 2), concatenated((1, 2))),
-    ("concat range", lambda s: s + range(2), concatenated(range(2))),
-    ("concat int", lambda s: s + 5, answer(ValueError, "argument must be iterable or sequence")),
-    ("contains unconvertible", lambda s: {} in s, answer(TypeError, "unknown variant type")),
+READS = COLLECTION_READS + [
     ("item 0", lambda s: s[0], None),
     ("item -1", lambda s: s[-1], None),
     ("item -7", lambda s: s[-7], None),
@@ -221,7 +169,7 @@ class WrapperChecks(object):
         self.check_table(READS, SAMPLE)
 
     def test_reads_of_an_empty_collection(self):
-        self.check_table(READS[:12], [])
+        self.check_table(READS[:13], [])
 
     def test_sorts(self):
         for items in (NUMBERS, ["b", "a", "c", "a"], [2.5, -1.0, 0.0]):
@@ -404,10 +352,15 @@ class ArrListWrapperTest(WrapperChecks, unittest.TestCase):
                 self.assertEqual(list(wrapped), expected)
 
     def test_pop_messages(self):
-        with self.assertRaisesRegex(IndexError, "^pop from empty list$"):
-            self.make([]).pop()
-        with self.assertRaisesRegex(IndexError, "^pop index out of range$"):
-            self.make([1]).pop(5)
+        # As list.pop: an empty list is reported first, whatever the index.
+        cases = [([], (), "pop from empty list"), ([], (2 ** 32,), "pop from empty list"),
+                 ([1], (5,), "pop index out of range"), ([1], (-2 ** 32,), "pop index out of range")]
+        for items, args, message in cases:
+            with self.subTest(items=items, args=args):
+                with self.assertRaisesRegex(IndexError, "^%s$" % message):
+                    self.make(items).pop(*args)
+                with self.assertRaisesRegex(IndexError, "^%s$" % message):
+                    list(items).pop(*args)
 
     def test_augmented_assignment_keeps_the_wrapper(self):
         wrapped = self.make(NUMBERS)

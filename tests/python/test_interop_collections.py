@@ -8,63 +8,17 @@ import sys
 import tracemalloc
 import unittest
 
-from interop_support import (AS_COLLECTION, AS_LIST, COLLECTION_BASE, NS, PEER_NS, READ_ONLY_COLLECTION_BASE,
-                             Interop, live_handles, probe)
+from interop_support import (AS_COLLECTION, AS_LIST, COLLECTION_BASE, COLLECTION_READS, NS, NUMBERS, PEER_NS,
+                             READ_ONLY_COLLECTION_BASE, SAMPLE, Interop, answer, concatenated, live_handles, outcome,
+                             probe, sized_assign)
 from velmora_support import standin
 
 LIST_SHIM = "Velmora.Tessfold.Interop.SiApiCntList"
 
-SAMPLE = [3, "b", 1.5, None, True, 3, 2 ** 40]  # no item equal to another of a different .NET type
-NUMBERS = [5, 1, 4, 1, 3]
-
 TYPE_ONLY = "type only"  # the interpreter's own message varies by version
 
 
-def wrapper_answer(error, message):
-    """The wrapper raises this, and the collection is unchanged."""
-    return lambda items: (("error", error, message), list(items))
-
-
-def concatenated(tail):
-    """The wrapper concatenates any iterable, where a list takes lists only."""
-    return lambda items: (("ok", list(items) + list(tail)), list(items))
-
-
-def sized_assign(key, value):
-    """Slice assignment never resizes the .NET list: the value must have as
-    many items as the slice."""
-    def answer(items):
-        target = list(items)
-        size = len(target[key])
-        if size != len(value):
-            message = "attempt to assign sequence of size %d to extended slice of size %d" % (len(value), size)
-            return ("error", ValueError, message), list(items)
-        target[key] = value
-        return ("ok", None), target
-    return answer
-
-
-# Reading operations: (label, operation, the wrapper's answer where it differs).
-READS = [
-    ("len", len, None),
-    ("list", list, None),
-    ("iter", lambda s: [x for x in s], None),
-    ("length property", lambda s: s.length if not isinstance(s, list) else len(s), None),
-    ("contains", lambda s: [x in s for x in (3, "b", None, 2 ** 40, 7, "c")], None),
-    ("contains method", lambda s: s.contains("b") if not isinstance(s, list) else "b" in s, None),
-    ("count", lambda s: [s.count(x) for x in (3, "b", 7, None)], None),
-    ("copy", lambda s: s.copy(), None),
-    ("repeat 2", lambda s: s * 2, None),
-    ("repeat 0", lambda s: s * 0, None),
-    ("repeat -3", lambda s: s * -3, None),
-    ("repeat right", lambda s: 2 * s, None),
-    ("concat list", lambda s: s + [9, "z"], None),
-    ("concat tuple", lambda s: s + (1, 2), concatenated((1, 2))),
-    ("concat range", lambda s: s + range(2), concatenated(range(2))),
-    ("concat generator", lambda s: s + list(x for x in "ab"), None),
-    ("concat int", lambda s: s + 5, wrapper_answer(ValueError, "argument must be iterable or sequence")),
-    ("contains unconvertible", lambda s: {} in s, wrapper_answer(TypeError, "unknown variant type")),
-]
+READS = COLLECTION_READS
 
 # Item access of lists.
 ITEM_READS = [
@@ -91,8 +45,8 @@ ITEM_READS = [
     ("index", lambda s: [s.index(x) for x in (3, None, 2 ** 40)], None),
     ("index start", lambda s: s.index(3, 1), None),
     ("index start stop", lambda s: s.index(3, -3, -1), None),
-    ("index missing", lambda s: s.index(7), wrapper_answer(ValueError, "value is not in list")),
-    ("index outside", lambda s: s.index(3, 1, 4), wrapper_answer(ValueError, "value is not in list")),
+    ("index missing", lambda s: s.index(7), answer(ValueError, "value is not in list")),
+    ("index outside", lambda s: s.index(3, 1, 4), answer(ValueError, "value is not in list")),
 ]
 
 # Mutations of lists: the contents afterwards are compared too.
@@ -110,7 +64,7 @@ WRITES = [
     ("extend range", lambda s: s.extend(range(3)), None),
     ("extend generator", lambda s: s.extend(x for x in "ab"), None),
     ("extend str", lambda s: s.extend("cd"), None),
-    ("extend int", lambda s: s.extend(5), wrapper_answer(ValueError, "argument must be iterable or sequence")),
+    ("extend int", lambda s: s.extend(5), answer(ValueError, "argument must be iterable or sequence")),
     ("remove", lambda s: s.remove(3), None),
     ("remove missing", lambda s: s.remove(7), None),
     ("pop", lambda s: s.pop(), None),
@@ -121,7 +75,7 @@ WRITES = [
     ("pop -8", lambda s: s.pop(-8), None),
     ("pop 2**32", lambda s: s.pop(2 ** 32), None),
     ("pop None", lambda s: s.pop(None), None),
-    ("pop str", lambda s: s.pop("1"), wrapper_answer(TypeError, "argument should be integer or None, not 'str'")),
+    ("pop str", lambda s: s.pop("1"), answer(TypeError, "argument should be integer or None, not 'str'")),
     ("pop two", lambda s: s.pop(1, 2), TYPE_ONLY),
     ("clear", lambda s: s.clear(), None),
     ("reverse", lambda s: s.reverse(), None),
@@ -150,7 +104,7 @@ WRITES = [
     ("assign int", lambda s: s.__setitem__(slice(None, None, 2), 5), None),
     ("assign resize", lambda s: s.__setitem__(slice(0, 2), [1]), sized_assign(slice(0, 2), [1])),
     ("assign generator", lambda s: s.__setitem__(slice(0, 2), (x for x in "ab")),
-     wrapper_answer(TypeError, "must assign iterable to extended slice")),
+     answer(TypeError, "must assign iterable to extended slice")),
     ("inplace concat", lambda s: s.__iadd__([4, 5]), None),
     ("inplace concat range", lambda s: s.__iadd__(range(2)), None),
     ("inplace repeat 2", lambda s: s.__imul__(2), None),
@@ -161,18 +115,8 @@ WRITES = [
 SORTS = [
     ("sort", lambda s: s.sort(), None),
     ("sort reverse", lambda s: s.sort(reverse=True), None),
-    ("sort key", lambda s: s.sort(key=abs), wrapper_answer(ValueError, "custom sorting key is not supported")),
+    ("sort key", lambda s: s.sort(key=abs), answer(ValueError, "custom sorting key is not supported")),
 ]
-
-
-def outcome(operation, target):
-    try:
-        result = operation(target)
-    except Exception as error:  # noqa: BLE001 -- the outcome is compared
-        return "error", type(error), str(error)
-    if result is target:
-        return "ok", "the object itself"
-    return "ok", result
 
 
 class CollectionTest(unittest.TestCase):

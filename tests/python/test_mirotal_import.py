@@ -305,7 +305,8 @@ class ModuleTreeTest(MirotalTestCase):
         self.assertEqual(str(mirotal.VERSION), "22.9.0.0")
         self.assertEqual(str(mirotal._BACKWARD_COMPATIBILITY_THRESHOLD), "22.6.0.0")
         self.assertIs(type(mirotal.VERSION), mirotal._ModuleVersionType)
-        self.assertEqual(mirotal._ModuleVersionType.__module__, "velmora.mirotal")
+        for t in (mirotal._ModuleVersionType, mirotal._FieldDescrType, mirotal._MixMethodDescrType):
+            self.assertEqual(t.__module__, "velmora.mirotal")
 
     def test_nested_types_belong_to_their_outer_type(self):
         cases = [("", "FontConverter", ["FontNameConverter", "FontUnitConverter"]),

@@ -533,16 +533,20 @@ PyObject* EnumBuilder::finish() {
     return result;
 }
 
+// The installers write into the dictionary of a readied type: the type's
+// attribute cache is invalidated after every write.
 int install_static_fields(PyTypeObject* type, PyGetSetDef* rows) {
     for (PyGetSetDef* row = rows; row->name; ++row) {
         PyObject* descriptor = PyShDescr_NewStaticField(type, row);
         if (!descriptor || PyDict_SetItemString(type->tp_dict, row->name, descriptor) < 0) {
             Py_XDECREF(descriptor);
+            PyType_Modified(type);
             PyShlErr_TypeInitializationInternalError(-1020, type->tp_name, row->name);
             return -1;
         }
         Py_DECREF(descriptor);
     }
+    PyType_Modified(type);
     return 0;
 }
 
@@ -554,6 +558,7 @@ int install_mixed_method(PyTypeObject* type, PyMethodDef* static_definition, PyM
         return -1;
     }
     Py_DECREF(descriptor);
+    PyType_Modified(type);
     return 0;
 }
 

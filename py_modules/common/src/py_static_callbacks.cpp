@@ -25,8 +25,8 @@ void* entry(F* function) {
     return reinterpret_cast<void*>(function);
 }
 
-// Each sub-table keeps its exact size and order; null entries are the
-// callbacks still to come, named in order.
+// Each sub-table keeps its exact size and order: .NET calls the entries by
+// position.
 void* m_py_read_callbacks[11] = {
     entry(fn_read_py_string),
     entry(fn_read_py_bool),

@@ -245,6 +245,10 @@ PyObject* ask(PyObject* self, PyObject*) {
     return PyBool_FromLong(answer);
 }
 
+constexpr auto wrpPye_bltp_stream_readable = ask<&Host::can_read>;
+constexpr auto wrpPye_bltp_stream_seekable = ask<&Host::can_seek>;
+constexpr auto wrpPye_bltp_stream_writable = ask<&Host::can_write>;
+
 PyObject* wrpPye_bltp_stream_tell(PyObject* self, PyObject*) {
     Host* host = open_host(self);
     if (!host) return nullptr;
@@ -435,9 +439,9 @@ PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject* args, PyObject* kwarg
 PyMethodDef stream_methods[] = {
     {"close", wrpPye_bltp_stream_close, METH_NOARGS, nullptr},
     {"flush", wrpPye_bltp_stream_flush, METH_NOARGS, nullptr},
-    {"readable", ask<&Host::can_read>, METH_NOARGS, nullptr},
-    {"seekable", ask<&Host::can_seek>, METH_NOARGS, nullptr},
-    {"writable", ask<&Host::can_write>, METH_NOARGS, nullptr},
+    {"readable", wrpPye_bltp_stream_readable, METH_NOARGS, nullptr},
+    {"seekable", wrpPye_bltp_stream_seekable, METH_NOARGS, nullptr},
+    {"writable", wrpPye_bltp_stream_writable, METH_NOARGS, nullptr},
     {"tell", wrpPye_bltp_stream_tell, METH_NOARGS, nullptr},
     {"seek", wrpPye_bltp_stream_seek, METH_VARARGS, nullptr},
     {"truncate", wrpPye_bltp_stream_truncate, METH_VARARGS, nullptr},

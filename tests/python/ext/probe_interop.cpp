@@ -3,7 +3,8 @@
 // builds its own, and functions that reach what no public type does yet:
 // wrapping a stand-in handle in a runtime wrapper type, the parameter
 // converters of the runtime wrappers, and a .NET method taking each kind of
-// parameter (the shim class "Velmora.Testing.InteropSink").
+// parameter (the shim class "Velmora.Testing.InteropSink"); for the array,
+// array-list and stream wrappers, the wrapper .NET hands back for a handle.
 #include <Python.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "probe_types.h"
+#include "py_array_wrappers.h"
 #include "py_colbase_wrappers.h"
 #include "py_errors.h"
 #include "py_generic_callbacks.h"
@@ -19,6 +21,7 @@
 #include "py_interop_namespace.h"
 #include "py_interop_wrapper_base.h"
 #include "py_iter_wrappers.h"
+#include "py_stream_wrappers.h"
 
 // The probe has no generic instantiations: an empty "_generic", named after it.
 PyObject* wrpPygn_mlit_FFFFFFFF_generic_wrappers() {
@@ -68,14 +71,22 @@ private:
 using Converter = int (*)(PyObject*, VariantArg*);
 using Collector = void* (PyHost_ph_InteropSink::*)(VariantArg*) const;
 
-// The runtime wrapper kinds: converter, validity, wrapper type, and the sink
-// method that takes a parameter of the kind.
+// A Stream result, as generated methods convert one.
+PyObject* wrap_stream(void* handle) {
+    PyCollectionArg arg{0, handle, 0};
+    return fn_conv_clr_absobj_to_py_absobj(&arg, &wrpPye_tyds_StreamWrapper);
+}
+
+// The runtime wrapper kinds: converter, validity, wrapper type, the sink
+// method that takes a parameter of the kind, and how a .NET result of the
+// kind becomes a wrapper.
 struct Kind {
     const char* name;
     Converter convert;
     bool (*is_not_valid)(std::string&);
     PyTypeObject* type;
     Collector collect;
+    PyObject* (*wrap)(void* handle);
 };
 
 const Kind kKinds[] = {
@@ -93,6 +104,12 @@ const Kind kKinds[] = {
      &PyHost_ph_InteropSink::collect_list},
     {"rocolbase", wrpPye_conv_py_to_clr_rocolbase, wrpPye_is_not_valid_rocolbase, &wrpPye_tyds_RoColBaseWrapper,
      &PyHost_ph_InteropSink::collect_list},
+    {"array", wrpPye_conv_py_to_clr_array, wrpPye_is_not_valid_array, &wrpPye_tyds_ArrayWrapper, nullptr,
+     fn_clbk_olist_write_clr_array},
+    {"arrlist", wrpPye_conv_py_to_clr_arrlist, wrpPye_is_not_valid_arrlist, &wrpPye_tyds_ArrListWrapper, nullptr,
+     fn_clbk_olist_write_clr_arrlist},
+    {"stream", wrpPye_conv_py_to_clr_stream, wrpPye_is_not_valid_stream, &wrpPye_tyds_StreamWrapper, nullptr,
+     wrap_stream},
 };
 
 int conv_kind(PyObject* obj, void* out) {
@@ -123,9 +140,13 @@ int conv_wrapper_type(PyObject* obj, void* out) {
     return 0;
 }
 
+// An int handle; None is null.
 int conv_handle(PyObject* obj, void* out) {
-    void* handle = PyLong_AsVoidPtr(obj);
-    if (!handle && PyErr_Occurred()) return 0;
+    void* handle = nullptr;
+    if (obj != Py_None) {
+        handle = PyLong_AsVoidPtr(obj);
+        if (!handle && PyErr_Occurred()) return 0;
+    }
     *static_cast<void**>(out) = handle;
     return 1;
 }
@@ -149,6 +170,20 @@ PyObject* interop_convert(PyObject*, PyObject* args) {
     if (arg.kind == 2 || arg.kind == 3) return Py_BuildValue("(iO)", arg.kind, static_cast<PyObject*>(arg.value));
     if (!arg.value) return Py_BuildValue("(iO)", arg.kind, Py_None);
     return Py_BuildValue("(iN)", arg.kind, PyLong_FromVoidPtr(arg.value));
+}
+
+// streams_wrap(kind, handle): the wrapper .NET hands back for the handle
+// (taken over): the object-list callbacks for arrays and array lists, the
+// Stream result conversion for streams.
+PyObject* streams_wrap(PyObject*, PyObject* args) {
+    const Kind* kind = nullptr;
+    void* handle = nullptr;
+    if (!PyArg_ParseTuple(args, "O&O&:streams_wrap", conv_kind, &kind, conv_handle, &handle)) return nullptr;
+    if (!kind->wrap) {
+        PyErr_Format(PyExc_ValueError, "no .NET result converts to '%s'", kind->name);
+        return nullptr;
+    }
+    return kind->wrap(handle);
 }
 
 // collect(kind, value): passes the value to a .NET method taking a parameter
@@ -209,6 +244,14 @@ PyMethodDef interop_functions[] = {
     {nullptr, nullptr, 0, nullptr},
 };
 
+// The array, array-list and stream kinds under the names their tests use.
+PyMethodDef streams_functions[] = {
+    INTEROP_FN(streams_wrap, METH_VARARGS),
+    {"streams_convert", interop_convert, METH_VARARGS, nullptr},
+    {"streams_invalid", interop_invalid, METH_O, nullptr},
+    {nullptr, nullptr, 0, nullptr},
+};
+
 }  // namespace
 
 // Adds "_tessfold" and the interop functions to the probe: 0, or -1 with
@@ -217,3 +260,7 @@ int probe_interop_init(PyObject* module) {
     if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return -1;
     return PyModule_AddFunctions(module, interop_functions);
 }
+
+// Adds the functions reaching the array, array-list and stream wrappers: 0,
+// or -1 with the error set.
+int probe_streams_init(PyObject* module) { return PyModule_AddFunctions(module, streams_functions); }
