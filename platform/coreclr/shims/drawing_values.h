@@ -58,4 +58,14 @@ inline int32_t unchecked_int(double value) {
 // floating-point rounding mode).
 inline double round_half_even(double value) { return std::nearbyint(value); }
 
+// Ceiling, Truncate and Round of Point, Size and Rectangle: each field of a
+// float record to int.
+inline int32_t ceiling_to_int(double value) { return unchecked_int(std::ceil(value)); }
+inline int32_t round_to_int(double value) { return unchecked_int(round_half_even(value)); }
+
+using ToInt = int32_t (*)(double);
+inline PointRec to_int(const PointFRec& v, ToInt f) { return {f(v.x), f(v.y)}; }
+inline SizeRec to_int(const SizeFRec& v, ToInt f) { return {f(v.width), f(v.height)}; }
+inline RectangleRec to_int(const RectangleFRec& v, ToInt f) { return {f(v.x), f(v.y), f(v.width), f(v.height)}; }
+
 }  // namespace velmora::standin::drawing

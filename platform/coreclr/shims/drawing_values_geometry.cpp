@@ -35,17 +35,9 @@ void point_subtract(Call&, const PointRec* pt, const SizeRec* sz, PointRec* out)
     at(out) = {wrap_sub(at(pt).x, at(sz).width), wrap_sub(at(pt).y, at(sz).height)};
 }
 
-void point_ceiling(Call&, const PointFRec* value, PointRec* out) {
-    at(out) = {unchecked_int(std::ceil(at(value).x)), unchecked_int(std::ceil(at(value).y))};
-}
-
-void point_truncate(Call&, const PointFRec* value, PointRec* out) {
-    at(out) = {unchecked_int(at(value).x), unchecked_int(at(value).y)};
-}
-
-void point_round(Call&, const PointFRec* value, PointRec* out) {
-    at(out) = {unchecked_int(round_half_even(at(value).x)), unchecked_int(round_half_even(at(value).y))};
-}
+void point_ceiling(Call&, const PointFRec* value, PointRec* out) { at(out) = to_int(at(value), ceiling_to_int); }
+void point_truncate(Call&, const PointFRec* value, PointRec* out) { at(out) = to_int(at(value), unchecked_int); }
+void point_round(Call&, const PointFRec* value, PointRec* out) { at(out) = to_int(at(value), round_to_int); }
 
 bool point_is_empty(Call&, const PointRec* self) { return at(self).x == 0 && at(self).y == 0; }
 
@@ -79,17 +71,9 @@ void size_subtract(Call&, const SizeRec* a, const SizeRec* b, SizeRec* out) {
     at(out) = {wrap_sub(at(a).width, at(b).width), wrap_sub(at(a).height, at(b).height)};
 }
 
-void size_ceiling(Call&, const SizeFRec* value, SizeRec* out) {
-    at(out) = {unchecked_int(std::ceil(at(value).width)), unchecked_int(std::ceil(at(value).height))};
-}
-
-void size_truncate(Call&, const SizeFRec* value, SizeRec* out) {
-    at(out) = {unchecked_int(at(value).width), unchecked_int(at(value).height)};
-}
-
-void size_round(Call&, const SizeFRec* value, SizeRec* out) {
-    at(out) = {unchecked_int(round_half_even(at(value).width)), unchecked_int(round_half_even(at(value).height))};
-}
+void size_ceiling(Call&, const SizeFRec* value, SizeRec* out) { at(out) = to_int(at(value), ceiling_to_int); }
+void size_truncate(Call&, const SizeFRec* value, SizeRec* out) { at(out) = to_int(at(value), unchecked_int); }
+void size_round(Call&, const SizeFRec* value, SizeRec* out) { at(out) = to_int(at(value), round_to_int); }
 
 bool size_is_empty(Call&, const SizeRec* self) { return at(self).width == 0 && at(self).height == 0; }
 

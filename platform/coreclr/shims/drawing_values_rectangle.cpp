@@ -17,187 +17,111 @@ T& at(T* record) {
     return *record;
 }
 
-// ---------------------------------------------------------------- Rectangle
+// .NET's arithmetic of each component type: unchecked for int, plain for
+// double.
+int32_t add(int32_t a, int32_t b) { return wrap_add(a, b); }
+int32_t sub(int32_t a, int32_t b) { return wrap_sub(a, b); }
+double add(double a, double b) { return a + b; }
+double sub(double a, double b) { return a - b; }
 
-int32_t right_of(const RectangleRec& r) { return wrap_add(r.x, r.width); }
-int32_t bottom_of(const RectangleRec& r) { return wrap_add(r.y, r.height); }
+// What Rectangle and RectangleF share: `Rec` the record, `Arg` the scalar
+// parameters (int or float), `Point` and `Size` the records of the same
+// component type.
+template <typename Rec, typename Arg, typename Point, typename Size>
+struct RectShapes {
+    using T = decltype(Rec::x);
 
-bool rect_contains_xy(const RectangleRec& r, int32_t x, int32_t y) {
-    return r.x <= x && x < right_of(r) && r.y <= y && y < bottom_of(r);
-}
+    static T right_of(const Rec& r) { return add(r.x, r.width); }
+    static T bottom_of(const Rec& r) { return add(r.y, r.height); }
 
-RectangleRec rect_intersection(const RectangleRec& a, const RectangleRec& b) {
-    int32_t x1 = std::max(a.x, b.x), x2 = std::min(right_of(a), right_of(b));
-    int32_t y1 = std::max(a.y, b.y), y2 = std::min(bottom_of(a), bottom_of(b));
-    if (x2 >= x1 && y2 >= y1) return {x1, y1, wrap_sub(x2, x1), wrap_sub(y2, y1)};
-    return {};
-}
+    static bool contains_xy(const Rec& r, T x, T y) {
+        return r.x <= x && x < right_of(r) && r.y <= y && y < bottom_of(r);
+    }
 
-void rect_inflate_by(RectangleRec& r, int32_t width, int32_t height) {
-    r.x = wrap_sub(r.x, width);
-    r.y = wrap_sub(r.y, height);
-    r.width = wrap_add(r.width, wrap_add(width, width));
-    r.height = wrap_add(r.height, wrap_add(height, height));
-}
+    static Rec intersection(const Rec& a, const Rec& b) {
+        T x1 = std::max(a.x, b.x), x2 = std::min(right_of(a), right_of(b));
+        T y1 = std::max(a.y, b.y), y2 = std::min(bottom_of(a), bottom_of(b));
+        if (x2 >= x1 && y2 >= y1) return {x1, y1, sub(x2, x1), sub(y2, y1)};
+        return {};
+    }
 
-bool rect_contains(Call&, const RectangleRec* self, int32_t x, int32_t y) { return rect_contains_xy(at(self), x, y); }
+    static void inflate_by(Rec& r, T width, T height) {
+        r.x = sub(r.x, width);
+        r.y = sub(r.y, height);
+        r.width = add(r.width, add(width, width));
+        r.height = add(r.height, add(height, height));
+    }
 
-bool rect_contains_point(Call&, const RectangleRec* self, const PointRec* pt) {
-    return rect_contains_xy(at(self), at(pt).x, at(pt).y);
-}
+    static void move_by(Rec& r, T x, T y) {
+        r.x = add(r.x, x);
+        r.y = add(r.y, y);
+    }
 
-bool rect_contains_rect(Call&, const RectangleRec* self, const RectangleRec* rect) {
-    const RectangleRec& r = at(self);
-    const RectangleRec& o = at(rect);
-    return r.x <= o.x && right_of(o) <= right_of(r) && r.y <= o.y && bottom_of(o) <= bottom_of(r);
-}
+    static bool contains(Call&, const Rec* self, Arg x, Arg y) { return contains_xy(at(self), x, y); }
 
-void rect_inflate(Call&, RectangleRec* self, int32_t width, int32_t height) { rect_inflate_by(at(self), width, height); }
+    static bool contains_point(Call&, const Rec* self, const Point* pt) {
+        return contains_xy(at(self), at(pt).x, at(pt).y);
+    }
 
-void rect_inflate_size(Call&, RectangleRec* self, const SizeRec* size) {
-    rect_inflate_by(at(self), at(size).width, at(size).height);
-}
+    static bool contains_rect(Call&, const Rec* self, const Rec* rect) {
+        const Rec& r = at(self);
+        const Rec& o = at(rect);
+        return r.x <= o.x && right_of(o) <= right_of(r) && r.y <= o.y && bottom_of(o) <= bottom_of(r);
+    }
 
-void rect_inflate_static(Call&, const RectangleRec* rect, int32_t x, int32_t y, RectangleRec* out) {
-    RectangleRec r = at(rect);
-    rect_inflate_by(r, x, y);
-    at(out) = r;
-}
+    static void inflate(Call&, Rec* self, Arg width, Arg height) { inflate_by(at(self), width, height); }
 
-void rect_intersect(Call&, RectangleRec* self, const RectangleRec* rect) { at(self) = rect_intersection(at(rect), at(self)); }
+    static void inflate_size(Call&, Rec* self, const Size* size) {
+        inflate_by(at(self), at(size).width, at(size).height);
+    }
 
-void rect_intersect_static(Call&, const RectangleRec* a, const RectangleRec* b, RectangleRec* out) {
-    at(out) = rect_intersection(at(a), at(b));
-}
+    static void inflate_static(Call&, const Rec* rect, Arg x, Arg y, Rec* out) {
+        Rec r = at(rect);
+        inflate_by(r, x, y);
+        at(out) = r;
+    }
 
-void rect_offset_point(Call&, RectangleRec* self, const PointRec* pos) {
-    RectangleRec& r = at(self);
-    r.x = wrap_add(r.x, at(pos).x);
-    r.y = wrap_add(r.y, at(pos).y);
-}
+    static void intersect(Call&, Rec* self, const Rec* rect) { at(self) = intersection(at(rect), at(self)); }
 
-void rect_offset(Call&, RectangleRec* self, int32_t x, int32_t y) {
-    RectangleRec& r = at(self);
-    r.x = wrap_add(r.x, x);
-    r.y = wrap_add(r.y, y);
-}
+    static void intersect_static(Call&, const Rec* a, const Rec* b, Rec* out) {
+        at(out) = intersection(at(a), at(b));
+    }
 
-void rect_from_ltrb(Call&, int32_t left, int32_t top, int32_t right, int32_t bottom, RectangleRec* out) {
-    at(out) = {left, top, wrap_sub(right, left), wrap_sub(bottom, top)};
-}
+    static void offset_point(Call&, Rec* self, const Point* pos) { move_by(at(self), at(pos).x, at(pos).y); }
 
-void rect_ceiling(Call&, const RectangleFRec* value, RectangleRec* out) {
-    const RectangleFRec& v = at(value);
-    at(out) = {unchecked_int(std::ceil(v.x)), unchecked_int(std::ceil(v.y)), unchecked_int(std::ceil(v.width)),
-               unchecked_int(std::ceil(v.height))};
-}
+    static void offset(Call&, Rec* self, Arg x, Arg y) { move_by(at(self), x, y); }
 
-void rect_truncate(Call&, const RectangleFRec* value, RectangleRec* out) {
-    const RectangleFRec& v = at(value);
-    at(out) = {unchecked_int(v.x), unchecked_int(v.y), unchecked_int(v.width), unchecked_int(v.height)};
-}
+    static void from_ltrb(Call&, Arg left, Arg top, Arg right, Arg bottom, Rec* out) {
+        at(out) = {left, top, sub(T(right), T(left)), sub(T(bottom), T(top))};
+    }
 
-void rect_round(Call&, const RectangleFRec* value, RectangleRec* out) {
-    const RectangleFRec& v = at(value);
-    at(out) = {unchecked_int(round_half_even(v.x)), unchecked_int(round_half_even(v.y)),
-               unchecked_int(round_half_even(v.width)), unchecked_int(round_half_even(v.height))};
-}
+    static bool intersects_with(Call&, const Rec* self, const Rec* rect) {
+        const Rec& r = at(self);
+        const Rec& o = at(rect);
+        return o.x < right_of(r) && r.x < right_of(o) && o.y < bottom_of(r) && r.y < bottom_of(o);
+    }
 
-bool rect_intersects_with(Call&, const RectangleRec* self, const RectangleRec* rect) {
-    const RectangleRec& r = at(self);
-    const RectangleRec& o = at(rect);
-    return o.x < right_of(r) && r.x < right_of(o) && o.y < bottom_of(r) && r.y < bottom_of(o);
-}
+    static void union_of(Call&, const Rec* a, const Rec* b, Rec* out) {
+        const Rec& p = at(a);
+        const Rec& q = at(b);
+        T x1 = std::min(p.x, q.x), x2 = std::max(right_of(p), right_of(q));
+        T y1 = std::min(p.y, q.y), y2 = std::max(bottom_of(p), bottom_of(q));
+        at(out) = {x1, y1, sub(x2, x1), sub(y2, y1)};
+    }
+};
 
-void rect_union(Call&, const RectangleRec* a, const RectangleRec* b, RectangleRec* out) {
-    int32_t x1 = std::min(at(a).x, at(b).x), x2 = std::max(right_of(at(a)), right_of(at(b)));
-    int32_t y1 = std::min(at(a).y, at(b).y), y2 = std::max(bottom_of(at(a)), bottom_of(at(b)));
-    at(out) = {x1, y1, wrap_sub(x2, x1), wrap_sub(y2, y1)};
-}
+using Rect = RectShapes<RectangleRec, int32_t, PointRec, SizeRec>;
+using RectF = RectShapes<RectangleFRec, float, PointFRec, SizeFRec>;
+
+// ---------------------------------------------------------------- Rectangle only
+
+void rect_ceiling(Call&, const RectangleFRec* value, RectangleRec* out) { at(out) = to_int(at(value), ceiling_to_int); }
+void rect_truncate(Call&, const RectangleFRec* value, RectangleRec* out) { at(out) = to_int(at(value), unchecked_int); }
+void rect_round(Call&, const RectangleFRec* value, RectangleRec* out) { at(out) = to_int(at(value), round_to_int); }
 
 bool rect_is_empty(Call&, const RectangleRec* self) {
     const RectangleRec& r = at(self);
     return r.x == 0 && r.y == 0 && r.width == 0 && r.height == 0;
-}
-
-// ---------------------------------------------------------------- RectangleF
-
-bool rectf_contains_xy(const RectangleFRec& r, double x, double y) {
-    return r.x <= x && x < r.x + r.width && r.y <= y && y < r.y + r.height;
-}
-
-RectangleFRec rectf_intersection(const RectangleFRec& a, const RectangleFRec& b) {
-    double x1 = std::max(a.x, b.x), x2 = std::min(a.x + a.width, b.x + b.width);
-    double y1 = std::max(a.y, b.y), y2 = std::min(a.y + a.height, b.y + b.height);
-    if (x2 >= x1 && y2 >= y1) return {x1, y1, x2 - x1, y2 - y1};
-    return {};
-}
-
-void rectf_inflate_by(RectangleFRec& r, double x, double y) {
-    r.x -= x;
-    r.y -= y;
-    r.width += 2 * x;
-    r.height += 2 * y;
-}
-
-bool rectf_contains(Call&, const RectangleFRec* self, float x, float y) { return rectf_contains_xy(at(self), x, y); }
-
-bool rectf_contains_point(Call&, const RectangleFRec* self, const PointFRec* pt) {
-    return rectf_contains_xy(at(self), at(pt).x, at(pt).y);
-}
-
-bool rectf_contains_rect(Call&, const RectangleFRec* self, const RectangleFRec* rect) {
-    const RectangleFRec& r = at(self);
-    const RectangleFRec& o = at(rect);
-    return r.x <= o.x && o.x + o.width <= r.x + r.width && r.y <= o.y && o.y + o.height <= r.y + r.height;
-}
-
-void rectf_inflate(Call&, RectangleFRec* self, float x, float y) { rectf_inflate_by(at(self), x, y); }
-
-void rectf_inflate_size(Call&, RectangleFRec* self, const SizeFRec* size) {
-    rectf_inflate_by(at(self), at(size).width, at(size).height);
-}
-
-void rectf_inflate_static(Call&, const RectangleFRec* rect, float x, float y, RectangleFRec* out) {
-    RectangleFRec r = at(rect);
-    rectf_inflate_by(r, x, y);
-    at(out) = r;
-}
-
-void rectf_intersect(Call&, RectangleFRec* self, const RectangleFRec* rect) {
-    at(self) = rectf_intersection(at(rect), at(self));
-}
-
-void rectf_intersect_static(Call&, const RectangleFRec* a, const RectangleFRec* b, RectangleFRec* out) {
-    at(out) = rectf_intersection(at(a), at(b));
-}
-
-void rectf_offset_point(Call&, RectangleFRec* self, const PointFRec* pos) {
-    at(self).x += at(pos).x;
-    at(self).y += at(pos).y;
-}
-
-void rectf_offset(Call&, RectangleFRec* self, float x, float y) {
-    at(self).x += x;
-    at(self).y += y;
-}
-
-void rectf_from_ltrb(Call&, float left, float top, float right, float bottom, RectangleFRec* out) {
-    at(out) = {left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top};
-}
-
-bool rectf_intersects_with(Call&, const RectangleFRec* self, const RectangleFRec* rect) {
-    const RectangleFRec& r = at(self);
-    const RectangleFRec& o = at(rect);
-    return o.x < r.x + r.width && r.x < o.x + o.width && o.y < r.y + r.height && r.y < o.y + o.height;
-}
-
-void rectf_union(Call&, const RectangleFRec* a, const RectangleFRec* b, RectangleFRec* out) {
-    const RectangleFRec& p = at(a);
-    const RectangleFRec& q = at(b);
-    double x1 = std::min(p.x, q.x), x2 = std::max(p.x + p.width, q.x + q.width);
-    double y1 = std::min(p.y, q.y), y2 = std::max(p.y + p.height, q.y + q.height);
-    at(out) = {x1, y1, x2 - x1, y2 - y1};
 }
 
 // As .NET's RectangleF.IsEmpty: no positive area.
@@ -206,36 +130,36 @@ bool rectf_is_empty(Call&, const RectangleFRec* self) { return at(self).width <=
 }  // namespace
 
 VELMORA_SHIM_CLASS(drawing_rectangle, "WrpNs_System.WrpNs_Drawing.WrpCs_Rectangl_D94E3781",
-    VELMORA_SHIM("call_000_Contains", rect_contains),
-    VELMORA_SHIM("call_001_Contains", rect_contains_point),
-    VELMORA_SHIM("call_002_Contains", rect_contains_rect),
-    VELMORA_SHIM("call_000_Inflate", rect_inflate),
-    VELMORA_SHIM("call_001_Inflate", rect_inflate_size),
-    VELMORA_SHIM("call_002_Inflate", rect_inflate_static),
-    VELMORA_SHIM("call_000_Intersect", rect_intersect),
-    VELMORA_SHIM("call_001_Intersect", rect_intersect_static),
-    VELMORA_SHIM("call_000_Offset", rect_offset_point),
-    VELMORA_SHIM("call_001_Offset", rect_offset),
-    VELMORA_SHIM("call_000_FromLTRB", rect_from_ltrb),
+    VELMORA_SHIM("call_000_Contains", Rect::contains),
+    VELMORA_SHIM("call_001_Contains", Rect::contains_point),
+    VELMORA_SHIM("call_002_Contains", Rect::contains_rect),
+    VELMORA_SHIM("call_000_Inflate", Rect::inflate),
+    VELMORA_SHIM("call_001_Inflate", Rect::inflate_size),
+    VELMORA_SHIM("call_002_Inflate", Rect::inflate_static),
+    VELMORA_SHIM("call_000_Intersect", Rect::intersect),
+    VELMORA_SHIM("call_001_Intersect", Rect::intersect_static),
+    VELMORA_SHIM("call_000_Offset", Rect::offset_point),
+    VELMORA_SHIM("call_001_Offset", Rect::offset),
+    VELMORA_SHIM("call_000_FromLTRB", Rect::from_ltrb),
     VELMORA_SHIM("call_000_Ceiling", rect_ceiling),
     VELMORA_SHIM("call_000_Truncate", rect_truncate),
     VELMORA_SHIM("call_000_Round", rect_round),
-    VELMORA_SHIM("call_000_IntersectsWith", rect_intersects_with),
-    VELMORA_SHIM("call_000_Union", rect_union),
+    VELMORA_SHIM("call_000_IntersectsWith", Rect::intersects_with),
+    VELMORA_SHIM("call_000_Union", Rect::union_of),
     VELMORA_SHIM("get_IsEmpty", rect_is_empty))
 
 VELMORA_SHIM_CLASS(drawing_rectanglef, "WrpNs_System.WrpNs_Drawing.WrpCs_Rectangl_37056592",
-    VELMORA_SHIM("call_000_Contains", rectf_contains),
-    VELMORA_SHIM("call_001_Contains", rectf_contains_point),
-    VELMORA_SHIM("call_002_Contains", rectf_contains_rect),
-    VELMORA_SHIM("call_000_Inflate", rectf_inflate),
-    VELMORA_SHIM("call_001_Inflate", rectf_inflate_size),
-    VELMORA_SHIM("call_002_Inflate", rectf_inflate_static),
-    VELMORA_SHIM("call_000_Intersect", rectf_intersect),
-    VELMORA_SHIM("call_001_Intersect", rectf_intersect_static),
-    VELMORA_SHIM("call_000_Offset", rectf_offset_point),
-    VELMORA_SHIM("call_001_Offset", rectf_offset),
-    VELMORA_SHIM("call_000_FromLTRB", rectf_from_ltrb),
-    VELMORA_SHIM("call_000_IntersectsWith", rectf_intersects_with),
-    VELMORA_SHIM("call_000_Union", rectf_union),
+    VELMORA_SHIM("call_000_Contains", RectF::contains),
+    VELMORA_SHIM("call_001_Contains", RectF::contains_point),
+    VELMORA_SHIM("call_002_Contains", RectF::contains_rect),
+    VELMORA_SHIM("call_000_Inflate", RectF::inflate),
+    VELMORA_SHIM("call_001_Inflate", RectF::inflate_size),
+    VELMORA_SHIM("call_002_Inflate", RectF::inflate_static),
+    VELMORA_SHIM("call_000_Intersect", RectF::intersect),
+    VELMORA_SHIM("call_001_Intersect", RectF::intersect_static),
+    VELMORA_SHIM("call_000_Offset", RectF::offset_point),
+    VELMORA_SHIM("call_001_Offset", RectF::offset),
+    VELMORA_SHIM("call_000_FromLTRB", RectF::from_ltrb),
+    VELMORA_SHIM("call_000_IntersectsWith", RectF::intersects_with),
+    VELMORA_SHIM("call_000_Union", RectF::union_of),
     VELMORA_SHIM("get_IsEmpty", rectf_is_empty))

@@ -10,7 +10,7 @@ namespace {
 using Host = PyHost_cs_52DA2AC5_Color;
 using wrpPy_validity = PyClrTypeValidity<Host>;
 
-PyTypeObject* const kType = &wrpPye_tyds_FFFFFFFF_Color;
+constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_Color;
 
 // The state word this module writes: the empty colour, a colour made from components.
 constexpr int32_t kStateEmpty = 1;
@@ -52,9 +52,7 @@ const pygen::Overload kFromName = {kName, 1, &kString};
 
 // ---------------------------------------------------------------- slots
 
-PyObject* wrpPye_tybm_tp_new(PyTypeObject* type, PyObject*, PyObject*) {
-    return fn_value_type_checked_new(wrpPy_tybm_get_aggregate_host_state(), type);
-}
+constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
 
 // Color() is the empty colour; Color(r, g, b) is opaque; Color(a, r, g, b).
 // Keywords are not read. The components are parsed first and stored
@@ -83,35 +81,20 @@ int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
     return -1;
 }
 
-bool equal(const ShlColorObject& x, const ShlColorObject& y) {
-    return x.a == y.a && x.r == y.r && x.g == y.g && x.b == y.b && x.state == y.state;
-}
-
-PyObject* wrpPye_tybm_tp_richcompare(PyObject* self, PyObject* other, int op) {
-    return fn_value_type_richcompare<ShlColorObject>(self, other, op, kType, equal);
-}
+using C = ShlColorObject;
+constexpr auto wrpPye_tybm_tp_richcompare = fn_value_tp_richcompare<kType, &C::a, &C::r, &C::g, &C::b, &C::state>;
 
 // ---------------------------------------------------------------- attributes
 
-PyObject* wrpPye_bltp_color_a_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).a); }
-PyObject* wrpPye_bltp_color_r_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).r); }
-PyObject* wrpPye_bltp_color_g_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).g); }
-PyObject* wrpPye_bltp_color_b_getter(PyObject* self, void*) { return PyLong_FromLong(record_of(self).b); }
+constexpr auto wrpPye_bltp_color_a_getter = fn_value_get<&C::a>;
+constexpr auto wrpPye_bltp_color_r_getter = fn_value_get<&C::r>;
+constexpr auto wrpPye_bltp_color_g_getter = fn_value_get<&C::g>;
+constexpr auto wrpPye_bltp_color_b_getter = fn_value_get<&C::b>;
 
-using FlagOp = uint8_t (Host::*)(const ShlColorObject*) const;
-
-PyObject* ask_flag(PyObject* self, FlagOp op) {
-    if (wrpPy_tybm_invalidate()) return nullptr;
-    const ShlColorObject own = record_of(self);
-    return pygen::bool_result((host()->*op)(&own));
-}
-
-PyObject* wrpPy_pafn_000_get_is_known_color(PyObject* self, void*) { return ask_flag(self, &Host::get_IsKnownColor); }
-PyObject* wrpPy_pafn_000_get_is_empty(PyObject* self, void*) { return ask_flag(self, &Host::get_IsEmpty); }
-PyObject* wrpPy_pafn_000_get_is_named_color(PyObject* self, void*) { return ask_flag(self, &Host::get_IsNamedColor); }
-PyObject* wrpPy_pafn_000_get_is_system_color(PyObject* self, void*) {
-    return ask_flag(self, &Host::get_IsSystemColor);
-}
+constexpr auto wrpPy_pafn_000_get_is_known_color = fn_value_query<&Host::get_IsKnownColor>;
+constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
+constexpr auto wrpPy_pafn_000_get_is_named_color = fn_value_query<&Host::get_IsNamedColor>;
+constexpr auto wrpPy_pafn_000_get_is_system_color = fn_value_query<&Host::get_IsSystemColor>;
 
 PyObject* wrpPy_pafn_000_get_name(PyObject* self, void*) {
     if (wrpPy_tybm_invalidate()) return nullptr;
@@ -182,34 +165,11 @@ PyObject* wrpPy_mtfn_000_from_name(PyObject*, PyObject* args, PyObject* kwargs) 
     return fn_value_type_record_result(kType, out);
 }
 
-using SingleOp = float (Host::*)(const ShlColorObject*) const;
-
-PyObject* ask_single(PyObject* self, SingleOp op) {
-    if (wrpPy_tybm_invalidate()) return nullptr;
-    const ShlColorObject own = record_of(self);
-    return pygen::float_result((host()->*op)(&own));
-}
-
-PyObject* wrpPy_mtfn_000_get_brightness(PyObject* self, PyObject*) {
-    return ask_single(self, &Host::call_000_GetBrightness);
-}
-PyObject* wrpPy_mtfn_000_get_hue(PyObject* self, PyObject*) { return ask_single(self, &Host::call_000_GetHue); }
-PyObject* wrpPy_mtfn_000_get_saturation(PyObject* self, PyObject*) {
-    return ask_single(self, &Host::call_000_GetSaturation);
-}
-
-using Int32Op = int32_t (Host::*)(const ShlColorObject*) const;
-
-PyObject* ask_int32(PyObject* self, Int32Op op) {
-    if (wrpPy_tybm_invalidate()) return nullptr;
-    const ShlColorObject own = record_of(self);
-    return pygen::int_result((host()->*op)(&own));
-}
-
-PyObject* wrpPy_mtfn_000_to_argb(PyObject* self, PyObject*) { return ask_int32(self, &Host::call_000_ToArgb); }
-PyObject* wrpPy_mtfn_000_to_known_color(PyObject* self, PyObject*) {
-    return ask_int32(self, &Host::call_000_ToKnownColor);
-}
+constexpr auto wrpPy_mtfn_000_get_brightness = fn_value_ask<&Host::call_000_GetBrightness>;
+constexpr auto wrpPy_mtfn_000_get_hue = fn_value_ask<&Host::call_000_GetHue>;
+constexpr auto wrpPy_mtfn_000_get_saturation = fn_value_ask<&Host::call_000_GetSaturation>;
+constexpr auto wrpPy_mtfn_000_to_argb = fn_value_ask<&Host::call_000_ToArgb>;
+constexpr auto wrpPy_mtfn_000_to_known_color = fn_value_ask<&Host::call_000_ToKnownColor>;
 
 // ---------------------------------------------------------------- named colours
 

@@ -83,11 +83,11 @@ PyObject* wrpPye_bltp_point_empty(PyObject*, PyObject*) { return fn_conv_clr_poi
 
 // offset(dx, dy) or offset(p): moves this point.
 constexpr auto wrpPy_mgfn_000_offset = fn_value_method<kOffset, &Host::call_000_Offset, &Host::call_001_Offset>;
-constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kAddOrSubtract, kType>;
-constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kAddOrSubtract, kType>;
-constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<&Host::call_000_Ceiling, kFromPointF, kType>;
-constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<&Host::call_000_Truncate, kFromPointF, kType>;
-constexpr auto wrpPy_mtfn_000_round = fn_value_static<&Host::call_000_Round, kFromPointF, kType>;
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<kAddOrSubtract, kType, &Host::call_000_Add>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<kAddOrSubtract, kType, &Host::call_000_Subtract>;
+constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<kFromPointF, kType, &Host::call_000_Ceiling>;
+constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<kFromPointF, kType, &Host::call_000_Truncate>;
+constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromPointF, kType, &Host::call_000_Round>;
 
 // ---------------------------------------------------------------- tables
 

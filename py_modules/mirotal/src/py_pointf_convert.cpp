@@ -59,29 +59,9 @@ PyObject* wrpPye_bltp_point_f_empty(PyObject*, PyObject*) {
 }
 
 // The group (pt, sz: Size) then (pt, sz: SizeF).
-template <auto WithSize, auto WithSizeF>
-PyObject* call_with_size(PyObject*, PyObject* args, PyObject* kwargs) {
-    if (pygen::invalidate(wrpPy_validity::get_aggregate_host_state())) return nullptr;
-    ShlPointFObject pt{};
-    ShlSizeObject sz{};
-    ShlPointFObject ptf{};
-    ShlSizeFObject szf{};
-    void* const by_size[] = {&pt, &sz};
-    void* const by_size_f[] = {&ptf, &szf};
-    void* const* const targets[] = {by_size, by_size_f};
-    const int form = pygen::select(kWithSize, 2, args, kwargs, targets);
-    if (form < 0) return nullptr;
-    ShlPointFObject out{};
-    if (form == 0) {
-        (Host::get_instance()->*WithSize)(&pt, &sz, &out);
-    } else {
-        (Host::get_instance()->*WithSizeF)(&ptf, &szf, &out);
-    }
-    return fn_value_type_record_result(kType, out);
-}
-
-constexpr auto wrpPy_mgfn_000_add = call_with_size<&Host::call_000_Add, &Host::call_001_Add>;
-constexpr auto wrpPy_mgfn_000_subtract = call_with_size<&Host::call_000_Subtract, &Host::call_001_Subtract>;
+constexpr auto wrpPy_mgfn_000_add = fn_value_static<kWithSize, kType, &Host::call_000_Add, &Host::call_001_Add>;
+constexpr auto wrpPy_mgfn_000_subtract =
+    fn_value_static<kWithSize, kType, &Host::call_000_Subtract, &Host::call_001_Subtract>;
 
 // ---------------------------------------------------------------- tables
 

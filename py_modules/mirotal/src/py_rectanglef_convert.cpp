@@ -94,10 +94,14 @@ constexpr auto wrpPye_bltp_rectangle_f_width_getter = fn_value_get<&R::width>;
 constexpr auto wrpPye_bltp_rectangle_f_width_setter = fn_value_set<&R::width>;
 constexpr auto wrpPye_bltp_rectangle_f_height_getter = fn_value_get<&R::height>;
 constexpr auto wrpPye_bltp_rectangle_f_height_setter = fn_value_set<&R::height>;
-constexpr auto wrpPye_bltp_rectangle_f_location_getter = fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_PointF, ShlPointFObject, &R::x, &R::y>;
-constexpr auto wrpPye_bltp_rectangle_f_location_setter = fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_PointF, ShlPointFObject, &R::x, &R::y>;
-constexpr auto wrpPye_bltp_rectangle_f_size_getter = fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_SizeF, ShlSizeFObject, &R::width, &R::height>;
-constexpr auto wrpPye_bltp_rectangle_f_size_setter = fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_SizeF, ShlSizeFObject, &R::width, &R::height>;
+constexpr auto wrpPye_bltp_rectangle_f_location_getter =
+    fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_PointF, ShlPointFObject, &R::x, &R::y>;
+constexpr auto wrpPye_bltp_rectangle_f_location_setter =
+    fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_PointF, ShlPointFObject, &R::x, &R::y>;
+constexpr auto wrpPye_bltp_rectangle_f_size_getter =
+    fn_value_pair_get<&wrpPye_tyds_FFFFFFFF_SizeF, ShlSizeFObject, &R::width, &R::height>;
+constexpr auto wrpPye_bltp_rectangle_f_size_setter =
+    fn_value_pair_set<&wrpPye_tyds_FFFFFFFF_SizeF, ShlSizeFObject, &R::width, &R::height>;
 constexpr auto wrpPye_bltp_rectangle_f_left_getter = fn_value_get<&R::x>;
 constexpr auto wrpPye_bltp_rectangle_f_top_getter = fn_value_get<&R::y>;
 constexpr auto wrpPye_bltp_rectangle_f_right_getter = fn_value_far_edge<&R::x, &R::width>;
@@ -113,17 +117,17 @@ constexpr auto wrpPy_mgfn_000_contains =
     fn_value_method<kContains, &Host::call_000_Contains, &Host::call_001_Contains, &Host::call_002_Contains>;
 // offset(pos) or offset(x, y): moves this rectangle.
 constexpr auto wrpPy_mgfn_000_offset = fn_value_method<kOffset, &Host::call_000_Offset, &Host::call_001_Offset>;
-constexpr auto wrpPy_mtfn_000_from_ltrb = fn_value_static<&Host::call_000_FromLTRB, kFromLTRB, kType>;
+constexpr auto wrpPy_mtfn_000_from_ltrb = fn_value_static<kFromLTRB, kType, &Host::call_000_FromLTRB>;
 constexpr auto wrpPy_mtfn_000_intersects_with = fn_value_method<kOneRectangle, &Host::call_000_IntersectsWith>;
-constexpr auto wrpPy_mtfn_000_union = fn_value_static<&Host::call_000_Union, kTwoRectangles, kType>;
+constexpr auto wrpPy_mtfn_000_union = fn_value_static<kTwoRectangles, kType, &Host::call_000_Union>;
 // inflate through an object: inflate(x, y) or inflate(size) grows it; through the type:
 // inflate(rect, x, y), a new rectangle.
 constexpr auto wrpPy_mxml_000_inflate = fn_value_method<kInflateSelf, &Host::call_000_Inflate, &Host::call_001_Inflate>;
-constexpr auto wrpPy_mxml_001_inflate = fn_value_static<&Host::call_002_Inflate, kInflateStatic, kType>;
+constexpr auto wrpPy_mxml_001_inflate = fn_value_static<kInflateStatic, kType, &Host::call_002_Inflate>;
 // intersect through an object: intersect(rect) makes it the intersection;
 // through the type: intersect(a, b), a new rectangle.
 constexpr auto wrpPy_mxml_000_intersect = fn_value_method<kOneRectangle, &Host::call_000_Intersect>;
-constexpr auto wrpPy_mxml_001_intersect = fn_value_static<&Host::call_001_Intersect, kTwoRectangles, kType>;
+constexpr auto wrpPy_mxml_001_intersect = fn_value_static<kTwoRectangles, kType, &Host::call_001_Intersect>;
 
 // ---------------------------------------------------------------- tables
 

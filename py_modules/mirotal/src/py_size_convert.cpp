@@ -67,11 +67,11 @@ constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 PyObject* wrpPye_bltp_size_empty(PyObject*, PyObject*) { return fn_conv_clr_size_to_py_size(ShlSizeObject{}); }
 
-constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kBinary, kType>;
-constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<&Host::call_000_Ceiling, kFromSizeF, kType>;
-constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kBinary, kType>;
-constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<&Host::call_000_Truncate, kFromSizeF, kType>;
-constexpr auto wrpPy_mtfn_000_round = fn_value_static<&Host::call_000_Round, kFromSizeF, kType>;
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<kBinary, kType, &Host::call_000_Add>;
+constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<kFromSizeF, kType, &Host::call_000_Ceiling>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<kBinary, kType, &Host::call_000_Subtract>;
+constexpr auto wrpPy_mtfn_000_truncate = fn_value_static<kFromSizeF, kType, &Host::call_000_Truncate>;
+constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromSizeF, kType, &Host::call_000_Round>;
 
 // ---------------------------------------------------------------- tables
 

@@ -68,8 +68,8 @@ constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
 
 PyObject* wrpPye_bltp_size_f_empty(PyObject*, PyObject*) { return fn_conv_clr_size_f_to_py_size_f(ShlSizeFObject{}); }
 
-constexpr auto wrpPy_mtfn_000_add = fn_value_static<&Host::call_000_Add, kBinary, kType>;
-constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<&Host::call_000_Subtract, kBinary, kType>;
+constexpr auto wrpPy_mtfn_000_add = fn_value_static<kBinary, kType, &Host::call_000_Add>;
+constexpr auto wrpPy_mtfn_000_subtract = fn_value_static<kBinary, kType, &Host::call_000_Subtract>;
 constexpr auto wrpPy_mtfn_000_to_point_f = fn_value_convert<&Host::call_000_ToPointF, &wrpPye_tyds_FFFFFFFF_PointF>;
 constexpr auto wrpPy_mtfn_000_to_size = fn_value_convert<&Host::call_000_ToSize, &wrpPye_tyds_FFFFFFFF_Size>;
 

@@ -3,8 +3,10 @@
 // What the drawing module's inline value types (Point, PointF, Size, SizeF,
 // Rectangle, RectangleF, Color) share: the instance layout (object header
 // followed directly by the record), the common steps of their converters and
-// slots, and their field setters. Argument parsing, overload groups, results
-// and validity checks are the runtime's (py_generated_support.h).
+// slots, their field setters, and the template members (slots, field
+// accessors, host calls) that each type instantiates with its own fields and
+// delegates. Argument parsing, overload groups, results and validity checks
+// are the runtime's (py_generated_support.h).
 
 #include <Python.h>
 
@@ -179,7 +181,12 @@ void targets(Values& values, void** out, std::index_sequence<I...>) {
     ((out[I] = &std::get<First + I>(values)), ...);
 }
 
-// An instance operation on a copy of the object's record (values[0]): a bool
+// A host's answer as Python sees it: bools come back as one byte.
+inline PyObject* answer(uint8_t value) { return pygen::bool_result(value); }
+inline PyObject* answer(int32_t value) { return pygen::int_result(value); }
+inline PyObject* answer(float value) { return pygen::float_result(value); }
+
+// An instance operation on a copy of the object's record (values[0]): a
 // query answers; an update (no result) becomes the object's value.
 template <auto Op>
 PyObject* run_instance(PyObject* self, typename op<decltype(Op)>::Values& values) {
@@ -190,7 +197,7 @@ PyObject* run_instance(PyObject* self, typename op<decltype(Op)>::Values& values
         invoke<Op>(values);
         return fn_value_type_store_result(self, own);
     } else {
-        return pygen::bool_result(invoke<Op>(values));
+        return answer(invoke<Op>(values));
     }
 }
 
@@ -211,12 +218,12 @@ PyObject* fn_value_tp_richcompare(PyObject* self, PyObject* other, int op) {
     });
 }
 
-// Getter and setter of an int32 or float64 field.
+// Getter of an integer or float64 field; setter of an int32 or float64 field.
 template <auto Field>
 PyObject* fn_value_get(PyObject* self, void*) {
     using F = fn_value_detail::field<decltype(Field)>;
     const auto value = fn_value_record<typename F::Record>(self).*Field;
-    if constexpr (std::is_same_v<typename F::Type, int32_t>) {
+    if constexpr (std::is_integral_v<typename F::Type>) {
         return PyLong_FromLong(value);
     } else {
         return PyFloat_FromDouble(value);
@@ -230,6 +237,7 @@ int fn_value_set(PyObject* self, PyObject* value, void*) {
     if constexpr (std::is_same_v<typename F::Type, int32_t>) {
         return fn_value_type_set_int32(value, field);
     } else {
+        static_assert(std::is_same_v<typename F::Type, double>, "an int32 or float64 field");
         return fn_value_type_set_float64(value, field);
     }
 }
@@ -274,13 +282,19 @@ int fn_value_pair_set(PyObject* self, PyObject* value, void*) {
     return 0;
 }
 
-// A property the host computes from a copy of the record: a bool.
+// A property, or an argument-free method, that the host answers from a copy
+// of the record: a bool, an int32 or a float.
 template <auto Op>
 PyObject* fn_value_query(PyObject* self, void*) {
     using T = fn_value_detail::op<decltype(Op)>;
     if (pygen::invalidate(T::state())) return nullptr;
     typename T::Values values{};
     return fn_value_detail::run_instance<Op>(self, values);
+}
+
+template <auto Op>
+PyObject* fn_value_ask(PyObject* self, PyObject*) {
+    return fn_value_query<Op>(self, nullptr);
 }
 
 // An argument-free method: the host fills a record of `Result` from a copy
@@ -295,49 +309,71 @@ PyObject* fn_value_convert(PyObject* self, PyObject*) {
     return fn_value_type_record_result(Result, std::get<1>(values));
 }
 
-// A static method with one overload: its arguments are the operation's
-// parameters but the last, which receives a new object of `Result`.
-template <auto Op, const pygen::Overload& Args, PyTypeObject* Result>
-PyObject* fn_value_static(PyObject*, PyObject* args, PyObject* kwargs) {
-    using T = fn_value_detail::op<decltype(Op)>;
-    if (pygen::invalidate(T::state())) return nullptr;
-    typename T::Values values{};
-    void* targets[T::arity] = {};
-    fn_value_detail::targets<0>(values, targets, std::make_index_sequence<T::arity - 1>());
-    if (!pygen::parse(Args, args, kwargs, targets)) return nullptr;
-    fn_value_detail::invoke<Op>(values);
-    return fn_value_type_record_result(Result, std::get<T::arity - 1>(values));
-}
-
-// An instance method: its arguments are the operation's parameters after
-// the first, a copy of this object's record. A bool comes back as such; an
-// update becomes this object's value (None). With several operations the
-// forms are an overload group, form k calling operation k.
+// Methods calling the host. Each form of a member is one operation; with
+// several operations the forms are an overload group, form k calling
+// operation k, else `Forms` is the member's single overload.
 namespace fn_value_detail {
 
-template <const auto& Forms, auto... Ops, std::size_t... K>
-PyObject* method(PyObject* self, PyObject* args, PyObject* kwargs, std::index_sequence<K...>) {
-    std::tuple<typename op<decltype(Ops)>::Values...> values{};
+// Parses the arguments into the values of the chosen form: the parameters
+// from `First` on, but one (the record of `this`, or the result record).
+// The form's index, or -1 with the error set.
+template <std::size_t First, const auto& Forms, auto... Ops, typename Values, std::size_t... K>
+int choose(Values& values, PyObject* args, PyObject* kwargs, std::index_sequence<K...>) {
     void* slots[sizeof...(Ops)][pygen::kMaxParams] = {};
-    (targets<1>(std::get<K>(values), slots[K], std::make_index_sequence<op<decltype(Ops)>::arity - 1>()), ...);
-    int form = 0;
+    (targets<First>(std::get<K>(values), slots[K], std::make_index_sequence<op<decltype(Ops)>::arity - 1>()), ...);
     if constexpr (sizeof...(Ops) == 1) {
-        if (!pygen::parse(Forms, args, kwargs, slots[0])) return nullptr;
+        return pygen::parse(Forms, args, kwargs, slots[0]) ? 0 : -1;
     } else {
         void* const* const groups[] = {slots[K]...};
-        form = pygen::select(Forms, static_cast<int>(sizeof...(Ops)), args, kwargs, groups);
-        if (form < 0) return nullptr;
+        return pygen::select(Forms, static_cast<int>(sizeof...(Ops)), args, kwargs, groups);
     }
+}
+
+template <auto Op>
+PyObject* run_static(PyTypeObject* result, typename op<decltype(Op)>::Values& values) {
+    invoke<Op>(values);
+    return fn_value_type_record_result(result, std::get<op<decltype(Op)>::arity - 1>(values));
+}
+
+template <const auto& Forms, PyTypeObject* Result, auto... Ops, std::size_t... K>
+PyObject* call_static(PyObject* args, PyObject* kwargs, std::index_sequence<K...> forms) {
+    std::tuple<typename op<decltype(Ops)>::Values...> values{};
+    const int form = choose<0, Forms, Ops...>(values, args, kwargs, forms);
+    PyObject* result = nullptr;
+    ((form == static_cast<int>(K) ? (void)(result = run_static<Ops>(Result, std::get<K>(values))) : (void)0), ...);
+    return result;
+}
+
+template <const auto& Forms, auto... Ops, std::size_t... K>
+PyObject* call_method(PyObject* self, PyObject* args, PyObject* kwargs, std::index_sequence<K...> forms) {
+    std::tuple<typename op<decltype(Ops)>::Values...> values{};
+    const int form = choose<1, Forms, Ops...>(values, args, kwargs, forms);
     PyObject* result = nullptr;
     ((form == static_cast<int>(K) ? (void)(result = run_instance<Ops>(self, std::get<K>(values))) : (void)0), ...);
     return result;
 }
 
+template <auto... Ops>
+const PyHostState* host_state() {
+    return op<std::tuple_element_t<0, std::tuple<decltype(Ops)...>>>::state();
+}
+
 }  // namespace fn_value_detail
 
+// A static method: its arguments are the operation's parameters but the
+// last, which receives a new object of `Result`.
+template <const auto& Forms, PyTypeObject* Result, auto... Ops>
+PyObject* fn_value_static(PyObject*, PyObject* args, PyObject* kwargs) {
+    if (pygen::invalidate(fn_value_detail::host_state<Ops...>())) return nullptr;
+    return fn_value_detail::call_static<Forms, Result, Ops...>(
+        args, kwargs, std::index_sequence_for<decltype(Ops)...>());
+}
+
+// An instance method: its arguments are the operation's parameters after
+// the first, a copy of this object's record. A query answers; an update
+// becomes this object's value (None).
 template <const auto& Forms, auto... Ops>
 PyObject* fn_value_method(PyObject* self, PyObject* args, PyObject* kwargs) {
-    using First = fn_value_detail::op<std::tuple_element_t<0, std::tuple<decltype(Ops)...>>>;
-    if (pygen::invalidate(First::state())) return nullptr;
-    return fn_value_detail::method<Forms, Ops...>(self, args, kwargs, std::index_sequence_for<decltype(Ops)...>());
+    if (pygen::invalidate(fn_value_detail::host_state<Ops...>())) return nullptr;
+    return fn_value_detail::call_method<Forms, Ops...>(self, args, kwargs, std::index_sequence_for<decltype(Ops)...>());
 }
