@@ -82,9 +82,10 @@ bool gather(const Overload& overload, PyObject* args, PyObject* kwargs, PyObject
 }
 
 // The error of one failed attempt: its type and (maybe unnormalised) value.
+// Trivial, so that a group clears only the slots it uses.
 struct KeptError {
-    PyObject* type = nullptr;
-    PyObject* value = nullptr;
+    PyObject* type;
+    PyObject* value;
 
     bool empty() const { return type == nullptr; }
     // The message: str() of the normalised exception.
@@ -101,8 +102,10 @@ class ErrorSlots {
 public:
     explicit ErrorSlots(int count) : m_count(count) {
         if (count > kInline) {
-            m_heap.reset(new (std::nothrow) KeptError[count]);
+            m_heap.reset(new (std::nothrow) KeptError[count]());
             m_slots = m_heap.get();
+        } else {
+            for (int k = 0; k < count; ++k) m_inline[k] = KeptError{nullptr, nullptr};
         }
     }
     ~ErrorSlots() {
@@ -159,6 +162,17 @@ bool parse(const Overload& o, PyObject* args, PyObject* kwargs, void* const* tar
     if (o.count > kMaxParams) {
         PyErr_SetString(PyExc_SystemError, "too many parameters in a generated overload");
         return false;
+    }
+    // Positional arguments of exactly the overload's count: the converters
+    // are called directly, in order, as the parser would.
+    if ((!kwargs || PyDict_GET_SIZE(kwargs) == 0) && PyTuple_GET_SIZE(args) == o.count) {
+        for (int i = 0; i < o.count; ++i) {
+            if (o.params[i].convert(PyTuple_GET_ITEM(args, i), targets[i])) continue;
+            if (!PyErr_Occurred())
+                PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
+            return false;
+        }
+        return true;
     }
     // The parser reads one converter and target per "O&"; unused pairs are ignored.
     Converter c[kMaxParams] = {};

@@ -69,9 +69,10 @@ struct Overload {
     const Param* params;
 };
 
-// One plain parse with the interpreter's parser ("O&" per parameter, no
-// function name): true with every target filled, or false with the parser's
-// or converter's own error (a member with a single overload).
+// Parses the arguments of a member with a single overload: true with every
+// target filled, or false with the parser's or converter's own error. A call
+// with exactly the positional arguments runs the converters directly; any
+// other call goes through the interpreter's parser ("O&" per parameter).
 bool parse(const Overload& overload, PyObject* args, PyObject* kwargs, void* const* targets);
 
 // An overload group: tries the overloads in order and returns the index of
