@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
 
 import velmora_gen  # noqa: E402
+from gen_support import replace, run_generator  # noqa: E402
 
 RUNTIME = """
 extern type _IDisposableWrapper
@@ -136,31 +137,8 @@ namespace demo.mod
 def generate(text, extra=None, check=False):
     """Runs the generator on `text` (with RUNTIME as a reference); returns
     (exit code, stderr, {output name: text})."""
-    with tempfile.TemporaryDirectory() as tmp:
-        runtime = os.path.join(tmp, "runtime.vidl")
-        with open(runtime, "w") as f:
-            f.write(RUNTIME)
-        path = os.path.join(tmp, "fixture.vidl")
-        with open(path, "w") as f:
-            f.write(textwrap.dedent(text))
-        out = os.path.join(tmp, "out")
-        args = ["--out", out, "--reference", runtime, path] + (extra or [])
-        if check:
-            args = ["--check", "--reference", runtime, path]
-        err = io.StringIO()
-        with contextlib.redirect_stderr(err):
-            code = velmora_gen.main(args)
-        outputs = {}
-        if os.path.isdir(out):
-            for name in os.listdir(out):
-                with open(os.path.join(out, name)) as f:
-                    outputs[name] = f.read()
-        return code, err.getvalue(), outputs
-
-
-def replace(text, old, new):
-    assert old in text, old
-    return text.replace(old, new, 1)
+    return run_generator({"runtime": RUNTIME, "fixture": text}, ["fixture"],
+                         references=["runtime"], extra=extra, check=check)
 
 
 class RefusalTest(unittest.TestCase):

@@ -1,18 +1,9 @@
 """The generator on descriptions of generic collections (`generics` and
 `element` blocks): what it refuses, and the shapes of what it writes for the
 module, for the stand-in, and for descriptions that use the T[] kinds."""
-import contextlib
-import io
-import os
-import sys
-import tempfile
-import textwrap
 import unittest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
-
-import velmora_gen  # noqa: E402
+from gen_support import replace, run_generator
 
 # Types the elements name: a value type, a class and a struct held by handle.
 TYPES = """
@@ -124,28 +115,9 @@ element 00000006
 def generate(types=TYPES, generics=GENERICS, emit="generics"):
     """Runs the generator on both descriptions, emitting one of them (the
     other is a reference); returns (exit code, stderr, {output: text})."""
-    with tempfile.TemporaryDirectory() as tmp:
-        paths = {}
-        for stem, text in (("types", types), ("generics", generics)):
-            paths[stem] = os.path.join(tmp, stem + ".vidl")
-            with open(paths[stem], "w") as f:
-                f.write(textwrap.dedent(text))
-        other = "types" if emit == "generics" else "generics"
-        out = os.path.join(tmp, "out")
-        err = io.StringIO()
-        with contextlib.redirect_stderr(err):
-            code = velmora_gen.main(["--out", out, "--reference", paths[other], paths[emit]])
-        outputs = {}
-        if os.path.isdir(out):
-            for name in os.listdir(out):
-                with open(os.path.join(out, name)) as f:
-                    outputs[name] = f.read()
-        return code, err.getvalue(), outputs
-
-
-def replace(text, old, new):
-    assert old in text, old
-    return text.replace(old, new, 1)
+    other = "types" if emit == "generics" else "generics"
+    return run_generator({"types": types, "generics": generics}, [emit],
+                         references=[other])
 
 
 class RefusalTest(unittest.TestCase):
