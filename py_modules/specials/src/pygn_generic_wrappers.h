@@ -34,6 +34,7 @@
 #include "py_clr_object.h"
 #include "py_idisposable_wrapper.h"
 #include "py_interop_wrapper_base.h"
+#include "py_list_protocol.h"
 #include "py_module_protocol.h"
 #include "py_types_map.h"
 
@@ -433,19 +434,9 @@ struct ArrayType {
 
     // ---------------------------------------------------------------- reading
 
-    static Py_ssize_t sq_length(PyObject* self) {
-        auto* host = fn_bound_host<Host>();
-        if (!host) return -1;
-        int32_t length = host->sq_length(fn_clr_handle(self));
-        if (PyErr_Occurred()) return -1;
-        if (length < 0) return fn_clr_call_failed_int("SqLength");
-        return length;
-    }
-
-    static PyObject* length(PyObject* self, void*) {
-        Py_ssize_t n = sq_length(self);
-        return n < 0 ? nullptr : PyLong_FromSsize_t(n);
-    }
+    // The members that do not touch elements are the runtime's list operations.
+    static Py_ssize_t sq_length(PyObject* self) { return list_ops::length<Host>(self); }
+    static PyObject* length(PyObject* self, void* closure) { return list_ops::length_property<Host>(self, closure); }
 
     static PyObject* sq_item(PyObject* self, Py_ssize_t index) {
         int32_t narrowed;
@@ -670,29 +661,9 @@ struct ArrayType {
     }
 
     static PyObject* sort(PyObject* self, PyObject* args, PyObject* kwargs) {
-        static const char* keywords[] = {"key", "reverse", nullptr};
-        PyObject* key = Py_None;
-        int reverse_flag = 0;
-        if (!PyArg_ParseTupleAndKeywords(args, kwargs, "|Op:sort", const_cast<char**>(keywords), &key, &reverse_flag))
-            return nullptr;
-        if (key != Py_None) {
-            PyErr_SetString(PyExc_ValueError, "custom sorting key is not supported");
-            return nullptr;
-        }
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        host->sort(fn_clr_handle(self), reverse_flag ? 1 : 0);
-        if (PyErr_Occurred()) return nullptr;
-        Py_RETURN_NONE;
+        return list_ops::sort<Host>(self, args, kwargs);
     }
-
-    static PyObject* reverse(PyObject* self, PyObject*) {
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        host->reverse(fn_clr_handle(self));
-        if (PyErr_Occurred()) return nullptr;
-        Py_RETURN_NONE;
-    }
+    static PyObject* reverse(PyObject* self, PyObject* unused) { return list_ops::reverse<Host>(self, unused); }
 
     static PyObject* richcompare(PyObject* self, PyObject* other, int op) {
         return fn_clr_object_richcompare(self, other, op, T::array_type);
