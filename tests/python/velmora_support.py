@@ -20,6 +20,7 @@ class Standin(object):
         "journal_count": (ctypes.c_int, []),
         "journal_entry": (ctypes.c_char_p, [ctypes.c_int]),
         "journal_clear": (None, []),
+        "journal_set_enabled": (None, [ctypes.c_int]),
         "domain_initialized": (ctypes.c_int, []),
         "domain_init_count": (ctypes.c_int, []),
         "domain_exe_path": (ctypes.c_char_p, []),
@@ -38,6 +39,9 @@ class Standin(object):
         # velmora_standin_probe.h
         "probe_new_object": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_int]),
         "probe_new_struct": (ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_int, ctypes.c_int]),
+        # velmora_standin_gen.h
+        "gen_new_object": (ctypes.c_void_p, [ctypes.c_char_p]),
+        "gen_add_text_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p]),
     }
 
     def __init__(self):
