@@ -263,9 +263,11 @@ class MethodTest(BalancedTestCase):
             Row("class argument, value-type result", method("get_bounds"), lambda: args(Region(), graphics())),
             Row("void", method("reset_transform"), lambda: args(pen())),
             Row("runtime __enter__", method("__enter__"), lambda: args(pen())),
+            Row("runtime __exit__", method("__exit__"), lambda: args(pen(), None, None, None)),
             Row("stream argument", method("get_metafile_header"), lambda: args(Metafile, io.BytesIO(b"emf"))),
             Row("static method, str result", method("to_html"), lambda: args(ColorTranslator, Color.red)),
             Row("static method, value-type result", method("from_html"), lambda: args(ColorTranslator, "#ff0000")),
+            Row("static method, class result", method("from_image"), lambda: args(Graphics, Bitmap(4, 4))),
         ])
 
     def test_overload_groups(self):
