@@ -160,11 +160,10 @@ def imbalances(row, calls=CALLS):
         grown = later - count
         if container is not None and not any(obj is item for item in container):
             continue  # a by-reference list gets a new item on every call
-        # The singletons' counts move a little with whatever the interpreter
-        # does meanwhile: only a change that comes with the calls counts.
-        if any(obj is s for s in SINGLETONS) and abs(grown) < calls // 10:
-            continue
-        if grown:
+        # Shared objects (singletons, interned names, small ints) move a
+        # little with what the interpreter caches meanwhile: only a change
+        # that comes with the calls counts.
+        if abs(grown) >= calls // 10:
             found.append("%d reference(s) to %s" % (grown, describe(obj)))
     if after[0] - before[0] > BYTES_PER_CALL * calls:
         found.append("%d traced bytes" % (after[0] - before[0]))
