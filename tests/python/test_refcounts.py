@@ -403,6 +403,8 @@ class ValueTypeTest(BalancedTestCase):
             Row("mutating method", method("offset"), lambda: args(Rectangle(1, 2, 3, 4), 1, 1)),
             Row("value-type result", method("union"), lambda: args(Rectangle, Rectangle(0, 0, 1, 1),
                                                                   Rectangle(1, 1, 2, 2))),
+            Row("mixed, static", method("inflate"), lambda: args(Rectangle, Rectangle(1, 2, 3, 4), 1, 1)),
+            Row("mixed, instance", method("inflate"), lambda: args(Rectangle(1, 2, 3, 4), 1, 1)),
             Row("constructor", Point, lambda: args(1, 2)),
             Row("from components", method("from_argb"), lambda: args(Color, 1, 2, 3, 4)),
             Row("named colour", getattr, lambda: args(Color, "red")),
