@@ -137,6 +137,11 @@ def measure(tracked):
     tracked object, once garbage is collected. The figures are raw numbers:
     an int object would be one more reference to a small int among the
     arguments."""
+    # The interpreter's attribute cache keeps the names last looked up, one
+    # per slot picked by the name's address: a fresh name per call (the
+    # datetime capsule's import does that) fills new slots wherever freed
+    # memory is not reused at once, as under AddressSanitizer.
+    sys._clear_type_cache()
     gc.collect()
     figures = array.array("q", [tracemalloc.get_traced_memory()[0], standin.live_handles()])
     figures.extend(sys.getrefcount(obj) for obj, _ in tracked)
