@@ -316,6 +316,10 @@ def emit_module_source(model, desc):
     src.need_header(hosts_header(desc))
     for include in desc.includes:
         src.need_header(include)
+    for t in desc.types:
+        for row in t.methods + t.properties + t.slots:
+            for e in row_entries(row):
+                src.need_header(e.header)
     body = Writer()
     for t in desc.types:
         if t.has_python_type:
@@ -364,6 +368,12 @@ def emit_module_source(model, desc):
     w.blank()
     w.extend(body)
     return w.text()
+
+
+def row_entries(row):
+    if isinstance(row, PropertyRow):
+        return [e for e in (row.getter, row.setter) if e is not None]
+    return row.entries
 
 
 def collect_type_needs(src, t):
