@@ -605,7 +605,7 @@ class Model:
                     _fail(field, "%s: 'markers' gives both marker sets; a set is already given" % name)
                 t.additional, t.implicit = list(field.words), list(field.words)
             elif key == "traits":
-                t.trait_uses = traits.parse_uses(field, self.traits, name)
+                pass  # read once every trait is known (_apply_traits)
             elif key == "validity":
                 t.validity_names = [(word, field) for word in field.words]
             elif key == "delegates":
@@ -771,6 +771,8 @@ class Model:
         """Puts the rows of t's traits in place (see traits.py) and, for a type
         without a 'delegates' list (its rows declare its delegates), binds
         btp_IsAssignableTo last."""
+        if "traits" in t.fields:
+            t.trait_uses = traits.parse_uses(t.fields["traits"], self.traits, t.name)
         if t.trait_uses and t.kind not in ("class", "static class", "struct", "interface"):
             _fail(t.fields["traits"], "%s: only a class, interface or struct has traits" % t.name)
         head = {"methods": [], "properties": [], "slots": []}
