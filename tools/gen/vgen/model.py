@@ -5,7 +5,7 @@ generator cannot turn into sound code."""
 import os
 import re
 
-from . import generics, traits
+from . import generics_checks, generics_model, traits
 from .idl import IdlError, parse_file
 from .kinds import ENUM_WIDTHS, Kind, builtin_kinds
 
@@ -410,9 +410,9 @@ class Model:
                 traits.check_unique(self.traits, trait, node)
                 self.traits[trait.name] = trait
             elif node.key == "generics":
-                generics.read_generics(self, node, desc)
+                generics_model.read_generics(self, node, desc)
             elif node.key == "element":
-                generics.read_element(self, node, desc)
+                generics_model.read_element(self, node, desc)
             else:
                 kind = node.key
                 words = node.words
@@ -821,7 +821,7 @@ class Model:
         self._check_validity_cycles()
         for ns in self.namespaces:
             self._resolve_namespace(ns)
-        generics.resolve(self)
+        generics_checks.resolve(self)
         return self
 
     def _lookup_type(self, name, node, what, owner):
