@@ -6,6 +6,7 @@ generics_model)."""
 from . import generics_names as names
 from .generics_names import NUMBERS as _NUMBERS
 from .writer import Writer, c_string
+from . import names as cx
 
 
 # ---------------------------------------------------------------------- module side
@@ -34,14 +35,6 @@ def _out_args(outs):
     return ", ".join("out%d" % i for i, _ in enumerate(outs))
 
 
-def _header_of(e):
-    if e.category == "value":
-        return e.target.kind.headers
-    if e.category in ("class", "struct"):
-        return ["gen_%s.h" % e.target.file.stem]
-    return []
-
-
 def _element_type(e):
     k = e.category
     if k == "single":
@@ -64,10 +57,10 @@ def _element_type(e):
         return "pygn::StringItem"
     if k == "class":
         if e.shape == "input":
-            return "pygn::ClassItem<&%s, %s>" % (e.target.type_object, names.reader(e)[0])
-        return "pygn::ClassElement<%s, %s, &%s>" % (names.to_clr(e), names.to_py(e), e.target.type_object)
+            return "pygn::ClassItem<&%s, %s>" % (cx.type_object(e.target), names.reader(e)[0])
+        return "pygn::ClassElement<%s, %s, &%s>" % (names.to_clr(e), names.to_py(e), cx.type_object(e.target))
     if k == "struct":
-        return "pygn::StructItem<&%s, %s>" % (e.target.type_object, names.reader(e)[0])
+        return "pygn::StructItem<&%s, %s>" % (cx.type_object(e.target), names.reader(e)[0])
     return "pygn::ArrayItem<%s>" % names.traits(e.target)
 
 
@@ -140,12 +133,11 @@ def emit_generics_source(model, desc):
     for header in ("pygn_generic_callbacks.h", "pygn_generic_elements.h", "pygn_generic_namespace.h",
                    "pygn_generic_wrappers.h"):
         w.line('#include "%s"' % header)
-    seen = set()
+    seen = []
     for e in desc.elements:
-        for header in _header_of(e):
-            if header not in seen and header.startswith("gen_"):
-                seen.add(header)
-                w.line('#include "%s"' % header)
+        if e.category in ("class", "struct") and e.target.file not in seen:
+            seen.append(e.target.file)
+            w.line('#include "gen_%s.h"' % e.target.file.stem)
     elements = _ordered(desc)
     w.blank()
     w.line("namespace {")

@@ -34,7 +34,7 @@ generics_emit writes the code.
 
 import re
 
-from .kinds import Kind
+from .kinds import array_kind
 
 _TAG = re.compile(r"^[0-9A-F]{8}$")
 _IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -163,27 +163,7 @@ def read_element(model, node, desc):
     if e.tag in model.elements:
         _fail(node, "element %s is described twice" % e.tag)
     model._new_name(e.name, name_node)
-    e.kind_value = _array_kind(e, desc)
+    e.kind_value = array_kind(e.name, e.tag, desc.stem, e.has_converter, e.has_type)
     model.kinds[e.name] = e.kind_value
     model.elements[e.tag] = e
     desc.elements.append(e)
-
-
-def _array_kind(e, desc):
-    """The crossing kind of T[]: a VariantArg filled by the array converter,
-    and the typed array wrapper for results."""
-    kind = Kind(e.name, header="gen_%s.h" % desc.stem, standin="array")
-    kind.array_tag = e.tag
-    if e.has_converter:
-        kind.param = "const VariantArg*"
-        kind.storage = "VariantArg"
-        kind.preset = "{0, nullptr}"
-        kind.by_address = True
-        kind.to_clr = "wrpPygn_conv_py_to_clr_array_%s" % e.tag
-        kind.prefilter = "wrpPygn_maybe_array_%s" % e.tag
-        kind.standin_param = "const velmora::standin::gen::VariantArg*"
-    if e.has_type:
-        kind.result = "void*"
-        kind.standin_result = "void*"
-        kind.to_py = "pygen::class_result({}, &wrpPygn_conv_clr_to_py_array_%s)" % e.tag
-    return kind

@@ -2,6 +2,7 @@
 converter and out records, its template traits (see generics_model)."""
 
 from .kinds import builtin_kinds
+from . import names as cx
 
 _KINDS = builtin_kinds()
 NUMBERS = {"single": "float", "int16": "int16_t", "int32": "int32_t", "int64": "int64_t"}
@@ -16,7 +17,7 @@ def to_clr(e):
     if e.category == "value":
         return e.target.kind.to_clr
     if e.category == "class":
-        return e.target.symbol("conv_py_to_clr")
+        return cx.symbol(e.target, "conv_py_to_clr")
     return _KINDS[_BUILTIN[e.category]].to_clr
 
 
@@ -27,7 +28,7 @@ def to_py(e):
     if e.category == "value":
         return e.target.kind.to_py
     if e.category == "class":
-        return e.target.symbol("conv_clr_to_py")
+        return cx.symbol(e.target, "conv_clr_to_py")
     if e.category == "guid":
         return _KINDS["guid"].to_py
     return None
@@ -41,7 +42,7 @@ def reader(e):
     if c == "value":
         return e.target.kind.to_clr, [e.target.kind.storage]
     if c in ("class", "struct"):
-        return e.target.symbol("conv_py_to_clr"), ["VariantArg" if c == "struct" else "void*"]
+        return cx.symbol(e.target, "conv_py_to_clr"), ["VariantArg" if c == "struct" else "void*"]
     if c == "array":
         return "wrpPygn_conv_py_to_clr_array_%s" % e.target.tag, ["VariantArg"]
     if c == "string":

@@ -7,7 +7,7 @@ import re
 
 from . import generics_checks, generics_model, traits
 from .idl import IdlError, parse_file
-from .kinds import ENUM_WIDTHS, Kind, builtin_kinds
+from .kinds import ENUM_WIDTHS, Kind, builtin_kinds, set_value_record, set_value_type, type_kind, value_kind
 
 _HASH = re.compile(r"^[0-9A-F]{8}$")
 _IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
@@ -20,8 +20,7 @@ _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value")
 MAX_PARAMS = 16
-METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
-                "keywords": "METH_VARARGS | METH_KEYWORDS"}
+METHOD_FLAGS = ("noargs", "onearg", "varargs", "keywords")
 
 
 def _fail(node, text):
@@ -283,21 +282,6 @@ class TypeDesc:
         return self.python[:8]
 
     @property
-    def host(self):
-        return "PyHost_cs_%s_%s" % (self.hash, self.python)
-
-    @property
-    def private_ns(self):
-        return "PyT_%s_%s" % (self.t8, self.hash)
-
-    def symbol(self, what):
-        return "wrpPy_%s_%s_%s" % (what, self.hash, self.python)
-
-    @property
-    def type_object(self):
-        return self.symbol("tyds")
-
-    @property
     def full_name(self):
         """The Python name used in texts: module, outer types, name."""
         return self.tp_name or ".".join([self.module] + self.outer_chain() + [self.python])
@@ -471,12 +455,10 @@ class Model:
             desc.kinds.append(kind)
         else:
             value = ValueType(name, node, desc)
-            kind = Kind(name, by_address=True, result_record=True, standin="record")
+            kind = value_kind(name)
             for field in node.children:
                 if field.key == "record":
-                    kind.storage = _one(field)
-                    kind.param = "const %s*" % kind.storage
-                    kind.standin_param = "const void*"
+                    set_value_record(kind, _one(field))
                 elif field.key == "to_clr":
                     kind.to_clr = _one(field)
                 elif field.key == "to_py":
@@ -487,7 +469,7 @@ class Model:
                     kind.record_size = self._int(field)
                 elif field.key == "type":
                     value.type_symbol = _one(field)
-                    kind.prefilter = "pygen::maybe_instance<&%s>" % value.type_symbol
+                    set_value_type(kind, value.type_symbol)
                 elif field.key == "v0":
                     value.v0 = _one(field)
                 elif field.key == "installer":
@@ -574,8 +556,6 @@ class Model:
                 _fail(field, "namespace %s: unknown field '%s'" % (ns.name, field.key))
         if not ns.init:
             _fail(node, "namespace %s: 'init' is missing" % ns.name)
-        ns.definition = ns.definition or ns.init.replace("_mlit_", "_mlds_")
-        ns.method_table = ns.method_table or ns.init.replace("_mlit_", "_mlmd_")
         desc.namespaces.append(ns)
         self.namespaces.append(ns)
 
@@ -810,7 +790,7 @@ class Model:
         for t in self.types.values():
             self._resolve_names(t)
         for t in self.types.values():
-            t.as_kind = self._type_kind(t)
+            t.as_kind = type_kind(t, self.kinds)
             if t.as_kind:
                 self.kinds.setdefault(t.name, t.as_kind)
         for t in self.types.values():
@@ -911,35 +891,6 @@ class Model:
                 _fail(field, "%s: validity dependency %s is listed twice" % (t.name, name))
             t.validity.append(target)
 
-    def _type_kind(self, t):
-        """The kind by which parameters and results of type t cross."""
-        if t.kind == "enum":
-            base = self.kinds[t.width]
-            return Kind(t.name, param=base.param, preset="0", to_clr=base.to_clr, prefilter=base.prefilter,
-                        result=base.result, to_py=base.to_py, header=base.headers[0], standin=base.standin,
-                        type_desc=t)
-        if t.kind in ("class", "static class"):
-            return Kind(t.name, param="void*", preset="nullptr", to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_class<&%s>" % t.type_object, result="void*",
-                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
-                        type_desc=t)
-        if t.kind == "struct":
-            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
-                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_struct<&%s>" % t.type_object, result="void*",
-                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
-                        standin_param="const velmora::standin::gen::VariantArg*", header="interop_args.h",
-                        type_desc=t)
-        if t.kind == "interface":
-            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
-                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_interface<&%s>" % t.type_object, result_record=True,
-                        result_storage="PyObjectOutArg", to_py=t.symbol("conv_clr_to_py"), standin="interface",
-                        standin_param="const velmora::standin::gen::VariantArg*",
-                        standin_result="velmora::standin::gen::ObjectOutArg*", header="py_types_map.h",
-                        type_desc=t)
-        return None
-
     def _kind(self, name, node, owner):
         kind = self.kinds.get(name)
         if kind is None:
@@ -1037,17 +988,13 @@ class Model:
             if row.name in names:
                 _fail(row.node, "%s.%s: the Python name is used twice" % (t.name, row.name))
             names[row.name] = row
-        if t.init:
-            entries = t.init
-            if len(entries) == 1 and entries[0].what == "cpp":
-                pass
-            else:
-                for e in entries:
-                    if e.what != "delegate":
-                        _fail(e.node, "%s: init lists this type's constructor delegates (or one @function)" % t.name)
-                    self._local(e, t)
-                    if not e.delegate.is_constructor:
-                        _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
+        handwritten_init = t.init is not None and len(t.init) == 1 and t.init[0].what == "cpp"
+        for e in t.init if t.init and not handwritten_init else ():
+            if e.what != "delegate":
+                _fail(e.node, "%s: init lists this type's constructor delegates (or one @function)" % t.name)
+            self._local(e, t)
+            if not e.delegate.is_constructor:
+                _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
         for row in t.methods:
             self._resolve_method(t, row)
         for row in t.properties:
@@ -1094,8 +1041,6 @@ class Model:
         row.shape = e.what
         if e.what == "borrow" and not isinstance(e.member, MethodRow):
             _fail(e.node, "%s: %s is a property, not a method" % (where, e.text))
-        if e.what == "borrow" and e.member.shape in ("mixed", None) and e.member.owner is not t:
-            pass
 
     def _resolve_slot(self, t, row):
         where = "%s.%s" % (t.name, row.name)
@@ -1151,9 +1096,7 @@ class Model:
     def _resolve_property(self, t, row):
         where = "%s.%s" % (t.name, row.name)
         g, s = row.getter, row.setter
-        if g.what == "qualified" and self._extern_function(g, t):
-            pass
-        elif g.what == "qualified":
+        if g.what == "qualified" and not self._extern_function(g, t):
             self._qualified(g, t, allow_overload=False)
             if not isinstance(g.member, PropertyRow):
                 _fail(g.node, "%s: %s is a method, not a property" % (where, g.text))
