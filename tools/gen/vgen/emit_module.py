@@ -4,6 +4,9 @@ and namespace inits, as C++ for one description file."""
 
 from .model import ExternType, MethodRow, PropertyRow, TypeDesc, ValueType
 
+# The runtime headers every generated module source includes (through its
+# types header): the one list to change when the runtime's headers change.
+RUNTIME_HEADERS = ("interop_args.h", "py_generated_support.h")
 METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
                 "keywords": "METH_VARARGS | METH_KEYWORDS"}
 from .writer import Writer, c_name, c_string, u16_string
@@ -204,8 +207,8 @@ def emit_types_header(model, desc):
     w.blank()
     w.line("#include <string>")
     w.blank()
-    w.line('#include "interop_args.h"')
-    w.line('#include "py_generated_support.h"')
+    for header in RUNTIME_HEADERS:
+        w.line('#include "%s"' % header)
     for t in desc.types:
         w.blank()
         w.line("// %s" % (t.dotnet or t.name))
