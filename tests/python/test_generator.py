@@ -24,6 +24,29 @@ extern type _IDisposableWrapper
   method  __enter__  wrpPye_bltp_idisposable_enter  noargs
   method  __exit__   wrpPye_bltp_idisposable_exit   varargs
 
+extern type _IColWrapper
+  symbol    wrpPye_tyds_IColWrapper
+  header    py_ilist_conv.h
+  probe     wrpPye_is_not_valid_icollection
+  method    count  wrpPye_bltp_icol_count  onearg
+  function  sq_length  wrpPye_bltp_icol_sq_length
+
+trait disposable
+  markers   _IDisposableWrapper
+  validity  _IDisposableWrapper
+  methods
+    __enter__  _IDisposableWrapper.__enter__
+    __exit__   _IDisposableWrapper.__exit__
+
+trait collection(element)
+  markers   _IColWrapper
+  validity  _IColWrapper
+  methods
+    count  _IColWrapper.count
+  slots
+    sq_length     _IColWrapper.sq_length
+    mp_subscript  btp_SqGetItem(this, index: int32) -> element btp_SqGetItemNoCheck(this, index: int32) -> element
+
 extern value Color
   record  ShlColorObject
   size    8
@@ -134,6 +157,104 @@ namespace demo.mod
 """
 
 
+# FIXTURE's facts with the delegates in the rows, the disposable trait, typed
+# properties and static members; Derived keeps its delegates list, because its
+# binding order (call_001_Rotate first) is not the order of its rows.
+NEW_FIXTURE = FIXTURE
+for _old, _new in (
+        ("""  additional_interfaces  _IDisposableWrapper
+  implicit_interfaces    _IDisposableWrapper
+  validity  _IDisposableWrapper
+  delegates
+    call_000_Clone(this) -> object
+    call_000_Describe(this) -> str
+    btp_IsAssignableTo(this) -> bool
+  methods
+    __enter__  _IDisposableWrapper.__enter__
+    __exit__   _IDisposableWrapper.__exit__
+    clone      call_000_Clone
+    describe   call_000_Describe
+""", """  traits  disposable
+  methods
+    clone     call_000_Clone(this) -> object
+    describe  call_000_Describe(this) -> str
+"""),
+        ("""  delegates
+    get_Count(this) -> int32
+    btp_SqGetItem(this, index: int32) -> str
+    btp_SqGetItemNoCheck(this, index: int32) -> str
+    btp_IsAssignableTo(this) -> bool
+  slots
+    sq_length     get_Count
+    mp_subscript  btp_SqGetItem btp_SqGetItemNoCheck
+""", """  slots
+    sq_length  get_Count(this) -> int32
+    mp_subscript
+      btp_SqGetItem(this, index: int32) -> str
+      btp_SqGetItemNoCheck(this, index: int32) -> str
+"""),
+        ("""  delegates
+    getsa_Zebra() -> Base
+    getsa_Apple() -> Base
+    btp_IsAssignableTo(this) -> bool
+  statics
+    zebra  getsa_Zebra
+    apple  getsa_Apple
+""", """  statics
+    zebra: Base  getsa_Zebra
+    apple: Base  getsa_Apple
+""")):
+    NEW_FIXTURE = NEW_FIXTURE.replace(_old, _new, 1)
+
+# A collection in the explicit form and with the collection trait; the
+# trait's delegates follow the type's own, btp_IsAssignableTo comes last.
+BAG_EXPLICIT = """
+module demo.bag
+
+include py_ilist_conv.h
+
+class Bag
+  dotnet  Demo.Bag
+  hash    77777777
+  shim    Demo.WrpCs_Bag_99999999
+  additional_interfaces  _IColWrapper
+  implicit_interfaces    _IColWrapper
+  validity  _IColWrapper
+  delegates
+    ctor_000_Bag(size: int32) -> Bag
+    call_000_Add(this, item: str) -> int32
+    get_Size(this) -> int32
+    set_Size(this, value: int32)
+    btp_SqGetItem(this, index: int32) -> str
+    btp_SqGetItemNoCheck(this, index: int32) -> str
+    btp_IsAssignableTo(this) -> bool
+  init  ctor_000_Bag
+  methods
+    count  _IColWrapper.count
+    add    call_000_Add
+  properties
+    size  get_Size set_Size
+  slots
+    sq_length     @wrpPye_bltp_icol_sq_length
+    mp_subscript  btp_SqGetItem btp_SqGetItemNoCheck
+"""
+
+BAG_TRAIT = """
+module demo.bag
+
+class Bag
+  dotnet  Demo.Bag
+  hash    77777777
+  shim    Demo.WrpCs_Bag_99999999
+  traits  collection(str)
+  init  ctor_000_Bag(size: int32)
+  methods
+    add  call_000_Add(this, item: str) -> int32
+  properties
+    size: int32  get_Size set_Size
+"""
+
+
 def generate(text, extra=None, check=False):
     """Runs the generator on `text` (with RUNTIME as a reference); returns
     (exit code, stderr, {output name: text})."""
@@ -189,12 +310,50 @@ class RefusalTest(unittest.TestCase):
          "Names.sq_item: Base has no generated slot sq_item"),
         ("tab", ("  hash    33333333", "\thash    33333333"), "tab in indentation"),
         ("odd indentation", ("  hash    33333333", "   hash    33333333"), "indentation of 3 spaces"),
+        # The forms that state a fact once (NEW_FIXTURE): an order given two
+        # ways, a trait misused, a fact stated twice.
+        ("binding order by list and rows", ("    get_Width(this) -> float32\n", "    get_Width(this) -> float32\n"
+                                            "  statics\n    make2  call_009_Make(name: str) -> Derived\n"),
+         "Derived: the binding order is given twice: by the 'delegates' list and by delegates declared in the rows"),
+        ("trait declaring delegates with a list", ("  base    Base\n", "  base    Base\n  traits  collection(str)\n"),
+         "Derived: trait collection declares delegates, which a type with a 'delegates' list cannot place"),
+        ("unknown trait", ("  traits  disposable", "  traits  disposible"), "Base: unknown trait 'disposible'"),
+        ("trait without its argument", ("  traits  disposable", "  traits  disposable collection"),
+         "Base: trait collection takes one argument, (element)"),
+        ("trait with an argument it lacks", ("  traits  disposable", "  traits  disposable(str)"),
+         "Base: trait disposable takes no argument"),
+        ("trait named twice", ("  traits  disposable", "  traits  disposable disposable"),
+         "Base: trait disposable is named twice"),
+        ("trait on an enumeration", ("  width  int32\n", "  width  int32\n  traits  disposable\n"),
+         "Mode: only a class, interface or struct has traits"),
+        ("trait row and own row", ("    clone     call_000_Clone(this) -> object",
+                                   "    __exit__  call_000_Clone(this) -> object"),
+         "Base.__exit__: the Python name is used twice"),
+        ("markers and a marker set", ("  traits  disposable", "  markers  _IDisposableWrapper\n"
+                                      "  additional_interfaces  _IDisposableWrapper"),
+         "Base: 'markers' already gives both marker sets"),
+        ("delegate declared twice", ("    describe  call_000_Describe(this) -> str",
+                                     "    describe  call_000_Clone(this) -> object"),
+         "Base: delegate 'call_000_Clone' is declared twice"),
+        ("constructor result stated", ("  traits  disposable", "  traits  disposable\n  init  ctor_000_Base() -> Base"),
+         "Base.ctor_000_Base: a constructor returns its own type; its declaration in 'init' names no result"),
+        ("derived delegate declared", ("    describe  call_000_Describe(this) -> str",
+                                       "    describe  btp_IsAssignableTo(this) -> bool"),
+         "Base: btp_IsAssignableTo is derived from the type's kind; do not declare it"),
+        ("unknown extern function", ("    tp_iter       @wrpPye_bltp_iterable_iter",
+                                     "    tp_iter       _IColWrapper.tp_iter"),
+         "Names: _IColWrapper has no function 'tp_iter'"),
+        ("typed property without getter", ("    zebra: Base  getsa_Zebra", "    zebra: Base"),
+         "Stock.zebra: a typed static member reads 'name: kind  getter'"),
     ]
 
     def test_refusals(self):
+        fixtures = (textwrap.dedent(FIXTURE), textwrap.dedent(NEW_FIXTURE))
         for name, (old, new), message in self.CASES:
             with self.subTest(name):
-                code, err, outputs = generate(replace(textwrap.dedent(FIXTURE), old, new))
+                # A case edits FIXTURE when it holds the text, else NEW_FIXTURE.
+                text = fixtures[0] if old in fixtures[0] else fixtures[1]
+                code, err, outputs = generate(replace(text, old, new))
                 self.assertEqual(code, 1)
                 self.assertIn(message, err)
                 self.assertTrue(err.startswith("velmora_gen: error: "), err)
@@ -210,6 +369,32 @@ class RefusalTest(unittest.TestCase):
     def test_fixture_is_accepted(self):
         code, err, outputs = generate(FIXTURE, check=True)
         self.assertEqual((code, err, outputs), (0, "", {}))
+
+
+class NewFormTest(unittest.TestCase):
+    """The forms that state each fact once generate what the explicit forms do."""
+
+    def test_rows_traits_and_typed_members_generate_the_explicit_output(self):
+        for name, explicit, stated_once in (("fixture", FIXTURE, NEW_FIXTURE), ("bag", BAG_EXPLICIT, BAG_TRAIT)):
+            with self.subTest(name):
+                code, err, before = generate(explicit)
+                self.assertEqual(code, 0, err)
+                code, err, after = generate(stated_once)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(sorted(after), sorted(before))
+                for output in before:
+                    self.assertEqual(after[output], before[output], output)
+
+    def test_trait_rows_open_the_tables_and_its_delegates_precede_the_derived_one(self):
+        code, err, out = generate(BAG_TRAIT)
+        self.assertEqual(code, 0, err)
+        hosts, src = out["gen_fixture_hosts.h"], out["gen_fixture.cpp"]
+        order = re.findall(r'\{"(\w+)", m_\w+\.slot\(\)\}', hosts)
+        self.assertEqual(order, ["ctor_000_Bag", "call_000_Add", "get_Size", "set_Size", "btp_SqGetItem",
+                                 "btp_SqGetItemNoCheck", "btp_IsAssignableTo"])
+        table = src[src.index("PyMethodDef wrpPy_tymd_Bag[]"):]
+        self.assertEqual(re.findall(r'\{"(\w+)", pygen::method', table[:table.index("}};")]), ["count", "add"])
+        self.assertIn('#include "py_ilist_conv.h"', src)
 
 
 class OutputShapeTest(unittest.TestCase):

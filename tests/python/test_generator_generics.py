@@ -47,9 +47,63 @@ generics demo._tessfold._generic
   methods     demo_generic_methods
   table       demo_generic_table
   getter      demo_generic_getter
+  types       Point_array Single_array Thing_array Guid_array
+  readers     Single_array_array Single_array Point_array Thing_array Span_array String_array
+
+element Single_array
+  tag     00000001
+  dotnet  System.Single
+  shape   full
+  of      float32
+
+element Point_array
+  tag     00000002
+  dotnet  Demo.Point
+  shape   full
+  of      Point
+  standin velmora::standin::drawing::PointRec
+
+element Thing_array
+  tag     00000003
+  dotnet  Demo.Thing
+  shape   full
+  of      Thing
+
+element Guid_array
+  tag     00000007
+  dotnet  System.Guid
+  shape   result
+  of      guid
+
+element Single_array_array
+  tag     00000004
+  dotnet  System.Single[]
+  shape   input
+  of      Single_array
+
+element Span_array
+  tag     00000005
+  dotnet  Demo.Span
+  shape   input
+  of      Span
+
+element String_array
+  tag     00000006
+  dotnet  System.String
+  shape   input
+  of      str
+"""
+
+# The same elements in the older form: tags for names, the converters stated.
+OLD_GENERICS = """
+generics demo._tessfold._generic
+  init        demo_generic_init
+  definition  demo_generic_definition
+  methods     demo_generic_methods
+  table       demo_generic_table
+  getter      demo_generic_getter
   types       00000002 00000001 00000003 00000007
   readers     00000004 00000001 00000002 00000003 00000005 00000006
-
 element 00000001
   dotnet      System.Single
   shape       full
@@ -122,24 +176,41 @@ def generate(types=TYPES, generics=GENERICS, emit="generics"):
 
 class RefusalTest(unittest.TestCase):
     CASES = [
-        ("bad tag", ("element 00000006", "element 0000006x"), "element takes a tag of eight upper-case"),
-        ("unknown shape", ("shape       input\n  kind        string", "shape       both\n  kind        string"),
-         "element 00000006: shape is one of full, result, input"),
-        ("kind without that shape", ("shape       input\n  kind        string", "shape       full\n  kind        string"),
-         "element 00000006: a string element cannot be full"),
+        ("bad element name", ("element String_array", "element 0000006x"),
+         "element takes the name of its T[] kind (or, in the older form, a tag of eight upper-case"),
+        ("bad tag", ("tag     00000006", "tag     0000006x"),
+         "element String_array: the tag is eight upper-case hexadecimal digits"),
+        ("unknown shape", ("shape   input\n  of      str", "shape   both\n  of      str"),
+         "element String_array: shape is one of full, result, input"),
+        ("kind without that shape", ("shape   input\n  of      str", "shape   full\n  of      str"),
+         "element String_array: a string element cannot be full"),
+        ("unknown element kind", ("of      Point\n", "of      Pointe\n"),
+         "element Point_array: 'Pointe' is not an element kind"),
+        ("missing stand-in record", ("  standin velmora::standin::drawing::PointRec\n", ""),
+         "element Point_array: 'standin' is missing"),
+        ("type left out of the order", ("types       Point_array Single_array Thing_array",
+                                        "types       Point_array Single_array"),
+         "types leaves out Thing_array"),
+        ("input-only element among the types", ("types       Point_array Single_array Thing_array",
+                                                "types       Point_array Single_array Thing_array String_array"),
+         "types lists String_array, which has no a Python type"),
+        ("reader listed twice", ("Span_array String_array", "Span_array String_array Single_array"),
+         "readers lists Single_array twice"),
+        ("unknown element in an order", ("Span_array String_array", "Span_array String_array Bytes_array"),
+         "readers lists 'Bytes_array', which is no element"),
+        ("array of an input-only element", ("of      Single_array\n", "of      String_array\n"),
+         "element Single_array_array: 'String_array' is not an element with a full array"),
+        ("repeated kind name", ("element String_array", "element Span_array"),
+         "the name 'Span_array' is used twice"),
+        ("repeated tag", ("tag     00000006", "tag     00000005"), "element 00000005 is described twice"),
+    ]
+    # The older form states converters; they are checked against the kinds.
+    OLD_CASES = [
+        ("bad tag", ("element 00000006", "element 0000006x"), "element takes the name of its T[] kind"),
         ("missing reader", ("  reader      fn_conv_py_string_to_clr_string  PyStringArg\n", ""),
          "element 00000006: 'reader' is missing"),
-        ("type left out of the order", ("types       00000002 00000001 00000003", "types       00000002 00000001"),
-         "types leaves out 00000003"),
-        ("input-only tag among the types", ("types       00000002 00000001 00000003",
-                                            "types       00000002 00000001 00000003 00000006"),
-         "types lists 00000006, which has no a Python type"),
-        ("reader listed twice", ("00000005 00000006", "00000005 00000006 00000001"),
-         "readers lists 00000001 twice"),
-        ("unknown tag in an order", ("00000005 00000006", "00000005 00000006 00000009"),
-         "readers lists '00000009', which is no element"),
-        ("wrong reader converter", ("fn_conv_py_string_to_clr_string  PyStringArg",
-                                    "fn_conv_py_string_to_clr_string  float"),
+        ("wrong reader records", ("fn_conv_py_string_to_clr_string  PyStringArg",
+                                  "fn_conv_py_string_to_clr_string  float"),
          "element 00000006: the readers' out records are PyStringArg, not float"),
         ("converter of another class", ("to_clr      wrpPy_conv_py_to_clr_11111111_Thing",
                                         "to_clr      wrpPy_conv_py_to_clr_22222222_Span"),
@@ -148,23 +219,31 @@ class RefusalTest(unittest.TestCase):
          "element 00000002: 'Pointe' is not an extern value with a type"),
         ("array of an input-only tag", ("type        00000001", "type        00000006"),
          "element 00000004: '00000006' is not the tag of an element with a full array"),
-        ("repeated kind name", ("array_kind  String_array", "array_kind  Span_array"),
-         "the name 'Span_array' is used twice"),
     ]
 
     def test_refusals(self):
-        for label, (old, new), message in self.CASES:
-            with self.subTest(label):
-                code, err, outputs = generate(generics=replace(GENERICS, old, new))
-                self.assertEqual(code, 1, err)
-                self.assertIn(message, err)
-                self.assertEqual(outputs, {})
+        for fixture, cases in ((GENERICS, self.CASES), (OLD_GENERICS, self.OLD_CASES)):
+            for label, (old, new), message in cases:
+                with self.subTest(label, old_form=fixture is OLD_GENERICS):
+                    code, err, outputs = generate(generics=replace(fixture, old, new))
+                    self.assertEqual(code, 1, err)
+                    self.assertIn(message, err)
+                    self.assertEqual(outputs, {})
 
     def test_element_without_generics_block(self):
-        text = GENERICS[GENERICS.index("element 00000006"):]
+        text = GENERICS[GENERICS.index("element String_array"):]
         code, err, _ = generate(types=TYPES[:TYPES.index("module demo")], generics=text)
         self.assertEqual(code, 1)
-        self.assertIn("element 00000006: its description has no generics block", err)
+        self.assertIn("element String_array: its description has no generics block", err)
+
+    def test_older_form_generates_the_same(self):
+        for emit in ("generics", "types"):
+            with self.subTest(emit):
+                code, err, before = generate(generics=OLD_GENERICS, emit=emit)
+                self.assertEqual(code, 0, err)
+                code, err, after = generate(emit=emit)
+                self.assertEqual(code, 0, err)
+                self.assertEqual(after, before)
 
 
 class OutputTest(unittest.TestCase):

@@ -24,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
 from vgen.emit_shims import emit_shims  # noqa: E402
-from vgen.generics import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
+from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
 

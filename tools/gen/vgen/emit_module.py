@@ -2,8 +2,15 @@
 converters, validity probes, enumeration builders, static-member installers
 and namespace inits, as C++ for one description file."""
 
-from .model import METHOD_FLAGS, ExternType, MethodRow, PropertyRow, TypeDesc, ValueType
+from .model import ExternType, MethodRow, PropertyRow, TypeDesc, ValueType
+
+# The runtime headers every generated module source includes (through its
+# types header): the one list to change when the runtime's headers change.
+RUNTIME_HEADERS = ("interop_args.h", "py_generated_support.h")
+METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
+                "keywords": "METH_VARARGS | METH_KEYWORDS"}
 from .writer import Writer, c_name, c_string, u16_string
+from . import names as cx
 
 
 def hosts_header(desc):
@@ -100,7 +107,7 @@ def emit_hosts(model, desc):
 
 
 def emit_host_class(w, t):
-    host = t.host
+    host = cx.host(t)
     w.line("// %s%s" % (t.dotnet or t.name, ", shim class " + t.shim if t.shim else ", no shim class"))
     w.line("class %s : public HostClassState, public HostSingleton<%s> {" % (host, host))
     w.line("public:")
@@ -167,7 +174,7 @@ def method_function(row):
         what = "htfn" if row.shape == "single" else "hgfn"
         return "wrpPy_%s_%s_%s_000_%s" % (what, t.hash, t.python, row.name), flags
     what = "mtfn" if row.shape == "single" else "mgfn"
-    return "%s::wrpPy_%s_000_%s" % (t.private_ns, what, row.name), flags
+    return "%s::wrpPy_%s_000_%s" % (cx.private_ns(t), what, row.name), flags
 
 
 def property_functions(row):
@@ -179,8 +186,8 @@ def property_functions(row):
         base = "wrpPy_phfn_%s_%s_000_" % (t.hash, t.python)
         getter, setter = base + "get_" + row.name, base + "set_" + row.name
     else:
-        getter = "%s::wrpPy_pafn_000_get_%s" % (t.private_ns, row.name)
-        setter = "%s::wrpPy_pafn_000_set_%s" % (t.private_ns, row.name)
+        getter = "%s::wrpPy_pafn_000_get_%s" % (cx.private_ns(t), row.name)
+        setter = "%s::wrpPy_pafn_000_set_%s" % (cx.private_ns(t), row.name)
     if g.what == "cpp":
         getter = g.function
     if s is None:
@@ -200,8 +207,8 @@ def emit_types_header(model, desc):
     w.blank()
     w.line("#include <string>")
     w.blank()
-    w.line('#include "interop_args.h"')
-    w.line('#include "py_generated_support.h"')
+    for header in RUNTIME_HEADERS:
+        w.line('#include "%s"' % header)
     for t in desc.types:
         w.blank()
         w.line("// %s" % (t.dotnet or t.name))
@@ -219,23 +226,23 @@ def has_installer(t):
 
 def declare_type(w, t):
     if t.kind == "enum":
-        w.line("PyObject* %s();" % t.symbol("eypi"))
+        w.line("PyObject* %s();" % cx.symbol(t, "eypi"))
         return
     if not t.has_python_type:
         return
-    w.line("extern PyTypeObject %s;" % t.type_object)
+    w.line("extern PyTypeObject %s;" % cx.type_object(t))
     if t.kind == "interface":
-        w.line("int %s(PyObject* obj, VariantArg* record);" % t.symbol("conv_py_to_clr"))
-        w.line("PyObject* %s(const PyObjectOutArg& result);" % t.symbol("conv_clr_to_py"))
+        w.line("int %s(PyObject* obj, VariantArg* record);" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("PyObject* %s(const PyObjectOutArg& result);" % cx.symbol(t, "conv_clr_to_py"))
     elif t.kind == "struct":
-        w.line("int %s(PyObject* obj, VariantArg* record);" % t.symbol("conv_py_to_clr"))
-        w.line("PyObject* %s(void* handle);" % t.symbol("conv_clr_to_py"))
+        w.line("int %s(PyObject* obj, VariantArg* record);" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("PyObject* %s(void* handle);" % cx.symbol(t, "conv_clr_to_py"))
     else:
-        w.line("int %s(PyObject* obj, void** handle);" % t.symbol("conv_py_to_clr"))
-        w.line("PyObject* %s(void* handle);" % t.symbol("conv_clr_to_py"))
-    w.line("bool %s(std::string& message);" % t.symbol("is_not_valid"))
+        w.line("int %s(PyObject* obj, void** handle);" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("PyObject* %s(void* handle);" % cx.symbol(t, "conv_clr_to_py"))
+    w.line("bool %s(std::string& message);" % cx.symbol(t, "is_not_valid"))
     if has_installer(t):
-        w.line("int %s();" % t.symbol("eypi"))
+        w.line("int %s();" % cx.symbol(t, "eypi"))
     for row in t.methods:
         if row.exported and row.shape in ("single", "group"):
             name, flags = method_function(row)
@@ -316,6 +323,10 @@ def emit_module_source(model, desc):
     src.need_header(hosts_header(desc))
     for include in desc.includes:
         src.need_header(include)
+    for t in desc.types:
+        for row in t.methods + t.properties + t.slots:
+            for e in row_entries(row):
+                src.need_header(e.header)
     body = Writer()
     for t in desc.types:
         if t.has_python_type:
@@ -364,6 +375,12 @@ def emit_module_source(model, desc):
     w.blank()
     w.extend(body)
     return w.text()
+
+
+def row_entries(row):
+    if isinstance(row, PropertyRow):
+        return [e for e in (row.getter, row.setter) if e is not None]
+    return row.entries
 
 
 def collect_type_needs(src, t):
@@ -462,7 +479,7 @@ def local_decl(kind, name):
 def host_of(d, t, q):
     if d.owner is t:
         return q + "host()"
-    return "%s::get_instance()" % d.owner.host
+    return "%s::get_instance()" % cx.host(d.owner)
 
 
 def out_type(kind):
@@ -531,6 +548,13 @@ def call_lines(d, t, locals_, q=""):
     return lines
 
 
+def declares_locals(d):
+    """Whether call_lines(d) declares locals: a result record, by-ref results."""
+    if d.result is not None and d.result.result_record:
+        return True
+    return not d.is_constructor and any(p.byref for p in d.params)
+
+
 def validity_check(q):
     return "if (pygen::invalidate(%swrpPy_tybm_get_aggregate_host_state())) return nullptr;" % q
 
@@ -586,8 +610,7 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
         w.line("switch (pygen::select(overloads, %d, args, kwargs, targets)) {" % len(delegates))
         for k, d in enumerate(delegates):
             lines = call_lines(d, t, all_locals[k], q)
-            declares = any(line.startswith(("pygen::ByRefResults", "PyObjectOutArg", "Shl")) or " result{}" in line
-                           for line in lines)  # the case needs its own scope
+            declares = declares_locals(d)  # the case needs its own scope
             w.line("case %d:%s" % (k, " {" if declares else ""))
             with w.indent():
                 for line in lines:
@@ -605,8 +628,8 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
 
 
 def emit_type(w, src, t):
-    host = t.host
-    ns = t.private_ns
+    host = cx.host(t)
+    ns = cx.private_ns(t)
     deps = ", ".join(["%s" % host] + ["&" + probe_of(dep) for dep in t.validity])
     w.line("namespace %s {" % ns)
     w.blank()
@@ -727,31 +750,31 @@ def emit_type(w, src, t):
     iterators = [slot_pointer(t, n) for n in ("tp_iter", "tp_iternext")]
     slotted = any(sequence) or any(mapping) or any(iterators)
     w.blank()
-    w.line("PyTypeObject %s = %spygen::make_type(" % (t.type_object, "pygen::with_slots(" if slotted else ""))
+    w.line("PyTypeObject %s = %spygen::make_type(" % (cx.type_object(t), "pygen::with_slots(" if slotted else ""))
     with w.indent(2):
         w.line("%s, %s, %s," % (c_string(t.full_name), kind, base))
         w.line("%s, %s," % ("%s::wrpPy_tymd_%s" % (ns, t.python) if methods else "nullptr",
                             "%s::wrpPy_typd_%s" % (ns, t.python) if t.properties else "nullptr"))
         if slotted:
-            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>)," % (init, ns, compare, t.type_object))
+            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>)," % (init, ns, compare, cx.type_object(t)))
             w.line("%s, %s, %s, %s);" % ("&%s::wrpPy_tysd_%s" % (ns, t.python) if any(sequence) else "nullptr",
                                          "&%s::wrpPy_tygd_%s" % (ns, t.python) if any(mapping) else "nullptr",
                                          iterators[0] or "nullptr", iterators[1] or "nullptr"))
         else:
-            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>);" % (init, ns, compare, t.type_object))
+            w.line("%s, %s::wrpPy_validity::tp_new, %s<&%s>);" % (init, ns, compare, cx.type_object(t)))
     w.blank()
     emit_converters(w, t)
     if has_installer(t):
         w.blank()
-        w.line("int %s() {" % t.symbol("eypi"))
+        w.line("int %s() {" % cx.symbol(t, "eypi"))
         with w.indent():
             if t.statics:
                 w.line("if (pygen::install_static_fields(&%s, %s::wrpPy_tysf_%s) < 0) return -1;"
-                       % (t.type_object, ns, t.python))
+                       % (cx.type_object(t), ns, t.python))
             for row in t.methods:
                 if row.shape == "mixed":
                     w.line("if (pygen::install_mixed_method(&%s, &%s::wrpPy_mxml_001_%s, &%s::wrpPy_mxml_000_%s) < 0) "
-                           "return -1;" % (t.type_object, ns, row.name, ns, row.name))
+                           "return -1;" % (cx.type_object(t), ns, row.name, ns, row.name))
             w.line("return 0;")
         w.line("}")
 
@@ -773,7 +796,7 @@ def slot_function(row):
     suffix = {"mp_subscript": "mp_subscript_sizable"}.get(row.name, row.name)
     if row.exported:
         return "wrpPy_blts_%s_%s_%s" % (t.hash, t.python, suffix)
-    return "%s::wrpPy_bltp_%s" % (t.private_ns, suffix)
+    return "%s::wrpPy_bltp_%s" % (cx.private_ns(t), suffix)
 
 
 def slot_pointer(t, name):
@@ -815,13 +838,13 @@ def emit_slot(w, t, row, name, q=""):
 def probe_of(dep):
     if isinstance(dep, ExternType):
         return dep.probe
-    return dep.symbol("is_not_valid")
+    return cx.symbol(dep, "is_not_valid")
 
 
 def base_symbol(base):
     if isinstance(base, ExternType):
         return base.symbol
-    return base.type_object
+    return cx.type_object(base)
 
 
 def emit_method(w, t, row, q=""):
@@ -868,41 +891,41 @@ def emit_property(w, t, row, getter, setter, q=""):
 
 
 def emit_converters(w, t):
-    ns = t.private_ns
+    ns = cx.private_ns(t)
     message = c_string("can't build %s value from '%%s'" % t.python)
     btp = t.delegate("btp_IsAssignableTo")
     if t.kind == "interface":
-        test = "pygen::host_variant_assignable<%s>" % t.host if btp else "nullptr"
-        w.line("int %s(PyObject* obj, VariantArg* record) {" % t.symbol("conv_py_to_clr"))
-        w.line("    return pygen::interface_converter(obj, &%s, %s, %s, record);" % (t.type_object, test, message))
+        test = "pygen::host_variant_assignable<%s>" % cx.host(t) if btp else "nullptr"
+        w.line("int %s(PyObject* obj, VariantArg* record) {" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("    return pygen::interface_converter(obj, &%s, %s, %s, record);" % (cx.type_object(t), test, message))
         w.line("}")
-        w.line("PyObject* %s(const PyObjectOutArg& result) {" % t.symbol("conv_clr_to_py"))
-        w.line("    return pygen::interface_result(result, &%s);" % t.type_object)
+        w.line("PyObject* %s(const PyObjectOutArg& result) {" % cx.symbol(t, "conv_clr_to_py"))
+        w.line("    return pygen::interface_result(result, &%s);" % cx.type_object(t))
         w.line("}")
         w.line("bool %s(std::string& message) { return fn_host_is_not_valid<%s>(message); }"
-               % (t.symbol("is_not_valid"), t.host))
+               % (cx.symbol(t, "is_not_valid"), cx.host(t)))
         return
-    test = "pygen::host_assignable<%s>" % t.host if btp else "nullptr"
+    test = "pygen::host_assignable<%s>" % cx.host(t) if btp else "nullptr"
     if t.kind == "struct":
-        w.line("int %s(PyObject* obj, VariantArg* record) {" % t.symbol("conv_py_to_clr"))
-        w.line("    return pygen::struct_converter(obj, &%s, %s, %s, record);" % (t.type_object, test, message))
+        w.line("int %s(PyObject* obj, VariantArg* record) {" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("    return pygen::struct_converter(obj, &%s, %s, %s, record);" % (cx.type_object(t), test, message))
     else:
-        w.line("int %s(PyObject* obj, void** handle) {" % t.symbol("conv_py_to_clr"))
-        w.line("    return pygen::class_converter(obj, &%s, %s, %s, handle);" % (t.type_object, test, message))
+        w.line("int %s(PyObject* obj, void** handle) {" % cx.symbol(t, "conv_py_to_clr"))
+        w.line("    return pygen::class_converter(obj, &%s, %s, %s, handle);" % (cx.type_object(t), test, message))
     w.line("}")
     w.line("PyObject* %s(void* handle) { return fn_conv_clr_clsobj_to_py_clsobj(handle, &%s); }"
-           % (t.symbol("conv_clr_to_py"), t.type_object))
+           % (cx.symbol(t, "conv_clr_to_py"), cx.type_object(t)))
     w.line("bool %s(std::string& message) { return %s::wrpPy_validity::is_not_valid(message); }"
-           % (t.symbol("is_not_valid"), ns))
+           % (cx.symbol(t, "is_not_valid"), ns))
 
 
 # ---------------------------------------------------------------------- enumerations
 
 
 def emit_enum(w, t):
-    host = t.host
+    host = cx.host(t)
     ctype = delegate_return(t.delegates[0])
-    w.line("PyObject* %s() {" % t.symbol("eypi"))
+    w.line("PyObject* %s() {" % cx.symbol(t, "eypi"))
     with w.indent():
         w.line("using Host = %s;" % host)
         w.line("static const char* const names[] = {")
@@ -935,8 +958,6 @@ def emit_namespace(w, src, ns):
         for names in (t.additional, t.implicit):
             for name in names or ():
                 src.need_type(src.model.types.get(name) or src.model.externs.get(name))
-    for attribute, init, _ in ns.submodules:
-        pass
     subs = [(a, f) for a, f, _ in ns.submodules]
     own = {n.init for n in src.desc.namespaces}
     w.blank()
@@ -945,9 +966,9 @@ def emit_namespace(w, src, ns):
             w.line("PyObject* %s();" % init)
     w.line("PyObject* %s() {" % ns.init)
     with w.indent():
-        w.line("static PyMethodDef %s[] = {{nullptr, nullptr, 0, nullptr}};" % ns.method_table)
+        w.line("static PyMethodDef %s[] = {{nullptr, nullptr, 0, nullptr}};" % cx.ns_method_table(ns))
         w.line("static PyModuleDef %s = {PyModuleDef_HEAD_INIT, %s, nullptr, -1, %s,"
-               % (ns.definition, c_string(ns.name), ns.method_table))
+               % (cx.ns_definition(ns), c_string(ns.name), cx.ns_method_table(ns)))
         w.line("                             nullptr, nullptr, nullptr, nullptr};")
         if ns.add_types:
             w.line("static const pygen::NsAddType add_types[] = {")
@@ -968,7 +989,7 @@ def emit_namespace(w, src, ns):
             w.line("static const pygen::NsEnum enums[] = {")
             with w.indent(2):
                 for e in ns.enums:
-                    w.line("{%s, %s, %s}," % (c_string(e.python), c_string(e.full_name), e.symbol("eypi")))
+                    w.line("{%s, %s, %s}," % (c_string(e.python), c_string(e.full_name), cx.symbol(e, "eypi")))
             w.line("};")
         marker_arrays = {}
         for t in ns.classes:
@@ -982,16 +1003,16 @@ def emit_namespace(w, src, ns):
             w.line("static const pygen::NsClass classes[] = {")
             with w.indent(2):
                 for t in ns.classes:
-                    w.line("{&%s, %s," % (t.type_object, u16_string(t.dotnet)))
+                    w.line("{&%s, %s," % (cx.type_object(t), u16_string(t.dotnet)))
                     with w.indent(1):
                         w.line("%s, %s," % (markers(t.additional, marker_arrays), markers(t.implicit, marker_arrays)))
                         kind = "structure" if t.kind == "struct" else "object"
-                        outer = "&" + t.outer.type_object if t.outer is not None else "nullptr"
-                        installer = t.symbol("eypi") if has_installer(t) else "nullptr"
+                        outer = "&" + cx.type_object(t.outer) if t.outer is not None else "nullptr"
+                        installer = cx.symbol(t, "eypi") if has_installer(t) else "nullptr"
                         w.line("pygen::HandleKind::%s, %s, %s, %s," % (kind, outer, c_string(t.python), installer))
                         w.line("%s," % c_string("%s.%s" % (ns.name, t.capsule_attribute)))
                         w.line("reinterpret_cast<void*>(&%s), reinterpret_cast<void*>(&%s)},"
-                               % (t.symbol("conv_py_to_clr"), t.symbol("conv_clr_to_py")))
+                               % (cx.symbol(t, "conv_py_to_clr"), cx.symbol(t, "conv_clr_to_py")))
             w.line("};")
         if ns.values:
             w.line("static const pygen::NsValue values[] = {")
@@ -1011,7 +1032,7 @@ def emit_namespace(w, src, ns):
         def part(present, name, count):
             return "%s, %d" % (name if present else "nullptr", count)
 
-        w.line("static const pygen::Namespace ns = {&%s," % ns.definition)
+        w.line("static const pygen::Namespace ns = {&%s," % cx.ns_definition(ns))
         with w.indent(2):
             w.line("%s, %s," % (part(ns.add_types, "add_types", len(ns.add_types)),
                                 part(subs, "submodules", len(subs))))

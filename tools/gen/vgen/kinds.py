@@ -13,6 +13,8 @@ the modules are declared in the descriptions (`extern kind`, `extern value`),
 and every described class, interface, struct and enumeration is a kind too.
 """
 
+from . import names as cx
+
 
 class Kind:
     """A crossing kind. Unset parts mean the kind cannot be used that way."""
@@ -114,6 +116,75 @@ def _record(name, record, to_clr, to_py, header, size):
     return Kind(name, param="const %s*" % record, storage=record, preset="{}", by_address=True, to_clr=to_clr,
                 result_record=True, to_py=to_py, header=header, standin="record", standin_param="const void*",
                 standin_result="void*", record_size=size)
+
+
+# ---------------------------------------------------------------------- kinds the descriptions make
+
+
+def type_kind(t, kinds):
+    """The kind by which parameters and results of type t cross."""
+    if t.kind == "enum":
+        base = kinds[t.width]
+        return Kind(t.name, param=base.param, preset="0", to_clr=base.to_clr, prefilter=base.prefilter,
+                    result=base.result, to_py=base.to_py, header=base.headers[0], standin=base.standin,
+                    type_desc=t)
+    if t.kind in ("class", "static class"):
+        return Kind(t.name, param="void*", preset="nullptr", to_clr=cx.symbol(t, "conv_py_to_clr"),
+                    prefilter="pygen::maybe_class<&%s>" % cx.type_object(t), result="void*",
+                    to_py="pygen::class_result({}, &%s)" % cx.symbol(t, "conv_clr_to_py"), standin="handle",
+                    type_desc=t)
+    if t.kind == "struct":
+        return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
+                    by_address=True, to_clr=cx.symbol(t, "conv_py_to_clr"),
+                    prefilter="pygen::maybe_struct<&%s>" % cx.type_object(t), result="void*",
+                    to_py="pygen::class_result({}, &%s)" % cx.symbol(t, "conv_clr_to_py"), standin="handle",
+                    standin_param="const velmora::standin::gen::VariantArg*", header="interop_args.h",
+                    type_desc=t)
+    if t.kind == "interface":
+        return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
+                    by_address=True, to_clr=cx.symbol(t, "conv_py_to_clr"),
+                    prefilter="pygen::maybe_interface<&%s>" % cx.type_object(t), result_record=True,
+                    result_storage="PyObjectOutArg", to_py=cx.symbol(t, "conv_clr_to_py"), standin="interface",
+                    standin_param="const velmora::standin::gen::VariantArg*",
+                    standin_result="velmora::standin::gen::ObjectOutArg*", header="py_types_map.h",
+                    type_desc=t)
+    return None
+
+
+def value_kind(name):
+    """An inline value type's kind (`extern value`): passed by the address of
+    its record, returned in one; set_value_record and set_value_type fill it."""
+    return Kind(name, by_address=True, result_record=True, standin="record")
+
+
+def set_value_record(kind, record):
+    kind.storage = record
+    kind.param = "const %s*" % record
+    kind.standin_param = "const void*"
+
+
+def set_value_type(kind, type_symbol):
+    kind.prefilter = "pygen::maybe_instance<&%s>" % type_symbol
+
+
+def array_kind(name, tag, stem, takes, returns):
+    """The crossing kind of T[] of a generic element: a VariantArg filled by
+    the array converter (takes), the typed array wrapper for results (returns)."""
+    kind = Kind(name, header="gen_%s.h" % stem, standin="array")
+    kind.array_tag = tag
+    if takes:
+        kind.param = "const VariantArg*"
+        kind.storage = "VariantArg"
+        kind.preset = "{0, nullptr}"
+        kind.by_address = True
+        kind.to_clr = "wrpPygn_conv_py_to_clr_array_%s" % tag
+        kind.prefilter = "wrpPygn_maybe_array_%s" % tag
+        kind.standin_param = "const velmora::standin::gen::VariantArg*"
+    if returns:
+        kind.result = "void*"
+        kind.standin_result = "void*"
+        kind.to_py = "pygen::class_result({}, &wrpPygn_conv_clr_to_py_array_%s)" % tag
+    return kind
 
 
 # Widths an enumeration may have, and the kind its values cross as.

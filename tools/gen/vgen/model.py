@@ -5,20 +5,22 @@ generator cannot turn into sound code."""
 import os
 import re
 
-from . import generics
+from . import generics_checks, generics_model, traits
 from .idl import IdlError, parse_file
-from .kinds import ENUM_WIDTHS, Kind, builtin_kinds
+from .kinds import ENUM_WIDTHS, Kind, builtin_kinds, set_value_record, set_value_type, type_kind, value_kind
 
 _HASH = re.compile(r"^[0-9A-F]{8}$")
 _IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _DOTTED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)*$")
 _DELEGATE = re.compile(r"^\((?P<params>[^()]*)\)\s*(->\s*(?P<result>\S+))?$")
+# One entry of a member row: a delegate declared inline, name(params) -> result,
+# or a word (a delegate's name, Type.member, @function, a flag).
+_ENTRY = re.compile(r"(?P<name>[A-Za-z_][A-Za-z0-9_]*)(?P<sig>\([^()]*\)(\s*->\s*[^\s(]+)?)|(?P<word>[^\s(]+)")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value")
 MAX_PARAMS = 16
-METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
-                "keywords": "METH_VARARGS | METH_KEYWORDS"}
+METHOD_FLAGS = ("noargs", "onearg", "varargs", "keywords")
 
 
 def _fail(node, text):
@@ -32,14 +34,28 @@ def _one(node):
 
 
 def _continued(node):
-    """The words of a line and of the lines indented under it (a long list of
-    overloads, one per line)."""
-    words = list(node.words)
+    """The entries of a line and of the lines indented under it (a long list of
+    overloads, one per line): words, and inline declarations (name, signature)."""
+    texts = [node.rest]
     for child in node.children:
         if child.children:
             _fail(child, "a continued list is one level deep")
-        words.extend(child.text.split())
-    return words
+        texts.append(child.text)
+    entries = []
+    for text in texts:
+        position = 0
+        for match in _ENTRY.finditer(text):
+            if text[position:match.start()].strip():
+                break
+            position = match.end()
+            if match.group("word"):
+                entries.append((match.group("word"), None))
+            else:
+                entries.append((match.group("name"), match.group("sig")))
+        if text[position:].strip():
+            _fail(node, "cannot read '%s' (entries are names, Type.member, @function or name(params) -> result)"
+                  % text[position:].strip())
+    return entries
 
 
 def _no_value(node):
@@ -112,6 +128,7 @@ class Entry:
         self.member = None    # borrowed member (MethodRow or PropertyRow)
         self.function = None  # cpp or runtime function name
         self.flags = None     # cpp and runtime methods
+        self.header = None    # the header declaring a cpp function, when an extern type lends it
 
 
 class MethodRow:
@@ -199,7 +216,8 @@ class ExternType:
         self.symbol = None
         self.header = None
         self.probe = None
-        self.methods = {}  # Python name -> (function, flags)
+        self.methods = {}    # Python name -> (function, flags)
+        self.functions = {}  # name -> hand-written property or slot function
 
 
 class ValueType:
@@ -246,6 +264,8 @@ class TypeDesc:
         self.members = []
         self.as_kind = None
         self.fields = {}  # field name -> its line, for messages
+        self.trait_uses = []
+        self.declares_inline = False  # its rows declare its delegates (binding order = written order)
         self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
 
     # ------------------------------------------------------------------ names
@@ -260,21 +280,6 @@ class TypeDesc:
     @property
     def t8(self):
         return self.python[:8]
-
-    @property
-    def host(self):
-        return "PyHost_cs_%s_%s" % (self.hash, self.python)
-
-    @property
-    def private_ns(self):
-        return "PyT_%s_%s" % (self.t8, self.hash)
-
-    def symbol(self, what):
-        return "wrpPy_%s_%s_%s" % (what, self.hash, self.python)
-
-    @property
-    def type_object(self):
-        return self.symbol("tyds")
 
     @property
     def full_name(self):
@@ -360,6 +365,7 @@ class Model:
         self.externs = {}
         self.values = {}
         self.kinds = builtin_kinds()
+        self.traits = {}
         self.namespaces = []
         self.generics = []
         self.elements = {}
@@ -383,17 +389,21 @@ class Model:
                 self._read_extern(node, desc)
             elif node.key == "namespace":
                 self._read_namespace(node, desc)
+            elif node.key == "trait":
+                trait = traits.read_trait(node, desc)
+                traits.check_unique(self.traits, trait, node)
+                self.traits[trait.name] = trait
             elif node.key == "generics":
-                generics.read_generics(self, node, desc)
+                generics_model.read_generics(self, node, desc)
             elif node.key == "element":
-                generics.read_element(self, node, desc)
+                generics_model.read_element(self, node, desc)
             else:
                 kind = node.key
                 words = node.words
                 if kind == "static" and words[:1] == ["class"]:
                     kind, words = "static class", words[1:]
                 if kind not in TYPE_KINDS:
-                    _fail(node, "unknown statement '%s' (expected module, include, extern, namespace, generics, element "
+                    _fail(node, "unknown statement '%s' (expected module, include, extern, trait, namespace, generics, element "
                           "or one of: %s)"
                           % (node.key, ", ".join(TYPE_KINDS)))
                 if len(words) != 1 or not _IDENT.match(words[0]):
@@ -431,6 +441,10 @@ class Model:
                     if len(field.words) != 3 or field.words[2] not in METHOD_FLAGS:
                         _fail(field, "method takes a Python name, a function and one of %s" % ", ".join(METHOD_FLAGS))
                     ext.methods[field.words[0]] = (field.words[1], field.words[2])
+                elif field.key == "function":
+                    if len(field.words) != 2:
+                        _fail(field, "function takes a name and the hand-written function")
+                    ext.functions[field.words[0]] = field.words[1]
                 else:
                     _fail(field, "extern type %s: unknown field '%s'" % (name, field.key))
             self.externs[name] = ext
@@ -441,12 +455,10 @@ class Model:
             desc.kinds.append(kind)
         else:
             value = ValueType(name, node, desc)
-            kind = Kind(name, by_address=True, result_record=True, standin="record")
+            kind = value_kind(name)
             for field in node.children:
                 if field.key == "record":
-                    kind.storage = _one(field)
-                    kind.param = "const %s*" % kind.storage
-                    kind.standin_param = "const void*"
+                    set_value_record(kind, _one(field))
                 elif field.key == "to_clr":
                     kind.to_clr = _one(field)
                 elif field.key == "to_py":
@@ -457,7 +469,7 @@ class Model:
                     kind.record_size = self._int(field)
                 elif field.key == "type":
                     value.type_symbol = _one(field)
-                    kind.prefilter = "pygen::maybe_instance<&%s>" % value.type_symbol
+                    set_value_type(kind, value.type_symbol)
                 elif field.key == "v0":
                     value.v0 = _one(field)
                 elif field.key == "installer":
@@ -544,8 +556,6 @@ class Model:
                 _fail(field, "namespace %s: unknown field '%s'" % (ns.name, field.key))
         if not ns.init:
             _fail(node, "namespace %s: 'init' is missing" % ns.name)
-        ns.definition = ns.definition or ns.init.replace("_mlit_", "_mlds_")
-        ns.method_table = ns.method_table or ns.init.replace("_mlit_", "_mlmd_")
         desc.namespaces.append(ns)
         self.namespaces.append(ns)
 
@@ -567,7 +577,15 @@ class Model:
                 attr = {"base": "base_name", "outer": "outer_name"}.get(key, key)
                 setattr(t, attr, value)
             elif key in ("additional_interfaces", "implicit_interfaces"):
+                if "markers" in t.fields:
+                    _fail(field, "%s: 'markers' already gives both marker sets" % name)
                 setattr(t, key.split("_")[0], list(field.words))
+            elif key == "markers":
+                if "additional_interfaces" in t.fields or "implicit_interfaces" in t.fields:
+                    _fail(field, "%s: 'markers' gives both marker sets; a set is already given" % name)
+                t.additional, t.implicit = list(field.words), list(field.words)
+            elif key == "traits":
+                pass  # read once every trait is known (_apply_traits)
             elif key == "validity":
                 t.validity_names = [(word, field) for word in field.words]
             elif key == "delegates":
@@ -575,39 +593,16 @@ class Model:
                 for item in field.children:
                     self._read_delegate(t, item)
             elif key == "init":
-                words = _continued(field)
-                if not words:
+                entries = _continued(field)
+                if not entries:
                     _fail(field, "%s: init needs at least one constructor delegate" % name)
-                t.init = [self._entry(word, field) for word in words]
-            elif key == "methods":
+                t.init = [self._entry(t, word, field, sig, constructor=True) for word, sig in entries]
+            elif key in ("methods", "properties", "statics", "slots"):
                 _no_value(field)
+                rows = getattr(t, key)
                 for item in field.children:
-                    self._read_method(t, item)
-            elif key == "properties":
-                _no_value(field)
-                for item in field.children:
-                    if not 1 <= len(item.words) <= 2:
-                        _fail(item, "%s.%s: a property names its getter and, when writable, its setter"
-                              % (name, item.key))
-                    getter = self._entry(item.words[0], item)
-                    setter = self._entry(item.words[1], item) if len(item.words) == 2 else None
-                    t.properties.append(PropertyRow(t, item.key, getter, setter, item))
-            elif key == "statics":
-                _no_value(field)
-                for item in field.children:
-                    if len(item.words) != 1:
-                        _fail(item, "%s.%s: a static member names one getter" % (name, item.key))
-                    t.statics.append(StaticRow(t, item.key, self._entry(item.words[0], item), item))
-            elif key == "slots":
-                _no_value(field)
-                for item in field.children:
-                    if item.key not in SLOTS:
-                        _fail(item, "%s: unknown slot '%s' (one of %s)" % (name, item.key, ", ".join(SLOTS)))
-                    if not item.words:
-                        _fail(item, "%s.%s: a slot names its function or delegates" % (name, item.key))
-                    if any(row.name == item.key for row in t.slots):
-                        _fail(item, "%s.%s: the slot is given twice" % (name, item.key))
-                    t.slots.append(SlotRow(t, item.key, [self._entry(w, item) for w in item.words], item))
+                    rows.append(self._read_row(t, key, item))
+
             elif key == "members":
                 _no_value(field)
                 for item in field.children:
@@ -627,41 +622,69 @@ class Model:
                 _fail(field, "%s: unknown field '%s'" % (name, key))
         if t.module and not _DOTTED.match(t.module):
             _fail(node, "%s: module '%s' is not a dotted Python name" % (name, t.module))
+        if t.declares_inline and "delegates" in t.fields:
+            _fail(t.fields["delegates"], "%s: the binding order is given twice: by the 'delegates' list and by "
+                  "delegates declared in the rows; use one form" % name)
         self.types[name] = t
         desc.types.append(t)
 
     def _read_delegate(self, t, item):
-        match = _DELEGATE.match(item.rest)
+        self._declare(t, item.key, item.rest, item)
+
+    def _declare(self, t, name, signature, node, result=None, subst=None):
+        """Adds a delegate to t's binding order. `result` is the result a
+        declaration of this place implies (a constructor's own type); `subst`
+        maps a trait's parameter to its argument."""
+        match = _DELEGATE.match(signature.strip())
         if not match:
-            _fail(item, "%s.%s: a delegate reads name(parameters) -> result" % (t.name, item.key))
-        d = Delegate(t, item.key, item)
+            _fail(node, "%s.%s: a delegate reads name(parameters) -> result" % (t.name, name))
+        d = Delegate(t, name, node)
         params = [p.strip() for p in match.group("params").split(",")] if match.group("params").strip() else []
         for position, text in enumerate(params):
             if text == "this":
                 if position:
-                    _fail(item, "%s: 'this' comes first" % d.where())
+                    _fail(node, "%s: 'this' comes first" % d.where())
                 d.has_this = True
                 continue
             parts = text.split(":")
             if len(parts) != 2 or not _IDENT.match(parts[0].strip()):
-                _fail(item, "%s: parameter '%s' reads keyword: kind" % (d.where(), text))
+                _fail(node, "%s: parameter '%s' reads keyword: kind" % (d.where(), text))
             keyword = parts[0].strip()
             words = parts[1].split()
             byref = None
             if len(words) == 2 and words[0] in ("ref", "out"):
                 byref, words = words[0], words[1:]
             if len(words) != 1:
-                _fail(item, "%s: parameter '%s' has no single kind" % (d.where(), text))
-            d.params.append(Param(keyword, words[0], byref, item))
+                _fail(node, "%s: parameter '%s' has no single kind" % (d.where(), text))
+            d.params.append(Param(keyword, subst(words[0]) if subst else words[0], byref, node))
         d.result_name = match.group("result")
         if d.result_name == "void":
             d.result_name = None
+        if d.result_name and subst:
+            d.result_name = subst(d.result_name)
+        if result is not None:
+            if d.result_name is not None:
+                _fail(node, "%s: a constructor returns its own type; its declaration in 'init' names no result"
+                      % d.where())
+            d.result_name = result
         if t.delegate(d.name):
-            _fail(item, "%s: delegate '%s' is listed twice" % (t.name, d.name))
+            _fail(node, "%s: delegate '%s' is %s twice" % (
+                t.name, d.name, "declared" if t.declares_inline or result is not None else "listed"))
         d.index = len(t.delegates)
         t.delegates.append(d)
+        return d
 
-    def _entry(self, word, node):
+    def _entry(self, t, word, node, signature=None, constructor=False, subst=None):
+        """One entry of a row; a word with a signature declares its delegate here."""
+        if signature is not None:
+            if "delegates" in t.fields:
+                _fail(node, "%s: the binding order is given twice: by the 'delegates' list and by delegates "
+                      "declared in the rows; use one form" % t.name)
+            if word == "btp_IsAssignableTo":
+                _fail(node, "%s: btp_IsAssignableTo is derived from the type's kind; do not declare it" % t.name)
+            t.declares_inline = True
+            self._declare(t, word, signature, node, t.name if constructor else None, subst)
+            return Entry("delegate", word, node)
         if word.startswith("@"):
             entry = Entry("cpp", word[1:], node)
             entry.function = word[1:]
@@ -674,30 +697,100 @@ class Model:
             _fail(node, "'%s' is not a delegate name" % word)
         return Entry("delegate", word, node)
 
-    def _read_method(self, t, item):
-        words = _continued(item)
-        if not words:
-            _fail(item, "%s.%s: a method names its delegates" % (t.name, item.key))
-        entries = []
-        flags = []
-        for word in words:
-            if word in METHOD_FLAGS or word == "static":
-                flags.append(word)
-            else:
-                entries.append(self._entry(word, item))
-        row = MethodRow(t, item.key, entries, item)
-        if flags:
-            if len(entries) != 1 or entries[0].what != "cpp":
-                _fail(item, "%s.%s: flags are given only for a hand-written function" % (t.name, item.key))
-            entries[0].flags = flags
-        t.methods.append(row)
+    def _read_row(self, t, key, item, subst=None):
+        """A method, property, static or slot row, in either form: entries
+        that name delegates (or declare them inline), or for a property or
+        static member `name: kind  getter [setter]`, which declares its
+        delegates from the kind."""
+        where = "%s.%s" % (t.name, item.key)
+        if key in ("properties", "statics") and item.rest.startswith(":"):
+            words = item.rest[1:].split()
+            wanted = (2, 3) if key == "properties" else (2,)
+            if len(words) not in wanted or not all(_IDENT.match(w) for w in words):
+                _fail(item, "%s: a typed %s reads 'name: kind  %s'" % (
+                    where, "property" if key == "properties" else "static member",
+                    "getter [setter]" if key == "properties" else "getter"))
+            kind = subst(words[0]) if subst else words[0]
+            if key == "statics":
+                return StaticRow(t, item.key, self._entry(t, words[1], item, "() -> " + kind), item)
+            getter = self._entry(t, words[1], item, "(this) -> " + kind)
+            setter = self._entry(t, words[2], item, "(this, value: %s)" % kind) if len(words) == 3 else None
+            return PropertyRow(t, item.key, getter, setter, item)
+        raw = _continued(item)
+        if key == "methods":
+            if not raw:
+                _fail(item, "%s: a method names its delegates" % where)
+            entries, flags = [], []
+            for word, sig in raw:
+                if sig is None and (word in METHOD_FLAGS or word == "static"):
+                    flags.append(word)
+                else:
+                    entries.append(self._entry(t, word, item, sig, subst=subst))
+            row = MethodRow(t, item.key, entries, item)
+            if flags:
+                if len(entries) != 1 or entries[0].what != "cpp":
+                    _fail(item, "%s: flags are given only for a hand-written function" % where)
+                entries[0].flags = flags
+            return row
+        entries = [self._entry(t, word, item, sig, subst=subst) for word, sig in raw]
+        if key == "properties":
+            if not 1 <= len(entries) <= 2:
+                _fail(item, "%s: a property names its getter and, when writable, its setter" % where)
+            return PropertyRow(t, item.key, entries[0], entries[1] if len(entries) == 2 else None, item)
+        if key == "statics":
+            if len(entries) != 1:
+                _fail(item, "%s: a static member names one getter" % where)
+            return StaticRow(t, item.key, entries[0], item)
+        if item.key not in SLOTS:
+            _fail(item, "%s: unknown slot '%s' (one of %s)" % (t.name, item.key, ", ".join(SLOTS)))
+        if not entries:
+            _fail(item, "%s: a slot names its function or delegates" % where)
+        return SlotRow(t, item.key, entries, item)
+
+    def _apply_traits(self, t):
+        """Puts the rows of t's traits in place (see traits.py) and, for a type
+        without a 'delegates' list (its rows declare its delegates), binds
+        btp_IsAssignableTo last."""
+        if "traits" in t.fields:
+            t.trait_uses = traits.parse_uses(t.fields["traits"], self.traits, t.name)
+        if t.trait_uses and t.kind not in ("class", "static class", "struct", "interface"):
+            _fail(t.fields["traits"], "%s: only a class, interface or struct has traits" % t.name)
+        head = {"methods": [], "properties": [], "slots": []}
+        for use in t.trait_uses:
+            if use.trait.declares and "delegates" in t.fields:
+                _fail(use.node, "%s: trait %s declares delegates, which a type with a 'delegates' list cannot place "
+                      "in its binding order" % (t.name, use.trait.name))
+            for field in use.trait.fields:
+                if field.key in ("markers", "validity"):
+                    if field.key == "markers":
+                        t.additional = (t.additional or []) + list(field.words)
+                        t.implicit = (t.implicit or []) + list(field.words)
+                    else:
+                        t.validity_names += [(word, use.node) for word in field.words]
+                    continue
+                _no_value(field)
+                for item in field.children:
+                    head[field.key].append(self._read_row(t, field.key, item, use.substitute))
+        for key, rows in head.items():
+            setattr(t, key, rows + getattr(t, key))
+        if "delegates" not in t.fields and t.shim not in (None, "none") and \
+                t.kind in ("class", "static class", "struct", "interface"):
+            signature = "(candidate: object) -> bool" if t.kind == "interface" else "(this) -> bool"
+            self._declare(t, "btp_IsAssignableTo", signature, t.node)
+        seen = set()
+        for row in t.slots:
+            if row.name in seen:
+                _fail(row.node, "%s.%s: the slot is given twice" % (t.name, row.name))
+            seen.add(row.name)
 
     # ------------------------------------------------------------------ resolve
     def resolve(self):
         for t in self.types.values():
+            self._apply_traits(t)
+        for t in self.types.values():
             self._resolve_names(t)
         for t in self.types.values():
-            t.as_kind = self._type_kind(t)
+            t.as_kind = type_kind(t, self.kinds)
             if t.as_kind:
                 self.kinds.setdefault(t.name, t.as_kind)
         for t in self.types.values():
@@ -708,7 +801,7 @@ class Model:
         self._check_validity_cycles()
         for ns in self.namespaces:
             self._resolve_namespace(ns)
-        generics.resolve(self)
+        generics_checks.resolve(self)
         return self
 
     def _lookup_type(self, name, node, what, owner):
@@ -798,35 +891,6 @@ class Model:
                 _fail(field, "%s: validity dependency %s is listed twice" % (t.name, name))
             t.validity.append(target)
 
-    def _type_kind(self, t):
-        """The kind by which parameters and results of type t cross."""
-        if t.kind == "enum":
-            base = self.kinds[t.width]
-            return Kind(t.name, param=base.param, preset="0", to_clr=base.to_clr, prefilter=base.prefilter,
-                        result=base.result, to_py=base.to_py, header=base.headers[0], standin=base.standin,
-                        type_desc=t)
-        if t.kind in ("class", "static class"):
-            return Kind(t.name, param="void*", preset="nullptr", to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_class<&%s>" % t.type_object, result="void*",
-                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
-                        type_desc=t)
-        if t.kind == "struct":
-            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
-                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_struct<&%s>" % t.type_object, result="void*",
-                        to_py="pygen::class_result({}, &%s)" % t.symbol("conv_clr_to_py"), standin="handle",
-                        standin_param="const velmora::standin::gen::VariantArg*", header="interop_args.h",
-                        type_desc=t)
-        if t.kind == "interface":
-            return Kind(t.name, param="const VariantArg*", storage="VariantArg", preset="{0, nullptr}",
-                        by_address=True, to_clr=t.symbol("conv_py_to_clr"),
-                        prefilter="pygen::maybe_interface<&%s>" % t.type_object, result_record=True,
-                        result_storage="PyObjectOutArg", to_py=t.symbol("conv_clr_to_py"), standin="interface",
-                        standin_param="const velmora::standin::gen::VariantArg*",
-                        standin_result="velmora::standin::gen::ObjectOutArg*", header="py_types_map.h",
-                        type_desc=t)
-        return None
-
     def _kind(self, name, node, owner):
         kind = self.kinds.get(name)
         if kind is None:
@@ -866,6 +930,21 @@ class Model:
             if not ok or d.result_name != wanted:
                 _fail(d.node, "%s: btp_IsAssignableTo takes %s and returns bool"
                       % (owner, "the candidate's record" if t.kind == "interface" else "only 'this'"))
+
+    def _extern_function(self, entry, t):
+        """`Extern.name` in a property or slot row: a hand-written function
+        the extern type declares (`function`), included by its header."""
+        other_name, _, member = entry.text.partition(".")
+        other = self.externs.get(other_name)
+        if other is None:
+            return False
+        if member not in other.functions:
+            _fail(entry.node, "%s: %s has no function '%s'" % (t.name, other_name, member))
+        entry.what = "cpp"
+        entry.type = other
+        entry.function = other.functions[member]
+        entry.header = other.header
+        return True
 
     def _qualified(self, entry, t, allow_overload):
         other_name, _, member = entry.text.partition(".")
@@ -909,17 +988,13 @@ class Model:
             if row.name in names:
                 _fail(row.node, "%s.%s: the Python name is used twice" % (t.name, row.name))
             names[row.name] = row
-        if t.init:
-            entries = t.init
-            if len(entries) == 1 and entries[0].what == "cpp":
-                pass
-            else:
-                for e in entries:
-                    if e.what != "delegate":
-                        _fail(e.node, "%s: init lists this type's constructor delegates (or one @function)" % t.name)
-                    self._local(e, t)
-                    if not e.delegate.is_constructor:
-                        _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
+        handwritten_init = t.init is not None and len(t.init) == 1 and t.init[0].what == "cpp"
+        for e in t.init if t.init and not handwritten_init else ():
+            if e.what != "delegate":
+                _fail(e.node, "%s: init lists this type's constructor delegates (or one @function)" % t.name)
+            self._local(e, t)
+            if not e.delegate.is_constructor:
+                _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
         for row in t.methods:
             self._resolve_method(t, row)
         for row in t.properties:
@@ -966,13 +1041,13 @@ class Model:
         row.shape = e.what
         if e.what == "borrow" and not isinstance(e.member, MethodRow):
             _fail(e.node, "%s: %s is a property, not a method" % (where, e.text))
-        if e.what == "borrow" and e.member.shape in ("mixed", None) and e.member.owner is not t:
-            pass
 
     def _resolve_slot(self, t, row):
         where = "%s.%s" % (t.name, row.name)
         entries = row.entries
         first = entries[0]
+        if first.what == "qualified":
+            self._extern_function(first, t)
         if first.what == "cpp":
             if len(entries) != 1:
                 _fail(row.node, "%s: a hand-written slot names one function" % where)
@@ -1021,7 +1096,7 @@ class Model:
     def _resolve_property(self, t, row):
         where = "%s.%s" % (t.name, row.name)
         g, s = row.getter, row.setter
-        if g.what == "qualified":
+        if g.what == "qualified" and not self._extern_function(g, t):
             self._qualified(g, t, allow_overload=False)
             if not isinstance(g.member, PropertyRow):
                 _fail(g.node, "%s: %s is a method, not a property" % (where, g.text))
