@@ -42,6 +42,7 @@ void draw_image(void* graphics, void* image, const RectangleFRec* src, const Poi
     g->paint([&](cairo_t* cr) {
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(model->surface);
         cairo_pattern_set_matrix(pattern, &world_to_source);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);  // edges keep the image's own colours
         cairo_pattern_set_filter(pattern, g->state.interpolation_mode == 5 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
