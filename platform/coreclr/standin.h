@@ -185,6 +185,9 @@ public:
 };
 
 const ShimClass* find_shim_class(std::string_view type_name);
+// Loads the libraries VELMORA_STANDIN_TEST_LIBRARIES names (paths separated
+// by ':'), once, before the first lookup; their shim classes register too.
+void load_test_libraries();
 const ShimMethod* find_shim_method(const ShimClass& cls, std::string_view method);
 
 // What a shim method sees of the call it serves.

@@ -2,8 +2,9 @@
 // runtime module first, identifiers, the CLR host, the generated drawing
 // tree with its _tessfold namespace, whose _generic holds the typed arrays
 // and iterators) under an interop assembly of its own, and exposes what no
-// public member reaches directly: typed array wrappers of given .NET
-// handles, the array argument converters, and the by-reference holders.
+// public member reaches: the array argument converters of its copy of the
+// drawing types, the by-reference holders, and wrappers of given .NET
+// handles (the runtime's, for the types of any module).
 #include <Python.h>
 
 #include <cstring>
@@ -26,21 +27,6 @@ constexpr const char kModuleName[] = "_velmora_generic";
 constexpr const char kDrawingModule[] = "velmora.mirotal";
 constexpr const char kAssemblyName[] = "WrpInterop.Velmora.GenericProbe";
 constexpr int32_t kRuntimeReference[4] = {22, 9, 0, 0};
-
-struct TypedArray {
-    const char* tag;
-    PyObject* (*wrap)(void* handle);
-};
-
-const TypedArray kTypedArrays[] = {
-    {"3D48B6B2", wrpPygn_conv_clr_to_py_array_3D48B6B2}, {"FCB07591", wrpPygn_conv_clr_to_py_array_FCB07591},
-    {"ADFCB9C9", wrpPygn_conv_clr_to_py_array_ADFCB9C9}, {"2A1D6ECF", wrpPygn_conv_clr_to_py_array_2A1D6ECF},
-    {"A4A29720", wrpPygn_conv_clr_to_py_array_A4A29720}, {"91E140D8", wrpPygn_conv_clr_to_py_array_91E140D8},
-    {"0B12C88A", wrpPygn_conv_clr_to_py_array_0B12C88A}, {"8A028265", wrpPygn_conv_clr_to_py_array_8A028265},
-    {"59F49626", wrpPygn_conv_clr_to_py_array_59F49626}, {"8606C0B8", wrpPygn_conv_clr_to_py_array_8606C0B8},
-    {"37056592", wrpPygn_conv_clr_to_py_array_37056592}, {"90ED2467", wrpPygn_conv_clr_to_py_array_90ED2467},
-    {"B0C6ACAA", wrpPygn_conv_clr_to_py_array_B0C6ACAA},
-};
 
 struct ArrayArgument {
     const char* tag;
@@ -75,16 +61,6 @@ const Row* find(const Row (&rows)[N], const char* tag) {
         if (std::strcmp(row.tag, tag) == 0) return &row;
     PyErr_Format(PyExc_KeyError, "no such tag: %s", tag);
     return nullptr;
-}
-
-// wrap_array(tag, handle): a new _ArrayWrapper_<tag> owning the handle.
-PyObject* wrap_array(PyObject*, PyObject* args) {
-    const char* tag;
-    unsigned long long handle;
-    if (!PyArg_ParseTuple(args, "sK:wrap_array", &tag, &handle)) return nullptr;
-    const TypedArray* row = find(kTypedArrays, tag);
-    if (!row) return nullptr;
-    return row->wrap(reinterpret_cast<void*>(static_cast<uintptr_t>(handle)));
 }
 
 // wrap_object(type, handle): a new wrapper of a drawing class owning the handle.
@@ -189,7 +165,6 @@ PyObject* pin_stack(PyObject*, PyObject* args) {
 }
 
 PyMethodDef probe_methods[] = {
-    {"wrap_array", wrap_array, METH_VARARGS, nullptr},
     {"wrap_object", wrap_object, METH_VARARGS, nullptr},
     {"handle_of", handle_of, METH_O, nullptr},
     {"array_arg", array_arg, METH_VARARGS, nullptr},
