@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "py_errors.h"
+#include "py_module_init.h"
 #include "py_module_protocol.h"
 #include "py_types_map.h"
 
@@ -24,15 +25,6 @@ bool set_markers(bool (*setter)(PyTypeObject*, int, ...), PyTypeObject* type, Py
     }
     for (int i = 0; i < count; ++i) m[i] = markers[i];
     return setter(type, count, m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8], m[9], m[10], m[11]);
-}
-
-// Adds a new reference of `value` to the module; the reference is released
-// when the module refuses it.
-bool add_to_module(PyObject* module, const char* name, PyObject* value) {
-    Py_INCREF(value);
-    if (PyModule_AddObject(module, name, value) == 0) return true;
-    Py_DECREF(value);
-    return false;
 }
 
 class NamespaceBuilder {
@@ -73,13 +65,14 @@ private:
         for (int i = 0; i < m_ns.submodule_count; ++i) {
             PyObject* sub = m_ns.submodules[i].init();
             if (!sub) return false;
-            if (PyModule_AddObject(m_module, m_ns.submodules[i].attribute, sub) < 0) {
+            const bool added = module_init::add_ref(m_module, m_ns.submodules[i].attribute, sub) == 0;
+            if (!added) {
                 const char* sub_name = PyModule_GetName(sub);
                 if (!sub_name) sub_name = m_ns.submodules[i].attribute;
                 PyShlErr_ModuleInitializationInternalError(-1002, m_name, sub_name);
-                Py_DECREF(sub);
-                return false;
             }
+            Py_DECREF(sub);
+            if (!added) return false;
         }
         return true;
     }
@@ -103,10 +96,7 @@ private:
             const NsEnum& e = m_ns.enums[i];
             PyObject* type = e.build();
             if (!type) return fail_type(-1013, e.full_name);
-            if (PyModule_AddObject(m_module, e.name, type) < 0) {
-                Py_DECREF(type);
-                return fail_type(-1014, m_name, e.full_name);
-            }
+            if (module_init::add_new(m_module, e.name, type) < 0) return fail_type(-1014, m_name, e.full_name);
         }
         return true;
     }
@@ -117,9 +107,7 @@ private:
         items[0] = first;
         items[1] = second;
         const char* attribute = full_name + std::strlen(m_name) + 1;
-        PyObject* capsule = PyCapsule_New(items, full_name, nullptr);
-        if (!capsule || PyModule_AddObject(m_module, attribute, capsule) < 0) {
-            Py_XDECREF(capsule);
+        if (module_init::add_new(m_module, attribute, PyCapsule_New(items, full_name, nullptr)) < 0) {
             PyShlErr_ModuleInitializationInternalError(-1012, m_name, full_name);
             return false;
         }
@@ -144,7 +132,7 @@ private:
                 if (PyDict_SetItemString(c.outer->tp_dict, c.attribute, reinterpret_cast<PyObject*>(type)) < 0)
                     return fail_type(-1014, c.outer->tp_name, type->tp_name);
                 PyType_Modified(c.outer);
-            } else if (!add_to_module(m_module, c.attribute, reinterpret_cast<PyObject*>(type))) {
+            } else if (module_init::add_ref(m_module, c.attribute, reinterpret_cast<PyObject*>(type)) < 0) {
                 return fail_type(-1014, m_name, type->tp_name);
             }
             if (c.installer && c.installer() < 0) return false;
@@ -156,7 +144,7 @@ private:
     bool add_values() {
         for (int i = 0; i < m_ns.value_count; ++i) {
             const NsValue& v = m_ns.values[i];
-            if (!add_to_module(m_module, v.attribute, reinterpret_cast<PyObject*>(v.type)))
+            if (module_init::add_ref(m_module, v.attribute, reinterpret_cast<PyObject*>(v.type)) < 0)
                 return fail_type(-1014, m_name, v.type->tp_name);
             if (v.installer && v.installer() < 0) return false;
             if (!add_capsule(v.capsule_v1, v.py_to_clr_v1, v.clr_to_py)) return false;
@@ -173,13 +161,6 @@ private:
 
 }  // namespace
 
-PyObject* build_namespace(const Namespace& ns) {
-    try {
-        return NamespaceBuilder(ns).build();
-    } catch (...) {
-        PyErr_NoMemory();
-        return nullptr;
-    }
-}
+PyObject* build_namespace(const Namespace& ns) { return NamespaceBuilder(ns).build(); }
 
 }  // namespace pygen

@@ -71,7 +71,8 @@ struct Namespace {
 // adds each class (a nested one to its outer type) with its static members
 // and capsule, then the value types with their two capsules. A new
 // reference, or NULL with ImportError (the internal-error codes of the
-// runtime) after releasing the module.
+// runtime) after releasing the module. Runs under the module's start-up
+// guard (module_init::guard).
 PyObject* build_namespace(const Namespace& ns);
 
 }  // namespace pygen
