@@ -410,6 +410,20 @@ class PointSizeOperationsTest(ValueTestCase):
 
 
 class RectangleTest(ValueTestCase):
+    # Members, then attributes, in table order; the installed mixed names last.
+    TABLES = {
+        Rectangle: ("empty", "contains", "offset", "from_ltrb", "ceiling", "truncate", "round",
+                    "intersects_with", "union"),
+        RectangleF: ("empty", "contains", "offset", "from_ltrb", "intersects_with", "union"),
+    }
+    ATTRIBUTES = ("x", "y", "width", "height", "location", "size", "left", "top", "right", "bottom",
+                  "is_empty")
+
+    def test_table_order(self):
+        for t, members in self.TABLES.items():
+            with self.subTest(t=t.__name__):
+                names = [n for n in vars(t) if not n.startswith("__")]
+                self.assertEqual(names, list(members + self.ATTRIBUTES) + ["inflate", "intersect"])
 
     def test_derived_attributes(self):
         r = Rectangle(1, 2, 3, 4)
