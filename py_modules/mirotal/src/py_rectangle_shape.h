@@ -4,29 +4,28 @@
 #include <Python.h>
 
 #include <array>
-#include <string>
 
 #include "py_value_type.h"
 
 // A rectangle type's facts (its `V`):
 //   Record, Point, Size, Host     the records of the type, its location and
-//                                 extent, and its host class
+//                                 extent, and its host class (fn_value_core)
 //   type, point_type, size_type   their Python types
 //   scalar, point, size, self     the parameters of a scalar, a location, an
 //                                 extent and a rectangle
 //   inflate_keywords              the keywords of inflate by two scalars
 //   init_format                   the parser format of the four-scalar form
 //   pair_message, count_message   the constructor's refusals
-//   refusal                       the converters' refusal
+//   refusal                       the converters' refusal (fn_value_core)
 //   rounding                      ceiling, truncate and round from a
 //                                 `rounding_source` parameter exist
 template <class V>
-struct RectangleShape {
+struct RectangleShape : fn_value_core<V> {
     using R = typename V::Record;
     using Host = typename V::Host;
     using Scalar = decltype(R::x);
-
-    static R& record_of(PyObject* self) { return fn_value_record<R>(self); }
+    using fn_value_core<V>::record_of;
+    using fn_value_core<V>::empty;
 
     // ---------------------------------------------------------------- parameters
 
@@ -55,8 +54,6 @@ struct RectangleShape {
     static constexpr pygen::Overload kTwoRectangles = {kAB, 2, kRectanglePair};
 
     // ---------------------------------------------------------------- slots
-
-    static constexpr auto tp_new = fn_value_tp_new<Host>;
 
     // (), (location, size), (x, y, width, height); keywords are not read.
     static int tp_init(PyObject* self, PyObject* args, PyObject*) {
@@ -87,8 +84,6 @@ struct RectangleShape {
     static constexpr auto tp_richcompare = fn_value_tp_richcompare<V::type, &R::x, &R::y, &R::width, &R::height>;
 
     // ---------------------------------------------------------------- methods
-
-    static PyObject* empty(PyObject*, PyObject*) { return fn_value_type_new(V::type, R{}); }
 
     // contains(x, y), contains(pt) or contains(rect).
     static constexpr auto contains =
@@ -161,14 +156,6 @@ struct RectangleShape {
         {"intersect", pygen::method(intersect_static), kStaticCall, nullptr},
     };
 
-    // ---------------------------------------------------------------- exported
-
-    static int copy_out(PyObject* obj, R* out) { return fn_value_type_copy_out(obj, V::type, V::refusal, out); }
-    static int address_out(PyObject* obj, R** out) {
-        return fn_value_type_address_out(obj, V::type, V::refusal, out);
-    }
-    static PyObject* to_py(const R& value) { return fn_value_type_new(V::type, value); }
-
     // Installs the mixed descriptors "inflate" and "intersect".
     static int install() {
         if (pygen::install_mixed_method(V::type, &inflate_forms[1], &inflate_forms[0]) < 0) return -1;
@@ -176,8 +163,6 @@ struct RectangleShape {
         PyType_Modified(V::type);
         return 0;
     }
-
-    static bool is_not_valid(std::string& message) { return PyClrTypeValidity<Host>::is_not_valid(message); }
 
 private:
     static constexpr pygen::Overload kFromRounded = {kValue, 1, &V::rounding_source};
