@@ -4,7 +4,6 @@
 
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
-#include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_maintenance_host.h"
 #include "py_module_init.h"

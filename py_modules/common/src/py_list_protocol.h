@@ -1,9 +1,10 @@
 #pragma once
 
-// The Python side of the list protocol that the runtime's list wrappers
-// share, whatever shim class they call: slice and key handling, the items
-// of a right-hand operand, and items converted for .NET before any is
-// written.
+// The Python side of the list protocol that the runtime's list wrappers and
+// the drawing generics' typed arrays share, whatever shim class they call:
+// slice and key handling, the items of a right-hand operand, items converted
+// for .NET before any is written, and the list operations over a host class
+// and an element kind.
 
 #include <Python.h>
 

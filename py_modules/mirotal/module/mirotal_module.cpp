@@ -8,7 +8,6 @@
 #include "gen_mirotal.h"
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
-#include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_interop_namespace.h"
 #include "py_module_init.h"
