@@ -2,8 +2,7 @@
 velmora.mirotal._tessfold._generic over .NET arrays of every element kind
 (numbers, value types, GUIDs, byte arrays, class handles), their iterators,
 the array argument converters, the element readers through which .NET reads
-a Python list or sequence handed over for a typed array, and the
-by-reference holders. Every test leaves the stand-in's live-handle count
+a Python list or sequence handed over for a typed array. Every test leaves the stand-in's live-handle count
 where it found it."""
 import ctypes
 import gc
@@ -566,27 +565,6 @@ class ElementReadersTest(LeakCheck):
         self.assertTrue(table)
         entries = ctypes.cast(table, ctypes.POINTER(ctypes.POINTER(ctypes.c_void_p)))
         self.assertTrue(all(entries[i][0] for i in range(2 * len(READER_TAGS))))
-
-
-class ByReferenceHoldersTest(LeakCheck):
-    def test_object_holder_releases_what_was_not_handed_over(self):
-        for n in (2, 3, 4):
-            for handed in range(n + 1):
-                with self.subTest(n=n, handed=handed):
-                    objects = tuple(object() for _ in range(n))
-                    before = [sys.getrefcount(o) for o in objects]
-                    given = probe.obj_stack(n, objects, handed)
-                    self.assertEqual(given, list(objects[:handed]))
-                    del given
-                    self.assertEqual([sys.getrefcount(o) for o in objects], before)
-
-    def test_handle_holder_frees_an_unowned_handle(self):
-        handle = standin().new_object(b"System.Object")
-        count = standin().live_handles()
-        probe.pin_stack(handle, 1)
-        self.assertEqual(standin().live_handles(), count)
-        probe.pin_stack(handle, 0)
-        self.assertEqual(standin().live_handles(), count - 1)
 
 
 class DrawingModuleTest(unittest.TestCase):

@@ -31,6 +31,25 @@ def single(value):
 
 
 class TypeObjectTest(ValueTestCase):
+    # Methods, then attributes, in table order; the installed mixed names last.
+    RECTANGLE_ATTRIBUTES = ("x", "y", "width", "height", "location", "size", "left", "top", "right",
+                            "bottom", "is_empty")
+    TABLES = {
+        Point: ("empty", "offset", "add", "subtract", "ceiling", "truncate", "round", "x", "y", "is_empty"),
+        PointF: ("empty", "add", "subtract", "x", "y", "is_empty"),
+        Size: ("empty", "add", "ceiling", "subtract", "truncate", "round", "width", "height", "is_empty"),
+        SizeF: ("empty", "add", "subtract", "to_point_f", "to_size", "width", "height", "is_empty"),
+        Rectangle: ("empty", "contains", "offset", "from_ltrb", "ceiling", "truncate", "round",
+                    "intersects_with", "union") + RECTANGLE_ATTRIBUTES + ("inflate", "intersect"),
+        RectangleF: ("empty", "contains", "offset", "from_ltrb", "intersects_with", "union")
+        + RECTANGLE_ATTRIBUTES + ("inflate", "intersect"),
+    }
+
+    def test_table_order(self):
+        for t, names in self.TABLES.items():
+            with self.subTest(t=t.__name__):
+                self.assertEqual(tuple(n for n in vars(t) if not n.startswith("__")), names)
+
 
     def test_names_and_shape(self):
         for t in ALL_TYPES:

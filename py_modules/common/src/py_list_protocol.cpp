@@ -1,7 +1,5 @@
 #include "py_list_protocol.h"
 
-#include <new>
-
 #include "py_interop_wrapper_base.h"
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
@@ -86,19 +84,6 @@ void fn_seq_place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies,
     }
 }
 
-bool PyVariantBatch::convert(PyObject* items) {
-    m_count = PyTuple_GET_SIZE(items);
-    if (m_count == 0) return true;
-    m_args.reset(new (std::nothrow) VariantArg[m_count]);
-    if (!m_args) {
-        PyErr_NoMemory();
-        return false;
-    }
-    for (Py_ssize_t k = 0; k < m_count; ++k)
-        if (fn_conv_py_variant_to_clr_variant(PyTuple_GET_ITEM(items, k), &m_args[k]) != 1) return false;
-    return true;
-}
-
 // ------------------------------------------------------------------ list operations
 
 PyObject* fn_list_repeat(PyObject* self, Py_ssize_t n, Py_ssize_t count, PyListFiller fill) {
@@ -152,5 +137,10 @@ bool fn_list_pop_index(PyObject* given, int32_t* index) {
 
 int fn_list_index_error() {
     PyErr_SetString(PyExc_IndexError, "list index out of range");
+    return -1;
+}
+
+int fn_list_refuse_removal() {
+    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
     return -1;
 }

@@ -3,15 +3,14 @@
 // tree with its _tessfold namespace, whose _generic holds the typed arrays
 // and iterators) under an interop assembly of its own, and exposes what no
 // public member reaches: the array argument converters of its copy of the
-// drawing types, the by-reference holders, and wrappers of given .NET
-// handles (the runtime's, for the types of any module).
+// drawing types and wrappers of given .NET handles (the runtime's, for the
+// types of any module).
 #include <Python.h>
 
 #include <cstring>
 #include <new>
 
 #include "gen_mirotal.h"
-#include "pygn_expl_stack_templates.h"
 #include "gen_drawing_generics.h"
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
@@ -109,68 +108,11 @@ PyObject* maybe_array(PyObject*, PyObject* args) {
     return PyBool_FromLong(maybe);
 }
 
-// Stores new references to `objects` in a PyTrPyObjStack<N>, hands the first
-// `handed` on into a new list (as a method pushes out values into the
-// caller's list), and lets the holder go: the list is the result.
-template <int N>
-PyObject* run_obj_stack(PyObject* objects, int handed) {
-    PyObject* given = PyList_New(0);
-    if (!given) return nullptr;
-    PyTrPyObjStack<N> stack;
-    Py_ssize_t count = PyTuple_GET_SIZE(objects);
-    for (Py_ssize_t i = 0; i < count && i < N; ++i) {
-        PyObject* obj = PyTuple_GET_ITEM(objects, i);
-        Py_INCREF(obj);
-        stack[static_cast<int>(i)] = obj;
-    }
-    for (int i = 0; i < handed && i < N; ++i) {
-        PyObject* obj = stack[i];
-        if (obj && PyList_Append(given, obj) < 0) {
-            Py_DECREF(given);
-            return nullptr;
-        }
-        Py_XDECREF(obj);  // the list holds it now
-        ++stack;
-    }
-    return given;
-}
-
-// obj_stack(n, objects, handed): see run_obj_stack; n is 2, 3 or 4.
-PyObject* obj_stack(PyObject*, PyObject* args) {
-    int n, handed;
-    PyObject* objects;
-    if (!PyArg_ParseTuple(args, "iO!i:obj_stack", &n, &PyTuple_Type, &objects, &handed)) return nullptr;
-    switch (n) {
-        case 2: return run_obj_stack<2>(objects, handed);
-        case 3: return run_obj_stack<3>(objects, handed);
-        case 4: return run_obj_stack<4>(objects, handed);
-    }
-    PyErr_SetString(PyExc_ValueError, "holders hold 2, 3 or 4 objects");
-    return nullptr;
-}
-
-// pin_stack(handle, handed): a PyTrPinHandleStack<1> holding the handle,
-// `handed` times handed over, then destroyed.
-PyObject* pin_stack(PyObject*, PyObject* args) {
-    unsigned long long handle;
-    int handed;
-    if (!PyArg_ParseTuple(args, "Ki:pin_stack", &handle, &handed)) return nullptr;
-    {
-        PyTrPinHandleStack<1> stack;
-        stack[0] = reinterpret_cast<void*>(static_cast<uintptr_t>(handle));
-        for (int i = 0; i < handed; ++i) ++stack;
-    }
-    if (PyErr_Occurred()) return nullptr;
-    Py_RETURN_NONE;
-}
-
 PyMethodDef probe_methods[] = {
     {"wrap_object", wrap_object, METH_VARARGS, nullptr},
     {"handle_of", handle_of, METH_O, nullptr},
     {"array_arg", array_arg, METH_VARARGS, nullptr},
     {"maybe_array", maybe_array, METH_VARARGS, nullptr},
-    {"obj_stack", obj_stack, METH_VARARGS, nullptr},
-    {"pin_stack", pin_stack, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 
