@@ -263,6 +263,12 @@ class PenDisposalTest(PaintTestCase):
                 raise KeyError("x")
         self.assertDotNetError("System.ArgumentException", lambda: pen.width)
 
+    def test_wrapper_without_a_pen(self):
+        blank = Pen.__new__(Pen)
+        for use in (lambda: blank.width, blank.clone, lambda: Pen(Color.red).multiply_transform(blank)):
+            with self.subTest(use=use):
+                self.assertDotNetError("System.NullReferenceException", use)
+
     def test_disposed_brush_is_refused(self):
         with SolidBrush(Color.red) as brush:
             pass
