@@ -21,6 +21,11 @@ def handle_of(wrapper):
     return ctypes.c_void_p.from_address(id(wrapper) + 2 * ctypes.sizeof(ctypes.c_void_p)).value
 
 
+def static_names(cls):
+    """The static members of a type, in the order they were installed."""
+    return [k for k, v in cls.__dict__.items() if type(v).__name__ == "_FieldDescrType"]
+
+
 _describe = None
 
 

@@ -63,8 +63,7 @@ class StockBrushTest(PaintTestCase):
     def test_names_in_order(self):
         for cls, names in ((Brushes, STOCK_COLORS), (SystemBrushes, SYSTEM_BRUSHES)):
             with self.subTest(cls=cls.__name__):
-                statics = [k for k, v in cls.__dict__.items() if type(v).__name__ == "_FieldDescrType"]
-                self.assertEqual(statics, [snake(n) for n in names])
+                self.assertEqual(paint_support.static_names(cls), [snake(n) for n in names])
 
     def test_stock_brushes_have_their_colour(self):
         for name in STOCK_COLORS:

@@ -86,8 +86,7 @@ print(json.dumps(bound))
 class SystemColorsTest(PaintTestCase):
 
     def test_names_values_and_delegates(self):
-        statics = [k for k, v in SystemColors.__dict__.items() if type(v).__name__ == "_FieldDescrType"]
-        self.assertEqual(statics, [snake(n) for n in SYSTEM_COLORS])
+        self.assertEqual(paint_support.static_names(SystemColors), [snake(n) for n in SYSTEM_COLORS])
         for name in SYSTEM_COLORS:
             with self.subTest(name=name):
                 first, second = getattr(SystemColors, snake(name)), getattr(SystemColors, snake(name))

@@ -280,8 +280,7 @@ class StockPenTest(PaintTestCase):
     def test_names_in_order(self):
         for cls, names in ((Pens, STOCK_COLORS), (SystemPens, SYSTEM_PENS)):
             with self.subTest(cls=cls.__name__):
-                statics = [k for k, v in cls.__dict__.items() if type(v).__name__ == "_FieldDescrType"]
-                self.assertEqual(statics, [snake(n) for n in names])
+                self.assertEqual(paint_support.static_names(cls), [snake(n) for n in names])
 
     def test_stock_pens(self):
         for name in STOCK_COLORS:

@@ -15,13 +15,6 @@ namespace {
 const gs::TypeInfo kBrushType{"System.Drawing.Brush", nullptr};
 const gs::TypeInfo kSolidBrushType{"System.Drawing.SolidBrush", "System.Drawing.Brush"};
 const gs::TypeInfo kTextureBrushType{"System.Drawing.TextureBrush", "System.Drawing.Brush"};
-const gs::TypeInfo kBrushesType{"System.Drawing.Brushes", nullptr};
-const gs::TypeInfo kSystemBrushesType{"System.Drawing.SystemBrushes", nullptr};
-
-const ColorRec& color_at(const ColorRec* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
 
 template <class T>
 std::shared_ptr<T> live(void* handle, bool changing = false) {
@@ -43,17 +36,16 @@ PyObject* brush_clone(Call& call, void* handle) {
 
 // ---------------------------------------------------------------- SolidBrush
 
-void* solid_new(Call&, const ColorRec* color) { return make_handle(std::make_shared<SolidBrushObject>(color_at(color))); }
+void* solid_new(Call&, const ColorRec* color) { return make_handle(std::make_shared<SolidBrushObject>(record_at(color))); }
 
 PyObject* solid_clone(Call& call, void* handle) { return gs::write_object(call, live<SolidBrushObject>(handle)->clone()); }
 
 void solid_get_color(Call&, void* handle, ColorRec* out) {
-    if (!out) throw_null_reference();
-    *out = live<SolidBrushObject>(handle)->color;
+    record_at(out) = live<SolidBrushObject>(handle)->color;
 }
 
 void solid_set_color(Call&, void* handle, const ColorRec* value) {
-    live<SolidBrushObject>(handle, true)->color = color_at(value);
+    live<SolidBrushObject>(handle, true)->color = record_at(value);
 }
 
 uint8_t is_solid_brush(Call&, void* handle) { return gs::assignable(handle, kSolidBrushType); }
@@ -83,14 +75,8 @@ void* with_destination(std::shared_ptr<TextureBrushObject> brush, const Rectangl
 }
 
 RectangleFRec widen(const RectangleRec* rect) {
-    if (!rect) throw_null_reference();
-    return {static_cast<double>(rect->x), static_cast<double>(rect->y), static_cast<double>(rect->width),
-            static_cast<double>(rect->height)};
-}
-
-const RectangleFRec& rect_at(const RectangleFRec* rect) {
-    if (!rect) throw_null_reference();
-    return *rect;
+    const RectangleRec& r = record_at(rect);
+    return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.width), static_cast<double>(r.height)};
 }
 
 // Image attributes only change how the image is read once; the brush keeps
@@ -102,17 +88,17 @@ void check_attributes(void* attributes) {
 void* texture_new(Call&, void* image) { return make_handle(texture(image, 0)); }
 void* texture_new_wrap(Call&, void* image, int32_t wrap) { return make_handle(texture(image, wrap)); }
 void* texture_new_wrap_rect_f(Call&, void* image, int32_t wrap, const RectangleFRec* rect) {
-    return with_destination(texture(image, wrap), rect_at(rect));
+    return with_destination(texture(image, wrap), record_at(rect));
 }
 void* texture_new_wrap_rect(Call&, void* image, int32_t wrap, const RectangleRec* rect) {
     return with_destination(texture(image, wrap), widen(rect));
 }
 void* texture_new_rect_f(Call&, void* image, const RectangleFRec* rect) {
-    return with_destination(texture(image, 0), rect_at(rect));
+    return with_destination(texture(image, 0), record_at(rect));
 }
 void* texture_new_rect_f_attrs(Call&, void* image, const RectangleFRec* rect, void* attributes) {
     check_attributes(attributes);
-    return with_destination(texture(image, 0), rect_at(rect));
+    return with_destination(texture(image, 0), record_at(rect));
 }
 void* texture_new_rect(Call&, void* image, const RectangleRec* rect) {
     return with_destination(texture(image, 0), widen(rect));
@@ -148,45 +134,20 @@ ObjectPtr make_stock_brush(int32_t number) {
     return brush;
 }
 
-template <int32_t Number>
-struct StockBrush {
-    static void* get(Call&) { return make_handle(stock<make_stock_brush>(Number)); }
+using StockBrushes = StockShims<make_stock_brush>;
+
+struct BrushesTag {
+    static constexpr const char* dotnet = "System.Drawing.Brushes";
+    static constexpr const char* shim = "WrpNs_System.WrpNs_Drawing.WrpCs_Brushes_30B03D40";
+};
+struct SystemBrushesTag {
+    static constexpr const char* dotnet = "System.Drawing.SystemBrushes";
+    static constexpr const char* shim = "WrpNs_System.WrpNs_Drawing.WrpCs_SystemBr_2DC409C9";
 };
 
-struct BrushesTag {};
-struct SystemBrushesTag {};
-
-void* brush_from_system_color(Call&, const ColorRec* color) {
-    return make_handle(stock<make_stock_brush>(system_color_number(color)));
-}
-
-uint8_t is_brushes(Call&, void* handle) { return gs::assignable(handle, kBrushesType); }
-uint8_t is_system_brushes(Call&, void* handle) { return gs::assignable(handle, kSystemBrushesType); }
-
-ShimClass& brushes_class() {
-    static const std::vector<ShimMethod> methods = [] {
-        std::vector<ShimMethod> out;
-        add_known_color_getters<WebColors, StockBrush, BrushesTag>(out);
-        out.push_back(VELMORA_SHIM("btp_IsAssignableTo", is_brushes));
-        return out;
-    }();
-    static ShimClass cls{"WrpNs_System.WrpNs_Drawing.WrpCs_Brushes_30B03D40", methods.data(), methods.size()};
-    return cls;
-}
-
-ShimClass& system_brushes_class() {
-    static const std::vector<ShimMethod> methods = [] {
-        std::vector<ShimMethod> out{VELMORA_SHIM("call_000_FromSystemColor", brush_from_system_color)};
-        add_known_color_getters<SystemColorNumbers, StockBrush, SystemBrushesTag>(out);
-        out.push_back(VELMORA_SHIM("btp_IsAssignableTo", is_system_brushes));
-        return out;
-    }();
-    static ShimClass cls{"WrpNs_System.WrpNs_Drawing.WrpCs_SystemBr_2DC409C9", methods.data(), methods.size()};
-    return cls;
-}
-
-const ShimClassRegistrar brushes_registrar{brushes_class()};
-const ShimClassRegistrar system_brushes_registrar{system_brushes_class()};
+const ShimClassRegistrar brushes_registrar{known_color_class<WebColors, StockBrushes::Getter, BrushesTag>({})};
+const ShimClassRegistrar system_brushes_registrar{known_color_class<SystemColorNumbers, StockBrushes::Getter, SystemBrushesTag>(
+    {VELMORA_SHIM("call_000_FromSystemColor", StockBrushes::from_system_color)})};
 
 }  // namespace
 

@@ -14,42 +14,21 @@ namespace gs = velmora::standin::gen;
 
 namespace {
 
-const gs::TypeInfo kSystemColorsType{"System.Drawing.SystemColors", nullptr};
 const gs::TypeInfo kColorTranslatorType{"System.Drawing.ColorTranslator", nullptr};
-
-ColorRec& out_at(ColorRec* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
-
-const ColorRec& in_at(const ColorRec* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
 
 // ---------------------------------------------------------------- SystemColors
 
 template <int32_t Number>
 struct SystemColor {
-    static void get(Call&, ColorRec* out) { out_at(out) = known_color(Number); }
+    static void get(Call&, ColorRec* out) { record_at(out) = known_color(Number); }
 };
 
-struct SystemColorsTag {};
+struct SystemColorsTag {
+    static constexpr const char* dotnet = "System.Drawing.SystemColors";
+    static constexpr const char* shim = "WrpNs_System.WrpNs_Drawing.WrpCs_SystemCo_EB20FBC3";
+};
 
-uint8_t is_system_colors(Call&, void* handle) { return gs::assignable(handle, kSystemColorsType); }
-
-ShimClass& system_colors_class() {
-    static const std::vector<ShimMethod> methods = [] {
-        std::vector<ShimMethod> out;
-        add_known_color_getters<SystemColorNumbers, SystemColor, SystemColorsTag>(out);
-        out.push_back(VELMORA_SHIM("btp_IsAssignableTo", is_system_colors));
-        return out;
-    }();
-    static ShimClass cls{"WrpNs_System.WrpNs_Drawing.WrpCs_SystemCo_EB20FBC3", methods.data(), methods.size()};
-    return cls;
-}
-
-const ShimClassRegistrar system_colors_registrar{system_colors_class()};
+const ShimClassRegistrar system_colors_registrar{known_color_class<SystemColorNumbers, SystemColor, SystemColorsTag>({})};
 
 // ---------------------------------------------------------------- ColorTranslator
 
@@ -129,17 +108,17 @@ ColorRec from_ole_value(int32_t ole) {
     return known_or_argb(0xFF000000u | (bits & 0xFFu) << 16 | (bits & 0xFF00u) | (bits >> 16 & 0xFFu));
 }
 
-int32_t to_win32(Call&, const ColorRec* c) { return to_win32_value(in_at(c)); }
+int32_t to_win32(Call&, const ColorRec* c) { return to_win32_value(record_at(c)); }
 
 int32_t to_ole(Call&, const ColorRec* color) {
-    const ColorRec& c = in_at(color);
+    const ColorRec& c = record_at(color);
     if (is_system_color(c))
         return static_cast<int32_t>(kOleSystemFlag | static_cast<uint32_t>(kWin32Index[system_position(known_number(c))]));
     return to_win32_value(c);
 }
 
-void from_ole(Call&, int32_t ole, ColorRec* out) { out_at(out) = from_ole_value(ole); }
-void from_win32(Call&, int32_t win32, ColorRec* out) { out_at(out) = from_ole_value(win32); }
+void from_ole(Call&, int32_t ole, ColorRec* out) { record_at(out) = from_ole_value(ole); }
+void from_win32(Call&, int32_t win32, ColorRec* out) { record_at(out) = from_ole_value(win32); }
 
 int hex_digit(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
@@ -176,7 +155,7 @@ ColorRec from_html_text(const std::u16string& text) {
 
 void from_html(Call&, const gs::StringArg* html, ColorRec* out) {
     if (!html) throw_null_reference();
-    out_at(out) = html->length < 0 ? ColorRec{0, 0, 0, 0, kStateEmpty} : from_html_text(gs::text_of(html));
+    record_at(out) = html->length < 0 ? ColorRec{0, 0, 0, 0, kStateEmpty} : from_html_text(gs::text_of(html));
 }
 
 std::string to_html_text(const ColorRec& c) {
@@ -195,7 +174,7 @@ std::string to_html_text(const ColorRec& c) {
     return hex;
 }
 
-PyObject* to_html(Call& call, const ColorRec* c) { return call.make_str(utf8_to_utf16(to_html_text(in_at(c)))); }
+PyObject* to_html(Call& call, const ColorRec* c) { return call.make_str(utf8_to_utf16(to_html_text(record_at(c)))); }
 
 uint8_t is_color_translator(Call&, void* handle) { return gs::assignable(handle, kColorTranslatorType); }
 

@@ -17,8 +17,6 @@ namespace gs = velmora::standin::gen;
 namespace {
 
 const gs::TypeInfo kPenType{"System.Drawing.Pen", nullptr};
-const gs::TypeInfo kPensType{"System.Drawing.Pens", nullptr};
-const gs::TypeInfo kSystemPensType{"System.Drawing.SystemPens", nullptr};
 
 constexpr const char* kFloatArray = "FCB07591";  // System.Single[]
 
@@ -29,11 +27,6 @@ PenObject& pen(void* handle, bool changing = false) {
 }
 
 PenState& state(void* handle, bool changing = false) { return pen(handle, changing).state; }
-
-const ColorRec& color_at(const ColorRec* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
 
 float checked_width(float width) {
     if (!(width >= 0)) throw_invalid_parameter();  // negative or NaN
@@ -90,8 +83,8 @@ std::shared_ptr<PenObject> brush_pen(void* brush, float width) {
     return object;
 }
 
-void* new_with_color(Call&, const ColorRec* color) { return made(solid_pen(color_at(color), 1)); }
-void* new_with_color_width(Call&, const ColorRec* color, float width) { return made(solid_pen(color_at(color), width)); }
+void* new_with_color(Call&, const ColorRec* color) { return made(solid_pen(record_at(color), 1)); }
+void* new_with_color_width(Call&, const ColorRec* color, float width) { return made(solid_pen(record_at(color), width)); }
 void* new_with_brush(Call&, void* brush) { return made(brush_pen(brush, 1)); }
 void* new_with_brush_width(Call&, void* brush, float width) { return made(brush_pen(brush, width)); }
 
@@ -138,10 +131,9 @@ int32_t get_pen_type(Call&, void* h) { return static_cast<int32_t>(state(h).fill
 void get_color(Call&, void* h, ColorRec* out) {
     const PenState& s = state(h);
     if (s.fill != Fill::solid_color) throw_invalid_parameter();
-    if (!out) throw_null_reference();
-    *out = s.color;
+    record_at(out) = s.color;
 }
-void set_color(Call&, void* h, const ColorRec* v) { set_solid(state(h, true), color_at(v)); }
+void set_color(Call&, void* h, const ColorRec* v) { set_solid(state(h, true), record_at(v)); }
 
 // A new brush each time: a solid brush of the pen's colour, or a copy of the
 // pen's own brush.
@@ -245,45 +237,20 @@ ObjectPtr make_stock_pen(int32_t number) {
     return object;
 }
 
-template <int32_t Number>
-struct StockPen {
-    static void* get(Call&) { return make_handle(stock<make_stock_pen>(Number)); }
+using StockPens = StockShims<make_stock_pen>;
+
+struct PensTag {
+    static constexpr const char* dotnet = "System.Drawing.Pens";
+    static constexpr const char* shim = "WrpNs_System.WrpNs_Drawing.WrpCs_Pens_409718E3";
+};
+struct SystemPensTag {
+    static constexpr const char* dotnet = "System.Drawing.SystemPens";
+    static constexpr const char* shim = "WrpNs_System.WrpNs_Drawing.WrpCs_SystemPe_2553E01F";
 };
 
-struct PensTag {};
-struct SystemPensTag {};
-
-void* pen_from_system_color(Call&, const ColorRec* color) {
-    return make_handle(stock<make_stock_pen>(system_color_number(color)));
-}
-
-uint8_t is_pens(Call&, void* h) { return gs::assignable(h, kPensType); }
-uint8_t is_system_pens(Call&, void* h) { return gs::assignable(h, kSystemPensType); }
-
-ShimClass& pens_class() {
-    static const std::vector<ShimMethod> methods = [] {
-        std::vector<ShimMethod> out;
-        add_known_color_getters<WebColors, StockPen, PensTag>(out);
-        out.push_back(VELMORA_SHIM("btp_IsAssignableTo", is_pens));
-        return out;
-    }();
-    static ShimClass cls{"WrpNs_System.WrpNs_Drawing.WrpCs_Pens_409718E3", methods.data(), methods.size()};
-    return cls;
-}
-
-ShimClass& system_pens_class() {
-    static const std::vector<ShimMethod> methods = [] {
-        std::vector<ShimMethod> out{VELMORA_SHIM("call_000_FromSystemColor", pen_from_system_color)};
-        add_known_color_getters<SystemColorNumbers, StockPen, SystemPensTag>(out);
-        out.push_back(VELMORA_SHIM("btp_IsAssignableTo", is_system_pens));
-        return out;
-    }();
-    static ShimClass cls{"WrpNs_System.WrpNs_Drawing.WrpCs_SystemPe_2553E01F", methods.data(), methods.size()};
-    return cls;
-}
-
-const ShimClassRegistrar pens_registrar{pens_class()};
-const ShimClassRegistrar system_pens_registrar{system_pens_class()};
+const ShimClassRegistrar pens_registrar{known_color_class<WebColors, StockPens::Getter, PensTag>({})};
+const ShimClassRegistrar system_pens_registrar{known_color_class<SystemColorNumbers, StockPens::Getter, SystemPensTag>(
+    {VELMORA_SHIM("call_000_FromSystemColor", StockPens::from_system_color)})};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../gen/shim_support.h"
 #include "../standin.h"
 #include "known_colors.h"
 
@@ -59,6 +60,39 @@ void add_getters(std::vector<ShimMethod>& out, std::index_sequence<I...>) {
 template <typename Numbers, template <int32_t> class Getter, typename Tag>
 void add_known_color_getters(std::vector<ShimMethod>& out) {
     detail::add_getters<Numbers, Getter, Tag>(out, std::make_index_sequence<Numbers::count>{});
+}
+
+// The stock objects `Make` makes, as static members and FromSystemColor.
+template <ObjectPtr (*Make)(int32_t)>
+struct StockShims {
+    template <int32_t Number>
+    struct Getter {
+        static void* get(Call&) { return make_handle(stock<Make>(Number)); }
+    };
+    static void* from_system_color(Call&, const ColorRec* color) {
+        return make_handle(stock<Make>(system_color_number(color)));
+    }
+};
+
+// btp_IsAssignableTo of the static class that `Tag` names (Tag::dotnet).
+template <class Tag>
+uint8_t is_static_class(Call&, void* handle) {
+    static const gen::TypeInfo type{Tag::dotnet, nullptr};
+    return gen::assignable(handle, type);
+}
+
+// The shim class Tag::shim of a static class: `first`, then
+// `Getter<number>::get` for every number of `Numbers`, then
+// btp_IsAssignableTo.
+template <typename Numbers, template <int32_t> class Getter, class Tag>
+ShimClass& known_color_class(std::vector<ShimMethod> first) {
+    static const std::vector<ShimMethod> methods = [&first] {
+        add_known_color_getters<Numbers, Getter, Tag>(first);
+        first.push_back(shim_method<is_static_class<Tag>, Tag>("btp_IsAssignableTo"));
+        return first;
+    }();
+    static ShimClass cls{Tag::shim, methods.data(), methods.size()};
+    return cls;
 }
 
 }  // namespace velmora::standin::drawing
