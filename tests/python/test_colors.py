@@ -15,7 +15,7 @@ import velmora.mirotal as mirotal
 from velmora.mirotal import Color, ColorTranslator, KnownColor, SystemColors
 
 
-class EnumerationTest(unittest.TestCase):
+class EnumerationTest(PaintTestCase):
 
     def test_members_in_order(self):
         for name, members in [("KnownColor", [(m, None) for m in KNOWN_COLOR])] + SURFACE_ENUMS:
@@ -81,6 +81,40 @@ print(json.dumps(bound))
         for name, delegates in paint_tables.BINDING.items():
             with self.subTest(name=name):
                 self.assertEqual(bound.get(SHIMS[name]), delegates)
+
+
+_TRANSFORMS = ["multiply_transform", "translate_transform", "scale_transform", "rotate_transform"]
+_DISPOSABLE = ["__enter__", "__exit__"]
+
+# Method and property tables, in table order.
+MEMBER_TABLES = {
+    "Brush": (_DISPOSABLE + ["clone"], []),
+    "SolidBrush": (_DISPOSABLE + ["clone"], ["color"]),
+    "Pen": (_DISPOSABLE + _TRANSFORMS + ["clone", "set_line_cap", "reset_transform"],
+            ["width", "start_cap", "end_cap", "dash_cap", "line_join", "miter_limit", "alignment", "transform",
+             "pen_type", "color", "brush", "dash_style", "dash_offset", "dash_pattern", "compound_array",
+             "custom_start_cap", "custom_end_cap"]),
+    "TextureBrush": (_DISPOSABLE + _TRANSFORMS + ["clone", "reset_transform"], ["transform", "wrap_mode", "image"]),
+    "ColorTranslator": (["to_win32", "to_ole", "from_ole", "from_win32", "from_html", "to_html"], []),
+    "SystemBrushes": (["from_system_color"], []),
+    "SystemPens": (["from_system_color"], []),
+    "IDeviceContext": (_DISPOSABLE + ["release_hdc"], []),
+    "Brushes": ([], []), "Pens": ([], []), "SystemColors": ([], []),
+}
+
+
+class MemberTableTest(PaintTestCase):
+
+    def test_tables(self):
+        kinds = {"method_descriptor": 0, "staticmethod": 0, "getset_descriptor": 1}
+        for name, tables in MEMBER_TABLES.items():
+            with self.subTest(name=name):
+                found = ([], [])
+                for key, value in getattr(mirotal, name).__dict__.items():
+                    kind = kinds.get(type(value).__name__)
+                    if kind is not None:
+                        found[kind].append(key)
+                self.assertEqual(found, tables)
 
 
 class SystemColorsTest(PaintTestCase):
