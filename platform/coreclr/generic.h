@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "interop.h"
@@ -53,6 +54,12 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
+    // The elements of an array of numbers, widened to double; false for
+    // other element types.
+    virtual bool numbers(std::vector<double>& out) const { return (void)out, false; }
+    // Makes an array of numbers hold exactly `values` (narrowed to its
+    // element type); false for other element types.
+    virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
 
 private:
     const char* tag_;
@@ -69,6 +76,21 @@ public:
     explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
 
     std::size_t length() const override { return items.size(); }
+    bool numbers(std::vector<double>& out) const override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            out.assign(items.begin(), items.end());
+            return true;
+        }
+        return ArrayBase::numbers(out);
+    }
+    bool assign_numbers(const std::vector<double>& values) override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            items.clear();
+            for (double v : values) items.push_back(static_cast<Item>(v));
+            return true;
+        }
+        return ArrayBase::assign_numbers(values);
+    }
     std::string describe() const override {
         std::string text;
         for (std::size_t i = 0; i < items.size(); ++i) {

@@ -586,7 +586,7 @@ class ImportFailureTest(unittest.TestCase):
         after = (
             "errors = []\n"
             "    for f in (lambda: m.Pen(m.Color()), lambda: m.Pens.red, lambda: m.Brushes.red,\n"
-            "              lambda: m.SystemPens.from_system_color(m.Color()), lambda: m.Brush):\n"
+            "              lambda: m.SystemPens.from_system_color(m.SystemColors.window), lambda: m.Brush):\n"
             "        try:\n"
             "            errors.append(['ok', f().__class__.__name__])\n"
             "        except TypeError as e:\n"
