@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "interop.h"
@@ -53,6 +54,9 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
+    // The elements themselves when they are plain records or numbers of
+    // `item_size` bytes (what hand-written shims compute on), else null.
+    virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
 
 private:
     const char* tag_;
@@ -76,6 +80,15 @@ public:
             text += K::describe(items[i]);
         }
         return text;
+    }
+    void* raw_items(std::size_t item_size, std::size_t& count) override {
+        if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
+            if (item_size == sizeof(Item)) {
+                count = items.size();
+                return items.data();
+            }
+        }
+        return nullptr;
     }
 
     std::vector<Item> items;
