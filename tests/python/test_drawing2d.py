@@ -432,6 +432,18 @@ class IteratorByRef(Drawing2dCase):
             it.next_subpath([], [], [1])
         self.assertEqual(len(caught.exception.args[0]), 2)
 
+    def test_a_net_exception_writes_no_list(self):
+        it = d2.GraphicsPathIterator(self.path())
+        shim = b"WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Graphics_0AD13766"
+        for method, call in [(b"call_000_Enumerate", lambda p, t: it.enumerate(p, t)),
+                             (b"call_000_CopyData", lambda p, t: it.copy_data(p, t, 0, 1))]:
+            with self.subTest(method):
+                points, types = [None], []
+                velmora_support.standin().throw_next(shim, method, b"System.InvalidOperationException", b"bad")
+                with self.assertRaisesRegex(RuntimeError, "InvalidOperationException"):
+                    call(points, types)
+                self.assertEqual((points, types), ([None], []))
+
     def test_an_empty_iterator(self):
         it = d2.GraphicsPathIterator(None)
         self.assertEqual((it.count, it.subpath_count, it.has_curve()), (0, 0, False))
