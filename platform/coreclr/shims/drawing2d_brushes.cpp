@@ -114,18 +114,6 @@ void check_wrap(int32_t mode) {
     if (mode < geo::kWrapTile || mode > geo::kWrapClamp) invalid_enum("value", mode, "WrapMode");
 }
 
-template <class Rec>
-class BrushObject : public Object {
-public:
-    explicit BrushObject(const char* type_name) : Object(type_name) {}
-    ObjectPtr clone() const override { return std::make_shared<BrushObject>(*this); }
-    Rec g;
-};
-
-using HatchObject = BrushObject<geo::HatchRec>;
-using LinearObject = BrushObject<geo::LinearGradientRec>;
-using PathGradObject = BrushObject<geo::PathGradientRec>;
-
 template <class O, typename R = void, typename F>
 R on(Call& call, void* h, F&& body) {
     return guard<R>(call, [&]() -> R { return body(deref_as<O>(h)->g); });

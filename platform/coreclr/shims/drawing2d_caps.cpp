@@ -32,24 +32,6 @@ const gs::TypeInfo cap_type{"System.Drawing.Drawing2D.CustomLineCap", nullptr, {
 const gs::TypeInfo arrow_type{"System.Drawing.Drawing2D.AdjustableArrowCap", "System.Drawing.Drawing2D.CustomLineCap",
                               {"System.IDisposable"}};
 
-class CapObject : public Object {
-public:
-    explicit CapObject(const char* type_name = cap_type.name) : Object(type_name) {}
-    ObjectPtr clone() const override { return std::make_shared<CapObject>(*this); }
-    geo::CustomCapRec cap;
-};
-
-class ArrowObject : public CapObject {
-public:
-    ArrowObject() : CapObject(arrow_type.name) {}
-    ObjectPtr clone() const override { return std::make_shared<ArrowObject>(*this); }
-    void update() {
-        cap.fill = arrow.filled ? geo::arrow_outline(arrow) : geo::Path{};
-        cap.stroke = arrow.filled ? geo::Path{} : geo::arrow_outline(arrow);
-    }
-    geo::ArrowCapRec arrow;
-};
-
 void check_base_cap(int32_t cap) {
     if (cap < 0 || cap > geo::kLineCapTriangle) invalid_parameter();
 }

@@ -12,6 +12,8 @@
 #include "../generic.h"
 #include "../interop.h"
 #include "geometry.h"
+#include "gradient_brushes.h"
+#include "line_caps.h"
 
 namespace velmora::standin::drawing2d {
 
@@ -52,6 +54,38 @@ public:
     PathObject() : Object(kPathType) {}
     ObjectPtr clone() const override { return std::make_shared<PathObject>(*this); }
     geo::Path path;
+};
+
+// A hatch or gradient brush: its record (`g`).
+template <class Rec>
+class BrushObject : public Object {
+public:
+    explicit BrushObject(const char* type_name) : Object(type_name) {}
+    ObjectPtr clone() const override { return std::make_shared<BrushObject>(*this); }
+    Rec g;
+};
+
+using HatchObject = BrushObject<geo::HatchRec>;
+using LinearObject = BrushObject<geo::LinearGradientRec>;
+using PathGradObject = BrushObject<geo::PathGradientRec>;
+
+// A CustomLineCap; an AdjustableArrowCap is one whose paths follow its arrow.
+class CapObject : public Object {
+public:
+    explicit CapObject(const char* type_name = "System.Drawing.Drawing2D.CustomLineCap") : Object(type_name) {}
+    ObjectPtr clone() const override { return std::make_shared<CapObject>(*this); }
+    geo::CustomCapRec cap;
+};
+
+class ArrowObject : public CapObject {
+public:
+    ArrowObject() : CapObject("System.Drawing.Drawing2D.AdjustableArrowCap") {}
+    ObjectPtr clone() const override { return std::make_shared<ArrowObject>(*this); }
+    void update() {
+        cap.fill = arrow.filled ? geo::arrow_outline(arrow) : geo::Path{};
+        cap.stroke = arrow.filled ? geo::Path{} : geo::arrow_outline(arrow);
+    }
+    geo::ArrowCapRec arrow;
 };
 
 // The matrix behind a handle; identity for a null handle when `null_ok`.

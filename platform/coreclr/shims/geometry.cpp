@@ -374,8 +374,9 @@ Path widened(const Path& path, double width, double flatness) {
     };
     for (const Polyline& line : polylines(path, flatness)) {
         std::vector<PointFRec> p = line.points;
-        if (line.closed && p.size() > 2) p.push_back(p.front());
         std::vector<PointFRec> normals;
+        if (line.closed && p.size() > 1 && same(p.front(), p.back())) p.pop_back();
+        if (line.closed && p.size() > 2) p.push_back(p.front());
         for (std::size_t i = 0; i + 1 < p.size(); ++i) {
             PointFRec d = minus(p[i + 1], p[i]);
             double len = std::hypot(d.x, d.y);
