@@ -60,6 +60,9 @@ public:
     // Makes an array of numbers hold exactly `values` (narrowed to its
     // element type); false for other element types.
     virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
+    // The elements themselves when they are plain records or numbers of
+    // `item_size` bytes (what hand-written shims compute on), else null.
+    virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
 
 private:
     const char* tag_;
@@ -98,6 +101,15 @@ public:
             text += K::describe(items[i]);
         }
         return text;
+    }
+    void* raw_items(std::size_t item_size, std::size_t& count) override {
+        if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
+            if (item_size == sizeof(Item)) {
+                count = items.size();
+                return items.data();
+            }
+        }
+        return nullptr;
     }
 
     std::vector<Item> items;
