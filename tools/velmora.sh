@@ -59,9 +59,9 @@ ensure_tools() {
 
 # Copies the build's output (standard input) to the log $1 and shows ninja's
 # progress for the tree named $2: one updating line on a terminal, else a line
-# at each quarter of a long build.
+# at each quarter of a long build (announced at its first step with $3=1).
 follow_build() {
-  local log=$1 name=$2 tty=0 cols=80 quarter=0 line text room
+  local log=$1 name=$2 announce=$3 tty=0 cols=80 quarter=0 line text room
   if [ -t "$progress_fd" ]; then
     tty=1
     cols=$(tput cols 2>/dev/null || echo 80)
@@ -70,6 +70,10 @@ follow_build() {
     printf '%s\n' "$line" >>"$log"
     [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\ (.*) ]] || continue
     local step=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+    if [ "$announce" -eq 1 ] && [ "$step" -gt 0 ] && [ $tty -eq 0 ]; then
+      say "building $name (log: $(shown "$log"))"
+      announce=0
+    fi
     if [ $tty -eq 1 ]; then
       # A long step keeps its tail, the file it makes.
       text="velmora: building $name [$step/$total] "
@@ -95,17 +99,18 @@ build_tree() {
   local dir=$1
   shift
   local log=$dir/velmora-build.log name text status=0 start=$SECONDS
-  name=$(shown "$dir")
+  name=$(shown "$dir")/
   mkdir -p "$dir"
   : >"$log"
   [ -t "$progress_fd" ] || [ $quiet_when_current -eq 1 ] || say "building $name (log: $(shown "$log"))"
+  local announce=$quiet_when_current
   if [ ! -f "$dir/build.ninja" ] || [ $# -gt 0 ]; then
     [ -t "$progress_fd" ] && printf '\r\033[Kvelmora: configuring %s' "$name" >&"$progress_fd"
     cmake -S "$root" -B "$dir" -G Ninja "$@" >>"$log" 2>&1 || status=$?
     [ -t "$progress_fd" ] && printf '\r\033[K' >&"$progress_fd"
   fi
   if [ $status -eq 0 ]; then
-    cmake --build "$dir" -j "$jobs" 2>&1 | follow_build "$log" "$name" || status=$?
+    cmake --build "$dir" -j "$jobs" 2>&1 | follow_build "$log" "$name" "$announce" || status=$?
   fi
   if [ $status -ne 0 ]; then
     echo "velmora: building $name failed; its log, $(shown "$log"):" >&2
@@ -118,8 +123,7 @@ build_tree() {
   warnings=$(grep -c ': warning: ' "$log" || true)
   versions=$(built_versions "$dir" | sort -V | paste -sd, - | sed 's/,/, /g')
   [ "$steps" -eq 0 ] && [ $quiet_when_current -eq 1 ] && return 0
-  text="$name"
-  if [ "$steps" -eq 0 ]; then text+=" is up to date"; else text+=" built in $((SECONDS - start)) s"; fi
+  if [ "$steps" -eq 0 ]; then text="$name is up to date"; else text="built $name in $((SECONDS - start)) s"; fi
   text+=" for CPython ${versions:-none}"
   [ "$warnings" -gt 0 ] && text+=", $warnings compiler warnings"
   say "$text (log: $(shown "$log"))"
