@@ -79,7 +79,7 @@ struct PyApi {
 PyApi py_api(const Assembly& assembly);
 
 // Sub-tables of the static table.
-enum Group : int { kRead = 0, kWrite = 1, kObjApi = 3, kIter = 4, kUcol = 5, kOlist = 6, kOseq = 7 };
+enum Group : int { kRead = 0, kWrite = 1, kBuffer = 2, kObjApi = 3, kIter = 4, kUcol = 5, kOlist = 6, kOseq = 7, kRawio = 8 };
 
 // A reference to a Python object that .NET holds (released with fn_xdec_ref).
 class PyRef {
