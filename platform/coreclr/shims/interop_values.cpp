@@ -88,11 +88,7 @@ void copy_dotnet(void* handle, std::vector<Value>& out) {
         while (enumerator->move_next(item)) out.push_back(item);
         return;
     }
-    auto list = std::dynamic_pointer_cast<ListObject>(object);
-    if (!list || !list->implements(kEnumerable))
-        throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
-                                                                 "' to type 'System.Collections.IEnumerable'."};
-    out = list->items();
+    out = enumerable_list(object)->items();
 }
 
 }  // namespace
@@ -287,9 +283,19 @@ std::shared_ptr<InteropObject> interop_object(void* handle) {
 std::shared_ptr<ListObject> list_object(void* handle) {
     ObjectPtr object = deref(handle);
     auto list = std::dynamic_pointer_cast<ListObject>(object);
+    if (!list) list = generated_collection_view(object);
     if (!list)
         throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
                                                                  "' to type 'System.Collections.ICollection'."};
+    return list;
+}
+
+std::shared_ptr<ListObject> enumerable_list(const ObjectPtr& object) {
+    auto list = std::dynamic_pointer_cast<ListObject>(object);
+    if (!list) list = generated_collection_view(object);
+    if (!list || !list->implements(kEnumerable))
+        throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
+                                                                 "' to type 'System.Collections.IEnumerable'."};
     return list;
 }
 
