@@ -42,6 +42,9 @@ class NoArgumentMethodTest(support.LiveHandlesTestCase):
             ("runtime method of a generated table", pen.__enter__, "__enter__"),
             ("instance half of a mixed method", metafile.get_metafile_header, "get_metafile_header"),
             ("through the class", lambda *a, **k: Pen.clone(pen, *a, **k), "clone"),
+            ("value type method", Color().to_argb, "to_argb"),
+            ("static value type method", Color.empty, "empty"),
+            ("static method through an instance", Color().empty, "empty"),
         ]
         for label, method, name in cases:
             with self.subTest(label):
@@ -56,6 +59,8 @@ class NoArgumentMethodTest(support.LiveHandlesTestCase):
                     self.assertEqual(str(caught.exception), text)
                 self.assertEqual(support.standin().calls(), [])  # .NET was not called
         self.assertIs(type(pen.clone()), Pen)
+        self.assertIs(type(Color.empty()), Color)
+        self.assertIs(type(Color().empty()), Color)
 
 
 class StructEqualityTest(support.LiveHandlesTestCase):

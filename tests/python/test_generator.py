@@ -264,11 +264,11 @@ class OutputShapeTest(unittest.TestCase):
     @staticmethod
     def method_rows(table):
         """(name, function, flags) of a method table; a no-argument row
-        (PYGEN_NOARGS) reads as METH_NOARGS."""
-        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS\(([\w:]+)\)([A-Z_ |]*)),'
+        (PYGEN_NOARGS, PYGEN_NOARGS_STATIC) reads as METH_NOARGS."""
+        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\(([\w:]+)\)),'
                           r' nullptr\}', table[:table.index("}};")])
-        return [(name, function or noargs, flags or "METH_NOARGS" + rest)
-                for name, function, flags, noargs, rest in rows]
+        return [(name, function or noargs, flags or "METH_NOARGS" + (" | METH_STATIC" if static else ""))
+                for name, function, flags, static, noargs in rows]
 
     def test_method_table_in_table_order(self):
         base = self.src[self.src.index("PyMethodDef wrpPy_tymd_Base[]"):]

@@ -1,6 +1,7 @@
 #include "py_rectangle_convert.h"
 
 #include "py_int_convert.h"
+#include "py_noargs_method.h"
 #include "py_point_convert.h"
 #include "py_rectangle_host.h"
 #include "py_rectanglef_convert.h"
@@ -141,7 +142,7 @@ constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 constexpr int kInstanceCall = METH_VARARGS | METH_KEYWORDS;
 
 PyMethodDef wrpPye_tymd_Rectangle[] = {
-    {"empty", pygen::method(wrpPye_bltp_rectangle_empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(wrpPye_bltp_rectangle_empty), nullptr},
     {"contains", pygen::method(wrpPy_mgfn_000_contains), kInstanceCall, nullptr},
     {"offset", pygen::method(wrpPy_mgfn_000_offset), kInstanceCall, nullptr},
     {"from_ltrb", pygen::method(wrpPy_mtfn_000_from_ltrb), kStaticCall, nullptr},

@@ -1,6 +1,7 @@
 #include "py_rectanglef_convert.h"
 
 #include "py_float_convert.h"
+#include "py_noargs_method.h"
 #include "py_pointf_convert.h"
 #include "py_rectanglef_host.h"
 #include "py_sizef_convert.h"
@@ -135,7 +136,7 @@ constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 constexpr int kInstanceCall = METH_VARARGS | METH_KEYWORDS;
 
 PyMethodDef wrpPye_tymd_RectangleF[] = {
-    {"empty", pygen::method(wrpPye_bltp_rectangle_f_empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(wrpPye_bltp_rectangle_f_empty), nullptr},
     {"contains", pygen::method(wrpPy_mgfn_000_contains), kInstanceCall, nullptr},
     {"offset", pygen::method(wrpPy_mgfn_000_offset), kInstanceCall, nullptr},
     {"from_ltrb", pygen::method(wrpPy_mtfn_000_from_ltrb), kStaticCall, nullptr},

@@ -688,7 +688,7 @@ def emit_type(w, src, t):
                 function, flags = method_function(row)
                 function = local_name(function, ns)
                 if flags.startswith("METH_NOARGS"):
-                    entry = "PYGEN_NOARGS(%s)%s" % (function, flags[len("METH_NOARGS"):])
+                    entry = "PYGEN_NOARGS%s(%s)" % ("_STATIC" if "METH_STATIC" in flags else "", function)
                 else:
                     entry = "pygen::method(%s), %s" % (function, flags)
                 w.line("{%s, %s, nullptr}," % (c_string(row.name), entry))
