@@ -46,7 +46,7 @@ PyObject* noargs_static_entry(PyObject* type, PyObject* const*, Py_ssize_t nargs
 
 }  // namespace pygen
 
-#define PYGEN_CFUNCTION(function) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&function))
+#define PYGEN_CFUNCTION(function) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function))
 #if PY_VERSION_HEX >= 0x03090000
 #define PYGEN_NOARGS(function) PYGEN_CFUNCTION(pygen::noargs_entry<function>), METH_FASTCALL | METH_KEYWORDS
 #define PYGEN_NOARGS_STATIC(function) \
