@@ -54,6 +54,12 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
+    // The elements of an array of numbers, widened to double; false for
+    // other element types.
+    virtual bool numbers(std::vector<double>& out) const { return (void)out, false; }
+    // Makes an array of numbers hold exactly `values` (narrowed to its
+    // element type); false for other element types.
+    virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
     // The elements themselves when they are plain records or numbers of
     // `item_size` bytes (what hand-written shims compute on), else null.
     virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
@@ -73,6 +79,21 @@ public:
     explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
 
     std::size_t length() const override { return items.size(); }
+    bool numbers(std::vector<double>& out) const override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            out.assign(items.begin(), items.end());
+            return true;
+        }
+        return ArrayBase::numbers(out);
+    }
+    bool assign_numbers(const std::vector<double>& values) override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            items.clear();
+            for (double v : values) items.push_back(static_cast<Item>(v));
+            return true;
+        }
+        return ArrayBase::assign_numbers(values);
+    }
     std::string describe() const override {
         std::string text;
         for (std::size_t i = 0; i < items.size(); ++i) {

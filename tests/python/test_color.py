@@ -6,7 +6,7 @@ import unittest
 
 import velmora_support as support
 from value_types_support import Converters, SHIMS, ValueTestCase, missing_method_message
-from _velmora_values import Color
+from velmora.mirotal import Color
 
 NAMED_COLORS = (
     "transparent alice_blue antique_white aqua aquamarine azure beige bisque black blanched_almond blue "
@@ -381,7 +381,7 @@ class HostTest(unittest.TestCase):
     def test_binding_order(self):
         result = support.run_python("""
             import velmora_support as support
-            from _velmora_values import Color
+            from velmora.mirotal import Color
             Color()
             print(",".join(e[3] for e in support.standin().journal()
                            if e[0] == "coreclr_create_delegate" and e[2] == %r))
@@ -397,7 +397,7 @@ class HostTest(unittest.TestCase):
 
     def test_missing_static_getter(self):
         code = """
-            from _velmora_values import Color
+            from velmora.mirotal import Color
             c = Color.empty()
             for action in (Color, lambda: Color.red, lambda: Color.transparent, lambda: Color.from_argb(1),
                            lambda: Color.from_name("Red"), lambda: c.name, lambda: c.is_empty, c.to_argb):

@@ -9,7 +9,26 @@ import textwrap
 import unittest
 
 STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
+# The stand-in's test library (probe, echo and sink shims and their
+# controls), which libcoreclr.so loads when this variable names it.
+STANDIN_TEST_LIB = os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0]
 _RTLD_NOLOAD = 4
+
+
+class _Libraries(object):
+    """Functions of libcoreclr.so, then of the test library (ctypes keeps one
+    function object per name, so restype and argtypes set once stay)."""
+
+    def __init__(self, *libs):
+        self._libs = libs
+
+    def __getattr__(self, name):
+        for lib in self._libs[:-1]:
+            try:
+                return getattr(lib, name)
+            except AttributeError:
+                pass
+        return getattr(self._libs[-1], name)
 
 
 class Standin(object):
@@ -45,7 +64,10 @@ class Standin(object):
     }
 
     def __init__(self):
-        self.lib = ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        libs = [ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)]
+        if STANDIN_TEST_LIB:  # loaded once the runtime started a domain
+            libs.append(ctypes.CDLL(STANDIN_TEST_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD))
+        self.lib = _Libraries(*libs)
         for name, (res, args) in self._signatures.items():
             fn = getattr(self.lib, "velmora_standin_" + name, None)
             if fn is None:

@@ -3,11 +3,11 @@
 
 #include <new>
 
+#include "drawing_paint.h"
+
 namespace velmora::standin::drawing {
 
 namespace {
-
-[[noreturn]] void parameter_not_valid() { throw DotNetException{"System.ArgumentException", "Parameter is not valid."}; }
 
 // GDI+ refuses bitmaps whose pixel buffer it cannot address.
 constexpr int64_t kMaxPixels = int64_t{1} << 28;
@@ -64,7 +64,7 @@ std::shared_ptr<BitmapModel> bitmap_model(void* handle) {
 }
 
 std::shared_ptr<BitmapModel> new_bitmap_model(int32_t width, int32_t height, int32_t pixel_format) {
-    if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) parameter_not_valid();
+    if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) throw_invalid_parameter();
     return std::make_shared<BitmapModel>(width, height, pixel_format);
 }
 

@@ -7,6 +7,7 @@
 
 #include "../gen/shim_support.h"
 #include "bitmap_model.h"
+#include "drawing_paint.h"
 #include "drawing_values.h"
 
 namespace velmora::standin::drawing {
@@ -18,18 +19,11 @@ const gs::TypeInfo bitmap_type{"System.Drawing.Bitmap", "System.Drawing.Image", 
 
 void* make_bitmap(std::shared_ptr<BitmapModel> model) { return make_handle(std::make_shared<BitmapObject>(std::move(model))); }
 
-template <typename T>
-T& given(T* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
-
-[[noreturn]] void parameter_not_valid() { throw DotNetException{"System.ArgumentException", "Parameter is not valid."}; }
 
 std::shared_ptr<BitmapModel> source_of(void* image) {
-    if (!image) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'image')"};
+    if (!image) throw_argument_null("image");
     auto model = bitmap_model(image);
-    if (!model) parameter_not_valid();
+    if (!model) throw_invalid_parameter();
     return model;
 }
 
@@ -48,14 +42,14 @@ void* scaled_copy(void* original, int32_t width, int32_t height) {
 // A file holds a bitmap only when cairo reads it as PNG.
 void* from_file(const gs::StringArg* filename) {
     if (!filename || filename->length < 0)
-        throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'path')"};
+        throw_argument_null("path");
     std::string path = utf16_to_utf8(gs::text_of(filename));
     cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
     cairo_status_t status = cairo_surface_status(png);
     if (status != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(png);
         if (status == CAIRO_STATUS_FILE_NOT_FOUND) throw DotNetException{"System.IO.FileNotFoundException", path};
-        parameter_not_valid();
+        throw_invalid_parameter();
     }
     auto model = new_bitmap_model(cairo_image_surface_get_width(png), cairo_image_surface_get_height(png),
                                   kFormat32bppArgb);
@@ -71,12 +65,12 @@ void* from_file(const gs::StringArg* filename) {
 void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return from_file(filename); }
 void* ctor_001_Bitmap(Call&, const gs::StringArg* filename, bool) { return from_file(filename); }
 // No image codec reads streams on this side.
-void* ctor_002_Bitmap(Call&, const gs::VariantArg*) { parameter_not_valid(); }
+void* ctor_002_Bitmap(Call&, const gs::VariantArg*) { throw_invalid_parameter(); }
 void* ctor_003_Bitmap(Call&, int32_t width, int32_t height) {
     return make_bitmap(new_bitmap_model(width, height, kFormat32bppArgb));
 }
 void* ctor_004_Bitmap(Call&, int32_t width, int32_t height, void* g) {
-    if (!g) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'g')"};
+    if (!g) throw_argument_null("g");
     deref(g);
     return make_bitmap(new_bitmap_model(width, height, kFormat32bppArgb));
 }
@@ -88,12 +82,12 @@ void* ctor_006_Bitmap(Call&, void* original) {
     return scaled_copy(original, source->width, source->height);
 }
 void* ctor_007_Bitmap(Call&, void* original, const SizeRec* new_size) {
-    return scaled_copy(original, given(new_size).width, new_size->height);
+    return scaled_copy(original, record_at(new_size).width, new_size->height);
 }
 void* ctor_008_Bitmap(Call&, void* original, int32_t width, int32_t height) {
     return scaled_copy(original, width, height);
 }
-void* ctor_009_Bitmap(Call&, const gs::VariantArg*, bool) { parameter_not_valid(); }
+void* ctor_009_Bitmap(Call&, const gs::VariantArg*, bool) { throw_invalid_parameter(); }
 
 std::shared_ptr<BitmapModel> pixels_at(void* handle, int32_t x, int32_t y) {
     auto model = bitmap_model(handle);
@@ -109,12 +103,12 @@ std::shared_ptr<BitmapModel> pixels_at(void* handle, int32_t x, int32_t y) {
 
 void call_000_GetPixel(Call&, void* handle, int32_t x, int32_t y, ColorRec* result) {
     uint32_t argb = pixels_at(handle, x, y)->get_pixel(x, y);
-    given(result) = ColorRec{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
+    record_at(result) = ColorRec{static_cast<uint8_t>(argb >> 24), static_cast<uint8_t>(argb >> 16),
                                  static_cast<uint8_t>(argb >> 8), static_cast<uint8_t>(argb), 0};
 }
 
 void call_000_SetPixel(Call&, void* handle, int32_t x, int32_t y, const ColorRec* color) {
-    const ColorRec& c = given(color);
+    const ColorRec& c = record_at(color);
     pixels_at(handle, x, y)->set_pixel(x, y, (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b);
 }
 

@@ -28,7 +28,7 @@ public:
 
     // The buffer's pixels onto a surface, at the allocated area in its device space.
     void render(GraphicsObject& onto) const {
-        if (onto.disposed()) throw_not_valid();
+        if (onto.disposed()) throw_invalid_parameter();
         cairo_surface_t* pixels = surface->target->surface;
         cairo_surface_flush(pixels);
         onto.paint([&](cairo_t* cr) {
@@ -74,15 +74,15 @@ uint8_t buffer_assignable(Call&, void* handle) { return gs::assignable(handle, b
 void* ctor_000_BufferedGraphicsContext(Call&) { return make_handle(std::make_shared<ContextObject>()); }
 void* call_000_Allocate(Call&, void* handle, void* target, const RectangleRec* rect) {
     live<ContextObject>(handle);
-    const RectangleRec area = given(rect);
-    if (!target) throw_null_argument("targetGraphics");
+    const RectangleRec area = record_at(rect);
+    if (!target) throw_argument_null("targetGraphics");
     return make_handle(std::make_shared<BufferObject>(graphics_of(target), area));
 }
 void call_000_Invalidate(Call&, void* handle) { live<ContextObject>(handle); }
-void get_MaximumBuffer(Call&, void* handle, SizeRec* out) { given(out) = live<ContextObject>(handle)->maximum; }
+void get_MaximumBuffer(Call&, void* handle, SizeRec* out) { record_at(out) = live<ContextObject>(handle)->maximum; }
 void set_MaximumBuffer(Call&, void* handle, const SizeRec* value) {
     auto context = live<ContextObject>(handle);
-    const SizeRec size = given(value);
+    const SizeRec size = record_at(value);
     if (size.width <= 0 || size.height <= 0)
         throw DotNetException{"System.ArgumentException",
                               "Value of '{Width=" + std::to_string(size.width) + ", Height=" + std::to_string(size.height) +

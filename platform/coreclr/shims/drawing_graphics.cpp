@@ -24,13 +24,13 @@ constexpr const char* kStateType = "System.Drawing.Drawing2D.GraphicsState";
 constexpr const char* kContainerType = "System.Drawing.Drawing2D.GraphicsContainer";
 
 std::shared_ptr<GraphicsObject> G(void* handle) { return graphics_of(handle); }
-PointFRec F(const PointRec* p) { return {double(given(p).x), double(p->y)}; }
+PointFRec F(const PointRec* p) { return {double(record_at(p).x), double(p->y)}; }
 RectangleFRec F(const RectangleRec* r) {
-    const RectangleRec& v = given(r);
+    const RectangleRec& v = record_at(r);
     return {double(v.x), double(v.y), double(v.width), double(v.height)};
 }
-RectangleFRec F(const RectangleFRec* r) { return given(r); }
-PointFRec F(const PointFRec* p) { return given(p); }
+RectangleFRec F(const RectangleFRec* r) { return record_at(r); }
+PointFRec F(const PointFRec* p) { return record_at(p); }
 
 // ---------------------------------------------------------------- clip
 
@@ -38,7 +38,7 @@ PointFRec F(const PointFRec* p) { return given(p); }
 Area to_device(const GraphicsObject& g, const Area& world) { return world.transformed(g.device()); }
 
 void check_combine(int32_t mode) {
-    if (mode < 0 || mode > 5) throw_bad_enum("combineMode", mode, "CombineMode");
+    if (mode < 0 || mode > 5) throw_invalid_enum("combineMode", mode, "CombineMode");
 }
 void clip_with(void* handle, const Area& world, int32_t mode) {
     auto g = G(handle);
@@ -53,7 +53,7 @@ void clip_path(void* handle, void* path, int32_t mode) {
 void clip_region(void* handle, void* region, int32_t mode) { clip_with(handle, region_of(region, "region")->area, mode); }
 void clip_graphics(void* handle, void* other, int32_t mode) {
     auto g = G(handle);
-    if (!other) throw_null_argument("g");
+    if (!other) throw_argument_null("g");
     check_combine(mode);
     Area clip = G(other)->state.clip;
     g->state.clip.combine(clip, mode);
@@ -61,7 +61,7 @@ void clip_graphics(void* handle, void* other, int32_t mode) {
 
 void call_000_Flush(Call&, void* h) { cairo_surface_flush(G(h)->target->surface); }
 void call_001_Flush(Call&, void* h, int32_t intention) {
-    if (intention != 0 && intention != 1) throw_bad_enum("intention", intention, "FlushIntention");
+    if (intention != 0 && intention != 1) throw_invalid_enum("intention", intention, "FlushIntention");
     cairo_surface_flush(G(h)->target->surface);
 }
 void call_000_SetClip(Call&, void* h, void* g) { clip_graphics(h, g, 0); }
@@ -115,7 +115,7 @@ uint8_t call_007_IsVisible(Call&, void* h, R r) { return visible_rect(h, F(r)); 
 // MatrixOrder Prepend (0) applies `m` before the world transform, Append (1) after.
 void combine_world(void* h, const cairo_matrix_t& m, int32_t order) {
     auto g = G(h);
-    if (order != 0 && order != 1) throw_bad_enum("order", order, "MatrixOrder");
+    if (order != 0 && order != 1) throw_invalid_enum("order", order, "MatrixOrder");
     cairo_matrix_t out;
     if (order == 0)
         cairo_matrix_multiply(&out, &m, &g->state.world);
@@ -268,14 +268,14 @@ void call_000_DrawClosedCurve(Call& c, void* h, void* pen, Arr pts) {
     closed_curve(h, pen, read_points(c, pts, false), kTension);
 }
 void call_001_DrawClosedCurve(Call& c, void* h, void* pen, Arr pts, float t, int32_t mode) {
-    if (mode != 0 && mode != 1) throw_bad_enum("fillmode", mode, "FillMode");
+    if (mode != 0 && mode != 1) throw_invalid_enum("fillmode", mode, "FillMode");
     closed_curve(h, pen, read_points(c, pts, false), t);
 }
 void call_002_DrawClosedCurve(Call& c, void* h, void* pen, Arr pts) {
     closed_curve(h, pen, read_points(c, pts, true), kTension);
 }
 void call_003_DrawClosedCurve(Call& c, void* h, void* pen, Arr pts, float t, int32_t mode) {
-    if (mode != 0 && mode != 1) throw_bad_enum("fillmode", mode, "FillMode");
+    if (mode != 0 && mode != 1) throw_invalid_enum("fillmode", mode, "FillMode");
     closed_curve(h, pen, read_points(c, pts, true), t);
 }
 void call_000_FillRectangle(Call&, void* h, void* b, R r) { fill_rectangle(h, b, F(r)); }
@@ -342,7 +342,7 @@ void call_005_DrawString(Call&, void* h, S s, void* f, void* b, R r, void* fmt) 
 
 using SizeOut = SizeFRec*;
 void measured(void* h, S s, void* font, SizeOut out, int32_t* characters = nullptr, int32_t* lines = nullptr) {
-    given(out) = measure_text(h, s, font, characters, lines);
+    record_at(out) = measure_text(h, s, font, characters, lines);
 }
 void call_000_MeasureString(Call&, void* h, S s, void* f, const SizeFRec*, void*, int32_t, int32_t* chars, int32_t,
                             int32_t* lines, SizeOut out) {
@@ -356,7 +356,7 @@ void call_005_MeasureString(Call&, void* h, S s, void* f, int32_t, SizeOut out) 
 void call_006_MeasureString(Call&, void* h, S s, void* f, int32_t, void*, SizeOut out) { measured(h, s, f, out); }
 void* call_000_MeasureCharacterRanges(Call&, void* h, S, void* font, R, void*) {
     G(h);
-    if (!font) throw_null_argument("font");
+    if (!font) throw_argument_null("font");
     return generic::fresh_array("90ED2467");
 }
 
@@ -445,7 +445,7 @@ void call_000_DrawImageUnscaledAndClipped(Call&, void* h, void* img, Ri r) {
 // Icons carry no pixels on this side: the call only checks its arguments.
 void call_000_DrawIcon(Call&, void* h, void* icon, Ri r) {
     G(h);
-    given(r);
+    record_at(r);
     check_icon(icon);
 }
 void call_001_DrawIcon(Call&, void* h, void* icon, int32_t, int32_t) {
@@ -454,7 +454,7 @@ void call_001_DrawIcon(Call&, void* h, void* icon, int32_t, int32_t) {
 }
 void call_000_DrawIconUnstretched(Call&, void* h, void* icon, Ri r) {
     G(h);
-    given(r);
+    record_at(r);
     check_icon(icon);
 }
 
@@ -482,19 +482,19 @@ void call_000_DrawBeziers(Call& c, void* h, void* pen, Arr pts) { bezier(h, pen,
 void call_001_DrawBeziers(Call& c, void* h, void* pen, Arr pts) { bezier(h, pen, read_points(c, pts, false)); }
 void call_000_DrawPath(Call&, void* h, void* pen, void* path) {
     G(h);
-    if (!pen) throw_null_argument("pen");
+    if (!pen) throw_argument_null("pen");
     Outline o = path_outline(path, "path");
     stroke(h, pen, [&](cairo_t* cr) { add_outline(cr, o); });
 }
 void call_000_FillPath(Call&, void* h, void* brush, void* path) {
     G(h);
-    if (!brush) throw_null_argument("brush");
+    if (!brush) throw_argument_null("brush");
     Outline o = path_outline(path, "path");
     fill(h, brush, [&](cairo_t* cr) { add_outline(cr, o); }, o.fill_mode);
 }
 void call_000_FillRegion(Call&, void* h, void* brush, void* region) {
     auto g = G(h);
-    if (!brush) throw_null_argument("brush");
+    if (!brush) throw_argument_null("brush");
     Area device = to_device(*g, region_of(region, "region")->area);
     // The region's pixels are device pixels already: fill them untransformed.
     fill(h, brush, [&](cairo_t* cr) {
@@ -503,7 +503,7 @@ void call_000_FillRegion(Call&, void* h, void* brush, void* region) {
     });
 }
 void call_000_Clear(Call&, void* h, const ColorRec* color) {
-    const ColorRec c = given(color);
+    const ColorRec c = record_at(color);
     auto g = G(h);
     int32_t mode = g->state.compositing_mode;
     g->state.compositing_mode = 1;  // SourceCopy: the colour replaces what was there
@@ -524,15 +524,15 @@ void call_000_Clear(Call&, void* h, const ColorRec* color) {
 
 // CoordinateSpace World (0), Page (1), Device (2): the matrix from `from` to `to`.
 cairo_matrix_t space_matrix(const GraphicsObject& g, int32_t to, int32_t from) {
-    if (to < 0 || to > 2) throw_bad_enum("destSpace", to, "CoordinateSpace");
-    if (from < 0 || from > 2) throw_bad_enum("srcSpace", from, "CoordinateSpace");
+    if (to < 0 || to > 2) throw_invalid_enum("destSpace", to, "CoordinateSpace");
+    if (from < 0 || from > 2) throw_invalid_enum("srcSpace", from, "CoordinateSpace");
     cairo_matrix_t page = g.page(), world = g.state.world;
     cairo_matrix_t to_device[3];
     cairo_matrix_multiply(&to_device[0], &world, &page);
     to_device[1] = page;
     cairo_matrix_init_identity(&to_device[2]);
     cairo_matrix_t back = to_device[to], out;
-    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) throw_not_valid();
+    if (cairo_matrix_invert(&back) != CAIRO_STATUS_SUCCESS) throw_invalid_parameter();
     cairo_matrix_multiply(&out, &to_device[from], &back);
     return out;
 }
@@ -570,8 +570,8 @@ void* saved(const char* type, int32_t id) { return make_handle(std::make_shared<
 // A container maps its source rectangle onto the destination rectangle.
 void* container(void* h, const RectangleFRec& dst, const RectangleFRec& src, int32_t unit) {
     auto g = G(h);
-    if (unit < 0 || unit > 6) throw_bad_enum("unit", unit, "GraphicsUnit");
-    if (!(src.width != 0 && src.height != 0)) throw_not_valid();
+    if (unit < 0 || unit > 6) throw_invalid_enum("unit", unit, "GraphicsUnit");
+    if (!(src.width != 0 && src.height != 0)) throw_invalid_parameter();
     int32_t id = g->push();
     cairo_matrix_t m;
     cairo_matrix_init(&m, dst.width / src.width, 0, 0, dst.height / src.height, dst.x - src.x * dst.width / src.width,
@@ -591,7 +591,7 @@ void back_to(void* h, void* state) {
     if (s) g->pop(s->id);  // a state of another surface changes nothing
 }
 void call_000_EndContainer(Call&, void* h, void* c) {
-    if (!c) throw_null_argument("container");
+    if (!c) throw_argument_null("container");
     back_to(h, c);
 }
 void call_000_Restore(Call&, void* h, void* state) { back_to(h, state); }
@@ -607,8 +607,8 @@ void call_000_AddMetafileComment(Call&, void* h, const gs::BytesArg*) { G(h); }
 // A 32-bit surface shows every colour as it is.
 void call_000_GetNearestColor(Call&, void* h, const ColorRec* color, ColorRec* out) {
     G(h);
-    const ColorRec& c = given(color);
-    given(out) = ColorRec{c.a, c.r, c.g, c.b, 0};
+    const ColorRec& c = record_at(color);
+    record_at(out) = ColorRec{c.a, c.r, c.g, c.b, 0};
 }
 // The surface's cumulative transform, as a Matrix.
 PyObject* call_000_GetContextInfo(Call& c, void* h) {
@@ -618,7 +618,7 @@ PyObject* call_000_GetContextInfo(Call& c, void* h) {
     return gs::write_object(c, object);
 }
 void* call_000_FromImage(Call&, void* image) {
-    if (!image) throw_null_argument("image");
+    if (!image) throw_argument_null("image");
     ObjectPtr object = deref(image);
     auto model = bitmap_model(image);
     if (!model) throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
@@ -628,7 +628,7 @@ void* call_000_FromImage(Call&, void* image) {
 // ---------------------------------------------------------------- properties
 
 void check_range(int32_t value, int32_t low, int32_t high, const char* name) {
-    if (value < low || value > high) throw_bad_enum("value", value, name);
+    if (value < low || value > high) throw_invalid_enum("value", value, name);
 }
 void* get_Clip(Call&, void* h) { return new_region(G(h)->world_clip()); }
 void set_Clip(Call&, void* h, void* region) { clip_with(h, region_of(region, "value")->area, 0); }
@@ -640,7 +640,7 @@ RectangleFRec world_bounds(const GraphicsObject& g, const Area& device) {
 }
 void get_ClipBounds(Call&, void* h, RectangleFRec* out) {
     auto g = G(h);
-    given(out) = world_bounds(*g, g->state.clip);
+    record_at(out) = world_bounds(*g, g->state.clip);
 }
 int32_t get_CompositingMode(Call&, void* h) { return G(h)->state.compositing_mode; }
 void set_CompositingMode(Call&, void* h, int32_t v) {
@@ -652,7 +652,7 @@ int32_t get_CompositingQuality(Call&, void* h) { return G(h)->state.compositing_
 void set_CompositingQuality(Call&, void* h, int32_t v) {
     auto g = G(h);
     check_range(v, -1, 4, "CompositingQuality");
-    if (v == -1) throw_not_valid();
+    if (v == -1) throw_invalid_parameter();
     g->state.compositing_quality = v;
 }
 float get_DpiX(Call&, void* h) { return G(h)->target->dpi_x; }
@@ -661,7 +661,7 @@ int32_t get_InterpolationMode(Call&, void* h) { return G(h)->state.interpolation
 void set_InterpolationMode(Call&, void* h, int32_t v) {
     auto g = G(h);
     check_range(v, -1, 7, "InterpolationMode");
-    if (v == -1) throw_not_valid();
+    if (v == -1) throw_invalid_parameter();
     g->state.interpolation_mode = v;
 }
 uint8_t get_IsClipEmpty(Call&, void* h) { return G(h)->state.clip.empty(); }
@@ -669,39 +669,39 @@ uint8_t get_IsVisibleClipEmpty(Call&, void* h) { return G(h)->visible_clip().emp
 float get_PageScale(Call&, void* h) { return G(h)->state.page_scale; }
 void set_PageScale(Call&, void* h, float v) {
     auto g = G(h);
-    if (!(v > 0 && v <= 1000000032.0f)) throw_not_valid();
+    if (!(v > 0 && v <= 1000000032.0f)) throw_invalid_parameter();
     g->state.page_scale = v;
 }
 int32_t get_PageUnit(Call&, void* h) { return G(h)->state.page_unit; }
 void set_PageUnit(Call&, void* h, int32_t v) {
     auto g = G(h);
     check_range(v, 0, 6, "GraphicsUnit");
-    if (v == 0) throw_not_valid();  // World is no page unit
+    if (v == 0) throw_invalid_parameter();  // World is no page unit
     g->state.page_unit = v;
 }
 int32_t get_PixelOffsetMode(Call&, void* h) { return G(h)->state.pixel_offset_mode; }
 void set_PixelOffsetMode(Call&, void* h, int32_t v) {
     auto g = G(h);
     check_range(v, -1, 4, "PixelOffsetMode");
-    if (v == -1) throw_not_valid();
+    if (v == -1) throw_invalid_parameter();
     g->state.pixel_offset_mode = v;
 }
-void get_RenderingOrigin(Call&, void* h, PointRec* out) { given(out) = G(h)->state.rendering_origin; }
+void get_RenderingOrigin(Call&, void* h, PointRec* out) { record_at(out) = G(h)->state.rendering_origin; }
 void set_RenderingOrigin(Call&, void* h, const PointRec* v) {
     auto g = G(h);
-    g->state.rendering_origin = given(v);
+    g->state.rendering_origin = record_at(v);
 }
 int32_t get_SmoothingMode(Call&, void* h) { return G(h)->state.smoothing_mode; }
 void set_SmoothingMode(Call&, void* h, int32_t v) {
     auto g = G(h);
     check_range(v, -1, 6, "SmoothingMode");
-    if (v == -1) throw_not_valid();
+    if (v == -1) throw_invalid_parameter();
     g->state.smoothing_mode = v;
 }
 int32_t get_TextContrast(Call&, void* h) { return G(h)->state.text_contrast; }
 void set_TextContrast(Call&, void* h, int32_t v) {
     auto g = G(h);
-    if (v < 0 || v > 12) throw_not_valid();
+    if (v < 0 || v > 12) throw_invalid_parameter();
     g->state.text_contrast = v;
 }
 int32_t get_TextRenderingHint(Call&, void* h) { return G(h)->state.text_rendering_hint; }
@@ -717,7 +717,7 @@ void set_Transform(Call&, void* h, void* m) {
 }
 void get_VisibleClipBounds(Call&, void* h, RectangleFRec* out) {
     auto g = G(h);
-    given(out) = world_bounds(*g, g->visible_clip());
+    record_at(out) = world_bounds(*g, g->visible_clip());
 }
 
 uint8_t btp_IsAssignableTo(Call&, void* handle) { return gs::assignable(handle, graphics_type); }

@@ -32,11 +32,11 @@ Area path_area(void* path) {
 // The four forms of each set operation.
 template <Combine Op>
 void with_rect_f(Call&, void* handle, const RectangleFRec* rect) {
-    area(handle).combine(Area::of_rect(given(rect)), int32_t(Op));
+    area(handle).combine(Area::of_rect(record_at(rect)), int32_t(Op));
 }
 template <Combine Op>
 void with_rect(Call&, void* handle, const RectangleRec* rect) {
-    area(handle).combine(Area::of_rect(widen(given(rect))), int32_t(Op));
+    area(handle).combine(Area::of_rect(widen(record_at(rect))), int32_t(Op));
 }
 template <Combine Op>
 void with_path(Call&, void* handle, void* path) {
@@ -51,19 +51,19 @@ void with_region(Call&, void* handle, void* region) {
 }
 
 void* ctor_000_Region(Call&) { return new_region(Area::infinite()); }
-void* ctor_001_Region(Call&, const RectangleFRec* rect) { return new_region(Area::of_rect(given(rect))); }
-void* ctor_002_Region(Call&, const RectangleRec* rect) { return new_region(Area::of_rect(widen(given(rect)))); }
+void* ctor_001_Region(Call&, const RectangleFRec* rect) { return new_region(Area::of_rect(record_at(rect))); }
+void* ctor_002_Region(Call&, const RectangleRec* rect) { return new_region(Area::of_rect(widen(record_at(rect)))); }
 void* ctor_003_Region(Call&, void* path) { return new_region(path_area(path)); }
 
 // Region data: the magic, a count and the pixel rectangles.
 void* ctor_004_Region(Call&, void* rgn_data) {
-    if (!rgn_data) throw_null_argument("rgnData");
+    if (!rgn_data) throw_argument_null("rgnData");
     gs::Value v = gs::self(rgn_data)->get("Data");
     auto* bytes = std::get_if<std::vector<uint8_t>>(&v);
     int32_t count = 0;
-    if (!bytes || bytes->size() < 8 || std::memcmp(bytes->data(), kDataMagic, 4) != 0) throw_not_valid();
+    if (!bytes || bytes->size() < 8 || std::memcmp(bytes->data(), kDataMagic, 4) != 0) throw_invalid_parameter();
     std::memcpy(&count, bytes->data() + 4, 4);
-    if (count < 0 || bytes->size() != 8 + std::size_t(count) * sizeof(RectangleRec)) throw_not_valid();
+    if (count < 0 || bytes->size() != 8 + std::size_t(count) * sizeof(RectangleRec)) throw_invalid_parameter();
     Area result;
     for (int32_t i = 0; i < count; ++i) {
         RectangleRec r;
@@ -87,24 +87,24 @@ bool rect_in(void* handle, const RectangleFRec& r, void* g) {
 }
 
 uint8_t call_000_IsVisible(Call&, void* h, float x, float y) { return point_in(h, x, y, nullptr); }
-uint8_t call_001_IsVisible(Call&, void* h, const PointFRec* p) { return point_in(h, given(p).x, p->y, nullptr); }
+uint8_t call_001_IsVisible(Call&, void* h, const PointFRec* p) { return point_in(h, record_at(p).x, p->y, nullptr); }
 uint8_t call_002_IsVisible(Call&, void* h, float x, float y, void* g) { return point_in(h, x, y, g); }
-uint8_t call_003_IsVisible(Call&, void* h, const PointFRec* p, void* g) { return point_in(h, given(p).x, p->y, g); }
+uint8_t call_003_IsVisible(Call&, void* h, const PointFRec* p, void* g) { return point_in(h, record_at(p).x, p->y, g); }
 uint8_t call_004_IsVisible(Call&, void* h, float x, float y, float w, float ht) { return rect_in(h, {x, y, w, ht}, nullptr); }
-uint8_t call_005_IsVisible(Call&, void* h, const RectangleFRec* r) { return rect_in(h, given(r), nullptr); }
+uint8_t call_005_IsVisible(Call&, void* h, const RectangleFRec* r) { return rect_in(h, record_at(r), nullptr); }
 uint8_t call_006_IsVisible(Call&, void* h, float x, float y, float w, float ht, void* g) { return rect_in(h, {x, y, w, ht}, g); }
-uint8_t call_007_IsVisible(Call&, void* h, const RectangleFRec* r, void* g) { return rect_in(h, given(r), g); }
+uint8_t call_007_IsVisible(Call&, void* h, const RectangleFRec* r, void* g) { return rect_in(h, record_at(r), g); }
 uint8_t call_008_IsVisible(Call&, void* h, int32_t x, int32_t y, void* g) { return point_in(h, x, y, g); }
-uint8_t call_009_IsVisible(Call&, void* h, const PointRec* p) { return point_in(h, given(p).x, p->y, nullptr); }
-uint8_t call_010_IsVisible(Call&, void* h, const PointRec* p, void* g) { return point_in(h, given(p).x, p->y, g); }
+uint8_t call_009_IsVisible(Call&, void* h, const PointRec* p) { return point_in(h, record_at(p).x, p->y, nullptr); }
+uint8_t call_010_IsVisible(Call&, void* h, const PointRec* p, void* g) { return point_in(h, record_at(p).x, p->y, g); }
 uint8_t call_011_IsVisible(Call&, void* h, int32_t x, int32_t y, int32_t w, int32_t ht) {
     return rect_in(h, widen({x, y, w, ht}), nullptr);
 }
-uint8_t call_012_IsVisible(Call&, void* h, const RectangleRec* r) { return rect_in(h, widen(given(r)), nullptr); }
+uint8_t call_012_IsVisible(Call&, void* h, const RectangleRec* r) { return rect_in(h, widen(record_at(r)), nullptr); }
 uint8_t call_013_IsVisible(Call&, void* h, int32_t x, int32_t y, int32_t w, int32_t ht, void* g) {
     return rect_in(h, widen({x, y, w, ht}), g);
 }
-uint8_t call_014_IsVisible(Call&, void* h, const RectangleRec* r, void* g) { return rect_in(h, widen(given(r)), g); }
+uint8_t call_014_IsVisible(Call&, void* h, const RectangleRec* r, void* g) { return rect_in(h, widen(record_at(r)), g); }
 
 void* call_000_Clone(Call&, void* handle) { return new_region(area(handle)); }
 void call_000_MakeInfinite(Call&, void* handle) { area(handle) = Area::infinite(); }
@@ -116,14 +116,14 @@ void call_000_Transform(Call&, void* handle, void* matrix) {
 
 // The queries that take a graphics refuse a null one, as .NET does.
 void required_graphics(void* g) {
-    if (!g) throw_null_argument("g");
+    if (!g) throw_argument_null("g");
     graphics_of(g);
 }
 
 void call_000_GetBounds(Call&, void* handle, void* g, RectangleFRec* result) {
     Area& a = area(handle);
     required_graphics(g);
-    given(result) = a.bounds();
+    record_at(result) = a.bounds();
 }
 uint8_t call_000_IsEmpty(Call&, void* handle, void* g) {
     Area& a = area(handle);

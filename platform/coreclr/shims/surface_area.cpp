@@ -6,6 +6,7 @@
 #include <new>
 
 #include "../standin.h"
+#include "drawing_paint.h"
 
 namespace velmora::standin::drawing {
 
@@ -148,9 +149,7 @@ void Area::combine(const Area& other, int32_t mode) {
             break;
         }
         default:
-            throw DotNetException{"System.ComponentModel.InvalidEnumArgumentException",
-                                  "The value of argument 'combineMode' (" + std::to_string(mode) +
-                                      ") is invalid for Enum type 'CombineMode'. (Parameter 'combineMode')"};
+            throw_invalid_enum("combineMode", mode, "CombineMode");
     }
     check(status);
 }

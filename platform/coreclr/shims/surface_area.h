@@ -15,13 +15,6 @@
 
 namespace velmora::standin::drawing {
 
-// The record behind a pointer .NET was given; null is a NullReferenceException.
-template <typename T>
-T& given(T* record) {
-    if (!record) throw_null_reference();
-    return *record;
-}
-
 // CombineMode values.
 enum class Combine : int32_t { replace = 0, intersect = 1, unite = 2, exclusive = 3, exclude = 4, complement = 5 };
 

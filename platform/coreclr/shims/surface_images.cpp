@@ -9,19 +9,19 @@ namespace velmora::standin::drawing {
 namespace {
 
 void check_unit(int32_t unit) {
-    if (unit < 0 || unit > 6) throw_bad_enum("srcUnit", unit, "GraphicsUnit");
+    if (unit < 0 || unit > 6) throw_invalid_enum("srcUnit", unit, "GraphicsUnit");
 }
 
 }  // namespace
 
 void check_icon(void* icon) {
-    if (!icon) throw_null_argument("icon");
+    if (!icon) throw_argument_null("icon");
     deref(icon);
 }
 
 void draw_image(void* graphics, void* image, const RectangleFRec* src, const PointFRec dest[3], int32_t src_unit) {
     auto g = graphics_of(graphics);
-    if (!image) throw_null_argument("image");
+    if (!image) throw_argument_null("image");
     check_unit(src_unit);
     ObjectPtr object = deref(image);
     auto model = bitmap_model(image);
@@ -68,7 +68,7 @@ void draw_image_at(void* graphics, void* image, double x, double y) {
 
 void draw_image_parallelogram(void* graphics, void* image, const std::vector<PointFRec>& dest, const RectangleFRec* src,
                               int32_t src_unit) {
-    if (dest.size() != 3) throw_not_valid();
+    if (dest.size() != 3) throw_invalid_parameter();
     draw_image(graphics, image, src, dest.data(), src_unit);
 }
 

@@ -6,24 +6,11 @@
 
 namespace velmora::standin::drawing {
 
-void throw_null_argument(const char* parameter) {
-    throw DotNetException{"System.ArgumentNullException",
-                          std::string("Value cannot be null. (Parameter '") + parameter + "')"};
-}
-
-void throw_not_valid() { throw DotNetException{"System.ArgumentException", "Parameter is not valid."}; }
-
-void throw_bad_enum(const char* parameter, int32_t value, const char* enum_name) {
-    throw DotNetException{"System.ComponentModel.InvalidEnumArgumentException",
-                          std::string("The value of argument '") + parameter + "' (" + std::to_string(value) +
-                              ") is invalid for Enum type '" + enum_name + "'. (Parameter '" + parameter + "')"};
-}
-
 std::shared_ptr<RegionObject> region_of(void* handle, const char* parameter) {
-    if (!handle) throw_null_argument(parameter);
+    if (!handle) throw_argument_null(parameter);
     auto region = std::dynamic_pointer_cast<RegionObject>(deref(handle));
     if (!region) throw std::bad_cast();
-    if (region->disposed()) throw_not_valid();
+    if (region->disposed()) throw_invalid_parameter();
     return region;
 }
 
@@ -122,7 +109,7 @@ void GraphicsObject::pop(int32_t id) {
 std::shared_ptr<GraphicsObject> graphics_of(void* handle) {
     auto g = std::dynamic_pointer_cast<GraphicsObject>(deref(handle));
     if (!g) throw std::bad_cast();
-    if (g->disposed()) throw_not_valid();
+    if (g->disposed()) throw_invalid_parameter();
     return g;
 }
 

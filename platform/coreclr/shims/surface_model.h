@@ -12,6 +12,7 @@
 
 #include "../standin.h"
 #include "bitmap_model.h"
+#include "drawing_paint.h"
 #include "drawing_values.h"
 #include "surface_area.h"
 
@@ -19,11 +20,6 @@ namespace velmora::standin::drawing {
 
 constexpr const char* kRegionType = "System.Drawing.Region";
 constexpr const char* kGraphicsType = "System.Drawing.Graphics";
-
-// .NET's refusals, as the surface shims raise them.
-[[noreturn]] void throw_null_argument(const char* parameter);
-[[noreturn]] void throw_not_valid();  // GDI+'s "Parameter is not valid."
-[[noreturn]] void throw_bad_enum(const char* parameter, int32_t value, const char* enum_name);
 
 class RegionObject : public Object {
 public:

@@ -15,9 +15,9 @@ constexpr const char* kRectangleTag = "D94E3781";
 
 template <typename R>
 std::vector<R> records(const Call& call, const char* tag, const void* arg, const char* parameter) {
-    if (!arg) throw_null_argument(parameter);
+    if (!arg) throw_argument_null(parameter);
     ObjectPtr array = generic::read_array(call.assembly, tag, *static_cast<const interop::VariantArg*>(arg));
-    if (!array) throw_null_argument(parameter);
+    if (!array) throw_argument_null(parameter);
     auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
     std::size_t count = 0;
     R* items = typed ? static_cast<R*>(typed->raw_items(sizeof(R), count)) : nullptr;
@@ -28,7 +28,7 @@ std::vector<R> records(const Call& call, const char* tag, const void* arg, const
 
 void stroke(void* graphics, void* pen, const PathBuilder& build) {
     auto g = graphics_of(graphics);
-    if (!pen) throw_null_argument("pen");
+    if (!pen) throw_argument_null("pen");
     // GDI+ puts pixel centres on integer coordinates unless the pixel offset
     // is Half (4) or HighQuality (2), so a one-pixel line at y = 9 covers
     // row 9; cairo's centres lie half a pixel further.
@@ -49,8 +49,8 @@ void stroke(void* graphics, void* pen, const PathBuilder& build) {
 
 void fill(void* graphics, void* brush, const PathBuilder& build, int32_t fill_mode) {
     auto g = graphics_of(graphics);
-    if (!brush) throw_null_argument("brush");
-    if (fill_mode != 0 && fill_mode != 1) throw_bad_enum("fillMode", fill_mode, "FillMode");
+    if (!brush) throw_argument_null("brush");
+    if (fill_mode != 0 && fill_mode != 1) throw_invalid_enum("fillMode", fill_mode, "FillMode");
     g->paint([&](cairo_t* cr) {
         build(cr);
         use_brush(cr, brush);

@@ -48,14 +48,14 @@ void add_arc(cairo_t* cr, double x, double y, double w, double h, double start, 
 }
 
 void add_beziers(cairo_t* cr, const std::vector<PointFRec>& pts) {
-    if (pts.size() < 4 || (pts.size() - 1) % 3 != 0) throw_not_valid();
+    if (pts.size() < 4 || (pts.size() - 1) % 3 != 0) throw_invalid_parameter();
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (std::size_t i = 1; i + 2 < pts.size(); i += 3)
         cairo_curve_to(cr, pts[i].x, pts[i].y, pts[i + 1].x, pts[i + 1].y, pts[i + 2].x, pts[i + 2].y);
 }
 
 void add_lines(cairo_t* cr, const std::vector<PointFRec>& pts, bool closed) {
-    if (pts.size() < 2) throw_not_valid();
+    if (pts.size() < 2) throw_invalid_parameter();
     cairo_move_to(cr, pts[0].x, pts[0].y);
     for (std::size_t i = 1; i < pts.size(); ++i) cairo_line_to(cr, pts[i].x, pts[i].y);
     if (closed) cairo_close_path(cr);
@@ -63,7 +63,7 @@ void add_lines(cairo_t* cr, const std::vector<PointFRec>& pts, bool closed) {
 
 void add_curve(cairo_t* cr, const std::vector<PointFRec>& pts, int offset, int segments, double tension, bool closed) {
     int n = int(pts.size());
-    if (n < (closed ? 3 : 2) || offset < 0 || segments < 1 || (!closed && offset + segments > n - 1)) throw_not_valid();
+    if (n < (closed ? 3 : 2) || offset < 0 || segments < 1 || (!closed && offset + segments > n - 1)) throw_invalid_parameter();
     auto at = [&](int i) -> const PointFRec& {
         if (closed) return pts[std::size_t(((i % n) + n) % n)];
         return pts[std::size_t(i < 0 ? 0 : i >= n ? n - 1 : i)];

@@ -32,8 +32,8 @@ void draw_text(void* graphics, const gen::StringArg* s, void* font, void* brush,
                bool clip_to_layout) {
     auto g = graphics_of(graphics);
     if (!s || s->length < 0) return;  // .NET draws nothing for a null string
-    if (!font) throw_null_argument("font");
-    if (!brush) throw_null_argument("brush");
+    if (!font) throw_argument_null("font");
+    if (!brush) throw_argument_null("brush");
     g->paint([&](cairo_t* cr) {
         if (clip_to_layout && layout.width > 0 && layout.height > 0) {
             cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
@@ -54,7 +54,7 @@ void draw_text(void* graphics, const gen::StringArg* s, void* font, void* brush,
 
 SizeFRec measure_text(void* graphics, const gen::StringArg* s, void* font, int32_t* characters, int32_t* lines) {
     auto g = graphics_of(graphics);
-    if (!font) throw_null_argument("font");
+    if (!font) throw_argument_null("font");
     std::vector<std::string> text = (s && s->length >= 0) ? lines_of(s) : std::vector<std::string>{};
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);

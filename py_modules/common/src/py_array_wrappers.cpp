@@ -65,32 +65,8 @@ using ArrList = PyHost_ph_ArrList;
 
 // ------------------------------------------------------------------ array: fixed length
 
-int refuse_removal() {
-    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
-    return -1;
-}
-
-int wrpPye_bltp_array_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
-    if (!value) return refuse_removal();
-    return list_ops::assign_item<Array>(self, index, value);
-}
-
-int wrpPye_bltp_array_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
-    bool is_index = PyIndex_Check(key);
-    if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
-    if (!value) return refuse_removal();
-    Py_ssize_t n = list_ops::length<Array>(self);
-    if (n < 0) return -1;
-    if (is_index) {
-        Py_ssize_t index;
-        if (!fn_seq_key_index(key, n, &index)) return -1;
-        return list_ops::assign_item<Array>(self, index, value);
-    }
-    Py_ssize_t start, step, count;
-    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
-    return list_ops::assign_slice<Array>(self, value, start, count, step);
-}
-
+constexpr auto wrpPye_bltp_array_sq_ssitem = list_ops::fixed_sq_ssitem<Array>;
+constexpr auto wrpPye_bltp_array_mp_ssubscript = list_ops::fixed_mp_ssubscript<Array>;
 constexpr auto wrpPye_bltp_array_sq_length = list_ops::length<Array>;
 constexpr auto wrpPye_bltp_array_length = list_ops::length_property<Array>;
 constexpr auto wrpPye_bltp_array_sq_contains = list_ops::sq_contains<Array>;

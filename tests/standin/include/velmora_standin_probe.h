@@ -1,5 +1,5 @@
 /* Test-control functions of the probe type family "Velmora.Probe" in the
- * stand-in runtime (libcoreclr.so); used by the tests of the test-only probe
+ * stand-in's test library (libvelmora_standin_testing.so); used by the tests of the test-only probe
  * module, never by the product.
  *
  * Probe objects have one or two int32 fields; ToString gives "<Name>(<a>)"

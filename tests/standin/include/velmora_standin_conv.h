@@ -1,5 +1,5 @@
 /* Test-control functions of the conversion probe "Velmora.Testing.Echo" in
- * the stand-in runtime (libcoreclr.so); used by the conversion tests, never
+ * the stand-in's test library (libvelmora_standin_testing.so); used by the conversion tests, never
  * by the product.
  *
  * Every Echo method records what it received as text, fields separated by
