@@ -612,7 +612,7 @@ void call_000_GetNearestColor(Call&, void* h, const ColorRec* color, ColorRec* o
 }
 // The surface's cumulative transform, as a Matrix.
 PyObject* call_000_GetContextInfo(Call& c, void* h) {
-    void* m = new_matrix(G(h)->state.world);
+    void* m = matrix_handle(G(h)->state.world);
     ObjectPtr object = deref(m);
     free_handle(m);
     return gs::write_object(c, object);
@@ -710,7 +710,7 @@ void set_TextRenderingHint(Call&, void* h, int32_t v) {
     check_range(v, 0, 5, "TextRenderingHint");
     g->state.text_rendering_hint = v;
 }
-void* get_Transform(Call&, void* h) { return new_matrix(G(h)->state.world); }
+void* get_Transform(Call&, void* h) { return matrix_handle(G(h)->state.world); }
 void set_Transform(Call&, void* h, void* m) {
     auto g = G(h);
     g->state.world = matrix_of(m, "value");

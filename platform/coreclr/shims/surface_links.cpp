@@ -31,9 +31,7 @@ cairo_matrix_t to_cairo(const geometry::MatrixRec& t) {
 }
 
 cairo_matrix_t to_cairo(const Transform& t) {
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, t.m11, t.m12, t.m21, t.m22, t.dx, t.dy);
-    return m;
+    return to_cairo(geometry::MatrixRec{t.m11, t.m12, t.m21, t.m22, t.dx, t.dy});
 }
 
 void add_stop(cairo_pattern_t* p, double offset, const ColorRec& c) {
@@ -191,10 +189,15 @@ cairo_line_join_t join_of(int32_t join) {
 
 }  // namespace
 
-cairo_matrix_t matrix_of(void* matrix, const char* parameter) { return to_cairo(matrix_elements(matrix, parameter)); }
+cairo_matrix_t matrix_of(void* matrix, const char* parameter) {
+    required(matrix, parameter);
+    return to_cairo(d2::matrix_of(matrix, false));
+}
 
-void* new_matrix(const cairo_matrix_t& m) {
-    return new_matrix(Transform{float(m.xx), float(m.yx), float(m.xy), float(m.yy), float(m.x0), float(m.y0)});
+// .NET keeps a matrix's elements in single precision.
+void* matrix_handle(const cairo_matrix_t& m) {
+    geometry::MatrixRec rec{float(m.xx), float(m.yx), float(m.xy), float(m.yy), float(m.x0), float(m.y0)};
+    return make_handle(std::make_shared<d2::MatrixObject>(rec));
 }
 
 Outline path_outline(void* path, const char* parameter) {

@@ -14,7 +14,7 @@
 namespace velmora::standin::drawing {
 
 cairo_matrix_t matrix_of(void* matrix, const char* parameter);
-void* new_matrix(const cairo_matrix_t& m);
+void* matrix_handle(const cairo_matrix_t& m);
 
 // A path flattened into polygons (each figure, closed or not, as its points).
 struct Outline {
