@@ -2,6 +2,10 @@
 reaches, what the drawing calls paint into the bitmap, clip and transform
 round trips, the properties, and disposal."""
 import decimal
+import os
+import subprocess
+import sys
+import tempfile
 import unittest
 
 import velmora_support
@@ -460,6 +464,28 @@ class PropertyTest(SurfaceTestCase):
         self.assertIsNone(self.g.add_metafile_comment(None))
         self.assertIs(type(self.g.get_context_info()), d2.Matrix)
         self.assertEqual(len(self.g.measure_character_ranges("ab", mirotal.SystemFonts.status_font, R(0, 0, 9, 9), None)), 0)
+
+
+class ExampleTest(SurfaceTestCase):
+    """examples/draw_shapes.py draws on a bitmap and saves it; the file loads
+    back as a bitmap with the same pixels."""
+
+    def test_draw_and_save(self):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "draw_shapes.py")
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "shapes.png")
+            done = subprocess.run([sys.executable, script, path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  universal_newlines=True, timeout=120)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertIn("(255, 255, 200, 40)", done.stdout)
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n")
+            loaded = mirotal.Bitmap(path)
+            self.assertEqual(argb(loaded.get_pixel(190, 40)), 0xFFFFC828)
+            with self.assertRaisesRegex(RuntimeError, "ArgumentOutOfRangeException"):
+                loaded.get_pixel(240, 0)
+        with self.assertRaisesRegex(RuntimeError, "FileNotFoundException"):
+            mirotal.Bitmap(path)
 
 
 if __name__ == "__main__":
