@@ -92,6 +92,7 @@ void* ctor_009_Bitmap(Call&, const gs::VariantArg*, bool) { throw_invalid_parame
 std::shared_ptr<BitmapModel> pixels_at(void* handle, int32_t x, int32_t y) {
     auto model = bitmap_model(handle);
     if (!model) throw_null_reference();
+    if (deref(handle)->disposed()) throw_invalid_parameter();
     if (x < 0 || x >= model->width)
         throw DotNetException{"System.ArgumentOutOfRangeException",
                               "Parameter must be positive and < Width. (Parameter 'x')"};

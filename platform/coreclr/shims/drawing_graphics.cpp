@@ -620,6 +620,7 @@ PyObject* call_000_GetContextInfo(Call& c, void* h) {
 void* call_000_FromImage(Call&, void* image) {
     if (!image) throw_argument_null("image");
     ObjectPtr object = deref(image);
+    if (object->disposed()) throw_invalid_parameter();
     auto model = bitmap_model(image);
     if (!model) throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
     return make_handle(std::make_shared<GraphicsObject>(std::move(model)));

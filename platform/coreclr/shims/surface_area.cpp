@@ -40,6 +40,18 @@ void pixel_span(double from, double to, int64_t& first, int64_t& last) {
     last = static_cast<int64_t>(hi);
 }
 
+// The pixels a rectangle covers; false when it covers none (a rectangle of
+// negative size covers nothing, as in GDI+).
+bool pixel_rect(const RectangleFRec& r, cairo_rectangle_int_t& out) {
+    if (!(r.width > 0 && r.height > 0)) return false;
+    int64_t x0, x1, y0, y1;
+    pixel_span(r.x, r.x + r.width, x0, x1);
+    pixel_span(r.y, r.y + r.height, y0, y1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    return true;
+}
+
 }  // namespace
 
 RectangleFRec infinite_rect() { return {double(kInfiniteOrigin), double(kInfiniteOrigin), double(kInfiniteSize), double(kInfiniteSize)}; }
@@ -65,13 +77,8 @@ Area Area::infinite() {
 }
 
 Area Area::of_rect(const RectangleFRec& r) {
-    // A rectangle of negative size covers nothing, as in GDI+.
-    if (!(r.width > 0 && r.height > 0)) return Area();
-    int64_t x0, x1, y0, y1;
-    pixel_span(r.x, r.x + r.width, x0, x1);
-    pixel_span(r.y, r.y + r.height, y0, y1);
-    if (x1 <= x0 || y1 <= y0) return Area();
-    cairo_rectangle_int_t ri{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    cairo_rectangle_int_t ri;
+    if (!pixel_rect(r, ri)) return Area();
     return Area(checked(cairo_region_create_rectangle(&ri)));
 }
 
@@ -211,9 +218,8 @@ bool Area::contains(double x, double y) const {
 }
 
 bool Area::overlaps(const RectangleFRec& r) const {
-    Area probe = of_rect(r);
-    probe.combine(*this, int32_t(Combine::intersect));
-    return !probe.empty();
+    cairo_rectangle_int_t probe;
+    return pixel_rect(r, probe) && cairo_region_contains_rectangle(region_, &probe) != CAIRO_REGION_OVERLAP_OUT;
 }
 
 bool Area::same(const Area& other) const { return cairo_region_equal(region_, other.region_); }
