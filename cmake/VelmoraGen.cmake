@@ -134,6 +134,13 @@ file(GLOB VELMORA_IDL_DRAWING CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/drawing
 
 set(VELMORA_IDL_DRAWING_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/drawing_generics.vidl")
 
+# The interop runtime's own host classes: only their header is used, by the
+# runtime (py_modules/common), which every module compiles its copy of.
+velmora_generate(velmora_runtime
+  IDL "${CMAKE_SOURCE_DIR}/idl/common/interop.vidl"
+  REFERENCES "${CMAKE_SOURCE_DIR}/idl/common/runtime.vidl"
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/runtime")
+
 # The drawing module's types (velmora.mirotal); their T[] kinds come from
 # the generic collections' element table.
 velmora_generate(velmora_drawing

@@ -1,7 +1,7 @@
 #include "py_pointf_convert.h"
 
 #include "py_pair_shape.h"
-#include "py_pointf_host.h"
+#include "gen_values_hosts.h"
 #include "py_size_convert.h"
 #include "py_sizef_convert.h"
 

@@ -3,7 +3,7 @@
 #include "py_pair_shape.h"
 #include "py_pointf_convert.h"
 #include "py_size_convert.h"
-#include "py_sizef_host.h"
+#include "gen_values_hosts.h"
 
 namespace {
 
