@@ -645,6 +645,13 @@ host PyHost_ph_Lid
   state    flag
   delegates
     is_assignable_to  IsAssignableTo(this) -> bool
+
+host PyHost_ph_Jar
+  shim      Demo.Services.Jar
+  assembly  Demo.Services
+  state     last
+  delegates
+    Open  Open()
 """
 
 
@@ -674,10 +681,15 @@ class HostBlockTest(unittest.TestCase):
                            "HostClassState m_host;")
         lid = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Lid"):]
         self.assertInOrder(lid, "bool is_not_valid() const { return m_not_valid; }",
-                           "const char* assembly = ExchangeHost::get_instance()->get_assembly_name();",
-                           "m_not_valid = !bind_host_methods(assembly, shim_class, {", "}, m_error);",
+                           "const char* assembly_name = ExchangeHost::get_instance()->get_assembly_name();",
+                           "m_not_valid = !bind_host_methods(assembly_name, shim_class, {", "}, m_error);",
                            "bool m_not_valid = false;", "std::string m_error;")
-        self.assertNotIn("get_assembly_name() const", lid)
+        self.assertNotIn("get_assembly_name() const", lid[:lid.index("};")])
+        # A fixed assembly in place of the module's interop assembly.
+        jar = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Jar"):]
+        self.assertInOrder(jar, 'static constexpr const char* assembly_name = "Demo.Services";',
+                           "void Open() const { m_Open(); }", "m_host.bind(shim_class, {",
+                           "HostDelegate<void()> m_Open;", "HostClassState m_host{assembly_name};")
         self.assertIn('#include "exchange_host.h"', hosts)
         self.assertNotIn("SiApiBox", out["gen_hosts_shims.cpp"])  # its stand-in shim is hand-written
         self.assertNotIn("PyHost_ph", out["gen_hosts.cpp"] + out["gen_hosts.h"])
@@ -693,7 +705,7 @@ class HostBlockTest(unittest.TestCase):
              "PyHost_ph_Box.SqLength: a host's delegate reads member  Name(params) -> result"),
             ("unknown state", ("state    flag", "state    middle"), "'state' belongs to a host block and is one of"),
             ("field of a type", ("  state    flag\n", "  state    flag\n  hash  12345678\n"),
-             "host PyHost_ph_Lid: a host block has shim, state, layout, delegates and standin only"),
+             "host PyHost_ph_Lid: a host block has shim, assembly, state, layout, delegates and standin only"),
             ("no shim", ("  shim     Demo.Interop.SiApiLid\n", ""), "host PyHost_ph_Lid: 'shim' (the shim class name) is missing"),
             ("ref this outside a value", ("IsAssignableTo(this) -> bool", "IsAssignableTo(ref this) -> bool"),
              "only a value type's record is passed as 'ref this'"),

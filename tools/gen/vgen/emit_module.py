@@ -102,7 +102,7 @@ def emit_hosts(model, desc):
     w.blank()
     kinds = [k for t in desc.types for d in t.delegates for k in delegate_kinds(d)]
     headers = ["host_class.h"] + [h for h in kind_headers(kinds) if h != "host_class.h"]
-    if any(t.state == "flag" for t in desc.types):
+    if any(t.state == "flag" and not t.assembly for t in desc.types):
         headers.append("exchange_host.h")
     if any(k.param == "const VariantArg*" for k in kinds) and "interop_args.h" not in headers:
         headers.append("interop_args.h")
@@ -127,6 +127,8 @@ def emit_host_class(w, t):
     w.line("class %s%s : %s {" % (local, host, bases))
     w.line("public:")
     with w.indent():
+        if t.assembly:
+            w.line("static constexpr const char* assembly_name = %s;" % c_string(t.assembly))
         if t.shim:
             w.line("static constexpr const char* shim_class = %s;" % c_string(t.shim))
             w.blank()
@@ -155,12 +157,14 @@ def emit_host_class(w, t):
         w.line("friend class HostSingleton<%s>;" % host)
         if t.delegates:
             w.line("// Runs once: kept out of line, away from the callers.")
-            w.line("[[gnu::cold, gnu::noinline]] %s() {" % host)
+            fixed = " : HostClassState(assembly_name)" if t.assembly and state_first else ""
+            w.line("[[gnu::cold, gnu::noinline]] %s()%s {" % (host, fixed))
             with w.indent():
                 rows = ['{"%s", m_%s.slot()},' % (d.name, d.name) for d in t.delegates]
                 if t.state == "flag":
-                    w.line("const char* assembly = ExchangeHost::get_instance()->get_assembly_name();")
-                    w.line("m_not_valid = !bind_host_methods(assembly, shim_class, {")
+                    if not t.assembly:
+                        w.line("const char* assembly_name = ExchangeHost::get_instance()->get_assembly_name();")
+                    w.line("m_not_valid = !bind_host_methods(assembly_name, shim_class, {")
                     close = "}, m_error);"
                 else:
                     w.line("%sbind(shim_class, {" % ("" if state_first else "m_host."))
@@ -178,7 +182,7 @@ def emit_host_class(w, t):
             for d in order:
                 w.line("HostDelegate<%s> m_%s;" % (delegate_signature(d), d.name))
             if t.state == "last":
-                w.line("HostClassState m_host;")
+                w.line("HostClassState m_host%s;" % ("{assembly_name}" if t.assembly else ""))
             elif t.state == "flag":
                 w.line("bool m_not_valid = false;")
                 w.line("std::string m_error;")

@@ -279,6 +279,7 @@ class TypeDesc:
         self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
         self.state = "first"   # host: where the binding state lies (HOST_STATES)
         self.layout = None     # host: the delegates' member order, when not the binding order
+        self.assembly = None   # host: its fixed assembly, in place of the module's interop assembly
         self.value_kind = None  # value: the kind of its `extern value` (its record)
 
     # ------------------------------------------------------------------ names
@@ -588,6 +589,10 @@ class Model:
                 if t.kind != "host" or _one(field) not in HOST_STATES:
                     _fail(field, "%s: 'state' belongs to a host block and is one of %s" % (name, ", ".join(HOST_STATES)))
                 t.state = _one(field)
+            elif key == "assembly":
+                if t.kind != "host":
+                    _fail(field, "%s: 'assembly' belongs to a host block" % name)
+                t.assembly = _one(field)
             elif key == "layout":
                 if t.kind != "host":
                     _fail(field, "%s: 'layout' belongs to a host block" % name)
@@ -850,8 +855,9 @@ class Model:
         """A host block: a runtime host class, named as written, on a shim
         class without a hash; delegates and their member functions only."""
         for key in t.fields:
-            if key not in ("shim", "state", "layout", "delegates", "standin"):
-                _fail(t.fields[key], "host %s: a host block has shim, state, layout, delegates and standin only"
+            if key not in ("shim", "assembly", "state", "layout", "delegates", "standin"):
+                _fail(t.fields[key], "host %s: a host block has shim, assembly, state, layout, delegates and "
+                      "standin only"
                       % t.name)
         if not t.shim or t.shim == "none":
             _fail(t.node, "host %s: 'shim' (the shim class name) is missing" % t.name)
