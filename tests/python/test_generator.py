@@ -691,7 +691,7 @@ class HostBlockTest(unittest.TestCase):
                            "void Open() const { m_Open(); }", "m_host.bind(shim_class, {",
                            "HostDelegate<void()> m_Open;", "HostClassState m_host{assembly_name};")
         self.assertIn('#include "exchange_host.h"', hosts)
-        self.assertNotIn("SiApiBox", out["gen_hosts_shims.cpp"])  # its stand-in shim is hand-written
+        self.assertNotIn("Demo.", out["gen_hosts_shims.cpp"])  # their stand-in shims are hand-written
         self.assertNotIn("PyHost_ph", out["gen_hosts.cpp"] + out["gen_hosts.h"])
 
     assertInOrder = OutputShapeTest.assertInOrder
@@ -707,6 +707,8 @@ class HostBlockTest(unittest.TestCase):
             ("field of a type", ("  state    flag\n", "  state    flag\n  hash  12345678\n"),
              "host PyHost_ph_Lid: a host block has shim, assembly, state, layout, delegates and standin only"),
             ("no shim", ("  shim     Demo.Interop.SiApiLid\n", ""), "host PyHost_ph_Lid: 'shim' (the shim class name) is missing"),
+            ("generated stand-in shim", ("  state    flag\n", "  state    flag\n  standin  generated\n"),
+             "host PyHost_ph_Lid: the stand-in's shim class of a runtime host is hand-written"),
             ("ref this outside a value", ("IsAssignableTo(this) -> bool", "IsAssignableTo(ref this) -> bool"),
              "only a value type's record is passed as 'ref this'"),
         ]

@@ -861,6 +861,9 @@ class Model:
                       % t.name)
         if not t.shim or t.shim == "none":
             _fail(t.node, "host %s: 'shim' (the shim class name) is missing" % t.name)
+        if "standin" in t.fields and t.standin_shims != "handwritten":
+            _fail(t.fields["standin"], "host %s: the stand-in's shim class of a runtime host is hand-written" % t.name)
+        t.standin_shims = "handwritten"
         if not t.delegates:
             _fail(t.node, "host %s: no delegates" % t.name)
         members = set()
