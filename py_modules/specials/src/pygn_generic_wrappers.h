@@ -34,6 +34,7 @@
 #include "py_clr_object.h"
 #include "py_idisposable_wrapper.h"
 #include "py_interop_wrapper_base.h"
+#include "py_iter_wrappers.h"
 #include "py_list_protocol.h"
 #include "py_module_protocol.h"
 #include "py_types_map.h"
@@ -320,6 +321,7 @@ struct IterType {
     }
 
     static PyObject* iternext(PyObject* self) {
+        if (fn_iter_exhausted(self)) return fn_iter_finish(self);
         auto* host = fn_bound_host<Host>();
         if (!host) return nullptr;
         typename E::Out slot{};
@@ -327,10 +329,7 @@ struct IterType {
         if (status == 0 && !PyErr_Occurred()) return E::make(slot);
         E::discard(slot);
         if (PyErr_Occurred()) return nullptr;
-        if (status == 1) {
-            PyErr_SetNone(PyExc_StopIteration);
-            return nullptr;
-        }
+        if (status == 1) return fn_iter_finish(self);
         return fn_clr_call_failed("MoveNext");
     }
 
@@ -347,7 +346,7 @@ struct IterType {
     static PyTypeObject make_type(const char* name) {
         PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
         type.tp_name = name;
-        type.tp_basicsize = sizeof(PyClrObject);
+        type.tp_basicsize = sizeof(PyClrIterObject);
         type.tp_dealloc = wrapClrObject_tp_dealloc;
         type.tp_hash = wrapClrObject_hash;
         type.tp_flags = Py_TPFLAGS_DEFAULT;
