@@ -12,15 +12,16 @@ to behave otherwise; EXPECTED lists them with the reason and the error that
 shows it, and such a test must fail with that error: a listed test that
 passes, an unlisted one that fails, or a listed one failing otherwise is a
 regression. Skipped where the interpreter ships no `test` package."""
+import inspect
 import os
 import sys
 import traceback
 import unittest
 
 try:
-    from test import list_tests
+    from test import list_tests, seq_tests
 except ImportError:  # an interpreter without its test package
-    list_tests = None
+    list_tests = seq_tests = None
 
 from generic_support import Generic, array_type
 from interop_support import NS, Interop, live_handles
@@ -96,20 +97,21 @@ NO_MEMBER = AttributeError, r"object has no attribute '(append|insert|extend|rem
 NOT_REMOVABLE = ValueError, r"^elements removing not supported$"
 SIZE_MISMATCH = ValueError, r"^attempt to assign sequence of size \d+ to extended slice of size \d+$"
 NOT_A_BASE = TypeError, r"is not an acceptable base type$"
-MAKING_ONE = "return self.make(list(items))", "array[:] = items"
 
-# test: [(wrappers, reason, (error, message pattern), the statements of the
-# test, as each CPython's copy writes it, that fail)]
+# test: [(wrappers, reason, (error, message pattern), the statement the test
+# fails at, as each CPython's copy writes it)]; the first row that names the
+# wrapper and whose statement the test holds applies.
 EXPECTED = {
     "test_addmul": [(ALL, CONCAT, (TypeError, r"^can only concatenate list \(not \"[\w.]+\"\) to list$"),
                      ("self.assertEqual(u2+u2+u2, u2*3)",))],
     "test_append": [(ARRAYS, FIXED_LENGTH, NO_MEMBER, ("a.append(0)",))],
     "test_clear": [(ARRAYS, FIXED_LENGTH, NO_MEMBER, ("u.clear()",))],
-    "test_constructors": [(TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+    "test_constructors": [(TYPED, CONVERTS, CONVERT_ERROR, ("vv = self.type2test(s)",))],
     "test_contains_fake": [(ALL, CONVERTS, CONVERT_ERROR, ("self.assertNotIn(ALWAYS_EQ, self.type2test([]))",))],
-    "test_contains_order": [(ALL, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
-    "test_copy": [(TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
-    "test_count": [(ALL, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+    "test_contains_order": [(ALL, CONVERTS, CONVERT_ERROR, ("checkfirst = self.type2test([1, StopCompares()])",))],
+    "test_copy": [(TYPED, CONVERTS, CONVERT_ERROR, ("u = self.type2test(['a', 'b'])",))],
+    "test_count": [(ALL, CONVERTS, CONVERT_ERROR,
+                    ("self.assertEqual(self.type2test([ALWAYS_EQ, ALWAYS_EQ]).count(1), 2)",))],
     "test_delitem": [(ARRAYS, FIXED_LENGTH, NOT_REMOVABLE, ("del a[1]",))],
     "test_delslice": [(ARRAYS, FIXED_LENGTH, NOT_REMOVABLE, ("del a[1:2]",))],
     "test_exhausted_iterator": [
@@ -120,7 +122,7 @@ EXPECTED = {
     "test_extend": [(LISTS, OWN_ERRORS, (ValueError, r"^argument must be iterable or sequence$"),
                      ("self.assertRaises(TypeError, a.extend, None)",)),
                     ((OBJECT_ARRAY,), FIXED_LENGTH, NO_MEMBER, ('a.extend("eggs")',)),
-                    (TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+                    (TYPED, CONVERTS, CONVERT_ERROR, ('a = self.type2test("spam")',))],
     "test_extendedslicing": [(LISTS, NO_RESIZE, SIZE_MISMATCH, ('a[2:3] = self.type2test(["two", "elements"])',)),
                              (ARRAYS, FIXED_LENGTH, NOT_REMOVABLE, ("del a[::2]",))],
     "test_free_after_iterating": [(ALL, NO_SUBCLASS, NOT_A_BASE,
@@ -129,7 +131,7 @@ EXPECTED = {
     "test_iadd": [(LISTS, OWN_ERRORS, (ValueError, r"^argument must be iterable or sequence$"),
                    ("self.assertRaises(TypeError, u.__iadd__, None)",)),
                   ((OBJECT_ARRAY,), FIXED_LENGTH, (AssertionError, r" is not <"), ("self.assertIs(u, u2)",)),
-                  (TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+                  (TYPED, CONVERTS, CONVERT_ERROR, ('u = self.type2test("spam")',))],
     "test_imul": [(ARRAYS, FIXED_LENGTH, (AssertionError, r"^\d+ != \d+$"), ("self.assertEqual(id(s), oldid)",))],
     "test_index": [(ALL, CONVERTS, CONVERT_ERROR, ("self.assertEqual(u.index(ALWAYS_EQ), 0)",))],
     "test_init": [(ALL, NO_CONSTRUCTOR, (TypeError, r"^type has no available constructor$"), ("a.__init__()",))],
@@ -143,10 +145,10 @@ EXPECTED = {
                    ("self.assertEqual(str(a0), str(l0))",))],
     "test_repr_deep": [(VARIANTS, DEFAULT_REPR, (AssertionError, r"^RecursionError not raised by repr$"),
                         ("self.assertRaises(RecursionError, repr, a)",)),
-                       (TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+                       (TYPED, CONVERTS, CONVERT_ERROR, ("a = self.type2test([a])",))],
     "test_setslice": [(ALL, NO_RESIZE, SIZE_MISMATCH, ("a[:-1] = a",))],
     "test_slice": [(VARIANTS, NO_RESIZE, SIZE_MISMATCH, ('u[:2] = "h"',)),
-                   (TYPED, CONVERTS, CONVERT_ERROR, MAKING_ONE)],
+                   (TYPED, CONVERTS, CONVERT_ERROR, ('u = self.type2test("spam")',))],
     "test_sort": [(ALL, OWN_ERRORS, (ValueError, r"^custom sorting key is not supported$"),
                    ("self.assertRaises(TypeError, u.sort, 42, 42)",))],
 }
@@ -154,7 +156,7 @@ EXPECTED = {
 
 # ---------------------------------------------------------------- the suites
 
-_TEST_FILES = ("list_tests.py", "seq_tests.py", os.path.basename(__file__))
+_TEST_FILES = ("list_tests.py", "seq_tests.py")
 
 
 def _items(value):
@@ -162,19 +164,28 @@ def _items(value):
 
 
 def _failing_statement(error):
-    """The innermost line of CPython's tests or of type2test that raised."""
+    """The innermost statement of CPython's tests that raised."""
     frames = [frame for frame in traceback.extract_tb(error.__traceback__)
-              if os.path.basename(frame.filename) in _TEST_FILES and frame.name not in ("assertEqual", "run")]
+              if os.path.basename(frame.filename) in _TEST_FILES]
     return frames[-1].line.strip() if frames else None
 
 
-def _expect_failure(test, reason, error_type, pattern, statements):
+def _statements_of(name):
+    """The statements of test `name` as this CPython's copy writes it."""
+    lines = set()
+    for base in (list_tests.CommonTest, seq_tests.CommonTest):
+        if name in vars(base):
+            lines.update(line.strip() for line in inspect.getsource(vars(base)[name]).splitlines())
+    return lines
+
+
+def _expect_failure(test, reason, error_type, pattern, statement):
     def run(self):
         try:
             test(self)
         except error_type as error:
-            statement = _failing_statement(error)
-            self.assertIn(statement, statements, "fails elsewhere than listed (%s): %s" % (reason, error))
+            self.assertEqual(_failing_statement(error), statement, "fails elsewhere than listed (%s): %s"
+                             % (reason, error))
             self.assertRegex(str(error), pattern, "fails otherwise than listed: " + reason)
         else:
             self.fail("passes, though listed as failing: " + reason)
@@ -201,12 +212,17 @@ class PeerChecks(object):
 
 
 def _suite(peer):
+    """The suite of one wrapper; a row of EXPECTED applies where this
+    CPython's copy of the test holds the statement it fails at."""
     namespace = {"type2test": peer}
     for name, rows in EXPECTED.items():
+        present = _statements_of(name)
         for peers, reason, (error_type, pattern), statements in rows:
-            if peer in peers and hasattr(list_tests.CommonTest, name):
+            statement = next((line for line in statements if line in present), None)
+            if peer in peers and statement is not None:
                 test = getattr(list_tests.CommonTest, name)
-                namespace[name] = _expect_failure(test, reason, error_type, pattern, statements)
+                namespace[name] = _expect_failure(test, reason, error_type, pattern, statement)
+                break
     return type(peer.name + "Test", (PeerChecks, list_tests.CommonTest), namespace)
 
 
