@@ -60,6 +60,15 @@ public:
     // Makes an array of numbers hold exactly `values` (narrowed to its
     // element type); false for other element types.
     virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
+    // The elements of an array of class objects (null elements included);
+    // false for other element types.
+    virtual bool objects(std::vector<ObjectPtr>& out) const { return (void)out, false; }
+    // Makes an array of class objects hold exactly `values`; false for other
+    // element types.
+    virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
+    // The elements of an array of strings (nullopt: a null string); false for
+    // other element types.
+    virtual bool texts(std::vector<std::optional<std::u16string>>& out) const { return (void)out, false; }
 
 private:
     const char* tag_;
@@ -90,6 +99,27 @@ public:
             return true;
         }
         return ArrayBase::assign_numbers(values);
+    }
+    bool objects(std::vector<ObjectPtr>& out) const override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            out = items;
+            return true;
+        }
+        return ArrayBase::objects(out);
+    }
+    bool assign_objects(std::vector<ObjectPtr> values) override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            items = std::move(values);
+            return true;
+        }
+        return ArrayBase::assign_objects(std::move(values));
+    }
+    bool texts(std::vector<std::optional<std::u16string>>& out) const override {
+        if constexpr (std::is_same_v<Item, std::optional<std::u16string>>) {
+            out = items;
+            return true;
+        }
+        return ArrayBase::texts(out);
     }
     std::string describe() const override {
         std::string text;
