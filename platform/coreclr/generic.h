@@ -60,15 +60,12 @@ public:
     // Makes an array of numbers hold exactly `values` (narrowed to its
     // element type); false for other element types.
     virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
-    // The elements of an array of class objects (null elements included);
-    // false for other element types.
-    virtual bool objects(std::vector<ObjectPtr>& out) const { return (void)out, false; }
     // Makes an array of class objects hold exactly `values`; false for other
     // element types.
     virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
-    // The elements of an array of strings (nullopt: a null string); false for
-    // other element types.
-    virtual bool texts(std::vector<std::optional<std::u16string>>& out) const { return (void)out, false; }
+    // The elements themselves when they are plain records or numbers of
+    // `item_size` bytes (what hand-written shims compute on), else null.
+    virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
 
 private:
     const char* tag_;
@@ -100,26 +97,12 @@ public:
         }
         return ArrayBase::assign_numbers(values);
     }
-    bool objects(std::vector<ObjectPtr>& out) const override {
-        if constexpr (std::is_same_v<Item, ObjectPtr>) {
-            out = items;
-            return true;
-        }
-        return ArrayBase::objects(out);
-    }
     bool assign_objects(std::vector<ObjectPtr> values) override {
         if constexpr (std::is_same_v<Item, ObjectPtr>) {
             items = std::move(values);
             return true;
         }
         return ArrayBase::assign_objects(std::move(values));
-    }
-    bool texts(std::vector<std::optional<std::u16string>>& out) const override {
-        if constexpr (std::is_same_v<Item, std::optional<std::u16string>>) {
-            out = items;
-            return true;
-        }
-        return ArrayBase::texts(out);
     }
     std::string describe() const override {
         std::string text;
@@ -128,6 +111,15 @@ public:
             text += K::describe(items[i]);
         }
         return text;
+    }
+    void* raw_items(std::size_t item_size, std::size_t& count) override {
+        if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
+            if (item_size == sizeof(Item)) {
+                count = items.size();
+                return items.data();
+            }
+        }
+        return nullptr;
     }
 
     std::vector<Item> items;
