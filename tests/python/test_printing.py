@@ -138,11 +138,94 @@ class PaperTest(PrintingTestCase):
         self.assertEqual([(r.kind, r.x, r.y) for r in settings.printer_resolutions],
                          [(k, x, x) for k, x in self.RESOLUTIONS])
 
+    def test_a_paper_size_changes_while_custom(self):
+        card = P.PaperSize("Card", 400, 300)
+        self.assertEqual((card.kind, card.raw_kind, card.paper_name), (P.PaperKind.CUSTOM, 0, "Card"))
+        card.width = 500
+        card.raw_kind = P.PaperKind.A4
+        self.assertEqual((card.kind, card.width), (P.PaperKind.A4, 500))
+        self.assertDotNetError("System.ArgumentException", setattr, card, "width", 1)
+        card.raw_kind = 500  # no PaperKind: custom again
+        self.assertEqual(card.kind, P.PaperKind.CUSTOM)
+        letter = P.PrinterSettings().paper_sizes[0]
+        for name, value in (("width", 1), ("height", 1), ("paper_name", "x")):
+            with self.subTest(name=name):
+                self.assertDotNetError("System.ArgumentException", setattr, letter, name, value)
+        made = P.PaperSize()  # made by the default constructor: changes whatever its kind
+        made.raw_kind = P.PaperKind.A3
+        made.height = 7
+        self.assertEqual((made.kind, made.height, made.paper_name), (P.PaperKind.A3, 7, ""))
+        self.assertIsNone(P.PaperSize(None, 1, 2).paper_name)
+
+    def test_paper_source_and_resolution_kinds(self):
+        source = P.PaperSource()
+        self.assertEqual((source.kind, source.raw_kind, source.source_name), (P.PaperSourceKind.CUSTOM, 257, ""))
+        source.raw_kind = P.PaperSourceKind.CASSETTE
+        self.assertEqual(source.kind, P.PaperSourceKind.CASSETTE)
+        source.raw_kind = 300  # a printer's own bin
+        self.assertEqual((source.kind, source.raw_kind), (P.PaperSourceKind.CUSTOM, 300))
+        resolution = P.PrinterResolution()
+        self.assertEqual((resolution.kind, resolution.x, resolution.y), (P.PrinterResolutionKind.CUSTOM, 0, 0))
+        resolution.kind, resolution.x, resolution.y = P.PrinterResolutionKind.DRAFT, 1200, 600
+        self.assertEqual((resolution.kind, resolution.x, resolution.y), (P.PrinterResolutionKind.DRAFT, 1200, 600))
+        self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", setattr, resolution, "kind", 1)
+
     def test_installed_printers(self):
         for owner in (P.PrinterSettings, P.PrinterSettings()):
             printers = owner.installed_printers
             self.assertIsInstance(printers, P.PrinterSettings.StringCollection)
             self.assertEqual(list(printers), [PRINTER])
+
+
+class CollectionTest(PrintingTestCase):
+    """The collections of PrinterSettings made from Python: their items are
+    those of the array, Add appends, CopyTo writes into a .NET array."""
+
+    def sizes(self):
+        return [P.PaperSize("S%d" % i, 100 * i, 200 * i) for i in (1, 2, 3)]
+
+    def test_made_from_a_list_and_added_to(self):
+        collection = P.PrinterSettings.PaperSizeCollection(self.sizes())
+        self.assertEqual([s.paper_name for s in collection], ["S1", "S2", "S3"])
+        self.assertEqual((len(collection), collection.length), (3, 3))
+        self.assertEqual(collection[-1].width, 300)
+        self.assertEqual([s.height for s in collection[::2]], [200, 600])
+        self.assertEqual(collection[5:1], [])
+        with self.assertRaises(IndexError):
+            collection[3]
+        with self.assertRaises(TypeError):
+            collection["0"]
+        self.assertEqual(collection.add(P.PaperSize("S4", 1, 2)), 3)
+        self.assertEqual(collection.add(None), 4)
+        self.assertEqual([s and s.paper_name for s in collection], ["S1", "S2", "S3", "S4", None])
+        self.assertEqual(len(P.PrinterSettings.PaperSizeCollection([])), 0)
+        self.assertDotNetError("System.ArgumentNullException", P.PrinterSettings.PaperSizeCollection, None)
+
+    def test_strings(self):
+        strings = P.PrinterSettings.StringCollection(["a", "b"])
+        self.assertEqual(strings.add(None), 2)
+        self.assertEqual(strings.add("c"), 3)
+        self.assertEqual(list(strings), ["a", "b", None, "c"])
+        self.assertEqual(strings[1:], ["b", None, "c"])
+        self.assertIn("c", strings)
+        self.assertEqual(strings + ["d"], ["a", "b", None, "c", "d"])
+
+    def test_copy_to(self):
+        import generic_support
+        generic = generic_support.Generic()
+        collection = P.PrinterSettings.PaperSourceCollection(list(P.PrinterSettings().paper_sources))
+        # A .NET PaperSource[] (no Python type of its own: held by the wrapper of another array type).
+        handle = generic._new_array(b"AC7C9D35", 5)
+        target = generic_support.probe.wrap_object(generic_support.array_type("B0C6ACAA"), handle)
+        collection.copy_to(target, 1)
+        held = generic.describe(target).split(";")
+        self.assertEqual([e.startswith("System.Drawing.Printing.PaperSource") for e in held],
+                         [False, True, True, True, False], held)
+        self.assertEqual((held[0], held[4]), ("null", "null"))
+        self.assertDotNetError("System.ArgumentException", collection.copy_to, target, 3)
+        self.assertDotNetError("System.ArgumentOutOfRangeException", collection.copy_to, target, -1)
+        collection.copy_to([None] * 3, 0)  # read into a temporary array
+        self.assertDotNetError("System.ArgumentException", collection.copy_to, [None] * 2, 0)
 
 
 class PageSettingsTest(PrintingTestCase):

@@ -45,6 +45,10 @@ std::shared_ptr<gs::GenObject> part_of(const gs::GenObject& object, const char* 
 // page settings new printer settings of their own).
 std::shared_ptr<gs::GenObject> new_printer_settings();
 std::shared_ptr<gs::GenObject> new_page_settings(const ObjectPtr& printer);
+// A paper size or source as a printer reports it (a printer's sizes are
+// not custom: they do not change).
+std::shared_ptr<gs::GenObject> new_paper_size(int32_t raw_kind, std::u16string name, int32_t width, int32_t height);
+std::shared_ptr<gs::GenObject> new_paper_source(int32_t raw_kind, std::u16string name);
 // PageSettings.Clone: a copy with copies of its margins.
 ObjectPtr clone_page_settings(const gs::GenObject& page);
 // Whether printer settings name the installed printer; check_printer

@@ -41,23 +41,8 @@ constexpr Resolution kResolutions[] = {{-4, 600, 600}, {-3, 300, 300}, {-2, 150,
 
 std::shared_ptr<gs::GenObject> make(const char* type) { return std::make_shared<gs::GenObject>(type); }
 
-ObjectPtr paper_size(const Paper& paper) {
-    auto size = make(kPaperSizeType);
-    size->set("Kind", int64_t{paper.kind});
-    size->set("RawKind", int64_t{paper.kind});
-    size->set("PaperName", std::u16string(paper.name));
-    size->set("Width", int64_t{paper.width});
-    size->set("Height", int64_t{paper.height});
-    return size;
-}
-
-ObjectPtr paper_source(const Source& source) {
-    auto object = make(kPaperSourceType);
-    object->set("Kind", int64_t{source.kind});
-    object->set("RawKind", int64_t{source.kind});
-    object->set("SourceName", std::u16string(source.name));
-    return object;
-}
+ObjectPtr paper_size(const Paper& paper) { return new_paper_size(paper.kind, paper.name, paper.width, paper.height); }
+ObjectPtr paper_source(const Source& source) { return new_paper_source(source.kind, source.name); }
 
 ObjectPtr resolution(const Resolution& r) {
     auto object = make(kResolutionType);
