@@ -438,6 +438,13 @@ class PrintJobTest(PrintingTestCase):
             document.printer_settings = settings
             self.assertEqual((document.document_name, document.origin_at_margins), ("Report", True))
             self.assertEqual(document.printer_settings.copies, 3)
+            controller = P.StandardPrintController()
+            document.print_controller = controller
+            back = document.print_controller
+            self.assertIs(type(back), P.PrintController)  # the declared type
+            self.assertTrue(back == controller and controller == back)
+            with self.assertRaises(TypeError):
+                del document.document_name
         self.assertEqual(self.set_handlers(handle_of(P.PrinterSettings()), 1, 0), -1)
         self.assertEqual(self.set_handlers(handle_of(document), 0, 0), -1)
 
