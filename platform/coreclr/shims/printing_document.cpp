@@ -68,9 +68,9 @@ public:
         return graphics_on(image);
     }
 
-    void end_page(const ObjectPtr& document, const ObjectPtr& e) {
+    void end_page(const ObjectPtr&, const ObjectPtr& e) {
         if (!e) throw_null_reference();
-        if (!preview) count_printed_page(document);
+        if (!preview) count_printed_page();
     }
 
     void end_print(const ObjectPtr&, const ObjectPtr& e) {

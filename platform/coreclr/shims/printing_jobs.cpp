@@ -59,7 +59,7 @@ void Document::print_page(gs::GenObject& e, int page) {
 
 void Document::end_print(gs::GenObject& e) { raised("EndPrint", bool_of(e, "Cancel") ? "cancelled" : "done"); }
 
-void count_printed_page(const ObjectPtr&) { ++g_printed_pages; }
+void count_printed_page() { ++g_printed_pages; }
 long long printed_pages() { return g_printed_pages.load(); }
 
 }  // namespace velmora::standin::printing

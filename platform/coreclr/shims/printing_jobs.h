@@ -32,7 +32,7 @@ private:
 };
 
 // Counts a page the stand-in printer received from a standard controller.
-void count_printed_page(const ObjectPtr& document);
+void count_printed_page();
 long long printed_pages();
 
 }  // namespace velmora::standin::printing
