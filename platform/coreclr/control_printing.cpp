@@ -6,10 +6,10 @@ using namespace velmora::standin;
 
 extern "C" {
 
-int velmora_standin_printing_set_handlers(void* document, int pages, int landscape_page) {
+int velmora_standin_printing_set_handlers(void* document, int pages, int landscape_page, unsigned argb) {
     auto held = std::dynamic_pointer_cast<printing::Document>(try_deref(document));
     if (!held || pages < 1 || landscape_page < 0) return -1;
-    held->set_handlers(pages, landscape_page);
+    held->set_handlers(pages, landscape_page, argb);
     return 0;
 }
 

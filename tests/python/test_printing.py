@@ -13,6 +13,7 @@ from paint_support import handle_of
 from velmora.mirotal import Point, Rectangle, Size, printing as P
 
 PRINTER = "Velmora Stand-in Printer"
+BLUE = 0xFF0000FF
 # Units per hundredth of an inch (PrinterUnit.DISPLAY).
 PER_DISPLAY = {P.PrinterUnit.DISPLAY: 1.0, P.PrinterUnit.THOUSANDTHS_OF_AN_INCH: 10.0,
                P.PrinterUnit.HUNDREDTHS_OF_A_MILLIMETER: 25.4, P.PrinterUnit.TENTHS_OF_A_MILLIMETER: 2.54}
@@ -21,7 +22,8 @@ PER_DISPLAY = {P.PrinterUnit.DISPLAY: 1.0, P.PrinterUnit.THOUSANDTHS_OF_AN_INCH:
 def controls():
     lib = support.standin().lib
     set_handlers = lib.velmora_standin_printing_set_handlers
-    set_handlers.restype, set_handlers.argtypes = ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    set_handlers.restype, set_handlers.argtypes = (ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                                ctypes.c_uint])
     printed = lib.velmora_standin_printing_printed_pages
     printed.restype, printed.argtypes = ctypes.c_longlong, []
     return set_handlers, printed
@@ -354,7 +356,7 @@ class PrintJobTest(PrintingTestCase):
         document = P.PrintDocument()
         controller = P.PreviewPrintController()
         document.print_controller = controller
-        self.assertEqual(self.set_handlers(handle_of(document), 3, 2), 0)
+        self.assertEqual(self.set_handlers(handle_of(document), 3, 2, BLUE), 0)
         document.print()
         self.assertEqual(self.events(), [
             "BeginPrint|1",
@@ -366,11 +368,19 @@ class PrintJobTest(PrintingTestCase):
         self.assertEqual(len(pages), 3)
         sizes = [(p.physical_size.width, p.physical_size.height) for p in pages]
         self.assertEqual(sizes, [(850, 1100), (1100, 850), (850, 1100)])
-        from velmora.mirotal import Image
+        from velmora.mirotal import Bitmap, Image
         self.assertTrue(all(isinstance(p.image, Image) for p in pages))
+        # PrintPage filled each page's margin bounds; the margins stay blank.
+        for page, (width, height) in zip(pages, sizes):
+            bitmap = Bitmap(page.image)
+            with self.subTest(size=(width, height)):
+                inside = [(100, 100), (width - 101, height - 101), (width // 2, height // 2)]
+                outside = [(99, 99), (width - 100, height - 100), (0, height - 1)]
+                self.assertEqual([bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF for x, y in inside], [BLUE] * 3)
+                self.assertEqual([bitmap.get_pixel(x, y).a for x, y in outside], [0] * 3)
         self.assertEqual(document.default_page_settings.landscape, False)  # the job changed a copy
 
-        self.set_handlers(handle_of(document), 1, 0)
+        self.set_handlers(handle_of(document), 1, 0, 0)
         document.print()
         self.assertEqual(len(controller.get_preview_page_info()), 1)  # a new job starts a new preview
 
@@ -379,7 +389,7 @@ class PrintJobTest(PrintingTestCase):
         self.assertIsInstance(document.print_controller, P.PrintController)
         self.assertIs(document.print_controller.is_preview, False)
         before = self.printed()
-        self.set_handlers(handle_of(document), 2, 0)
+        self.set_handlers(handle_of(document), 2, 0, BLUE)
         document.print()
         self.assertEqual(self.printed() - before, 2)
         self.assertEqual(self.events()[0], "BeginPrint|2")  # PrintAction.PRINT_TO_PRINTER
@@ -419,12 +429,18 @@ class PrintJobTest(PrintingTestCase):
         self.assertIs(P.StandardPrintController().is_preview, False)
         controller.on_start_print(document, P.PrintEventArgs())
         e = P.PrintPageEventArgs(None, Rectangle(10, 10, 180, 80), Rectangle(0, 0, 200, 100), P.PageSettings())
-        from velmora.mirotal import Graphics
-        self.assertIsInstance(controller.on_start_page(document, e), Graphics)
+        from velmora.mirotal import Bitmap, Color, Graphics
+        graphics = controller.on_start_page(document, e)
+        self.assertIsInstance(graphics, Graphics)
+        graphics.clear(Color.red)  # draws on the page the preview keeps
         controller.on_end_page(document, e)
         controller.on_end_print(document, P.PrintEventArgs())
         pages = controller.get_preview_page_info()
         self.assertEqual([(p.physical_size.width, p.physical_size.height) for p in pages], [(200, 100)])
+        page = Bitmap(pages[0].image)
+        self.assertEqual(page.get_pixel(199, 99).to_argb(), Color.red.to_argb())
+        with self.assertRaises(RuntimeError):  # the page is 200 pixels wide
+            page.get_pixel(200, 0)
         self.assertDotNetError("System.NullReferenceException", controller.on_start_page, document, None)
         self.assertEqual(self.events(), [])  # the document's events belong to print()
 
@@ -445,8 +461,8 @@ class PrintJobTest(PrintingTestCase):
             self.assertTrue(back == controller and controller == back)
             with self.assertRaises(TypeError):
                 del document.document_name
-        self.assertEqual(self.set_handlers(handle_of(P.PrinterSettings()), 1, 0), -1)
-        self.assertEqual(self.set_handlers(handle_of(document), 0, 0), -1)
+        self.assertEqual(self.set_handlers(handle_of(P.PrinterSettings()), 1, 0, 0), -1)
+        self.assertEqual(self.set_handlers(handle_of(document), 0, 0, 0), -1)
 
 
 if __name__ == "__main__":

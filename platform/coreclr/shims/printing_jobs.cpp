@@ -2,9 +2,13 @@
 // page count (printing_jobs.h).
 #include "printing_jobs.h"
 
+#include <cairo.h>
+
 #include <atomic>
 #include <cstring>
 #include <string>
+
+#include "surface_model.h"
 
 using namespace velmora::standin;
 
@@ -29,10 +33,11 @@ std::string rectangle(const gs::GenObject& e, const char* property) {
 
 }  // namespace
 
-void Document::set_handlers(int pages, int landscape_page) {
+void Document::set_handlers(int pages, int landscape_page, uint32_t argb) {
     std::lock_guard lock(mutex_);
     pages_ = pages;
     landscape_page_ = landscape_page;
+    argb_ = argb;
 }
 
 void Document::begin_print(gs::GenObject& e) { raised("BeginPrint", std::to_string(int_of(e, "PrintAction"))); }
@@ -49,9 +54,24 @@ void Document::query_page_settings(gs::GenObject& e, int page) {
 
 void Document::print_page(gs::GenObject& e, int page) {
     int pages;
+    uint32_t argb;
     {
         std::lock_guard lock(mutex_);
         pages = pages_;
+        argb = argb_;
+    }
+    auto graphics = std::dynamic_pointer_cast<drawing::GraphicsObject>(object_of(e, "Graphics"));
+    if (graphics && argb >> 24) {
+        drawing::RectangleRec r{};
+        gs::Value value = e.get("MarginBounds");
+        if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == sizeof r)
+            std::memcpy(&r, bytes->data(), sizeof r);
+        graphics->paint([&](cairo_t* cr) {
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+            cairo_set_source_rgba(cr, (argb >> 16 & 0xFF) / 255.0, (argb >> 8 & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                                  (argb >> 24) / 255.0);
+            cairo_fill(cr);
+        });
     }
     e.set("HasMorePages", page < pages);
     raised("PrintPage", std::to_string(page) + "|" + rectangle(e, "PageBounds") + "|" + rectangle(e, "MarginBounds"));

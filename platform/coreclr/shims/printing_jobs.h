@@ -15,10 +15,12 @@ class Document : public gs::GenObject {
 public:
     Document() : GenObject("System.Drawing.Printing.PrintDocument") {}
 
-    // PrintPage asks for another page until `pages` pages were printed;
-    // QueryPageSettings turns page `landscape_page` (from 1; 0: none) to
-    // landscape. A document whose handlers were never set prints one page.
-    void set_handlers(int pages, int landscape_page);
+    // PrintPage fills the page's margin bounds with `argb` (none when its
+    // alpha is 0) and asks for another page until `pages` pages were
+    // printed; QueryPageSettings turns page `landscape_page` (from 1; 0:
+    // none) to landscape. A document whose handlers were never set prints
+    // one blank page.
+    void set_handlers(int pages, int landscape_page, uint32_t argb);
 
     void begin_print(gs::GenObject& e);
     void query_page_settings(gs::GenObject& e, int page);
@@ -29,6 +31,7 @@ private:
     std::mutex mutex_;
     int pages_ = 1;
     int landscape_page_ = 0;
+    uint32_t argb_ = 0;
 };
 
 // Counts a page the stand-in printer received from a standard controller.
