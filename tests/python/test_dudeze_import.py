@@ -115,7 +115,9 @@ class RegistrationTablesTest(unittest.TestCase):
 class ModuleTreeTest(DudezeTestCase):
 
     def test_attributes_in_the_order_they_are_added(self):
-        enums = [name for name in byte_order(ENUM_NAMES) if name in ENUMS]
+        enums = byte_order(ENUM_NAMES)
+        self.assertEqual(set(ENUMS), set(ENUM_NAMES))
+        self.assertEqual((enums[0], enums[-1]), ("AudioPlayModePreset", "ZoomLayout"))
         expected = (["_FieldDescrType", "_MixMethodDescrType"] + SUB_NAMESPACES + enums +
                     byte_order(r[0] for r in ROWS) + ENTRY_ATTRIBUTES)
         self.assertEqual([k for k in vars(dudeze) if not k.startswith("__")], expected)
@@ -265,6 +267,18 @@ class EnumerationsTest(DudezeTestCase):
     def test_values_are_not_sequential(self):
         self.assertNotEqual([int(m) for m in dudeze.LoadFormat], list(range(len(dudeze.LoadFormat))))
 
+    def test_widths_decide_the_sign(self):
+        # The stand-in's values use the whole range of each width: an 8-bit
+        # value read with the wrong signedness would come out changed.
+        for name, (_, width, _) in ENUMS.items():
+            with self.subTest(name):
+                values = [int(m) for m in getattr(dudeze, name)]
+                if width == "uint8" and len(values) > 2:
+                    self.assertTrue(any(v > 127 for v in values))
+                if width == "int8":
+                    self.assertTrue(any(v < 0 for v in values))
+        self.assertEqual(sum(w == "uint8" for _, w, _ in ENUMS.values()), 6)
+
 
 class EntryTest(DudezeTestCase):
 
@@ -410,9 +424,7 @@ class RootFailureTest(unittest.TestCase):
             ((-1002, "velmora.dudeze.dudezehow"), [["ImportError", module_error(-1002, root, root + ".dudezehow")]]),
             ((-1015, "velmora.dudeze.theme.IThemeable"), [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
             ((-1015, "velmora.dudeze.AdjustValue"), [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
-            ((-1013, "velmora.dudeze.ZoomLayout" if "ZoomLayout" in ENUMS else "velmora.dudeze.VideoPlayModePreset"),
-             [["ImportError", type_error(-1013, root + (".ZoomLayout" if "ZoomLayout" in ENUMS
-                                                          else ".VideoPlayModePreset"))]]),
+            ((-1013, "velmora.dudeze.ZoomLayout"), [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
             ((-1014, "velmora.dudeze.LoadFormat"), [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
             ((-1017, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1017, root + ".Presentation")]]),
             ((-1018, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1018, root + ".Presentation")]]),
