@@ -1,8 +1,9 @@
 """The import of velmora.dudeze: the module's attributes in the order they
-are added, its versions and runtime namespace, and the failure codes of the
-start-up, each failure in a fresh interpreter followed by a second import in
-the same process. The tables are the module's contract, written out
-independently of the type descriptions that build it."""
+are added, its versions and runtime namespace, every root type and
+enumeration with its name, base, registry entry, marker attributes and
+static members. The tables are the module's contract, written out
+independently of the type descriptions that build it (the failures of the
+import: test_dudeze_import_failures.py)."""
 import ctypes
 import enum
 import gc
@@ -12,8 +13,6 @@ import unittest
 import velmora_support
 import velmora.dudeze as dudeze
 from dudeze_tables import BASES, ENUMS, ENUM_NAMES, ROWS
-from dudeze_failures import (assert_chain, import_error, inject, injected, missing_method, module_error,
-                             run_child, type_error)
 
 # The drawing capsules the module imports, in their order.
 CAPSULES = [
@@ -318,137 +317,6 @@ class EntryTest(DudezeTestCase):
                 capsule = getattr(module, attribute)
                 self.assertEqual(type(capsule).__name__, "PyCapsule")
                 self.assertIn('"%s"' % name, repr(capsule))
-
-
-PRINTER_SETTINGS = "velmora.mirotal.printing._C_APIT_PrinterSettings"
-TAKE_CAPSULE = ("import velmora.mirotal as mi\n"
-                "saved = mi.printing._C_APIT_PrinterSettings\n")
-RESTORE_CAPSULE = "mi.printing._C_APIT_PrinterSettings = saved"
-
-
-class EntryFailureTest(unittest.TestCase):
-
-    def test_drawing_module_unavailable(self):
-        result = run_child(self, prepare="import velmora.kelvane\nsys.modules['velmora.mirotal'] = None",
-                           cleanup="sys.modules.pop('velmora.mirotal')")
-        chain = result["chain"]
-        self.assertEqual(chain[:2], [
-            ["ImportError", import_error(-1009), True],
-            ["ImportError", "Unable to import module dependencies. Cannot import the velmora.mirotal module. The "
-                            "module not found or errors occurred while initializing it.", True]])
-        self.assertEqual(chain[-1][0], "ModuleNotFoundError")
-        self.assertIsNone(result["again"])
-
-    def test_a_capsule_missing_or_misnamed(self):
-        cases = [("missing", TAKE_CAPSULE + "del mi.printing._C_APIT_PrinterSettings", "AttributeError"),
-                 ("another capsule's name", TAKE_CAPSULE + "mi.printing._C_APIT_PrinterSettings = mi._C_APIT_Image",
-                  "AttributeError"),
-                 ("not a capsule", TAKE_CAPSULE + "mi.printing._C_APIT_PrinterSettings = 7", "AttributeError")]
-        for name, prepare, innermost in cases:
-            with self.subTest(name):
-                result = run_child(self, prepare=prepare, cleanup=RESTORE_CAPSULE)
-                chain = result["chain"]
-                self.assertEqual([entry[:2] for entry in chain[:2]], [
-                    ["ImportError", import_error(-1009)],
-                    ["ImportError", "can't import capsule '%s'" % PRINTER_SETTINGS]])
-                self.assertEqual([entry[0] for entry in chain[2:]], [innermost])
-                self.assertTrue(all(entry[2] for entry in chain[:-1]))
-                self.assertIsNone(result["again"])
-
-    def test_runtime_module_refused_by_this_module_only(self):
-        # The drawing module accepted the runtime module when it was imported.
-        prepare = ("import velmora.mirotal, types\n"
-                   "saved = sys.modules['velmora.kelvane']\n"
-                   "sys.modules['velmora.kelvane'] = types.ModuleType('velmora.kelvane')")
-        result = run_child(self, prepare=prepare, cleanup="sys.modules['velmora.kelvane'] = saved")
-        chain = result["chain"]
-        self.assertEqual(chain[0], ["ImportError", import_error(-1008), True])
-        self.assertIn("velmora.kelvane", chain[1][1])
-        self.assertIsNone(result["again"])
-
-    def test_clr_join_refused(self):
-        exchange = "Velmora.Tessfold.Interop.ExchangeHost"
-        objects = "Velmora.Tessfold.Interop.ObjectHost"
-        for shim, method in [(exchange, "GetTypeName"), (objects, "GetHashOfObj")]:
-            with self.subTest(shim):
-                # Missing in the presentation assembly only: the drawing
-                # module, bound under its own assembly, imports.
-                env = {"VELMORA_STANDIN_MISSING_METHODS": "WrpInterop.Velmora.Dudeze/%s::%s" % (shim, method)}
-                result = run_child(self, env, after="result['drawing'] = str(sys.modules['velmora.mirotal'].VERSION)")
-                assert_chain(self, result, [["ImportError", import_error(-1007)],
-                                            ["TypeError", missing_method(shim, method)]])
-                self.assertEqual(result["again"], import_error(-1007))
-        prepare = ("import ctypes, os, velmora.mirotal\n"
-                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
-                   "standin.velmora_standin_throw_next(b'%s', b'InitServices', "
-                   "b'System.InvalidOperationException', b'refused')" % exchange)
-        result = run_child(self, prepare=prepare, after="result['view'] = m.VERSION.view")
-        assert_chain(self, result, [["ImportError", import_error(-1007)],
-                                    ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
-        # The host is joined once the exception is gone.
-        self.assertIsNone(result["again"])
-        self.assertEqual(result["view"], "22.10.0.0")
-
-    def test_steps_after_the_root_namespace(self):
-        after = "result['names'] = [k for k in vars(m) if not k.startswith('__')][-4:]"
-        for code in (-1005, -1004, -1001, -1019):
-            with self.subTest(code):
-                result = run_child(self, inject((code, "velmora.dudeze")), after=after)
-                assert_chain(self, result, [["ImportError", import_error(code)], injected(code, "velmora.dudeze")])
-                # A second import builds the module afresh and completes it.
-                self.assertIsNone(result["again"])
-                self.assertEqual(result["names"], ["_tessfold", "_ModuleVersionType", "VERSION",
-                                                   "_BACKWARD_COMPATIBILITY_THRESHOLD"])
-
-    def test_root_module_cannot_be_created(self):
-        result = run_child(self, inject((-1003, "velmora.dudeze")))
-        assert_chain(self, result, [["ImportError", import_error(-1006)],
-                                    ["ImportError", module_error(-1003, "velmora.dudeze")],
-                                    injected(-1003, "velmora.dudeze")])
-        self.assertIsNone(result["again"])
-
-
-
-class RootFailureTest(unittest.TestCase):
-    """Failures of the root namespace's stages, beneath code -1006."""
-
-    def assert_root_failure(self, env, chain, again=None, after="pass"):
-        result = run_child(self, env, after=after)
-        assert_chain(self, result, [["ImportError", import_error(-1006)]] + chain)
-        self.assertEqual(result["again"], again)
-        return result
-
-    def test_a_stage_fails(self):
-        root = "velmora.dudeze"
-        cases = [
-            ((-1002, "velmora.dudeze.dudezehow"), [["ImportError", module_error(-1002, root, root + ".dudezehow")]]),
-            ((-1015, "velmora.dudeze.theme.IThemeable"), [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
-            ((-1015, "velmora.dudeze.AdjustValue"), [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
-            ((-1013, "velmora.dudeze.ZoomLayout"), [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
-            ((-1014, "velmora.dudeze.LoadFormat"), [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
-            ((-1017, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1017, root + ".Presentation")]]),
-            ((-1018, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1018, root + ".Presentation")]]),
-            ((-1016, "velmora.dudeze.PptException"), [["ImportError", type_error(-1016, root + ".PptException")]]),
-            ((-1014, "velmora.dudeze.ZoomObject"), [["ImportError", type_error(-1014, root, root + ".ZoomObject")]]),
-            ((-1020, "last_vieved_slide"),
-             [["ImportError", type_error(-1020, root + ".Hyperlink", "last_vieved_slide")]]),
-            # A sub-namespace's own error stands, with no code of the root's.
-            ((-1003, "velmora.dudeze.theme"), [["ImportError", module_error(-1003, root + ".theme")]]),
-        ]
-        for fault, chain in cases:
-            with self.subTest(fault):
-                # The fault hits once: a second import in the process builds
-                # the whole module.
-                self.assert_root_failure(inject(fault), chain + [injected(*fault)],
-                                         after="result['n'] = len(vars(m))")
-
-    def test_an_enumeration_whose_host_cannot_bind(self):
-        shim = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_LoadForm_B7C5D3BA"
-        env = {"VELMORA_STANDIN_MISSING_METHODS": "%s::getsa_Pptx" % shim}
-        self.assert_root_failure(env, [
-            ["ImportError", type_error(-1013, "velmora.dudeze.LoadFormat")],
-            ["ImportError", "enum type 'velmora.dudeze.LoadFormat' is not initialized"],
-            ["TypeError", missing_method(shim, "getsa_Pptx")]], again=import_error(-1006))
 
 
 if __name__ == "__main__":
