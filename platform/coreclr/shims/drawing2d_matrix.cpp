@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "drawing2d_support.h"
+#include "drawing_paint.h"
 #include "standin.h"
 
 namespace velmora::standin::drawing2d {
@@ -30,8 +31,16 @@ std::shared_ptr<PathObject> path_of(void* handle) { return deref_as<PathObject>(
 
 double pen_width(void* pen) {
     if (!pen) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'pen')"};
-    auto object = std::dynamic_pointer_cast<gen::GenObject>(deref(pen));
-    double width = object ? gen::get_float(pen, "Width") : 0;
+    // Pens are the paint model's (drawing_paint.h); a generated object with
+    // a Width stands in for one elsewhere.
+    ObjectPtr object = deref(pen);
+    double width = 0;
+    if (auto paint = std::dynamic_pointer_cast<drawing::PenObject>(object)) {
+        paint->check();
+        width = paint->state.width;
+    } else if (std::dynamic_pointer_cast<gen::GenObject>(object)) {
+        width = gen::get_float(pen, "Width");
+    }
     return width > 0 ? width : 1.0;
 }
 
