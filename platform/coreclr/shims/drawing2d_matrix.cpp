@@ -31,17 +31,10 @@ std::shared_ptr<PathObject> path_of(void* handle) { return deref_as<PathObject>(
 
 double pen_width(void* pen) {
     if (!pen) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'pen')"};
-    // Pens are the paint model's (drawing_paint.h); a generated object with
-    // a Width stands in for one elsewhere.
-    ObjectPtr object = deref(pen);
-    double width = 0;
-    if (auto paint = std::dynamic_pointer_cast<drawing::PenObject>(object)) {
-        paint->check();
-        width = paint->state.width;
-    } else if (std::dynamic_pointer_cast<gen::GenObject>(object)) {
-        width = gen::get_float(pen, "Width");
-    }
-    return width > 0 ? width : 1.0;
+    auto object = std::dynamic_pointer_cast<drawing::PenObject>(deref(pen));
+    if (!object) return 1.0;
+    object->check();
+    return object->state.width > 0 ? object->state.width : 1.0;
 }
 
 void check_order(int32_t order) {
