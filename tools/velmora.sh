@@ -20,6 +20,10 @@ install_missing() {
   command -v g++ >/dev/null || need+=(g++)
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
+  command -v pkg-config >/dev/null || need+=(pkg-config)
+  pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+  pkg-config --exists libpng 2>/dev/null || need+=(libpng-dev)
+  pkg-config --exists libjpeg 2>/dev/null || need+=(libjpeg-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""
