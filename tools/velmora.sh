@@ -24,6 +24,7 @@ install_missing() {
   pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
   pkg-config --exists libpng 2>/dev/null || need+=(libpng-dev)
   pkg-config --exists libjpeg 2>/dev/null || need+=(libjpeg-dev)
+  [ -f /usr/include/gif_lib.h ] || need+=(libgif-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

@@ -83,6 +83,33 @@ def read_png(data):
     return width, height, rows
 
 
+def gif_bytes(width, height, palette, frames, transparent=None):
+    """A GIF file of frames (rows of indices into a palette of four (r, g, b)
+    colours), each frame covering the screen. Its LZW data sends a clear code
+    before every pixel, so that every code is three bits wide."""
+    out = b"GIF89a" + struct.pack("<2H3B", width, height, 0xF1, 0, 0)
+    out += b"".join(bytes(c) for c in palette)
+    for frame in frames:
+        flags = 1 if transparent is not None else 0
+        out += b"\x21\xf9\x04" + struct.pack("<BHB", flags, 0, transparent or 0) + b"\0"
+        out += b"\x2c" + struct.pack("<4HB", 0, 0, width, height, 0)
+        codes = [c for row in frame for index in row for c in (4, index)] + [5]
+        bits = value = 0
+        data = bytearray()
+        for code in codes:
+            value |= code << bits
+            bits += 3
+            while bits >= 8:
+                data.append(value & 0xFF)
+                value >>= 8
+                bits -= 8
+        if bits:
+            data.append(value)
+        out += b"\x02" + b"".join(bytes([len(data[i:i + 255])]) + bytes(data[i:i + 255])
+                                  for i in range(0, len(data), 255)) + b"\0"
+    return out + b"\x3b"
+
+
 def bmp_dib(width, height, pixels):
     """A 32-bit icon DIB (BITMAPINFOHEADER, doubled height, rows bottom-up, AND mask)."""
     header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, 0, 0, 0, 0, 0)

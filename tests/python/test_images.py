@@ -63,7 +63,7 @@ class ImageTestCase(support.LiveHandlesTestCase):
 
 class SaveLoadTest(ImageTestCase):
     # format, the pixels saved, how far a pixel may move
-    FORMATS = [("png", PIXELS, 0), ("bmp", PIXELS, 0), ("jpeg", flat(16, 8, (200, 40, 90, 255)), 6)]
+    FORMATS = [("png", PIXELS, 0), ("bmp", PIXELS, 0), ("gif", PIXELS, 0), ("jpeg", flat(16, 8, (200, 40, 90, 255)), 6)]
 
     def saved(self, bitmap, name, target, fmt):
         if target == "file":
@@ -82,7 +82,7 @@ class SaveLoadTest(ImageTestCase):
                 with self.subTest(format=name, target=target):
                     where, data = self.saved(bitmap_of(pixels), "round." + name, target, fmt)
                     self.assertEqual(data[:2],
-                                     {"png": b"\x89P", "bmp": b"BM", "jpeg": b"\xff\xd8"}[name])
+                                     {"png": b"\x89P", "bmp": b"BM", "gif": b"GI", "jpeg": b"\xff\xd8"}[name])
                     if target == "file":
                         image, bitmap = Image.from_file(where), Bitmap(where)
                     else:
@@ -110,6 +110,23 @@ class SaveLoadTest(ImageTestCase):
         translucent = files.png_bytes(1, 1, [[(200, 100, 50, 128)]])
         self.assertTrue(near(pixels_of(Bitmap(io.BytesIO(translucent))), [[(200, 100, 50, 128)]], 1))
 
+    def test_gif_frames(self):
+        palette = [(0, 0, 0), (255, 0, 0), (0, 255, 0), (0, 0, 255)]
+        data = files.gif_bytes(3, 2, palette, [[[1, 2, 3], [0, 0, 1]], [[3, 3, 3], [2, 2, 0]]], transparent=0)
+        bitmap = Bitmap(io.BytesIO(data))
+        self.assertEqual(bitmap.get_frame_count(FrameDimension.time), 2)
+        self.assertEqual(pixels_of(bitmap), [[(255, 0, 0, 255), (0, 255, 0, 255), (0, 0, 255, 255)],
+                                             [(0, 0, 0, 0), (0, 0, 0, 0), (255, 0, 0, 255)]])
+        self.assertEqual(bitmap.select_active_frame(FrameDimension.time, 1), 0)
+        self.assertEqual(pixels_of(bitmap)[1], [(0, 255, 0, 255), (0, 255, 0, 255), (255, 0, 0, 255)])
+        with self.assertRaises(RuntimeError) as caught:
+            bitmap.select_active_frame(FrameDimension.time, 2)
+        self.assertEqual(str(caught.exception), NOT_VALID)
+        many = bitmap_of([[(x * 8, y * 8, 100, 255) for x in range(32)] for y in range(16)])  # 512 colours
+        stream = io.BytesIO()
+        many.save(stream, ImageFormat.gif)
+        self.assertTrue(near(pixels_of(Bitmap(io.BytesIO(stream.getvalue()))), pixels_of(many), 26))
+
     def test_save_keeps_the_format_read(self):
         path = self.files.path("kept.bmp")
         bitmap_of(PIXELS).save(path, ImageFormat.bmp)
@@ -134,7 +151,7 @@ class SaveLoadTest(ImageTestCase):
         self.assertEqual(str(caught.exception),
                          proxy_error("System.ArgumentNullException", "Value cannot be null. (Parameter 'filename')"))
         with self.assertRaises(RuntimeError) as caught:
-            bitmap.save(io.BytesIO(), ImageFormat.gif)
+            bitmap.save(io.BytesIO(), ImageFormat.tiff)
         self.assertIn("ExternalException", str(caught.exception))
 
     def test_jpeg_quality_reaches_the_encoder(self):
@@ -166,6 +183,7 @@ class BadDataTest(ImageTestCase):
         ("PNG with a broken chunk", PNG[:40] + b"\0" * 10 + PNG[50:]),
         ("truncated JPEG", b"\xff\xd8\xff\xe0\0\x10JFIF\0"),
         ("truncated BMP", b"BM" + b"\0" * 20),
+        ("truncated GIF", files.gif_bytes(2, 1, [(0, 0, 0)] * 4, [[[1, 2]]])[:30]),
         ("BMP with a huge size", b"BM" + b"\0" * 8 + b"\x36\0\0\0" + b"\x28\0\0\0" + b"\xff\xff\xff\x7f" * 2 +
          b"\1\0\x18\0" + b"\0" * 24),
         ("ICO entry outside the file", files.ico_bytes([(2, 2, PNG)])[:22] + b"\0" * 4),
@@ -359,9 +377,9 @@ class IdentityTest(ImageTestCase):
         formats = {f.guid: name for name, f in ((n, getattr(ImageFormat, n)) for n, _ in self.FORMATS)}
         encoders = ImageCodecInfo.get_image_encoders()
         self.assertEqual([(c.mime_type, formats[c.format_id]) for c in encoders],
-                         [("image/bmp", "bmp"), ("image/jpeg", "jpeg"), ("image/png", "png")])
+                         [("image/bmp", "bmp"), ("image/jpeg", "jpeg"), ("image/gif", "gif"), ("image/png", "png")])
         decoders = ImageCodecInfo.get_image_decoders()
-        self.assertEqual([c.mime_type for c in decoders], ["image/bmp", "image/jpeg", "image/png", "image/x-icon"])
+        self.assertEqual([c.mime_type for c in decoders], ["image/bmp", "image/jpeg", "image/gif", "image/png", "image/x-icon"])
         for codec in encoders:
             with self.subTest(codec=codec.codec_name):
                 self.assertTrue(codec.flags & imaging.ImageCodecFlags.ENCODER)

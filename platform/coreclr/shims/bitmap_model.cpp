@@ -130,6 +130,12 @@ void* new_image(const char* type_name, std::shared_ptr<BitmapModel> model) {
     return make_handle(std::make_shared<ImageObject>(type_name, std::move(model)));
 }
 
+void* new_image(const char* type_name, std::vector<std::shared_ptr<BitmapModel>> frames) {
+    auto image = std::make_shared<ImageObject>(type_name, frames.front());
+    if (frames.size() > 1) image->images = std::move(frames);
+    return make_handle(image);
+}
+
 std::shared_ptr<ImageObject> image_object(void* handle) { return deref_as<ImageObject>(handle); }
 
 std::shared_ptr<BitmapModel> bitmap_model(void* handle) {

@@ -71,7 +71,7 @@ public:
     ObjectPtr clone() const override;
 
     std::shared_ptr<BitmapModel> model;
-    // An icon's images, the current one among them.
+    // An icon's images or a GIF's frames, the current one among them.
     std::vector<std::shared_ptr<BitmapModel>> images;
 };
 
@@ -80,6 +80,8 @@ constexpr const char* kIconType = "System.Drawing.Icon";
 constexpr const char* kMetafileType = "System.Drawing.Imaging.Metafile";
 
 void* new_image(const char* type_name, std::shared_ptr<BitmapModel> model);
+// An image of several frames, the first one current.
+void* new_image(const char* type_name, std::vector<std::shared_ptr<BitmapModel>> frames);
 // The image behind a handle (NullReferenceException, or InvalidCastException
 // for another object).
 std::shared_ptr<ImageObject> image_object(void* handle);

@@ -277,6 +277,7 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
     case RawFormat::png: return decode_png(data);
     case RawFormat::jpeg: return decode_jpeg(data);
     case RawFormat::bmp: return decode_bmp(data);
+    case RawFormat::gif: return decode_gif(data).front();
     case RawFormat::icon: {
         auto images = decode_icon(data);
         std::shared_ptr<BitmapModel> largest = images.front();
@@ -286,6 +287,11 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
     }
     default: throw_invalid_parameter();
     }
+}
+
+std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data) {
+    if (sniff(data) == RawFormat::gif) return decode_gif(data);
+    return {decode_image(data)};
 }
 
 Bytes encode_png(const BitmapModel& model) {

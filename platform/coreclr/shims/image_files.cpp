@@ -79,8 +79,9 @@ Bytes encode(const BitmapModel& model, RawFormat format, int quality) {
     case RawFormat::png: return encode_png(model);
     case RawFormat::jpeg: return encode_jpeg(model, quality);
     case RawFormat::bmp: return encode_bmp(model);
+    case RawFormat::gif: return encode_gif(model);
     case RawFormat::icon: return encode_icon({std::make_shared<BitmapModel>(model)});
-    default: generic_error();  // no encoder for GIF, TIFF, EXIF or the metafile formats
+    default: generic_error();  // no encoder for TIFF, EXIF or the metafile formats
     }
 }
 

@@ -9,16 +9,16 @@
 
 namespace velmora::standin::drawing {
 
-std::shared_ptr<BitmapModel> load_bitmap(const Bytes& data) {
+void* load_bitmap(const Bytes& data) {
     RawFormat format = sniff(data);
     if (format == RawFormat::wmf || format == RawFormat::emf) throw_invalid_parameter();
-    return decode_image(data);
+    return new_image(kBitmapType, decode_frames(data));
 }
 
 void* load_image(const Bytes& data) {
     RawFormat format = sniff(data);
     if (format == RawFormat::wmf || format == RawFormat::emf) return load_metafile(data);
-    return new_image(kBitmapType, decode_image(data));
+    return load_bitmap(data);
 }
 
 }  // namespace velmora::standin::drawing

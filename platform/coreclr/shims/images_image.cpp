@@ -97,6 +97,15 @@ int32_t call_000_GetFrameCount(Call&, void* handle, void* dimension) {
     if (dimension) velmora::standin::deref(dimension);
     return d::bitmap_model(handle)->frames;
 }
+// The frames of a GIF; other images have one.
+int32_t call_000_SelectActiveFrame(Call&, void* handle, void* dimension, int32_t frame_index) {
+    if (dimension) velmora::standin::deref(dimension);
+    auto image = d::image_object(handle);
+    std::size_t count = image->images.empty() || image->type_name() == d::kIconType ? 1 : image->images.size();
+    if (frame_index < 0 || static_cast<std::size_t>(frame_index) >= count) d::throw_invalid_parameter();
+    if (count > 1) image->model = image->images[static_cast<std::size_t>(frame_index)];
+    return 0;
+}
 void call_000_RotateFlip(Call&, void* handle, int32_t rotate_flip_type) { rotate_flip(*d::bitmap_model(handle), rotate_flip_type); }
 uint8_t call_000_IsExtendedPixelFormat(Call&, int32_t pixfmt) { return d::pixel_format::is_extended(pixfmt); }
 uint8_t call_000_IsCanonicalPixelFormat(Call&, int32_t pixfmt) { return d::pixel_format::is_canonical(pixfmt); }
@@ -210,10 +219,10 @@ void* lock_bits(void* handle, const void* rect_record, int32_t flags, int32_t fo
 }  // namespace
 
 namespace shim_0C548EAB_Bitmap {
-void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return new_bitmap(d::load_bitmap(d::read_file(filename, "filename"))); }
+void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return d::load_bitmap(d::read_file(filename, "filename")); }
 void* ctor_001_Bitmap(Call& call, const gs::StringArg* filename, bool) { return ctor_000_Bitmap(call, filename); }
 void* ctor_002_Bitmap(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return new_bitmap(d::load_bitmap(d::read_stream(call, stream, "stream"))); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_bitmap(d::read_stream(call, stream, "stream")); });
 }
 void* ctor_003_Bitmap(Call&, int32_t width, int32_t height) { return new_bitmap(std::make_shared<d::BitmapModel>(width, height)); }
 void* ctor_004_Bitmap(Call&, int32_t width, int32_t height, void* g) {

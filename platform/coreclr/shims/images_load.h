@@ -6,7 +6,8 @@
 
 namespace velmora::standin::drawing {
 
-std::shared_ptr<BitmapModel> load_bitmap(const Bytes& data);
+// A handle to a new Bitmap (with every frame of a GIF).
+void* load_bitmap(const Bytes& data);
 // A handle to a new Bitmap or Metafile.
 void* load_image(const Bytes& data);
 // A new Metafile; ArgumentException for bytes that are not a metafile.
