@@ -31,10 +31,10 @@ def _ctor_properties(t):
 
 _GET = {"int": "gs::get_int", "uint": "gs::get_uint", "float": "gs::get_float", "bool": "gs::get_bool"}
 _SET = {"bytes": "gs::set_bytes", "datetime": "gs::set_int", "int": "gs::set_int", "uint": "gs::set_uint", "float": "gs::set_float", "bool": "gs::set_bool",
-        "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_variant"}
+        "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_object"}
 _INIT = {"bytes": "gs::set_bytes", "datetime": "gs::init_int", "int": "gs::init_int", "uint": "gs::init_uint", "float": "gs::init_float", "bool": "gs::init_bool",
          "str": "gs::init_str", "handle": "gs::init_handle", "interface": "gs::init_variant",
-         "object": "gs::init_variant"}
+         "object": "gs::init_object"}
 
 
 _GENERIC = "velmora::standin::generic::"
