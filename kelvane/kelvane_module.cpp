@@ -4,9 +4,9 @@
 
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
-#include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_maintenance_host.h"
+#include "py_module_init.h"
 #include "py_module_protocol.h"
 
 namespace {
@@ -17,20 +17,7 @@ PyModuleDef kelvane_definition = {
     PyModuleDef_HEAD_INIT, kModuleName, nullptr, -1, nullptr,
 };
 
-PyObject* fail(PyObject* module, int code) {
-    Py_XDECREF(module);
-    return PyShlErr_ModulePyInitError(kModuleName, code);
-}
-
-int add_version(PyObject* module, const char* name, int32_t major, int32_t minor, const char* text) {
-    PyObject* version = PyShVersionAttr_Create(major, minor, 0, 0, text);
-    if (!version) return -1;
-    if (PyModule_AddObject(module, name, version) < 0) {
-        Py_DECREF(version);
-        return -1;
-    }
-    return 0;
-}
+PyObject* fail(PyObject* module, int code) { return module_init::fail(kModuleName, module, code); }
 
 PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
@@ -42,8 +29,9 @@ PyObject* create_module() {
     if (!module) return fail(nullptr, -1010);
     if (initialize_maintenance_host(module) < 0) return fail(module, -1011);
     if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0) return fail(module, -1004);
-    if (add_version(module, "VERSION", 22, 9, "22.9.0.0") < 0) return fail(module, -1001);
-    if (add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0) return fail(module, -1019);
+    if (module_init::add_version(module, "VERSION", 22, 9, "22.9.0.0") < 0) return fail(module, -1001);
+    if (module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
+        return fail(module, -1019);
     return module;
 }
 
@@ -51,6 +39,6 @@ PyObject* create_module() {
 
 // The module's only exported symbol (PyMODINIT_FUNC of CPython 3.7 leaves the
 // visibility to the build, which hides everything).
-extern "C" __attribute__((visibility("default"))) PyObject* PyInit_kelvane() {
-    return fn_guard_module_init(kModuleName, create_module);
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit_kelvane() noexcept {
+    return module_init::guard(kModuleName, create_module);
 }

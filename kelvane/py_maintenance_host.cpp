@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gen_kelvane_hosts.h"
 #include "py_errors.h"
-#include "py_gc_host.h"
-#include "py_gil_host.h"
 #include "py_identifiers.h"
+#include "py_module_init.h"
 
 namespace kelvane {
 
@@ -88,9 +88,7 @@ int arrange_shutdown(PyObject* module) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return -1;
     }
-    Py_INCREF(type);
-    if (PyModule_AddObject(module, "_PyFinalizeTriggerType", reinterpret_cast<PyObject*>(type)) < 0) {
-        Py_DECREF(type);
+    if (module_init::add_ref(module, "_PyFinalizeTriggerType", reinterpret_cast<PyObject*>(type)) < 0) {
         PyShlErr_TypeInitializationInternalError(-1014, PyModule_GetName(module), type->tp_name);
         return -1;
     }

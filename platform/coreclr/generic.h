@@ -58,6 +58,15 @@ public:
     virtual ObjectPtr object_at(std::size_t) const { return nullptr; }
     // Stores an element of an array of .NET objects; false otherwise.
     virtual bool set_object_at(std::size_t, ObjectPtr) { return false; }
+    // The elements of an array of numbers, widened to double; false for
+    // other element types.
+    virtual bool numbers(std::vector<double>& out) const { return (void)out, false; }
+    // Makes an array of numbers hold exactly `values` (narrowed to its
+    // element type); false for other element types.
+    virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
+    // The elements themselves when they are plain records or numbers of
+    // `item_size` bytes (what hand-written shims compute on), else null.
+    virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
 
 private:
     const char* tag_;
@@ -86,6 +95,21 @@ public:
         }
         return false;
     }
+    bool numbers(std::vector<double>& out) const override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            out.assign(items.begin(), items.end());
+            return true;
+        }
+        return ArrayBase::numbers(out);
+    }
+    bool assign_numbers(const std::vector<double>& values) override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            items.clear();
+            for (double v : values) items.push_back(static_cast<Item>(v));
+            return true;
+        }
+        return ArrayBase::assign_numbers(values);
+    }
     std::string describe() const override {
         std::string text;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -93,6 +117,15 @@ public:
             text += K::describe(items[i]);
         }
         return text;
+    }
+    void* raw_items(std::size_t item_size, std::size_t& count) override {
+        if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
+            if (item_size == sizeof(Item)) {
+                count = items.size();
+                return items.data();
+            }
+        }
+        return nullptr;
     }
 
     std::vector<Item> items;

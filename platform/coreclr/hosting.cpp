@@ -31,6 +31,7 @@ VELMORA_STANDIN_API int coreclr_initialize(const char* exe_path, const char* app
                                            unsigned int* domain_id) try {
     journal("coreclr_initialize|" + str(exe_path) + "|" + str(app_domain_friendly_name) + "|" +
             std::to_string(property_count));
+    load_test_libraries();
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (s.config.init_status_set && s.config.init_status != 0) return s.config.init_status;

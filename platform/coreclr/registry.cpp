@@ -1,8 +1,12 @@
 // Registry of shim classes. Tables link themselves in while the library
-// loads; the name index is built on the first lookup.
+// loads; the name index is built on the first lookup, after the test
+// libraries are loaded, so that the shim classes they bring link in too.
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 #include "standin.h"
@@ -19,10 +23,26 @@ const ShimClass* g_first_class = nullptr;
     std::abort();
 }
 
+// Each library stays loaded: its shim tables stay registered.
+void load_libraries(const char* list) {
+    std::string_view rest(list);
+    while (!rest.empty()) {
+        std::size_t colon = rest.find(':');
+        std::string path(rest.substr(0, colon));
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (path.empty()) continue;
+        if (!dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            std::fprintf(stderr, "velmora stand-in: cannot load test library: %s\n", dlerror());
+            std::abort();
+        }
+    }
+}
+
 using ClassIndex = std::unordered_map<std::string_view, const ShimClass*>;
 
 const ClassIndex& class_index() {
     static const ClassIndex* index = [] {
+        load_test_libraries();
         auto* map = new ClassIndex;
         for (const ShimClass* c = g_first_class; c; c = c->next) {
             if (!map->emplace(c->type_name, c).second) registry_fault("shim class declared twice", c->type_name, nullptr);
@@ -33,6 +53,14 @@ const ClassIndex& class_index() {
 }
 
 }  // namespace
+
+void load_test_libraries() {
+    static const bool loaded = [] {
+        if (const char* list = std::getenv("VELMORA_STANDIN_TEST_LIBRARIES")) load_libraries(list);
+        return true;
+    }();
+    (void)loaded;
+}
 
 ShimClassRegistrar::ShimClassRegistrar(ShimClass& cls) noexcept {
     for (std::size_t i = 0; i < cls.method_count; ++i) {

@@ -67,6 +67,9 @@ public:
     virtual bool equals(const Object& other) const;
     virtual void dispose();
     virtual std::shared_ptr<Object> clone() const;
+    // ValueType.Equals and GetHashCode of a struct: by default those above.
+    virtual bool value_equals(const Object& other) const { return equals(other); }
+    virtual int32_t value_hash_code() const { return hash_code(); }
 
 private:
     std::string type_name_;
@@ -185,6 +188,9 @@ public:
 };
 
 const ShimClass* find_shim_class(std::string_view type_name);
+// Loads the libraries VELMORA_STANDIN_TEST_LIBRARIES names (paths separated
+// by ':'), once, before the first lookup; their shim classes register too.
+void load_test_libraries();
 const ShimMethod* find_shim_method(const ShimClass& cls, std::string_view method);
 
 // What a shim method sees of the call it serves.

@@ -1,19 +1,29 @@
 """The generic-collections suites' access to the drawing module's
-`_tessfold._generic` (through the test module _velmora_generic, which starts
-like velmora.mirotal) and to the stand-in's generic control functions
+`_tessfold._generic` and to the stand-in's generic control functions
 (velmora_standin_generic.h), which call into Python and so are reached
 through ctypes.PyDLL (the GIL stays held, and an error they leave pending is
-raised here)."""
+raised here).
+
+The suites test velmora.mirotal itself (M, NS, ASSEMBLY, GENERIC). The array
+converters are reached by no public member for most element types: their
+cases run on the test module _velmora_generic, which starts its own copy of
+the drawing types (linked from the module's library) under an interop
+assembly of its own and exposes the converters (COPY, COPY_GENERIC; values
+passed to them are made from COPY's types). The test module's runtime
+functions wrap_object and handle_of serve both.
+"""
 import ctypes
 
 import velmora.kelvane  # noqa: F401  (starts the runtime first)
+import velmora.mirotal as M
 import _velmora_generic as probe
 
 from velmora_support import STANDIN_LIB, standin
 
-M = probe.mirotal
 NS = M._tessfold._generic
-ASSEMBLY = probe.ASSEMBLY
+ASSEMBLY = "WrpInterop.Velmora.Mirotal"
+COPY = probe.mirotal
+COPY_ASSEMBLY = probe.ASSEMBLY
 
 _RTLD_NOLOAD = 4
 
@@ -28,12 +38,12 @@ TYPE_TAGS = ["3D48B6B2", "FCB07591", "ADFCB9C9", "2A1D6ECF", "A4A29720", "91E140
 KIND_HANDLE, KIND_LIST, KIND_SEQUENCE = 0, 2, 3
 
 
-def array_type(tag):
-    return getattr(NS, "_ArrayWrapper_" + tag)
+def array_type(tag, module=M):
+    return getattr(module._tessfold._generic, "_ArrayWrapper_" + tag)
 
 
-def iter_type(tag):
-    return getattr(NS, "_IterWrapper_" + tag)
+def iter_type(tag, module=M):
+    return getattr(module._tessfold._generic, "_IterWrapper_" + tag)
 
 
 def list_reader(tag):
@@ -45,7 +55,10 @@ def sequence_reader(tag):
 
 
 class Generic(object):
-    def __init__(self):
+    """Typed arrays of `module` and the element readers of its assembly."""
+
+    def __init__(self, module=M, assembly=ASSEMBLY):
+        self.module, self.assembly = module, assembly
         lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
 
         def bind(name, restype, argtypes):
@@ -68,11 +81,11 @@ class Generic(object):
         """A new .NET T[] of `length` default elements in its typed wrapper."""
         handle = self._new_array(tag.encode(), length)
         assert handle, "no typed array for " + tag
-        return probe.wrap_array(tag, handle)
+        return probe.wrap_object(array_type(tag, self.module), handle)
 
     def same_array(self, array):
         """Another wrapper of the same .NET array."""
-        return probe.wrap_array(type(array).__name__[-8:], self._new_handle(probe.handle_of(array)))
+        return probe.wrap_object(type(array), self._new_handle(probe.handle_of(array)))
 
     def describe(self, array):
         """What .NET holds in the array behind a wrapper."""
@@ -80,7 +93,9 @@ class Generic(object):
 
     def passed(self, tag, obj):
         """What a .NET method taking T[] reads from obj, converted by the array
-        converter as a generated member converts its argument."""
+        converter as a generated member converts its argument (the test
+        module's converter: for COPY_GENERIC only)."""
+        assert self.module is COPY, "the converters are the test module's"
         kind, value = probe.array_arg(tag, obj)
         return self.read_raw(tag, kind, value if kind == KIND_HANDLE else obj)
 
@@ -88,14 +103,17 @@ class Generic(object):
         """What .NET reads from the record {kind, obj} (no converter: a Python
         object as it is, or a handle for kind 0)."""
         value = obj if kind == KIND_HANDLE else id(obj)
-        return self._read_array(ASSEMBLY.encode(), tag.encode(), kind, value).decode("utf-8")
+        return self._read_array(self.assembly.encode(), tag.encode(), kind, value).decode("utf-8")
 
     def read_item(self, position, source, index, keep=False):
         """One element reader call: (code, element text, error text)."""
-        code = self._read_item(ASSEMBLY.encode(), position, source, index, 1 if keep else 0)
+        code = self._read_item(self.assembly.encode(), position, source, index, 1 if keep else 0)
         return code, self._last_item().decode("utf-8"), self._last_error().decode("utf-8")
 
 
 def new_object(type_, dotnet_name):
     """A wrapper of `type_` owning a fresh .NET object of that .NET type."""
     return probe.wrap_object(type_, standin().new_object(dotnet_name.encode()))
+
+
+COPY_GENERIC = Generic(COPY, COPY_ASSEMBLY)

@@ -1,7 +1,6 @@
-"""Generated wrapper types against their generated stand-in shims, through the
-test module _velmora_gen_probe: the test types of
-tests/python/ext_gen/gen_probe_types.vidl and the drawing types of
-idl/drawing."""
+"""Generated wrapper types against their generated stand-in shims: the test
+types of tests/python/ext_gen/gen_probe_types.vidl (the test module
+_velmora_gen_probe) and the drawing types of idl/drawing (velmora.mirotal)."""
 import ctypes
 import datetime
 import decimal
@@ -12,8 +11,8 @@ import uuid
 
 import velmora_support as support
 import _velmora_gen_probe as probe
-from _velmora_gen_probe import (Brush, Brushes, Color, Doohickey, Gizmo, IThing, KnownColor, Mode,
-                                SolidBrush, Span)
+from _velmora_gen_probe import Doohickey, Gizmo, IThing, Mode, Span
+from velmora.mirotal import Brush, Brushes, Color, KnownColor, SolidBrush
 
 GIZMO = "Velmora.Testing.Gen.WrpCs_Gizmo_1B0B0002"
 DOOHICKEY = "Velmora.Testing.Gen.WrpCs_Doohicke_1B0B0004"
@@ -109,7 +108,11 @@ class ConstructionTest(GeneratedTestCase):
     def test_markers(self):
         self.assertIsNone(Gizmo.__dict__["_velmora_clr_host"])
         self.assertIs(Span.__dict__["_velmora_clr_host"], Ellipsis)
-        wrapper = Brush.__dict__["_additional_interfaces"].copy().pop()
+        # Each module has its own copy of the runtime's disposable wrapper type.
+        (brush_wrapper,) = Brush.__dict__["_additional_interfaces"]
+        (wrapper,) = Gizmo.__dict__["_additional_interfaces"] - {IThing}
+        self.assertEqual((wrapper.__name__, brush_wrapper.__name__), ("_IDisposableWrapper",) * 2)
+        self.assertIsNot(wrapper, brush_wrapper)
         self.assertEqual(Gizmo.__dict__["_additional_interfaces"], {IThing, wrapper})
         self.assertEqual(Gizmo.__dict__["_implicit_interfaces"], {IThing, wrapper})
         for name in ("_additional_interfaces", "_implicit_interfaces"):
@@ -488,13 +491,14 @@ class BindingFailureTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         return result.stdout.splitlines()
 
-    def binding_message(self, shim_class, method):
-        return ("While initializing the host for the '%s (Assembly=WrpInterop.Velmora.GenProbe)' type, "
-                "an error occurred - Method '%s' not found (error=-2146233069)" % (shim_class, method))
+    def binding_message(self, shim_class, method, assembly="WrpInterop.Velmora.GenProbe"):
+        return ("While initializing the host for the '%s (Assembly=%s)' type, "
+                "an error occurred - Method '%s' not found (error=-2146233069)" % (shim_class, assembly, method))
 
     def test_class_and_its_dependents(self):
         lines = self.run_probe(GIZMO + "::get_Serial", """
             import _velmora_gen_probe as p
+            import velmora.mirotal as m
             def report(f):
                 try:
                     f()
@@ -502,7 +506,7 @@ class BindingFailureTest(unittest.TestCase):
                 except TypeError as e:
                     print("%s|%s" % (e, e.__cause__))
             for f in (p.Gizmo, lambda: p.Gizmo.default, lambda: p.Gizmo.create("x"), lambda: p.Doohickey(1),
-                      p.Gizmo, lambda: p.SolidBrush(p.Color.red)):
+                      p.Gizmo, lambda: m.SolidBrush(m.Color.red)):
                 report(f)
         """)
         message = self.binding_message(GIZMO, "get_Serial")
@@ -517,6 +521,7 @@ class BindingFailureTest(unittest.TestCase):
         lines = self.run_probe(GIZMO + "::get_Serial", """
             import ctypes
             import _velmora_gen_probe as p
+            import velmora.mirotal as m
             import velmora_support as support
             get = ctypes.pythonapi.PyCapsule_GetPointer
             get.restype, get.argtypes = ctypes.c_void_p, [ctypes.py_object, ctypes.c_char_p]
@@ -525,7 +530,7 @@ class BindingFailureTest(unittest.TestCase):
                 ctypes.c_void_p.from_address(items).value)
             handle = ctypes.c_void_p()
             print(to_clr(None, ctypes.byref(handle)), handle.value)
-            brush = p.SolidBrush(p.Color.red)
+            brush = m.SolidBrush(m.Color.red)
             support.standin().journal_clear()
             try:
                 to_clr(brush, ctypes.byref(handle))
@@ -537,17 +542,17 @@ class BindingFailureTest(unittest.TestCase):
 
     def test_first_missing_method_is_named(self):
         lines = self.run_probe(SOLID_BRUSH + "::set_Color," + SOLID_BRUSH + "::get_Color", """
-            import _velmora_gen_probe as p
+            import velmora.mirotal as m
             try:
-                p.SolidBrush(p.Color.red)
+                m.SolidBrush(m.Color.red)
             except TypeError as e:
                 print(e)
         """)
-        self.assertEqual(lines, [self.binding_message(SOLID_BRUSH, "get_Color")])
+        self.assertEqual(lines, [self.binding_message(SOLID_BRUSH, "get_Color", "WrpInterop.Velmora.Mirotal")])
 
     def test_enumeration_fails_the_import(self):
-        shim = "WrpNs_System.WrpNs_Drawing.WrpCs_KnownCol_564A99CD"
-        lines = self.run_probe(shim + "::getsa_Red", """
+        shim = "Velmora.Testing.Gen.WrpCs_Mode_1B0B0001"
+        lines = self.run_probe(shim + "::getsa_SafeAndSound", """
             try:
                 import _velmora_gen_probe
             except ImportError as e:
@@ -559,9 +564,9 @@ class BindingFailureTest(unittest.TestCase):
         """)
         self.assertEqual(lines, [
             "ImportError: One or more errors occurred while loading the module '_velmora_gen_probe' (-1006)",
-            "ImportError: Type initialization internal error (-1013) <velmora.mirotal.KnownColor>",
-            "ImportError: enum type 'velmora.mirotal.KnownColor' is not initialized",
-            "TypeError: " + self.binding_message(shim, "getsa_Red"),
+            "ImportError: Type initialization internal error (-1013) <_velmora_gen_probe.Mode>",
+            "ImportError: enum type '_velmora_gen_probe.Mode' is not initialized",
+            "TypeError: " + self.binding_message(shim, "getsa_SafeAndSound"),
         ])
 
 

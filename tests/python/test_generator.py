@@ -9,6 +9,7 @@ import tempfile
 import textwrap
 import time
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
@@ -124,7 +125,9 @@ value Color
   shim    Demo.WrpCs_Color_ADFCB9C9
   standin handwritten
   delegates
-    call_000_ToArgb(color: Color) -> int32
+    call_000_ToArgb(this) -> int32
+    call_000_Offset(ref this, dx: int32)
+    call_000_Blend(a: Color, b: Color) -> Color
     getsa_Red() -> Color
 
 static class Stock
@@ -452,9 +455,18 @@ class OutputShapeTest(unittest.TestCase):
         self.assertInOrder(self.src, "PyTypeObject wrpPy_tyds_33333333_Stock = pygen::make_type(",
                            "nullptr, nullptr,", "wrapClrObject_tp_init_fault")
 
+    @staticmethod
+    def method_rows(table):
+        """(name, function, flags) of a method table; a no-argument row
+        (PYGEN_NOARGS, PYGEN_NOARGS_STATIC) reads as METH_NOARGS."""
+        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\(([\w:]+)\)),'
+                          r' nullptr\}', table[:table.index("}};")])
+        return [(name, function or noargs, flags or "METH_NOARGS" + (" | METH_STATIC" if static else ""))
+                for name, function, flags, static, noargs in rows]
+
     def test_method_table_in_table_order(self):
         base = self.src[self.src.index("PyMethodDef wrpPy_tymd_Base[]"):]
-        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}', base[:base.index("}};")])
+        rows = self.method_rows(base)
         self.assertEqual(rows, [
             ("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
             ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS"),
@@ -463,8 +475,7 @@ class OutputShapeTest(unittest.TestCase):
             ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
         ])
         derived = self.src[self.src.index("PyMethodDef wrpPy_tymd_Derived[]"):]
-        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}',
-                          derived[:derived.index("}};")])
+        rows = self.method_rows(derived)
         self.assertEqual(rows, [
             ("rotate_transform", "wrpPy_mgfn_000_rotate_transform", "METH_VARARGS | METH_KEYWORDS"),
             ("make", "wrpPy_mtfn_000_make", "METH_VARARGS | METH_KEYWORDS | METH_STATIC"),
@@ -546,9 +557,14 @@ class OutputShapeTest(unittest.TestCase):
         self.assertIn("int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, PyObject** item) {", self.shims)
 
     def test_value_type_host(self):
-        self.assertInOrder(self.hosts, "class PyHost_cs_52DA2AC5_Color",
-                           "int32_t call_000_ToArgb(const ShlColorObject* color) const",
-                           "void getsa_Red(ShlColorObject* result) const")
+        # `this` is the value's record, read only; `ref this` the record the call changes.
+        self.assertInOrder(self.hosts, "class VELMORA_HOST_LOCAL PyHost_cs_52DA2AC5_Color : public HostClassState,",
+                           "int32_t call_000_ToArgb(const ShlColorObject* self) const",
+                           "void call_000_Offset(ShlColorObject* self, int32_t dx) const",
+                           "void call_000_Blend(const ShlColorObject* a, const ShlColorObject* b, "
+                           "ShlColorObject* result) const",
+                           "void getsa_Red(ShlColorObject* result) const",
+                           'bind(shim_class, {', '{"call_000_ToArgb", m_call_000_ToArgb.slot()},')
         self.assertNotIn("wrpPy_tyds_52DA2AC5_Color", self.src)
         self.assertNotIn("WrpCs_Color_ADFCB9C9", self.shims)  # its stand-in shim class is hand-written
 
@@ -615,6 +631,45 @@ class OutputShapeTest(unittest.TestCase):
             self.assertEqual({os.path.getmtime(os.path.join(out, n)) for n in os.listdir(out)}, {stamp})
 
 
+class SingleFileCheckTest(unittest.TestCase):
+    """--check without --reference checks a description against the other
+    descriptions of the project's idl/ folder."""
+
+    def check(self, *args):
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = velmora_gen.main(["--check"] + list(args))
+        return code, err.getvalue()
+
+    def test_project_descriptions_alone(self):
+        root = os.path.join(HERE, "..", "..")
+        for path in ("idl/drawing/pens.vidl", "idl/generic/drawing_generics.vidl", "idl/common/runtime.vidl",
+                     "tests/python/ext_gen/gen_probe_types.vidl"):
+            with self.subTest(path):
+                self.assertEqual(self.check(os.path.join(root, path)), (0, ""))
+
+    def test_the_references_are_the_idl_folder_unless_given(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            idl = os.path.join(tmp, "idl", "common")
+            os.makedirs(idl)
+            paths = {}
+            for path, text in ((os.path.join(idl, "runtime.vidl"), RUNTIME),
+                               (os.path.join(tmp, "fixture.vidl"), FIXTURE),
+                               (os.path.join(tmp, "broken.vidl"), replace(FIXTURE, "base    Base", "base    Bsae")),
+                               (os.path.join(tmp, "empty.vidl"), "")):
+                paths[os.path.basename(path)] = path
+                with open(path, "w") as f:
+                    f.write(textwrap.dedent(text))
+            with unittest.mock.patch.object(velmora_gen, "IDL_ROOT", os.path.dirname(idl)):
+                self.assertEqual(self.check(paths["fixture.vidl"]), (0, ""))
+                code, err = self.check(paths["broken.vidl"])
+                self.assertEqual(code, 1)
+                self.assertIn("broken.vidl:25: Derived: base 'Bsae' is not a described or extern type", err)
+                code, err = self.check("--reference", paths["empty.vidl"], paths["fixture.vidl"])
+                self.assertEqual(code, 1)
+                self.assertIn("'_IDisposableWrapper' is not a described or extern type", err)
+
+
 class ReadmeExampleTest(unittest.TestCase):
     """The example of the README's section on descriptions stays valid."""
 
@@ -636,6 +691,103 @@ class ReadmeExampleTest(unittest.TestCase):
             with contextlib.redirect_stderr(err):
                 code = velmora_gen.main(["--check"] + refs + [path])
             self.assertEqual((code, err.getvalue()), (0, ""))
+
+
+# The runtime's own host classes: named as written, members named apart from
+# the shim methods, the state after the delegates.
+HOST_FIXTURE = """
+extern kind slot
+  param  PyObject**
+
+host PyHost_ph_Box
+  shim     Demo.Interop.SiApiBox
+  state    last
+  standin  handwritten
+  layout   length is_assignable_to
+    get
+  delegates
+    length            SqLength(this) -> int32
+    get               SqGetItem(this, index: int32, item: slot) -> int32
+    is_assignable_to  IsAssignableTo(candidate: object) -> bool
+
+host PyHost_ph_Lid
+  shim     Demo.Interop.SiApiLid
+  state    flag
+  delegates
+    is_assignable_to  IsAssignableTo(this) -> bool
+
+host PyHost_ph_Jar
+  shim      Demo.Services.Jar
+  assembly  Demo.Services
+  state     last
+  delegates
+    Open  Open()
+"""
+
+
+class HostBlockTest(unittest.TestCase):
+    """`host` blocks: the runtime's host classes in its own shape."""
+
+    def generate(self, text):
+        return run_generator({"hosts": text}, ["hosts"])
+
+    def test_shape(self):
+        code, err, out = self.generate(HOST_FIXTURE)
+        self.assertEqual(code, 0, err)
+        hosts = out["gen_hosts_hosts.h"]
+        box = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Box : public HostSingleton<PyHost_ph_Box> {"):]
+        box = box[:box.index("};")]
+        self.assertEqual(re.findall(r'\{"(\w+)", m_\w+\.slot\(\)\}', box), ["SqLength", "SqGetItem", "IsAssignableTo"])
+        self.assertIn('static constexpr const char* shim_class = "Demo.Interop.SiApiBox";', box)
+        self.assertInOrder(box, "int32_t length(void* handle) const { return m_SqLength(handle); }",
+                           "int32_t get(void* handle, int32_t index, PyObject** item) const",
+                           "bool is_assignable_to(const VariantArg* candidate) const "
+                           "{ return m_IsAssignableTo(candidate) != 0; }",
+                           "const char* get_assembly_name() const { return m_host.get_assembly_name(); }",
+                           "m_host.bind(shim_class, {",
+                           "HostDelegate<int32_t(void*)> m_SqLength;",  # fields in the layout's order
+                           "HostDelegate<uint8_t(const VariantArg*)> m_IsAssignableTo;",
+                           "HostDelegate<int32_t(void*, int32_t, PyObject**)> m_SqGetItem;",
+                           "HostClassState m_host;")
+        lid = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Lid"):]
+        self.assertInOrder(lid, "bool is_not_valid() const { return m_not_valid; }",
+                           "const char* assembly_name = ExchangeHost::get_instance()->get_assembly_name();",
+                           "m_not_valid = !bind_host_methods(assembly_name, shim_class, {", "}, m_error);",
+                           "bool m_not_valid = false;", "std::string m_error;")
+        self.assertNotIn("get_assembly_name() const", lid[:lid.index("};")])
+        # A fixed assembly in place of the module's interop assembly.
+        jar = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Jar"):]
+        self.assertInOrder(jar, 'static constexpr const char* assembly_name = "Demo.Services";',
+                           "void Open() const { m_Open(); }", "m_host.bind(shim_class, {",
+                           "HostDelegate<void()> m_Open;", "HostClassState m_host{assembly_name};")
+        self.assertIn('#include "exchange_host.h"', hosts)
+        self.assertNotIn("Demo.", out["gen_hosts_shims.cpp"])  # their stand-in shims are hand-written
+        self.assertNotIn("PyHost_ph", out["gen_hosts.cpp"] + out["gen_hosts.h"])
+
+    assertInOrder = OutputShapeTest.assertInOrder
+
+    def test_refusals(self):
+        cases = [
+            ("member twice", ("    get               SqGetItem", "    length            SqGetItem"),
+             "host PyHost_ph_Box: member 'length' is used twice"),
+            ("layout missing a member", ("    get\n", ""), "host PyHost_ph_Box: 'layout' names every delegate's member once"),
+            ("no member name", ("    length            SqLength(this) -> int32", "    SqLength(this) -> int32"),
+             "PyHost_ph_Box.SqLength: a host's delegate reads member  Name(params) -> result"),
+            ("unknown state", ("state    flag", "state    middle"), "'state' belongs to a host block and is one of"),
+            ("field of a type", ("  state    flag\n", "  state    flag\n  hash  12345678\n"),
+             "host PyHost_ph_Lid: a host block has shim, assembly, state, layout, delegates and standin only"),
+            ("no shim", ("  shim     Demo.Interop.SiApiLid\n", ""), "host PyHost_ph_Lid: 'shim' (the shim class name) is missing"),
+            ("generated stand-in shim", ("  state    flag\n", "  state    flag\n  standin  generated\n"),
+             "host PyHost_ph_Lid: the stand-in's shim class of a runtime host is hand-written"),
+            ("ref this outside a value", ("IsAssignableTo(this) -> bool", "IsAssignableTo(ref this) -> bool"),
+             "only a value type's record is passed as 'ref this'"),
+        ]
+        for name, (old, new), message in cases:
+            with self.subTest(name):
+                code, err, outputs = self.generate(replace(HOST_FIXTURE, old, new))
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+                self.assertEqual(outputs, {})
 
 
 if __name__ == "__main__":

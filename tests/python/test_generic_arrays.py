@@ -2,8 +2,7 @@
 velmora.mirotal._tessfold._generic over .NET arrays of every element kind
 (numbers, value types, GUIDs, byte arrays, class handles), their iterators,
 the array argument converters, the element readers through which .NET reads
-a Python list or sequence handed over for a typed array, and the
-by-reference holders. Every test leaves the stand-in's live-handle count
+a Python list or sequence handed over for a typed array. Every test leaves the stand-in's live-handle count
 where it found it."""
 import ctypes
 import gc
@@ -12,20 +11,21 @@ import sys
 import unittest
 import uuid
 
-from generic_support import (ASSEMBLY, KIND_HANDLE, KIND_LIST, KIND_SEQUENCE, M, NS, READER_TAGS, TYPE_TAGS,
-                             Generic, array_type, iter_type, list_reader, new_object, probe, sequence_reader)
+from generic_support import (ASSEMBLY, COPY, COPY_ASSEMBLY, COPY_GENERIC, KIND_HANDLE, KIND_LIST, KIND_SEQUENCE, M,
+                             NS, READER_TAGS, TYPE_TAGS, Generic, array_type, iter_type, list_reader, new_object,
+                             probe, sequence_reader)
 from velmora_support import STANDIN_LIB, run_python, standin
 
 GENERIC = Generic()
 IMAGING, PRINTING = M.imaging, M.printing
 
 
-def color(a, r, g, b):
-    return M.Color.from_argb(a, r, g, b)
+def color(a, r, g, b, module=M):
+    return module.Color.from_argb(a, r, g, b)
 
 
-def encoder_parameter():
-    return new_object(IMAGING.EncoderParameter, "System.Drawing.Imaging.EncoderParameter")
+def encoder_parameter(module=M):
+    return new_object(module.imaging.EncoderParameter, "System.Drawing.Imaging.EncoderParameter")
 
 
 class Kind(object):
@@ -370,10 +370,10 @@ class IteratorTest(LeakCheck):
 
 class ArrayConverterTest(LeakCheck):
     """wrpPygn_conv_py_to_clr_array_<tag>: what a generated member hands .NET
-    for a typed array parameter."""
+    for a typed array parameter (the test module's copy: values of COPY)."""
 
     def test_accepted_arguments(self):
-        array = GENERIC.new_array("FCB07591", 1)
+        array = COPY_GENERIC.new_array("FCB07591", 1)
 
         class Floats(list):
             pass
@@ -394,12 +394,12 @@ class ArrayConverterTest(LeakCheck):
                 self.assertTrue(probe.maybe_array("FCB07591", value))
 
     def test_refused_arguments(self):
-        floats = GENERIC.new_array("FCB07591", 1)
+        floats = COPY_GENERIC.new_array("FCB07591", 1)
         cases = [
             ("FCB07591", {}, TypeError, "can't build Array value from 'dict'"),
             ("FCB07591", (x for x in [1]), TypeError, "can't build Array value from 'generator'"),
             ("FCB07591", {1.0}, TypeError, "can't build Array value from 'set'"),
-            ("FCB07591", GENERIC.new_array("A4A29720", 1), TypeError,
+            ("FCB07591", COPY_GENERIC.new_array("A4A29720", 1), TypeError,
              "can't build Array value from 'velmora.mirotal._tessfold._generic._ArrayWrapper_A4A29720'"),
             # A str is not a sequence of strings (nor of anything else).
             ("CBE911FC", "abc", TypeError, "can't build Array value from 'str'"),
@@ -409,8 +409,9 @@ class ArrayConverterTest(LeakCheck):
             ("A4A29720", [1, 0.5], TypeError, "can't build 'Int32' from 'float'"),
             ("A2718E40", (1, 2 ** 15), OverflowError, "value too big to convert to 'Int16'"),
             ("E7C32114", [-2 ** 63 - 1], OverflowError, "int too big to convert"),
-            ("2A1D6ECF", [M.PointF(1, 2), M.Point(1, 2)], TypeError, "argument should be PointF, not 'velmora.mirotal.Point'"),
-            ("DC6A195F", [M.PointF(1, 2)], TypeError, "argument should be Point, not 'velmora.mirotal.PointF'"),
+            ("2A1D6ECF", [COPY.PointF(1, 2), COPY.Point(1, 2)], TypeError,
+             "argument should be PointF, not 'velmora.mirotal.Point'"),
+            ("DC6A195F", [COPY.PointF(1, 2)], TypeError, "argument should be Point, not 'velmora.mirotal.PointF'"),
             ("CBE911FC", ["a", 1], TypeError, "can't build String from 'int'"),
             ("8A028265", [b"a", 1], TypeError, "can't build byte[] from 'int'"),
             ("64F1E5C1", [1], TypeError, "can't build PaperSize value from 'int'"),
@@ -430,8 +431,8 @@ class ArrayConverterTest(LeakCheck):
         self.assertFalse(probe.maybe_array("A4A29720", [1, 0.5]))
         self.assertTrue(probe.maybe_array("FCB07591", [1, 0.5]))
         self.assertTrue(probe.maybe_array("A4A29720", [1, 2.0]))
-        self.assertFalse(probe.maybe_array("2A1D6ECF", [M.Point(1, 2)]))
-        self.assertTrue(probe.maybe_array("DC6A195F", [M.Point(1, 2)]))
+        self.assertFalse(probe.maybe_array("2A1D6ECF", [COPY.Point(1, 2)]))
+        self.assertTrue(probe.maybe_array("DC6A195F", [COPY.Point(1, 2)]))
         self.assertFalse(probe.maybe_array("A2718E40", [2 ** 15]))
         self.assertTrue(probe.maybe_array("A4A29720", [2 ** 15]))
 
@@ -442,58 +443,72 @@ class UntypedArraysTest(LeakCheck):
         new_array = lib.velmora_standin_streams_new_array
         new_array.restype = ctypes.c_void_p
         new_array.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.py_object]
-        handle = new_array(ASSEMBLY.encode(), element_type.encode(), items)
-        return probe.wrap_object(M._tessfold._interop._ArrayWrapper, handle)
+        handle = new_array(COPY_ASSEMBLY.encode(), element_type.encode(), items)
+        return probe.wrap_object(COPY._tessfold._interop._ArrayWrapper, handle)
 
     def test_an_untyped_array_passes_when_dotnet_finds_it_assignable(self):
         untyped = self.untyped("System.Int32", [4, 5])
-        self.assertEqual(GENERIC.passed("A4A29720", untyped), "4;5")
+        self.assertEqual(COPY_GENERIC.passed("A4A29720", untyped), "4;5")
         self.assertEqual(probe.array_arg("A4A29720", untyped)[0], KIND_HANDLE)
         with self.assertRaisesRegex(TypeError, exactly(
                 "can't build Array value from 'velmora.mirotal._tessfold._interop._ArrayWrapper'")):
             probe.array_arg("FCB07591", untyped)
-        self.assertEqual(GENERIC.passed("CBE911FC", self.untyped("System.String", ["a", None])), "a;null")
+        self.assertEqual(COPY_GENERIC.passed("CBE911FC", self.untyped("System.String", ["a", None])), "a;null")
 
 
 class ElementReadersTest(LeakCheck):
     """How .NET reads a list or sequence handed over for a typed array."""
 
-    def readers_table(self):
-        struct = M.CharacterRange(1, 2)
+    def readers_table(self, m, generic):
+        struct = m.CharacterRange(1, 2)
         return [
             ("8A028265", [b"ab", None, bytearray(b"\x01")], "b6162;null;b01"),
             ("C678D6A4", [struct], "System.Drawing.CharacterRange"),
-            ("ADFCB9C9", [color(1, 2, 3, 4)], "(1,2,3,4:0)"),
-            ("8D7E2A03", [IMAGING.ColorMap(), None], "System.Drawing.Imaging.ColorMap;null"),
-            ("91E140D8", [encoder_parameter()], "System.Drawing.Imaging.EncoderParameter"),
-            ("DC6A195F", [M.Point(1, -2)], "(1,-2)"),
-            ("2A1D6ECF", [M.PointF(1.5, 2)], "(1.5,2)"),
-            ("64F1E5C1", [PRINTING.PaperSize(), None], "System.Drawing.Printing.PaperSize;null"),
+            ("ADFCB9C9", [color(1, 2, 3, 4, m)], "(1,2,3,4:0)"),
+            ("8D7E2A03", [m.imaging.ColorMap(), None], "System.Drawing.Imaging.ColorMap;null"),
+            ("91E140D8", [encoder_parameter(m)], "System.Drawing.Imaging.EncoderParameter"),
+            ("DC6A195F", [m.Point(1, -2)], "(1,-2)"),
+            ("2A1D6ECF", [m.PointF(1.5, 2)], "(1.5,2)"),
+            ("64F1E5C1", [m.printing.PaperSize(), None], "System.Drawing.Printing.PaperSize;null"),
             ("AC7C9D35", [None], "null"),
             ("7758351C", [None], "null"),
-            ("D94E3781", [M.Rectangle(1, 2, 3, 4)], "(1,2,3,4)"),
-            ("37056592", [M.RectangleF(0.5, 2, 3, 4)], "(0.5,2,3,4)"),
+            ("D94E3781", [m.Rectangle(1, 2, 3, 4)], "(1,2,3,4)"),
+            ("37056592", [m.RectangleF(0.5, 2, 3, 4)], "(0.5,2,3,4)"),
             ("A2718E40", [1, -2 ** 15, 2 ** 15 - 1], "1;-32768;32767"),
             ("A4A29720", [1, 2 ** 32 - 1, 3.0], "1;-1;3"),
             ("E7C32114", [2 ** 63 - 1, -2 ** 63], "9223372036854775807;-9223372036854775808"),
             ("FCB07591", [1.5, 2], "1.5;2"),
-            ("F25B175D", [[1, 2], (3,), None, GENERIC.new_array("FCB07591", 1)], "[1,2];[3];null;[0]"),
+            ("F25B175D", [[1, 2], (3,), None, generic.new_array("FCB07591", 1)], "[1,2];[3];null;[0]"),
             ("CBE911FC", ["a", None, "\u00e9\U0001f600"], "a;null;\u00e9\U0001f600"),
         ]
 
     def test_lists_and_sequences_of_every_element_type(self):
-        table = self.readers_table()
+        # Through the converter of the test module's copy, then the readers.
+        table = self.readers_table(COPY, COPY_GENERIC)
         self.assertEqual([t for t, _, _ in table], READER_TAGS)
         for tag, items, text in table:
             with self.subTest(tag=tag):
-                self.assertEqual(GENERIC.passed(tag, list(items)), text)
-                self.assertEqual(GENERIC.passed(tag, tuple(items)), text)
-                self.assertEqual(GENERIC.passed(tag, None), "null")
+                self.assertEqual(COPY_GENERIC.passed(tag, list(items)), text)
+                self.assertEqual(COPY_GENERIC.passed(tag, tuple(items)), text)
+                self.assertEqual(COPY_GENERIC.passed(tag, None), "null")
+
+    def test_the_drawing_modules_readers(self):
+        # velmora.mirotal's own readers, handed a list and a sequence as its
+        # converters hand them over.
+        for tag, items, text in self.readers_table(M, GENERIC):
+            with self.subTest(tag=tag):
+                self.assertEqual(GENERIC.read_raw(tag, KIND_LIST, list(items)), text)
+                self.assertEqual(GENERIC.read_raw(tag, KIND_SEQUENCE, tuple(items)), text)
+                self.assertEqual(GENERIC.read_raw(tag, KIND_HANDLE, 0), "null")
 
     def test_dotnet_reads_a_typed_array_by_handle(self):
-        array = GENERIC.new_array("A4A29720", 2)
-        array[:] = [4, 5]
-        self.assertEqual(GENERIC.passed("A4A29720", array), "4;5")
+        for generic in (GENERIC, COPY_GENERIC):
+            with self.subTest(assembly=generic.assembly):
+                array = generic.new_array("A4A29720", 2)
+                array[:] = [4, 5]
+                self.assertEqual(generic.read_raw("A4A29720", KIND_HANDLE, probe.handle_of(array)), "4;5")
+                if generic is COPY_GENERIC:  # and as the converter hands it over
+                    self.assertEqual(generic.passed("A4A29720", array), "4;5")
 
     def test_a_bad_element_fails_the_call_with_the_readers_error(self):
         # Handed over without the converter's test, the item that does not
@@ -552,27 +567,6 @@ class ElementReadersTest(LeakCheck):
         self.assertTrue(all(entries[i][0] for i in range(2 * len(READER_TAGS))))
 
 
-class ByReferenceHoldersTest(LeakCheck):
-    def test_object_holder_releases_what_was_not_handed_over(self):
-        for n in (2, 3, 4):
-            for handed in range(n + 1):
-                with self.subTest(n=n, handed=handed):
-                    objects = tuple(object() for _ in range(n))
-                    before = [sys.getrefcount(o) for o in objects]
-                    given = probe.obj_stack(n, objects, handed)
-                    self.assertEqual(given, list(objects[:handed]))
-                    del given
-                    self.assertEqual([sys.getrefcount(o) for o in objects], before)
-
-    def test_handle_holder_frees_an_unowned_handle(self):
-        handle = standin().new_object(b"System.Object")
-        count = standin().live_handles()
-        probe.pin_stack(handle, 1)
-        self.assertEqual(standin().live_handles(), count)
-        probe.pin_stack(handle, 0)
-        self.assertEqual(standin().live_handles(), count - 1)
-
-
 class DrawingModuleTest(unittest.TestCase):
     def test_velmora_mirotal_carries_the_generic_collections(self):
         code = """
@@ -625,7 +619,7 @@ class ValidityTest(unittest.TestCase):
             # An input-only array whose test did not bind refuses wrappers
             # (it cannot ask .NET) but still takes lists.
             ("Velmora.Tessfold.Generic.SiApiArray_CBE911FC::IsAssignableTo",
-             "gs.probe.array_arg('CBE911FC', ['a']); gs.probe.array_arg('CBE911FC', gs.Generic().new_array("
+             "gs.probe.array_arg('CBE911FC', ['a']); gs.probe.array_arg('CBE911FC', gs.COPY_GENERIC.new_array("
              "'FCB07591', 1))", "'IsAssignableTo' not found", None),
         ]
         for missing, action, message, dependency in cases:

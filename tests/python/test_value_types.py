@@ -9,8 +9,8 @@ import unittest
 import velmora_support as support
 from value_types_support import (Converters, RECORDS, SHIMS, ValueTestCase,
                                  missing_method_message)
-import _velmora_values as values
-from _velmora_values import Point, PointF, Rectangle, RectangleF, Size, SizeF
+import velmora.mirotal as values
+from velmora.mirotal import Point, PointF, Rectangle, RectangleF, Size, SizeF
 
 ALL_TYPES = (Point, PointF, Size, SizeF, Rectangle, RectangleF)
 FIELDS = {
@@ -31,6 +31,25 @@ def single(value):
 
 
 class TypeObjectTest(ValueTestCase):
+    # Methods, then attributes, in table order; the installed mixed names last.
+    RECTANGLE_ATTRIBUTES = ("x", "y", "width", "height", "location", "size", "left", "top", "right",
+                            "bottom", "is_empty")
+    TABLES = {
+        Point: ("empty", "offset", "add", "subtract", "ceiling", "truncate", "round", "x", "y", "is_empty"),
+        PointF: ("empty", "add", "subtract", "x", "y", "is_empty"),
+        Size: ("empty", "add", "ceiling", "subtract", "truncate", "round", "width", "height", "is_empty"),
+        SizeF: ("empty", "add", "subtract", "to_point_f", "to_size", "width", "height", "is_empty"),
+        Rectangle: ("empty", "contains", "offset", "from_ltrb", "ceiling", "truncate", "round",
+                    "intersects_with", "union") + RECTANGLE_ATTRIBUTES + ("inflate", "intersect"),
+        RectangleF: ("empty", "contains", "offset", "from_ltrb", "intersects_with", "union")
+        + RECTANGLE_ATTRIBUTES + ("inflate", "intersect"),
+    }
+
+    def test_table_order(self):
+        for t, names in self.TABLES.items():
+            with self.subTest(t=t.__name__):
+                self.assertEqual(tuple(n for n in vars(t) if not n.startswith("__")), names)
+
 
     def test_names_and_shape(self):
         for t in ALL_TYPES:
@@ -658,21 +677,12 @@ class BindingOrderTest(unittest.TestCase):
     }
 
     def test_binding_order(self):
-        result = support.run_python("""
-            import json
-            import velmora_support as support
-            import _velmora_values as values
-            shims = %r
-            out = {}
-            for name, shim in shims.items():
-                before = len(support.standin().journal())
+        bound = support.bound_in_fresh_interpreter("""
+            import velmora.mirotal as values
+            for name in %r:
                 getattr(values, name)()
-                out[name] = [e[3] for e in support.standin().journal()[before:]
-                             if e[0] == "coreclr_create_delegate" and e[1] == %r and e[2] == shim]
-            print(json.dumps(out))
-            """ % ({name: SHIMS[name] for name in self.ORDER}, "WrpInterop.Velmora.Mirotal"))
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(json.loads(result.stdout), self.ORDER)
+            """ % list(self.ORDER), "WrpInterop.Velmora.Mirotal", [SHIMS[name] for name in self.ORDER])
+        self.assertEqual(bound, {SHIMS[name]: order for name, order in self.ORDER.items()})
 
 
 class HostNotValidTest(unittest.TestCase):
@@ -687,7 +697,7 @@ class HostNotValidTest(unittest.TestCase):
     def test_point(self):
         lines = self.run_scenario(SHIMS["Point"] + "::call_000_Ceiling", """
             import velmora_support as support
-            from _velmora_values import Point, PointF, Size
+            from velmora.mirotal import Point, PointF, Size
             def outcome(action):
                 try:
                     action()
@@ -714,7 +724,7 @@ class HostNotValidTest(unittest.TestCase):
 
     def test_rectangle(self):
         lines = self.run_scenario(SHIMS["Rectangle"] + "::get_IsEmpty", """
-            from _velmora_values import Rectangle
+            from velmora.mirotal import Rectangle
             r = Rectangle.empty()
             for action in (lambda: Rectangle.inflate(r, 1, 1), lambda: r.inflate(1, 1),
                            lambda: r.intersect(r), lambda: r.contains(1, 1), lambda: Rectangle(1, 2, 3, 4)):

@@ -5,7 +5,7 @@ import ctypes
 import unittest
 
 import velmora_support as support
-import _velmora_values as values
+import velmora.mirotal as values
 
 ASSEMBLY = "WrpInterop.Velmora.Mirotal"
 SHIMS = {

@@ -2,6 +2,7 @@
 ctypes, and fresh interpreters for scenarios whose state is per process."""
 import ctypes
 import gc
+import json
 import os
 import subprocess
 import sys
@@ -9,7 +10,26 @@ import textwrap
 import unittest
 
 STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
+# The stand-in's test library (probe, echo and sink shims and their
+# controls), which libcoreclr.so loads when this variable names it.
+STANDIN_TEST_LIB = os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0]
 _RTLD_NOLOAD = 4
+
+
+class _Libraries(object):
+    """Functions of libcoreclr.so, then of the test library (ctypes keeps one
+    function object per name, so restype and argtypes set once stay)."""
+
+    def __init__(self, *libs):
+        self._libs = libs
+
+    def __getattr__(self, name):
+        for lib in self._libs[:-1]:
+            try:
+                return getattr(lib, name)
+            except AttributeError:
+                pass
+        return getattr(self._libs[-1], name)
 
 
 class Standin(object):
@@ -45,7 +65,10 @@ class Standin(object):
     }
 
     def __init__(self):
-        self.lib = ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        libs = [ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)]
+        if STANDIN_TEST_LIB:  # loaded once the runtime started a domain
+            libs.append(ctypes.CDLL(STANDIN_TEST_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD))
+        self.lib = _Libraries(*libs)
         for name, (res, args) in self._signatures.items():
             fn = getattr(self.lib, "velmora_standin_" + name, None)
             if fn is None:
@@ -96,6 +119,25 @@ def run_python(code, env=None, unset=(), timeout=120):
                           env=full_env, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, universal_newlines=True,
                           timeout=timeout)
+
+
+def bound_in_fresh_interpreter(code, assembly, shims):
+    """Runs code in a fresh interpreter (a host class binds once per process)
+    and returns {shim class: [its methods bound for `assembly`, in binding
+    order]} for each of `shims`, from the stand-in's delegate-creation journal."""
+    tail = """
+        import json as _json
+        import velmora_support as _support
+        _bound = {_shim: [] for _shim in %r}
+        for _entry in _support.standin().journal():
+            if _entry[0] == "coreclr_create_delegate" and _entry[1] == %r and _entry[2] in _bound:
+                _bound[_entry[2]].append(_entry[3])
+        print(_json.dumps(_bound))
+        """ % (list(shims), assembly)
+    result = run_python(textwrap.dedent(code) + textwrap.dedent(tail))
+    if result.returncode != 0:
+        raise AssertionError(result.stderr)
+    return json.loads(result.stdout.splitlines()[-1])
 
 
 class KelvaneControls(object):

@@ -31,8 +31,6 @@ bool is_canonical(int32_t format) { return info(format) && (info(format)->flags 
 bool is_pixel_format(int32_t format) { return bits(format) != 0; }
 }  // namespace pixel_format
 
-void throw_invalid_parameter() { throw DotNetException{"System.ArgumentException", "Parameter is not valid."}; }
-
 namespace {
 
 constexpr int32_t kMaxSide = 1 << 15;  // cairo's image surfaces stop at 32767

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../gen/shim_support.h"
+#include "drawing_paint.h"
 #include "drawing_values.h"
 
 namespace velmora::standin::drawing {
@@ -87,7 +88,5 @@ void* new_image(const char* type_name, std::vector<std::shared_ptr<BitmapModel>>
 std::shared_ptr<ImageObject> image_object(void* handle);
 // The model of the Image, Bitmap, Icon or Metafile behind a handle.
 std::shared_ptr<BitmapModel> bitmap_model(void* handle);
-
-[[noreturn]] void throw_invalid_parameter();
 
 }  // namespace velmora::standin::drawing

@@ -33,7 +33,7 @@ d::RawFormat own_format(void* handle) { return d::bitmap_model(handle)->raw_form
 
 // RotateFlipType values: (flip << 2) | quarter turns clockwise, flip 1 X, 2 Y, 3 XY.
 void rotate_flip(d::BitmapModel& model, int32_t type) {
-    if (type < 0 || type > 15) throw DotNetException{"System.ComponentModel.InvalidEnumArgumentException", "The value of argument 'rotateFlipType' (" + std::to_string(type) + ") is invalid for Enum type 'RotateFlipType'."};
+    if (type < 0 || type > 15) d::throw_invalid_enum("rotateFlipType", type, "RotateFlipType");
     int turns = type & 3, flip = type >> 2;
     int32_t w = model.width(), h = model.height();
     int32_t nw = turns % 2 ? h : w, nh = turns % 2 ? w : h;

@@ -7,54 +7,6 @@
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
 
-PyHost_ph_Array::PyHost_ph_Array() {
-    m_host.bind(shim_type_name, {
-                                    {"SqLength", m_sq_length.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"SqGetItem", m_sq_item.slot()},
-                                    {"SqGetItemNoCheck", m_sq_item_nocheck.slot()},
-                                    {"SqSetItem", m_sq_ssitem.slot()},
-                                    {"SqSetItemNoChek", m_sq_ssitem_nocheck.slot()},
-                                    {"MpSetItems", m_mp_subscript.slot()},
-                                    {"Reverse", m_reverse.slot()},
-                                    {"Sort", m_sort.slot()},
-                                    {"IndexBy", m_index_by.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
-PyHost_ph_ArrList::PyHost_ph_ArrList() {
-    m_host.bind(shim_type_name, {
-                                    {"SqLength", m_sq_length.slot()},
-                                    {"Add", m_add.slot()},
-                                    {"Remove", m_remove.slot()},
-                                    {"Clear", m_clear.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"SqGetItem", m_sq_item.slot()},
-                                    {"SqGetItemNoCheck", m_sq_item_nocheck.slot()},
-                                    {"SqSetItem", m_sq_ssitem.slot()},
-                                    {"SqSetItemNoChek", m_sq_ssitem_nocheck.slot()},
-                                    {"Insert", m_insert.slot()},
-                                    {"RemoveAt", m_remove_at.slot()},
-                                    {"Pop", m_pop.slot()},
-                                    {"SqInplaceConcat", m_sq_inplace_concat.slot()},
-                                    {"SqInplaceRepeat", m_sq_inplace_repeat.slot()},
-                                    {"MpSetItems", m_mp_subscript.slot()},
-                                    {"MpRemoveItems", m_mp_remove.slot()},
-                                    {"Reverse", m_reverse.slot()},
-                                    {"Sort", m_sort.slot()},
-                                    {"IndexBy", m_index_by.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"EnsureCapacity", m_ensure_capacity.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using ArrayValidity = PyClrTypeValidity<PyHost_ph_Array, wrpPye_is_not_valid_iterable>;
@@ -65,32 +17,8 @@ using ArrList = PyHost_ph_ArrList;
 
 // ------------------------------------------------------------------ array: fixed length
 
-int refuse_removal() {
-    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
-    return -1;
-}
-
-int wrpPye_bltp_array_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
-    if (!value) return refuse_removal();
-    return list_ops::assign_item<Array>(self, index, value);
-}
-
-int wrpPye_bltp_array_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
-    bool is_index = PyIndex_Check(key);
-    if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
-    if (!value) return refuse_removal();
-    Py_ssize_t n = list_ops::length<Array>(self);
-    if (n < 0) return -1;
-    if (is_index) {
-        Py_ssize_t index;
-        if (!fn_seq_key_index(key, n, &index)) return -1;
-        return list_ops::assign_item<Array>(self, index, value);
-    }
-    Py_ssize_t start, step, count;
-    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
-    return list_ops::assign_slice<Array>(self, value, start, count, step);
-}
-
+constexpr auto wrpPye_bltp_array_sq_ssitem = list_ops::fixed_sq_ssitem<Array>;
+constexpr auto wrpPye_bltp_array_mp_ssubscript = list_ops::fixed_mp_ssubscript<Array>;
 constexpr auto wrpPye_bltp_array_sq_length = list_ops::length<Array>;
 constexpr auto wrpPye_bltp_array_length = list_ops::length_property<Array>;
 constexpr auto wrpPye_bltp_array_sq_contains = list_ops::sq_contains<Array>;

@@ -4,22 +4,6 @@
 #include "py_interop_wrapper_base.h"
 #include "py_iter_wrappers.h"
 
-PyHost_ph_ColBase::PyHost_ph_ColBase() {
-    m_host.bind(shim_type_name, {
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
-PyHost_ph_RoColBase::PyHost_ph_RoColBase() {
-    m_host.bind(shim_type_name, {
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using ColBaseValidity = PyClrTypeValidity<PyHost_ph_ColBase, wrpPye_is_not_valid_ilist,

@@ -9,54 +9,8 @@
 
 #include <string>
 
-#include "host_class.h"
+#include "gen_interop_hosts.h"  // the host classes (idl/common/interop.vidl)
 #include "interop_args.h"
-
-// Delegates of the two shim classes, in slot order; bound as
-// CreateInstanceFromPyList, CreateInstanceFromPySequence, IsAssignableTo.
-class PyHost_ph_ColBase : public HostSingleton<PyHost_ph_ColBase> {
-public:
-    static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiCollectionBase";
-
-    bool is_assignable_to(void* handle) const { return m_is_assignable_to(handle); }
-    void* create_instance_from_py_list(void* pointer) const { return m_create_instance_from_py_list(pointer); }
-    void* create_instance_from_py_sequence(void* pointer) const { return m_create_instance_from_py_sequence(pointer); }
-
-    const char* get_assembly_name() const { return m_host.get_assembly_name(); }
-    bool is_not_valid() const { return m_host.is_not_valid(); }
-    const std::string& error_msg() const { return m_host.error_msg(); }
-
-private:
-    friend class HostSingleton<PyHost_ph_ColBase>;
-    PyHost_ph_ColBase();
-
-    HostDelegate<bool(void*)> m_is_assignable_to;
-    HostDelegate<void*(void*)> m_create_instance_from_py_list;
-    HostDelegate<void*(void*)> m_create_instance_from_py_sequence;
-    HostClassState m_host;
-};
-
-class PyHost_ph_RoColBase : public HostSingleton<PyHost_ph_RoColBase> {
-public:
-    static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiReadOnlyCollectionBase";
-
-    bool is_assignable_to(void* handle) const { return m_is_assignable_to(handle); }
-    void* create_instance_from_py_list(void* pointer) const { return m_create_instance_from_py_list(pointer); }
-    void* create_instance_from_py_sequence(void* pointer) const { return m_create_instance_from_py_sequence(pointer); }
-
-    const char* get_assembly_name() const { return m_host.get_assembly_name(); }
-    bool is_not_valid() const { return m_host.is_not_valid(); }
-    const std::string& error_msg() const { return m_host.error_msg(); }
-
-private:
-    friend class HostSingleton<PyHost_ph_RoColBase>;
-    PyHost_ph_RoColBase();
-
-    HostDelegate<bool(void*)> m_is_assignable_to;
-    HostDelegate<void*(void*)> m_create_instance_from_py_list;
-    HostDelegate<void*(void*)> m_create_instance_from_py_sequence;
-    HostClassState m_host;
-};
 
 extern PyTypeObject wrpPye_tyds_ColBaseWrapper;
 extern PyTypeObject wrpPye_tyds_RoColBaseWrapper;

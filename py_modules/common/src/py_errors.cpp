@@ -1,7 +1,6 @@
 #include "py_errors.h"
 
 #include <cstdarg>
-#include <new>
 
 #include "py_identifiers.h"
 #include "py_str_convert.h"
@@ -146,17 +145,6 @@ PyObject* PyShlErr_CapsuleImportError(const char* capsule_name) {
 PyObject* PyShlErr_EnumTypeInitialization(const char* binding_error, const char* enum_name) {
     PyErr_SetString(PyExc_TypeError, binding_error);
     return chain_import_error("enum type '%s' is not initialized", enum_name);
-}
-
-PyObject* fn_guard_module_init(const char* module_name, PyObject* (*init)()) noexcept {
-    try {
-        return init();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (...) {
-        PyErr_Format(PyExc_SystemError, "%s: unexpected failure during initialization", module_name);
-    }
-    return nullptr;
 }
 
 void on_clr_exception(PyObject* type_name, PyObject* message) noexcept {

@@ -35,11 +35,6 @@ PyObject* PyShlErr_CapsuleImportError(const char* capsule_name);
 // initialized" chained to it.
 PyObject* PyShlErr_EnumTypeInitialization(const char* binding_error, const char* enum_name);
 
-// Runs a module's initialisation function (the body of its PyInit_) so that
-// no C++ exception leaves it: std::bad_alloc becomes MemoryError, anything
-// else SystemError "<module>: unexpected failure during initialization".
-PyObject* fn_guard_module_init(const char* module_name, PyObject* (*init)()) noexcept;
-
 // The exception bridge, handed to .NET at start-up; both assume the GIL is held.
 
 // A .NET exception escaped a shim method: raises RuntimeError

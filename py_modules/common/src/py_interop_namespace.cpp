@@ -11,6 +11,7 @@
 #include "py_ilist_conv.h"
 #include "py_interop_wrapper_base.h"
 #include "py_iter_wrappers.h"
+#include "py_module_init.h"
 #include "py_stream_wrappers.h"
 #include "py_types_map.h"
 
@@ -113,9 +114,7 @@ bool add_type(PyObject* module, const InteropType& entry, const std::string& ful
         return false;
     }
     if (!set_markers(entry)) return false;
-    Py_INCREF(type);
-    if (PyModule_AddObject(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {
-        Py_DECREF(type);
+    if (module_init::add_ref(module, entry.name, reinterpret_cast<PyObject*>(type)) < 0) {
         PyShlErr_TypeInitializationInternalError(-1014, module_name(module), type->tp_name);
         return false;
     }
@@ -123,10 +122,10 @@ bool add_type(PyObject* module, const InteropType& entry, const std::string& ful
 }
 
 bool add_module(PyObject* parent, const char* name, PyObject* child) {
-    if (PyModule_AddObject(parent, name, child) == 0) return true;
-    PyShlErr_ModuleInitializationInternalError(-1002, module_name(parent), module_name(child));
+    const bool added = module_init::add_ref(parent, name, child) == 0;
+    if (!added) PyShlErr_ModuleInitializationInternalError(-1002, module_name(parent), module_name(child));
     Py_DECREF(child);
-    return false;
+    return added;
 }
 
 }  // namespace

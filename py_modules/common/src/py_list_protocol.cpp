@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "py_descriptors.h"
 #include "py_interop_wrapper_base.h"
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
@@ -86,19 +87,6 @@ void fn_seq_place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies,
     }
 }
 
-bool PyVariantBatch::convert(PyObject* items) {
-    m_count = PyTuple_GET_SIZE(items);
-    if (m_count == 0) return true;
-    m_args.reset(new (std::nothrow) VariantArg[m_count]);
-    if (!m_args) {
-        PyErr_NoMemory();
-        return false;
-    }
-    for (Py_ssize_t k = 0; k < m_count; ++k)
-        if (fn_conv_py_variant_to_clr_variant(PyTuple_GET_ITEM(items, k), &m_args[k]) != 1) return false;
-    return true;
-}
-
 // ------------------------------------------------------------------ list operations
 
 PyObject* fn_list_repeat(PyObject* self, Py_ssize_t n, Py_ssize_t count, PyListFiller fill) {
@@ -135,22 +123,19 @@ PyObject* fn_list_bool_result(int answer) {
 }
 
 bool fn_list_pop_index(PyObject* given, int32_t* index) {
-    // As list.pop: None is not an index.
-    if (given == Py_None) {
-        PyErr_SetString(PyExc_TypeError, "'NoneType' object cannot be interpreted as an integer");
-        return false;
-    }
-    if (!PyIndex_Check(given)) {
-        PyErr_Format(PyExc_TypeError, "argument should be integer or None, not '%.200s'", Py_TYPE(given)->tp_name);
-        return false;
-    }
-    Py_ssize_t wide = PyNumber_AsSsize_t(given, PyExc_IndexError);
-    if (wide == -1 && PyErr_Occurred()) return false;
+    // None is not an index here; an index beyond Py_ssize_t overflows.
+    Py_ssize_t wide = 0;
+    if (!fn_conv_py_obj_to_ssize_t(given, &wide)) return false;
     *index = fn_clamp_to_int32(wide);
     return true;
 }
 
 int fn_list_index_error() {
     PyErr_SetString(PyExc_IndexError, "list index out of range");
+    return -1;
+}
+
+int fn_list_refuse_removal() {
+    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
     return -1;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-// The Python side of the list protocol that the runtime's list wrappers
-// share, whatever shim class they call: slice and key handling, the items
-// of a right-hand operand, and items converted for .NET before any is
-// written.
+// The Python side of the list protocol that the runtime's list wrappers and
+// the drawing generics' typed arrays share, whatever shim class they call:
+// slice and key handling, the items of a right-hand operand, items converted
+// for .NET before any is written, and the list operations over a host class
+// and an element kind.
 
 #include <Python.h>
 
 #include <cstdint>
 #include <memory>
+#include <new>
 
 #include "interop_args.h"
 #include "py_descriptors.h"
@@ -47,20 +49,68 @@ PyObject* fn_seq_items_of(PyObject* values);
 // at i + n, i + 2n, ... for `copies` copies in all.
 void fn_seq_place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies, PyObject* item);
 
-// Items converted to System.Object variants, all of them before any is
-// handed to .NET. The variants borrow from the tuple they were made from,
-// which the caller keeps until .NET has used them.
-class PyVariantBatch {
+// ------------------------------------------------------------------ element kinds
+//
+// How one item of a list wrapper crosses to .NET and back. The list
+// operations below take the kind as a parameter; ObjectItems, the default,
+// is the runtime's System.Object item (a variant in, a new reference out).
+// The drawing generics pass their typed kinds (pygn_generic_elements.h),
+// which have the same members:
+//   Temp      what a conversion fills; arg() is what the delegate receives
+//   convert   the item converter into a Temp ("O&" result)
+//   Out       what .NET writes for an item ("SqGetItem")
+//   make      the Python item of what .NET wrote (takes it over)
+//   discard   releases what .NET wrote when no item is made
+//   read      one "SqGetItemNoCheck" call and its Python item, or NULL
+
+struct ObjectItems {
+    using Out = PyObject*;
+    struct Temp {
+        VariantArg value;
+        VariantArg* arg() { return &value; }
+    };
+
+    static int convert(PyObject* obj, Temp* temp) {
+        return fn_conv_py_variant_to_clr_variant(obj, &temp->value) == 1 ? 1 : 0;
+    }
+    static PyObject* make(Out& item) {
+        PyObject* taken = item;
+        item = nullptr;
+        return fn_take_clr_item(taken);
+    }
+    static void discard(Out& item) { Py_CLEAR(item); }
+    template <class Host>
+    static PyObject* read(const Host& host, void* handle, int32_t index) {
+        return fn_take_clr_item(host.sq_item_nocheck(handle, index));
+    }
+};
+
+// Items converted for .NET, all of them before any is handed over. The
+// converted items borrow from the tuple they were made from, which the
+// caller keeps until .NET has used them.
+template <class El>
+class ItemBatch {
 public:
     // True, or false with the converter's error set.
-    bool convert(PyObject* items);
+    bool convert(PyObject* items) {
+        m_count = PyTuple_GET_SIZE(items);
+        if (m_count == 0) return true;
+        m_temps.reset(new (std::nothrow) typename El::Temp[m_count]);
+        if (!m_temps) {
+            PyErr_NoMemory();
+            return false;
+        }
+        for (Py_ssize_t k = 0; k < m_count; ++k)
+            if (!El::convert(PyTuple_GET_ITEM(items, k), &m_temps[k])) return false;
+        return true;
+    }
 
-    // Hands each variant to `write` in order; -1 at the first call that
-    // leaves an error pending, else 0.
+    // Hands each converted item to `write` in order; -1 at the first call
+    // that leaves an error pending, else 0.
     template <typename Write>
     int write(Write write) {
         for (Py_ssize_t k = 0; k < m_count; ++k) {
-            write(k, &m_args[k]);
+            write(k, m_temps[k].arg());
             if (PyErr_Occurred()) return -1;
         }
         return 0;
@@ -69,9 +119,11 @@ public:
     Py_ssize_t count() const { return m_count; }
 
 private:
-    std::unique_ptr<VariantArg[]> m_args;
+    std::unique_ptr<typename El::Temp[]> m_temps;
     Py_ssize_t m_count = 0;
 };
+
+using PyVariantBatch = ItemBatch<ObjectItems>;
 
 // ------------------------------------------------------------------ list operations
 //
@@ -99,14 +151,15 @@ PyObject* fn_list_concat(PyObject* self, Py_ssize_t n, PyObject* other, PyListFi
 PyObject* fn_list_bool_result(int answer);
 // The index argument of pop(): true with it clamped to int32 (beyond int32
 // no .NET list holds the position, so .NET answers as for any position
-// outside the list), or false with TypeError.
+// outside the list), or false with TypeError "argument should be integer or
+// None, not '...'" (None included) or OverflowError beyond Py_ssize_t.
 bool fn_list_pop_index(PyObject* given, int32_t* index);
 // IndexError "list index out of range"; -1.
 int fn_list_index_error();
+// ValueError "elements removing not supported" (fixed-length lists); -1.
+int fn_list_refuse_removal();
 
 namespace list_ops {
-
-inline bool to_variant(PyObject* value, VariantArg* out) { return fn_conv_py_variant_to_clr_variant(value, out) == 1; }
 
 template <class Host>
 Py_ssize_t length(PyObject* self) {
@@ -125,12 +178,12 @@ PyObject* length_property(PyObject* self, void*) {
 }
 
 // Items 0 ... n-1 read by index (a PyListFiller).
-template <class Host>
+template <class Host, class El = ObjectItems>
 int fill_by_index(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
     auto* host = fn_bound_host<Host>();
     if (!host) return -1;
     for (Py_ssize_t i = 0; i < n; ++i) {
-        PyObject* item = fn_take_clr_item(host->sq_item_nocheck(fn_clr_handle(self), static_cast<int32_t>(i)));
+        PyObject* item = El::read(*host, fn_clr_handle(self), static_cast<int32_t>(i));
         if (!item) return -1;
         fn_seq_place(list, i, n, copies, item);
     }
@@ -139,14 +192,14 @@ int fill_by_index(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copie
 
 // `Len` is the host class whose SqLength gives the length: the list's own,
 // or the ICollection's for an IList.
-template <class Host, class Len = Host>
+template <class Host, class Len = Host, class El = ObjectItems>
 PyObject* repeat(PyObject* self, Py_ssize_t count) {
-    return fn_list_repeat(self, length<Len>(self), count, fill_by_index<Host>);
+    return fn_list_repeat(self, length<Len>(self), count, fill_by_index<Host, El>);
 }
 
-template <class Host, class Len = Host>
+template <class Host, class Len = Host, class El = ObjectItems>
 PyObject* copy(PyObject* self, PyObject*) {
-    return repeat<Host, Len>(self, 1);
+    return repeat<Host, Len, El>(self, 1);
 }
 
 template <class Host, class Len = Host>
@@ -154,16 +207,16 @@ PyObject* concat(PyObject* self, PyObject* other) {
     return fn_list_concat(self, length<Len>(self), other, fill_by_index<Host>);
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* sq_item(PyObject* self, Py_ssize_t index) {
     int32_t narrowed;
     if (!fn_index_to_int32(index, &narrowed)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    PyObject* item = nullptr;
+    typename El::Out item{};
     int32_t status = host->sq_item(fn_clr_handle(self), narrowed, &item);
-    if (status == 0) return fn_take_clr_item(item);
-    Py_XDECREF(item);
+    if (status == 0 && !PyErr_Occurred()) return El::make(item);
+    El::discard(item);
     if (PyErr_Occurred()) return nullptr;
     if (status == 2) {
         fn_list_index_error();
@@ -172,14 +225,14 @@ PyObject* sq_item(PyObject* self, Py_ssize_t index) {
     return fn_clr_call_failed("SqGetItem");
 }
 
-template <class Host, class Len = Host>
+template <class Host, class Len = Host, class El = ObjectItems>
 PyObject* mp_subscript(PyObject* self, PyObject* key) {
     Py_ssize_t n = length<Len>(self);
     if (n < 0) return nullptr;
     if (PyIndex_Check(key)) {
         Py_ssize_t index;
         if (!fn_seq_key_index(key, n, &index)) return nullptr;
-        return sq_item<Host>(self, index);
+        return sq_item<Host, El>(self, index);
     }
     if (!PySlice_Check(key)) {
         fn_seq_bad_key(key);
@@ -193,8 +246,7 @@ PyObject* mp_subscript(PyObject* self, PyObject* key) {
     PyObject* list = PyList_New(count);
     if (!list) return nullptr;
     for (Py_ssize_t k = 0; k < count; ++k) {
-        PyObject* item =
-            fn_take_clr_item(host->sq_item_nocheck(fn_clr_handle(self), static_cast<int32_t>(start + k * step)));
+        PyObject* item = El::read(*host, fn_clr_handle(self), static_cast<int32_t>(start + k * step));
         if (!item) {
             Py_DECREF(list);
             return nullptr;
@@ -205,15 +257,15 @@ PyObject* mp_subscript(PyObject* self, PyObject* key) {
 }
 
 // Item assignment with a value (not a deletion).
-template <class Host>
+template <class Host, class El = ObjectItems>
 int assign_item(PyObject* self, Py_ssize_t index, PyObject* value) {
     int32_t narrowed;
     if (!fn_index_to_int32(index, &narrowed)) return -1;
-    VariantArg arg;
-    if (!to_variant(value, &arg)) return -1;
+    typename El::Temp temp;
+    if (!El::convert(value, &temp)) return -1;
     auto* host = fn_bound_host<Host>();
     if (!host) return -1;
-    int32_t status = host->sq_ssitem(fn_clr_handle(self), narrowed, &arg);
+    int32_t status = host->sq_ssitem(fn_clr_handle(self), narrowed, temp.arg());
     if (PyErr_Occurred()) return -1;
     if (status == 0) return 0;
     if (status == 2) return fn_list_index_error();
@@ -222,7 +274,7 @@ int assign_item(PyObject* self, Py_ssize_t index, PyObject* value) {
 
 // Slice assignment; the slice never changes size. Every item is converted
 // before the first is written.
-template <class Host>
+template <class Host, class El = ObjectItems>
 int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t count, Py_ssize_t step) {
     bool fast = fn_seq_is_list_or_tuple(value);
     if (!fast && !fn_seq_has_length(value)) {
@@ -248,11 +300,11 @@ int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t c
     PyObject* items = fn_seq_items_of(value);
     if (!items) return -1;
     int result = -1;
-    PyVariantBatch converted;
+    ItemBatch<El> converted;
     if (PyTuple_GET_SIZE(items) != count) {
         fn_seq_size_mismatch(PyTuple_GET_SIZE(items), count);
     } else if (converted.convert(items)) {
-        result = converted.write([&](Py_ssize_t k, VariantArg* arg) {
+        result = converted.write([&](Py_ssize_t k, auto arg) {
             host->sq_ssitem_nocheck(handle, static_cast<int32_t>(start + k * step), arg);
         });
     }
@@ -260,43 +312,49 @@ int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t c
     return result;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 int sq_contains(PyObject* self, PyObject* value) {
-    VariantArg arg;
-    if (!to_variant(value, &arg)) return -1;
+    typename El::Temp temp;
+    if (!El::convert(value, &temp)) return -1;
     auto* host = fn_bound_host<Host>();
     if (!host) return -1;
-    int32_t found = host->sq_contains(fn_clr_handle(self), &arg);
+    int32_t found = host->sq_contains(fn_clr_handle(self), temp.arg());
     if (PyErr_Occurred()) return -1;
     return found != 0 ? 1 : 0;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* contains(PyObject* self, PyObject* value) {
-    return fn_list_bool_result(sq_contains<Host>(self, value));
+    return fn_list_bool_result(sq_contains<Host, El>(self, value));
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* count(PyObject* self, PyObject* value) {
-    VariantArg arg;
-    if (!to_variant(value, &arg)) return nullptr;
+    typename El::Temp temp;
+    if (!El::convert(value, &temp)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    int32_t found = host->count_of(fn_clr_handle(self), &arg);
+    int32_t found = host->count_of(fn_clr_handle(self), temp.arg());
     if (PyErr_Occurred()) return nullptr;
     return PyLong_FromLong(found);
 }
 
-template <class Host>
+// The item converter as an "O&" converter.
+template <class El>
+int parse_item(PyObject* obj, void* temp) {
+    return El::convert(obj, static_cast<typename El::Temp*>(temp));
+}
+
+template <class Host, class El = ObjectItems>
 PyObject* index(PyObject* self, PyObject* args) {
-    VariantArg arg;
+    typename El::Temp temp;
     Py_ssize_t start = 0, stop = 0;
-    if (!PyArg_ParseTuple(args, "O&|nn:index", fn_conv_py_variant_to_clr_variant, &arg, &start, &stop)) return nullptr;
+    if (!PyArg_ParseTuple(args, "O&|nn:index", parse_item<El>, &temp, &start, &stop)) return nullptr;
     Py_ssize_t argc = PyTuple_GET_SIZE(args);
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
     int32_t found = host->index_by(fn_clr_handle(self), argc > 1, fn_clamp_to_int32(start), argc > 2,
-                                   fn_clamp_to_int32(stop), &arg);
+                                   fn_clamp_to_int32(stop), temp.arg());
     if (PyErr_Occurred()) return nullptr;
     if (found < 0) {
         PyErr_SetString(PyExc_ValueError, "value is not in list");
@@ -330,6 +388,31 @@ PyObject* reverse(PyObject* self, PyObject*) {
     host->reverse(fn_clr_handle(self));
     if (PyErr_Occurred()) return nullptr;
     Py_RETURN_NONE;
+}
+
+// ---- fixed-length lists: items are replaced, never removed
+
+template <class Host, class El = ObjectItems>
+int fixed_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
+    if (!value) return fn_list_refuse_removal();
+    return assign_item<Host, El>(self, index, value);
+}
+
+template <class Host, class El = ObjectItems>
+int fixed_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
+    bool is_index = PyIndex_Check(key);
+    if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
+    if (!value) return fn_list_refuse_removal();
+    Py_ssize_t n = length<Host>(self);
+    if (n < 0) return -1;
+    if (is_index) {
+        Py_ssize_t index;
+        if (!fn_seq_key_index(key, n, &index)) return -1;
+        return assign_item<Host, El>(self, index, value);
+    }
+    Py_ssize_t start, step, count;
+    if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
+    return assign_slice<Host, El>(self, value, start, count, step);
 }
 
 // ---- resizable lists
@@ -391,7 +474,7 @@ int mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
 template <class Host>
 PyObject* append(PyObject* self, PyObject* value) {
     VariantArg arg;
-    if (!to_variant(value, &arg)) return nullptr;
+    if (fn_conv_py_variant_to_clr_variant(value, &arg) != 1) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
     host->add(fn_clr_handle(self), &arg);
@@ -448,7 +531,7 @@ PyObject* extend(PyObject* self, PyObject* values) {
 template <class Host>
 PyObject* remove(PyObject* self, PyObject* value) {
     VariantArg arg;
-    if (!to_variant(value, &arg)) return nullptr;
+    if (fn_conv_py_variant_to_clr_variant(value, &arg) != 1) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
     int32_t removed = host->remove(fn_clr_handle(self), &arg);

@@ -6,6 +6,7 @@
 
 #include "py_errors.h"
 #include "py_identifiers.h"
+#include "py_module_init.h"
 
 namespace {
 
@@ -248,9 +249,7 @@ int PyShModule_AddType(PyObject* module, PyTypeObject* type, const char* name) {
         PyErr_Clear();
         module_name = "?";
     }
-    Py_INCREF(type);
-    if (PyModule_AddObject(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
-        Py_DECREF(type);
+    if (module_init::add_ref(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
         PyShlErr_TypeInitializationInternalError(-1014, module_name, type->tp_name);
         return -1;
     }

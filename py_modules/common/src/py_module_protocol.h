@@ -18,7 +18,7 @@ struct PyShVersionObject {
 // followed by "._ModuleVersionType": set it with PyShVersionType_SetModuleName
 // before the type is readied (by PyShModule_AddType or the first
 // PyShVersionAttr_Create). It may throw std::bad_alloc, which the module's
-// fn_guard_module_init turns into MemoryError.
+// start-up guard (module_init::guard) turns into MemoryError.
 extern PyTypeObject PyShModuleVersionType;
 void PyShVersionType_SetModuleName(const char* module_name);
 

@@ -5,14 +5,12 @@
 // namespace _tessfold and the version attributes.
 #include <Python.h>
 
-#include <new>
-
 #include "gen_mirotal.h"
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
-#include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_interop_namespace.h"
+#include "py_module_init.h"
 #include "py_module_protocol.h"
 
 namespace {
@@ -22,22 +20,7 @@ constexpr const char kAssemblyName[] = "WrpInterop.Velmora.Mirotal";
 // The runtime module's version this module is built against.
 constexpr int32_t RefVer_kelvane_15FC0AB4[4] = {22, 9, 0, 0};
 
-// Releases what the start-up made so far and reports the step's code.
-PyObject* fail(PyObject* module, int code) {
-    Py_XDECREF(module);
-    return PyShlErr_ModulePyInitError(kModuleName, code);
-}
-
-// Adds a version value; the value is released when the module refuses it.
-bool add_version(PyObject* module, const char* name, int32_t major, int32_t minor, const char* text) {
-    PyObject* version = PyShVersionAttr_Create(major, minor, 0, 0, text);
-    if (!version) return false;
-    if (PyModule_AddObject(module, name, version) < 0) {
-        Py_DECREF(version);
-        return false;
-    }
-    return true;
-}
+PyObject* fail(PyObject* module, int code) { return module_init::fail(kModuleName, module, code); }
 
 PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
@@ -57,21 +40,15 @@ PyObject* create_module() {
     if (!module) return fail(nullptr, -1006);
     if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
     if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0) return fail(module, -1004);
-    if (!add_version(module, "VERSION", 22, 9, "22.9.0.0")) return fail(module, -1001);
-    if (!add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0")) return fail(module, -1019);
+    if (module_init::add_version(module, "VERSION", 22, 9, "22.9.0.0") < 0) return fail(module, -1001);
+    if (module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
+        return fail(module, -1019);
     return module;
 }
 
 }  // namespace
 
 // The module's only exported symbol.
-extern "C" __attribute__((visibility("default"))) PyObject* PyInit_mirotal() {
-    try {
-        return create_module();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (...) {
-        PyErr_SetString(PyExc_SystemError, "velmora.mirotal: unexpected failure during initialization");
-    }
-    return nullptr;
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit_mirotal() noexcept {
+    return module_init::guard(kModuleName, create_module);
 }

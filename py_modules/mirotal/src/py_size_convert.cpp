@@ -1,17 +1,42 @@
 #include "py_size_convert.h"
 
+#include "py_pair_shape.h"
+#include "py_noargs_method.h"
 #include "py_point_convert.h"
-#include "py_size_host.h"
+#include "gen_values_hosts.h"
 #include "py_sizef_convert.h"
 
 namespace {
 
-using Host = PyHost_cs_9AEB81BC_Size;
-using wrpPy_validity = PyClrTypeValidity<Host>;
+struct SizeFacts {
+    using Record = ShlSizeObject;
+    using Host = PyHost_cs_9AEB81BC_Size;
+    static constexpr PyTypeObject* type = &wrpPye_tyds_FFFFFFFF_Size;
+    static constexpr const char* refusal = "argument should be Size, not '%.200s'";
 
-constexpr PyTypeObject* kType = &wrpPye_tyds_FFFFFFFF_Size;
+    static constexpr auto first = &ShlSizeObject::width;
+    static constexpr auto second = &ShlSizeObject::height;
+    static constexpr const char* first_name = "width";
+    static constexpr const char* second_name = "height";
+    static constexpr const char* init_format = "ii";
+    static constexpr const char* count_message = "0, 1 or 2 arguments is required (%i given)";
 
-ShlSizeObject& record_of(PyObject* self) { return fn_value_record<ShlSizeObject>(self); }
+    // Size(Point): the point's x and y.
+    static constexpr bool has_one_argument = true;
+    static int one_argument(PyObject* self, PyObject* arg) {
+        if (fn_value_type_check(arg, &wrpPye_tyds_FFFFFFFF_Point)) {
+            const ShlPointObject& point = fn_value_record<ShlPointObject>(arg);
+            fn_value_record<ShlSizeObject>(self) = {point.x, point.y};
+            return 0;
+        }
+        PyErr_Format(PyExc_TypeError, "\"Point\" is required (got type '%s')", Py_TYPE(arg)->tp_name);
+        return -1;
+    }
+};
+
+using Shape = PairShape<SizeFacts>;
+using Host = SizeFacts::Host;
+constexpr PyTypeObject* kType = SizeFacts::type;
 
 // ---------------------------------------------------------------- parameters
 
@@ -24,48 +49,7 @@ const pygen::Param kSizePair[] = {kSize, kSize};
 const pygen::Overload kBinary = {kSz1Sz2, 2, kSizePair};
 const pygen::Overload kFromSizeF = {kValue, 1, &kSizeF};
 
-// ---------------------------------------------------------------- slots
-
-constexpr auto wrpPye_tybm_tp_new = fn_value_tp_new<Host>;
-
-// Size(), Size(Point), Size(width, height); keywords are not read.
-int wrpPye_tybm_tp_init(PyObject* self, PyObject* args, PyObject*) {
-    const Py_ssize_t count = fn_value_type_arg_count(args);
-    if (count == 0) return 0;
-    if (count == 1) {
-        PyObject* arg = PyTuple_GET_ITEM(args, 0);
-        if (fn_value_type_check(arg, &wrpPye_tyds_FFFFFFFF_Point)) {
-            const ShlPointObject& point = fn_value_record<ShlPointObject>(arg);
-            record_of(self) = {point.x, point.y};
-            return 0;
-        }
-        PyErr_Format(PyExc_TypeError, "\"Point\" is required (got type '%s')", Py_TYPE(arg)->tp_name);
-        return -1;
-    }
-    if (count == 2) {
-        int width, height;
-        if (!PyArg_ParseTuple(args, "ii", &width, &height)) return -1;
-        record_of(self) = {width, height};
-        return 0;
-    }
-    PyErr_Format(PyExc_AttributeError, "0, 1 or 2 arguments is required (%i given)", static_cast<int>(count));
-    return -1;
-}
-
-constexpr auto wrpPye_tybm_tp_richcompare =
-    fn_value_tp_richcompare<kType, &ShlSizeObject::width, &ShlSizeObject::height>;
-
-// ---------------------------------------------------------------- attributes
-
-constexpr auto wrpPye_bltp_size_width_getter = fn_value_get<&ShlSizeObject::width>;
-constexpr auto wrpPye_bltp_size_width_setter = fn_value_set<&ShlSizeObject::width>;
-constexpr auto wrpPye_bltp_size_height_getter = fn_value_get<&ShlSizeObject::height>;
-constexpr auto wrpPye_bltp_size_height_setter = fn_value_set<&ShlSizeObject::height>;
-constexpr auto wrpPy_pafn_000_get_is_empty = fn_value_query<&Host::get_IsEmpty>;
-
 // ---------------------------------------------------------------- methods
-
-PyObject* wrpPye_bltp_size_empty(PyObject*, PyObject*) { return fn_conv_clr_size_to_py_size(ShlSizeObject{}); }
 
 constexpr auto wrpPy_mtfn_000_add = fn_value_static<kBinary, kType, &Host::call_000_Add>;
 constexpr auto wrpPy_mtfn_000_ceiling = fn_value_static<kFromSizeF, kType, &Host::call_000_Ceiling>;
@@ -78,20 +62,13 @@ constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromSizeF, kType, &Host::
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Size[] = {
-    {"empty", pygen::method(wrpPye_bltp_size_empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"ceiling", pygen::method(wrpPy_mtfn_000_ceiling), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},
     {"truncate", pygen::method(wrpPy_mtfn_000_truncate), kStaticCall, nullptr},
     {"round", pygen::method(wrpPy_mtfn_000_round), kStaticCall, nullptr},
     {nullptr, nullptr, 0, nullptr},
-};
-
-PyGetSetDef wrpPye_typd_Size[] = {
-    {"width", wrpPye_bltp_size_width_getter, wrpPye_bltp_size_width_setter, nullptr, nullptr},
-    {"height", wrpPye_bltp_size_height_getter, wrpPye_bltp_size_height_setter, nullptr, nullptr},
-    {"is_empty", wrpPy_pafn_000_get_is_empty, nullptr, nullptr, nullptr},
-    {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
 }  // namespace
@@ -101,22 +78,18 @@ PyTypeObject wrpPye_tyds_FFFFFFFF_Size = {
     .tp_name = "velmora.mirotal.Size",
     .tp_basicsize = sizeof(PyShSizeObject),
     .tp_flags = Py_TPFLAGS_DEFAULT,
-    .tp_richcompare = wrpPye_tybm_tp_richcompare,
+    .tp_richcompare = Shape::tp_richcompare,
     .tp_methods = wrpPye_tymd_Size,
-    .tp_getset = wrpPye_typd_Size,
-    .tp_init = wrpPye_tybm_tp_init,
+    .tp_getset = Shape::getset,
+    .tp_init = Shape::tp_init,
     .tp_alloc = PyType_GenericAlloc,
-    .tp_new = wrpPye_tybm_tp_new,
+    .tp_new = Shape::tp_new,
 };
 
-int fn_conv_py_size_to_clr_size_v1(PyObject* obj, ShlSizeObject* out) {
-    return fn_value_type_copy_out(obj, kType, "argument should be Size, not '%.200s'", out);
-}
+int fn_conv_py_size_to_clr_size_v1(PyObject* obj, ShlSizeObject* out) { return Shape::copy_out(obj, out); }
 
-int fn_conv_py_size_to_clr_size_v0(PyObject* obj, ShlSizeObject** out) {
-    return fn_value_type_address_out(obj, kType, "argument should be Size, not '%.200s'", out);
-}
+int fn_conv_py_size_to_clr_size_v0(PyObject* obj, ShlSizeObject** out) { return Shape::address_out(obj, out); }
 
-PyObject* fn_conv_clr_size_to_py_size(const ShlSizeObject& value) { return fn_value_type_new(kType, value); }
+PyObject* fn_conv_clr_size_to_py_size(const ShlSizeObject& value) { return Shape::to_py(value); }
 
-bool wrpPy_is_not_valid_9AEB81BC_Size(std::string& message) { return wrpPy_validity::is_not_valid(message); }
+bool wrpPy_is_not_valid_9AEB81BC_Size(std::string& message) { return Shape::is_not_valid(message); }

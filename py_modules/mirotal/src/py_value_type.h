@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -377,3 +378,30 @@ PyObject* fn_value_method(PyObject* self, PyObject* args, PyObject* kwargs) {
     if (pygen::invalidate(fn_value_detail::host_state<Ops...>())) return nullptr;
     return fn_value_detail::call_method<Forms, Ops...>(self, args, kwargs, std::index_sequence_for<decltype(Ops)...>());
 }
+
+// ------------------------------------------------------------------ one value type
+
+// What every value type instantiates alike over its facts `V` (its `Record`,
+// `Host`, Python `type` and the converters' `refusal`, "argument should be
+// <Name>, not '%.200s'"): tp_new, empty(), the three converters and the
+// validity check.
+template <class V>
+struct fn_value_core {
+    using R = typename V::Record;
+    using Host = typename V::Host;
+
+    static R& record_of(PyObject* self) { return fn_value_record<R>(self); }
+
+    static constexpr auto tp_new = fn_value_tp_new<Host>;
+
+    // empty(): a new object, all zeros.
+    static PyObject* empty(PyObject*, PyObject*) { return fn_value_type_new(V::type, R{}); }
+
+    static int copy_out(PyObject* obj, R* out) { return fn_value_type_copy_out(obj, V::type, V::refusal, out); }
+    static int address_out(PyObject* obj, R** out) {
+        return fn_value_type_address_out(obj, V::type, V::refusal, out);
+    }
+    static PyObject* to_py(const R& value) { return fn_value_type_new(V::type, value); }
+
+    static bool is_not_valid(std::string& message) { return PyClrTypeValidity<Host>::is_not_valid(message); }
+};

@@ -4,6 +4,7 @@
 #include "py_idisposable_wrapper.h"
 #include "py_ilist_conv.h"
 #include "py_iter_wrappers.h"
+#include "py_module_init.h"
 #include "py_types_map.h"
 
 namespace pygn {
@@ -43,9 +44,7 @@ bool add(PyObject* module, PyTypeObject* type, const char* name, bool (*mark)(Py
     if (!mark(type)) return false;
     if (!fn_set_obj_type_host_markattr(type)) return fail(-1016, type);
     PyType_Modified(type);
-    Py_INCREF(type);
-    if (PyModule_AddObject(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
-        Py_DECREF(type);
+    if (module_init::add_ref(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
         const char* module_name = PyModule_GetName(module);
         PyShlErr_TypeInitializationInternalError(-1014, module_name ? module_name : "?", type->tp_name);
         return false;

@@ -92,91 +92,20 @@ int fits_string(PyObject* obj) { return obj == Py_None || PyUnicode_Check(obj) ?
 
 namespace detail {
 
-bool slice_indices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, Py_ssize_t* step, Py_ssize_t* count) {
-    Py_ssize_t stop;
-    if (PySlice_Unpack(slice, start, &stop, step) < 0) return false;
-    *count = PySlice_AdjustIndices(length, start, &stop, *step);
-    return true;
-}
-
-bool key_index(PyObject* key, Py_ssize_t length, Py_ssize_t* index) {
-    Py_ssize_t i = PyNumber_AsSsize_t(key, PyExc_IndexError);
-    if (i == -1 && PyErr_Occurred()) return false;
-    *index = i < 0 ? i + length : i;
-    return true;
-}
-
-int32_t narrow_step(Py_ssize_t step) {
-    if (fn_fits_int32(step)) return static_cast<int32_t>(step);
-    return step < 0 ? -1 : 1;
-}
-
-bool is_list_or_tuple(PyObject* obj) { return PyList_CheckExact(obj) || PyTuple_CheckExact(obj); }
-
-bool has_sequence_length(PyObject* obj) {
-    return PySequence_Check(obj) && Py_TYPE(obj)->tp_as_sequence->sq_length != nullptr;
-}
-
-int bad_key(PyObject* key) {
-    PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
-    return -1;
-}
-
-int refuse_removal() {
-    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
-    return -1;
-}
-
-int index_error() {
-    PyErr_SetString(PyExc_IndexError, "list index out of range");
-    return -1;
-}
-
-int size_mismatch(Py_ssize_t given, Py_ssize_t count) {
-    PyErr_Format(PyExc_ValueError, "attempt to assign sequence of size %zd to extended slice of size %zd", given,
-                 count);
-    return -1;
-}
-
 int cant_build_array(PyObject* obj) {
     PyErr_Format(PyExc_TypeError, "can't build Array value from '%s'", Py_TYPE(obj)->tp_name);
     return -1;
 }
 
-PyObject* slice_source(PyObject* value) {
-    if (is_list_or_tuple(value)) return PySequence_Tuple(value);
-    Py_ssize_t m = PySequence_Size(value);
-    if (m < 0) return nullptr;
-    PyObject* items = PyTuple_New(m);
-    if (!items) return nullptr;
-    for (Py_ssize_t k = 0; k < m; ++k) {
-        PyObject* item = PySequence_GetItem(value, k);
-        if (!item) {
-            Py_DECREF(items);
-            return nullptr;
-        }
-        PyTuple_SET_ITEM(items, k, item);
-    }
-    return items;
-}
-
-void place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies, PyObject* item) {
-    PyList_SET_ITEM(list, i, item);
-    for (Py_ssize_t c = 1; c < copies; ++c) {
-        Py_INCREF(item);
-        PyList_SET_ITEM(list, i + c * n, item);
-    }
-}
-
 bool ConcatTail::open(PyObject* other) {
     m_other = other;
-    if (is_list_or_tuple(other)) {
+    if (fn_seq_is_list_or_tuple(other)) {
         m_items = PySequence_Tuple(other);
         if (!m_items) return false;
         m_size = PyTuple_GET_SIZE(m_items);
         return true;
     }
-    if (has_sequence_length(other)) {
+    if (fn_seq_has_length(other)) {
         m_size = PySequence_Size(other);
         return m_size >= 0;
     }

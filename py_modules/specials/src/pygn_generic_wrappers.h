@@ -170,25 +170,8 @@ private:
 
 namespace detail {
 
-// A slice unpacked and adjusted to `length` items: false with the error set.
-bool slice_indices(PyObject* slice, Py_ssize_t length, Py_ssize_t* start, Py_ssize_t* step, Py_ssize_t* count);
-// An index key (negative ones count from the end): false with the error set.
-bool key_index(PyObject* key, Py_ssize_t length, Py_ssize_t* index);
-// The int32 slice step .NET receives (beyond int32 only its sign counts).
-int32_t narrow_step(Py_ssize_t step);
-bool is_list_or_tuple(PyObject* obj);
-bool has_sequence_length(PyObject* obj);
-// Each returns -1 (or NULL) after raising its error.
-int bad_key(PyObject* key);
-int refuse_removal();
-int index_error();
-int size_mismatch(Py_ssize_t given, Py_ssize_t count);
+// TypeError "can't build Array value from '%s'"; -1.
 int cant_build_array(PyObject* obj);
-// The source of a slice assignment as a tuple (a list is snapshotted, so the
-// converted items stay alive until they are written), or NULL.
-PyObject* slice_source(PyObject* value);
-// Stores `item` (its reference) at slot i and new references at i + n, ...
-void place(PyObject* list, Py_ssize_t i, Py_ssize_t n, Py_ssize_t copies, PyObject* item);
 // The right operand of a concatenation: a list or tuple (snapshotted), a
 // sized sequence, or an iterable (read after the array's own elements).
 class ConcatTail {
@@ -285,7 +268,7 @@ int classify_array(PyObject* obj, VariantArg* out, PyObject** bad) {
     }
     if (PyUnicode_Check(obj)) return 0;
     bool is_list = PyList_Check(obj);
-    if (!is_list && !detail::has_sequence_length(obj)) return 0;
+    if (!is_list && !fn_seq_has_length(obj)) return 0;
     int fit = detail::items_fit<typename T::element>(obj, is_list, bad);
     if (fit != 1) return fit;
     *out = {is_list ? 2 : 3, obj};
@@ -427,89 +410,26 @@ template <class T>
 struct ArrayType {
     using E = typename T::element;
     using Host = ArrayHost<T>;
-    using Temp = typename E::Temp;
     using Validity = PyClrTypeValidity<Host, wrpPye_is_not_valid_array, fn_host_is_not_valid<IterableHost<T>>>;
 
     static bool is_not_valid(std::string& error) { return Validity::is_not_valid(error); }
 
-    // ---------------------------------------------------------------- reading
-
-    // The members that do not touch elements are the runtime's list operations.
-    static Py_ssize_t sq_length(PyObject* self) { return list_ops::length<Host>(self); }
-    static PyObject* length(PyObject* self, void* closure) { return list_ops::length_property<Host>(self, closure); }
-
-    static PyObject* sq_item(PyObject* self, Py_ssize_t index) {
-        int32_t narrowed;
-        if (!fn_index_to_int32(index, &narrowed)) return nullptr;
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        typename E::Out out{};
-        int32_t status = host->sq_item(fn_clr_handle(self), narrowed, &out);
-        if (status == 0 && !PyErr_Occurred()) return E::make(out);
-        E::discard(out);
-        if (PyErr_Occurred()) return nullptr;
-        if (status == 2) {
-            detail::index_error();
-            return nullptr;
-        }
-        return fn_clr_call_failed("SqGetItem");
-    }
-
-    // Items 0 ... n-1 (read without a bounds test) into the first n slots
-    // of `list` and their copies.
-    static int fill(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
-        auto* host = fn_bound_host<Host>();
-        if (!host) return -1;
-        for (Py_ssize_t i = 0; i < n; ++i) {
-            PyObject* item = E::read(*host, fn_clr_handle(self), static_cast<int32_t>(i));
-            if (!item) return -1;
-            detail::place(list, i, n, copies, item);
-        }
-        return 0;
-    }
-
-    static PyObject* mp_subscript(PyObject* self, PyObject* key) {
-        Py_ssize_t n = sq_length(self);
-        if (n < 0) return nullptr;
-        if (PyIndex_Check(key)) {
-            Py_ssize_t index;
-            if (!detail::key_index(key, n, &index)) return nullptr;
-            return sq_item(self, index);
-        }
-        if (!PySlice_Check(key)) {
-            detail::bad_key(key);
-            return nullptr;
-        }
-        Py_ssize_t start, step, count;
-        if (!detail::slice_indices(key, n, &start, &step, &count)) return nullptr;
-        if (count <= 0) return PyList_New(0);
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        PyObject* list = PyList_New(count);
-        if (!list) return nullptr;
-        for (Py_ssize_t k = 0; k < count; ++k) {
-            PyObject* item = E::read(*host, fn_clr_handle(self), static_cast<int32_t>(start + k * step));
-            if (!item) {
-                Py_DECREF(list);
-                return nullptr;
-            }
-            PyList_SET_ITEM(list, k, item);
-        }
-        return list;
-    }
-
-    static PyObject* sq_repeat(PyObject* self, Py_ssize_t count) {
-        Py_ssize_t n = sq_length(self);
-        if (n < 0) return nullptr;
-        Py_ssize_t copies = count > 0 ? count : 0;
-        if (n == 0 || copies == 0) return PyList_New(0);
-        if (n > PY_SSIZE_T_MAX / copies) return PyErr_NoMemory();
-        PyObject* list = PyList_New(n * copies);
-        if (list && fill(self, n, list, copies) < 0) Py_CLEAR(list);
-        return list;
-    }
-
-    static PyObject* copy(PyObject* self, PyObject*) { return sq_repeat(self, 1); }
+    // The list operations are the runtime's (py_list_protocol.h), over this
+    // tag's element kind; only concatenation is the typed arrays' own.
+    static constexpr auto sq_length = list_ops::length<Host>;
+    static constexpr auto length = list_ops::length_property<Host>;
+    static constexpr auto sq_item = list_ops::sq_item<Host, E>;
+    static constexpr auto mp_subscript = list_ops::mp_subscript<Host, Host, E>;
+    static constexpr auto sq_repeat = list_ops::repeat<Host, Host, E>;
+    static constexpr auto copy = list_ops::copy<Host, Host, E>;
+    static constexpr auto sq_ass_item = list_ops::fixed_sq_ssitem<Host, E>;
+    static constexpr auto mp_ass_subscript = list_ops::fixed_mp_ssubscript<Host, E>;
+    static constexpr auto sq_contains = list_ops::sq_contains<Host, E>;
+    static constexpr auto contains = list_ops::contains<Host, E>;
+    static constexpr auto count = list_ops::count<Host, E>;
+    static constexpr auto index = list_ops::index<Host, E>;
+    static constexpr auto sort = list_ops::sort<Host>;
+    static constexpr auto reverse = list_ops::reverse<Host>;
 
     // A new list of the array's elements followed by the other's items; the
     // array must be the left operand.
@@ -520,150 +440,12 @@ struct ArrayType {
         if (!tail.open(other)) return nullptr;
         PyObject* list = PyList_New(n + tail.size());
         if (!list) return nullptr;
-        if (fill(self, n, list, 1) < 0 || !tail.append_to(list, n)) {
+        if (list_ops::fill_by_index<Host, E>(self, n, list, 1) < 0 || !tail.append_to(list, n)) {
             Py_DECREF(list);
             return nullptr;
         }
         return list;
     }
-
-    // ---------------------------------------------------------------- writing
-
-    static int assign_item(PyObject* self, Py_ssize_t index, PyObject* value) {
-        int32_t narrowed;
-        if (!fn_index_to_int32(index, &narrowed)) return -1;
-        Temp temp;
-        if (!E::convert(value, &temp)) return -1;
-        auto* host = fn_bound_host<Host>();
-        if (!host) return -1;
-        int32_t status = host->sq_ssitem(fn_clr_handle(self), narrowed, temp.arg());
-        if (PyErr_Occurred()) return -1;
-        if (status == 0) return 0;
-        if (status == 2) return detail::index_error();
-        return fn_clr_call_failed_int("SqSetItem");
-    }
-
-    static int sq_ass_item(PyObject* self, Py_ssize_t index, PyObject* value) {
-        if (!value) return detail::refuse_removal();
-        return assign_item(self, index, value);
-    }
-
-    // Every item is converted before the first is written, so a failing item
-    // leaves the array unchanged.
-    static int assign_slice(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t count, Py_ssize_t step) {
-        bool fast = detail::is_list_or_tuple(value);
-        if (!fast && !detail::has_sequence_length(value)) {
-            PyErr_SetString(PyExc_TypeError, "must assign iterable to extended slice");
-            return -1;
-        }
-        auto* host = fn_bound_host<Host>();
-        if (!host) return -1;
-        void* handle = fn_clr_handle(self);
-        if (!fast) {
-            Py_ssize_t m = PySequence_Size(value);
-            if (m < 0) return -1;
-            if (m != count) return detail::size_mismatch(m, count);
-            int kind;
-            if (fn_interop_wrapper_kind(value, &kind)) {
-                VariantArg source = {kind, fn_clr_handle(value)};
-                int32_t done = host->mp_subscript(handle, &source, static_cast<int32_t>(start),
-                                                  static_cast<int32_t>(count), detail::narrow_step(step));
-                if (PyErr_Occurred()) return -1;
-                if (done == 1) return 0;
-            }
-        }
-        PyObject* items = detail::slice_source(value);
-        if (!items) return -1;
-        int result = write_items(host, handle, items, start, count, step);
-        Py_DECREF(items);
-        return result;
-    }
-
-    static int write_items(const Host* host, void* handle, PyObject* items, Py_ssize_t start, Py_ssize_t count,
-                           Py_ssize_t step) {
-        Py_ssize_t m = PyTuple_GET_SIZE(items);
-        if (m != count) return detail::size_mismatch(m, count);
-        if (m == 0) return 0;
-        std::unique_ptr<Temp[]> temps(new (std::nothrow) Temp[m]);
-        if (!temps) {
-            PyErr_NoMemory();
-            return -1;
-        }
-        for (Py_ssize_t k = 0; k < m; ++k)
-            if (!E::convert(PyTuple_GET_ITEM(items, k), &temps[k])) return -1;
-        for (Py_ssize_t k = 0; k < m; ++k) {
-            host->sq_ssitem_nocheck(handle, static_cast<int32_t>(start + k * step), temps[k].arg());
-            if (PyErr_Occurred()) return -1;
-        }
-        return 0;
-    }
-
-    static int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value) {
-        bool is_index = PyIndex_Check(key);
-        if (!is_index && !PySlice_Check(key)) return detail::bad_key(key);
-        if (!value) return detail::refuse_removal();
-        Py_ssize_t n = sq_length(self);
-        if (n < 0) return -1;
-        if (is_index) {
-            Py_ssize_t index;
-            if (!detail::key_index(key, n, &index)) return -1;
-            return assign_item(self, index, value);
-        }
-        Py_ssize_t start, step, count;
-        if (!detail::slice_indices(key, n, &start, &step, &count)) return -1;
-        return assign_slice(self, value, start, count, step);
-    }
-
-    // ---------------------------------------------------------------- searching
-
-    static int sq_contains(PyObject* self, PyObject* value) {
-        Temp temp;
-        if (!E::convert(value, &temp)) return -1;
-        auto* host = fn_bound_host<Host>();
-        if (!host) return -1;
-        int32_t found = host->sq_contains(fn_clr_handle(self), temp.arg());
-        if (PyErr_Occurred()) return -1;
-        return found != 0 ? 1 : 0;
-    }
-
-    static PyObject* contains(PyObject* self, PyObject* value) {
-        int found = sq_contains(self, value);
-        return found < 0 ? nullptr : PyBool_FromLong(found);
-    }
-
-    static PyObject* count(PyObject* self, PyObject* value) {
-        Temp temp;
-        if (!E::convert(value, &temp)) return nullptr;
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        int32_t found = host->count_of(fn_clr_handle(self), temp.arg());
-        if (PyErr_Occurred()) return nullptr;
-        return PyLong_FromLong(found);
-    }
-
-    static int parse_element(PyObject* obj, void* temp) { return E::convert(obj, static_cast<Temp*>(temp)); }
-
-    static PyObject* index(PyObject* self, PyObject* args) {
-        Temp temp;
-        Py_ssize_t start = 0, stop = 0;
-        if (!PyArg_ParseTuple(args, "O&|nn:index", parse_element, &temp, &start, &stop)) return nullptr;
-        Py_ssize_t argc = PyTuple_GET_SIZE(args);
-        auto* host = fn_bound_host<Host>();
-        if (!host) return nullptr;
-        int32_t found = host->index_by(fn_clr_handle(self), argc > 1, fn_clamp_to_int32(start), argc > 2,
-                                       fn_clamp_to_int32(stop), temp.arg());
-        if (PyErr_Occurred()) return nullptr;
-        if (found < 0) {
-            PyErr_SetString(PyExc_ValueError, "value is not in list");
-            return nullptr;
-        }
-        return PyLong_FromLong(found);
-    }
-
-    static PyObject* sort(PyObject* self, PyObject* args, PyObject* kwargs) {
-        return list_ops::sort<Host>(self, args, kwargs);
-    }
-    static PyObject* reverse(PyObject* self, PyObject* unused) { return list_ops::reverse<Host>(self, unused); }
 
     static PyObject* richcompare(PyObject* self, PyObject* other, int op) {
         return fn_clr_object_richcompare(self, other, op, T::array_type);

@@ -12,6 +12,7 @@
 #include "py_descriptors.h"
 #include "py_errors.h"
 #include "py_identifiers.h"
+#include "py_module_init.h"
 #include "py_module_protocol.h"
 
 #ifndef VELMORA_PROBE_ASSEMBLY
@@ -435,13 +436,6 @@ PyObject* create_module() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) PyObject* VELMORA_PROBE_CONCAT(PyInit_, VELMORA_PROBE_NAME)() {
-    try {
-        return create_module();
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
-    } catch (...) {
-        PyErr_SetString(PyExc_SystemError, VELMORA_PROBE_MODULE ": unexpected failure during initialization");
-    }
-    return nullptr;
+extern "C" __attribute__((visibility("default"))) PyObject* VELMORA_PROBE_CONCAT(PyInit_, VELMORA_PROBE_NAME)() noexcept {
+    return module_init::guard(VELMORA_PROBE_MODULE, create_module);
 }

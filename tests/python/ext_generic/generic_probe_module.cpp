@@ -2,15 +2,15 @@
 // runtime module first, identifiers, the CLR host, the generated drawing
 // tree with its _tessfold namespace, whose _generic holds the typed arrays
 // and iterators) under an interop assembly of its own, and exposes what no
-// public member reaches directly: typed array wrappers of given .NET
-// handles, the array argument converters, and the by-reference holders.
+// public member reaches: the array argument converters of its copy of the
+// drawing types and wrappers of given .NET handles (the runtime's, for the
+// types of any module).
 #include <Python.h>
 
 #include <cstring>
 #include <new>
 
 #include "gen_mirotal.h"
-#include "pygn_expl_stack_templates.h"
 #include "gen_drawing_generics.h"
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
@@ -26,21 +26,6 @@ constexpr const char kModuleName[] = "_velmora_generic";
 constexpr const char kDrawingModule[] = "velmora.mirotal";
 constexpr const char kAssemblyName[] = "WrpInterop.Velmora.GenericProbe";
 constexpr int32_t kRuntimeReference[4] = {22, 9, 0, 0};
-
-struct TypedArray {
-    const char* tag;
-    PyObject* (*wrap)(void* handle);
-};
-
-const TypedArray kTypedArrays[] = {
-    {"3D48B6B2", wrpPygn_conv_clr_to_py_array_3D48B6B2}, {"FCB07591", wrpPygn_conv_clr_to_py_array_FCB07591},
-    {"ADFCB9C9", wrpPygn_conv_clr_to_py_array_ADFCB9C9}, {"2A1D6ECF", wrpPygn_conv_clr_to_py_array_2A1D6ECF},
-    {"A4A29720", wrpPygn_conv_clr_to_py_array_A4A29720}, {"91E140D8", wrpPygn_conv_clr_to_py_array_91E140D8},
-    {"0B12C88A", wrpPygn_conv_clr_to_py_array_0B12C88A}, {"8A028265", wrpPygn_conv_clr_to_py_array_8A028265},
-    {"59F49626", wrpPygn_conv_clr_to_py_array_59F49626}, {"8606C0B8", wrpPygn_conv_clr_to_py_array_8606C0B8},
-    {"37056592", wrpPygn_conv_clr_to_py_array_37056592}, {"90ED2467", wrpPygn_conv_clr_to_py_array_90ED2467},
-    {"B0C6ACAA", wrpPygn_conv_clr_to_py_array_B0C6ACAA},
-};
 
 struct ArrayArgument {
     const char* tag;
@@ -75,16 +60,6 @@ const Row* find(const Row (&rows)[N], const char* tag) {
         if (std::strcmp(row.tag, tag) == 0) return &row;
     PyErr_Format(PyExc_KeyError, "no such tag: %s", tag);
     return nullptr;
-}
-
-// wrap_array(tag, handle): a new _ArrayWrapper_<tag> owning the handle.
-PyObject* wrap_array(PyObject*, PyObject* args) {
-    const char* tag;
-    unsigned long long handle;
-    if (!PyArg_ParseTuple(args, "sK:wrap_array", &tag, &handle)) return nullptr;
-    const TypedArray* row = find(kTypedArrays, tag);
-    if (!row) return nullptr;
-    return row->wrap(reinterpret_cast<void*>(static_cast<uintptr_t>(handle)));
 }
 
 // wrap_object(type, handle): a new wrapper of a drawing class owning the handle.
@@ -133,69 +108,11 @@ PyObject* maybe_array(PyObject*, PyObject* args) {
     return PyBool_FromLong(maybe);
 }
 
-// Stores new references to `objects` in a PyTrPyObjStack<N>, hands the first
-// `handed` on into a new list (as a method pushes out values into the
-// caller's list), and lets the holder go: the list is the result.
-template <int N>
-PyObject* run_obj_stack(PyObject* objects, int handed) {
-    PyObject* given = PyList_New(0);
-    if (!given) return nullptr;
-    PyTrPyObjStack<N> stack;
-    Py_ssize_t count = PyTuple_GET_SIZE(objects);
-    for (Py_ssize_t i = 0; i < count && i < N; ++i) {
-        PyObject* obj = PyTuple_GET_ITEM(objects, i);
-        Py_INCREF(obj);
-        stack[static_cast<int>(i)] = obj;
-    }
-    for (int i = 0; i < handed && i < N; ++i) {
-        PyObject* obj = stack[i];
-        if (obj && PyList_Append(given, obj) < 0) {
-            Py_DECREF(given);
-            return nullptr;
-        }
-        Py_XDECREF(obj);  // the list holds it now
-        ++stack;
-    }
-    return given;
-}
-
-// obj_stack(n, objects, handed): see run_obj_stack; n is 2, 3 or 4.
-PyObject* obj_stack(PyObject*, PyObject* args) {
-    int n, handed;
-    PyObject* objects;
-    if (!PyArg_ParseTuple(args, "iO!i:obj_stack", &n, &PyTuple_Type, &objects, &handed)) return nullptr;
-    switch (n) {
-        case 2: return run_obj_stack<2>(objects, handed);
-        case 3: return run_obj_stack<3>(objects, handed);
-        case 4: return run_obj_stack<4>(objects, handed);
-    }
-    PyErr_SetString(PyExc_ValueError, "holders hold 2, 3 or 4 objects");
-    return nullptr;
-}
-
-// pin_stack(handle, handed): a PyTrPinHandleStack<1> holding the handle,
-// `handed` times handed over, then destroyed.
-PyObject* pin_stack(PyObject*, PyObject* args) {
-    unsigned long long handle;
-    int handed;
-    if (!PyArg_ParseTuple(args, "Ki:pin_stack", &handle, &handed)) return nullptr;
-    {
-        PyTrPinHandleStack<1> stack;
-        stack[0] = reinterpret_cast<void*>(static_cast<uintptr_t>(handle));
-        for (int i = 0; i < handed; ++i) ++stack;
-    }
-    if (PyErr_Occurred()) return nullptr;
-    Py_RETURN_NONE;
-}
-
 PyMethodDef probe_methods[] = {
-    {"wrap_array", wrap_array, METH_VARARGS, nullptr},
     {"wrap_object", wrap_object, METH_VARARGS, nullptr},
     {"handle_of", handle_of, METH_O, nullptr},
     {"array_arg", array_arg, METH_VARARGS, nullptr},
     {"maybe_array", maybe_array, METH_VARARGS, nullptr},
-    {"obj_stack", obj_stack, METH_VARARGS, nullptr},
-    {"pin_stack", pin_stack, METH_VARARGS, nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -8,6 +8,7 @@
 
 #include "py_errors.h"
 #include "py_identifiers.h"
+#include "py_module_init.h"
 #include "py_module_protocol.h"
 
 namespace {
@@ -211,6 +212,6 @@ PyObject* create_module() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) PyObject* PyInit__velmora_protocol_probe() {
-    return fn_guard_module_init(kModuleName, create_module);
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit__velmora_protocol_probe() noexcept {
+    return module_init::guard(kModuleName, create_module);
 }

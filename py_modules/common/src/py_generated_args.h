@@ -1,0 +1,106 @@
+// Argument tables of generated members and the overload driver that walks them.
+#pragma once
+
+#include <Python.h>
+
+#include "py_types_map.h"
+
+namespace pygen {
+
+// An "O&" converter seen through one signature: 1 with the value stored in
+// the target, 0 with an error set.
+using Converter = int (*)(PyObject* obj, void* target);
+// A cheap test run before the converter: false only when the converter would
+// certainly refuse the object with TypeError (so that a group skips an
+// overload without raising). Null means "maybe".
+using Prefilter = bool (*)(PyObject* obj);
+
+namespace detail {
+template <typename F>
+struct converter_target;
+template <typename T>
+struct converter_target<int (*)(PyObject*, T*)> {
+    using type = T;
+};
+template <typename T>
+struct converter_target<int (*)(PyObject*, T*) noexcept> {
+    using type = T;
+};
+}  // namespace detail
+
+// The storage type an "O&" converter writes.
+template <auto F>
+using target_of = typename detail::converter_target<decltype(F)>::type;
+
+// Adapts an "O&" converter `int F(PyObject*, T*)` to Converter.
+template <auto F>
+int convert_as(PyObject* obj, void* target) {
+    return F(obj, static_cast<target_of<F>*>(target));
+}
+
+// One parameter: its converter and its prefilter.
+struct Param {
+    Converter convert;
+    Prefilter maybe;
+};
+
+constexpr int kMaxParams = 16;
+
+// One overload: keyword names (null-terminated, one per parameter) and the
+// parameters in order. An overload matches exactly its number of arguments,
+// given by position or by these keywords; nothing is optional.
+struct Overload {
+    const char* const* keywords;
+    int count;
+    const Param* params;
+};
+
+// Parses the arguments of a member with a single overload: true with every
+// target filled, or false with the parser's or converter's own error. A call
+// with exactly the positional arguments runs the converters directly; any
+// other call goes through the interpreter's parser ("O&" per parameter).
+bool parse(const Overload& overload, PyObject* args, PyObject* kwargs, void* const* targets);
+
+// An overload group: tries the overloads in order and returns the index of
+// the first whose arguments all convert (its targets filled); an overload is
+// skipped when the arguments do not fit its count and keywords or when a
+// converter fails with TypeError, OverflowError or ValueError. -1 with an
+// error set: when none matched, TypeError whose single argument is the list
+// of every overload's message, in order; any other exception raised while
+// trying ends the group at once. `targets[k]` are the targets of overload k.
+// Mismatches found by count, keywords or prefilter cost no exception; the
+// messages are made only when every overload failed.
+int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs,
+           void* const* const* targets);
+
+// Prefilters of the runtime's converters.
+bool maybe_bool(PyObject* obj);    // exactly bool
+bool maybe_str(PyObject* obj);     // str or None
+bool maybe_number(PyObject* obj);  // not None, str, bytes, bytearray, list or dict
+// An integer parameter (decision of the converters: no bool, and a float
+// only when it is integral and finite).
+bool maybe_integer(PyObject* obj);
+// A Single or Double parameter: a float, or an int that is not a bool.
+bool maybe_real(PyObject* obj);
+bool maybe_list(PyObject* obj);    // exactly a list (by-ref parameters)
+template <PyTypeObject* Type>
+bool maybe_instance(PyObject* obj) {
+    return PyObject_TypeCheck(obj, Type);
+}
+// A class parameter: None, an instance of the class, or a host-marked object.
+template <PyTypeObject* Type>
+bool maybe_class(PyObject* obj) {
+    return obj == Py_None || PyObject_TypeCheck(obj, Type) || fn_is_object_has_host_markattr(obj);
+}
+// An interface parameter: None, the interface itself, or a host-marked object.
+template <PyTypeObject* Type>
+bool maybe_interface(PyObject* obj) {
+    return obj == Py_None || Py_TYPE(obj) == Type || fn_is_object_has_host_markattr(obj);
+}
+// A struct held by handle: exactly the type, or a host-marked object.
+template <PyTypeObject* Type>
+bool maybe_struct(PyObject* obj) {
+    return Py_TYPE(obj) == Type || fn_is_object_has_host_markattr(obj);
+}
+
+}  // namespace pygen
