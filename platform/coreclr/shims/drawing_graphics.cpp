@@ -437,8 +437,8 @@ void call_003_DrawImageUnscaled(Call&, void* h, void* img, int32_t x, int32_t y,
 void call_000_DrawImageUnscaledAndClipped(Call&, void* h, void* img, Ri r) {
     RectangleFRec dest = F(r);
     auto model = img ? bitmap_model(img) : nullptr;
-    double w = model ? std::min<double>(model->width, dest.width) : 0;
-    double ht = model ? std::min<double>(model->height, dest.height) : 0;
+    double w = model ? std::min<double>(model->width(), dest.width) : 0;
+    double ht = model ? std::min<double>(model->height(), dest.height) : 0;
     image_rect(h, img, {dest.x, dest.y, w, ht}, {0, 0, w, ht}, 2);
 }
 
@@ -514,7 +514,7 @@ void call_000_Clear(Call&, void* h, const ColorRec* color) {
     } back{*g, mode};
     g->paint([&](cairo_t* cr) {
         cairo_identity_matrix(cr);
-        cairo_rectangle(cr, 0, 0, g->target->width, g->target->height);
+        cairo_rectangle(cr, 0, 0, g->target->width(), g->target->height());
         cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
         cairo_fill(cr);
     });
@@ -619,10 +619,9 @@ PyObject* call_000_GetContextInfo(Call& c, void* h) {
 }
 void* call_000_FromImage(Call&, void* image) {
     if (!image) throw_argument_null("image");
-    ObjectPtr object = deref(image);
-    if (object->disposed()) throw_invalid_parameter();
-    auto model = bitmap_model(image);
-    if (!model) throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
+    auto model = bitmap_model(image);  // InvalidCastException for what is no image, ArgumentException when disposed
+    if (pixel_format::is_indexed(model->pixel_format))
+        throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
     return make_handle(std::make_shared<GraphicsObject>(std::move(model)));
 }
 

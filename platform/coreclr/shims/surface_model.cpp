@@ -62,7 +62,7 @@ Area GraphicsObject::world_clip() const {
 }
 
 Area GraphicsObject::visible_clip() const {
-    Area area = Area::of_rect({0, 0, double(target->width), double(target->height)});
+    Area area = Area::of_rect({0, 0, double(target->width()), double(target->height())});
     area.combine(state.clip, int32_t(Combine::intersect));
     return area;
 }
