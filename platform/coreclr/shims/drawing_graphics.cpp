@@ -442,20 +442,26 @@ void call_000_DrawImageUnscaledAndClipped(Call&, void* h, void* img, Ri r) {
     image_rect(h, img, {dest.x, dest.y, w, ht}, {0, 0, w, ht}, 2);
 }
 
-// Icons carry no pixels on this side: the call only checks its arguments.
+// An icon draws its current image: stretched into a rectangle, at its own
+// size at a point, or unstretched and clipped to a rectangle.
 void call_000_DrawIcon(Call&, void* h, void* icon, Ri r) {
     G(h);
-    record_at(r);
+    RectangleFRec dest = F(r);
     check_icon(icon);
+    draw_image_in(h, icon, dest);
 }
-void call_001_DrawIcon(Call&, void* h, void* icon, int32_t, int32_t) {
+void call_001_DrawIcon(Call&, void* h, void* icon, int32_t x, int32_t y) {
     G(h);
     check_icon(icon);
+    draw_image_at(h, icon, x, y);
 }
 void call_000_DrawIconUnstretched(Call&, void* h, void* icon, Ri r) {
     G(h);
-    record_at(r);
+    RectangleFRec dest = F(r);
     check_icon(icon);
+    auto model = bitmap_model(icon);
+    double w = std::min<double>(model->width(), dest.width), ht = std::min<double>(model->height(), dest.height);
+    if (w > 0 && ht > 0) image_rect(h, icon, {dest.x, dest.y, w, ht}, {0, 0, w, ht}, 2);
 }
 
 // There is no screen to copy from.
