@@ -125,6 +125,17 @@ class SharedModelTest(SurfaceImagesTestCase):
             self.assertEqual(argb(other.get_pixel(1, 0)), EMPTY)
         self.assertEqual(self.at(1, 0), RED)
 
+    def test_graphics_follows_rotate_flip(self):
+        bitmap = Bitmap(4, 2)
+        with Graphics.from_image(bitmap) as g:
+            g.fill_rectangle(self.brush, 0, 0, 1, 1)
+            bitmap.rotate_flip(mirotal.RotateFlipType.ROTATE_90_FLIP_NONE)
+            self.assertEqual((bitmap.width, bitmap.height), (2, 4))
+            self.assertEqual(painted(bitmap, 2, 4), {(1, 0)})
+            g.fill_rectangle(mirotal.SolidBrush(colour(BLUE)), 0, 3, 1, 1)
+        self.assertEqual(argb(bitmap.get_pixel(0, 3)), BLUE)
+        self.assertEqual(painted(bitmap, 2, 4), {(1, 0), (0, 3)})
+
     def test_disposed_image_is_refused(self):
         bitmap = Bitmap(2, 2)
         with bitmap:
