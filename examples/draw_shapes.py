@@ -2,8 +2,6 @@
 
     tools/velmora.sh python examples/draw_shapes.py shapes.png
 """
-import ctypes
-import os
 import sys
 
 import velmora.mirotal as mirotal
@@ -36,24 +34,10 @@ def draw(bitmap):
             g.draw_ellipse(pen, -25, -10, 50, 20)
 
 
-def save_png(bitmap, path):
-    """Image.save when the module has it; until then the stand-in writes the
-    bitmap's pixels itself."""
-    if hasattr(bitmap, "save"):
-        bitmap.save(path, mirotal.imaging.ImageFormat.png)
-        return
-    lib = ctypes.CDLL(os.environ["VELMORA_STANDIN_LIB"], mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
-    write = lib.velmora_standin_surface_write_png
-    write.restype, write.argtypes = ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p]
-    handle = ctypes.c_void_p.from_address(id(bitmap) + 2 * ctypes.sizeof(ctypes.c_void_p)).value
-    if write(handle, os.fsencode(path)) != 0:
-        raise OSError("could not write %s" % path)
-
-
 def main(path):
     bitmap = mirotal.Bitmap(240, 200)
     draw(bitmap)
-    save_png(bitmap, path)
+    bitmap.save(path, mirotal.imaging.ImageFormat.png)
     sun = bitmap.get_pixel(190, 40)
     print("saved %s (240 x 200); the sun's centre is (a, r, g, b) = %s" % (path, (sun.a, sun.r, sun.g, sun.b)))
 

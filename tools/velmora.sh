@@ -33,6 +33,9 @@ install_missing() {
   [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
   command -v pkg-config >/dev/null || need+=(pkg-config)
   pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+  pkg-config --exists libpng 2>/dev/null || need+=(libpng-dev)
+  pkg-config --exists libjpeg 2>/dev/null || need+=(libjpeg-dev)
+  [ -f /usr/include/gif_lib.h ] || need+=(libgif-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

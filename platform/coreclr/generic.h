@@ -54,6 +54,10 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
+    // An element of an array of .NET objects (null otherwise or out of range).
+    virtual ObjectPtr object_at(std::size_t) const { return nullptr; }
+    // Stores an element of an array of .NET objects; false otherwise.
+    virtual bool set_object_at(std::size_t, ObjectPtr) { return false; }
     // The elements of an array of numbers, widened to double; false for
     // other element types.
     virtual bool numbers(std::vector<double>& out) const { return (void)out, false; }
@@ -87,6 +91,18 @@ public:
     explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
 
     std::size_t length() const override { return items.size(); }
+    ObjectPtr object_at(std::size_t index) const override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) return index < items.size() ? items[index] : nullptr;
+        return nullptr;
+    }
+    bool set_object_at(std::size_t index, ObjectPtr object) override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            if (index >= items.size()) return false;
+            items[index] = std::move(object);
+            return true;
+        }
+        return false;
+    }
     bool numbers(std::vector<double>& out) const override {
         if constexpr (std::is_arithmetic_v<Item>) {
             out.assign(items.begin(), items.end());

@@ -348,6 +348,12 @@ class RefusalTest(unittest.TestCase):
          "Names: _IColWrapper has no function 'tp_iter'"),
         ("typed property without getter", ("    zebra: Base  getsa_Zebra", "    zebra: Base"),
          "Stock.zebra: a typed static member reads 'name: kind  getter'"),
+        ("unknown hand-written delegate", ("  standin handwritten", "  standin handwritten getsa_Blue"),
+         "Color: the hand-written delegate 'getsa_Blue' is not one of the type's"),
+        ("hand-written delegate twice", ("  standin handwritten", "  standin handwritten getsa_Red getsa_Red"),
+         "Color: a hand-written delegate is named twice"),
+        ("generated with delegates", ("  standin handwritten", "  standin generated getsa_Red"),
+         "Color: standin is 'generated' (default), 'handwritten' or 'handwritten' and the delegates"),
     ]
 
     def test_refusals(self):
@@ -594,6 +600,22 @@ class OutputShapeTest(unittest.TestCase):
         self.assertInOrder(self.shims, "int32_t getsa_Prepend(Call& call) {", "return 0;",
                            "int32_t getsa_Append(Call& call) {", "return 7;",
                            "int32_t getsa_Rotate90X(Call& call) {", "return 2;")
+
+    def test_hand_written_delegates(self):
+        # The named delegates are declared for the stand-in's own code; the
+        # others keep their generated bodies, and the table lists them all.
+        text = replace(textwrap.dedent(FIXTURE), "  validity  _IDisposableWrapper\n",
+                       "  validity  _IDisposableWrapper\n  standin  handwritten call_000_Clone call_000_Describe\n")
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        shims = out["gen_fixture_shims.cpp"]
+        base = shims[shims.index("namespace shim_11111111_Base"):shims.index("namespace shim_22222222_Derived")]
+        self.assertIn("PyObject* call_000_Clone(Call& call, void* handle);", base)
+        self.assertIn("PyObject* call_000_Describe(Call& call, void* handle);", base)
+        self.assertNotIn("PyObject* call_000_Clone(Call& call, void* handle) {", base)
+        self.assertIn("uint8_t btp_IsAssignableTo(Call& call, void* handle) {", base)
+        self.assertIn('VELMORA_SHIM("call_000_Describe", shim_11111111_Base::call_000_Describe)', base)
+        self.assertEqual(out["gen_fixture.cpp"], self.src)
 
     def test_continued_lists_read_as_one_line(self):
         text = replace(textwrap.dedent(FIXTURE), "    rotate_transform  call_000_Rotate call_001_Rotate\n",

@@ -14,6 +14,7 @@ import tracemalloc
 import unittest
 import uuid
 
+import image_support
 import velmora_support as support
 import velmora.mirotal as mirotal
 from velmora.mirotal import (Bitmap, Brushes, CharacterRange, Color, ColorTranslator, Font, FontFamily, Graphics,
@@ -37,6 +38,37 @@ BRUSHES = b"WrpNs_System.WrpNs_Drawing.WrpCs_Brushes_30B03D40"
 METAFILE = b"WrpNs_System.WrpNs_Drawing.WrpNs_Imaging.WrpCs_Metafile_BFDACD80"
 
 standin = support.standin()
+
+FILES = image_support.TempFiles()
+EMF = image_support.emf_bytes()
+EMF_A, EMF_B = FILES.path("a.emf", EMF), FILES.path("b.emf", EMF)
+
+
+class Replaying(io.RawIOBase):
+    """A stream that gives its bytes again after each end of file, so that
+    every call of a loop reads a whole file."""
+
+    def __init__(self, data):
+        super().__init__()
+        self.data, self.position = data, 0
+
+    def readable(self):
+        return True
+
+    def readinto(self, buffer):
+        if self.position == len(self.data):
+            self.position = 0
+            return 0
+        view = memoryview(buffer)
+        n = min(view.nbytes, len(self.data) - self.position)
+        view[:n] = self.data[self.position:self.position + n]
+        view.release()
+        self.position += n
+        return n
+
+
+def tearDownModule():
+    FILES.close()
 
 
 # ---------------------------------------------------------------------- the loop
@@ -268,7 +300,7 @@ class MethodTest(BalancedTestCase):
             Row("void", method("reset_transform"), lambda: args(pen())),
             Row("runtime __enter__", method("__enter__"), lambda: args(pen())),
             Row("runtime __exit__", method("__exit__"), lambda: args(pen(), None, None, None)),
-            Row("stream argument", method("get_metafile_header"), lambda: args(Metafile, io.BytesIO(b"emf"))),
+            Row("stream argument", method("get_metafile_header"), lambda: args(Metafile, Replaying(EMF))),
             Row("static method, str result", method("to_html"), lambda: args(ColorTranslator, Color.red)),
             Row("static method, value-type result", method("from_html"), lambda: args(ColorTranslator, "#ff0000")),
             Row("static method, class result", method("from_image"), lambda: args(Graphics, Bitmap(4, 4))),
@@ -295,9 +327,9 @@ class MethodTest(BalancedTestCase):
 
     def test_mixed_static_and_instance(self):
         self.assert_balanced([
-            Row("instance overload", method("get_metafile_header"), lambda: args(Metafile("a.emf")),
+            Row("instance overload", method("get_metafile_header"), lambda: args(Metafile(EMF_A)),
                 reaches="call_000_GetMetafileHeader"),
-            Row("static overload", method("get_metafile_header"), lambda: args(Metafile, "b.emf"),
+            Row("static overload", method("get_metafile_header"), lambda: args(Metafile, EMF_B),
                 reaches="call_002_GetMetafileHeader"),
         ])
 
@@ -326,7 +358,7 @@ class CrossingKindTest(BalancedTestCase):
                 lambda: args(string_format(), [CharacterRange(0, 1), CharacterRange()])),
             Row("guid argument", Encoder, lambda: args(uuid.UUID(int=5))),
             Row("guid result", getattr, lambda: args(Encoder(uuid.UUID(int=5)), "guid")),
-            Row("bytes argument", method("play_record"), lambda: args(Metafile("a.emf"), 1, 0, 3, b"abc")),
+            Row("bytes argument", method("play_record"), lambda: args(Metafile(EMF_A), 1, 0, 3, b"abc")),
             Row("bytearray argument", setattr, lambda: args(Region().get_region_data(), "data", bytearray(b"xyz"))),
             Row("bytes result", getattr, lambda: args(region_data(b"xyz"), "data")),
             Row("object argument: list", method("to_log_font"), lambda: args(font(), [1, "a"])),
@@ -474,7 +506,7 @@ class ErrorPathTest(BalancedTestCase):
             Row("static member", throwing(BRUSHES, b"getsa_Red", getattr), lambda: args(Brushes, "red"),
                 raises=RuntimeError),
             Row("static overload", throwing(METAFILE, b"call_002_GetMetafileHeader", method("get_metafile_header")),
-                lambda: args(Metafile, "b.emf"), raises=RuntimeError),
+                lambda: args(Metafile, EMF_B), raises=RuntimeError),
             Row("by reference", throwing(STRING_FORMAT, b"call_000_GetTabStops", method("get_tab_stops")),
                 lambda: args(string_format(), [1.5]), raises=RuntimeError),
             Row("null handle", method("clone"), lambda: args(Pen.__new__(Pen)), raises=RuntimeError),

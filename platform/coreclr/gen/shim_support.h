@@ -130,6 +130,9 @@ void set_bytes(void* handle, const char* name, const BytesArg* value);
 void set_record(void* handle, const char* name, const void* value, std::size_t size);
 void set_handle(void* handle, const char* name, void* value);
 void set_variant(void* handle, const char* name, const VariantArg* value);
+// A System.Object value: None (null) or a .NET object is kept; a Python
+// value is not.
+void set_object(void* handle, const char* name, const VariantArg* value);
 
 // Constructor arguments that initialise a property of the new object.
 void init_int(void* object, const char* name, int64_t value);
@@ -140,6 +143,7 @@ void init_str(void* object, const char* name, const StringArg* value);
 void init_record(void* object, const char* name, const void* value, std::size_t size);
 void init_handle(void* object, const char* name, void* value);
 void init_variant(void* object, const char* name, const VariantArg* value);
+void init_object(void* object, const char* name, const VariantArg* value);
 
 // Method results: fresh values of the declared kind.
 void zero_record(void* out, std::size_t size);

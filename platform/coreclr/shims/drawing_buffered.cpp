@@ -17,7 +17,7 @@ class BufferObject : public Object {
 public:
     BufferObject(std::shared_ptr<GraphicsObject> target_, const RectangleRec& area_)
         : Object(buffer_type.name), target(std::move(target_)), area(area_) {
-        auto pixels = new_bitmap_model(area.width, area.height, kFormat32bppArgb);
+        auto pixels = std::make_shared<BitmapModel>(area.width, area.height);
         pixels->dpi_x = target->target->dpi_x;
         pixels->dpi_y = target->target->dpi_y;
         surface = std::make_shared<GraphicsObject>(std::move(pixels));

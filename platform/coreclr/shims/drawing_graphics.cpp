@@ -437,25 +437,31 @@ void call_003_DrawImageUnscaled(Call&, void* h, void* img, int32_t x, int32_t y,
 void call_000_DrawImageUnscaledAndClipped(Call&, void* h, void* img, Ri r) {
     RectangleFRec dest = F(r);
     auto model = img ? bitmap_model(img) : nullptr;
-    double w = model ? std::min<double>(model->width, dest.width) : 0;
-    double ht = model ? std::min<double>(model->height, dest.height) : 0;
+    double w = model ? std::min<double>(model->width(), dest.width) : 0;
+    double ht = model ? std::min<double>(model->height(), dest.height) : 0;
     image_rect(h, img, {dest.x, dest.y, w, ht}, {0, 0, w, ht}, 2);
 }
 
-// Icons carry no pixels on this side: the call only checks its arguments.
+// An icon draws its current image: stretched into a rectangle, at its own
+// size at a point, or unstretched and clipped to a rectangle.
 void call_000_DrawIcon(Call&, void* h, void* icon, Ri r) {
     G(h);
-    record_at(r);
+    RectangleFRec dest = F(r);
     check_icon(icon);
+    draw_image_in(h, icon, dest);
 }
-void call_001_DrawIcon(Call&, void* h, void* icon, int32_t, int32_t) {
+void call_001_DrawIcon(Call&, void* h, void* icon, int32_t x, int32_t y) {
     G(h);
     check_icon(icon);
+    draw_image_at(h, icon, x, y);
 }
 void call_000_DrawIconUnstretched(Call&, void* h, void* icon, Ri r) {
     G(h);
-    record_at(r);
+    RectangleFRec dest = F(r);
     check_icon(icon);
+    auto model = bitmap_model(icon);
+    double w = std::min<double>(model->width(), dest.width), ht = std::min<double>(model->height(), dest.height);
+    if (w > 0 && ht > 0) image_rect(h, icon, {dest.x, dest.y, w, ht}, {0, 0, w, ht}, 2);
 }
 
 // There is no screen to copy from.
@@ -514,7 +520,7 @@ void call_000_Clear(Call&, void* h, const ColorRec* color) {
     } back{*g, mode};
     g->paint([&](cairo_t* cr) {
         cairo_identity_matrix(cr);
-        cairo_rectangle(cr, 0, 0, g->target->width, g->target->height);
+        cairo_rectangle(cr, 0, 0, g->target->width(), g->target->height());
         cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
         cairo_fill(cr);
     });
@@ -619,10 +625,9 @@ PyObject* call_000_GetContextInfo(Call& c, void* h) {
 }
 void* call_000_FromImage(Call&, void* image) {
     if (!image) throw_argument_null("image");
-    ObjectPtr object = deref(image);
-    if (object->disposed()) throw_invalid_parameter();
-    auto model = bitmap_model(image);
-    if (!model) throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
+    auto model = bitmap_model(image);  // InvalidCastException for what is no image, ArgumentException when disposed
+    if (pixel_format::is_indexed(model->pixel_format))
+        throw DotNetException{"System.Exception", "A Graphics object cannot be created from an image that has an indexed pixel format."};
     return make_handle(std::make_shared<GraphicsObject>(std::move(model)));
 }
 

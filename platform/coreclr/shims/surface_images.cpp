@@ -23,10 +23,8 @@ void draw_image(void* graphics, void* image, const RectangleFRec* src, const Poi
     auto g = graphics_of(graphics);
     if (!image) throw_argument_null("image");
     check_unit(src_unit);
-    ObjectPtr object = deref(image);
-    auto model = bitmap_model(image);
-    if (!model) return;  // an image without pixels of its own (a metafile) draws nothing here
-    RectangleFRec s = src ? *src : RectangleFRec{0, 0, double(model->width), double(model->height)};
+    auto model = bitmap_model(image);  // a metafile draws its frame's pixels: its records are not played
+    RectangleFRec s = src ? *src : RectangleFRec{0, 0, double(model->width()), double(model->height())};
     if (!(s.width != 0 && s.height != 0)) return;
     // Source pixels to destination: the unit square of the source rectangle
     // onto the parallelogram.
@@ -62,7 +60,7 @@ void draw_image_in(void* graphics, void* image, const RectangleFRec& d) {
 
 void draw_image_at(void* graphics, void* image, double x, double y) {
     auto model = image ? bitmap_model(image) : nullptr;
-    double w = model ? model->width : 0, h = model ? model->height : 0;
+    double w = model ? model->width() : 0, h = model ? model->height() : 0;
     draw_image_in(graphics, image, {x, y, w, h});
 }
 

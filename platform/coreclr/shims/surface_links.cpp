@@ -126,7 +126,7 @@ bool hatch_bit(int32_t style, int x, int y) {
 }
 
 cairo_pattern_t* hatch_pattern(cairo_t* cr, const geometry::HatchRec& h) {
-    auto cell = std::make_shared<BitmapModel>(8, 8, kFormat32bppArgb);
+    auto cell = std::make_shared<BitmapModel>(8, 8);
     auto argb = [](const ColorRec& c) {
         return (uint32_t{c.a} << 24) | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
     };
@@ -143,9 +143,10 @@ cairo_pattern_t* hatch_pattern(cairo_t* cr, const geometry::HatchRec& h) {
 }
 
 cairo_pattern_t* texture_pattern(const TextureBrushObject& t) {
-    auto bitmap = std::dynamic_pointer_cast<BitmapObject>(t.image);
-    if (!bitmap) return cairo_pattern_create_rgba(0, 0, 0, 0);
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(bitmap->model->surface);
+    auto image = std::dynamic_pointer_cast<ImageObject>(t.image);
+    if (!image || !image->model) return cairo_pattern_create_rgba(0, 0, 0, 0);
+    cairo_surface_flush(image->model->surface);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(image->model->surface);
     cairo_pattern_set_extend(p, t.wrap_mode == 4 ? CAIRO_EXTEND_NONE : extend_of(t.wrap_mode));
     set_pattern_transform(p, to_cairo(t.transform));
     return p;

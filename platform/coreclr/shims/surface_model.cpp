@@ -62,12 +62,22 @@ Area GraphicsObject::world_clip() const {
 }
 
 Area GraphicsObject::visible_clip() const {
-    Area area = Area::of_rect({0, 0, double(target->width), double(target->height)});
+    Area area = Area::of_rect({0, 0, double(target->width()), double(target->height())});
     area.combine(state.clip, int32_t(Combine::intersect));
     return area;
 }
 
 void GraphicsObject::paint(const std::function<void(cairo_t*)>& build) {
+    // Rotating or flipping the image gives it a new surface: draw on that one.
+    if (cairo_get_target(cr_) != target->surface) {
+        cairo_t* fresh = cairo_create(target->surface);
+        if (cairo_status(fresh) != CAIRO_STATUS_SUCCESS) {
+            cairo_destroy(fresh);
+            throw std::bad_alloc();
+        }
+        cairo_destroy(cr_);
+        cr_ = fresh;
+    }
     struct Restore {
         cairo_t* cr;
         ~Restore() {

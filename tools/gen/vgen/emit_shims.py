@@ -31,10 +31,10 @@ def _ctor_properties(t):
 
 _GET = {"int": "gs::get_int", "uint": "gs::get_uint", "float": "gs::get_float", "bool": "gs::get_bool"}
 _SET = {"bytes": "gs::set_bytes", "datetime": "gs::set_int", "int": "gs::set_int", "uint": "gs::set_uint", "float": "gs::set_float", "bool": "gs::set_bool",
-        "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_variant"}
+        "str": "gs::set_str", "handle": "gs::set_handle", "interface": "gs::set_variant", "object": "gs::set_object"}
 _INIT = {"bytes": "gs::set_bytes", "datetime": "gs::init_int", "int": "gs::init_int", "uint": "gs::init_uint", "float": "gs::init_float", "bool": "gs::init_bool",
          "str": "gs::init_str", "handle": "gs::init_handle", "interface": "gs::init_variant",
-         "object": "gs::init_variant"}
+         "object": "gs::init_object"}
 
 
 _GENERIC = "velmora::standin::generic::"
@@ -89,7 +89,8 @@ def _body(t, d):
     if t.kind == "enum":
         return ["return %d;" % d.standin_value]
     if d.is_constructor:
-        lines = ["void* object = gs::new_object(type);"]
+        # qualified: a parameter may be called `type`
+        lines = ["void* object = gs::new_object(shim_%s_%s::type);" % (t.hash, t.python)]
         props = _ctor_properties(t)
         for p in d.params:
             match = props.get(p.keyword)
@@ -190,7 +191,7 @@ def emit_shims(model, desc):
     w.line("using velmora::standin::Call;")
     w.line("using velmora::standin::PyObject;")
     for t in desc.types:
-        if not t.shim or not t.delegates or t.standin_shims == "handwritten":
+        if not t.shim or not t.delegates or (t.standin_shims == "handwritten" and not t.standin_own):
             continue
         w.blank()
         w.line("// " + "=" * 74)
@@ -204,6 +205,9 @@ def emit_shims(model, desc):
                                                             ", ".join(c_string(i) for i in interfaces)))
         for d in t.delegates:
             params = ["Call& call"] + ["%s %s" % (c, n) for c, n in delegate_params(d, "standin")]
+            if d.name in t.standin_own:  # defined by the stand-in's own code, in this namespace
+                w.line("%s %s(%s);" % (delegate_return(d, "standin"), d.name, ", ".join(params)))
+                continue
             w.line("%s %s(%s) {" % (delegate_return(d, "standin"), d.name, ", ".join(params)))
             with w.indent():
                 for line in _body(t, d):

@@ -277,6 +277,7 @@ class TypeDesc:
         self.trait_uses = []
         self.declares_inline = False  # its rows declare its delegates (binding order = written order)
         self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
+        self.standin_own = []  # with "handwritten": only these delegates are the stand-in's own
         self.state = "first"   # host: where the binding state lies (HOST_STATES)
         self.layout = None     # host: the delegates' member order, when not the binding order
         self.assembly = None   # host: its fixed assembly, in place of the module's interop assembly
@@ -587,9 +588,14 @@ class Model:
                 _fail(field, "%s: field '%s' is given twice" % (name, key))
             t.fields[key] = field
             if key == "standin":
-                if _one(field) not in ("generated", "handwritten"):
-                    _fail(field, "%s: standin is 'generated' (default) or 'handwritten'" % name)
-                t.standin_shims = _one(field)
+                if not field.words or field.words[0] not in ("generated", "handwritten") or (
+                        field.words[0] == "generated" and len(field.words) > 1):
+                    _fail(field, "%s: standin is 'generated' (default), 'handwritten' or 'handwritten' and the "
+                          "delegates the stand-in gives by hand" % name)
+                t.standin_shims = field.words[0]
+                t.standin_own = list(field.words[1:])
+                if len(set(t.standin_own)) != len(t.standin_own):
+                    _fail(field, "%s: a hand-written delegate is named twice" % name)
             elif key == "state":
                 if t.kind != "host" or _one(field) not in HOST_STATES:
                     _fail(field, "%s: 'state' belongs to a host block and is one of %s" % (name, ", ".join(HOST_STATES)))
@@ -843,6 +849,9 @@ class Model:
                 self._resolve_delegate(d)
         for t in self.types.values():
             self._resolve_members(t)
+            for name in t.standin_own:
+                if t.delegate(name) is None:
+                    _fail(t.fields["standin"], "%s: the hand-written delegate '%s' is not one of the type's" % (t.name, name))
         self._check_validity_cycles()
         for ns in self.namespaces:
             self._resolve_namespace(ns)

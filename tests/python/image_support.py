@@ -1,0 +1,145 @@
+"""Image files made by hand for the image suites: metafiles, icons, and a
+small PNG reader that checks what the stand-in writes without its code."""
+import os
+import shutil
+import struct
+import tempfile
+import zlib
+
+
+def emf_bytes(bounds=(0, 0, 199, 99), device=(1920, 1080), millimeters=(508, 286)):
+    """An EMF file: its header record and the end-of-file record."""
+    eof = struct.pack("<5I", 14, 20, 0, 16, 20)
+    size = 88 + len(eof)
+    header = struct.pack("<2I4i4i4s3I2H3I2i2i", 1, 88, *bounds, 0, 0, 5292, 2646, b" EMF", 0x10000, size, 2, 1,
+                         0, 0, 0, 0, *device, *millimeters)
+    return header + eof
+
+
+def placeable_wmf_bytes(bbox=(0, 0, 1000, 500), inch=1000):
+    """A placeable WMF file: its placeable header, the WMF header and the
+    end-of-file record."""
+    words = list(struct.unpack("<10H", struct.pack("<IH4hHI", 0x9AC6CDD7, 0, *bbox, inch, 0)))
+    checksum = 0
+    for w in words:
+        checksum ^= w
+    placeable = struct.pack("<IH4hHIH", 0x9AC6CDD7, 0, *bbox, inch, 0, checksum)
+    eof = struct.pack("<IH", 3, 0)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x300, (18 + len(eof)) // 2, 0, 3, 0)
+    return placeable + header + eof
+
+
+def png_bytes(width, height, pixels):
+    """An RGBA PNG file written here (pixels: rows of (r, g, b, a))."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in pixels)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">2I5B", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def read_png(data):
+    """(width, height, rows of (r, g, b, a)) of an 8-bit RGB or RGBA PNG,
+    every filter undone; AssertionError for anything else."""
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG signature"
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        crc, = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
+        assert zlib.crc32(kind + body) & 0xFFFFFFFF == crc, "bad CRC in %r" % kind
+        if kind == b"IHDR":
+            header = struct.unpack(">2I5B", body)
+        elif kind == b"IDAT":
+            idat += body
+        elif kind == b"IEND":
+            break
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    assert depth == 8 and colour in (2, 6) and interlace == 0, header
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        rows.append([tuple(line[x * channels:(x + 1) * channels]) + ((255,) if channels == 3 else ())
+                     for x in range(width)])
+        previous = line
+    return width, height, rows
+
+
+def gif_bytes(width, height, palette, frames, transparent=None):
+    """A GIF file of frames (rows of indices into a palette of four (r, g, b)
+    colours), each frame covering the screen. Its LZW data sends a clear code
+    before every pixel, so that every code is three bits wide."""
+    out = b"GIF89a" + struct.pack("<2H3B", width, height, 0xF1, 0, 0)
+    out += b"".join(bytes(c) for c in palette)
+    for frame in frames:
+        flags = 1 if transparent is not None else 0
+        out += b"\x21\xf9\x04" + struct.pack("<BHB", flags, 0, transparent or 0) + b"\0"
+        out += b"\x2c" + struct.pack("<4HB", 0, 0, width, height, 0)
+        codes = [c for row in frame for index in row for c in (4, index)] + [5]
+        bits = value = 0
+        data = bytearray()
+        for code in codes:
+            value |= code << bits
+            bits += 3
+            while bits >= 8:
+                data.append(value & 0xFF)
+                value >>= 8
+                bits -= 8
+        if bits:
+            data.append(value)
+        out += b"\x02" + b"".join(bytes([len(data[i:i + 255])]) + bytes(data[i:i + 255])
+                                  for i in range(0, len(data), 255)) + b"\0"
+    return out + b"\x3b"
+
+
+def bmp_dib(width, height, pixels):
+    """A 32-bit icon DIB (BITMAPINFOHEADER, doubled height, rows bottom-up, AND mask)."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    rows = b"".join(bytes(c for r, g, b, a in row for c in (b, g, r, a)) for row in reversed(pixels))
+    mask = b"\0" * (((width + 31) // 32 * 4) * height)
+    return header + rows + mask
+
+
+def ico_bytes(entries):
+    """An ICO file of (width, height, data) entries (data: a PNG or a DIB)."""
+    out = struct.pack("<3H", 0, 1, len(entries))
+    offset = 6 + 16 * len(entries)
+    for width, height, data in entries:
+        out += struct.pack("<4B2H2I", width % 256, height % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return out + b"".join(data for _, _, data in entries)
+
+
+class TempFiles(object):
+    """A folder of files for one suite: `path(name, data)` writes one."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="velmora-images-")
+
+    def path(self, name, data=None):
+        full = os.path.join(self.folder, name)
+        if data is not None:
+            with open(full, "wb") as f:
+                f.write(data)
+        return full
+
+    def close(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
