@@ -191,31 +191,43 @@ def traced_blocks():
 
 
 def allocations(ns):
-    """Allocations per successful generated call, three ways: C heap calls
-    (the preloaded counter: malloc, calloc, realloc, the aligned ones and
-    operator new), calls of the interpreter's allocators (pymalloc included),
-    and, with the results kept, the blocks tracemalloc sees added (the result
-    objects themselves)."""
+    """Allocations per successful generated call: C heap calls (the preloaded
+    counter: malloc, calloc, realloc, the aligned ones and operator new) of the
+    call and of its bare delegate calls alone (what the stand-in allocates),
+    calls of the interpreter's allocators (pymalloc included) by the generated
+    call and by the hand-written one, and, with the results kept, the blocks
+    tracemalloc sees added (the result objects themselves)."""
     counter = ctypes.CDLL(None)
     if not hasattr(counter, "velmora_alloc_count_start"):
         raise SystemExit("run.py --alloc needs the counter preloaded: bench/run.sh --alloc")
     counter.velmora_alloc_count_stop.restype = ctypes.c_long
     n = 2000 if QUICK else 20000
+
+    def heap(run, count):
+        counter.velmora_alloc_count_start()
+        run(count)
+        return counter.velmora_alloc_count_stop()
+
+    def python(run, count):
+        hand.count_py_allocations(True)
+        run(count)
+        return hand.count_py_allocations(False)
+
     print("velmora allocations per successful generated call, CPython %d.%d (%d calls)" % (sys.version_info[:2] + (n,)))
     print()
-    print("%-46s %10s %14s %18s" % ("path", "C heap", "Python allocs", "kept results' blocks"))
+    print("%-46s %8s %8s %10s %10s %8s" % ("path", "C heap", "bare", "Py allocs", "(hand)", "kept"))
     for path in PATHS:
-        keep = "=" not in path.generated and not path.generated.startswith("for ")
         run = batch(path.generated, ns)
-        run(n)  # warm: free lists, caches, the first call's bindings
-        counter.velmora_alloc_count_start()
-        run(n)
-        heap = counter.velmora_alloc_count_stop()
-        hand.count_py_allocations(True)
-        run(n)
-        python = hand.count_py_allocations(False)
+        written = batch(path.written, ns) if path.written else None
+        bare = bare_timer(path, ns) if path.bare else None
+        for warm in (run, written, bare):
+            if warm:
+                warm(n)  # free lists, caches, the first call's bindings
+        cells = [heap(run, n), heap(bare, n) if bare else 0, python(run, n),
+                 python(written, n) if written else None]
+        cells = ["%.3f" % (c / float(n * path.items)) if c is not None else "-" for c in cells]
         kept = "-"
-        if keep:
+        if " = " not in path.generated and not path.generated.startswith("for "):
             kept_run = batch(path.generated, ns, keep=True)
             kept_run(n)
             tracemalloc.start()
@@ -224,8 +236,7 @@ def allocations(ns):
             kept = "%.3f" % ((traced_blocks() - before - 1) / n)  # the list itself is one block
             tracemalloc.stop()
             del results
-        per = float(n * path.items)
-        print("%-46s %10.3f %14.3f %18s" % (path.label, heap / per, python / per, kept))
+        print("%-46s %8s %8s %10s %10s %8s" % ((path.label,) + tuple(cells) + (kept,)))
 
 
 def callgrind(ns):
@@ -256,7 +267,7 @@ def callgrind(ns):
             for line in dump:
                 if line.startswith("desc: Trigger: Client Request: "):
                     label = line.split(": ", 3)[3].strip()
-                elif line.startswith(("summary:", "totals:")):
+                elif line.startswith("summary:"):
                     total = int(line.split()[1])
         if label is not None and total is not None:
             counts[label] = total / n
