@@ -61,6 +61,8 @@ PATHS = [
     Path("keyword call  is_style_available(style=1)", "family.is_style_available(style=1)",
          "is_style_available(family, style=1)", "pfamily.is_style_available(style=1)", "is_style_available",
          "family"),
+    Path("keyword call, method bound once  m(style=1)", "bound(style=1)", "is_style_available(family, style=1)",
+         "pbound(style=1)", "is_style_available", "family"),
     Path("first of 15  Region.is_visible(x, y)", "region.is_visible(1.0, 2.0)", "is_visible_xy(region, 1.0, 2.0)",
          "pregion.is_visible(1.0, 2.0)", "is_visible_xy", "region"),
     Path("last of 15  Region.is_visible(rect, g)", "region.is_visible(rect, None)",
@@ -96,11 +98,13 @@ def names():
             raise SystemExit("the stand-in's collection took no item")
     ns = dict(pen=pen, family=m.FontFamily("Arial"), region=m.Region(), rect=m.Rectangle(0, 0, 2, 2),
               Point=m.Point, pt=m.Point(1, 2), sz=m.Size(3, 4), strings=strings, floats=floats)
+    ns["bound"] = ns["family"].is_style_available
     ns.update((name, getattr(hand, name)) for name in dir(hand) if not name.startswith("_"))
     if pb:
         ns.update(ppen=pb.Pen(pen), pfamily=pb.FontFamily(ns["family"]), pregion=pb.Region(ns["region"]),
                   prect=pb.Rectangle(0, 0, 2, 2), PPoint=pb.Point, ppt=pb.Point(1, 2), psz=pb.Size(3, 4),
                   pstrings=pb.StringCollection(strings), pfloats=pb.FloatArray(floats))
+        ns["pbound"] = ns["pfamily"].is_style_available
     return ns
 
 
