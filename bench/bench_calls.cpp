@@ -35,8 +35,9 @@ int pen_arg(PyObject* obj, void* out) { return d.pen(obj, static_cast<void**>(ou
 int font_family_arg(PyObject* obj, void* out) { return d.font_family(obj, static_cast<void**>(out)); }
 int region_arg(PyObject* obj, void* out) { return d.region(obj, static_cast<void**>(out)); }
 int graphics_arg(PyObject* obj, void* out) {
-    if (obj == Py_None) return *static_cast<void**>(out) = nullptr, 1;
-    return d.graphics(obj, static_cast<void**>(out));
+    if (obj != Py_None) return d.graphics(obj, static_cast<void**>(out));
+    *static_cast<void**>(out) = nullptr;
+    return 1;
 }
 int strings_arg(PyObject* obj, void* out) { return d.string_collection(obj, static_cast<void**>(out)); }
 int point_arg(PyObject* obj, void* out) { return d.point.to_clr(obj, static_cast<ShlPointObject*>(out)); }
