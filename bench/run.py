@@ -1,45 +1,167 @@
 """Benchmarks of velmora, measured side by side in one run and printed as
-ratios: the per-call cost of generated members of velmora.mirotal against
-hand-written C-API functions (_velmora_bench) that call the same stand-in
-function pointer, the cost of the last overload of a group against its
-first, and the import time of each module (velmora.dudeze against the
-interpreter's own cost of the same enumerations and classes, dudeze_import.py).
+ratios. The same stand-in functions are bound three ways: the generated
+members of velmora.mirotal, hand-written C-API functions (_velmora_bench,
+where one exists) and pybind11 (_velmora_bench_pybind); the bare delegate
+calls are timed in a C++ loop. Each binding's own cost is its time minus the
+loop of the timer and minus the bare call. The import time of each module
+is measured too (velmora.dudeze against the interpreter's own cost of the
+same enumerations and classes, dudeze_import.py).
 
-    run.py [--quick]
+    run.py [--quick]      per-call times, own costs and ratios; import times
+    run.py --alloc        allocations per successful generated call (needs
+                          bench/run.sh's LD_PRELOAD of the counter)
+    run.py --callgrind    instruction counts per call (run under callgrind
+                          by bench/run.sh --callgrind)
 
 Expects the environment that bench/run.sh sets up (PYTHONPATH with the
-package and the benchmark module, NETCORE_WRAPPER_NETCORE_DIR_velmora,
+package and the benchmark modules, NETCORE_WRAPPER_NETCORE_DIR_velmora,
 VELMORA_STANDIN_LIB)."""
 import ctypes
+import glob
+import itertools
 import os
 import statistics
 import subprocess
 import sys
 import timeit
+import tracemalloc
 
 import velmora.mirotal as m
 import _velmora_bench as hand
 import dudeze_import
 
+try:
+    import _velmora_bench_pybind as pb
+except ImportError:  # built only where pybind11's headers are
+    pb = None
+
 QUICK = "--quick" in sys.argv
 REPEAT = 5 if QUICK else 15
+ITEMS = 10  # items of the collection indexed and iterated
 
-# Targets: generated / hand-written on the same path, last / first overload.
-GENERATED_TARGET = 1.2
-LAST_OVERLOAD_TARGET = 1.5
+# Targets on a binding's own cost: generated against hand-written, against pybind11.
+HAND_TARGET = 1.2
+PYBIND_TARGET = 1 / 3
 
 
-def per_call(statements, names):
-    """The best time of one execution of each statement, in nanoseconds. The
-    statements are timed in turns, round after round, so that a slow spell of
-    the machine falls on all of them alike."""
-    timers = [timeit.Timer(s, globals=names) for s in statements]
-    number = max(max(t.autorange()[0] for t in timers), 20000 if QUICK else 100000)
+class Path(object):
+    """One path: the statement of each binding (None: no such binding), the
+    bare delegate calls (a path of _velmora_bench.bare and the wrapper they
+    take; None: the path calls no delegate) and how many items one statement
+    makes (per-item figures)."""
+
+    def __init__(self, label, generated, written, pybind, bare=None, target="None", items=1):
+        self.label, self.generated, self.written, self.pybind = label, generated, written, pybind
+        self.bare, self.target, self.items = bare, target, items
+
+
+PATHS = [
+    Path("property getter  Pen.width", "pen.width", "pen_width(pen)", "ppen.width", "get_width", "pen"),
+    Path("property setter  Pen.width = v", "pen.width = 2.0", "set_pen_width(pen, 2.0)", "ppen.width = 2.0",
+         "set_width", "pen"),
+    Path("one-argument method  is_style_available(1)", "family.is_style_available(1)",
+         "is_style_available(family, 1)", "pfamily.is_style_available(1)", "is_style_available", "family"),
+    Path("keyword call  is_style_available(style=1)", "family.is_style_available(style=1)",
+         "is_style_available(family, style=1)", "pfamily.is_style_available(style=1)", "is_style_available",
+         "family"),
+    Path("keyword call, method bound once  m(style=1)", "bound(style=1)", "is_style_available(family, style=1)",
+         "pbound(style=1)", "is_style_available", "family"),
+    Path("first of 15  Region.is_visible(x, y)", "region.is_visible(1.0, 2.0)", "is_visible_xy(region, 1.0, 2.0)",
+         "pregion.is_visible(1.0, 2.0)", "is_visible_xy", "region"),
+    Path("last of 15  Region.is_visible(rect, g)", "region.is_visible(rect, None)",
+         "is_visible_rect_g(region, rect, None)", "pregion.is_visible(prect, None)", "is_visible_rect_g", "region"),
+    Path("value construction  Point(1, 2)", "Point(1, 2)", "point(1, 2)", "PPoint(1, 2)"),
+    Path("value arithmetic  Point.add(pt, sz)", "Point.add(pt, sz)", "point_add(pt, sz)", "PPoint.add(ppt, psz)",
+         "point_add"),
+    Path("collection index  strings[3]", "strings[3]", "strings_item(strings, 3)", "pstrings[3]", "strings_item",
+         "strings"),
+    Path("collection iteration, per item", "for s in strings: pass", None, "for s in pstrings: pass", "iterate",
+         "strings", ITEMS),
+    Path("typed array slice  floats[1:5]", "floats[1:5]", "floats_slice(floats, 1, 5)", "pfloats[1:5]",
+         "floats_slice", "floats"),
+]
+
+
+def handle_of(wrapper):
+    """The .NET handle a wrapper holds (after the object header)."""
+    return ctypes.c_void_p.from_address(id(wrapper) + 2 * ctypes.sizeof(ctypes.c_void_p)).value
+
+
+def names():
+    """The objects the statements use, made once."""
+    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_LIB"], mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
+    standin.velmora_standin_journal_set_enabled(0)
+    pen = m.Pen(m.Color())
+    pen.dash_pattern = [1.0, 2.0, 3.0, 4.0, 5.0, 6.0]
+    floats = pen.dash_pattern
+    hand.setup(type(floats))
+    strings = m.printing.PrinterSettings.StringCollection([])
+    for k in range(ITEMS):
+        if standin.velmora_standin_gen_add_text_item(ctypes.c_void_p(handle_of(strings)), b"item %d" % k) != 0:
+            raise SystemExit("the stand-in's collection took no item")
+    ns = dict(pen=pen, family=m.FontFamily("Arial"), region=m.Region(), rect=m.Rectangle(0, 0, 2, 2),
+              Point=m.Point, pt=m.Point(1, 2), sz=m.Size(3, 4), strings=strings, floats=floats)
+    ns["bound"] = ns["family"].is_style_available
+    ns.update((name, getattr(hand, name)) for name in dir(hand) if not name.startswith("_"))
+    if pb:
+        ns.update(ppen=pb.Pen(pen), pfamily=pb.FontFamily(ns["family"]), pregion=pb.Region(ns["region"]),
+                  prect=pb.Rectangle(0, 0, 2, 2), PPoint=pb.Point, ppt=pb.Point(1, 2), psz=pb.Size(3, 4),
+                  pstrings=pb.StringCollection(strings), pfloats=pb.FloatArray(floats))
+        ns["pbound"] = ns["pfamily"].is_style_available
+    return ns
+
+
+def bare_timer(path, ns):
+    target = ns[path.target] if path.target != "None" else None
+    return lambda number: hand.bare(path.bare, target, number)
+
+
+def zero(number):
+    return 0.0
+
+
+def per_call(timers):
+    """The best time of one execution of each timer (a function of a count
+    returning seconds), in nanoseconds. The timers run in turns, round after
+    round, so that a slow spell of the machine falls on all of them alike."""
+    number = 20000 if QUICK else 100000
     best = [float("inf")] * len(timers)
     for _ in range(REPEAT):
         for k, timer in enumerate(timers):
-            best[k] = min(best[k], timer.timeit(number))
+            best[k] = min(best[k], timer(number))
     return [b / number * 1e9 for b in best]
+
+
+def statement_timer(statement, ns):
+    return timeit.Timer(statement, globals=ns).timeit if statement else zero
+
+
+def timing(ns):
+    loop = statement_timer("pass", ns)
+    print("velmora benchmarks, CPython %d.%d: ns per call, best of %d rounds; own = time - timer loop - bare call"
+          % (sys.version_info[:2] + (REPEAT,)))
+    print()
+    print("%-46s %6s %16s %16s %16s %7s %7s" % ("path", "bare", "generated (own)", "hand (own)", "pybind11 (own)",
+                                                "/hand", "/pb11"))
+    misses = []
+    for path in PATHS:
+        statements = (path.generated, path.written, path.pybind if pb else None)
+        timers = [loop, bare_timer(path, ns) if path.bare else zero] + [statement_timer(s, ns) for s in statements]
+        t_loop, bare, *times = per_call(timers)
+        bare /= path.items
+        times = [(t - t_loop) / path.items if s else None for s, t in zip(statements, times)]
+        own = [t - bare if t is not None else None for t in times]
+        cells = ["%7.1f (%6.1f)" % (t, o) if t is not None else "%16s" % "-" for t, o in zip(times, own)]
+        to_hand = own[0] / own[1] if own[1] else None
+        to_pybind = own[0] / own[2] if own[2] else None
+        print("%-46s %6.1f %s %s %s %7s %7s" % (path.label, bare, cells[0], cells[1], cells[2],
+                                                "%.2f" % to_hand if to_hand else "-",
+                                                "%.2f" % to_pybind if to_pybind else "-"))
+        if to_hand and to_hand > HAND_TARGET:
+            misses.append("%s: %.2f of hand-written" % (path.label, to_hand))
+        if to_pybind and to_pybind > PYBIND_TARGET:
+            misses.append("%s: %.2f of pybind11" % (path.label, to_pybind))
+    return misses
 
 
 def import_times(runs):
@@ -50,46 +172,132 @@ def import_times(runs):
             "t1 = time.perf_counter(); import velmora.mirotal\n"
             "t2 = time.perf_counter(); print(t1 - t0, t2 - t1)\n")
     samples = []
+    env = dict(os.environ)
+    env.pop("LD_PRELOAD", None)
     for _ in range(runs):
-        out = subprocess.run([sys.executable, "-c", code], stdout=subprocess.PIPE, check=True,
+        out = subprocess.run([sys.executable, "-c", code], stdout=subprocess.PIPE, check=True, env=env,
                              universal_newlines=True).stdout.split()
         samples.append([float(x) for x in out])
     return [statistics.median(column) for column in zip(*samples)]
 
 
+def batch(statement, ns, keep=False):
+    """A function running `statement` n times (no allocation of its own per
+    round); with keep, an expression whose results it keeps in a list."""
+    if keep:
+        code = "def run(n, repeat=repeat):\n    return [%s for _ in repeat(None, n)]\n" % statement
+    else:
+        code = "def run(n, repeat=repeat):\n    for _ in repeat(None, n):\n        %s\n" % statement
+    scope = dict(ns, repeat=itertools.repeat)
+    exec(code, scope)
+    return scope["run"]
+
+
+def traced_blocks():
+    return sum(stat.count for stat in tracemalloc.take_snapshot().statistics("filename"))
+
+
+def allocations(ns):
+    """Allocations per successful generated call: C heap calls (the preloaded
+    counter: malloc, calloc, realloc, the aligned ones and operator new) of the
+    call and of its bare delegate calls alone (what the stand-in allocates),
+    calls of the interpreter's allocators (pymalloc included) by the generated
+    call and by the hand-written one, and, with the results kept, the blocks
+    tracemalloc sees added (the result objects themselves)."""
+    counter = ctypes.CDLL(None)
+    if not hasattr(counter, "velmora_alloc_count_start"):
+        raise SystemExit("run.py --alloc needs the counter preloaded: bench/run.sh --alloc")
+    counter.velmora_alloc_count_stop.restype = ctypes.c_long
+    n = 2000 if QUICK else 20000
+
+    def heap(run, count):
+        counter.velmora_alloc_count_start()
+        run(count)
+        return counter.velmora_alloc_count_stop()
+
+    def python(run, count):
+        hand.count_py_allocations(True)
+        run(count)
+        return hand.count_py_allocations(False)
+
+    print("velmora allocations per successful generated call, CPython %d.%d (%d calls)" % (sys.version_info[:2] + (n,)))
+    print()
+    print("%-46s %8s %8s %10s %10s %8s" % ("path", "C heap", "bare", "Py allocs", "(hand)", "kept"))
+    for path in PATHS:
+        run = batch(path.generated, ns)
+        written = batch(path.written, ns) if path.written else None
+        bare = bare_timer(path, ns) if path.bare else None
+        for warm in (run, written, bare):
+            if warm:
+                warm(n)  # free lists, caches, the first call's bindings
+        cells = [heap(run, n), heap(bare, n) if bare else 0, python(run, n),
+                 python(written, n) if written else None]
+        cells = ["%.3f" % (c / float(n * path.items)) if c is not None else "-" for c in cells]
+        kept = "-"
+        if " = " not in path.generated and not path.generated.startswith("for "):
+            kept_run = batch(path.generated, ns, keep=True)
+            kept_run(n)
+            tracemalloc.start()
+            before = traced_blocks()
+            results = kept_run(n)
+            kept = "%.3f" % ((traced_blocks() - before - 1) / n)  # the list itself is one block
+            tracemalloc.stop()
+            del results
+        print("%-46s %8s %8s %10s %10s %8s" % ((path.label,) + tuple(cells) + (kept,)))
+
+
+def callgrind(ns):
+    """Instructions per call under callgrind (bench/run.sh --callgrind): each
+    span is zeroed, run and dumped under its label; the dumps are read back."""
+    folder = os.environ.get("VELMORA_CALLGRIND_DIR")
+    if not folder:
+        raise SystemExit("run.py --callgrind runs under bench/run.sh --callgrind")
+    n = 2000
+    spans = [("loop", batch("pass", ns))]
+    for k, path in enumerate(PATHS):
+        if path.bare:
+            target = ns[path.target] if path.target != "None" else None
+            spans.append(("%d.bare" % k, lambda n, p=path.bare, t=target: hand.bare(p, t, n)))
+        for binding, statement in (("generated", path.generated), ("hand", path.written),
+                                   ("pybind", path.pybind if pb else None)):
+            if statement:
+                spans.append(("%d.%s" % (k, binding), batch(statement, ns)))
+    for label, run in spans:
+        run(50)
+        hand.callgrind_zero()
+        run(n)
+        hand.callgrind_dump(label)
+    counts = {}
+    for name in glob.glob(os.path.join(folder, "callgrind.out*")):
+        label = total = None
+        with open(name) as dump:
+            for line in dump:
+                if line.startswith("desc: Trigger: Client Request: "):
+                    label = line.split(": ", 3)[3].strip()
+                elif line.startswith("summary:"):
+                    total = int(line.split()[1])
+        if label is not None and total is not None:
+            counts[label] = total / n
+    loop = counts["loop"]
+    print("velmora instructions per call (callgrind), CPython %d.%d; own = count - loop - bare" % sys.version_info[:2])
+    print()
+    print("%-46s %6s %10s %10s %10s %7s %7s" % ("path", "bare", "generated", "hand", "pybind11", "/hand", "/pb11"))
+    for k, path in enumerate(PATHS):
+        bare = counts.get("%d.bare" % k, 0.0) / path.items
+        own = [(counts[key] - loop) / path.items - bare if key in counts else None
+               for key in ("%d.generated" % k, "%d.hand" % k, "%d.pybind" % k)]
+        cells = ["%10.0f" % o if o is not None else "%10s" % "-" for o in own]
+        ratios = ["%7.2f" % (own[0] / o) if o else "%7s" % "-" for o in own[1:]]
+        print("%-46s %6.0f %s %s %s %s %s" % (path.label, bare, cells[0], cells[1], cells[2], ratios[0], ratios[1]))
+
+
 def main():
-    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_LIB"], mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
-    standin.velmora_standin_journal_set_enabled(0)
-
-    pen = m.Pen(m.Color())
-    family = m.FontFamily("Arial")
-    region = m.Region()
-    rect = m.Rectangle(0, 0, 2, 2)
-    names = dict(pen=pen, family=family, region=region, rect=rect, hand=hand,
-                 pen_width=hand.pen_width, is_style_available=hand.is_style_available,
-                 is_visible_xy=hand.is_visible_xy)
-
-    rows = [
-        ("property getter      Pen.width", "pen.width", "pen_width(pen)"),
-        ("one-argument method  FontFamily.is_style_available",
-         "family.is_style_available(1)", "is_style_available(family, 1)"),
-        ("overload group, first of 15  Region.is_visible(x, y)",
-         "region.is_visible(1.0, 2.0)", "is_visible_xy(region, 1.0, 2.0)"),
-    ]
-    print("velmora benchmarks, CPython %d.%d (ns per call, best of %d)" % (sys.version_info[:2] + (REPEAT,)))
-    print()
-    print("%-56s %10s %12s %7s" % ("member", "generated", "hand-written", "ratio"))
-    worst = 0.0
-    for label, generated, written in rows:
-        g, h = per_call([generated, written], names)
-        worst = max(worst, g / h)
-        print("%-56s %10.1f %12.1f %7.2f" % (label, g, h, g / h))
-
-    first, last = per_call(["region.is_visible(1.0, 2.0)", "region.is_visible(rect, None)"], names)
-    print()
-    print("%-56s %10.1f" % ("overload group, first of 15  is_visible(x, y)", first))
-    print("%-56s %10.1f %12s %7.2f" % ("overload group, last of 15   is_visible(rect, g)", last, "", last / first))
-
+    ns = names()
+    if "--alloc" in sys.argv:
+        return allocations(ns)
+    if "--callgrind" in sys.argv:
+        return callgrind(ns)
+    misses = timing(ns)
     kelvane, mirotal = import_times(3 if QUICK else 7)
     print()
     print("import velmora.kelvane (starts the CLR)  %7.1f ms" % (kelvane * 1e3))
@@ -97,10 +305,8 @@ def main():
     print()
     dudeze_import.main(QUICK)
     print()
-    print("generated / hand-written, worst: %.2f (target <= %.1f): %s"
-          % (worst, GENERATED_TARGET, "met" if worst <= GENERATED_TARGET else "MISSED"))
-    print("last / first overload: %.2f (target <= %.1f): %s"
-          % (last / first, LAST_OVERLOAD_TARGET, "met" if last / first <= LAST_OVERLOAD_TARGET else "MISSED"))
+    print("targets: own cost <= %.1f x hand-written and <= %.2f x pybind11: %s"
+          % (HAND_TARGET, PYBIND_TARGET, "met" if not misses else "MISSED on " + "; ".join(misses)))
 
 
 if __name__ == "__main__":
