@@ -7,13 +7,13 @@
 namespace velmora::standin::printing {
 
 ObjectPtr new_page_image(int32_t width, int32_t height) {
-    auto model = drawing::new_bitmap_model(width, height, drawing::kFormat32bppArgb);
+    auto model = std::make_shared<drawing::BitmapModel>(width, height);
     model->dpi_x = model->dpi_y = 100;
-    return std::make_shared<drawing::BitmapObject>(std::move(model));
+    return std::make_shared<drawing::ImageObject>(drawing::kBitmapType, std::move(model));
 }
 
 ObjectPtr graphics_on(const ObjectPtr& image) {
-    auto bitmap = std::dynamic_pointer_cast<drawing::BitmapObject>(image);
+    auto bitmap = std::dynamic_pointer_cast<drawing::ImageObject>(image);
     if (!bitmap) throw_null_reference();
     return std::make_shared<drawing::GraphicsObject>(bitmap->model);
 }
