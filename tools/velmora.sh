@@ -20,6 +20,13 @@ install_missing() {
   command -v g++ >/dev/null || need+=(g++)
   [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
   [ -f /usr/include/gmock/gmock.h ] || need+=(libgmock-dev)
+  command -v pkg-config >/dev/null || need+=(pkg-config)
+  pkg-config --exists cairo 2>/dev/null || need+=(libcairo2-dev)
+  # The stand-in's fonts: fontconfig and FreeType under cairo, and the one
+  # font family the tests rely on.
+  pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
+  pkg-config --exists freetype2 2>/dev/null || need+=(libfreetype-dev)
+  [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "interop.h"
@@ -53,6 +54,14 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
+    // The objects of an array of a class or struct, the values of an array
+    // of numbers; empty for other element types.
+    virtual std::vector<ObjectPtr> objects() const { return {}; }
+    virtual std::vector<double> numbers() const { return {}; }
+    // Replace the elements of an array of a class or struct, or of numbers;
+    // false for other element types.
+    virtual bool set_objects(std::vector<ObjectPtr>) { return false; }
+    virtual bool set_numbers(const std::vector<double>&) { return false; }
 
 private:
     const char* tag_;
@@ -76,6 +85,28 @@ public:
             text += K::describe(items[i]);
         }
         return text;
+    }
+    std::vector<ObjectPtr> objects() const override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) return items;
+        return {};
+    }
+    std::vector<double> numbers() const override {
+        if constexpr (std::is_arithmetic_v<Item>) return std::vector<double>(items.begin(), items.end());
+        return {};
+    }
+    bool set_objects(std::vector<ObjectPtr> values) override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            items = std::move(values);
+            return true;
+        }
+        return false;
+    }
+    bool set_numbers(const std::vector<double>& values) override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            items.assign(values.begin(), values.end());
+            return true;
+        }
+        return false;
     }
 
     std::vector<Item> items;
@@ -110,6 +141,10 @@ const ElementType* element_type_at(int position) noexcept;
 
 // A new typed array of `length` default elements for a tag (null: no such tag).
 ObjectPtr new_array(std::string_view tag, std::size_t length);
+// A new typed array of a tag holding `objects` or `numbers` (null: no such
+// tag, or its elements are not of that sort).
+ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects);
+ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers);
 // A new typed array of what .NET reads from a T[] argument of that tag
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.
