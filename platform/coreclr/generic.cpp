@@ -68,12 +68,12 @@ std::shared_ptr<ArrayBase> empty_array(std::string_view tag) {
 
 ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects) {
     auto array = empty_array(tag);
-    return array && array->set_objects(std::move(objects)) ? array : nullptr;
+    return array && array->assign_objects(std::move(objects)) ? array : nullptr;
 }
 
 ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers) {
     auto array = empty_array(tag);
-    return array && array->set_numbers(numbers) ? array : nullptr;
+    return array && array->assign_numbers(numbers) ? array : nullptr;
 }
 
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg) {

@@ -54,14 +54,19 @@ public:
     virtual std::size_t length() const = 0;
     // The elements as text, one per element, separated by ";".
     virtual std::string describe() const = 0;
-    // The objects of an array of a class or struct, the values of an array
-    // of numbers; empty for other element types.
-    virtual std::vector<ObjectPtr> objects() const { return {}; }
-    virtual std::vector<double> numbers() const { return {}; }
-    // Replace the elements of an array of a class or struct, or of numbers;
-    // false for other element types.
-    virtual bool set_objects(std::vector<ObjectPtr>) { return false; }
-    virtual bool set_numbers(const std::vector<double>&) { return false; }
+    // The elements of an array of numbers, widened to double; false for
+    // other element types.
+    virtual bool numbers(std::vector<double>& out) const { return (void)out, false; }
+    // Makes an array of numbers hold exactly `values` (narrowed to its
+    // element type); false for other element types.
+    virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
+    // The elements themselves when they are plain records or numbers of
+    // `item_size` bytes (what hand-written shims compute on), else null.
+    virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
+    // The elements of an array of a class or struct, and making such an
+    // array hold exactly `values`; false for other element types.
+    virtual bool objects(std::vector<ObjectPtr>& out) const { return (void)out, false; }
+    virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
 
 private:
     const char* tag_;
@@ -78,6 +83,21 @@ public:
     explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
 
     std::size_t length() const override { return items.size(); }
+    bool numbers(std::vector<double>& out) const override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            out.assign(items.begin(), items.end());
+            return true;
+        }
+        return ArrayBase::numbers(out);
+    }
+    bool assign_numbers(const std::vector<double>& values) override {
+        if constexpr (std::is_arithmetic_v<Item>) {
+            items.clear();
+            for (double v : values) items.push_back(static_cast<Item>(v));
+            return true;
+        }
+        return ArrayBase::assign_numbers(values);
+    }
     std::string describe() const override {
         std::string text;
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -86,27 +106,28 @@ public:
         }
         return text;
     }
-    std::vector<ObjectPtr> objects() const override {
-        if constexpr (std::is_same_v<Item, ObjectPtr>) return items;
-        return {};
+    bool objects(std::vector<ObjectPtr>& out) const override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            out = items;
+            return true;
+        }
+        return ArrayBase::objects(out);
     }
-    std::vector<double> numbers() const override {
-        if constexpr (std::is_arithmetic_v<Item>) return std::vector<double>(items.begin(), items.end());
-        return {};
-    }
-    bool set_objects(std::vector<ObjectPtr> values) override {
+    bool assign_objects(std::vector<ObjectPtr> values) override {
         if constexpr (std::is_same_v<Item, ObjectPtr>) {
             items = std::move(values);
             return true;
         }
-        return false;
+        return ArrayBase::assign_objects(std::move(values));
     }
-    bool set_numbers(const std::vector<double>& values) override {
-        if constexpr (std::is_arithmetic_v<Item>) {
-            items.assign(values.begin(), values.end());
-            return true;
+    void* raw_items(std::size_t item_size, std::size_t& count) override {
+        if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
+            if (item_size == sizeof(Item)) {
+                count = items.size();
+                return items.data();
+            }
         }
-        return false;
+        return nullptr;
     }
 
     std::vector<Item> items;
@@ -141,14 +162,14 @@ const ElementType* element_type_at(int position) noexcept;
 
 // A new typed array of `length` default elements for a tag (null: no such tag).
 ObjectPtr new_array(std::string_view tag, std::size_t length);
-// A new typed array of a tag holding `objects` or `numbers` (null: no such
-// tag, or its elements are not of that sort).
-ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects);
-ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers);
 // A new typed array of what .NET reads from a T[] argument of that tag
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg);
+// A new typed array of a tag holding `objects` or `numbers` (null: no such
+// tag, or its elements are not of that sort).
+ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects);
+ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers);
 
 // ---------------------------------------------------------------- generated members
 

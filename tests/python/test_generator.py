@@ -9,6 +9,7 @@ import tempfile
 import textwrap
 import time
 import unittest
+import unittest.mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "gen"))
@@ -591,6 +592,45 @@ class OutputShapeTest(unittest.TestCase):
                 f.write("# a comment changes no output\n")
             self.assertEqual(velmora_gen.main(args), 0)
             self.assertEqual({os.path.getmtime(os.path.join(out, n)) for n in os.listdir(out)}, {stamp})
+
+
+class SingleFileCheckTest(unittest.TestCase):
+    """--check without --reference checks a description against the other
+    descriptions of the project's idl/ folder."""
+
+    def check(self, *args):
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            code = velmora_gen.main(["--check"] + list(args))
+        return code, err.getvalue()
+
+    def test_project_descriptions_alone(self):
+        root = os.path.join(HERE, "..", "..")
+        for path in ("idl/drawing/pens.vidl", "idl/generic/drawing_generics.vidl", "idl/common/runtime.vidl",
+                     "tests/python/ext_gen/gen_probe_types.vidl"):
+            with self.subTest(path):
+                self.assertEqual(self.check(os.path.join(root, path)), (0, ""))
+
+    def test_the_references_are_the_idl_folder_unless_given(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            idl = os.path.join(tmp, "idl", "common")
+            os.makedirs(idl)
+            paths = {}
+            for path, text in ((os.path.join(idl, "runtime.vidl"), RUNTIME),
+                               (os.path.join(tmp, "fixture.vidl"), FIXTURE),
+                               (os.path.join(tmp, "broken.vidl"), replace(FIXTURE, "base    Base", "base    Bsae")),
+                               (os.path.join(tmp, "empty.vidl"), "")):
+                paths[os.path.basename(path)] = path
+                with open(path, "w") as f:
+                    f.write(textwrap.dedent(text))
+            with unittest.mock.patch.object(velmora_gen, "IDL_ROOT", os.path.dirname(idl)):
+                self.assertEqual(self.check(paths["fixture.vidl"]), (0, ""))
+                code, err = self.check(paths["broken.vidl"])
+                self.assertEqual(code, 1)
+                self.assertIn("broken.vidl:25: Derived: base 'Bsae' is not a described or extern type", err)
+                code, err = self.check("--reference", paths["empty.vidl"], paths["fixture.vidl"])
+                self.assertEqual(code, 1)
+                self.assertIn("'_IDisposableWrapper' is not a described or extern type", err)
 
 
 class ReadmeExampleTest(unittest.TestCase):

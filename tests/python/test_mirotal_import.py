@@ -122,6 +122,12 @@ ENUMS = {
 }
 
 # Member lists that the tests check name by name (the literal names).
+# .NET's aliases among the drawing2d enumerations: alias -> the member it names.
+ALIASES = {
+    "PathPointType": {"BEZIER3": "BEZIER"},
+    "HatchStyle": {"LARGE_GRID": "CROSS", "MIN": "HORIZONTAL", "MAX": "CROSS"},
+}
+
 MEMBERS = {
     "ContentAlignment": "TOP_LEFT TOP_CENTER TOP_RIGHT MIDDLE_LEFT MIDDLE_CENTER MIDDLE_RIGHT BOTTOM_LEFT "
                         "BOTTOM_CENTER BOTTOM_RIGHT",
@@ -427,6 +433,13 @@ class TypesTest(MirotalTestCase):
 
 class EnumerationsTest(MirotalTestCase):
 
+    def test_aliases(self):
+        d2 = namespace("drawing2d")
+        for name, aliases in ALIASES.items():
+            for alias, member in aliases.items():
+                with self.subTest(alias):
+                    self.assertIs(getattr(d2, name)[alias], getattr(d2, name)[member])
+
     def test_every_enumeration(self):
         for ns, table in ENUMS.items():
             module = namespace(ns)
@@ -437,8 +450,8 @@ class EnumerationsTest(MirotalTestCase):
                     self.assertEqual(e.__name__, name)
                     self.assertEqual(e.__module__, module.__name__)
                     self.assertEqual(len(e.__members__), count)
-                    # .NET gave every member a value of its own.
-                    self.assertEqual(len(e), count)
+                    # .NET gave every member a value of its own, but for its aliases.
+                    self.assertEqual(len(e), count - len(ALIASES.get(name, ())))
 
     def test_member_names(self):
         all_enums = {name: getattr(namespace(ns), name) for ns, table in ENUMS.items() for name, _ in table}
@@ -586,7 +599,7 @@ class ImportFailureTest(unittest.TestCase):
         after = (
             "errors = []\n"
             "    for f in (lambda: m.Pen(m.Color()), lambda: m.Pens.red, lambda: m.Brushes.red,\n"
-            "              lambda: m.SystemPens.from_system_color(m.Color()), lambda: m.Brush):\n"
+            "              lambda: m.SystemPens.from_system_color(m.SystemColors.window), lambda: m.Brush):\n"
             "        try:\n"
             "            errors.append(['ok', f().__class__.__name__])\n"
             "        except TypeError as e:\n"

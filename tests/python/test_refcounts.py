@@ -376,7 +376,8 @@ class PropertyTest(BalancedTestCase):
             Row("enumeration", setattr, lambda: args(pen(), "dash_style", DashStyle.DASH)),
             Row("value type", setattr, lambda: args(pen(), "color", Color.blue)),
             Row("class", setattr, lambda: args(pen(), "brush", SolidBrush(Color.red))),
-            Row("class None", setattr, lambda: args(pen(), "transform", None)),
+            # .NET refuses a null transform: None crosses, the exception comes back
+            Row("class None", setattr, lambda: args(pen(), "transform", None), RuntimeError),
             Row("string", setattr, lambda: args(PrinterSettings(), "printer_name", "printer")),
             Row("array from a list", setattr, lambda: args(pen(), "dash_pattern", [1.0, 2.0])),
             Row("array from an array", setattr, lambda: args(pen(), "dash_pattern", typed_array())),

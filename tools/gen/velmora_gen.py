@@ -13,7 +13,9 @@ into DIR:
     gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
 
 A file is rewritten only when its text changes. With --check nothing is
-written. Errors name the file, line, type and member and end with exit code 1.
+written; given no --reference, the FILEs are checked against every other
+description of the project's idl/ folder. Errors name the file, line, type and
+member and end with exit code 1.
 """
 
 import argparse
@@ -27,6 +29,8 @@ from vgen.emit_shims import emit_shims  # noqa: E402
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
+
+IDL_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "idl")
 
 
 def outputs(desc):
@@ -61,6 +65,20 @@ def write_if_changed(path, text):
     return True
 
 
+def project_references(files):
+    """Every description under IDL_ROOT that is not one of `files`, in a
+    fixed order: what one description of a set is checked against."""
+    checked = {os.path.realpath(path) for path in files}
+    references = []
+    for folder, subfolders, names in os.walk(IDL_ROOT):
+        subfolders.sort()
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            if name.endswith(".vidl") and os.path.realpath(path) not in checked:
+                references.append(path)
+    return references
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("files", nargs="+", help="descriptions to generate")
@@ -70,6 +88,8 @@ def main(argv=None):
     args = parser.parse_args(argv)
     if not args.check and not args.out:
         parser.error("--out is required unless --check is given")
+    if args.check and not args.reference:
+        args.reference = project_references(args.files)
     try:
         model = load(args.files, args.reference)
         texts = {}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "../standin.h"
+
 namespace velmora::standin::drawing {
 
 struct PointRec {
@@ -37,6 +39,13 @@ static_assert(sizeof(PointRec) == 8 && sizeof(SizeRec) == 8);
 static_assert(sizeof(PointFRec) == 16 && sizeof(SizeFRec) == 16);
 static_assert(sizeof(RectangleRec) == 16 && sizeof(RectangleFRec) == 32);
 static_assert(sizeof(ColorRec) == 8);
+
+// The record behind a pointer .NET was given; null is a NullReferenceException.
+template <typename T>
+T& record_at(T* record) {
+    if (!record) throw_null_reference();
+    return *record;
+}
 
 // .NET's unchecked int arithmetic: wraps around.
 inline int32_t wrap_add(int32_t a, int32_t b) {

@@ -106,8 +106,10 @@ void set_ranges(Call& call, void* h, const gs::VariantArg* ranges) {
     auto format = self(h);
     try {
         auto array = read(call, kRangeArrayTag, ranges, "ranges");
+        std::vector<ObjectPtr> items;
+        array->objects(items);
         std::vector<std::pair<int32_t, int32_t>> read_ranges;
-        for (const ObjectPtr& range : array->objects())
+        for (const ObjectPtr& range : items)
             read_ranges.emplace_back(range_field(range, "First"), range_field(range, "Length"));
         if (read_ranges.size() > kMaxRanges)
             throw DotNetException{"System.OverflowException", "Arithmetic operation resulted in an overflow."};
@@ -120,7 +122,8 @@ void set_tab_stops(Call& call, void* h, float first_tab_offset, const gs::Varian
     auto format = self(h);
     try {
         auto array = read(call, kSingleArrayTag, tab_stops, "tabStops");
-        std::vector<double> values = array->numbers();
+        std::vector<double> values;
+        array->numbers(values);
         format->first_tab_offset = first_tab_offset;
         format->tab_stops.assign(values.begin(), values.end());
     } catch (const velmora::standin::interop::PythonErrorPending&) {
