@@ -1,5 +1,6 @@
 // Test-control interface of the interop wrappers (velmora_standin_interop.h).
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -39,10 +40,16 @@ template <typename R, typename... A>
 struct Invoke<R (*)(A...)> {
     template <typename T>
     static T convert(long long value) {
-        if constexpr (std::is_pointer_v<T>)
+        if constexpr (std::is_pointer_v<T>) {
             return reinterpret_cast<T>(static_cast<intptr_t>(value));
-        else
+        } else if constexpr (std::is_floating_point_v<T>) {
+            static_assert(sizeof(T) == sizeof(value));
+            T number;
+            std::memcpy(&number, &value, sizeof number);  // floating-point arguments come as their bits
+            return number;
+        } else {
             return static_cast<T>(value);
+        }
     }
 
     template <std::size_t... I>
@@ -74,7 +81,42 @@ constexpr EntryCall entry_call() {
     return {Invoke<F>::arity, &Invoke<F>::run};
 }
 
-// The exact signatures of sub-tables 3 to 7.
+// The exact signatures of sub-tables 0 to 7 (the raw I/O group has its own
+// caller, velmora_standin_streams_rawio). Records go by address (P).
+const EntryCall kReadCalls[] = {
+    entry_call<int32_t (*)(O, PyStringArg*)>(),  // fn_read_py_string
+    entry_call<uint8_t (*)(O)>(),                // fn_read_py_bool
+    entry_call<int32_t (*)(O, int64_t*)>(),      // fn_read_py_vers_long
+    entry_call<int32_t (*)(O, double*)>(),       // fn_read_py_double
+    entry_call<int32_t (*)(O, P)>(),             // fn_read_py_decimal
+    entry_call<int32_t (*)(O, P)>(),             // fn_read_py_decimal_tuple
+    entry_call<int32_t (*)(O, int64_t*)>(),      // fn_read_py_vers_datetime (two words)
+    entry_call<int32_t (*)(O, int64_t*)>(),      // fn_read_py_vers_date
+    entry_call<int32_t (*)(O, int64_t*)>(),      // fn_read_py_vers_time (two words)
+    entry_call<int32_t (*)(O, int64_t*)>(),      // fn_read_py_datetimedelta
+    entry_call<int32_t (*)(O, P)>(),             // fn_read_py_guid
+};
+const EntryCall kWriteCalls[] = {
+    entry_call<O (*)(P, int64_t)>(),  // fn_write_py_tpo
+    entry_call<O (*)(uint8_t)>(),     // fn_write_py_bool
+    entry_call<O (*)(int32_t)>(),     // fn_write_py_long
+    entry_call<O (*)(uint32_t)>(),    // fn_write_py_ulong
+    entry_call<O (*)(int64_t)>(),     // fn_write_py_longlong
+    entry_call<O (*)(uint64_t)>(),    // fn_write_py_ulonglong
+    entry_call<O (*)(double)>(),      // fn_write_py_double
+    entry_call<O (*)(P)>(),           // fn_write_py_decimal
+    entry_call<O (*)(P)>(),           // fn_write_py_date_time
+    entry_call<O (*)(P)>(),           // fn_write_py_date_time_offset
+    entry_call<O (*)(int64_t)>(),     // fn_write_py_datetimedelta
+    entry_call<O (*)(P)>(),           // fn_write_py_guid
+    entry_call<O (*)(uint16_t)>(),    // fn_write_py_char
+};
+const EntryCall kBufferCalls[] = {
+    entry_call<int32_t (*)()>(),                      // fn_get_sizeof_py_byffer
+    entry_call<void (*)(P)>(),                        // fn_create_py_byffer
+    entry_call<int32_t (*)(O, P, P)>(),               // fn_read_py_buffer_view
+    entry_call<void (*)(P)>(),                        // fn_release_py_buffer
+};
 const EntryCall kObjApiCalls[] = {
     entry_call<void (*)(O)>(),                   // fn_xinc_ref
     entry_call<void (*)(O)>(),                   // fn_xdec_ref
@@ -105,13 +147,13 @@ const EntryCall kOlistCalls[] = {
     entry_call<int32_t (*)(O, O)>(),                     // remove
     entry_call<int32_t (*)(O, O)>(),                     // contains
     entry_call<int32_t (*)(O, O)>(),                     // index_of
-    entry_call<int32_t (*)(O, int32_t, O)>(),            // set_fast_item
+    entry_call<void (*)(O*, int32_t, O)>(),              // set_fast_item
     entry_call<O (*)(P)>(),                              // write_clr_ilist
     entry_call<O (*)(P)>(),                              // write_clr_arrlist
     entry_call<O (*)(P)>(),                              // write_clr_array
 };
 const EntryCall kOseqCalls[] = {
-    entry_call<int32_t (*)(O, int32_t, O*, VariantArg*)>(),  // get_item
+    entry_call<int32_t (*)(O, int32_t, VariantArg*)>(),  // get_item
     entry_call<int32_t (*)(O, O)>(),                         // contains
     entry_call<int32_t (*)(O, O)>(),                         // index_of
 };
@@ -123,6 +165,9 @@ struct GroupCalls {
 
 GroupCalls group_calls(int group) {
     switch (group) {
+        case kRead: return {kReadCalls, 11};
+        case kWrite: return {kWriteCalls, 13};
+        case kBuffer: return {kBufferCalls, 4};
         case kObjApi: return {kObjApiCalls, 4};
         case kIter: return {kIterCalls, 1};
         case kUcol: return {kUcolCalls, 11};
@@ -184,16 +229,14 @@ void* velmora_standin_interop_items(const char* assembly, void* handle) {
         auto list = list_object(handle);
         PyApi api = py_api(a);
         auto create = api.get<PyObject** (*)(int32_t, PyObject**)>(kUcol, 8);
-        auto set_fast_item = api.get<int32_t (*)(PyObject*, int32_t, PyObject*)>(kOlist, 7);
+        auto set_fast_item = api.get<void (*)(PyObject**, int32_t, PyObject*)>(kOlist, 7);
         auto decref = api.get<void (*)(PyObject*)>(kObjApi, 1);
         std::vector<Value> items = list->items();
         PyObject* made = nullptr;
-        create(static_cast<int32_t>(items.size()), &made);
+        PyObject** slots = create(static_cast<int32_t>(items.size()), &made);
         if (!made) throw PythonErrorPending{};
         try {
-            for (std::size_t i = 0; i < items.size(); ++i)
-                if (set_fast_item(made, static_cast<int32_t>(i), value_to_python(a, items[i])) != 0)
-                    throw PythonErrorPending{};
+            for (std::size_t i = 0; i < items.size(); ++i) set_fast_item(slots, static_cast<int32_t>(i), value_to_python(a, items[i]));
         } catch (...) {
             decref(made);  // never handed out half filled
             throw;

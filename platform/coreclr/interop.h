@@ -79,7 +79,7 @@ struct PyApi {
 PyApi py_api(const Assembly& assembly);
 
 // Sub-tables of the static table.
-enum Group : int { kRead = 0, kWrite = 1, kObjApi = 3, kIter = 4, kUcol = 5, kOlist = 6, kOseq = 7 };
+enum Group : int { kRead = 0, kWrite = 1, kBuffer = 2, kObjApi = 3, kIter = 4, kUcol = 5, kOlist = 6, kOseq = 7, kRawio = 8 };
 
 // A reference to a Python object that .NET holds (released with fn_xdec_ref).
 class PyRef {
@@ -211,6 +211,12 @@ private:
 
 std::shared_ptr<InteropObject> interop_object(void* handle);  // null for others
 std::shared_ptr<ListObject> list_object(void* handle);        // InvalidCastException for others
+// The collection behind an IEnumerable (InvalidCastException for others).
+std::shared_ptr<ListObject> enumerable_list(const ObjectPtr& object);
+// A generated collection class (gen/collection_view.cpp) read as an
+// ICollection: a snapshot of its items; null for objects of no generated
+// class.
+std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object);
 
 // Whether the object behind a handle implements the interfaces.
 bool handle_implements(void* handle, unsigned interfaces);

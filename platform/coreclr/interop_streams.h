@@ -50,9 +50,6 @@ std::shared_ptr<ArrayObject> array_object(void* handle);
 
 // ---------------------------------------------------------------- streams
 
-// The raw I/O sub-table of the static callback table.
-constexpr int kRawio = 8;
-
 // A System.IO.Stream. Operations on a closed stream throw
 // ObjectDisposedException; unsupported ones NotSupportedException.
 class StreamObject : public InteropObject {

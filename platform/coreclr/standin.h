@@ -67,6 +67,9 @@ public:
     virtual bool equals(const Object& other) const;
     virtual void dispose();
     virtual std::shared_ptr<Object> clone() const;
+    // ValueType.Equals and GetHashCode of a struct: by default those above.
+    virtual bool value_equals(const Object& other) const { return equals(other); }
+    virtual int32_t value_hash_code() const { return hash_code(); }
 
 private:
     std::string type_name_;

@@ -42,11 +42,13 @@ VELMORA_STANDIN_API int velmora_standin_interop_count(void* handle);
 /* 1 when the object behind a handle was disposed, 0 when not, -1 for no object. */
 VELMORA_STANDIN_API int velmora_standin_interop_disposed(void* handle);
 
-/* Calls entry `entry` of sub-table `group` (3 object API, 4 iterator, 5
- * untyped collection, 6 object list, 7 object sequence) of the assembly's
- * static table with `count` arguments, each given as a 64-bit integer
- * (pointers, Python objects by address, int32 and int64 values), converted
- * to the entry's exact parameter types. Returns the entry's result widened
+/* Calls entry `entry` of sub-table `group` (0 read, 1 write, 2 buffer, 3
+ * object API, 4 iterator, 5 untyped collection, 6 object list, 7 object
+ * sequence; raw I/O: velmora_standin_streams_rawio) of the assembly's static
+ * table with `count`
+ * arguments, each given as a 64-bit integer (pointers, Python objects by
+ * address, integer values; a double as its bit pattern), converted to the
+ * entry's exact parameter types. Returns the entry's result widened
  * to 64 bits (pointers as addresses; 0 for entries without one). Then takes
  * any Python error the call left pending through the module's catch-and-clear
  * callback: its text is returned by velmora_standin_interop_last_error until

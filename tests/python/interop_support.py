@@ -4,6 +4,7 @@ functions (velmora_standin_interop.h), which call into Python and so are
 reached through ctypes.PyDLL (the GIL stays held)."""
 import ctypes
 import gc
+import struct
 import sys
 
 import velmora.kelvane  # noqa: F401  (starts the runtime first)
@@ -22,6 +23,7 @@ AS_LIST = ENUMERABLE | COLLECTION | LIST
 AS_COLLECTION = ENUMERABLE | COLLECTION
 
 # Static-table sub-tables.
+READ, WRITE, BUFFER = 0, 1, 2
 OBJ_API, ITER, UCOL, OLIST, OSEQ = 3, 4, 5, 6, 7
 
 # System.Object variant kinds.
@@ -118,12 +120,18 @@ class Interop(object):
     def disposed(self, handle):
         return self._disposed(handle)
 
+    def count(self, handle):
+        """The number of items of the .NET collection behind a handle; -1 for
+        a handle that is not live."""
+        return self._count(handle)
+
     # -- direct calls of the static table
 
     def call(self, group, entry, *args):
         """(result, error text or None): entry `entry` of sub-table `group`
         called as .NET calls it. Arguments: ints as they are, ctypes objects
-        by address, anything else (and Obj(x)) by object address, borrowed."""
+        by address, floats as doubles, anything else (and Obj(x)) by object
+        address, borrowed."""
         values = []
         for arg in args:
             if isinstance(arg, Obj):
@@ -132,6 +140,8 @@ class Interop(object):
                 values.append(int(bool(arg)) if arg is not None else 0)
             elif isinstance(arg, int):
                 values.append(arg)
+            elif isinstance(arg, float):
+                values.append(struct.unpack("<q", struct.pack("<d", arg))[0])  # a double goes as its bits
             elif isinstance(arg, (ctypes.Structure, ctypes._SimpleCData, ctypes.Array)):
                 values.append(ctypes.addressof(arg))
             else:

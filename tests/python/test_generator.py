@@ -447,9 +447,18 @@ class OutputShapeTest(unittest.TestCase):
         self.assertInOrder(self.src, "PyTypeObject wrpPy_tyds_33333333_Stock = pygen::make_type(",
                            "nullptr, nullptr,", "wrapClrObject_tp_init_fault")
 
+    @staticmethod
+    def method_rows(table):
+        """(name, function, flags) of a method table; a no-argument row
+        (PYGEN_NOARGS, PYGEN_NOARGS_STATIC) reads as METH_NOARGS."""
+        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\(([\w:]+)\)),'
+                          r' nullptr\}', table[:table.index("}};")])
+        return [(name, function or noargs, flags or "METH_NOARGS" + (" | METH_STATIC" if static else ""))
+                for name, function, flags, static, noargs in rows]
+
     def test_method_table_in_table_order(self):
         base = self.src[self.src.index("PyMethodDef wrpPy_tymd_Base[]"):]
-        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}', base[:base.index("}};")])
+        rows = self.method_rows(base)
         self.assertEqual(rows, [
             ("__enter__", "wrpPye_bltp_idisposable_enter", "METH_NOARGS"),
             ("__exit__", "wrpPye_bltp_idisposable_exit", "METH_VARARGS"),
@@ -458,8 +467,7 @@ class OutputShapeTest(unittest.TestCase):
             ("describe", "wrpPy_htfn_11111111_Base_000_describe", "METH_NOARGS"),
         ])
         derived = self.src[self.src.index("PyMethodDef wrpPy_tymd_Derived[]"):]
-        rows = re.findall(r'\{"(\w+)", pygen::method\(([\w:]+)\), ([A-Z_ |]+), nullptr\}',
-                          derived[:derived.index("}};")])
+        rows = self.method_rows(derived)
         self.assertEqual(rows, [
             ("rotate_transform", "wrpPy_mgfn_000_rotate_transform", "METH_VARARGS | METH_KEYWORDS"),
             ("make", "wrpPy_mtfn_000_make", "METH_VARARGS | METH_KEYWORDS | METH_STATIC"),

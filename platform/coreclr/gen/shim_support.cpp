@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <unordered_map>
 
@@ -130,6 +131,26 @@ void GenObject::set(const std::string& name, Value value) {
 }
 
 ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
+
+bool GenObject::value_equals(const Object& other) const {
+    auto* that = dynamic_cast<const GenObject*>(&other);
+    if (!that || that->type_name() != type_name()) return false;
+    if (that == this) return true;
+    std::scoped_lock lock(m_mutex, that->m_mutex);
+    return m_properties == that->m_properties && m_items == that->m_items;
+}
+
+int32_t GenObject::value_hash_code() const {
+    std::size_t hash = std::hash<std::string>{}(type_name());
+    std::lock_guard lock(m_mutex);
+    for (const auto& [name, value] : m_properties) {
+        std::size_t part = std::hash<std::string>{}(name);
+        if (auto* number = std::get_if<int64_t>(&value)) part ^= std::hash<int64_t>{}(*number) * 31;
+        if (auto* text = std::get_if<std::u16string>(&value)) part ^= std::hash<std::u16string>{}(*text) * 31;
+        hash = hash * 1000003 ^ part;
+    }
+    return static_cast<int32_t>(hash ^ (hash >> 32));
+}
 
 void GenObject::add_item(Value item) {
     std::lock_guard lock(m_mutex);

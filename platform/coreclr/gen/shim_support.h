@@ -75,6 +75,9 @@ public:
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
     ObjectPtr clone() const override;
+    // As a struct: equal to an object of its type with equal properties and items.
+    bool value_equals(const Object& other) const override;
+    int32_t value_hash_code() const override;
 
     // The items of a collection, in order.
     void add_item(Value item);

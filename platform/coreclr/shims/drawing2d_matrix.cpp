@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "drawing2d_support.h"
+#include "drawing_paint.h"
 #include "standin.h"
 
 namespace velmora::standin::drawing2d {
@@ -30,9 +31,10 @@ std::shared_ptr<PathObject> path_of(void* handle) { return deref_as<PathObject>(
 
 double pen_width(void* pen) {
     if (!pen) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'pen')"};
-    auto object = std::dynamic_pointer_cast<gen::GenObject>(deref(pen));
-    double width = object ? gen::get_float(pen, "Width") : 0;
-    return width > 0 ? width : 1.0;
+    auto object = std::dynamic_pointer_cast<drawing::PenObject>(deref(pen));
+    if (!object) return 1.0;
+    object->check();
+    return object->state.width > 0 ? object->state.width : 1.0;
 }
 
 void check_order(int32_t order) {

@@ -91,7 +91,7 @@ public:
 // The matrix behind a handle; identity for a null handle when `null_ok`.
 geo::MatrixRec matrix_of(void* handle, bool null_ok);
 std::shared_ptr<PathObject> path_of(void* handle);
-// The width of the pen behind a handle (.NET's 1 when it was never set).
+// The width of the pen behind a handle (1 for a zero width or an object that is not a pen).
 double pen_width(void* pen);
 void check_order(int32_t order);
 

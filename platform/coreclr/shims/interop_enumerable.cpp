@@ -14,13 +14,7 @@ bool assignable(const VariantArg* arg, unsigned interfaces) {
 
 int32_t get_enumerator(Call& call, void* handle, PyObjectOutArg* out) {
     return guarded<int32_t>(call, -1, [&] {
-        ObjectPtr object = deref(handle);
-        auto list = std::dynamic_pointer_cast<ListObject>(object);
-        if (!list || !list->implements(kEnumerable))
-            throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" +
-                                                                     object->type_name() +
-                                                                     "' to type 'System.Collections.IEnumerable'."};
-        auto enumerator = std::make_shared<EnumeratorObject>(list);
+        auto enumerator = std::make_shared<EnumeratorObject>(enumerable_list(deref(handle)));
         out->type_key = enumerator->type_key();
         out->handle = make_handle(enumerator);
         return 0;

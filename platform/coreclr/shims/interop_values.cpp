@@ -69,13 +69,14 @@ void drain_python_iterator(const Assembly& assembly, const PyApi& api, PyObject*
 void read_python_sequence(const Assembly& assembly, const PyApi& api, PyObject* sequence, std::vector<Value>& out) {
     int32_t count = api.get<int32_t (*)(PyObject*)>(kUcol, 4)(sequence);
     if (count < 0) throw PythonErrorPending{};
-    auto get_item = api.get<int32_t (*)(PyObject*, int32_t, PyObject**, VariantArg*)>(kOseq, 0);
+    auto get_item = api.get<int32_t (*)(PyObject*, int32_t, VariantArg*)>(kOseq, 0);
     for (int32_t i = 0; i < count; ++i) {
-        PyObject* item = nullptr;
         VariantArg arg{0, nullptr};
-        int32_t status = get_item(sequence, i, &item, &arg);
-        Owned held(item, api);
-        if (status != 0) throw PythonErrorPending{};
+        if (get_item(sequence, i, &arg) != 0) throw PythonErrorPending{};
+        // The item's reference comes with the record; a wrapper item gives
+        // its handle instead, and the runtime keeps the wrapper.
+        bool by_handle = arg.kind == kObjectClass || arg.kind == kObjectStruct;
+        Owned held(by_handle ? nullptr : static_cast<PyObject*>(arg.value), api);
         out.push_back(value_from_object_variant(assembly, &arg));
     }
 }
@@ -87,11 +88,7 @@ void copy_dotnet(void* handle, std::vector<Value>& out) {
         while (enumerator->move_next(item)) out.push_back(item);
         return;
     }
-    auto list = std::dynamic_pointer_cast<ListObject>(object);
-    if (!list || !list->implements(kEnumerable))
-        throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
-                                                                 "' to type 'System.Collections.IEnumerable'."};
-    out = list->items();
+    out = enumerable_list(object)->items();
 }
 
 }  // namespace
@@ -286,9 +283,19 @@ std::shared_ptr<InteropObject> interop_object(void* handle) {
 std::shared_ptr<ListObject> list_object(void* handle) {
     ObjectPtr object = deref(handle);
     auto list = std::dynamic_pointer_cast<ListObject>(object);
+    if (!list) list = generated_collection_view(object);
     if (!list)
         throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
                                                                  "' to type 'System.Collections.ICollection'."};
+    return list;
+}
+
+std::shared_ptr<ListObject> enumerable_list(const ObjectPtr& object) {
+    auto list = std::dynamic_pointer_cast<ListObject>(object);
+    if (!list) list = generated_collection_view(object);
+    if (!list || !list->implements(kEnumerable))
+        throw DotNetException{"System.InvalidCastException", "Unable to cast object of type '" + object->type_name() +
+                                                                 "' to type 'System.Collections.IEnumerable'."};
     return list;
 }
 

@@ -16,12 +16,20 @@ int32_t to_string_of(Call& call, void* handle, PyObject** out) {
 }
 
 int32_t hash_of(Call&, void* handle) { return deref(handle)->hash_code(); }
+int32_t hash_of_struct(Call&, void* handle) { return deref(handle)->value_hash_code(); }
 
 // a.Equals(null) is false; a null `a` is a NullReferenceException.
 bool equals_of(Call&, void* left, void* right) {
     ObjectPtr a = deref(left);
     if (!right) return false;
     return a->equals(*deref(right));
+}
+
+// Structs compare by value.
+bool equals_of_struct(Call&, void* left, void* right) {
+    ObjectPtr a = deref(left);
+    if (!right) return false;
+    return a->value_equals(*deref(right));
 }
 
 void dispose(Call&, void* handle) { deref(handle)->dispose(); }
@@ -32,7 +40,7 @@ VELMORA_SHIM_CLASS(object_host, "Velmora.Tessfold.Interop.ObjectHost",
     VELMORA_SHIM("ToStringOfObj", to_string_of),
     VELMORA_SHIM("ToStringOfStc", to_string_of),
     VELMORA_SHIM("GetHashOfObj", hash_of),
-    VELMORA_SHIM("GetHashOfStc", hash_of),
+    VELMORA_SHIM("GetHashOfStc", hash_of_struct),
     VELMORA_SHIM("IsEqualsOfObj", equals_of),
-    VELMORA_SHIM("IsEqualsOfStc", equals_of),
+    VELMORA_SHIM("IsEqualsOfStc", equals_of_struct),
     VELMORA_SHIM("Dispose", dispose))

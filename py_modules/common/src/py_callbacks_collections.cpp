@@ -1,5 +1,9 @@
 #include "py_callbacks_collections.h"
 
+#include <new>
+#include <vector>
+
+#include "py_fast_lists.h"
 #include "py_identifiers.h"
 #include "py_interop_wrapper_base.h"
 #include "py_variant_convert.h"
@@ -67,16 +71,41 @@ int search(PyObject* sequence, PyObject* value, Py_ssize_t* index) {
     }
 }
 
-PyObject** fast_list(Py_ssize_t count, PyObject** out) {
-    *out = nullptr;
-    if (count < 0) {
-        PyErr_SetString(PyExc_ValueError, "negative list size");
-        return nullptr;
+// Wrapper items of a sequence lent to .NET by their handle (kinds 1 and 2),
+// which .NET cannot release: the runtime keeps the ones nothing else holds
+// until the interpreter runs Python code again (a pending call), by when .NET
+// has taken the object behind the handle.
+std::vector<PyObject*>& lent_items() {
+    static std::vector<PyObject*> items;
+    return items;
+}
+
+bool release_scheduled = false;
+
+int release_lent_items(void*) {
+    release_scheduled = false;
+    std::vector<PyObject*> items;
+    items.swap(lent_items());
+    for (PyObject* item : items) Py_DECREF(item);
+    return 0;
+}
+
+// Takes over the reference to a wrapper item lent by handle: 1, or 0 with
+// MemoryError and the item released.
+bool lend_by_handle(PyObject* item) {
+    if (Py_REFCNT(item) > 1) {
+        Py_DECREF(item);  // the sequence keeps it, as the caller keeps an argument
+        return true;
     }
-    PyObject* list = PyList_New(count);
-    if (!list) return nullptr;
-    *out = list;
-    return reinterpret_cast<PyListObject*>(list)->ob_item;
+    try {
+        lent_items().push_back(item);
+    } catch (const std::bad_alloc&) {
+        Py_DECREF(item);
+        PyErr_NoMemory();
+        return false;
+    }
+    if (!release_scheduled && Py_AddPendingCall(release_lent_items, nullptr) == 0) release_scheduled = true;
+    return true;
 }
 
 }  // namespace
@@ -137,7 +166,7 @@ PyObject* fn_clbk_ucol_get_enumerator(PyObject* obj) noexcept {
 
 int64_t fn_clbk_ucol_object_length(PyObject* obj) noexcept { return PyObject_Size(obj); }
 
-PyObject** fn_clbk_ucol_create_fast_list(int32_t count, PyObject** out) noexcept { return fast_list(count, out); }
+PyObject** fn_clbk_ucol_create_fast_list(int32_t count, PyObject** out) noexcept { return fast_list_make(count, out); }
 
 PyObject** fn_clbk_ucol_create_fast_longlist(int64_t count, PyObject** out) noexcept {
     if (count > PY_SSIZE_T_MAX) {
@@ -145,7 +174,7 @@ PyObject** fn_clbk_ucol_create_fast_longlist(int64_t count, PyObject** out) noex
         PyErr_NoMemory();
         return nullptr;
     }
-    return fast_list(static_cast<Py_ssize_t>(count), out);
+    return fast_list_make(static_cast<Py_ssize_t>(count), out);
 }
 
 // ------------------------------------------------------------------ object list
@@ -193,22 +222,21 @@ int32_t fn_clbk_olist_index_of(PyObject* list, PyObject* value) noexcept {
     return index;
 }
 
-int32_t fn_clbk_olist_set_fast_item(PyObject* list, int32_t index, PyObject* item) noexcept {
-    return fn_clbk_olist_set_item(list, index, item);
+void fn_clbk_olist_set_fast_item(PyObject** items, int32_t index, PyObject* item) noexcept {
+    fast_list_fill(items, index, item);
 }
 
 // ------------------------------------------------------------------ object sequence
 
-int32_t fn_clbk_oseq_get_item(PyObject* sequence, int32_t index, PyObject** out, VariantArg* arg) noexcept {
-    *out = nullptr;
+int32_t fn_clbk_oseq_get_item(PyObject* sequence, int32_t index, VariantArg* arg) noexcept {
     PyObject* item = PySequence_GetItem(sequence, index);
     if (!item) return index_error_or(-1);
     if (!classify(item, arg)) {
         Py_DECREF(item);
         return -1;
     }
-    *out = item;
-    return 0;
+    if (arg->kind == kObjectClrClass || arg->kind == kObjectClrStruct) return lend_by_handle(item) ? 0 : -1;
+    return 0;  // the record's value is the item: its reference is .NET's
 }
 
 int32_t fn_clbk_oseq_contains(PyObject* sequence, PyObject* value) noexcept {

@@ -6,8 +6,9 @@
 //
 // All run with the GIL held and leave a failure's Python error pending for
 // .NET to collect. A new reference handed in is taken over on every path.
-// Items handed out as a new reference go to the `out` object, which .NET
-// releases with fn_xdec_ref once it has read the VariantArg.
+// Items of the iterator group handed out as a new reference go to the `out`
+// object, which .NET releases with fn_xdec_ref once it has read the
+// VariantArg.
 
 #include <Python.h>
 
@@ -35,7 +36,8 @@ int64_t fn_clbk_ucol_object_length(PyObject* obj) noexcept;
 // A new list of `count` empty slots in *out (a reference .NET owns) and its
 // item array as the result (null for 0 items). .NET fills every slot with
 // fn_clbk_olist_set_fast_item before the list reaches Python, and releases
-// the list if it cannot. NULL with the error and *out null on failure.
+// the list if it cannot. NULL with the error and *out null on failure
+// (py_fast_lists.h).
 PyObject** fn_clbk_ucol_create_fast_list(int32_t count, PyObject** out) noexcept;
 PyObject** fn_clbk_ucol_create_fast_longlist(int64_t count, PyObject** out) noexcept;
 
@@ -48,11 +50,18 @@ int32_t fn_clbk_olist_insert(PyObject* list, int32_t index, PyObject* item) noex
 int32_t fn_clbk_olist_remove(PyObject* list, PyObject* value) noexcept;    // 0; -1 (absent included)
 int32_t fn_clbk_olist_contains(PyObject* list, PyObject* value) noexcept;  // 1; 0; -1
 int32_t fn_clbk_olist_index_of(PyObject* list, PyObject* value) noexcept;  // index; -1 absent; -2 error
-// Fills slot `index` of a list made by fn_clbk_ucol_create_fast_list: 0;
-// -2 IndexError for an index outside the list; -1 when `list` is no list.
-int32_t fn_clbk_olist_set_fast_item(PyObject* list, int32_t index, PyObject* item) noexcept;
+// Fills slot `index` of an item array made by fn_clbk_ucol_create_fast_list.
+// An array the runtime did not hand out (or whose list is full) or an index
+// outside the list writes nothing: the item is released and SystemError or
+// IndexError left pending.
+void fn_clbk_olist_set_fast_item(PyObject** items, int32_t index, PyObject* item) noexcept;
 
 // Object-sequence group; any object with the sequence protocol.
-int32_t fn_clbk_oseq_get_item(PyObject* sequence, int32_t index, PyObject** out, VariantArg* arg) noexcept;
+// get_item: 0 with item `index` classified in *arg; -2 IndexError; -1 other
+// error. The item's reference passes to .NET with the record, whose value is
+// the item itself (released with fn_xdec_ref), except for a wrapper (kinds 1
+// and 2), whose value is its handle: the runtime keeps such an item alive
+// itself, while the sequence holds it or until Python code runs again.
+int32_t fn_clbk_oseq_get_item(PyObject* sequence, int32_t index, VariantArg* arg) noexcept;
 int32_t fn_clbk_oseq_contains(PyObject* sequence, PyObject* value) noexcept;  // 1; 0; -1
 int32_t fn_clbk_oseq_index_of(PyObject* sequence, PyObject* value) noexcept;  // index; -1 absent; -2 error

@@ -291,12 +291,12 @@ PyObject* fn_conv_clr_timespan_to_py_datetimedelta(int64_t ticks) {
 
 // ------------------------------------------------------------------ callbacks
 
-int fn_read_py_vers_datetime(PyObject* obj, int64_t* value, int64_t* offset) noexcept {
+int fn_read_py_vers_datetime(PyObject* obj, DateTimeOffset* words) noexcept {
     if (!import_datetime_api())
         return 0;
     if (!PyDateTime_Check(obj))
         return raise_cant_build("DateTime", obj);
-    return read_vers_moment(obj, true, value, offset);
+    return read_vers_moment(obj, true, &words->value, &words->offset);
 }
 
 int fn_read_py_vers_date(PyObject* obj, int64_t* value) noexcept {
@@ -307,12 +307,12 @@ int fn_read_py_vers_date(PyObject* obj, int64_t* value) noexcept {
     return fn_conv_py_date_to_clr_datetime(obj, value);
 }
 
-int fn_read_py_vers_time(PyObject* obj, int64_t* value, int64_t* offset) noexcept {
+int fn_read_py_vers_time(PyObject* obj, DateTimeOffset* words) noexcept {
     if (!import_datetime_api())
         return 0;
     if (!PyTime_Check(obj))
         return raise_cant_build("DateTime", obj);
-    return read_vers_moment(obj, false, value, offset);
+    return read_vers_moment(obj, false, &words->value, &words->offset);
 }
 
 int fn_read_py_datetimedelta(PyObject* obj, int64_t* ticks) noexcept {

@@ -43,11 +43,12 @@ PyObject* fn_conv_clr_datetimeoffset_to_py_datetime(const DateTimeOffset* record
 PyObject* fn_conv_clr_timespan_to_py_datetimedelta(int64_t ticks);
 
 // Static-table callbacks for .NET. The readers check the type they expect.
-// datetime and time: 1 a DateTime in *value (wall clock, kind unspecified),
-// 2 an aware value with its offset in *offset as well, 0 with an error.
-int fn_read_py_vers_datetime(PyObject* obj, int64_t* value, int64_t* offset) noexcept;
+// datetime and time fill a record of two words: 1 a DateTime in the first
+// (wall clock, kind unspecified), 2 an aware value with its offset in the
+// second as well, 0 with an error.
+int fn_read_py_vers_datetime(PyObject* obj, DateTimeOffset* words) noexcept;
 int fn_read_py_vers_date(PyObject* obj, int64_t* value) noexcept;
-int fn_read_py_vers_time(PyObject* obj, int64_t* value, int64_t* offset) noexcept;
+int fn_read_py_vers_time(PyObject* obj, DateTimeOffset* words) noexcept;
 int fn_read_py_datetimedelta(PyObject* obj, int64_t* ticks) noexcept;
 PyObject* fn_write_py_date_time(const DateTimeResult* record) noexcept;
 PyObject* fn_write_py_date_time_offset(const DateTimeOffset* record) noexcept;

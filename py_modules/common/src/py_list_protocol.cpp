@@ -1,5 +1,8 @@
 #include "py_list_protocol.h"
 
+#include <new>
+
+#include "py_descriptors.h"
 #include "py_interop_wrapper_base.h"
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
@@ -120,17 +123,9 @@ PyObject* fn_list_bool_result(int answer) {
 }
 
 bool fn_list_pop_index(PyObject* given, int32_t* index) {
-    // As list.pop: None is not an index.
-    if (given == Py_None) {
-        PyErr_SetString(PyExc_TypeError, "'NoneType' object cannot be interpreted as an integer");
-        return false;
-    }
-    if (!PyIndex_Check(given)) {
-        PyErr_Format(PyExc_TypeError, "argument should be integer or None, not '%.200s'", Py_TYPE(given)->tp_name);
-        return false;
-    }
-    Py_ssize_t wide = PyNumber_AsSsize_t(given, PyExc_IndexError);
-    if (wide == -1 && PyErr_Occurred()) return false;
+    // None is not an index here; an index beyond Py_ssize_t overflows.
+    Py_ssize_t wide = 0;
+    if (!fn_conv_py_obj_to_ssize_t(given, &wide)) return false;
     *index = fn_clamp_to_int32(wide);
     return true;
 }

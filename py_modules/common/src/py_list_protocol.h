@@ -151,7 +151,8 @@ PyObject* fn_list_concat(PyObject* self, Py_ssize_t n, PyObject* other, PyListFi
 PyObject* fn_list_bool_result(int answer);
 // The index argument of pop(): true with it clamped to int32 (beyond int32
 // no .NET list holds the position, so .NET answers as for any position
-// outside the list), or false with TypeError.
+// outside the list), or false with TypeError "argument should be integer or
+// None, not '...'" (None included) or OverflowError beyond Py_ssize_t.
 bool fn_list_pop_index(PyObject* given, int32_t* index);
 // IndexError "list index out of range"; -1.
 int fn_list_index_error();

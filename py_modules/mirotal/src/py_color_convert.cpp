@@ -3,6 +3,7 @@
 #include "py_color_host.h"
 #include "py_color_names.h"
 #include "py_int_convert.h"
+#include "py_noargs_method.h"
 #include "py_str_convert.h"
 
 namespace {
@@ -203,15 +204,15 @@ PyGetSetDef wrpPy_sgsf_000_Color[] = {
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Color[] = {
-    {"empty", pygen::method(wrpPye_bltp_color_empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(wrpPye_bltp_color_empty), nullptr},
     {"from_argb", pygen::method(wrpPy_mgfn_000_from_argb), kStaticCall, nullptr},
     {"from_known_color", pygen::method(wrpPy_mtfn_000_from_known_color), kStaticCall, nullptr},
     {"from_name", pygen::method(wrpPy_mtfn_000_from_name), kStaticCall, nullptr},
-    {"get_brightness", pygen::method(wrpPy_mtfn_000_get_brightness), METH_NOARGS, nullptr},
-    {"get_hue", pygen::method(wrpPy_mtfn_000_get_hue), METH_NOARGS, nullptr},
-    {"get_saturation", pygen::method(wrpPy_mtfn_000_get_saturation), METH_NOARGS, nullptr},
-    {"to_argb", pygen::method(wrpPy_mtfn_000_to_argb), METH_NOARGS, nullptr},
-    {"to_known_color", pygen::method(wrpPy_mtfn_000_to_known_color), METH_NOARGS, nullptr},
+    {"get_brightness", PYGEN_NOARGS(wrpPy_mtfn_000_get_brightness), nullptr},
+    {"get_hue", PYGEN_NOARGS(wrpPy_mtfn_000_get_hue), nullptr},
+    {"get_saturation", PYGEN_NOARGS(wrpPy_mtfn_000_get_saturation), nullptr},
+    {"to_argb", PYGEN_NOARGS(wrpPy_mtfn_000_to_argb), nullptr},
+    {"to_known_color", PYGEN_NOARGS(wrpPy_mtfn_000_to_known_color), nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

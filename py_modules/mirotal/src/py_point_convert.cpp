@@ -2,6 +2,7 @@
 
 #include "py_int_convert.h"
 #include "py_pair_shape.h"
+#include "py_noargs_method.h"
 #include "py_point_host.h"
 #include "py_pointf_convert.h"
 #include "py_size_convert.h"
@@ -78,7 +79,7 @@ constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromPointF, kType, &Host:
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Point[] = {
-    {"empty", pygen::method(Shape::empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
     {"offset", pygen::method(wrpPy_mgfn_000_offset), METH_VARARGS | METH_KEYWORDS, nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},

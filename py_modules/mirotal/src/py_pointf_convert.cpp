@@ -1,6 +1,7 @@
 #include "py_pointf_convert.h"
 
 #include "py_pair_shape.h"
+#include "py_noargs_method.h"
 #include "py_pointf_host.h"
 #include "py_size_convert.h"
 #include "py_sizef_convert.h"
@@ -49,7 +50,7 @@ constexpr auto wrpPy_mgfn_000_subtract =
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_PointF[] = {
-    {"empty", pygen::method(Shape::empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mgfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mgfn_000_subtract), kStaticCall, nullptr},
     {nullptr, nullptr, 0, nullptr},

@@ -1,6 +1,7 @@
 #include "py_size_convert.h"
 
 #include "py_pair_shape.h"
+#include "py_noargs_method.h"
 #include "py_point_convert.h"
 #include "py_size_host.h"
 #include "py_sizef_convert.h"
@@ -61,7 +62,7 @@ constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromSizeF, kType, &Host::
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Size[] = {
-    {"empty", pygen::method(Shape::empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"ceiling", pygen::method(wrpPy_mtfn_000_ceiling), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},

@@ -1,6 +1,7 @@
 #include "py_sizef_convert.h"
 
 #include "py_pair_shape.h"
+#include "py_noargs_method.h"
 #include "py_pointf_convert.h"
 #include "py_size_convert.h"
 #include "py_sizef_host.h"
@@ -61,11 +62,11 @@ constexpr auto wrpPy_mtfn_000_to_size = fn_value_convert<&Host::call_000_ToSize,
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_SizeF[] = {
-    {"empty", pygen::method(Shape::empty), METH_NOARGS | METH_STATIC, nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},
-    {"to_point_f", pygen::method(wrpPy_mtfn_000_to_point_f), METH_NOARGS, nullptr},
-    {"to_size", pygen::method(wrpPy_mtfn_000_to_size), METH_NOARGS, nullptr},
+    {"to_point_f", PYGEN_NOARGS(wrpPy_mtfn_000_to_point_f), nullptr},
+    {"to_size", PYGEN_NOARGS(wrpPy_mtfn_000_to_size), nullptr},
     {nullptr, nullptr, 0, nullptr},
 };
 

@@ -321,6 +321,7 @@ def emit_module_source(model, desc):
     src = TypeSource(model, desc)
     src.need_header(types_header(desc))
     src.need_header(hosts_header(desc))
+    src.need_header("py_noargs_method.h")
     for include in desc.includes:
         src.need_header(include)
     for t in desc.types:
@@ -709,7 +710,11 @@ def emit_type(w, src, t):
             for row in methods:
                 function, flags = method_function(row)
                 function = local_name(function, ns)
-                w.line("{%s, pygen::method(%s), %s, nullptr}," % (c_string(row.name), function, flags))
+                if flags.startswith("METH_NOARGS"):
+                    entry = "PYGEN_NOARGS%s(%s)" % ("_STATIC" if "METH_STATIC" in flags else "", function)
+                else:
+                    entry = "pygen::method(%s), %s" % (function, flags)
+                w.line("{%s, %s, nullptr}," % (c_string(row.name), entry))
             w.line("{nullptr, nullptr, 0, nullptr}};")
     if t.properties:
         w.line("PyGetSetDef wrpPy_typd_%s[] = {" % t.python)
@@ -738,9 +743,10 @@ def emit_type(w, src, t):
         if row.shape == "mixed":
             for number, static in ((0, False), (1, True)):
                 side = [d for d in row.delegates() if d.has_this != static]
-                w.line("PyMethodDef wrpPy_mxml_%03d_%s = {%s, pygen::method(%s), METH_VARARGS | METH_KEYWORDS%s, "
+                flags = "METH_NOARGS" if mixed_noargs(side, static) else "METH_VARARGS | METH_KEYWORDS"
+                w.line("PyMethodDef wrpPy_mxml_%03d_%s = {%s, pygen::method(%s), %s%s, "
                        "nullptr};" % (number, row.name, c_string(row.name), mixed_function(row, number, side),
-                                      " | METH_STATIC" if static else ""))
+                                      flags, " | METH_STATIC" if static else ""))
     w.line("}  // namespace %s" % ns)
 
     # type object and exported functions
@@ -862,9 +868,15 @@ def emit_method(w, t, row, q=""):
             if number:
                 w.blank()
             if len(side) == 1:
-                emit_single(w, t, side[0], name, static, False, q)
+                emit_single(w, t, side[0], name, static, mixed_noargs(side, static), q)
             else:
                 emit_group(w, t, side, name, static, q=q)
+
+
+def mixed_noargs(side, static):
+    """The instance half of a mixed method that takes no arguments has the
+    no-argument convention (the method object checks its calls)."""
+    return not static and len(side) == 1 and not side[0].params
 
 
 def mixed_function(row, number, side):

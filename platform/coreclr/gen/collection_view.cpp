@@ -1,0 +1,39 @@
+// The generated collection classes (a PaperSizeCollection, a
+// CategoryNameCollection, a PrinterSettings.StringCollection) as the runtime's
+// ICollection and IEnumerable shims read them: their items, copied into an
+// interop list.
+#include <type_traits>
+
+#include "../interop.h"
+#include "shim_support.h"
+
+namespace velmora::standin::interop {
+
+namespace {
+
+Value interop_value(const gen::Value& value) {
+    return std::visit(
+        [](const auto& v) -> Value {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
+                return std::monostate{};  // no byte[] item is described
+            else
+                return v;
+        },
+        value);
+}
+
+}  // namespace
+
+std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object) {
+    auto generated = std::dynamic_pointer_cast<gen::GenObject>(object);
+    // Only the described collection classes have the runtime's collection
+    // functions in their tables, so any generated object asked for here is one.
+    if (!generated) return nullptr;
+    auto view = std::make_shared<ListObject>(generated->type_name(), kEnumerable | kCollection);
+    gen::Value item;
+    for (std::size_t i = 0; generated->item(i, item); ++i) view->items().push_back(interop_value(item));
+    return view;
+}
+
+}  // namespace velmora::standin::interop
