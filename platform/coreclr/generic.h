@@ -71,10 +71,6 @@ public:
     // The elements themselves when they are plain records or numbers of
     // `item_size` bytes (what hand-written shims compute on), else null.
     virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
-    // The elements of an array of a class or struct, and making such an
-    // array hold exactly `values`; false for other element types.
-    virtual bool objects(std::vector<ObjectPtr>& out) const { return (void)out, false; }
-    virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
 
 private:
     const char* tag_;
@@ -134,20 +130,6 @@ public:
             text += K::describe(items[i]);
         }
         return text;
-    }
-    bool objects(std::vector<ObjectPtr>& out) const override {
-        if constexpr (std::is_same_v<Item, ObjectPtr>) {
-            out = items;
-            return true;
-        }
-        return ArrayBase::objects(out);
-    }
-    bool assign_objects(std::vector<ObjectPtr> values) override {
-        if constexpr (std::is_same_v<Item, ObjectPtr>) {
-            items = std::move(values);
-            return true;
-        }
-        return ArrayBase::assign_objects(std::move(values));
     }
     void* raw_items(std::size_t item_size, std::size_t& count) override {
         if constexpr (std::is_trivially_copyable_v<Item> && !std::is_same_v<Item, bool>) {
