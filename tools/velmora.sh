@@ -36,6 +36,11 @@ install_missing() {
   pkg-config --exists libpng 2>/dev/null || need+=(libpng-dev)
   pkg-config --exists libjpeg 2>/dev/null || need+=(libjpeg-dev)
   [ -f /usr/include/gif_lib.h ] || need+=(libgif-dev)
+  # The stand-in's fonts: fontconfig and FreeType under cairo, and the one
+  # font family the tests rely on.
+  pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
+  pkg-config --exists freetype2 2>/dev/null || need+=(libfreetype-dev)
+  [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

@@ -57,6 +57,25 @@ ObjectPtr new_array(std::string_view tag, std::size_t length) {
     return type ? type->new_array(length) : nullptr;
 }
 
+namespace {
+
+std::shared_ptr<ArrayBase> empty_array(std::string_view tag) {
+    const ElementType* type = find_element_type(tag);
+    return type ? std::dynamic_pointer_cast<ArrayBase>(type->new_array(0)) : nullptr;
+}
+
+}  // namespace
+
+ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects) {
+    auto array = empty_array(tag);
+    return array && array->assign_objects(std::move(objects)) ? array : nullptr;
+}
+
+ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers) {
+    auto array = empty_array(tag);
+    return array && array->assign_numbers(numbers) ? array : nullptr;
+}
+
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg) {
     return known(tag).read_array(assembly, arg);
 }

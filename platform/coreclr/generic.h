@@ -193,6 +193,10 @@ ObjectPtr new_array(std::string_view tag, std::size_t length);
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg);
+// A new typed array of a tag holding `objects` or `numbers` (null: no such
+// tag, or its elements are not of that sort).
+ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects);
+ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers);
 
 // ---------------------------------------------------------------- generated members
 

@@ -240,7 +240,7 @@ def string_format():
 
 
 def font():
-    return Font(FontFamily("Arial"), 10.0)
+    return Font(FontFamily("DejaVu Sans"), 10.0)
 
 
 def region_data(data):
@@ -293,9 +293,9 @@ class MethodTest(BalancedTestCase):
         self.assert_balanced([
             Row("no arguments, object result", method("clone"), lambda: args(pen())),
             Row("positional argument, bool result", method("is_style_available"),
-                lambda: args(FontFamily("Arial"), 1)),
-            Row("keyword argument", method("is_style_available"), lambda: args(FontFamily("Arial"), style=1)),
-            Row("str result", method("get_name"), lambda: args(FontFamily("Arial"), 0)),
+                lambda: args(FontFamily("DejaVu Sans"), 1)),
+            Row("keyword argument", method("is_style_available"), lambda: args(FontFamily("DejaVu Sans"), style=1)),
+            Row("str result", method("get_name"), lambda: args(FontFamily("DejaVu Sans"), 0)),
             Row("class argument, value-type result", method("get_bounds"), lambda: args(Region(), graphics())),
             Row("void", method("reset_transform"), lambda: args(pen())),
             Row("runtime __enter__", method("__enter__"), lambda: args(pen())),
@@ -364,7 +364,7 @@ class CrossingKindTest(BalancedTestCase):
             Row("object argument: list", method("to_log_font"), lambda: args(font(), [1, "a"])),
             Row("object argument: wrapper", method("to_log_font"), lambda: args(font(), pen())),
             Row("object argument and class", method("to_log_font"), lambda: args(font(), "x", graphics())),
-            Row("static, object argument", method("from_log_font"), lambda: args(Font, 3.5)),
+            Row("static, object argument", method("from_log_font"), lambda: args(Font, 3.5), raises=RuntimeError),
         ])
 
 
@@ -397,7 +397,7 @@ class PropertyTest(BalancedTestCase):
             Row("value type", getattr, lambda: args(pen(), "color")),
             Row("class", getattr, lambda: args(pen(), "brush")),
             Row("class never set", getattr, lambda: args(pen(), "transform")),
-            Row("string", getattr, lambda: args(FontFamily("Arial"), "name")),
+            Row("string", getattr, lambda: args(FontFamily("DejaVu Sans"), "name")),
             Row("array", getattr, lambda: args(dashed_pen(), "dash_pattern")),
             Row("array never set", getattr, lambda: args(pen(), "compound_array")),
         ])
@@ -514,12 +514,12 @@ class ErrorPathTest(BalancedTestCase):
 
     def test_conversion_errors(self):
         self.assert_balanced([
-            Row("argument of a wrong type", method("is_style_available"), lambda: args(FontFamily("Arial"), "x"),
+            Row("argument of a wrong type", method("is_style_available"), lambda: args(FontFamily("DejaVu Sans"), "x"),
                 raises=TypeError),
             Row("too many arguments", method("clone"), lambda: args(pen(), 1), raises=TypeError),
-            Row("unknown keyword", method("is_style_available"), lambda: args(FontFamily("Arial"), styl=1),
+            Row("unknown keyword", method("is_style_available"), lambda: args(FontFamily("DejaVu Sans"), styl=1),
                 raises=TypeError),
-            Row("integer too big", method("is_style_available"), lambda: args(FontFamily("Arial"), 2 ** 40),
+            Row("integer too big", method("is_style_available"), lambda: args(FontFamily("DejaVu Sans"), 2 ** 40),
                 raises=OverflowError),
             Row("class argument of a wrong type", method("get_bounds"), lambda: args(Region(), pen()),
                 raises=TypeError),

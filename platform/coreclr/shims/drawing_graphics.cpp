@@ -326,38 +326,35 @@ void call_005_FillClosedCurve(Call& c, void* h, void* b, Arr pts, int32_t m, flo
 
 using S = const gs::StringArg*;
 void text_at(void* h, S s, void* font, void* brush, double x, double y, void* format) {
-    if (format) deref(format);
-    draw_text(h, s, font, brush, {x, y, 0, 0}, false);
-}
-void text_in(void* h, S s, void* font, void* brush, R r, void* format) {
-    if (format) deref(format);
-    draw_text(h, s, font, brush, F(r), true);
+    draw_text(h, s, font, brush, {x, y, 0, 0}, format);
 }
 void call_000_DrawString(Call&, void* h, S s, void* f, void* b, float x, float y) { text_at(h, s, f, b, x, y, nullptr); }
 void call_001_DrawString(Call&, void* h, S s, void* f, void* b, P p) { text_at(h, s, f, b, F(p).x, F(p).y, nullptr); }
 void call_002_DrawString(Call&, void* h, S s, void* f, void* b, float x, float y, void* fmt) { text_at(h, s, f, b, x, y, fmt); }
 void call_003_DrawString(Call&, void* h, S s, void* f, void* b, P p, void* fmt) { text_at(h, s, f, b, F(p).x, F(p).y, fmt); }
-void call_004_DrawString(Call&, void* h, S s, void* f, void* b, R r) { text_in(h, s, f, b, r, nullptr); }
-void call_005_DrawString(Call&, void* h, S s, void* f, void* b, R r, void* fmt) { text_in(h, s, f, b, r, fmt); }
+void call_004_DrawString(Call&, void* h, S s, void* f, void* b, R r) { draw_text(h, s, f, b, F(r), nullptr); }
+void call_005_DrawString(Call&, void* h, S s, void* f, void* b, R r, void* fmt) { draw_text(h, s, f, b, F(r), fmt); }
 
+// The layout area of a measure: a size, a width alone, or none (an origin).
 using SizeOut = SizeFRec*;
-void measured(void* h, S s, void* font, SizeOut out, int32_t* characters = nullptr, int32_t* lines = nullptr) {
-    record_at(out) = measure_text(h, s, font, characters, lines);
+void measured(void* h, S s, void* font, SizeFRec area, void* fmt, SizeOut out, int32_t* chars = nullptr,
+              int32_t* lines = nullptr) {
+    record_at(out) = measure_text(h, s, font, area, fmt, chars, lines);
 }
-void call_000_MeasureString(Call&, void* h, S s, void* f, const SizeFRec*, void*, int32_t, int32_t* chars, int32_t,
+const SizeFRec kUnbounded{0, 0};
+SizeFRec area_of(const SizeFRec* a) { return record_at(a); }
+void call_000_MeasureString(Call&, void* h, S s, void* f, const SizeFRec* a, void* fmt, int32_t, int32_t* chars, int32_t,
                             int32_t* lines, SizeOut out) {
-    measured(h, s, f, out, chars, lines);
+    measured(h, s, f, area_of(a), fmt, out, chars, lines);
 }
-void call_001_MeasureString(Call&, void* h, S s, void* f, P, void*, SizeOut out) { measured(h, s, f, out); }
-void call_002_MeasureString(Call&, void* h, S s, void* f, const SizeFRec*, SizeOut out) { measured(h, s, f, out); }
-void call_003_MeasureString(Call&, void* h, S s, void* f, const SizeFRec*, void*, SizeOut out) { measured(h, s, f, out); }
-void call_004_MeasureString(Call&, void* h, S s, void* f, SizeOut out) { measured(h, s, f, out); }
-void call_005_MeasureString(Call&, void* h, S s, void* f, int32_t, SizeOut out) { measured(h, s, f, out); }
-void call_006_MeasureString(Call&, void* h, S s, void* f, int32_t, void*, SizeOut out) { measured(h, s, f, out); }
-void* call_000_MeasureCharacterRanges(Call&, void* h, S, void* font, R, void*) {
-    G(h);
-    if (!font) throw_argument_null("font");
-    return generic::fresh_array("90ED2467");
+void call_001_MeasureString(Call&, void* h, S s, void* f, P, void* fmt, SizeOut out) { measured(h, s, f, kUnbounded, fmt, out); }
+void call_002_MeasureString(Call&, void* h, S s, void* f, const SizeFRec* a, SizeOut out) { measured(h, s, f, area_of(a), nullptr, out); }
+void call_003_MeasureString(Call&, void* h, S s, void* f, const SizeFRec* a, void* fmt, SizeOut out) { measured(h, s, f, area_of(a), fmt, out); }
+void call_004_MeasureString(Call&, void* h, S s, void* f, SizeOut out) { measured(h, s, f, kUnbounded, nullptr, out); }
+void call_005_MeasureString(Call&, void* h, S s, void* f, int32_t w, SizeOut out) { measured(h, s, f, {double(w), 0}, nullptr, out); }
+void call_006_MeasureString(Call&, void* h, S s, void* f, int32_t w, void* fmt, SizeOut out) { measured(h, s, f, {double(w), 0}, fmt, out); }
+void* call_000_MeasureCharacterRanges(Call&, void* h, S s, void* font, R r, void* fmt) {
+    return measure_ranges(h, s, font, F(r), fmt);
 }
 
 // ---------------------------------------------------------------- images

@@ -1,4 +1,4 @@
-// The surface's view of matrices, paths, brushes, pens and fonts, read from
+// The surface's view of matrices, paths, brushes and pens, read from
 // the models their shims keep (drawing_paint.h, drawing2d_support.h):
 // every brush becomes a cairo source, every pen a source and stroke
 // settings.
@@ -239,12 +239,6 @@ void use_pen(cairo_t* cr, void* pen) {
     std::vector<double> dashes;
     for (float d : object->dashes()) dashes.push_back(double(d) * width);
     if (!dashes.empty()) cairo_set_dash(cr, dashes.data(), int(dashes.size()), double(s.dash_offset) * width);
-}
-
-double font_pixels(void* font) {
-    auto object = std::dynamic_pointer_cast<gen::GenObject>(required(font, "font"));
-    double points = object && object->has("Size") ? gen::get_float(font, "Size") : 0;
-    return (points > 0 ? points : 8.25) * 96.0 / 72.0;
 }
 
 }  // namespace velmora::standin::drawing

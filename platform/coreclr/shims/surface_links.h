@@ -1,5 +1,5 @@
 // What the drawing surface reads of the objects it is handed: matrices,
-// paths, brushes, pens and fonts, whose models live with their own shims.
+// paths, brushes and pens, whose models live with their own shims.
 // Each function refuses a null handle as .NET does (ArgumentNullException
 // naming `parameter`).
 #pragma once
@@ -29,7 +29,5 @@ void use_brush(cairo_t* cr, void* brush);
 // Makes the pen's colour the source of `cr` and its width, caps, joins and
 // dashes the stroke settings.
 void use_pen(cairo_t* cr, void* pen);
-// The em size of a font in pixels at 96 dpi.
-double font_pixels(void* font);
 
 }  // namespace velmora::standin::drawing

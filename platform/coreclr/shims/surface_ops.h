@@ -34,8 +34,14 @@ void draw_image_parallelogram(void* graphics, void* image, const std::vector<Poi
                               int32_t src_unit);
 void check_icon(void* icon);
 
+// Text with a font and a string format (null: the default format), laid out
+// in `layout` (a zero width or height leaves that way unbounded).
 void draw_text(void* graphics, const gen::StringArg* s, void* font, void* brush, const RectangleFRec& layout,
-               bool clip_to_layout);
-SizeFRec measure_text(void* graphics, const gen::StringArg* s, void* font, int32_t* characters, int32_t* lines);
+               void* format);
+// The size a text needs within `area`, and how many characters and lines fit.
+SizeFRec measure_text(void* graphics, const gen::StringArg* s, void* font, const SizeFRec& area, void* format,
+                      int32_t* characters, int32_t* lines);
+// A .NET Region[] of the format's character ranges laid out in `layout`.
+void* measure_ranges(void* graphics, const gen::StringArg* s, void* font, const RectangleFRec& layout, void* format);
 
 }  // namespace velmora::standin::drawing

@@ -1,77 +1,66 @@
-// Text on a Graphics: cairo's sans face at the font's em size, drawn with
-// the brush and measured by cairo's extents.
+// Text on a Graphics: laid out, measured and drawn with the font's own face
+// and the string format (text_layout.h), in world coordinates at screen
+// resolution.
 #include <string>
 
+#include "../generic.h"
 #include "surface_links.h"
 #include "surface_ops.h"
+#include "text_layout.h"
 
 namespace velmora::standin::drawing {
 
 namespace {
 
-std::vector<std::string> lines_of(const gen::StringArg* s) {
-    std::string text = utf16_to_utf8(gen::text_of(s));
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else if (c != '\r')
-            lines.back() += c;
-    }
-    return lines;
+constexpr int32_t kCombineUnion = 2;
+
+FontPtr font_arg(void* font) {
+    if (!font) throw_argument_null("font");
+    return deref_as<FontObject>(font);
 }
 
-void select_font(cairo_t* cr, void* font) {
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font_pixels(font));
-}
 
 }  // namespace
 
 void draw_text(void* graphics, const gen::StringArg* s, void* font, void* brush, const RectangleFRec& layout,
-               bool clip_to_layout) {
+               void* format) {
     auto g = graphics_of(graphics);
-    if (!s || s->length < 0) return;  // .NET draws nothing for a null string
-    if (!font) throw_argument_null("font");
+    FontPtr f = font_arg(font);
     if (!brush) throw_argument_null("brush");
+    StringFormatPtr fmt = string_format_or_default(format);
+    TextLayout laid = layout_text(*f, gen::text_of(s), layout.width, layout.height, *fmt, kScreenDpi);
+    if (laid.lines.empty()) return;  // .NET draws nothing for a null or empty string
     g->paint([&](cairo_t* cr) {
-        if (clip_to_layout && layout.width > 0 && layout.height > 0) {
-            cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
-            cairo_clip(cr);
-        }
-        select_font(cr, font);
         use_brush(cr, brush);
-        cairo_font_extents_t fe;
-        cairo_font_extents(cr, &fe);
-        double y = layout.y + fe.ascent;
-        for (const std::string& line : lines_of(s)) {
-            cairo_move_to(cr, layout.x, y);
-            cairo_show_text(cr, line.c_str());
-            y += fe.height;
-        }
+        draw_layout(cr, *f, laid, layout, *fmt, kScreenDpi);
     });
 }
 
-SizeFRec measure_text(void* graphics, const gen::StringArg* s, void* font, int32_t* characters, int32_t* lines) {
-    auto g = graphics_of(graphics);
-    if (!font) throw_argument_null("font");
-    std::vector<std::string> text = (s && s->length >= 0) ? lines_of(s) : std::vector<std::string>{};
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    cairo_t* cr = cairo_create(scratch);
-    select_font(cr, font);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    double width = 0;
-    for (const std::string& line : text) {
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, line.c_str(), &te);
-        width = std::max(width, te.x_advance);
+SizeFRec measure_text(void* graphics, const gen::StringArg* s, void* font, const SizeFRec& area, void* format,
+                      int32_t* characters, int32_t* lines) {
+    graphics_of(graphics);
+    FontPtr f = font_arg(font);
+    TextLayout laid = layout_text(*f, gen::text_of(s), area.width, area.height, *string_format_or_default(format), kScreenDpi);
+    if (characters) *characters = laid.characters_fitted;
+    if (lines) *lines = laid.lines_filled;
+    return laid.size;
+}
+
+void* measure_ranges(void* graphics, const gen::StringArg* s, void* font, const RectangleFRec& layout, void* format) {
+    graphics_of(graphics);
+    FontPtr f = font_arg(font);
+    StringFormatPtr fmt = string_format_or_default(format);
+    std::vector<ObjectPtr> regions;
+    std::u16string text = gen::text_of(s);
+    if (!text.empty()) {
+        TextLayout laid = layout_text(*f, text, layout.width, layout.height, *fmt, kScreenDpi);
+        for (const std::vector<RectangleFRec>& boxes : character_range_boxes(*f, laid, layout, *fmt, kScreenDpi)) {
+            Area area;
+            for (const RectangleFRec& box : boxes) area.combine(Area::of_rect(box), kCombineUnion);
+            regions.push_back(std::make_shared<RegionObject>(std::move(area)));
+        }
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(scratch);
-    if (characters) *characters = s && s->length > 0 ? s->length : 0;
-    if (lines) *lines = int32_t(text.size());
-    return {width, fe.height * double(text.size())};
+    return make_handle(generic::object_array("90ED2467", std::move(regions)));
 }
 
 }  // namespace velmora::standin::drawing
