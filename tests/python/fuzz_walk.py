@@ -31,9 +31,10 @@ SKIPPED = {"__init_subclass__", "__subclasshook__", "__class_getitem__",
            "__reduce__", "__reduce_ex__", "__getstate__", "__setstate__",
            "__format__", "__sizeof__", "__dir__", "__getattribute__",
            "__setattr__", "__delattr__", "__init__", "__new__"}
-# Argument-pool overrides by member name: these members take sizes that the
-# .NET side allocates for, so huge values are kept from them.
-SMALL_ONLY = {"width", "height", "from_hbitmap", "set_resolution"}
+# Argument-pool overrides by member name, whose huge values are kept from
+# them: "*" stands for the repeating operators (a sequence repeated 2**31
+# times is as big as it says, as a list is).
+SMALL_ONLY = {"*"}
 
 
 class _Log(object):
@@ -262,17 +263,42 @@ class Fuzzer(object):
     SIMPLE = [(), (1,), (1.5,), ("Arial",), (10, 10), (1.5, 2.5), ("Arial", 10.0),
               (1, 2, 3, 4), (1.0, 2.0, 3.0, 4.0), (1, 2, 3, 4, 5, 6)]
 
+    def keep(self, value, make):
+        vt = type(value)
+        if vt.__module__.startswith("velmora") and not is_python_type(vt) \
+                and vt not in self.samples and not isinstance(value, type):
+            self.samples[vt] = (value, make)
+
+    def seed_from_results(self, path, t):
+        """What the members of an instance return: collections, iterators,
+        typed arrays and the other types no constructor makes."""
+        sample, make = self.samples[t]
+        for name, _raw in own_members(t):
+            if name.startswith("_") or name in SKIPPED:
+                continue
+            ok, value = self.call("seed %s.%s" % (path, name), getattr, sample, name)
+            if ok and callable(value):
+                ok, value = self.call("seed %s.%s()" % (path, name), value)
+                getter = lambda make=make, n=name: getattr(make(), n)()
+            else:
+                getter = lambda make=make, n=name: getattr(make(), n)
+            if ok:
+                self.keep(value, getter)
+                ok, it = self.call("seed iter(%s.%s)" % (path, name), iter, value)
+                if ok:
+                    self.keep(it, lambda g=getter: iter(g()))
+
     def seed_samples(self, walked):
         for _ in range(3):
+            for path, t in list(self.samples_paths(walked)):
+                self.seed_from_results(path, t)
             for path, t in walked:
                 for name, _raw in own_members(t):
                     if name.startswith("__") or name in SKIPPED:
                         continue
                     ok, value = self.call("%s.%s" % (path, name), getattr, t, name)
-                    vt = type(value)
-                    if ok and vt.__module__.startswith("velmora") and not is_python_type(vt) \
-                            and vt not in self.samples and not isinstance(value, type):
-                        self.samples[vt] = (value, lambda t=t, n=name: getattr(t, n))
+                    if ok:
+                        self.keep(value, lambda t=t, n=name: getattr(t, n))
                 if t in self.samples:
                     continue
                 others = [s for s, _ in self.samples.values()]
@@ -283,6 +309,9 @@ class Fuzzer(object):
                     if ok and type(obj) is t:
                         self.samples[t] = (obj, lambda t=t, a=args: t(*a))
                         break
+
+    def samples_paths(self, walked):
+        return [(path, t) for path, t in walked if t in self.samples]
 
     # Objects of a type: constructed, unconstructed, disposed, subclassed.
     def make_instances(self, path, t):
@@ -367,9 +396,9 @@ class Fuzzer(object):
                operator.ge, operator.add, operator.sub, operator.mul,
                operator.truediv, operator.floordiv, operator.mod, operator.pow,
                operator.and_, operator.or_, operator.xor, operator.lshift,
-               operator.matmul]
-        pool = self.pool()
+               operator.matmul, operator.iadd, operator.isub, operator.imul, operator.ior]
         for op in ops:
+            pool = self.pool("*" if op in (operator.mul, operator.imul, operator.pow, operator.lshift) else None)
             for name, make in self.rng.sample(pool, min(len(pool), 6 * self.rounds)):
                 self.call("%s(%s, %s)" % (op.__name__, label, name), op, obj, make())
                 self.call("%s(%s, %s)" % (op.__name__, name, label), op, make(), obj)
@@ -381,6 +410,8 @@ class Fuzzer(object):
         members = own_members(t)
         for label, obj in instances + [("liar", _Liar(t))]:
             obj_label = "%s<%s>" % (path, label)
+            if label != "liar":  # initialised again, over what it holds
+                self.fuzz_callable("%s.__init__" % obj_label, obj.__init__, None)
             for name, raw in members:
                 if name in SKIPPED or (name.startswith("__") and name.endswith("__")):
                     continue

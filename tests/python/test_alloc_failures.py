@@ -57,7 +57,8 @@ class AllocationFailureTest(unittest.TestCase):
         if os.environ.get("VELMORA_ALLOC_SWEEP") == "full":
             ks = list(range(1, total + 1))
         else:  # every one of the first allocations, then a stride
-            stride = max(1, total // 250)
+            slow = "libasan" in os.environ.get("LD_PRELOAD", "")  # the sanitizer build
+            stride = max(1, total // (80 if slow else 250))
             ks = list(range(1, 65)) + list(range(65, total + 1, stride))
         problems = []
         outcomes = set()
