@@ -13,10 +13,12 @@
 #       makes the target <set>_gen. The shim sources go into the stand-in
 #       libcoreclr.so, or into the library <target> (the stand-in's test
 #       library for test descriptions, so that libcoreclr.so carries none).
-#   velmora_use_generated(<target> [SETS] <set>... [ONLY <stem>...])
+#   velmora_use_generated(<target> [SETS] <set>... [ONLY <stem>...] [HEADERS_ONLY])
 #       Compiles the sets' module sources (only those of the named description
 #       files, with ONLY) into <target> (a module, once per CPython), with
-#       their headers on its include path.
+#       their headers on its include path. With HEADERS_ONLY it compiles none
+#       and puts the headers on the include path of <target> and of what links
+#       it (sets of host classes only: the runtime's, velmora.kelvane's).
 #   velmora_attach_generated_shims(<target>)
 #       Called once by the stand-in's CMakeLists: <target> receives the shim
 #       sources of every set, made before or after.
@@ -102,13 +104,18 @@ function(velmora_attach_generated_shims target)
 endfunction()
 
 function(velmora_use_generated target)
-  cmake_parse_arguments(A "" "" "SETS;ONLY" ${ARGN})
+  cmake_parse_arguments(A "HEADERS_ONLY" "" "SETS;ONLY" ${ARGN})
   get_target_property(target_dir ${target} SOURCE_DIR)
   foreach(set IN LISTS A_UNPARSED_ARGUMENTS A_SETS)
     get_property(sources GLOBAL PROPERTY VELMORA_GEN_${set}_MODULE_SOURCES)
     get_property(include_dir GLOBAL PROPERTY VELMORA_GEN_${set}_INCLUDE_DIR)
     if(NOT include_dir)
       message(FATAL_ERROR "velmora_use_generated(${target}): no description set '${set}'")
+    endif()
+    if(A_HEADERS_ONLY)
+      target_include_directories(${target} PUBLIC "${include_dir}")
+      add_dependencies(${target} ${set}_gen)
+      continue()
     endif()
     if(A_ONLY)
       set(chosen "")
@@ -134,6 +141,18 @@ file(GLOB VELMORA_IDL_COMMON CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/common/*
 file(GLOB VELMORA_IDL_DRAWING CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/drawing/*.vidl")
 
 set(VELMORA_IDL_DRAWING_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/drawing_generics.vidl")
+
+# Host classes only (their headers are used): the interop runtime's own
+# (py_modules/common, which every module compiles its copy of), and those of
+# velmora.kelvane's services.
+velmora_generate(velmora_runtime
+  IDL "${CMAKE_SOURCE_DIR}/idl/common/interop.vidl"
+  REFERENCES "${CMAKE_SOURCE_DIR}/idl/common/runtime.vidl"
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/runtime")
+velmora_generate(velmora_kelvane
+  IDL "${CMAKE_SOURCE_DIR}/idl/kelvane/kelvane.vidl"
+  REFERENCES ${VELMORA_IDL_COMMON}
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/kelvane")
 
 # The drawing module's types (velmora.mirotal); their T[] kinds come from
 # the generic collections' element table.

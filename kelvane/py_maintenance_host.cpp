@@ -3,9 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gen_kelvane_hosts.h"
 #include "py_errors.h"
-#include "py_gc_host.h"
-#include "py_gil_host.h"
 #include "py_identifiers.h"
 #include "py_module_init.h"
 

@@ -379,20 +379,16 @@ class HostTest(unittest.TestCase):
     """Each scenario runs in a fresh interpreter: a host binds once per process."""
 
     def test_binding_order(self):
-        result = support.run_python("""
-            import velmora_support as support
+        bound = support.bound_in_fresh_interpreter("""
             from velmora.mirotal import Color
             Color()
-            print(",".join(e[3] for e in support.standin().journal()
-                           if e[0] == "coreclr_create_delegate" and e[2] == %r))
-            """ % SHIMS["Color"])
-        self.assertEqual(result.returncode, 0, result.stderr)
+            """, "WrpInterop.Velmora.Mirotal", [SHIMS["Color"]])
         expected = ["call_000_FromArgb", "call_001_FromArgb", "call_002_FromArgb", "call_003_FromArgb",
                     "call_000_FromKnownColor", "call_000_FromName", "call_000_GetBrightness", "call_000_GetHue",
                     "call_000_GetSaturation", "call_000_ToArgb", "call_000_ToKnownColor", "get_IsKnownColor",
                     "get_IsEmpty", "get_IsNamedColor", "get_IsSystemColor", "get_Name"]
         expected += ["getsa_" + "".join(w.capitalize() for w in name.split("_")) for name in NAMED_COLORS]
-        self.assertEqual(result.stdout.strip().split(","), expected)
+        self.assertEqual(bound, {SHIMS["Color"]: expected})
         self.assertEqual(len(expected), 157)
 
     def test_missing_static_getter(self):

@@ -125,7 +125,9 @@ value Color
   shim    Demo.WrpCs_Color_ADFCB9C9
   standin handwritten
   delegates
-    call_000_ToArgb(color: Color) -> int32
+    call_000_ToArgb(this) -> int32
+    call_000_Offset(ref this, dx: int32)
+    call_000_Blend(a: Color, b: Color) -> Color
     getsa_Red() -> Color
 
 static class Stock
@@ -549,9 +551,14 @@ class OutputShapeTest(unittest.TestCase):
         self.assertIn("int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, PyObject** item) {", self.shims)
 
     def test_value_type_host(self):
-        self.assertInOrder(self.hosts, "class PyHost_cs_52DA2AC5_Color",
-                           "int32_t call_000_ToArgb(const ShlColorObject* color) const",
-                           "void getsa_Red(ShlColorObject* result) const")
+        # `this` is the value's record, read only; `ref this` the record the call changes.
+        self.assertInOrder(self.hosts, "class VELMORA_HOST_LOCAL PyHost_cs_52DA2AC5_Color : public HostClassState,",
+                           "int32_t call_000_ToArgb(const ShlColorObject* self) const",
+                           "void call_000_Offset(ShlColorObject* self, int32_t dx) const",
+                           "void call_000_Blend(const ShlColorObject* a, const ShlColorObject* b, "
+                           "ShlColorObject* result) const",
+                           "void getsa_Red(ShlColorObject* result) const",
+                           'bind(shim_class, {', '{"call_000_ToArgb", m_call_000_ToArgb.slot()},')
         self.assertNotIn("wrpPy_tyds_52DA2AC5_Color", self.src)
         self.assertNotIn("WrpCs_Color_ADFCB9C9", self.shims)  # its stand-in shim class is hand-written
 
@@ -662,6 +669,103 @@ class ReadmeExampleTest(unittest.TestCase):
             with contextlib.redirect_stderr(err):
                 code = velmora_gen.main(["--check"] + refs + [path])
             self.assertEqual((code, err.getvalue()), (0, ""))
+
+
+# The runtime's own host classes: named as written, members named apart from
+# the shim methods, the state after the delegates.
+HOST_FIXTURE = """
+extern kind slot
+  param  PyObject**
+
+host PyHost_ph_Box
+  shim     Demo.Interop.SiApiBox
+  state    last
+  standin  handwritten
+  layout   length is_assignable_to
+    get
+  delegates
+    length            SqLength(this) -> int32
+    get               SqGetItem(this, index: int32, item: slot) -> int32
+    is_assignable_to  IsAssignableTo(candidate: object) -> bool
+
+host PyHost_ph_Lid
+  shim     Demo.Interop.SiApiLid
+  state    flag
+  delegates
+    is_assignable_to  IsAssignableTo(this) -> bool
+
+host PyHost_ph_Jar
+  shim      Demo.Services.Jar
+  assembly  Demo.Services
+  state     last
+  delegates
+    Open  Open()
+"""
+
+
+class HostBlockTest(unittest.TestCase):
+    """`host` blocks: the runtime's host classes in its own shape."""
+
+    def generate(self, text):
+        return run_generator({"hosts": text}, ["hosts"])
+
+    def test_shape(self):
+        code, err, out = self.generate(HOST_FIXTURE)
+        self.assertEqual(code, 0, err)
+        hosts = out["gen_hosts_hosts.h"]
+        box = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Box : public HostSingleton<PyHost_ph_Box> {"):]
+        box = box[:box.index("};")]
+        self.assertEqual(re.findall(r'\{"(\w+)", m_\w+\.slot\(\)\}', box), ["SqLength", "SqGetItem", "IsAssignableTo"])
+        self.assertIn('static constexpr const char* shim_class = "Demo.Interop.SiApiBox";', box)
+        self.assertInOrder(box, "int32_t length(void* handle) const { return m_SqLength(handle); }",
+                           "int32_t get(void* handle, int32_t index, PyObject** item) const",
+                           "bool is_assignable_to(const VariantArg* candidate) const "
+                           "{ return m_IsAssignableTo(candidate) != 0; }",
+                           "const char* get_assembly_name() const { return m_host.get_assembly_name(); }",
+                           "m_host.bind(shim_class, {",
+                           "HostDelegate<int32_t(void*)> m_SqLength;",  # fields in the layout's order
+                           "HostDelegate<uint8_t(const VariantArg*)> m_IsAssignableTo;",
+                           "HostDelegate<int32_t(void*, int32_t, PyObject**)> m_SqGetItem;",
+                           "HostClassState m_host;")
+        lid = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Lid"):]
+        self.assertInOrder(lid, "bool is_not_valid() const { return m_not_valid; }",
+                           "const char* assembly_name = ExchangeHost::get_instance()->get_assembly_name();",
+                           "m_not_valid = !bind_host_methods(assembly_name, shim_class, {", "}, m_error);",
+                           "bool m_not_valid = false;", "std::string m_error;")
+        self.assertNotIn("get_assembly_name() const", lid[:lid.index("};")])
+        # A fixed assembly in place of the module's interop assembly.
+        jar = hosts[hosts.index("class VELMORA_HOST_LOCAL PyHost_ph_Jar"):]
+        self.assertInOrder(jar, 'static constexpr const char* assembly_name = "Demo.Services";',
+                           "void Open() const { m_Open(); }", "m_host.bind(shim_class, {",
+                           "HostDelegate<void()> m_Open;", "HostClassState m_host{assembly_name};")
+        self.assertIn('#include "exchange_host.h"', hosts)
+        self.assertNotIn("Demo.", out["gen_hosts_shims.cpp"])  # their stand-in shims are hand-written
+        self.assertNotIn("PyHost_ph", out["gen_hosts.cpp"] + out["gen_hosts.h"])
+
+    assertInOrder = OutputShapeTest.assertInOrder
+
+    def test_refusals(self):
+        cases = [
+            ("member twice", ("    get               SqGetItem", "    length            SqGetItem"),
+             "host PyHost_ph_Box: member 'length' is used twice"),
+            ("layout missing a member", ("    get\n", ""), "host PyHost_ph_Box: 'layout' names every delegate's member once"),
+            ("no member name", ("    length            SqLength(this) -> int32", "    SqLength(this) -> int32"),
+             "PyHost_ph_Box.SqLength: a host's delegate reads member  Name(params) -> result"),
+            ("unknown state", ("state    flag", "state    middle"), "'state' belongs to a host block and is one of"),
+            ("field of a type", ("  state    flag\n", "  state    flag\n  hash  12345678\n"),
+             "host PyHost_ph_Lid: a host block has shim, assembly, state, layout, delegates and standin only"),
+            ("no shim", ("  shim     Demo.Interop.SiApiLid\n", ""), "host PyHost_ph_Lid: 'shim' (the shim class name) is missing"),
+            ("generated stand-in shim", ("  state    flag\n", "  state    flag\n  standin  generated\n"),
+             "host PyHost_ph_Lid: the stand-in's shim class of a runtime host is hand-written"),
+            ("ref this outside a value", ("IsAssignableTo(this) -> bool", "IsAssignableTo(ref this) -> bool"),
+             "only a value type's record is passed as 'ref this'"),
+        ]
+        for name, (old, new), message in cases:
+            with self.subTest(name):
+                code, err, outputs = self.generate(replace(HOST_FIXTURE, old, new))
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+                self.assertEqual(outputs, {})
 
 
 if __name__ == "__main__":

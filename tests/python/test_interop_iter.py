@@ -8,6 +8,7 @@ import unittest
 
 from interop_support import (AS_COLLECTION, AS_LIST, COLLECTION_BASE, DISPOSABLE, ENUMERABLE, NS, PEER_NS,
                              READ_ONLY_COLLECTION_BASE, Interop, live_handles, probe)
+import velmora_support as support
 from velmora_support import run_python, standin
 
 NAMES = ["_IDisposableWrapper", "_IterWrapper", "_IterableWrapper", "_IColWrapper", "_IListWrapper",
@@ -341,6 +342,50 @@ class ConverterTest(InteropTest):
             standin().lib.velmora_standin_journal_set_enabled(1)
         self.assertLess(grown, 64 * 1024)
         self.assertEqual(live_handles(), handles)
+
+
+class HostBindingOrderTest(unittest.TestCase):
+    """Each runtime host class binds its shim methods in a fixed order, which
+    decides the method a binding failure names; creating each wrapper type of
+    a product module binds them all, in a fresh interpreter."""
+
+    SHIM = "Velmora.Tessfold.Interop."
+    ORDER = {
+        "SiApiEnumerable": ["GetEnumerator", "CreateInstanceFromPyIterable", "IsAssignableTo"],
+        "SiApiEnumerator": ["MoveNext", "IsAssignableTo"],
+        "SiApiDisposable": ["IsAssignableTo"],
+        "SiApiCntCollection": ["SqLength", "SqContains", "CountOf", "CreateInstanceFromPyList",
+                               "CreateInstanceFromPyIterable", "IsAssignableTo"],
+        "SiApiCntList": ["SqGetItem", "SqGetItemNoCheck", "SqSetItem", "SqSetItemNoCheck", "Add", "Insert", "Remove",
+                         "RemoveAt", "Pop", "Clear", "SqInplaceConcat", "SqInplaceRepeat", "MpSetItems",
+                         "MpRemoveItems", "Reverse", "Sort", "IndexBy", "SqContains", "CountOf",
+                         "CreateInstanceFromPyList", "CreateInstanceFromPySequence", "IsAssignableTo"],
+        "SiApiArray": ["SqLength", "SqContains", "SqGetItem", "SqGetItemNoCheck", "SqSetItem", "SqSetItemNoChek",
+                       "MpSetItems", "Reverse", "Sort", "IndexBy", "CountOf", "CreateInstanceFromPyList",
+                       "CreateInstanceFromPySequence", "IsAssignableTo"],
+        "SiApiArrayList": ["SqLength", "Add", "Remove", "Clear", "SqContains", "SqGetItem", "SqGetItemNoCheck",
+                           "SqSetItem", "SqSetItemNoChek", "Insert", "RemoveAt", "Pop", "SqInplaceConcat",
+                           "SqInplaceRepeat", "MpSetItems", "MpRemoveItems", "Reverse", "Sort", "IndexBy", "CountOf",
+                           "EnsureCapacity", "CreateInstanceFromPyList", "CreateInstanceFromPySequence",
+                           "IsAssignableTo"],
+        "SiApiCollectionBase": ["CreateInstanceFromPyList", "CreateInstanceFromPySequence", "IsAssignableTo"],
+        "SiApiReadOnlyCollectionBase": ["CreateInstanceFromPyList", "CreateInstanceFromPySequence", "IsAssignableTo"],
+        "SiApiStream": ["CanRead", "CanSeek", "CanWrite", "Length", "Position", "Close", "Flush", "Read", "Seek",
+                        "SetLength", "Write", "IsAssignableTo"],
+    }
+
+    def test_binding_order(self):
+        bound = support.bound_in_fresh_interpreter("""
+            import velmora.mirotal as mirotal
+            for name in %r:
+                try:
+                    getattr(mirotal._tessfold._interop, name)()
+                except TypeError as error:
+                    assert str(error) == "type has no available constructor", error
+            """ % [n for n in NAMES if n != "_ShlBufferView"], "WrpInterop.Velmora.Mirotal",
+            [self.SHIM + shim for shim in self.ORDER])
+        self.assertEqual(bound, {self.SHIM + shim: order for shim, order in self.ORDER.items()})
+        self.assertEqual(sum(map(len, self.ORDER.values())), 90)
 
 
 class UnboundShimTest(unittest.TestCase):

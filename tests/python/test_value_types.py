@@ -677,21 +677,12 @@ class BindingOrderTest(unittest.TestCase):
     }
 
     def test_binding_order(self):
-        result = support.run_python("""
-            import json
-            import velmora_support as support
+        bound = support.bound_in_fresh_interpreter("""
             import velmora.mirotal as values
-            shims = %r
-            out = {}
-            for name, shim in shims.items():
-                before = len(support.standin().journal())
+            for name in %r:
                 getattr(values, name)()
-                out[name] = [e[3] for e in support.standin().journal()[before:]
-                             if e[0] == "coreclr_create_delegate" and e[1] == %r and e[2] == shim]
-            print(json.dumps(out))
-            """ % ({name: SHIMS[name] for name in self.ORDER}, "WrpInterop.Velmora.Mirotal"))
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(json.loads(result.stdout), self.ORDER)
+            """ % list(self.ORDER), "WrpInterop.Velmora.Mirotal", [SHIMS[name] for name in self.ORDER])
+        self.assertEqual(bound, {SHIMS[name]: order for name, order in self.ORDER.items()})
 
 
 class HostNotValidTest(unittest.TestCase):

@@ -2,6 +2,7 @@
 ctypes, and fresh interpreters for scenarios whose state is per process."""
 import ctypes
 import gc
+import json
 import os
 import subprocess
 import sys
@@ -118,6 +119,25 @@ def run_python(code, env=None, unset=(), timeout=120):
                           env=full_env, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, universal_newlines=True,
                           timeout=timeout)
+
+
+def bound_in_fresh_interpreter(code, assembly, shims):
+    """Runs code in a fresh interpreter (a host class binds once per process)
+    and returns {shim class: [its methods bound for `assembly`, in binding
+    order]} for each of `shims`, from the stand-in's delegate-creation journal."""
+    tail = """
+        import json as _json
+        import velmora_support as _support
+        _bound = {_shim: [] for _shim in %r}
+        for _entry in _support.standin().journal():
+            if _entry[0] == "coreclr_create_delegate" and _entry[1] == %r and _entry[2] in _bound:
+                _bound[_entry[2]].append(_entry[3])
+        print(_json.dumps(_bound))
+        """ % (list(shims), assembly)
+    result = run_python(textwrap.dedent(code) + textwrap.dedent(tail))
+    if result.returncode != 0:
+        raise AssertionError(result.stderr)
+    return json.loads(result.stdout.splitlines()[-1])
 
 
 class KelvaneControls(object):

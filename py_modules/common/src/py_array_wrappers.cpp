@@ -7,54 +7,6 @@
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
 
-PyHost_ph_Array::PyHost_ph_Array() {
-    m_host.bind(shim_type_name, {
-                                    {"SqLength", m_sq_length.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"SqGetItem", m_sq_item.slot()},
-                                    {"SqGetItemNoCheck", m_sq_item_nocheck.slot()},
-                                    {"SqSetItem", m_sq_ssitem.slot()},
-                                    {"SqSetItemNoChek", m_sq_ssitem_nocheck.slot()},
-                                    {"MpSetItems", m_mp_subscript.slot()},
-                                    {"Reverse", m_reverse.slot()},
-                                    {"Sort", m_sort.slot()},
-                                    {"IndexBy", m_index_by.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
-PyHost_ph_ArrList::PyHost_ph_ArrList() {
-    m_host.bind(shim_type_name, {
-                                    {"SqLength", m_sq_length.slot()},
-                                    {"Add", m_add.slot()},
-                                    {"Remove", m_remove.slot()},
-                                    {"Clear", m_clear.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"SqGetItem", m_sq_item.slot()},
-                                    {"SqGetItemNoCheck", m_sq_item_nocheck.slot()},
-                                    {"SqSetItem", m_sq_ssitem.slot()},
-                                    {"SqSetItemNoChek", m_sq_ssitem_nocheck.slot()},
-                                    {"Insert", m_insert.slot()},
-                                    {"RemoveAt", m_remove_at.slot()},
-                                    {"Pop", m_pop.slot()},
-                                    {"SqInplaceConcat", m_sq_inplace_concat.slot()},
-                                    {"SqInplaceRepeat", m_sq_inplace_repeat.slot()},
-                                    {"MpSetItems", m_mp_subscript.slot()},
-                                    {"MpRemoveItems", m_mp_remove.slot()},
-                                    {"Reverse", m_reverse.slot()},
-                                    {"Sort", m_sort.slot()},
-                                    {"IndexBy", m_index_by.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"EnsureCapacity", m_ensure_capacity.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using ArrayValidity = PyClrTypeValidity<PyHost_ph_Array, wrpPye_is_not_valid_iterable>;

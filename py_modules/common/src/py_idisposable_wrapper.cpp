@@ -1,13 +1,7 @@
 #include "py_idisposable_wrapper.h"
 
-#include "exchange_host.h"
 #include "object_host.h"
 #include "py_interop_wrapper_base.h"
-
-PyHost_ph_Disposable::PyHost_ph_Disposable() {
-    const char* assembly = ExchangeHost::get_instance()->get_assembly_name();
-    m_not_valid = !bind_host_methods(assembly, shim_type_name, {{"IsAssignableTo", m_is_assignable_to.slot()}}, m_error);
-}
 
 namespace {
 

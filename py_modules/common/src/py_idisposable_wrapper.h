@@ -6,28 +6,8 @@
 
 #include <string>
 
-#include "host_class.h"
+#include "gen_interop_hosts.h"  // the host classes (idl/common/interop.vidl)
 #include "interop_args.h"
-
-// "Velmora.Tessfold.Interop.SiApiDisposable". Its assembly is read once,
-// while binding.
-class PyHost_ph_Disposable : public HostSingleton<PyHost_ph_Disposable> {
-public:
-    static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiDisposable";
-
-    bool is_assignable_to(VariantArg* arg) const { return m_is_assignable_to(arg); }
-
-    bool is_not_valid() const { return m_not_valid; }
-    const std::string& error_msg() const { return m_error; }
-
-private:
-    friend class HostSingleton<PyHost_ph_Disposable>;
-    PyHost_ph_Disposable();
-
-    HostDelegate<bool(VariantArg*)> m_is_assignable_to;
-    bool m_not_valid = false;
-    std::string m_error;
-};
 
 extern PyTypeObject wrpPye_tyds_IDisposableWrapper;
 

@@ -7,44 +7,6 @@
 #include "py_module_protocol.h"
 #include "py_variant_convert.h"
 
-PyHost_ph_ICol::PyHost_ph_ICol() {
-    m_host.bind(shim_type_name, {
-                                    {"SqLength", m_sq_length.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPyIterable", m_create_instance_from_py_iterable.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
-PyHost_ph_IList::PyHost_ph_IList() {
-    m_host.bind(shim_type_name, {
-                                    {"SqGetItem", m_sq_get_item.slot()},
-                                    {"SqGetItemNoCheck", m_sq_get_item_nocheck.slot()},
-                                    {"SqSetItem", m_sq_set_item.slot()},
-                                    {"SqSetItemNoCheck", m_sq_set_item_nocheck.slot()},
-                                    {"Add", m_add.slot()},
-                                    {"Insert", m_insert.slot()},
-                                    {"Remove", m_remove.slot()},
-                                    {"RemoveAt", m_remove_at.slot()},
-                                    {"Pop", m_pop.slot()},
-                                    {"Clear", m_clear.slot()},
-                                    {"SqInplaceConcat", m_sq_inplace_concat.slot()},
-                                    {"SqInplaceRepeat", m_sq_inplace_repeat.slot()},
-                                    {"MpSetItems", m_mp_set_items.slot()},
-                                    {"MpRemoveItems", m_mp_remove_items.slot()},
-                                    {"Reverse", m_reverse.slot()},
-                                    {"Sort", m_sort.slot()},
-                                    {"IndexBy", m_index_by.slot()},
-                                    {"SqContains", m_sq_contains.slot()},
-                                    {"CountOf", m_count_of.slot()},
-                                    {"CreateInstanceFromPyList", m_create_instance_from_py_list.slot()},
-                                    {"CreateInstanceFromPySequence", m_create_instance_from_py_sequence.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using IColValidity = PyClrTypeValidity<PyHost_ph_ICol, wrpPye_is_not_valid_iterable>;

@@ -3,21 +3,6 @@
 #include "py_interop_wrapper_base.h"
 #include "py_module_protocol.h"
 
-PyHost_ph_Iterable::PyHost_ph_Iterable() {
-    m_host.bind(shim_type_name, {
-                                    {"GetEnumerator", m_get_enumerator.slot()},
-                                    {"CreateInstanceFromPyIterable", m_create_instance_from_py_iterable.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
-PyHost_ph_Iter::PyHost_ph_Iter() {
-    m_host.bind(shim_type_name, {
-                                    {"MoveNext", m_move_next.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using IterableValidity = PyClrTypeValidity<PyHost_ph_Iterable>;

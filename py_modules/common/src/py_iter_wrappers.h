@@ -7,57 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "host_class.h"
+#include "gen_interop_hosts.h"  // the host classes (idl/common/interop.vidl)
 #include "interop_args.h"
 #include "py_types_map.h"
-
-// "Velmora.Tessfold.Interop.SiApiEnumerable".
-class PyHost_ph_Iterable : public HostSingleton<PyHost_ph_Iterable> {
-public:
-    static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiEnumerable";
-
-    // Status below zero: failed (an error is pending); else `out` holds the
-    // enumerator's handle (owned by the caller) and type key.
-    int32_t get_enumerator(void* handle, PyObjectOutArg* out) const { return m_get_enumerator(handle, out); }
-    void* create_instance_from_py_iterable(void* pointer) const { return m_create_instance_from_py_iterable(pointer); }
-    bool is_assignable_to(VariantArg* arg) const { return m_is_assignable_to(arg); }
-
-    const char* get_assembly_name() const { return m_host.get_assembly_name(); }
-    bool is_not_valid() const { return m_host.is_not_valid(); }
-    const std::string& error_msg() const { return m_host.error_msg(); }
-
-private:
-    friend class HostSingleton<PyHost_ph_Iterable>;
-    PyHost_ph_Iterable();
-
-    HostDelegate<int32_t(void*, PyObjectOutArg*)> m_get_enumerator;
-    HostDelegate<void*(void*)> m_create_instance_from_py_iterable;
-    HostDelegate<bool(VariantArg*)> m_is_assignable_to;
-    HostClassState m_host;
-};
-
-// "Velmora.Tessfold.Interop.SiApiEnumerator".
-class PyHost_ph_Iter : public HostSingleton<PyHost_ph_Iter> {
-public:
-    static constexpr const char* shim_type_name = "Velmora.Tessfold.Interop.SiApiEnumerator";
-
-    // 0: *item holds the next element (a new reference); 1: exhausted;
-    // other: failed.
-    int32_t move_next(void* handle, PyObject** item) const { return m_move_next(handle, item); }
-    bool is_assignable_to(VariantArg* arg) const { return m_is_assignable_to(arg); }
-
-    const char* get_assembly_name() const { return m_host.get_assembly_name(); }
-    bool is_not_valid() const { return m_host.is_not_valid(); }
-    const std::string& error_msg() const { return m_host.error_msg(); }
-
-private:
-    friend class HostSingleton<PyHost_ph_Iter>;
-    PyHost_ph_Iter();
-
-    HostDelegate<int32_t(void*, PyObject**)> m_move_next;
-    HostDelegate<bool(VariantArg*)> m_is_assignable_to;
-    HostClassState m_host;
-};
 
 extern PyTypeObject wrpPye_tyds_IterableWrapper;
 extern PyTypeObject wrpPye_tyds_IterWrapper;

@@ -11,23 +11,6 @@
 #include "py_module_protocol.h"
 #include "py_types_map.h"
 
-PyHost_ph_Stream::PyHost_ph_Stream() {
-    m_host.bind(shim_type_name, {
-                                    {"CanRead", m_can_read.slot()},
-                                    {"CanSeek", m_can_seek.slot()},
-                                    {"CanWrite", m_can_write.slot()},
-                                    {"Length", m_length.slot()},
-                                    {"Position", m_position.slot()},
-                                    {"Close", m_close.slot()},
-                                    {"Flush", m_flush.slot()},
-                                    {"Read", m_read.slot()},
-                                    {"Seek", m_seek.slot()},
-                                    {"SetLength", m_set_length.slot()},
-                                    {"Write", m_write.slot()},
-                                    {"IsAssignableTo", m_is_assignable_to.slot()},
-                                });
-}
-
 namespace {
 
 using StreamValidity = PyClrTypeValidity<PyHost_ph_Stream>;

@@ -1,6 +1,6 @@
 #include "py_color_convert.h"
 
-#include "py_color_host.h"
+#include "gen_values_hosts.h"
 #include "py_color_names.h"
 #include "py_int_convert.h"
 #include "py_noargs_method.h"

@@ -2,8 +2,8 @@
 
 #include "py_int_convert.h"
 #include "py_pair_shape.h"
+#include "gen_values_hosts.h"
 #include "py_noargs_method.h"
-#include "py_point_host.h"
 #include "py_pointf_convert.h"
 #include "py_size_convert.h"
 

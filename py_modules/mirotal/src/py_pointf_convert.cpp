@@ -1,8 +1,8 @@
 #include "py_pointf_convert.h"
 
 #include "py_pair_shape.h"
+#include "gen_values_hosts.h"
 #include "py_noargs_method.h"
-#include "py_pointf_host.h"
 #include "py_size_convert.h"
 #include "py_sizef_convert.h"
 

@@ -2,7 +2,7 @@
 
 #include "py_int_convert.h"
 #include "py_point_convert.h"
-#include "py_rectangle_host.h"
+#include "gen_values_hosts.h"
 #include "py_rectangle_shape.h"
 #include "py_rectanglef_convert.h"
 #include "py_size_convert.h"

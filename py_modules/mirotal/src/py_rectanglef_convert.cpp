@@ -3,7 +3,7 @@
 #include "py_float_convert.h"
 #include "py_pointf_convert.h"
 #include "py_rectangle_shape.h"
-#include "py_rectanglef_host.h"
+#include "gen_values_hosts.h"
 #include "py_sizef_convert.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "py_pair_shape.h"
 #include "py_noargs_method.h"
 #include "py_point_convert.h"
-#include "py_size_host.h"
+#include "gen_values_hosts.h"
 #include "py_sizef_convert.h"
 
 namespace {

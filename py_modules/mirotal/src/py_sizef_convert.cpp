@@ -4,7 +4,7 @@
 #include "py_noargs_method.h"
 #include "py_pointf_convert.h"
 #include "py_size_convert.h"
-#include "py_sizef_host.h"
+#include "gen_values_hosts.h"
 
 namespace {
 

@@ -7,6 +7,8 @@ from .model import ExternType, MethodRow, PropertyRow, TypeDesc, ValueType
 # The runtime headers every generated module source includes (through its
 # types header): the one list to change when the runtime's headers change.
 RUNTIME_HEADERS = ("interop_args.h", "py_generated_support.h")
+# Blocks of which only the host class is generated (their Python side is hand-written).
+HOST_ONLY = ("value", "host")
 METHOD_FLAGS = {"noargs": "METH_NOARGS", "onearg": "METH_O", "varargs": "METH_VARARGS",
                 "keywords": "METH_VARARGS | METH_KEYWORDS"}
 from .writer import Writer, c_name, c_string, u16_string
@@ -27,7 +29,11 @@ def types_header(desc):
 def delegate_params(d, side="module"):
     """(C type, name) of the delegate's parameters, as the host calls it."""
     params = []
-    if d.has_this:
+    if d.has_this and d.owner.kind == "value":
+        # A value type passes its record: read-only, or changed by the call (`ref this`).
+        record = d.owner.value_kind.storage if side == "module" else "void"
+        params.append(("%s%s*" % ("" if d.this_mutable else "const ", record), "self"))
+    elif d.has_this:
         params.append(("void*", "handle"))
     for p in d.params:
         params.append((p.kind.param if side == "module" else p.kind.standin_param, c_name(p.keyword)))
@@ -96,6 +102,8 @@ def emit_hosts(model, desc):
     w.blank()
     kinds = [k for t in desc.types for d in t.delegates for k in delegate_kinds(d)]
     headers = ["host_class.h"] + [h for h in kind_headers(kinds) if h != "host_class.h"]
+    if any(t.state == "flag" and not t.assembly for t in desc.types):
+        headers.append("exchange_host.h")
     if any(k.param == "const VariantArg*" for k in kinds) and "interop_args.h" not in headers:
         headers.append("interop_args.h")
     for header in headers:
@@ -107,11 +115,20 @@ def emit_hosts(model, desc):
 
 
 def emit_host_class(w, t):
+    """A host class. A described type's derives from its binding state; a
+    `host` block (the runtime's own hosts, compiled into every module under
+    the same names) keeps the state after its delegates, as `state` says, and
+    a `value` or `host` block's class is marked module-local."""
     host = cx.host(t)
+    state_first = t.state == "first"
+    local = "VELMORA_HOST_LOCAL " if t.kind in HOST_ONLY else ""
     w.line("// %s%s" % (t.dotnet or t.name, ", shim class " + t.shim if t.shim else ", no shim class"))
-    w.line("class %s : public HostClassState, public HostSingleton<%s> {" % (host, host))
+    bases = ("public HostClassState, " if state_first else "") + "public HostSingleton<%s>" % host
+    w.line("class %s%s : %s {" % (local, host, bases))
     w.line("public:")
     with w.indent():
+        if t.assembly:
+            w.line("static constexpr const char* assembly_name = %s;" % c_string(t.assembly))
         if t.shim:
             w.line("static constexpr const char* shim_class = %s;" % c_string(t.shim))
             w.blank()
@@ -120,29 +137,55 @@ def emit_host_class(w, t):
             ret = delegate_return(d)
             args = ", ".join(name for _, name in params)
             decl = ", ".join("%s %s" % (c, n) for c, n in params)
-            if d.is_assignability:
-                w.line("bool is_assignable_to(%s) const { return m_%s(%s) != 0; }" % (decl, d.name, args))
+            if d.is_assignability or (t.kind == "host" and d.result is not None and d.result.name == "bool"):
+                w.line("bool %s(%s) const { return m_%s(%s) != 0; }" % (d.stub, decl, d.name, args))
             elif ret == "void":
                 w.line("void %s(%s) const { m_%s(%s); }" % (d.stub, decl, d.name, args))
             else:
                 w.line("%s %s(%s) const { return m_%s(%s); }" % (ret, d.stub, decl, d.name, args))
+        if not state_first:
+            w.blank()
+        if t.state == "last":
+            w.line("const char* get_assembly_name() const { return m_host.get_assembly_name(); }")
+        if not state_first:
+            last = t.state == "last"
+            w.line("bool is_not_valid() const { return %s; }" % ("m_host.is_not_valid()" if last else "m_not_valid"))
+            w.line("const std::string& error_msg() const { return %s; }" % ("m_host.error_msg()" if last else "m_error"))
     w.blank()
     w.line("private:")
     with w.indent():
         w.line("friend class HostSingleton<%s>;" % host)
         if t.delegates:
             w.line("// Runs once: kept out of line, away from the callers.")
-            w.line("[[gnu::cold, gnu::noinline]] %s() {" % host)
+            fixed = " : HostClassState(assembly_name)" if t.assembly and state_first else ""
+            w.line("[[gnu::cold, gnu::noinline]] %s()%s {" % (host, fixed))
             with w.indent():
-                w.line("bind(shim_class, {")
+                rows = ['{"%s", m_%s.slot()},' % (d.name, d.name) for d in t.delegates]
+                if t.state == "flag":
+                    if not t.assembly:
+                        w.line("const char* assembly_name = ExchangeHost::get_instance()->get_assembly_name();")
+                    w.line("m_not_valid = !bind_host_methods(assembly_name, shim_class, {")
+                    close = "}, m_error);"
+                else:
+                    w.line("%sbind(shim_class, {" % ("" if state_first else "m_host."))
+                    close = "});"
                 with w.indent(2):
-                    for d in t.delegates:
-                        w.line('{"%s", m_%s.slot()},' % (d.name, d.name))
-                w.line("});")
+                    for row in rows:
+                        w.line(row)
+                w.line(close)
             w.line("}")
             w.blank()
-            for d in t.delegates:
+            order = t.delegates
+            if t.layout:
+                by_member = {d.member: d for d in t.delegates}
+                order = [by_member[word] for word, _ in t.layout]
+            for d in order:
                 w.line("HostDelegate<%s> m_%s;" % (delegate_signature(d), d.name))
+            if t.state == "last":
+                w.line("HostClassState m_host%s;" % ("{assembly_name}" if t.assembly else ""))
+            elif t.state == "flag":
+                w.line("bool m_not_valid = false;")
+                w.line("std::string m_error;")
         else:
             w.line("%s() = default;" % host)
     w.line("};")
@@ -210,6 +253,8 @@ def emit_types_header(model, desc):
     for header in RUNTIME_HEADERS:
         w.line('#include "%s"' % header)
     for t in desc.types:
+        if t.kind in HOST_ONLY:
+            continue
         w.blank()
         w.line("// %s" % (t.dotnet or t.name))
         declare_type(w, t)
@@ -334,6 +379,8 @@ def emit_module_source(model, desc):
             collect_type_needs(src, t)
     overloads = collect_overloads(desc)
     for t in desc.types:
+        if t.kind in HOST_ONLY:
+            continue
         body.blank()
         body.line("// " + "=" * 74)
         body.line("// %s %s%s" % (t.kind, t.full_name if t.has_python_type else t.name,

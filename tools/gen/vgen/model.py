@@ -16,9 +16,15 @@ _DELEGATE = re.compile(r"^\((?P<params>[^()]*)\)\s*(->\s*(?P<result>\S+))?$")
 # One entry of a member row: a delegate declared inline, name(params) -> result,
 # or a word (a delegate's name, Type.member, @function, a flag).
 _ENTRY = re.compile(r"(?P<name>[A-Za-z_][A-Za-z0-9_]*)(?P<sig>\([^()]*\)(\s*->\s*[^\s(]+)?)|(?P<word>[^\s(]+)")
+_HOST_DELEGATE = re.compile(r"^(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*(?P<sig>\(.*)$")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
-TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value")
+TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value", "host")
+# Where a host class keeps its binding state (assembly, not-valid flag, error):
+# "first" (its base, the generated shape), "last" (a member after the
+# delegates, the runtime's shape), "flag" (after the delegates, only the flag
+# and the error; the assembly is read while binding).
+HOST_STATES = ("first", "last", "flag")
 MAX_PARAMS = 16
 METHOD_FLAGS = ("noargs", "onearg", "varargs", "keywords")
 
@@ -83,6 +89,8 @@ class Delegate:
         self.name = name
         self.node = node
         self.has_this = False
+        self.this_mutable = False  # `ref this`: a value type's record that the call changes
+        self.member = None         # the host's member function, when not the delegate's name
         self.params = []
         self.result_name = None
         self.result = None
@@ -90,6 +98,8 @@ class Delegate:
 
     @property
     def stub(self):
+        if self.member:
+            return self.member
         return {"btp_IsAssignableTo": "is_assignable_to", "btp_SqGetItem": "sq_item",
                 "btp_SqGetItemNoCheck": "sq_item_nocheck"}.get(self.name, self.name)
 
@@ -267,6 +277,10 @@ class TypeDesc:
         self.trait_uses = []
         self.declares_inline = False  # its rows declare its delegates (binding order = written order)
         self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
+        self.state = "first"   # host: where the binding state lies (HOST_STATES)
+        self.layout = None     # host: the delegates' member order, when not the binding order
+        self.assembly = None   # host: its fixed assembly, in place of the module's interop assembly
+        self.value_kind = None  # value: the kind of its `extern value` (its record)
 
     # ------------------------------------------------------------------ names
     @property
@@ -408,7 +422,7 @@ class Model:
                           % (node.key, ", ".join(TYPE_KINDS)))
                 if len(words) != 1 or not _IDENT.match(words[0]):
                     _fail(node, "%s needs one name" % kind)
-                if module is None:
+                if module is None and kind != "host":
                     _fail(node, "%s %s: no 'module' line before it names its Python module" % (kind, words[0]))
                 self._read_type(kind, words[0], node, desc, module)
         return desc
@@ -571,6 +585,20 @@ class Model:
                 if _one(field) not in ("generated", "handwritten"):
                     _fail(field, "%s: standin is 'generated' (default) or 'handwritten'" % name)
                 t.standin_shims = _one(field)
+            elif key == "state":
+                if t.kind != "host" or _one(field) not in HOST_STATES:
+                    _fail(field, "%s: 'state' belongs to a host block and is one of %s" % (name, ", ".join(HOST_STATES)))
+                t.state = _one(field)
+            elif key == "assembly":
+                if t.kind != "host":
+                    _fail(field, "%s: 'assembly' belongs to a host block" % name)
+                t.assembly = _one(field)
+            elif key == "layout":
+                if t.kind != "host":
+                    _fail(field, "%s: 'layout' belongs to a host block" % name)
+                lines = [field] + field.children  # a long layout continues on indented lines
+                t.layout = [(word, field) for line in lines for word in (line.words if line is field
+                                                                          else line.text.split())]
             elif key in ("python", "tp_name", "dotnet", "hash", "shim", "shim_hash", "base", "outer", "width",
                          "module"):
                 value = _one(field)
@@ -629,7 +657,16 @@ class Model:
         desc.types.append(t)
 
     def _read_delegate(self, t, item):
-        self._declare(t, item.key, item.rest, item)
+        if t.kind != "host":
+            self._declare(t, item.key, item.rest, item)
+            return
+        # A host block names each delegate's member function first:
+        # `member  Name(params) -> result`.
+        match = _HOST_DELEGATE.match(item.rest)
+        if not match:
+            _fail(item, "%s.%s: a host's delegate reads member  Name(params) -> result" % (t.name, item.key))
+        d = self._declare(t, match.group("name"), match.group("sig"), item)
+        d.member = item.key
 
     def _declare(self, t, name, signature, node, result=None, subst=None):
         """Adds a delegate to t's binding order. `result` is the result a
@@ -641,10 +678,13 @@ class Model:
         d = Delegate(t, name, node)
         params = [p.strip() for p in match.group("params").split(",")] if match.group("params").strip() else []
         for position, text in enumerate(params):
-            if text == "this":
+            if text in ("this", "ref this"):
                 if position:
                     _fail(node, "%s: 'this' comes first" % d.where())
+                if text == "ref this" and t.kind != "value":
+                    _fail(node, "%s: only a value type's record is passed as 'ref this'" % d.where())
                 d.has_this = True
+                d.this_mutable = text == "ref this"
                 continue
             parts = text.split(":")
             if len(parts) != 2 or not _IDENT.match(parts[0].strip()):
@@ -811,9 +851,37 @@ class Model:
             return self.externs[name]
         _fail(node, "%s: %s '%s' is not a described or extern type" % (owner, what, name))
 
+    def _resolve_host(self, t):
+        """A host block: a runtime host class, named as written, on a shim
+        class without a hash; delegates and their member functions only."""
+        for key in t.fields:
+            if key not in ("shim", "assembly", "state", "layout", "delegates", "standin"):
+                _fail(t.fields[key], "host %s: a host block has shim, assembly, state, layout, delegates and "
+                      "standin only"
+                      % t.name)
+        if not t.shim or t.shim == "none":
+            _fail(t.node, "host %s: 'shim' (the shim class name) is missing" % t.name)
+        if "standin" in t.fields and t.standin_shims != "handwritten":
+            _fail(t.fields["standin"], "host %s: the stand-in's shim class of a runtime host is hand-written" % t.name)
+        t.standin_shims = "handwritten"
+        if not t.delegates:
+            _fail(t.node, "host %s: no delegates" % t.name)
+        members = set()
+        for d in t.delegates:
+            if d.member in members:
+                _fail(d.node, "host %s: member '%s' is used twice" % (t.name, d.member))
+            members.add(d.member)
+        if t.layout is not None:
+            named = [word for word, _ in t.layout]
+            if sorted(named) != sorted(members) or len(set(named)) != len(named):
+                _fail(t.layout[0][1], "host %s: 'layout' names every delegate's member once" % t.name)
+
     def _resolve_names(self, t):
         node = t.node
         field = t.fields.get
+        if t.kind == "host":
+            self._resolve_host(t)
+            return
         if not t.hash or not _HASH.match(t.hash):
             _fail(field("hash", node), "%s: 'hash' must be eight upper-case hexadecimal digits" % t.name)
         if not _IDENT.match(t.python):
@@ -859,6 +927,10 @@ class Model:
                 _fail(node, "%s: 'dotnet' (the .NET full name) is missing" % t.name)
         if t.kind == "value" and (t.methods or t.properties or t.statics or t.init):
             _fail(node, "value %s: a value type's Python side is hand-written; describe its delegates only" % t.name)
+        if t.kind == "value":
+            if t.name not in self.values:
+                _fail(node, "value %s: no 'extern value %s' declares its record" % (t.name, t.name))
+            t.value_kind = self.values[t.name].kind
         if t.kind in ("static class", "interface") and t.init:
             _fail(node, "%s %s has no constructor" % (t.kind, t.name))
         if t.base_name:
@@ -908,6 +980,9 @@ class Model:
                 _fail(p.node, "%s: keyword '%s' is used twice" % (owner, p.keyword))
             keywords.add(p.keyword)
             p.kind = self._kind(p.kind_name, p.node, owner)
+            # A host block's delegates are called by hand-written code: a C type is enough.
+            if d.owner.kind == "host" and p.kind.param is not None and not p.byref:
+                continue
             if not p.kind.can_pass():
                 _fail(p.node, "%s: kind '%s' cannot be a parameter" % (owner, p.kind_name))
             if p.byref and not p.kind.can_return():

@@ -3,6 +3,8 @@
 
 
 def host(t):
+    if t.kind == "host":
+        return t.name  # the runtime's own hosts are named as written
     return "PyHost_cs_%s_%s" % (t.hash, t.python)
 
 
