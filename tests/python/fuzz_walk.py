@@ -223,7 +223,8 @@ class Fuzzer(object):
         self.log = log
         self.cases = 0
         self.faults = []
-        self.samples = {}  # type -> a constructed instance
+        self.samples = {}  # type -> (a constructed instance, how to make another)
+        self.disposed = []  # (type, a disposed instance)
 
     def call(*args, **kwargs):
         """call(case, fn, *args, **kwargs) runs one case; returns (ok, result)."""
@@ -255,6 +256,9 @@ class Fuzzer(object):
             entries = [e for e in entries if e[0] not in HUGE]
         for t, (sample, _) in sorted(self.samples.items(), key=lambda i: i[0].__qualname__):
             entries.append(("<%s>" % t.__qualname__, lambda s=sample: s))
+            entries.append(("liar <%s>" % t.__qualname__, lambda t=t: _Liar(t)))
+        for t, obj in self.disposed:
+            entries.append(("disposed <%s>" % t.__qualname__, lambda o=obj: o))
         return entries
 
     # A working instance of as many types as possible: constructors tried
@@ -332,6 +336,7 @@ class Fuzzer(object):
                         else:
                             self.call("%s.%s()" % (path, name), getattr(other, name))
                         out.append(("disposed", other))
+                        self.disposed.append((t, other))
                     break
         if t.__flags__ & (1 << 10):  # Py_TPFLAGS_BASETYPE
             try:
@@ -451,6 +456,7 @@ class Fuzzer(object):
                 self.fuzz_type(path, t)
         built = sorted(path for path, t in walked if t in self.samples)
         self.samples.clear()
+        del self.disposed[:]
         return [path for path, t in walked if only in path], built
 
 
