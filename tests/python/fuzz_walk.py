@@ -15,7 +15,6 @@ import enum
 import gc
 import itertools
 import json
-import math
 import os
 import random
 import sys
@@ -191,9 +190,9 @@ def discover():
     for name in MODULES:
         try:
             module = __import__(name, fromlist=["*"])
-        except ImportError:
-            if name in OPTIONAL:
-                continue
+        except ImportError as e:
+            if name in OPTIONAL and getattr(e, "name", None) == name:
+                continue  # not built yet
             raise
         seen.add(id(module))
         _walk_namespace(module, seen, found, name + ".")
