@@ -17,6 +17,7 @@ import itertools
 import json
 import os
 import random
+import re
 import sys
 import types
 
@@ -224,6 +225,7 @@ class Fuzzer(object):
         self.faults = []
         self.samples = {}  # type -> (a constructed instance, how to make another)
         self.disposed = []  # (type, a disposed instance)
+        self.last_error = None
 
     def call(*args, **kwargs):
         """call(case, fn, *args, **kwargs) runs one case; returns (ok, result)."""
@@ -239,6 +241,7 @@ class Fuzzer(object):
         except RecursionError:
             return False, None
         except Exception as e:
+            self.last_error = e
             try:
                 str(e)
             except Exception as inner:
@@ -354,7 +357,18 @@ class Fuzzer(object):
 
     def fuzz_callable(self, label, fn, member):
         # Every pool value alone, then random combinations.
+        self.last_error = None
         self.call("%s()" % label, fn)
+        # The keywords the overloads' messages name.
+        keywords = sorted(set(re.findall(r"argument '(\w+)'", str(self.last_error or ""))))[:6]
+        for kw in keywords:
+            for name, make in self.rng.sample(self.pool(member), 4 * self.rounds):
+                self.call("%s(%s=%s)" % (label, kw, name), fn, **{kw: make()})
+                self.call("%s(%s, %s=%s)" % (label, name, kw, name), fn, make(), **{kw: make()})
+        if keywords:
+            picked = self.args_for(member, len(keywords))
+            self.call("%s(**%s)" % (label, keywords), fn,
+                      **{kw: make() for kw, (_, make) in zip(keywords, picked)})
         for name, make in self.pool(member):
             self.call("%s(%s)" % (label, name), fn, make())
         for _ in range(self.rounds):
