@@ -78,7 +78,7 @@ private:
     }
 
     bool ready_type(PyTypeObject* type) {
-        return PyType_Ready(type) == 0 || fail_type(-1015, type->tp_name);
+        return PyShType_Ready(type) == 0 || fail_type(-1015, type->tp_name);
     }
 
     bool ready() {

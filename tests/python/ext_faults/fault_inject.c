@@ -10,6 +10,9 @@
  *   setitemstring PyDict_SetItemString, by key
  *   capsule       PyCapsule_New, by capsule name
  *
+ * A "+" after <call> lets it strike calls the interpreter makes inside
+ * another hooked call too (a dictionary store inside PyType_Ready).
+ *
  * Preloaded ahead of libpython, so that the extension modules' calls reach
  * these definitions; every other call is passed on unchanged. */
 #define PY_SSIZE_T_CLEAN
@@ -22,6 +25,7 @@
 static char armed_call[32];
 static char armed_name[256];
 static int armed_left;  /* matching calls until the one that fails; 0: disarmed */
+static int armed_nested;
 static int depth;       /* the GIL is held: nested calls of the hooks themselves */
 
 __attribute__((visibility("default"))) void velmora_fault_arm(const char* spec) {
@@ -31,6 +35,9 @@ __attribute__((visibility("default"))) void velmora_fault_arm(const char* spec) 
     if (!colon || (size_t)(colon - spec) >= sizeof armed_call) return;
     memcpy(armed_call, spec, (size_t)(colon - spec));
     armed_call[colon - spec] = '\0';
+    size_t call_length = strlen(armed_call);
+    armed_nested = call_length > 0 && armed_call[call_length - 1] == '+';
+    if (armed_nested) armed_call[call_length - 1] = '\0';
     const char* name = colon + 1;
     const char* count = strchr(name, ':');
     size_t length = count ? (size_t)(count - name) : strlen(name);
@@ -46,7 +53,7 @@ __attribute__((constructor)) static void read_environment(void) {
 
 /* True when this call is the one to fail; the error is then set. */
 static int strike(const char* call, const char* name) {
-    if (armed_left <= 0 || depth > 0 || !name || strcmp(call, armed_call) != 0 ||
+    if (armed_left <= 0 || (depth > 0 && !armed_nested) || !name || strcmp(call, armed_call) != 0 ||
         strcmp(name, armed_name) != 0)
         return 0;
     if (--armed_left > 0) return 0;
@@ -98,7 +105,7 @@ int PyType_Ready(PyTypeObject* type) {
 
 int PyDict_SetItem(PyObject* dict, PyObject* key, PyObject* value) {
     REAL(PyDict_SetItem);
-    if (armed_left > 0 && depth == 0 && strcmp(armed_call, "setitem") == 0 && key &&
+    if (armed_left > 0 && (depth == 0 || armed_nested) && strcmp(armed_call, "setitem") == 0 && key &&
         PyUnicode_CheckExact(key) && PyUnicode_IS_ASCII(key) &&
         strike("setitem", (const char*)PyUnicode_DATA(key)))
         return -1;
