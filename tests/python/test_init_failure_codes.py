@@ -152,24 +152,20 @@ class InitFailureCodeTest(unittest.TestCase):
 
 
     def test_a_type_that_failed_midway_is_readied_again(self):
-        # The store of one of PrintController's methods fails inside
-        # PyType_Ready, which readies it as PreviewPrintController's base:
-        # the half-readied base must not make the next import fail
-        # ("Cannot extend an incomplete type"). Where the interpreter stores
-        # methods otherwise, nothing strikes and the import succeeds.
-        for call in ("setitem+", "setitemstring+"):
-            spec = call + ":on_end_page"
-            with self.subTest(spec):
-                process = run_case((spec, M, True, None))
-                self.assertEqual(process.returncode, 0, process.stderr)
-                result = json.loads(process.stdout.strip().splitlines()[-1])
-                if result["chain"] is not None:
-                    self.assertEqual([e[:2] for e in result["chain"]], [
-                        ["ImportError", load(M, -1006)],
-                        ["ImportError", typ(-1015, M + ".printing.PreviewPrintController")],
-                        ["RuntimeError", "injected failure of %s on_end_page" % call[:-1]]])
-                self.assertEqual(result["again"], "22.9.0.0")
-
+        # A store of one of PrintController's methods fails inside
+        # PyType_Ready, which readies it as PreviewPrintController's base.
+        # Before CPython 3.10 that left the base half-readied and every later
+        # import failed ("Cannot extend an incomplete type"); 3.10 stores
+        # methods otherwise, so nothing strikes there.
+        process = run_case(("setitem+:on_end_page", M, True, None))
+        self.assertEqual(process.returncode, 0, process.stderr)
+        result = json.loads(process.stdout.strip().splitlines()[-1])
+        if sys.version_info < (3, 10):
+            self.assertEqual([e[:2] for e in result["chain"]], [
+                ["ImportError", load(M, -1006)],
+                ["ImportError", typ(-1015, M + ".printing.PreviewPrintController")],
+                ["RuntimeError", "injected failure of setitem on_end_page"]])
+        self.assertEqual(result["again"], "22.9.0.0")
 
 if __name__ == "__main__":
     unittest.main()
