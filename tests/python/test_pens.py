@@ -122,6 +122,10 @@ class PenTransformTest(PaintTestCase):
         self.pen.multiply_transform(matrix, 1)
         self.assertEqual(model(self.pen)["transform"], [1, 0, 0, 1, 6, 8])
         self.assertEqual(model(drawing2d.Matrix())["elements"], IDENTITY)
+        # a matrix built from its elements carries them into the pen and back
+        self.pen.transform = drawing2d.Matrix(1, 0, 0, 1, 5, 7)
+        self.assertEqual(model(self.pen)["transform"], [1, 0, 0, 1, 5, 7])
+        self.assertEqual(list(self.pen.transform.elements), [1, 0, 0, 1, 5, 7])
 
     def test_refusals(self):
         self.assertDotNetError("System.ArgumentNullException", self.pen.multiply_transform, None)

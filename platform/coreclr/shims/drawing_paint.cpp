@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "../gen/shim_support.h"
+#include "drawing2d_support.h"
 
 namespace velmora::standin::drawing {
 
@@ -43,21 +44,14 @@ Transform matrix_elements(void* matrix, const char* parameter) {
     if (!matrix) throw_argument_null(parameter);
     ObjectPtr object = deref(matrix);
     if (object->disposed()) throw_invalid_parameter();
-    if (!gen::is_assignable(object->type_name(), "System.Drawing.Drawing2D.Matrix")) throw std::bad_cast();
-    Transform t;
-    if (auto held = std::dynamic_pointer_cast<gen::GenObject>(object)) {
-        gen::Value value = held->get("Elements");
-        if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == sizeof t)
-            std::memcpy(&t, bytes->data(), sizeof t);
-    }
-    return t;
+    auto held = std::dynamic_pointer_cast<drawing2d::MatrixObject>(object);
+    if (!held) throw std::bad_cast();
+    const geometry::MatrixRec& m = held->m;
+    return {m.m11, m.m12, m.m21, m.m22, m.dx, m.dy};
 }
 
-void* new_matrix(const Transform& elements) {
-    auto matrix = std::make_shared<gen::GenObject>("System.Drawing.Drawing2D.Matrix");
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&elements);
-    matrix->set("Elements", std::vector<uint8_t>(bytes, bytes + sizeof elements));
-    return make_handle(matrix);
+void* new_matrix(const Transform& t) {
+    return make_handle(std::make_shared<drawing2d::MatrixObject>(geometry::MatrixRec{t.m11, t.m12, t.m21, t.m22, t.dx, t.dy}));
 }
 
 Fill fill_of(const Object& brush) {

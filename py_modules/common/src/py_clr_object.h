@@ -6,7 +6,7 @@
 #include <string>
 
 // The instance layout of every wrapper of a .NET object or of a .NET struct
-// held by handle. No wrapper type adds fields.
+// held by handle. Only the stream and enumerator wrappers add fields.
 struct PyClrObject {
     PyObject_HEAD
     void* handle;  // owned; null until a constructor or a result stores one

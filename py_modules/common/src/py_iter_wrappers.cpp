@@ -20,11 +20,24 @@ PyTypeObject wrpPye_tyds_IterableWrapper = [] {
 }();
 
 PyTypeObject wrpPye_tyds_IterWrapper = [] {
-    PyTypeObject type = fn_interop_wrapper_type<&wrpPye_tyds_IterWrapper, IterValidity>("_IterWrapper");
+    PyTypeObject type =
+        fn_interop_wrapper_type<&wrpPye_tyds_IterWrapper, IterValidity>("_IterWrapper", sizeof(PyClrIterObject));
     type.tp_iter = wrpPye_bltp_iter_iter;
     type.tp_iternext = wrpPye_bltp_iter_iternext;
     return type;
 }();
+
+bool fn_iter_exhausted(PyObject* self) {
+    return Py_TYPE(self)->tp_basicsize >= static_cast<Py_ssize_t>(sizeof(PyClrIterObject)) &&
+           reinterpret_cast<PyClrIterObject*>(self)->exhausted;
+}
+
+PyObject* fn_iter_finish(PyObject* self) {
+    if (Py_TYPE(self)->tp_basicsize >= static_cast<Py_ssize_t>(sizeof(PyClrIterObject)))
+        reinterpret_cast<PyClrIterObject*>(self)->exhausted = true;
+    PyErr_SetNone(PyExc_StopIteration);
+    return nullptr;
+}
 
 bool wrpPye_is_not_valid_iterable(std::string& error) { return fn_host_is_not_valid<PyHost_ph_Iterable>(error); }
 bool wrpPye_is_not_valid_iter(std::string& error) { return fn_host_is_not_valid<PyHost_ph_Iter>(error); }
@@ -63,6 +76,7 @@ PyObject* wrpPye_bltp_iter_iter(PyObject* self) {
 }
 
 PyObject* wrpPye_bltp_iter_iternext(PyObject* self) {
+    if (fn_iter_exhausted(self)) return fn_iter_finish(self);
     auto* host = fn_bound_host<PyHost_ph_Iter>();
     if (!host) return nullptr;
     PyObject* item = nullptr;
@@ -70,9 +84,6 @@ PyObject* wrpPye_bltp_iter_iternext(PyObject* self) {
     if (status == 0) return fn_take_clr_item(item);
     Py_XDECREF(item);
     if (PyErr_Occurred()) return nullptr;
-    if (status == 1) {
-        PyErr_SetNone(PyExc_StopIteration);
-        return nullptr;
-    }
+    if (status == 1) return fn_iter_finish(self);
     return fn_clr_call_failed("MoveNext");
 }

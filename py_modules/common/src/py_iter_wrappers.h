@@ -9,7 +9,24 @@
 
 #include "gen_interop_hosts.h"  // the host classes (idl/common/interop.vidl)
 #include "interop_args.h"
+#include "py_clr_object.h"
 #include "py_types_map.h"
+
+// The instance layout of the enumerator wrappers (_IterWrapper and the
+// drawing generics' _IterWrapper_<H>): a wrapper that remembers raising
+// StopIteration, so that it keeps raising it without calling .NET again, as
+// Python's iterators do (a .NET enumerator whose collection changed since
+// would throw instead).
+struct PyClrIterObject {
+    PyClrObject base;
+    bool exhausted;
+};
+
+// The enumerator wrapper has raised StopIteration before (false for a
+// wrapper without the iterator layout).
+bool fn_iter_exhausted(PyObject* self);
+// Raises StopIteration and remembers it; NULL.
+PyObject* fn_iter_finish(PyObject* self);
 
 extern PyTypeObject wrpPye_tyds_IterableWrapper;
 extern PyTypeObject wrpPye_tyds_IterWrapper;

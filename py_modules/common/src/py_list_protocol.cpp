@@ -48,6 +48,23 @@ int fn_seq_size_mismatch(Py_ssize_t given, Py_ssize_t count) {
     return -1;
 }
 
+// The items of an iterator, one by one: its __length_hint__ is not trusted
+// to pre-size anything (a hint may lie, and a huge one fails the
+// allocation), as Python's list does not trust it either.
+static PyObject* fn_seq_gather(PyObject* iterator) {
+    PyObject* gathered = PyList_New(0);
+    if (!gathered) return nullptr;
+    PyObject* item;
+    while ((item = PyIter_Next(iterator))) {
+        int appended = PyList_Append(gathered, item);
+        Py_DECREF(item);
+        if (appended < 0) break;
+    }
+    PyObject* items = PyErr_Occurred() ? nullptr : PyList_AsTuple(gathered);
+    Py_DECREF(gathered);
+    return items;
+}
+
 PyObject* fn_seq_items_of(PyObject* values) {
     if (fn_seq_is_list_or_tuple(values)) return PySequence_Tuple(values);
     if (fn_seq_has_length(values)) {
@@ -71,7 +88,7 @@ PyObject* fn_seq_items_of(PyObject* values) {
             if (!PyErr_Occurred()) PyErr_SetString(PyExc_ValueError, "argument must be iterable");
             return nullptr;
         }
-        PyObject* items = PySequence_Tuple(iterator);
+        PyObject* items = fn_seq_gather(iterator);
         Py_DECREF(iterator);
         return items;
     }

@@ -202,9 +202,9 @@ PyObject* copy(PyObject* self, PyObject*) {
     return repeat<Host, Len, El>(self, 1);
 }
 
-template <class Host, class Len = Host>
+template <class Host, class Len = Host, class El = ObjectItems>
 PyObject* concat(PyObject* self, PyObject* other) {
-    return fn_list_concat(self, length<Len>(self), other, fill_by_index<Host>);
+    return fn_list_concat(self, length<Len>(self), other, fill_by_index<Host, El>);
 }
 
 template <class Host, class El = ObjectItems>

@@ -97,58 +97,6 @@ int cant_build_array(PyObject* obj) {
     return -1;
 }
 
-bool ConcatTail::open(PyObject* other) {
-    m_other = other;
-    if (fn_seq_is_list_or_tuple(other)) {
-        m_items = PySequence_Tuple(other);
-        if (!m_items) return false;
-        m_size = PyTuple_GET_SIZE(m_items);
-        return true;
-    }
-    if (fn_seq_has_length(other)) {
-        m_size = PySequence_Size(other);
-        return m_size >= 0;
-    }
-    if (PyShlObject_HasIter(other)) {
-        m_iterable = true;
-        return true;
-    }
-    PyErr_SetString(PyExc_ValueError, "argument must be iterable or sequence");
-    return false;
-}
-
-bool ConcatTail::append_to(PyObject* list, Py_ssize_t n) {
-    if (m_items) {
-        for (Py_ssize_t k = 0; k < m_size; ++k) {
-            PyObject* item = PyTuple_GET_ITEM(m_items, k);
-            Py_INCREF(item);
-            PyList_SET_ITEM(list, n + k, item);
-        }
-        return true;
-    }
-    if (!m_iterable) {
-        for (Py_ssize_t k = 0; k < m_size; ++k) {
-            PyObject* item = PySequence_GetItem(m_other, k);
-            if (!item) return false;
-            PyList_SET_ITEM(list, n + k, item);
-        }
-        return true;
-    }
-    PyObject* iterator = PyObject_GetIter(m_other);
-    if (!iterator) {
-        if (!PyErr_Occurred()) PyErr_SetString(PyExc_ValueError, "argument must be iterable");
-        return false;
-    }
-    PyObject* item;
-    while ((item = PyIter_Next(iterator))) {
-        int appended = PyList_Append(list, item);
-        Py_DECREF(item);
-        if (appended < 0) break;
-    }
-    Py_DECREF(iterator);
-    return !PyErr_Occurred();
-}
-
 }  // namespace detail
 
 }  // namespace pygn

@@ -34,6 +34,7 @@
 #include "py_clr_object.h"
 #include "py_idisposable_wrapper.h"
 #include "py_interop_wrapper_base.h"
+#include "py_iter_wrappers.h"
 #include "py_list_protocol.h"
 #include "py_module_protocol.h"
 #include "py_types_map.h"
@@ -172,30 +173,6 @@ namespace detail {
 
 // TypeError "can't build Array value from '%s'"; -1.
 int cant_build_array(PyObject* obj);
-// The right operand of a concatenation: a list or tuple (snapshotted), a
-// sized sequence, or an iterable (read after the array's own elements).
-class ConcatTail {
-public:
-    ConcatTail() = default;
-    ConcatTail(const ConcatTail&) = delete;
-    ConcatTail& operator=(const ConcatTail&) = delete;
-    ~ConcatTail() { Py_XDECREF(m_items); }
-
-    // False with ValueError "argument must be iterable or sequence" for
-    // anything else, or the error of measuring it.
-    bool open(PyObject* other);
-    // Number of items known up front (0 for a plain iterable).
-    Py_ssize_t size() const { return m_size; }
-    // Stores the items in `list` from slot n on (appends those of an
-    // iterable); false with the error set.
-    bool append_to(PyObject* list, Py_ssize_t n);
-
-private:
-    PyObject* m_other = nullptr;
-    PyObject* m_items = nullptr;  // a tuple, for lists and tuples
-    Py_ssize_t m_size = 0;
-    bool m_iterable = false;
-};
 
 }  // namespace detail
 
@@ -344,6 +321,7 @@ struct IterType {
     }
 
     static PyObject* iternext(PyObject* self) {
+        if (fn_iter_exhausted(self)) return fn_iter_finish(self);
         auto* host = fn_bound_host<Host>();
         if (!host) return nullptr;
         typename E::Out slot{};
@@ -351,10 +329,7 @@ struct IterType {
         if (status == 0 && !PyErr_Occurred()) return E::make(slot);
         E::discard(slot);
         if (PyErr_Occurred()) return nullptr;
-        if (status == 1) {
-            PyErr_SetNone(PyExc_StopIteration);
-            return nullptr;
-        }
+        if (status == 1) return fn_iter_finish(self);
         return fn_clr_call_failed("MoveNext");
     }
 
@@ -371,7 +346,7 @@ struct IterType {
     static PyTypeObject make_type(const char* name) {
         PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
         type.tp_name = name;
-        type.tp_basicsize = sizeof(PyClrObject);
+        type.tp_basicsize = sizeof(PyClrIterObject);
         type.tp_dealloc = wrapClrObject_tp_dealloc;
         type.tp_hash = wrapClrObject_hash;
         type.tp_flags = Py_TPFLAGS_DEFAULT;
@@ -415,12 +390,14 @@ struct ArrayType {
     static bool is_not_valid(std::string& error) { return Validity::is_not_valid(error); }
 
     // The list operations are the runtime's (py_list_protocol.h), over this
-    // tag's element kind; only concatenation is the typed arrays' own.
+    // tag's element kind. The array must be the left operand of a
+    // concatenation.
     static constexpr auto sq_length = list_ops::length<Host>;
     static constexpr auto length = list_ops::length_property<Host>;
     static constexpr auto sq_item = list_ops::sq_item<Host, E>;
     static constexpr auto mp_subscript = list_ops::mp_subscript<Host, Host, E>;
     static constexpr auto sq_repeat = list_ops::repeat<Host, Host, E>;
+    static constexpr auto sq_concat = list_ops::concat<Host, Host, E>;
     static constexpr auto copy = list_ops::copy<Host, Host, E>;
     static constexpr auto sq_ass_item = list_ops::fixed_sq_ssitem<Host, E>;
     static constexpr auto mp_ass_subscript = list_ops::fixed_mp_ssubscript<Host, E>;
@@ -430,22 +407,6 @@ struct ArrayType {
     static constexpr auto index = list_ops::index<Host, E>;
     static constexpr auto sort = list_ops::sort<Host>;
     static constexpr auto reverse = list_ops::reverse<Host>;
-
-    // A new list of the array's elements followed by the other's items; the
-    // array must be the left operand.
-    static PyObject* sq_concat(PyObject* self, PyObject* other) {
-        Py_ssize_t n = sq_length(self);
-        if (n < 0) return nullptr;
-        detail::ConcatTail tail;
-        if (!tail.open(other)) return nullptr;
-        PyObject* list = PyList_New(n + tail.size());
-        if (!list) return nullptr;
-        if (list_ops::fill_by_index<Host, E>(self, n, list, 1) < 0 || !tail.append_to(list, n)) {
-            Py_DECREF(list);
-            return nullptr;
-        }
-        return list;
-    }
 
     static PyObject* richcompare(PyObject* self, PyObject* other, int op) {
         return fn_clr_object_richcompare(self, other, op, T::array_type);
