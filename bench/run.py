@@ -2,7 +2,8 @@
 ratios: the per-call cost of generated members of velmora.mirotal against
 hand-written C-API functions (_velmora_bench) that call the same stand-in
 function pointer, the cost of the last overload of a group against its
-first, and the import time of each module.
+first, and the import time of each module (velmora.dudeze against the
+interpreter's own cost of the same enumerations and classes, dudeze_import.py).
 
     run.py [--quick]
 
@@ -18,6 +19,7 @@ import timeit
 
 import velmora.mirotal as m
 import _velmora_bench as hand
+import dudeze_import
 
 QUICK = "--quick" in sys.argv
 REPEAT = 5 if QUICK else 15
@@ -92,6 +94,8 @@ def main():
     print()
     print("import velmora.kelvane (starts the CLR)  %7.1f ms" % (kelvane * 1e3))
     print("import velmora.mirotal                    %7.1f ms  (%.1f x kelvane)" % (mirotal * 1e3, mirotal / kelvane))
+    print()
+    dudeze_import.main(QUICK)
     print()
     print("generated / hand-written, worst: %.2f (target <= %.1f): %s"
           % (worst, GENERATED_TARGET, "met" if worst <= GENERATED_TARGET else "MISSED"))

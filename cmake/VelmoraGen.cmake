@@ -139,6 +139,7 @@ endfunction()
 
 file(GLOB VELMORA_IDL_COMMON CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/common/*.vidl")
 file(GLOB VELMORA_IDL_DRAWING CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/drawing/*.vidl")
+file(GLOB VELMORA_IDL_PRESENTATION CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/presentation/*.vidl")
 
 set(VELMORA_IDL_DRAWING_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/drawing_generics.vidl")
 
@@ -167,3 +168,9 @@ velmora_generate(velmora_drawing_generics
   IDL ${VELMORA_IDL_DRAWING_GENERICS}
   REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_DRAWING}
   OUT_DIR "${CMAKE_BINARY_DIR}/generated/drawing_generics")
+
+# The presentation module's types (velmora.dudeze).
+velmora_generate(velmora_presentation
+  IDL ${VELMORA_IDL_PRESENTATION}
+  REFERENCES ${VELMORA_IDL_COMMON}
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/presentation")

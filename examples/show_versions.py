@@ -1,10 +1,11 @@
 """Starts the .NET side through velmora.kelvane, imports the drawing module
-velmora.mirotal and prints the module versions, with a colour and a point at
-work."""
+velmora.mirotal and the presentation module velmora.dudeze and prints the
+module versions, with a colour and a point at work."""
 import velmora.kelvane as kelvane
 import velmora.mirotal as mirotal
+import velmora.dudeze as dudeze
 
-for name, module in (("velmora.kelvane", kelvane), ("velmora.mirotal", mirotal)):
+for name, module in (("velmora.kelvane", kelvane), ("velmora.mirotal", mirotal), ("velmora.dudeze", dudeze)):
     print(name, module.VERSION,
           "(backward compatible down to %s)" % module._BACKWARD_COMPATIBILITY_THRESHOLD)
 

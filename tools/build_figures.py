@@ -27,6 +27,7 @@ import re
 import sys
 
 GENERATED_SETS = ("generated/drawing/", "generated/drawing_generics/")
+PRESENTATION_SET = "generated/presentation/"
 TARGET_DIR = re.compile(r"CMakeFiles/([^/]+)\.dir/")
 PER_VERSION = re.compile(r"_py(\d+)$")
 
@@ -67,6 +68,9 @@ def group_of(output):
     target = match.group(1)
     per_version = bool(PER_VERSION.search(target))
     base = PER_VERSION.sub("", target)
+    if PRESENTATION_SET in output:
+        return ("presentation generated shims" if output.endswith("_shims.cpp.o")
+                else "presentation generated sources", per_version)
     generated = any(s in output for s in GENERATED_SETS)
     if generated and output.endswith("_shims.cpp.o"):
         return ("generated stand-in shims", False)
@@ -79,6 +83,8 @@ def group_of(output):
         return ("runtime and kelvane", per_version)
     if base in ("velmora_drawing", "mirotal"):
         return ("drawing hand-written", per_version)
+    if base in ("velmora_presentation", "dudeze"):
+        return ("presentation hand-written", per_version)
     if base.startswith("velmora_standin") or base == "velmora_coreclrwrap":
         return ("stand-in", False)
     if base == "velmora_host":

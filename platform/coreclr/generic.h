@@ -60,6 +60,14 @@ public:
     // Makes an array of numbers hold exactly `values` (narrowed to its
     // element type); false for other element types.
     virtual bool assign_numbers(const std::vector<double>& values) { return (void)values, false; }
+    // The elements of an array of class objects (null elements included);
+    // false for other element types.
+    virtual bool objects(std::vector<ObjectPtr>& out) const { return (void)out, false; }
+    // Makes an array of class objects hold exactly `values`; false for other
+    // element types.
+    virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
+    // The elements of an array of strings; false for other element types.
+    virtual bool texts(std::vector<Text>& out) const { return (void)out, false; }
     // The elements themselves when they are plain records or numbers of
     // `item_size` bytes (what hand-written shims compute on), else null.
     virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
@@ -93,6 +101,27 @@ public:
             return true;
         }
         return ArrayBase::assign_numbers(values);
+    }
+    bool objects(std::vector<ObjectPtr>& out) const override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            out = items;
+            return true;
+        }
+        return ArrayBase::objects(out);
+    }
+    bool texts(std::vector<Text>& out) const override {
+        if constexpr (std::is_same_v<Item, Text>) {
+            out = items;
+            return true;
+        }
+        return ArrayBase::texts(out);
+    }
+    bool assign_objects(std::vector<ObjectPtr> values) override {
+        if constexpr (std::is_same_v<Item, ObjectPtr>) {
+            items = std::move(values);
+            return true;
+        }
+        return ArrayBase::assign_objects(std::move(values));
     }
     std::string describe() const override {
         std::string text;

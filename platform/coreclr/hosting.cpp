@@ -59,7 +59,8 @@ VELMORA_STANDIN_API int coreclr_create_delegate(void* host_handle, unsigned int 
     {
         State& s = state();
         std::lock_guard lock(s.mutex);
-        if (s.config.missing_methods.count(std::string(type_name) + "::" + method_name))
+        const std::string method = std::string(type_name) + "::" + method_name;
+        if (s.config.missing_methods.count(method) || s.config.missing_methods.count(assembly_name + ("/" + method)))
             return VELMORA_STANDIN_COR_E_MISSINGMETHOD;
     }
     const ShimClass* cls = find_shim_class(type_name);

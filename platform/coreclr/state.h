@@ -33,7 +33,9 @@ struct Domain {
 struct Config {
     bool init_status_set = false;
     int init_status = 0;
-    std::set<std::string, std::less<>> missing_methods;  // "Type.Full.Name::Method"
+    // "Type.Full.Name::Method", or "Assembly/Type.Full.Name::Method" for one
+    // interop assembly only
+    std::set<std::string, std::less<>> missing_methods;
     std::string journal_file;
 };
 

@@ -29,7 +29,8 @@ extern "C" {
  *   "coreclr_create_delegate|Velmora.Kelvane|Velmora.Tessfold.Interop.ExchangeHost|GetTypeName"
  *   "coreclr_shutdown_2"
  *   "call|<assembly>|<type>|<method>|<arg>..."   (pointers as 0x..., null as "null")
- *   "raise|<assembly>|<exception type>|<message>" (a .NET exception handed to a module) */
+ *   "raise|<assembly>|<exception type>|<message>" (a .NET exception handed to a module)
+ *   "event|PrintDocument|<event>|<arguments>"     (an event of a print job, velmora_standin_printing.h) */
 VELMORA_STANDIN_API int velmora_standin_journal_count(void);
 VELMORA_STANDIN_API const char* velmora_standin_journal_entry(int index); /* NULL when out of range */
 VELMORA_STANDIN_API void velmora_standin_journal_clear(void);

@@ -85,14 +85,13 @@ class StructEqualityTest(support.LiveHandlesTestCase):
 
 class CollectionClassTest(support.LiveHandlesTestCase):
     def test_len_and_iter(self):
-        settings = PrinterSettings()
         sizes = [PaperSize("A4", 827, 1169), PaperSize("A5", 583, 827)]
         cases = [
             # label, collection, items put in
-            ("PaperSizeCollection", settings.paper_sizes, sizes),
-            ("PaperSourceCollection", settings.paper_sources, []),
-            ("PrinterResolutionCollection", settings.printer_resolutions, []),
-            ("StringCollection", PrinterSettings.installed_printers, ["printer one", "two"]),
+            ("PaperSizeCollection", PrinterSettings.PaperSizeCollection([]), sizes),
+            ("PaperSourceCollection", PrinterSettings.PaperSourceCollection([]), []),
+            ("PrinterResolutionCollection", PrinterSettings.PrinterResolutionCollection([]), []),
+            ("StringCollection", PrinterSettings.StringCollection([]), ["printer one", "two"]),
             ("CategoryNameCollection", CategoryNameCollection([]), ["Layout", "Misc"]),
         ]
         for label, collection, items in cases:

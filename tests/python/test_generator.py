@@ -532,6 +532,20 @@ class OutputShapeTest(unittest.TestCase):
                            '{&wrpPye_tyds_FFFFFFFF_Color, "Color", nullptr,', '"demo.mod._C_APITV1_Color"',
                            '"demo.mod._C_APIT_Color"', "static void* capi_capsule_items[6][2];")
 
+    def test_namespace_without_capsules(self):
+        text = textwrap.dedent(FIXTURE).replace("  classes  Derived Base Stock Names\n  values   Color",
+                                                "  capsules none\n  classes  Derived Base Stock Names")
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        init = out["gen_fixture.cpp"][out["gen_fixture.cpp"].index("PyObject* wrpPy_mlit_55555555_mod()"):]
+        self.assertInOrder(init, '{&wrpPy_tyds_22222222_Derived, u"Demo.Derived",', "nullptr, nullptr, nullptr},",
+                           "nullptr, 0,", "nullptr};", "return pygen::build_namespace(ns);")
+        self.assertNotIn("_C_APIT_", init)
+        self.assertNotIn("capi_capsule_items", init)
+        code, err, _ = generate(text.replace("capsules none", "capsules some"))
+        self.assertNotEqual(code, 0)
+        self.assertIn("'capsules' takes only 'none'", err)
+
     def test_item_slots(self):
         names = self.src[self.src.index("namespace PyT_Names_66666666"):]
         self.assertInOrder(names, "Py_ssize_t wrpPy_bltp_sq_length(PyObject* self) {",

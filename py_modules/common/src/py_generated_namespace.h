@@ -35,7 +35,7 @@ struct NsClass {
     PyTypeObject* outer;  // a nested type is stored in its outer type's dictionary
     const char* attribute;
     int (*installer)();  // static members, or null
-    const char* capsule;  // full name: the module's name, a dot and its attribute
+    const char* capsule;  // full name: the module's name, a dot and its attribute; null: none
     void* py_to_clr;
     void* clr_to_py;
 };

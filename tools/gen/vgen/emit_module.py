@@ -1069,9 +1069,12 @@ def emit_namespace(w, src, ns):
                         outer = "&" + cx.type_object(t.outer) if t.outer is not None else "nullptr"
                         installer = cx.symbol(t, "eypi") if has_installer(t) else "nullptr"
                         w.line("pygen::HandleKind::%s, %s, %s, %s," % (kind, outer, c_string(t.python), installer))
-                        w.line("%s," % c_string("%s.%s" % (ns.name, t.capsule_attribute)))
-                        w.line("reinterpret_cast<void*>(&%s), reinterpret_cast<void*>(&%s)},"
-                               % (cx.symbol(t, "conv_py_to_clr"), cx.symbol(t, "conv_clr_to_py")))
+                        if ns.capsules:
+                            w.line("%s," % c_string("%s.%s" % (ns.name, t.capsule_attribute)))
+                            w.line("reinterpret_cast<void*>(&%s), reinterpret_cast<void*>(&%s)},"
+                                   % (cx.symbol(t, "conv_py_to_clr"), cx.symbol(t, "conv_clr_to_py")))
+                        else:
+                            w.line("nullptr, nullptr, nullptr},")
             w.line("};")
         if ns.values:
             w.line("static const pygen::NsValue values[] = {")
@@ -1085,8 +1088,9 @@ def emit_namespace(w, src, ns):
                                                                       v.v0))
                         w.line("reinterpret_cast<void*>(&%s)}," % v.kind.to_py)
             w.line("};")
-        capsules = len(ns.classes) + 2 * len(ns.values)
-        w.line("static void* capi_capsule_items[%d][2];" % max(capsules, 1))
+        capsules = (len(ns.classes) if ns.capsules else 0) + 2 * len(ns.values)
+        if capsules:
+            w.line("static void* capi_capsule_items[%d][2];" % capsules)
 
         def part(present, name, count):
             return "%s, %d" % (name if present else "nullptr", count)
@@ -1098,7 +1102,7 @@ def emit_namespace(w, src, ns):
             w.line("%s, %s," % (part(ns.ready, "ready_first", len(ns.ready)), part(ns.enums, "enums", len(ns.enums))))
             w.line("%s, %s," % (part(ns.classes, "classes", len(ns.classes)),
                                 part(ns.values, "values", len(ns.values))))
-            w.line("capi_capsule_items};")
+            w.line("%s};" % ("capi_capsule_items" if capsules else "nullptr"))
         w.line("return pygen::build_namespace(ns);")
     w.line("}")
 

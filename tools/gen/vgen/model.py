@@ -348,6 +348,7 @@ class Namespace:
         self.enums = []
         self.classes = []
         self.values = []
+        self.capsules = True  # False: the classes publish no capsule
 
 
 class FileDesc:
@@ -564,6 +565,10 @@ class Model:
                 if len(field.words) != 2:
                     _fail(field, "submodule takes an attribute name and an init function")
                 ns.submodules.append((field.words[0], field.words[1], field))
+            elif field.key == "capsules":
+                if field.words != ["none"]:
+                    _fail(field, "namespace %s: 'capsules' takes only 'none'" % ns.name)
+                ns.capsules = False
             elif field.key in ("add_types", "ready", "enums", "classes", "values"):
                 getattr(ns, field.key).extend((word, field) for word in field.words)
             else:

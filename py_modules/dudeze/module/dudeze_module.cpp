@@ -1,0 +1,64 @@
+// velmora.dudeze: the presentation module. Its entry point takes the drawing
+// module's converters from its capsules, makes sure the runtime module is
+// loaded in a compatible version, joins the CLR under the presentation
+// interop assembly, builds the module tree through the generated root
+// namespace init (idl/presentation/dudeze.vidl) and adds the runtime
+// namespace _tessfold and the version attributes.
+#include <Python.h>
+
+#include "drawing_capsules.h"
+#include "gen_dudeze.h"
+#include "py_clr_host_init.h"
+#include "py_descriptors.h"
+#include "py_identifiers.h"
+#include "py_import_faults.h"
+#include "py_interop_namespace.h"
+#include "py_module_init.h"
+#include "py_module_protocol.h"
+
+namespace {
+
+constexpr const char kModuleName[] = "velmora.dudeze";
+constexpr const char kAssemblyName[] = "WrpInterop.Velmora.Dudeze";
+// The runtime module's version this module is built against.
+constexpr int32_t RefVer_kelvane_15FC0AB4[4] = {22, 9, 0, 0};
+
+PyObject* fail(PyObject* module, int code) { return module_init::fail(kModuleName, module, code); }
+
+// A step no outside input can fail, with its injected fault.
+bool faulted(int code) { return module_init::injected_fault(code, kModuleName); }
+
+PyObject* create_module() {
+    if (fn_intern_identifiers() < 0) return nullptr;
+    // The runtime's own types are named after this module before any of
+    // them is readied.
+    PyShVersionType_SetModuleName(kModuleName);
+    if (PyShDescr_SetModuleName(kModuleName) < 0) return nullptr;
+    if (wrpPye_name_interop_types(kModuleName) < 0) return nullptr;
+
+    if (wrpPyl_ciap_148E3D00_dudeze() < 0) return fail(nullptr, -1009);
+
+    PyObject* runtime = PyShImport_ImportRefModule(kModuleName, "velmora.kelvane", RefVer_kelvane_15FC0AB4);
+    if (!runtime) return fail(nullptr, -1008);
+    Py_DECREF(runtime);  // it stays in the interpreter's module table
+
+    if (initialize_clr_host(kAssemblyName, false, "velmora") < 0) return fail(nullptr, -1007);
+
+    PyObject* module = wrpPy_mlit_148E3D00_dudeze();
+    if (!module) return fail(nullptr, -1006);
+    if (faulted(-1005) || !wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
+    if (faulted(-1004) || PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0)
+        return fail(module, -1004);
+    if (faulted(-1001) || module_init::add_version(module, "VERSION", 22, 10, "22.10.0.0") < 0)
+        return fail(module, -1001);
+    if (faulted(-1019) || module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
+        return fail(module, -1019);
+    return module;
+}
+
+}  // namespace
+
+// The module's only exported symbol.
+extern "C" __attribute__((visibility("default"))) PyObject* PyInit_dudeze() noexcept {
+    return module_init::guard(kModuleName, create_module);
+}
