@@ -7,6 +7,7 @@
 #include "py_errors.h"
 #include "py_identifiers.h"
 #include "py_module_init.h"
+#include "py_module_protocol.h"
 
 namespace kelvane {
 
@@ -84,7 +85,7 @@ int fail_with(const char* text) {
 // they fail.
 int arrange_shutdown(PyObject* module) {
     PyTypeObject* type = &PyShFinalizeTriggerType;
-    if (PyType_Ready(type) < 0) {
+    if (PyShType_Ready(type) < 0) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return -1;
     }

@@ -25,7 +25,7 @@ PyObject* raise_needs_a_type(const char* name, PyObject* type_arg) {
 }
 
 bool ensure_ready(PyTypeObject* type) {
-    return (type->tp_flags & Py_TPFLAGS_READY) || PyType_Ready(type) == 0;
+    return (type->tp_flags & Py_TPFLAGS_READY) || PyShType_Ready(type) == 0;
 }
 
 // ------------------------------------------------------------------ _FieldDescrType

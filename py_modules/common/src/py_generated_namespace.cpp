@@ -83,7 +83,7 @@ private:
     }
 
     bool ready_type(PyTypeObject* type) {
-        return (!injected_fault(-1015, type->tp_name) && PyType_Ready(type) == 0) ||
+        return (!injected_fault(-1015, type->tp_name) && PyShType_Ready(type) == 0) ||
                fail_type(-1015, type->tp_name);
     }
 

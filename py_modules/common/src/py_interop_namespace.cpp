@@ -10,6 +10,7 @@
 #include "py_idisposable_wrapper.h"
 #include "py_ilist_conv.h"
 #include "py_interop_wrapper_base.h"
+#include "py_module_protocol.h"
 #include "py_iter_wrappers.h"
 #include "py_module_init.h"
 #include "py_stream_wrappers.h"
@@ -109,7 +110,7 @@ void set_name(PyTypeObject* type, const std::string& full_name) {
 bool add_type(PyObject* module, const InteropType& entry, const std::string& full_name) {
     PyTypeObject* type = entry.type;
     set_name(type, full_name);
-    if (PyType_Ready(type) < 0) {
+    if (PyShType_Ready(type) < 0) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "py_interop_wrapper_base.h"
 
+#include "py_module_protocol.h"
 #include "py_types_map.h"
 
 PyTypeObject fn_interop_wrapper_type(const char* short_name, newfunc tp_new, richcmpfunc tp_richcompare,
@@ -18,7 +19,7 @@ PyTypeObject fn_interop_wrapper_type(const char* short_name, newfunc tp_new, ric
 
 int fn_interop_type_ready(PyTypeObject* type) {
     if (type->tp_flags & Py_TPFLAGS_READY) return 0;
-    return PyType_Ready(type);
+    return PyShType_Ready(type);
 }
 
 PyObject* fn_interop_wrap_handle(void* handle, PyTypeObject* type) {

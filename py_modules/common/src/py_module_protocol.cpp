@@ -106,7 +106,7 @@ PyTypeObject make_version_type() {
 
 int ready_version_type() {
     if (PyShModuleVersionType.tp_flags & Py_TPFLAGS_READY) return 0;
-    return PyType_Ready(&PyShModuleVersionType);
+    return PyShType_Ready(&PyShModuleVersionType);
 }
 
 // A version object of any velmora module: every module carries its own copy
@@ -239,8 +239,23 @@ PyObject* PyShImport_ImportType(const char* module_name, PyObject* attribute_nam
     return attribute;
 }
 
+int PyShType_Ready(PyTypeObject* type) {
+    if (PyType_Ready(type) == 0) return 0;
+#if PY_VERSION_HEX < 0x030A0000
+    PyObject *error_type, *error_value, *error_traceback;
+    PyErr_Fetch(&error_type, &error_value, &error_traceback);
+    for (PyTypeObject* t = type; t && !(t->tp_flags & Py_TPFLAGS_READY); t = t->tp_base) {
+        Py_CLEAR(t->tp_dict);
+        Py_CLEAR(t->tp_mro);
+        Py_CLEAR(t->tp_bases);
+    }
+    PyErr_Restore(error_type, error_value, error_traceback);
+#endif
+    return -1;
+}
+
 int PyShModule_AddType(PyObject* module, PyTypeObject* type, const char* name) {
-    if (PyType_Ready(type) < 0) {
+    if (PyShType_Ready(type) < 0) {
         PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
         return -1;
     }

@@ -49,6 +49,14 @@ PyObject* PyShImport_ImportType(const char* module_name, PyObject* attribute_nam
 // ImportError (-1015 readying, -1014 adding).
 int PyShModule_AddType(PyObject* module, PyTypeObject* type, const char* name);
 
+// PyType_Ready that a later call can retry. Before CPython 3.10 a readying
+// that fails midway (an allocation) leaves the type, and a base it readied
+// on demand, with a dictionary but no MRO: every later readying of it or of a
+// subclass then fails ("Cannot extend an incomplete type"), so a module whose
+// import failed once could never be imported again. The half-made state is
+// dropped on failure; the error stays set.
+int PyShType_Ready(PyTypeObject* type);
+
 // The type has a sequence or mapping length slot.
 bool PyShlObject_HasLength(PyObject* obj);
 // The type has an iterator slot, or the object is a sequence.

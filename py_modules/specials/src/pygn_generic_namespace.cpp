@@ -5,6 +5,7 @@
 #include "py_ilist_conv.h"
 #include "py_iter_wrappers.h"
 #include "py_module_init.h"
+#include "py_module_protocol.h"
 #include "py_types_map.h"
 
 namespace pygn {
@@ -12,7 +13,7 @@ namespace pygn {
 namespace {
 
 bool ready(PyTypeObject* type) {
-    if (PyType_Ready(type) == 0) return true;
+    if (PyShType_Ready(type) == 0) return true;
     PyShlErr_TypeInitializationInternalError(-1015, type->tp_name);
     return false;
 }

@@ -1,0 +1,106 @@
+"""One run of the allocation-failure sweep (test_alloc_failures.py):
+
+    alloc_sweep_child.py START STOP
+
+makes the allocations START to STOP-1 (counted from here; STOP 0: every one
+from START on) fail while importing the modules and making representative
+calls, each step on its own so that later steps run after a failed one. Prints
+one JSON line: the outcome of each step and the faults (SystemError, an error
+escaping as anything but an Exception)."""
+import json
+import sys
+
+import _testcapi
+
+# What the steps need of the standard library and the package's Python
+# modules, loaded before the hook: the interpreter's own compiler does not
+# survive every failed allocation.
+import enum  # noqa: F401
+import weakref  # noqa: F401
+import ctypes  # noqa: F401
+import velmora.strandel  # noqa: F401
+
+
+def _steps():
+    def imports():
+        import velmora.kelvane  # noqa: F401
+        import velmora.mirotal  # noqa: F401
+
+    def mirotal():
+        import velmora.mirotal
+        return velmora.mirotal
+
+    def values():
+        m = mirotal()
+        c = m.Color.from_argb(1, 2, 3, 4)
+        return [c.r, m.Point(1, 2) == m.Point(1, 2), m.RectangleF(1, 2, 3, 4).contains(2.0, 3.0)]
+
+    def pen():
+        m = mirotal()
+        p = m.Pen(m.Color.red, 2.0)
+        p.width = 3.0
+        return [p.width, p.color, m.Pens.blue]
+
+    def path():
+        m = mirotal()
+        g = m.drawing2d.GraphicsPath()
+        g.add_line(0, 0, 10, 10)
+        pts = g.path_points
+        return [g.point_count, pts[0:1], list(pts), len(pts)]
+
+    def matrix():
+        m = mirotal()
+        x = m.drawing2d.Matrix()
+        x.rotate(30.0)
+        return [x.elements[1:3], x.is_identity]
+
+    def disposal():
+        m = mirotal()
+        with m.SolidBrush(m.Color.from_argb(1, 2, 3, 4)) as brush:
+            return [brush.color]
+
+    def errors():
+        m = mirotal()
+        out = []
+        for bad in (lambda: m.Pen(None), lambda: m.Color.from_argb(2 ** 40),
+                    lambda: m.drawing2d.Matrix().rotate("x")):
+            try:
+                bad()
+            except (TypeError, ValueError, OverflowError, RuntimeError) as e:
+                out.append(type(e).__name__)
+        return out
+
+    return [imports, values, pen, path, matrix, disposal, errors]
+
+
+def main():
+    start, stop = int(sys.argv[1]), int(sys.argv[2])
+    outcomes, faults = [], []
+    steps = _steps()
+    _testcapi.set_nomemory(start, stop)
+    for step in steps:
+        try:
+            step()
+            outcomes.append("ok")
+        except SystemError as e:
+            outcomes.append("SystemError")
+            faults.append("%s: SystemError: %s" % (step.__name__, e))
+        except Exception as e:
+            outcomes.append(type(e).__name__)
+        except BaseException as e:
+            outcomes.append(type(e).__name__)
+            faults.append("%s: %s escaped" % (step.__name__, type(e).__name__))
+    _testcapi.remove_mem_hooks()
+    # A clean rerun: the state a failed attempt left works.
+    for step in steps:
+        try:
+            step()
+        except MemoryError:
+            pass
+        except Exception as e:
+            faults.append("%s after the failure: %s: %s" % (step.__name__, type(e).__name__, e))
+    print(json.dumps({"outcomes": outcomes, "faults": faults}))
+
+
+if __name__ == "__main__":
+    main()
