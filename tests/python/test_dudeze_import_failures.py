@@ -1,8 +1,13 @@
 """The failure codes of the import of velmora.dudeze, each in a fresh
 interpreter: the child reports the chain of errors of a first import and the
-outcome of a second one in the same process, which runs every step again."""
+outcome of a second one in the same process, which runs every step again.
+Steps that no outside input can fail are failed by making one call of the
+interpreter's C API fail (ext_faults/fault_inject.c, preloaded in the child
+and armed once the drawing module is imported, so that it strikes a call of
+this module's import only)."""
 import json
 import os
+import types
 import unittest
 
 import velmora_support
@@ -48,8 +53,43 @@ def module_error(code, *names):
     return "Module initialization internal error (%d) <%s>" % (code, ",".join(names))
 
 
-def injected(code, name):
-    return ["RuntimeError", "injected import fault (%d) <%s>" % (code, name)]
+FAULT_LIBRARY = velmora_support.fault_library()
+
+
+def injected(spec):
+    """The error the fault library raises for spec "<call>:<name>[:<n>]"."""
+    call, name = spec.split(":")[:2]
+    return ["RuntimeError", "injected failure of %s %s" % (call, name)]
+
+
+def strike(case, spec):
+    """The environment and the child's preparation that make the call spec
+    names fail once during the import of this module."""
+    case.assertIsNotNone(FAULT_LIBRARY, "libvelmora_fault_inject.so is not built")
+    prepare = ("import ctypes, velmora.mirotal\n"
+               "ctypes.CDLL(None).velmora_fault_arm(%r)" % spec.encode())
+    return velmora_support.fault_preload_env(FAULT_LIBRARY), prepare
+
+
+def marking_order(module):
+    """The classes of a namespace in the order its import marks them: every
+    sub-namespace's (in the order they are added) before the namespace's own
+    (in the order they are added)."""
+    order = []
+    for value in list(vars(module).values()):
+        if isinstance(value, types.ModuleType) and value.__name__.startswith(module.__name__ + ".") \
+                and not value.__name__.endswith("._tessfold"):
+            order += marking_order(value)
+    return order + [value for value in vars(module).values()
+                    if isinstance(value, type) and value.__module__ == module.__name__]
+
+
+def nth_marked(key, full_name):
+    """The spec failing the store of attribute key into the class full_name
+    (the n-th store of key of the import): "setitem:<key>:<n>"."""
+    import velmora.dudeze
+    marked = ["%s.%s" % (cls.__module__, cls.__name__) for cls in marking_order(velmora.dudeze) if key in vars(cls)]
+    return "setitem:%s:%d" % (key, marked.index(full_name) + 1)
 
 
 def missing_method(shim, method):
@@ -83,10 +123,6 @@ class FailureTestCase(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
-
-
-def inject(*faults):
-    return {"VELMORA_INJECT_IMPORT_FAULTS": ",".join("%d@%s" % fault for fault in faults)}
 
 
 PRINTER_SETTINGS = "velmora.mirotal.printing._C_APIT_PrinterSettings"
@@ -160,20 +196,29 @@ class EntryFailureTest(FailureTestCase):
 
     def test_steps_after_the_root_namespace(self):
         after = "result['names'] = [k for k in vars(m) if not k.startswith('__')][-4:]"
-        for code in (-1005, -1004, -1001, -1019):
-            with self.subTest(code):
-                result = run_child(self, inject((code, "velmora.dudeze")), after=after)
-                assert_chain(self, result, [["ImportError", import_error(code)], injected(code, "velmora.dudeze")])
+        cases = [
+            (-1005, "create:velmora.dudeze._tessfold", [["ImportError", module_error(-1003, MODULE + "._tessfold")]]),
+            (-1004, "add:_ModuleVersionType",
+             [["ImportError", type_error(-1014, MODULE, MODULE + "._ModuleVersionType")]]),
+            (-1001, "add:VERSION", []),
+            (-1019, "add:_BACKWARD_COMPATIBILITY_THRESHOLD", []),
+        ]
+        for code, spec, chain in cases:
+            with self.subTest(code, spec=spec):
+                env, prepare = strike(self, spec)
+                result = run_child(self, env, prepare=prepare, after=after)
+                assert_chain(self, result, [["ImportError", import_error(code)]] + chain + [injected(spec)])
                 # A second import builds the module afresh and completes it.
                 self.assertIsNone(result["again"])
                 self.assertEqual(result["names"], ["_tessfold", "_ModuleVersionType", "VERSION",
                                                    "_BACKWARD_COMPATIBILITY_THRESHOLD"])
 
     def test_root_module_cannot_be_created(self):
-        result = run_child(self, inject((-1003, "velmora.dudeze")))
+        env, prepare = strike(self, "create:velmora.dudeze")
+        result = run_child(self, env, prepare=prepare)
         assert_chain(self, result, [["ImportError", import_error(-1006)],
                                     ["ImportError", module_error(-1003, "velmora.dudeze")],
-                                    injected(-1003, "velmora.dudeze")])
+                                    injected("create:velmora.dudeze")])
         self.assertIsNone(result["again"])
 
 
@@ -181,8 +226,8 @@ class EntryFailureTest(FailureTestCase):
 class RootFailureTest(FailureTestCase):
     """Failures of the root namespace's stages, beneath code -1006."""
 
-    def assert_root_failure(self, env, chain, again=None, after="pass"):
-        result = run_child(self, env, after=after)
+    def assert_root_failure(self, env, chain, again=None, after="pass", prepare=""):
+        result = run_child(self, env, prepare=prepare, after=after)
         assert_chain(self, result, [["ImportError", import_error(-1006)]] + chain)
         self.assertEqual(result["again"], again)
         return result
@@ -190,25 +235,31 @@ class RootFailureTest(FailureTestCase):
     def test_a_stage_fails(self):
         root = "velmora.dudeze"
         cases = [
-            ((-1002, "velmora.dudeze.dudezehow"), [["ImportError", module_error(-1002, root, root + ".dudezehow")]]),
-            ((-1015, "velmora.dudeze.theme.IThemeable"), [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
-            ((-1015, "velmora.dudeze.AdjustValue"), [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
-            ((-1013, "velmora.dudeze.ZoomLayout"), [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
-            ((-1014, "velmora.dudeze.LoadFormat"), [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
-            ((-1017, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1017, root + ".Presentation")]]),
-            ((-1018, "velmora.dudeze.Presentation"), [["ImportError", type_error(-1018, root + ".Presentation")]]),
-            ((-1016, "velmora.dudeze.PptException"), [["ImportError", type_error(-1016, root + ".PptException")]]),
-            ((-1014, "velmora.dudeze.ZoomObject"), [["ImportError", type_error(-1014, root, root + ".ZoomObject")]]),
-            ((-1020, "last_vieved_slide"),
+            ("add:dudezehow", [["ImportError", module_error(-1002, root, root + ".dudezehow")]]),
+            ("ready:velmora.dudeze.theme.IThemeable",
+             [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
+            ("ready:velmora.dudeze.AdjustValue", [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
+            # The enumeration's name, made into a str to build it.
+            ("unicode:ZoomLayout", [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
+            ("add:LoadFormat", [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
+            (nth_marked("_additional_interfaces", root + ".Presentation"),
+             [["ImportError", type_error(-1017, root + ".Presentation")]]),
+            (nth_marked("_implicit_interfaces", root + ".Presentation"),
+             [["ImportError", type_error(-1018, root + ".Presentation")]]),
+            (nth_marked("_velmora_clr_host", root + ".PptException"),
+             [["ImportError", type_error(-1016, root + ".PptException")]]),
+            ("add:ZoomObject", [["ImportError", type_error(-1014, root, root + ".ZoomObject")]]),
+            ("setitemstring:last_vieved_slide",
              [["ImportError", type_error(-1020, root + ".Hyperlink", "last_vieved_slide")]]),
             # A sub-namespace's own error stands, with no code of the root's.
-            ((-1003, "velmora.dudeze.theme"), [["ImportError", module_error(-1003, root + ".theme")]]),
+            ("create:velmora.dudeze.theme", [["ImportError", module_error(-1003, root + ".theme")]]),
         ]
-        for fault, chain in cases:
-            with self.subTest(fault):
-                # The fault hits once: a second import in the process builds
-                # the whole module.
-                self.assert_root_failure(inject(fault), chain + [injected(*fault)],
+        for spec, chain in cases:
+            with self.subTest(spec):
+                # The fault strikes once: a second import in the process
+                # builds the whole module.
+                env, prepare = strike(self, spec)
+                self.assert_root_failure(env, chain + [injected(spec)], prepare=prepare,
                                          after="result['n'] = len(vars(m))")
 
     def test_an_enumeration_whose_host_cannot_bind(self):

@@ -3,7 +3,6 @@ call of the interpreter's C API fail (ext_faults/fault_inject.c, preloaded in
 a child interpreter per case): the ImportError chain, innermost the injected
 error, and a later import that succeeds."""
 import concurrent.futures
-import glob
 import json
 import os
 import sys
@@ -14,15 +13,7 @@ import velmora_support
 SUPPORT_DIR = os.path.dirname(os.path.abspath(velmora_support.__file__))
 
 
-def _fault_library():
-    for entry in sys.path + os.environ.get("PYTHONPATH", "").split(os.pathsep):
-        found = glob.glob(os.path.join(entry, "libvelmora_fault_inject.so"))
-        if found:
-            return found[0]
-    return None
-
-
-FAULT_LIBRARY = _fault_library()
+FAULT_LIBRARY = velmora_support.fault_library()
 
 CHILD = r'''
 import ctypes, json, sys
@@ -123,7 +114,7 @@ CASES = [
 
 def run_case(case):
     spec, module, after_runtime, _ = case
-    env = {"LD_PRELOAD": " ".join(filter(None, [os.environ.get("LD_PRELOAD"), FAULT_LIBRARY]))}
+    env = velmora_support.fault_preload_env(FAULT_LIBRARY)
     if not after_runtime:
         env["VELMORA_FAULT_INJECT"] = spec
     process = velmora_support.run_python(

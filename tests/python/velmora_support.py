@@ -121,6 +121,22 @@ def run_python(code, env=None, unset=(), timeout=120):
                           timeout=timeout)
 
 
+def fault_library():
+    """The path of libvelmora_fault_inject.so (ext_faults/, beside the test
+    modules on the path), or None when it is not built."""
+    for entry in sys.path + os.environ.get("PYTHONPATH", "").split(os.pathsep):
+        found = os.path.join(entry, "libvelmora_fault_inject.so")
+        if entry and os.path.isfile(found):
+            return found
+    return None
+
+
+def fault_preload_env(library):
+    """The environment that preloads the fault library in a child, after what
+    is preloaded already (the sanitizer runtime)."""
+    return {"LD_PRELOAD": " ".join(filter(None, [os.environ.get("LD_PRELOAD"), library]))}
+
+
 def bound_in_fresh_interpreter(code, assembly, shims):
     """Runs code in a fresh interpreter (a host class binds once per process)
     and returns {shim class: [its methods bound for `assembly`, in binding

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "py_errors.h"
-#include "py_import_faults.h"
 #include "py_module_init.h"
 #include "py_module_protocol.h"
 #include "py_types_map.h"
@@ -12,8 +11,6 @@
 namespace pygen {
 
 namespace {
-
-using module_init::injected_fault;
 
 // The interface-marker setters take their types as variadic arguments: a
 // fixed number is passed, of which the setter reads `count`.
@@ -35,7 +32,7 @@ public:
     explicit NamespaceBuilder(const Namespace& ns) : m_ns(ns), m_name(ns.definition->m_name) {}
 
     PyObject* build() {
-        m_module = injected_fault(-1003, m_name) ? nullptr : PyModule_Create2(m_ns.definition, 1013);
+        m_module = PyModule_Create2(m_ns.definition, 1013);
         if (!m_module) return fail_module(-1003);
         if (!add_types() || !add_submodules() || !ready() || !add_enums() || !add_classes() || !add_values()) {
             Py_CLEAR(m_module);
@@ -73,8 +70,7 @@ private:
                 PyErr_Clear();
                 sub_name = m_ns.submodules[i].attribute;
             }
-            const bool added = !injected_fault(-1002, sub_name) &&
-                               module_init::add_ref(m_module, m_ns.submodules[i].attribute, sub) == 0;
+            const bool added = module_init::add_ref(m_module, m_ns.submodules[i].attribute, sub) == 0;
             if (!added) PyShlErr_ModuleInitializationInternalError(-1002, m_name, sub_name);
             Py_DECREF(sub);
             if (!added) return false;
@@ -83,8 +79,7 @@ private:
     }
 
     bool ready_type(PyTypeObject* type) {
-        return (!injected_fault(-1015, type->tp_name) && PyShType_Ready(type) == 0) ||
-               fail_type(-1015, type->tp_name);
+        return PyShType_Ready(type) == 0 || fail_type(-1015, type->tp_name);
     }
 
     bool ready() {
@@ -100,12 +95,8 @@ private:
     bool add_enums() {
         for (int i = 0; i < m_ns.enum_count; ++i) {
             const NsEnum& e = m_ns.enums[i];
-            PyObject* type = injected_fault(-1013, e.full_name) ? nullptr : e.build();
+            PyObject* type = e.build();
             if (!type) return fail_type(-1013, e.full_name);
-            if (injected_fault(-1014, e.full_name)) {
-                Py_DECREF(type);
-                return fail_type(-1014, m_name, e.full_name);
-            }
             if (module_init::add_new(m_module, e.name, type) < 0) return fail_type(-1014, m_name, e.full_name);
         }
         return true;
@@ -130,23 +121,19 @@ private:
             PyTypeObject* type = c.type;
             if (fn_register_py_wrapper_type(c.registry_key, type) < 0) return fail_type(-1016, type->tp_name);
             if (c.additional_count != kAbsentMarkers &&
-                (injected_fault(-1017, type->tp_name) ||
-                 !set_markers(fn_set_additional_ifcs_markattr, type, c.additional, c.additional_count)))
+                !set_markers(fn_set_additional_ifcs_markattr, type, c.additional, c.additional_count))
                 return fail_type(-1017, type->tp_name);
             if (c.implicit_count != kAbsentMarkers &&
-                (injected_fault(-1018, type->tp_name) ||
-                 !set_markers(fn_set_implicit_ifcs_markattr, type, c.implicit, c.implicit_count)))
+                !set_markers(fn_set_implicit_ifcs_markattr, type, c.implicit, c.implicit_count))
                 return fail_type(-1018, type->tp_name);
-            const bool marked = !injected_fault(-1016, type->tp_name) &&
-                                (c.host_marker == HandleKind::structure ? fn_set_stc_type_host_markattr(type)
-                                                                        : fn_set_obj_type_host_markattr(type));
+            const bool marked = c.host_marker == HandleKind::structure ? fn_set_stc_type_host_markattr(type)
+                                                                       : fn_set_obj_type_host_markattr(type);
             if (!marked) return fail_type(-1016, type->tp_name);
             if (c.outer) {
                 if (PyDict_SetItemString(c.outer->tp_dict, c.attribute, reinterpret_cast<PyObject*>(type)) < 0)
                     return fail_type(-1014, c.outer->tp_name, type->tp_name);
                 PyType_Modified(c.outer);
-            } else if (injected_fault(-1014, type->tp_name) ||
-                       module_init::add_ref(m_module, c.attribute, reinterpret_cast<PyObject*>(type)) < 0) {
+            } else if (module_init::add_ref(m_module, c.attribute, reinterpret_cast<PyObject*>(type)) < 0) {
                 return fail_type(-1014, m_name, type->tp_name);
             }
             if (c.installer && c.installer() < 0) return false;

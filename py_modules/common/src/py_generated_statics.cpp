@@ -3,7 +3,6 @@
 
 #include "py_descriptors.h"
 #include "py_errors.h"
-#include "py_import_faults.h"
 
 namespace pygen {
 
@@ -11,8 +10,7 @@ namespace pygen {
 // attribute cache is invalidated after every write.
 int install_static_fields(PyTypeObject* type, PyGetSetDef* rows) {
     for (PyGetSetDef* row = rows; row->name; ++row) {
-        PyObject* descriptor =
-            module_init::injected_fault(-1020, row->name) ? nullptr : PyShDescr_NewStaticField(type, row);
+        PyObject* descriptor = PyShDescr_NewStaticField(type, row);
         if (!descriptor || PyDict_SetItemString(type->tp_dict, row->name, descriptor) < 0) {
             Py_XDECREF(descriptor);
             PyType_Modified(type);

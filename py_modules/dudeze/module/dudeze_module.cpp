@@ -11,7 +11,6 @@
 #include "py_clr_host_init.h"
 #include "py_descriptors.h"
 #include "py_identifiers.h"
-#include "py_import_faults.h"
 #include "py_interop_namespace.h"
 #include "py_module_init.h"
 #include "py_module_protocol.h"
@@ -24,9 +23,6 @@ constexpr const char kAssemblyName[] = "WrpInterop.Velmora.Dudeze";
 constexpr int32_t RefVer_kelvane_15FC0AB4[4] = {22, 9, 0, 0};
 
 PyObject* fail(PyObject* module, int code) { return module_init::fail(kModuleName, module, code); }
-
-// A step no outside input can fail, with its injected fault.
-bool faulted(int code) { return module_init::injected_fault(code, kModuleName); }
 
 PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
@@ -46,12 +42,12 @@ PyObject* create_module() {
 
     PyObject* module = wrpPy_mlit_148E3D00_dudeze();
     if (!module) return fail(nullptr, -1006);
-    if (faulted(-1005) || !wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
-    if (faulted(-1004) || PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0)
+    if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
+    if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0)
         return fail(module, -1004);
-    if (faulted(-1001) || module_init::add_version(module, "VERSION", 22, 10, "22.10.0.0") < 0)
+    if (module_init::add_version(module, "VERSION", 22, 10, "22.10.0.0") < 0)
         return fail(module, -1001);
-    if (faulted(-1019) || module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
+    if (module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
         return fail(module, -1019);
     return module;
 }

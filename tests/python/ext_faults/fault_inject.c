@@ -9,6 +9,7 @@
  *   setitem       PyDict_SetItem with a str key, by key
  *   setitemstring PyDict_SetItemString, by key
  *   capsule       PyCapsule_New, by capsule name
+ *   unicode       PyUnicode_FromString, by the string it is given
  *
  * A "+" after <call> lets it strike calls the interpreter makes inside
  * another hooked call too (a dictionary store inside PyType_Ready).
@@ -131,4 +132,13 @@ PyObject* PyCapsule_New(void* pointer, const char* name, PyCapsule_Destructor de
     PyObject* capsule = real_PyCapsule_New(pointer, name, destructor);
     --depth;
     return capsule;
+}
+
+PyObject* PyUnicode_FromString(const char* text) {
+    REAL(PyUnicode_FromString);
+    if (strike("unicode", text)) return NULL;
+    ++depth;
+    PyObject* string = real_PyUnicode_FromString(text);
+    --depth;
+    return string;
 }
