@@ -3,7 +3,9 @@
 
 #include <new>
 
+#include "py_descriptors.h"
 #include "py_errors.h"
+#include "py_interop_namespace.h"
 #include "py_module_protocol.h"
 
 namespace module_init {
@@ -50,6 +52,23 @@ int add_new(PyObject* module, const char* name, PyObject* value) {
 
 int add_version(PyObject* module, const char* name, int32_t major, int32_t minor, const char* text) {
     return add_new(module, name, PyShVersionAttr_Create(major, minor, 0, 0, text));
+}
+
+int name_runtime_types(const char* module_name) {
+    PyShVersionType_SetModuleName(module_name);
+    if (PyShDescr_SetModuleName(module_name) < 0) return -1;
+    return wrpPye_name_interop_types(module_name);
+}
+
+PyObject* add_module_tail(const char* module_name, PyObject* module, Version version, Version threshold) {
+    if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module_name, module, -1005);
+    if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0)
+        return fail(module_name, module, -1004);
+    if (add_version(module, "VERSION", version.major, version.minor, version.text) < 0)
+        return fail(module_name, module, -1001);
+    if (add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", threshold.major, threshold.minor, threshold.text) < 0)
+        return fail(module_name, module, -1019);
+    return module;
 }
 
 }  // namespace module_init

@@ -31,4 +31,21 @@ int add_new(PyObject* module, const char* name, PyObject* value);
 // the error set.
 int add_version(PyObject* module, const char* name, int32_t major, int32_t minor, const char* text);
 
+// A version major.minor.0.0 with its text, for the module's own attributes.
+struct Version {
+    int32_t major, minor;
+    const char* text;
+};
+
+// Names the runtime's own types (version type, descriptors, interop
+// wrappers) after the module, before any of them is readied: 0, or -1 with
+// the error set.
+int name_runtime_types(const char* module_name);
+
+// The last steps of a drawing or presentation module: the `_tessfold`
+// namespace (-1005), `_ModuleVersionType` (-1004), VERSION (-1001) and
+// _BACKWARD_COMPATIBILITY_THRESHOLD (-1019). The module, or NULL after
+// fail() with the step's code.
+PyObject* add_module_tail(const char* module_name, PyObject* module, Version version, Version threshold);
+
 }  // namespace module_init

@@ -9,9 +9,7 @@
 #include "drawing_capsules.h"
 #include "gen_dudeze.h"
 #include "py_clr_host_init.h"
-#include "py_descriptors.h"
 #include "py_identifiers.h"
-#include "py_interop_namespace.h"
 #include "py_module_init.h"
 #include "py_module_protocol.h"
 
@@ -28,9 +26,7 @@ PyObject* create_module() {
     if (fn_intern_identifiers() < 0) return nullptr;
     // The runtime's own types are named after this module before any of
     // them is readied.
-    PyShVersionType_SetModuleName(kModuleName);
-    if (PyShDescr_SetModuleName(kModuleName) < 0) return nullptr;
-    if (wrpPye_name_interop_types(kModuleName) < 0) return nullptr;
+    if (module_init::name_runtime_types(kModuleName) < 0) return nullptr;
 
     if (wrpPyl_ciap_148E3D00_dudeze() < 0) return fail(nullptr, -1009);
 
@@ -42,14 +38,7 @@ PyObject* create_module() {
 
     PyObject* module = wrpPy_mlit_148E3D00_dudeze();
     if (!module) return fail(nullptr, -1006);
-    if (!wrpPye_mlit_FFFFFFFF_common_wrappers(module)) return fail(module, -1005);
-    if (PyShModule_AddType(module, &PyShModuleVersionType, "_ModuleVersionType") < 0)
-        return fail(module, -1004);
-    if (module_init::add_version(module, "VERSION", 22, 10, "22.10.0.0") < 0)
-        return fail(module, -1001);
-    if (module_init::add_version(module, "_BACKWARD_COMPATIBILITY_THRESHOLD", 22, 6, "22.6.0.0") < 0)
-        return fail(module, -1019);
-    return module;
+    return module_init::add_module_tail(kModuleName, module, {22, 10, "22.10.0.0"}, {22, 6, "22.6.0.0"});
 }
 
 }  // namespace
