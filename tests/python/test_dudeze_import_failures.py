@@ -5,41 +5,15 @@ Steps that no outside input can fail are failed by making one call of the
 interpreter's C API fail (ext_faults/fault_inject.c, preloaded in the child
 and armed once the drawing module is imported, so that it strikes a call of
 this module's import only)."""
-import json
 import os
 import types
 import unittest
 
 import velmora_support
 
-SUPPORT_DIR = os.path.dirname(os.path.abspath(velmora_support.__file__))
 MODULE = "velmora.dudeze"
 ASSEMBLY = "WrpInterop.Velmora.Dudeze"
 MISSING = -2146233069  # COR_E_MISSINGMETHOD
-
-CHILD = r'''
-import json, sys
-sys.path.insert(0, %(support)r)
-%(prepare)s
-result = {"chain": None}
-try:
-    import velmora.dudeze
-except ImportError as e:
-    chain, error = [], e
-    while error is not None:
-        chain.append([type(error).__name__, str(error), error.__context__ is error.__cause__])
-        error = error.__cause__
-    result["chain"] = chain
-%(cleanup)s
-try:
-    import velmora.dudeze as m
-    result["again"] = None
-    %(after)s
-except ImportError as e:
-    result["again"] = str(e)
-print(json.dumps(result))
-'''
-
 
 def import_error(code, module=MODULE):
     return "One or more errors occurred while loading the module '%s' (%d)" % (module, code)
@@ -98,17 +72,11 @@ def missing_method(shim, method):
 
 
 def run_child(case, env=None, prepare="", cleanup="", after="pass"):
-    process = velmora_support.run_python(
-        CHILD % {"support": SUPPORT_DIR, "prepare": prepare, "cleanup": cleanup, "after": after}, env=env)
-    case.assertEqual(process.returncode, 0, process.stderr)
-    return json.loads(process.stdout.strip().splitlines()[-1])
+    return velmora_support.import_in_child(case, MODULE, env, prepare, cleanup, after)
 
 
 def assert_chain(case, result, expected):
-    """Compares the chain's (type, text) pairs; every link is both cause and
-    context of the one above it."""
-    case.assertEqual([entry[:2] for entry in result["chain"]], expected)
-    case.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
+    velmora_support.assert_import_chain(case, result, expected)
 
 
 class FailureTestCase(unittest.TestCase):

@@ -6,7 +6,6 @@ independently of the type descriptions that build it."""
 import ctypes
 import enum
 import gc
-import json
 import os
 import sys
 import unittest
@@ -14,7 +13,6 @@ import unittest
 import velmora_support
 import velmora.mirotal as mirotal
 
-SUPPORT_DIR = os.path.dirname(os.path.abspath(velmora_support.__file__))
 ASSEMBLY = b"WrpInterop.Velmora.Mirotal"
 MISSING = -2146233069  # COR_E_MISSINGMETHOD
 DISPOSABLE = ("_IDisposableWrapper",)
@@ -475,31 +473,6 @@ class EnumerationsTest(MirotalTestCase):
         self.assertLess(mirotal.CopyPixelOperation.NO_MIRROR_BITMAP, 0)
 
 
-# The failure scenarios run in a child interpreter each.
-CHILD = r'''
-import json, sys
-sys.path.insert(0, %(support)r)
-%(prepare)s
-result = {"chain": None}
-try:
-    import velmora.mirotal
-except ImportError as e:
-    chain, error = [], e
-    while error is not None:
-        chain.append([type(error).__name__, str(error), error.__context__ is error.__cause__])
-        error = error.__cause__
-    result["chain"] = chain
-%(cleanup)s
-try:
-    import velmora.mirotal as m
-    result["again"] = None
-    %(after)s
-except ImportError as e:
-    result["again"] = str(e)
-print(json.dumps(result))
-'''
-
-
 def import_error(code):
     return "One or more errors occurred while loading the module 'velmora.mirotal' (%d)" % code
 
@@ -515,15 +488,12 @@ def missing_method(shim, method):
 
 class ImportFailureTest(unittest.TestCase):
 
+    # The failure scenarios run in a child interpreter each.
     def run_child(self, env=None, prepare="", cleanup="", after="pass"):
-        process = velmora_support.run_python(
-            CHILD % {"support": SUPPORT_DIR, "prepare": prepare, "cleanup": cleanup, "after": after}, env=env)
-        self.assertEqual(process.returncode, 0, process.stderr)
-        return json.loads(process.stdout.strip().splitlines()[-1])
+        return velmora_support.import_in_child(self, "velmora.mirotal", env, prepare, cleanup, after)
 
     def assert_chain(self, result, expected):
-        self.assertEqual([entry[:2] for entry in result["chain"]], expected)
-        self.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
+        velmora_support.assert_import_chain(self, result, expected)
 
     def test_an_enumeration_that_cannot_be_built(self):
         cases = [

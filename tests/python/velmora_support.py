@@ -277,3 +277,47 @@ class LiveHandlesTestCase(unittest.TestCase):
         if live != cls._live_handles_at_start:
             raise AssertionError("%s leaked %d .NET handle(s)"
                                  % (cls.__name__, live - cls._live_handles_at_start))
+
+
+# A child interpreter that imports `module` (after `prepare`), reports the
+# ImportError chain of a failed import, runs `cleanup`, imports it once more
+# (then runs `after`) and prints the result as JSON.
+_IMPORT_CHILD = r'''
+import json, sys
+sys.path.insert(0, %(support)r)
+%(prepare)s
+result = {"chain": None}
+try:
+    import %(module)s
+except ImportError as e:
+    chain, error = [], e
+    while error is not None:
+        chain.append([type(error).__name__, str(error), error.__context__ is error.__cause__])
+        error = error.__cause__
+    result["chain"] = chain
+%(cleanup)s
+try:
+    import %(module)s as m
+    result["again"] = None
+    %(after)s
+except ImportError as e:
+    result["again"] = str(e)
+print(json.dumps(result))
+'''
+
+
+def import_in_child(case, module, env=None, prepare="", cleanup="", after="pass"):
+    """The result of _IMPORT_CHILD: {"chain": [[type, text, cause is context], ...] or None,
+    "again": None or the second import's error, and what `after` adds}."""
+    support = os.path.dirname(os.path.abspath(__file__))
+    process = run_python(_IMPORT_CHILD % {"support": support, "module": module, "prepare": prepare,
+                                          "cleanup": cleanup, "after": after}, env=env)
+    case.assertEqual(process.returncode, 0, process.stderr)
+    return json.loads(process.stdout.strip().splitlines()[-1])
+
+
+def assert_import_chain(case, result, expected):
+    """Compares the chain's (type, text) pairs; every link is both cause and
+    context of the one above it."""
+    case.assertEqual([entry[:2] for entry in result["chain"]], expected)
+    case.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
