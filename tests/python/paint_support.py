@@ -3,7 +3,6 @@ class, .NET errors, overload-group refusals and binding failures in a fresh
 interpreter."""
 import ctypes
 import json
-import re
 
 import paint_tables
 import velmora_support as support
@@ -39,7 +38,7 @@ def model(wrapper):
     return None if text is None else json.loads(text.decode("utf-8"))
 
 
-class PaintTestCase(support.LiveHandlesTestCase):
+class PaintTestCase(support.LiveHandlesTestCase, support.DotNetAssertions):
     """Each test starts with an empty journal; the class leaves the stand-in's
     live handles as it found them."""
 
@@ -53,21 +52,6 @@ class PaintTestCase(support.LiveHandlesTestCase):
         self.standin.journal_clear()
         return methods
 
-    def assertDotNetError(self, exception_type, function, *args, **kwargs):
-        """A .NET exception of that type surfaced as the runtime's RuntimeError."""
-        with self.assertRaises(RuntimeError) as caught:
-            function(*args, **kwargs)
-        self.assertRegex(str(caught.exception), r"^Proxy error\(%s\): " % re.escape(exception_type))
-        return str(caught.exception)
-
-    def assertNoFormMatched(self, count, function, *args, **kwargs):
-        """TypeError whose one argument lists each form's text, in order."""
-        with self.assertRaises(TypeError) as caught:
-            function(*args, **kwargs)
-        texts = caught.exception.args[0]
-        self.assertIsInstance(texts, list)
-        self.assertEqual(len(texts), count, texts)
-        return texts
 
 
 def run_with_missing(missing, code):

@@ -4,7 +4,6 @@ SystemFonts, StringFormat and CharacterRange; each overload group by the
 delegate a call reaches, what .NET keeps and refuses."""
 import math
 import os
-import re
 import tempfile
 import unittest
 
@@ -31,7 +30,7 @@ def graphics():
     return Graphics.from_image(Bitmap(10, 10))
 
 
-class FontTestCase(support.LiveHandlesTestCase):
+class FontTestCase(support.LiveHandlesTestCase, support.DotNetAssertions):
 
     def setUp(self):
         self.standin = support.standin()
@@ -42,19 +41,6 @@ class FontTestCase(support.LiveHandlesTestCase):
         self.standin.journal_clear()
         return [m for m in methods if not m.startswith(("get_", "btp_"))]
 
-    def assertDotNetError(self, exception_type, function, *args, **kwargs):
-        with self.assertRaises(RuntimeError) as caught:
-            function(*args, **kwargs)
-        self.assertRegex(str(caught.exception), r"^Proxy error\(%s\): " % re.escape(exception_type))
-        return str(caught.exception)
-
-    def assertNoFormMatched(self, count, function, *args, **kwargs):
-        with self.assertRaises(TypeError) as caught:
-            function(*args, **kwargs)
-        texts = caught.exception.args[0]
-        self.assertIsInstance(texts, list)
-        self.assertEqual(len(texts), count, texts)
-        return texts
 
 
 class FontConstructionTest(FontTestCase):

@@ -33,13 +33,8 @@ def rect(r):
     return (r.x, r.y, r.width, r.height)
 
 
-class PrintingTestCase(support.LiveHandlesTestCase):
-
-    def assertDotNetError(self, exception_type, function, *args):
-        with self.assertRaises(RuntimeError) as caught:
-            function(*args)
-        self.assertTrue(str(caught.exception).startswith("Proxy error(%s): " % exception_type),
-                        str(caught.exception))
+class PrintingTestCase(support.LiveHandlesTestCase, support.DotNetAssertions):
+    """Leaves the stand-in's live handles as it found them."""
 
 
 class PrinterSettingsTest(PrintingTestCase):

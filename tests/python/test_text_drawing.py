@@ -2,7 +2,6 @@
 reaches, measured sizes against the font's metrics (DejaVu only), the
 by-reference counts of measure_string, wrapping and line limits, glyph
 pixels on the bitmap, and measure_character_ranges."""
-import re
 import unittest
 
 import velmora_support as support
@@ -26,7 +25,7 @@ def inked(bitmap, x0=0, y0=0, x1=WIDTH, y1=HEIGHT):
     return [(x, y) for y in range(y0, y1) for x in range(x0, x1) if bitmap.get_pixel(x, y).a != 0]
 
 
-class TextTestCase(support.LiveHandlesTestCase):
+class TextTestCase(support.LiveHandlesTestCase, support.DotNetAssertions):
 
     def setUp(self):
         self.standin = support.standin()
@@ -44,16 +43,6 @@ class TextTestCase(support.LiveHandlesTestCase):
         self.assertIsInstance(size, SizeF)
         return size.width, size.height
 
-    def assertDotNetError(self, exception_type, function, *args, **kwargs):
-        with self.assertRaises(RuntimeError) as caught:
-            function(*args, **kwargs)
-        self.assertRegex(str(caught.exception), r"^Proxy error\(%s\): " % re.escape(exception_type))
-
-    def assertNoFormMatched(self, count, function, *args, **kwargs):
-        with self.assertRaises(TypeError) as caught:
-            function(*args, **kwargs)
-        self.assertIsInstance(caught.exception.args[0], list)
-        self.assertEqual(len(caught.exception.args[0]), count, caught.exception.args[0])
 
 
 class MeasureStringTest(TextTestCase):

@@ -4,6 +4,7 @@ import ctypes
 import gc
 import json
 import os
+import re
 import subprocess
 import sys
 import textwrap
@@ -321,3 +322,25 @@ def assert_import_chain(case, result, expected):
     context of the one above it."""
     case.assertEqual([entry[:2] for entry in result["chain"]], expected)
     case.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
+
+
+class DotNetAssertions(object):
+    """Assertions on what a call into .NET raised (a mixin of test cases)."""
+
+    def assertDotNetError(self, exception_type, function, *args, **kwargs):
+        """A .NET exception of that type surfaced as the runtime's RuntimeError;
+        returns its text."""
+        with self.assertRaises(RuntimeError) as caught:
+            function(*args, **kwargs)
+        self.assertRegex(str(caught.exception), r"^Proxy error\(%s\): " % re.escape(exception_type))
+        return str(caught.exception)
+
+    def assertNoFormMatched(self, count, function, *args, **kwargs):
+        """TypeError whose one argument lists each form's text, in order;
+        returns the list."""
+        with self.assertRaises(TypeError) as caught:
+            function(*args, **kwargs)
+        texts = caught.exception.args[0]
+        self.assertIsInstance(texts, list)
+        self.assertEqual(len(texts), count, texts)
+        return texts
