@@ -4,7 +4,6 @@ enumeration with its name, base, registry entry, marker attributes and
 static members. The tables are the module's contract, written out
 independently of the type descriptions that build it (the failures of the
 import: test_dudeze_import_failures.py)."""
-import ctypes
 import enum
 import gc
 import sys
@@ -28,11 +27,11 @@ SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 # The sub-namespaces' attributes described so far: the types the root
-# marker sets name (in the theme namespace's order), with their markers.
-SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
-                       ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
-                       ("IThemeable", "ISlideComponent,IPresentationComponent")],
-             "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# marker sets name, with their markers.
+SUB_TYPES = {"charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# The sub-namespaces whose whole contents their own suites check
+# (test_dudeze_ns_<name>*.py).
+OWN_SUITES = {"effects", "theme"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -70,13 +69,7 @@ def marker_type(name):
 def write_object(type_name):
     """The wrapper the module's object writer makes (the type the registry
     gives the .NET type name) for a new .NET object of that type."""
-    standin = velmora_support.standin()
-    table = standin.callback(ASSEMBLY, b"SetPyStaticCallbacks")
-    groups = ctypes.cast(table, ctypes.POINTER(ctypes.c_void_p))
-    write_group = ctypes.cast(groups[1], ctypes.POINTER(ctypes.c_void_p))
-    write_tpo = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p, ctypes.c_int64)(write_group[0])
-    name = type_name.encode()
-    return write_tpo(standin.new_object(name), standin.type_key(name))
+    return velmora_support.write_object(ASSEMBLY, type_name)
 
 
 class DudezeTestCase(unittest.TestCase):
@@ -137,7 +130,8 @@ class ModuleTreeTest(DudezeTestCase):
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
-                self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+                if ns not in OWN_SUITES:
+                    self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
