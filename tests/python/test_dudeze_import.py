@@ -4,7 +4,6 @@ enumeration with its name, base, registry entry, marker attributes and
 static members. The tables are the module's contract, written out
 independently of the type descriptions that build it (the failures of the
 import: test_dudeze_import_failures.py)."""
-import ctypes
 import enum
 import gc
 import sys
@@ -70,13 +69,7 @@ def marker_type(name):
 def write_object(type_name):
     """The wrapper the module's object writer makes (the type the registry
     gives the .NET type name) for a new .NET object of that type."""
-    standin = velmora_support.standin()
-    table = standin.callback(ASSEMBLY, b"SetPyStaticCallbacks")
-    groups = ctypes.cast(table, ctypes.POINTER(ctypes.c_void_p))
-    write_group = ctypes.cast(groups[1], ctypes.POINTER(ctypes.c_void_p))
-    write_tpo = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p, ctypes.c_int64)(write_group[0])
-    name = type_name.encode()
-    return write_tpo(standin.new_object(name), standin.type_key(name))
+    return velmora_support.write_object(ASSEMBLY, type_name)
 
 
 class DudezeTestCase(unittest.TestCase):

@@ -108,6 +108,17 @@ def standin():
     return _standin
 
 
+def write_object(assembly, type_name):
+    """The wrapper that the object writer of the module bound under
+    `assembly` makes for a new .NET object of that type (the type the
+    registry gives the .NET type name); TypeError when none is registered."""
+    table = standin().callback(assembly, b"SetPyStaticCallbacks")
+    groups = ctypes.cast(table, ctypes.POINTER(ctypes.c_void_p))
+    write_group = ctypes.cast(groups[1], ctypes.POINTER(ctypes.c_void_p))
+    write_tpo = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p, ctypes.c_int64)(write_group[0])
+    name = type_name.encode()
+    return write_tpo(standin().new_object(name), standin().type_key(name))
+
 def run_python(code, env=None, unset=(), timeout=120):
     """Runs code in a fresh interpreter of the current version; returns the
     CompletedProcess with text stdout and stderr."""
