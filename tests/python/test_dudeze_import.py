@@ -32,6 +32,8 @@ SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresent
                        ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
                        ("IThemeable", "ISlideComponent,IPresentationComponent")],
              "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# Sub-namespaces whose own suites check their attributes.
+OWN_SUITES = ["mathtext"]  # test_dudeze_ns_mathtext.py
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -130,7 +132,8 @@ class ModuleTreeTest(DudezeTestCase):
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
-                self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+                if ns not in OWN_SUITES:
+                    self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
