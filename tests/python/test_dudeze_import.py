@@ -31,8 +31,10 @@ NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 # marker sets name (in the theme namespace's order), with their markers.
 SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
                        ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
-                       ("IThemeable", "ISlideComponent,IPresentationComponent")],
-             "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+                       ("IThemeable", "ISlideComponent,IPresentationComponent")]}
+# Sub-namespaces whose whole contents a suite of their own checks
+# (test_dudeze_ns_<name>.py).
+OWN_SUITES = {"charts"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -137,7 +139,8 @@ class ModuleTreeTest(DudezeTestCase):
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
-                self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+                if ns not in OWN_SUITES:
+                    self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
