@@ -45,6 +45,8 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(names, byte_order(names))
         self.assertEqual(list(ENUMS), byte_order(ENUMS))
         self.assertEqual((names.index("Format"), names.index("IUpDownBarsManager")), (38, 96))
+        sets = [r[2].split(",") for r in ROWS if r[2] != "-"]
+        self.assertTrue(all(len(set(names)) == len(names) for names in sets), "no name twice in a set")
         unmarked = [r[0] for r in ROWS if r[2] == "-"]
         self.assertEqual(len(unmarked), 27)
         self.assertEqual([n for n in unmarked if not n.startswith("I")],
@@ -101,21 +103,20 @@ class TypesTest(DudezeTestCase):
                          ["ChartPortionFormat", "BasePortionFormat", "PVIObject", "object"])
 
     def test_marker_attributes(self):
-        for name, _, markers in ROWS:
-            with self.subTest(name):
-                own = vars(getattr(charts, name))
-                self.assertIs(own["_velmora_clr_host"], None)
-                if markers == "-":
-                    self.assertNotIn("_additional_interfaces", own)
-                    self.assertNotIn("_implicit_interfaces", own)
-                else:
-                    expected = {marker_type(m) for m in markers.split(",")}
-                    self.assertEqual(len(expected), len(markers.split(",")))
-                    self.assertEqual((own["_additional_interfaces"], own["_implicit_interfaces"]),
-                                     (expected, expected))
+        # Absent sets are None here, never empty ones.
+        def marks(t):
+            own = vars(t)
+            return own.get("_additional_interfaces"), own.get("_implicit_interfaces"), own.get("_velmora_clr_host", 0)
+
+        def expected(markers):
+            names = None if markers == "-" else {marker_type(m) for m in markers.split(",")}
+            return names, names, None
+
+        self.assertEqual({name: marks(getattr(charts, name)) for name, *_ in ROWS},
+                         {name: expected(markers) for name, _, markers in ROWS})
         self.assertEqual(len(vars(charts.Chart)["_additional_interfaces"]), 10)
         self.assertIn(dudeze.theme.IThemeable, vars(charts.Chart)["_implicit_interfaces"])
-        # Sets are never read from a base.
+        # A derived class holds its own set, not its base's.
         self.assertEqual(vars(charts.DoubleChartValue)["_additional_interfaces"],
                          {charts.IBaseChartValue, charts.IDoubleChartValue, charts.ISingleCellChartValue})
 
