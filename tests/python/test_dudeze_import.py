@@ -27,11 +27,12 @@ SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 # The sub-namespaces' attributes described so far: the types the root
-# marker sets name, with their markers.
-SUB_TYPES = {"charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# marker sets name, with their markers, in the sub-namespaces no suite of
+# their own checks.
+SUB_TYPES = {}
 # The sub-namespaces whose whole contents their own suites check
 # (test_dudeze_ns_<name>*.py).
-OWN_SUITES = {"effects", "mathtext", "theme"}
+OWN_SUITES = {"charts", "effects", "mathtext", "theme"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
