@@ -346,6 +346,25 @@ class InitFailureTest(NamespaceTestCase):
                     ["TypeError", missing_method(shim, "getsa_" + member)]])
                 self.assertEqual(result["again"], import_error(-1006))
 
+    def test_an_enumeration_value_read_fails(self):
+        # The .NET error of one member's read fails the builder; it is not
+        # folded into the enumeration.
+        name = full("smartart.OrganizationChartLayoutType")
+        shim = ENUMS["smartart.OrganizationChartLayoutType"][2]
+        prepare = ("import ctypes, os, velmora.mirotal\n"
+                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+                   "standin.velmora_standin_throw_next(b'%s', b'getsa_BothHanging', "
+                   "b'System.InvalidOperationException', b'refused')" % shim)
+        result = velmora_support.import_in_child(self, ROOT, prepare=prepare,
+                                                 after="result['member'] = int(m.smartart.%s.BOTH_HANGING)"
+                                                 % name.rsplit(".", 1)[1])
+        velmora_support.assert_import_chain(self, result, [
+            ["ImportError", import_error(-1006)],
+            ["ImportError", type_error(-1013, name)],
+            ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
+        self.assertIsNone(result["again"])
+        self.assertEqual(result["member"], int(dudeze.smartart.OrganizationChartLayoutType.BOTH_HANGING))
+
 
 if __name__ == "__main__":
     unittest.main()
