@@ -11,6 +11,7 @@ import unittest
 
 import velmora_support
 import velmora.dudeze as dudeze
+from dudeze_ns_small_tables import NAMESPACES as SMALL_NAMESPACES
 from dudeze_tables import BASES, ENUMS, ENUM_NAMES, ROWS
 
 # The drawing capsules the module imports, in their order.
@@ -130,6 +131,8 @@ class ModuleTreeTest(DudezeTestCase):
                 self.assertEqual(module.__name__, "velmora.dudeze." + ns)
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
+                if ns in SMALL_NAMESPACES:  # their contents: test_dudeze_ns_small.py
+                    continue
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
                 if ns not in OWN_SUITES:
                     self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
