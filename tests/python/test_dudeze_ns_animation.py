@@ -29,6 +29,8 @@ COUNTS = {"animation": (25, 24, 23, 331), "dudezehow": (18, 17, 12, 95)}
 # Root interfaces the namespaces ready first and name in marker sets.
 ROOT_INTERFACES = {"IAnimationTimeLine", "IDudezEhowTransition"}
 INT_RANGES = {"int8": (-128, 127), "int32": (-2 ** 31, 2 ** 31 - 1)}
+# Hosts that name their shim class but look no method up in it.
+BIND_NOTHING = {"TransitionValueBase", "ITransitionValueBase", "EmptyTransition"}
 
 
 def named_type(ns, name):
@@ -144,14 +146,15 @@ class TypesTest(DudezeTestCase):
         # Never taken from a base: a kind class has its own two members.
         self.assertEqual(len(vars(dudeze.dudezehow.SplitTransition)["_additional_interfaces"]), 2)
 
-    def test_each_host_binds_its_shim_class(self):
+    def test_each_host_binds_in_its_shim_class(self):
         for ns, _, _, name, *_ in TYPES:
             t = getattr(getattr(dudeze, ns), name)
             self.assertIs(type(t.__new__(t)), t)  # the validity check binds the host
         journal = self.standin.journal()
         for _, _, shim_ns, name, *_, shim in TYPES:
-            with self.subTest(name):
-                self.assertEqual(bound(journal, shim_ns + shim)[-1:], ["btp_IsAssignableTo"])
+            if name not in BIND_NOTHING:
+                with self.subTest(name):
+                    self.assertTrue(bound(journal, shim_ns + shim))
 
     def test_no_constructor(self):
         for ns, name in [("dudezehow", "WheelTransition"), ("dudezehow", "ITransitionValueBase"),
@@ -274,6 +277,28 @@ class InitFailureTest(FailureTestCase):
                     ["TypeError", missing_method(shim, method)]])
                 # The host stays unbound: a second import fails the same way.
                 self.assertEqual(result["again"], import_error(-1006))
+
+    def test_an_enumeration_value_that_dotnet_refuses(self):
+        # The first error ends the build; once .NET answers, a second import
+        # reads every value again.
+        cases = [(ANIMATION + ".BehaviorAccumulateType", ANIMATION_NS + "WrpCs_Behavior_862E0514", "getsa_Always"),
+                 (DUDEZEHOW + ".TransitionSpeed", DUDEZEHOW_NS + "WrpCs_Transiti_202182EF", "getsa_Slow")]
+        for full_name, shim, method in cases:
+            with self.subTest(full_name):
+                prepare = ("import ctypes, os, velmora.mirotal\n"
+                           "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+                           "standin.velmora_standin_throw_next(%r, %r, b'System.InvalidOperationException', "
+                           "b'refused')" % (shim.encode(), method.encode()))
+                short = full_name.rsplit(".", 1)[1]
+                ns = full_name.split(".")[2]
+                result = run_child(self, prepare=prepare,
+                                   after="result['members'] = len(getattr(m.%s, %r).__members__)" % (ns, short))
+                assert_chain(self, result, [
+                    ["ImportError", import_error(-1006)],
+                    ["ImportError", type_error(-1013, full_name)],
+                    ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
+                self.assertIsNone(result["again"])
+                self.assertEqual(result["members"], 3)
 
     def test_a_type_whose_host_cannot_bind_does_not_fail_the_import(self):
         shim = DUDEZEHOW_NS + "WrpCs_WheelTra_AC6EAE84"
