@@ -33,7 +33,7 @@ NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 SUB_TYPES = {}
 # The sub-namespaces whose whole contents their own suites check
 # (test_dudeze_ns_<name>*.py).
-OWN_SUITES = {"charts", "effects", "mathtext", "theme"}
+OWN_SUITES = {"animation", "charts", "dudezehow", "effects", "mathtext", "theme"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
