@@ -33,6 +33,9 @@ SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresent
                        ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
                        ("IThemeable", "ISlideComponent,IPresentationComponent")],
              "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# Namespaces whose own suites check what they hold (test_dudeze_ns_*.py);
+# here only their nested namespaces are.
+OWN_SUITES = {"export", "import", "lowcode", "warnings"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -137,7 +140,8 @@ class ModuleTreeTest(DudezeTestCase):
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
-                self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+                names = [k for k in vars(module) if not k.startswith("__")]
+                self.assertEqual(names[:len(nested)] if ns in OWN_SUITES else names, nested + types)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
