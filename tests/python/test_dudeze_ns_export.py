@@ -281,6 +281,22 @@ class InitFailureTest(failures.FailureTestCase):
                 self.assertIsNone(result["again"])
                 self.assert_tree_complete(result)
 
+    def test_a_member_read_that_raises(self):
+        # .NET throws while one value is read: the enumeration is not built
+        # from what came before, and the next import reads every value again.
+        shim = EXPORT_ENUMS["SaveFormat"][0]
+        prepare = ("import ctypes, os, velmora.mirotal\n"
+                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+                   "standin.velmora_standin_throw_next(b'%s', b'getsa_Gif', b'System.InvalidOperationException', "
+                   "b'refused')" % shim)
+        result = failures.run_child(self, prepare=prepare, after=self.AFTER)
+        failures.assert_chain(self, result, [
+            ["ImportError", failures.import_error(-1006)],
+            ["ImportError", failures.type_error(-1013, ROOT + ".export.SaveFormat")],
+            ["RuntimeError", "Proxy error(System.InvalidOperationException): refused"]])
+        self.assertIsNone(result["again"])
+        self.assert_tree_complete(result)
+
     def test_an_enumeration_whose_host_cannot_bind(self):
         for path, name, method in [("export", "SaveFormat", "getsa_Html5"), ("export", "CommentsPositions",
                                                                               "getsa_None"),
