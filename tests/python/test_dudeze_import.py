@@ -28,12 +28,23 @@ SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 # The sub-namespaces' attributes described so far: the types the root
+<<<<<<< HEAD
 # marker sets name, with their markers, in the sub-namespaces no suite of
 # their own checks.
 SUB_TYPES = {}
 # The sub-namespaces whose whole contents their own suites check
 # (test_dudeze_ns_<name>*.py).
 OWN_SUITES = {"animation", "charts", "dudezehow", "effects", "mathtext", "theme"}
+=======
+# marker sets name (in the theme namespace's order), with their markers.
+SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
+                       ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
+                       ("IThemeable", "ISlideComponent,IPresentationComponent")],
+             "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+# Namespaces whose own suites check what they hold (test_dudeze_ns_*.py);
+# here only their nested namespaces are.
+OWN_SUITES = {"export", "import", "lowcode", "warnings"}
+>>>>>>> nsexport
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -134,8 +145,13 @@ class ModuleTreeTest(DudezeTestCase):
                 if ns in SMALL_NAMESPACES:  # their contents: test_dudeze_ns_small.py
                     continue
                 types = [name for name, _ in SUB_TYPES.get(ns, [])]
+<<<<<<< HEAD
                 if ns not in OWN_SUITES:
                     self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+=======
+                names = [k for k in vars(module) if not k.startswith("__")]
+                self.assertEqual(names[:len(nested)] if ns in OWN_SUITES else names, nested + types)
+>>>>>>> nsexport
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
