@@ -11,7 +11,6 @@ import unittest
 
 import velmora_support
 import velmora.dudeze as dudeze
-from dudeze_ns_small_tables import NAMESPACES as SMALL_NAMESPACES
 from dudeze_tables import BASES, ENUMS, ENUM_NAMES, ROWS
 
 # The drawing capsules the module imports, in their order.
@@ -27,24 +26,6 @@ ASSEMBLY = b"WrpInterop.Velmora.Dudeze"
 SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "ink", "lowcode", "mathtext",
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
-# The sub-namespaces' attributes described so far: the types the root
-<<<<<<< HEAD
-# marker sets name, with their markers, in the sub-namespaces no suite of
-# their own checks.
-SUB_TYPES = {}
-# The sub-namespaces whose whole contents their own suites check
-# (test_dudeze_ns_<name>*.py).
-OWN_SUITES = {"animation", "charts", "dudezehow", "effects", "mathtext", "theme"}
-=======
-# marker sets name (in the theme namespace's order), with their markers.
-SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
-                       ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
-                       ("IThemeable", "ISlideComponent,IPresentationComponent")],
-             "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
-# Namespaces whose own suites check what they hold (test_dudeze_ns_*.py);
-# here only their nested namespaces are.
-OWN_SUITES = {"export", "import", "lowcode", "warnings"}
->>>>>>> nsexport
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -136,44 +117,21 @@ class ModuleTreeTest(DudezeTestCase):
         self.assertEqual(names.index("ZoomObject") + 1, names.index("_tessfold"))
 
     def test_sub_namespaces_are_attributes_only(self):
+        # Their contents: the suites test_dudeze_ns_<name>*.py.
         for ns in SUB_NAMESPACES:
             with self.subTest(ns):
                 module = getattr(dudeze, ns)
                 self.assertEqual(module.__name__, "velmora.dudeze." + ns)
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
-                if ns in SMALL_NAMESPACES:  # their contents: test_dudeze_ns_small.py
-                    continue
-                types = [name for name, _ in SUB_TYPES.get(ns, [])]
-<<<<<<< HEAD
-                if ns not in OWN_SUITES:
-                    self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
-=======
                 names = [k for k in vars(module) if not k.startswith("__")]
-                self.assertEqual(names[:len(nested)] if ns in OWN_SUITES else names, nested + types)
->>>>>>> nsexport
+                self.assertEqual(names[:len(nested)], nested)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
         self.assertIs(animation, dudeze.animation)
         with self.assertRaises(ImportError):
             __import__("velmora.dudeze.animation")
-
-    def test_sub_namespace_types(self):
-        for ns, rows in SUB_TYPES.items():
-            for name, markers in rows:
-                with self.subTest(name):
-                    t = getattr(getattr(dudeze, ns), name)
-                    self.assertEqual((t.__module__, t.__name__), ("velmora.dudeze." + ns, name))
-                    self.assertIs(type(write_object("Velmora.Dudeze.%s.%s" % (ns.capitalize(), name))), t)
-                    own = vars(t)
-                    self.assertIs(own["_velmora_clr_host"], None)
-                    if markers == "-":
-                        self.assertNotIn("_additional_interfaces", own)
-                    else:
-                        expected = {marker_type(m) for m in markers.split(",")}
-                        self.assertEqual((own["_additional_interfaces"], own["_implicit_interfaces"]),
-                                         (expected, expected))
 
     def test_types_readied_first(self):
         for name in READY_FIRST:
