@@ -272,6 +272,7 @@ BEHAVIOR_PROPERTY_STATICS = [
 # name, kind, Python base ("-": object), marker set ("-": none), shim class
 DUDEZEHOW_ROWS = """
 CornerDirectionTransition class TransitionValueBase ITransitionValueBase,ICornerDirectionTransition WrpCs_CornerDi_CD1A86E1
+DudezEhowTransition class - IDudezEhowTransition WrpCs_DudezEho_5B5D0732
 EightDirectionTransition class TransitionValueBase ITransitionValueBase,IEightDirectionTransition WrpCs_EightDir_E5B40781
 EmptyTransition class TransitionValueBase ITransitionValueBase,IEmptyTransition WrpCs_EmptyTra_6A9CFB87
 FlyThroughTransition class TransitionValueBase ITransitionValueBase,IFlyThroughTransition WrpCs_FlyThrou_EFF6E1BB
@@ -302,7 +303,6 @@ RevealTransition class TransitionValueBase ITransitionValueBase,IRevealTransitio
 RippleTransition class TransitionValueBase ITransitionValueBase,IRippleTransition WrpCs_RippleTr_5DE98D31
 ShredTransition class TransitionValueBase ITransitionValueBase,IShredTransition WrpCs_ShredTra_0FAD13B7
 SideDirectionTransition class TransitionValueBase ITransitionValueBase,ISideDirectionTransition WrpCs_SideDire_59A9747C
-DudezEhowTransition class - IDudezEhowTransition WrpCs_DudezEho_5B5D0732
 SplitTransition class TransitionValueBase ITransitionValueBase,ISplitTransition WrpCs_SplitTra_B5C5F03F
 TransitionValueBase class - ITransitionValueBase WrpCs_Transiti_B137B8AB
 WheelTransition class TransitionValueBase ITransitionValueBase,IWheelTransition WrpCs_WheelTra_AC6EAE84

@@ -72,6 +72,8 @@ class NamespaceTest(DudezeTestCase):
                 module = getattr(dudeze, ns)
                 self.assertEqual([k for k in vars(module) if not k.startswith("__")],
                                  [e[0] for e in enums] + [r[0] for r in type_rows])
+                # Readied and registered in the byte order of the names.
+                self.assertEqual([r[0] for r in type_rows], sorted(r[0] for r in type_rows))
         self.assertEqual(len([k for k in vars(dudeze.animation) if not k.startswith("__")]), 72)
 
     def test_modules(self):
