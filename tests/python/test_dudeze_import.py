@@ -28,11 +28,24 @@ SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
 # The sub-namespaces' attributes described so far: the types the root
-# marker sets name (in the theme namespace's order), with their markers.
-SUB_TYPES = {"theme": [("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
+# marker sets name and the element types of the generic collections (in each
+# namespace's order), with their markers.
+SUB_TYPES = {"theme": [("IEffectStyle", "-"), ("IEffectStyleEffectiveData", "-"), ("IExtraColorScheme", "-"),
+                       ("IMasterThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
                        ("IOverrideThemeable", "IThemeable,ISlideComponent,IPresentationComponent"),
                        ("IThemeable", "ISlideComponent,IPresentationComponent")],
-             "charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
+             "charts": [("IChartCategory", "-"), ("IChartDataCell", "-"), ("IChartDataPoint", "-"),
+                        ("IChartDataWorksheet", "-"), ("IChartParagraphFormat", "-"), ("IChartSeries", "-"),
+                        ("IChartSeriesGroup", "-"), ("IChartTextBlockFormat", "-"), ("IDataLabel", "-"),
+                        ("ITrendline", "-")],
+             "animation": [("IBehavior", "-"), ("IBehaviorProperty", "-"), ("IEffect", "-"), ("IMotionCmdPath", "-"),
+                           ("IPoint", "-"), ("ISequence", "-"), ("ITextAnimation", "-")],
+             "effects": [("IEffectEffectiveData", "-"), ("IImageTransformOperation", "-")],
+             "mathtext": [("IMathBlock", "-"), ("IMathElement", "-")],
+             "smartart": [("ISmartArtNode", "-"), ("ISmartArtShape", "-")],
+             "vba": [("IVbaModule", "-"), ("IVbaReference", "-")]}
+# The .NET namespaces whose names are not the Python ones capitalised.
+DOTNET_NAMESPACES = {"mathtext": "MathText", "smartart": "SmartArt"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -151,7 +164,8 @@ class ModuleTreeTest(DudezeTestCase):
                 with self.subTest(name):
                     t = getattr(getattr(dudeze, ns), name)
                     self.assertEqual((t.__module__, t.__name__), ("velmora.dudeze." + ns, name))
-                    self.assertIs(type(write_object("Velmora.Dudeze.%s.%s" % (ns.capitalize(), name))), t)
+                    dotnet_ns = DOTNET_NAMESPACES.get(ns, ns.capitalize())
+                    self.assertIs(type(write_object("Velmora.Dudeze.%s.%s" % (dotnet_ns, name))), t)
                     own = vars(t)
                     self.assertIs(own["_velmora_clr_host"], None)
                     if markers == "-":

@@ -713,7 +713,7 @@ struct ListOps {
     static constexpr auto sq_ssitem = list_ops::sq_ssitem<Host, E>;
     static constexpr auto mp_ssubscript = list_ops::mp_ssubscript<Host, false, Col, E>;
     static constexpr auto insert = list_ops::insert<Host, E>;
-    static constexpr auto pop = list_ops::pop<Host, E>;
+    static constexpr auto pop = list_ops::pop<Host, E, true>;
     static constexpr auto index = list_ops::index<Host, E>;
     static constexpr auto count = list_ops::count<Host, E>;
     static constexpr auto sort = list_ops::sort<Host>;
