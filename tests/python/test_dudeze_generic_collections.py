@@ -9,7 +9,7 @@ import velmora.mirotal as M
 
 from dudeze_generic_support import G, describe, dotnet, new_array, new_list, read_item
 from dudeze_generic_tables import CALLBACKS
-from velmora_support import LiveHandlesTestCase
+from velmora_support import LiveHandlesTestCase, standin
 
 
 def shape():
@@ -17,13 +17,17 @@ def shape():
 
 
 class EnumeratorTest(LiveHandlesTestCase):
-    def test_exhausted_enumerator_asks_dotnet_again(self):
+    def test_exhausted_enumerator_stays_exhausted(self):
+        # Once it has raised StopIteration it does not ask .NET again.
+        s = standin()
         array = new_array("E4915DEF", 1)
         iterator = iter(array)
         self.assertEqual(len(list(iterator)), 1)
+        s.journal_clear()
         self.assertEqual(list(iterator), [])
         with self.assertRaises(StopIteration):
             next(iterator)
+        self.assertEqual(s.calls("Velmora.Tessfold.Generic.SiApiEnumerator_E4915DEF"), [])
 
     def test_with_statement_disposes(self):
         array = new_array("89C90871", 2)

@@ -323,7 +323,6 @@ generics demo._tessfold._generic
   table       demo_generic_table
   getter      demo_generic_getter
   assembly    Demo.Interop
-  iterators   plain
   order       _IterWrapper_00000010 _ArrayWrapper_00000001 _IterableWrapper_00000010 _IterWrapper_00000001
   order       _ArrayWrapper_00000003 _IterWrapper_00000003
   callbacks   pylist:00000001 pyiter:00000001 pyseq:00000001 pylist:00000003 pyseq:00000003
@@ -362,7 +361,6 @@ class ExplicitOrderTest(unittest.TestCase):
         self.assertEqual([line.strip() for line in table.splitlines()[1:4]],
                          ["m_pygn_pylist_00000001_callbacks,", "m_pygn_pyiter_00000001_callbacks,",
                           "m_pygn_pyseq_00000001_callbacks,"])
-        self.assertIn("static constexpr bool latch_end = false;", source)
         self.assertIn("int wrpPygn_conv_py_to_clr_iterable_00000001(PyObject* obj, VariantArg* out)",
                       outputs["gen_generics.h"])
         shims = [line for line in outputs["gen_generics_shims.cpp"].splitlines()
