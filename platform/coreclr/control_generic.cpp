@@ -119,6 +119,16 @@ const char* velmora_standin_generic_read_array(const char* assembly, const char*
     });
 }
 
+int velmora_standin_generic_put_object(void* array, int index, void* object) {
+    auto typed = std::dynamic_pointer_cast<ArrayBase>(try_deref(array));
+    if (!typed || index < 0) return 0;
+    try {
+        return typed->set_object_at(static_cast<std::size_t>(index), object ? try_deref(object) : nullptr) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
 void* velmora_standin_generic_new_handle(void* handle) {
     try {
         return make_handle(try_deref(handle));

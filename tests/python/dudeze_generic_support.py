@@ -38,6 +38,7 @@ def _bind():
         "new_list": bind("new_list_in", ctypes.c_void_p, [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int]),
         "describe": bind("describe", ctypes.c_char_p, [ctypes.c_void_p]),
         "new_handle": bind("new_handle", ctypes.c_void_p, [ctypes.c_void_p]),
+        "put_object": bind("put_object", ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p]),
         "read_item": bind("read_item", ctypes.c_int,
                           [ctypes.c_char_p, ctypes.c_int, ctypes.py_object, ctypes.c_int, ctypes.c_int]),
         "last_item": bind("last_item", ctypes.c_char_p, []),
@@ -78,6 +79,13 @@ def new_array(tag, length):
 def new_list(tag, length, prefix="_IListWrapper_"):
     """A new .NET List<T> of `length` null elements in the type `prefix`<tag>."""
     return wrap(generic_type(prefix, tag), _CONTROLS["new_list"](ASSEMBLY.encode(), tag.encode(), length))
+
+
+def put_object(wrapper, index, element):
+    """Stores the .NET object of `element` (a wrapper, or None) at `index` of
+    the array or list behind `wrapper`, whatever its type (as .NET code of
+    the library might)."""
+    assert _CONTROLS["put_object"](handle_of(wrapper), index, handle_of(element) if element is not None else None)
 
 
 def describe(wrapper):

@@ -131,7 +131,7 @@ _MAKE_EVERY_TYPE = """
     """
 
 
-class BindingTest(unittest.TestCase):
+class BindingTest(LiveHandlesTestCase):
     def test_every_table_binds_its_methods_in_order(self):
         every = tables()
         self.assertEqual((len(every), sum(len(m) for m in every.values())), (173, 448))
@@ -182,7 +182,7 @@ _FAILING_CREATION = """
     """
 
 
-class BindingFailureTest(unittest.TestCase):
+class BindingFailureTest(LiveHandlesTestCase):
     # (type created, missing shim class and method, chained: the failing
     # table is one the type only refers to)
     CASES = [

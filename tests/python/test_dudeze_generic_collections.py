@@ -7,7 +7,7 @@ import unittest
 
 import velmora.mirotal as M
 
-from dudeze_generic_support import G, describe, dotnet, new_array, new_list, read_item
+from dudeze_generic_support import G, describe, dotnet, new_array, new_list, put_object, read_item
 from dudeze_generic_tables import CALLBACKS
 from velmora_support import LiveHandlesTestCase, standin
 
@@ -42,15 +42,23 @@ class EnumeratorTest(LiveHandlesTestCase):
 
 
 class EnumerableTest(LiveHandlesTestCase):
-    def test_enumerables_iterate_again(self):
-        for tag, element in (("AD806D64", "Shape"), ("58A30D0C", "FontSubstitutionInfo")):
+    def test_enumerables_iterate_exactly_their_class(self):
+        for tag, element, derived in (("AD806D64", "Shape", "AutoShape"),
+                                      ("58A30D0C", "FontSubstitutionInfo", "FontSubstitutionInfo")):
             with self.subTest(element):
                 enumerable = new_list(tag, 2, "_IterableWrapper_")
-                self.assertEqual(list(enumerable), [None, None])
+                put_object(enumerable, 0, dotnet("Velmora.Dudeze." + derived))
+                items = list(enumerable)
+                self.assertEqual([type(item).__name__ for item in items], [element, "NoneType"])
+                self.assertEqual(describe(enumerable), "Velmora.Dudeze.%s;null" % derived)
                 self.assertEqual(len(list(enumerable)), 2)  # iterated again
                 self.assertFalse(hasattr(enumerable, "__len__"))
-        enumerable = new_list("AD806D64", 0, "_IterableWrapper_")
-        self.assertEqual(list(enumerable), [])
+        self.assertEqual(list(new_list("AD806D64", 0, "_IterableWrapper_")), [])
+
+    def test_interface_elements_come_as_their_registered_type(self):
+        links = new_list("0A61B97E", 1)
+        put_object(links, 0, dotnet("Velmora.Dudeze.AutoShape"))
+        self.assertEqual(type(links[0]).__name__, "AutoShape")
 
 
 class ListTest(LiveHandlesTestCase):

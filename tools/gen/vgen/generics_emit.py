@@ -23,6 +23,25 @@ def _ordered(desc):
     return out
 
 
+def _part(desc, part, parts):
+    """The elements of one part of the sources: contiguous runs of about the
+    same size, an array of arrays with its inner element."""
+    elements = _ordered(desc)
+    if parts <= 1:
+        return elements
+    groups, current = [], []
+    size = -(-len(elements) // parts)
+    for e in elements:
+        current.append(e)
+        inner_next = any(x.category == "array" and x.target is e for x in elements)
+        if len(current) >= size and not inner_next:
+            groups.append(current)
+            current = []
+    if current:
+        groups.append(current)
+    return groups[part] if part < len(groups) else []
+
+
 def _out_params(outs):
     if len(outs) == 1:
         return "%s* out" % outs[0]
@@ -242,13 +261,17 @@ def _traits(w, g, e):
             w.line("using PyHost_gn_%s_%s = pygn::%s<%s>;" % (kind, e.tag, host, t))
 
 
-def emit_generics_source(model, desc):
+def emit_generics_source(model, desc, part=0, parts=1):
     g = desc.generics
     ns = g.namespace
     w = Writer()
-    _banner(w, desc, "The generic collections of %s: per element tag" % ns,
-            "its traits and the template instances that serve it under its exported",
-            "names, then the namespace and the generic callback table in their orders.")
+    if part == 0:
+        _banner(w, desc, "The generic collections of %s: per element tag" % ns,
+                "its traits and the template instances that serve it under its exported",
+                "names, then the namespace and the generic callback table in their orders.")
+    else:
+        _banner(w, desc, "The generic collections of %s, part %d of %d: per element tag" % (ns, part + 1, parts),
+                "its traits and the template instances that serve it under its exported names.")
     w.line('#include "gen_%s.h"' % desc.stem)
     w.blank()
     for header in ("pygn_generic_callbacks.h", "pygn_generic_elements.h", "pygn_generic_namespace.h",
@@ -259,7 +282,7 @@ def emit_generics_source(model, desc):
         if e.category in ("class", "struct", "interface") and e.target.file not in seen:
             seen.append(e.target.file)
             w.line('#include "gen_%s.h"' % e.target.file.stem)
-    elements = _ordered(desc)
+    elements = _part(desc, part, parts)
     capsules = [e for e in elements if e.category.startswith("capsule")]
     if capsules:
         w.blank()
@@ -343,6 +366,8 @@ def emit_generics_source(model, desc):
                 w.line(_reader_signature(family, tag, outs) + " {")
                 w.line("    return %s;" % _reader_call(family, converter, outs))
                 w.line("}")
+    if part > 0:
+        return w.text()
     w.blank()
     w.line("// " + "-" * 64 + " namespace")
     w.blank()
@@ -453,18 +478,20 @@ def _shim_classes(w, g, e, name):
     w.line("VELMORA_GENERIC_ELEMENT(%s)" % name)
 
 
-def emit_generics_shims(model, desc):
+def emit_generics_shims(model, desc, part=0, parts=1):
     g = desc.generics
     w = Writer()
-    _banner(w, desc, "Stand-in shim classes of the generic collections of %s:" % g.namespace,
+    title = g.namespace if parts <= 1 else "%s, part %d of %d" % (g.namespace, part + 1, parts)
+    _banner(w, desc, "Stand-in shim classes of the generic collections of %s:" % title,
             "per element tag its kind and the shim classes of its arrays, enumerables,",
             "enumerators, collections and lists, and its element type.")
+    elements = _part(desc, part, parts)
     w.line('#include "generic_shims.h"')
     w.blank()
     w.line("namespace gn = velmora::standin::generic;")
     w.blank()
     w.line("namespace {")
-    for e in _ordered(desc):
+    for e in elements:
         name = _standin_name(e)
         listed, sequence, iterator = _positions(g, e)
         w.blank()
@@ -479,7 +506,7 @@ def emit_generics_shims(model, desc):
         w.line("};")
     w.blank()
     w.line("}  // namespace")
-    for e in _ordered(desc):
+    for e in elements:
         name = _standin_name(e)
         w.blank()
         w.line("// %s[]" % e.get("dotnet"))
