@@ -19,6 +19,7 @@ member and end with exit code 1.
 """
 
 import argparse
+import functools
 import os
 import sys
 
@@ -33,16 +34,23 @@ from vgen.model import load  # noqa: E402
 IDL_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "idl")
 
 
-def outputs(desc):
+def outputs(desc, parts=1):
     if desc.generics is not None:
-        # The generic collections of a module: their own three texts, and a
-        # hosts header with no host class.
-        return {
+        # The generic collections of a module: their own texts, the sources
+        # in `parts` parts that compile side by side (gen_<stem>.cpp holds the
+        # namespace and the callback table), and a hosts header with no host
+        # class.
+        texts = {
             "gen_%s.h" % desc.stem: emit_generics_header,
             "gen_%s_hosts.h" % desc.stem: emit_hosts,
-            "gen_%s.cpp" % desc.stem: emit_generics_source,
-            "gen_%s_shims.cpp" % desc.stem: emit_generics_shims,
         }
+        for part in range(parts):
+            suffix = "" if part == 0 else "_%d" % (part + 1)
+            texts["gen_%s%s.cpp" % (desc.stem, suffix)] = functools.partial(emit_generics_source, part=part,
+                                                                             parts=parts)
+            texts["gen_%s_shims%s.cpp" % (desc.stem, suffix)] = functools.partial(emit_generics_shims, part=part,
+                                                                                  parts=parts)
+        return texts
     return {
         "gen_%s.h" % desc.stem: emit_types_header,
         "gen_%s_hosts.h" % desc.stem: emit_hosts,
@@ -85,6 +93,8 @@ def main(argv=None):
     parser.add_argument("--reference", action="append", default=[], help="descriptions only referred to")
     parser.add_argument("--out", help="output directory")
     parser.add_argument("--check", action="store_true", help="check the descriptions, write nothing")
+    parser.add_argument("--parts", type=int, default=1,
+                        help="the parts a generic collections' sources are written in")
     args = parser.parse_args(argv)
     if not args.check and not args.out:
         parser.error("--out is required unless --check is given")
@@ -95,7 +105,7 @@ def main(argv=None):
         texts = {}
         for desc in model.files:
             if desc.emit:
-                for name, emit in outputs(desc).items():
+                for name, emit in outputs(desc, max(args.parts, 1)).items():
                     texts[name] = emit(model, desc)
     except IdlError as error:
         print("velmora_gen: error: %s" % error, file=sys.stderr)
