@@ -74,6 +74,7 @@ public:
     bool has(const std::string& name) const;
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
+    void remove(const std::string& name);  // back to never set
     ObjectPtr clone() const override;
     // As a struct: equal to an object of its type with equal properties and items.
     bool value_equals(const Object& other) const override;
