@@ -51,11 +51,15 @@ TYPES = {
     "INotesSize": ("interface", None, (), "INotesSi_BD73D0DD"),
     "ProtectionManager": ("class", None, ("IProtectionManager",), "Protecti_2261C16A"),
     "IProtectionManager": ("interface", None, (), "IProtect_6B9CE8E9"),
+    "StreamWrapper": ("class", None, ("IStreamWrapper", "_IDisposableWrapper"), "StreamWr_75A773BB"),
+    "IStreamWrapper": ("interface", None, ("_IDisposableWrapper",), "IStreamW_5C110306"),
+    "StreamWrapperFactory": ("class", None, ("IStreamWrapperFactory",), "StreamWr_31C51C59"),
+    "IStreamWrapperFactory": ("interface", None, (), "IStreamW_3001EF74"),
 }
 
 # Interfaces whose marker sets are empty here but which the module's
 # registration rows give none: they are registered as those rows say.
-REGISTERED_WITHOUT_MARKERS = {"IDudezEize", "INotesSize", "IProtectionManager"}
+REGISTERED_WITHOUT_MARKERS = {"IDudezEize", "INotesSize", "IProtectionManager", "IStreamWrapperFactory"}
 
 # The exception classes: name, Python base, shim class.
 EXCEPTIONS = [
@@ -103,6 +107,8 @@ _PROTECTION_METHODS = ("encrypt remove_encryption set_write_protection remove_wr
 _PROTECTION_PROPERTIES = ("encrypt_document_properties is_encrypted is_only_document_properties_loaded "
                           "is_write_protected encryption_password read_only_recommended").split()
 _SIZE_METHODS = ["set_size"]
+_STREAM_METHODS = "__enter__ __exit__ close flush read read_byte seek write write_byte".split()
+_STREAM_PROPERTIES = "stream can_read can_seek can_write length position as_i_disposable".split()
 _SIZE_PROPERTIES = "size type orientation".split()
 
 # name: (methods, properties, statics), in table order.
@@ -164,6 +170,10 @@ MEMBERS = {
     "INotesSize": ([], ["size"], []),
     "ProtectionManager": (_PROTECTION_METHODS, _PROTECTION_PROPERTIES, []),
     "IProtectionManager": (_PROTECTION_METHODS, _PROTECTION_PROPERTIES, []),
+    "StreamWrapper": (_STREAM_METHODS, _STREAM_PROPERTIES, []),
+    "IStreamWrapper": (_STREAM_METHODS, _STREAM_PROPERTIES, []),
+    "StreamWrapperFactory": (["create_memory_stream_wrapper", "create_file_stream_wrapper"], [], []),
+    "IStreamWrapperFactory": (["create_memory_stream_wrapper", "create_file_stream_wrapper"], [], []),
 }
 
 # Members not built yet: their kinds (generic arrays of the presentation
@@ -224,6 +234,12 @@ _PROTECTION_DELEGATES = ["call_000_Encrypt", "call_000_RemoveEncryption", "call_
                          "call_000_RemoveWriteProtection", "call_000_CheckWriteProtection"] + _accessors(
     "EncryptDocumentProperties* IsEncrypted IsOnlyDocumentPropertiesLoaded IsWriteProtected EncryptionPassword "
     "ReadOnlyRecommended*")
+
+_STREAM_DELEGATES = ["call_000_Close", "call_000_Flush", "call_000_Read", "call_000_ReadByte", "call_000_Seek",
+                     "call_000_Write", "call_000_WriteByte", "get_Stream", "get_CanRead", "get_CanSeek",
+                     "get_CanWrite", "get_Length", "get_Position", "get_AsIDisposable"]
+_STREAM_FACTORY_DELEGATES = ["call_000_CreateMemoryStreamWrapper", "call_001_CreateMemoryStreamWrapper",
+                             "call_000_CreateFileStreamWrapper", "call_001_CreateFileStreamWrapper"]
 
 # name: the host's delegates in binding order.
 BINDINGS = {
@@ -289,6 +305,10 @@ BINDINGS = {
     "INotesSize": ["get_Size", "set_Size"],
     "ProtectionManager": _PROTECTION_DELEGATES,
     "IProtectionManager": _PROTECTION_DELEGATES,
+    "StreamWrapper": _STREAM_DELEGATES,
+    "IStreamWrapper": _STREAM_DELEGATES,
+    "StreamWrapperFactory": ["ctor_000_StreamWrapperFactory"] + _STREAM_FACTORY_DELEGATES,
+    "IStreamWrapperFactory": _STREAM_FACTORY_DELEGATES,
 }
 for _name, _base, _shim in EXCEPTIONS:
     BINDINGS[_name] = ["ctor_000_" + _name, "ctor_001_" + _name]

@@ -49,6 +49,14 @@ struct ObjectOutArg {
     int64_t type_key;
 };
 
+// A stream, collection or abstract result: kind (0 object, 1 struct, 2
+// Python object), the handle or object, and the key of its .NET type.
+struct CollectionOutArg {
+    int32_t kind;
+    void* value;
+    int64_t type_key;
+};
+
 // A described .NET type: its full name, base class and interfaces, known to
 // the assignability test of every generated shim class.
 struct TypeInfo {
