@@ -7,6 +7,8 @@ import ctypes
 import datetime
 import io
 import os
+import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -593,6 +595,21 @@ class FaultInjectionTest(velmora_support.LiveHandlesTestCase):
     def _release(handle):
         wrapper = dudeze.DudezEhowType.__new__(dudeze.DudezEhowType)
         ctypes.c_void_p.from_address(id(wrapper) + object.__basicsize__).value = handle
+
+
+class ExampleTest(TempDir, velmora_support.LiveHandlesTestCase):
+    """examples/presentation_roundtrip.py saves an encrypted presentation and
+    loads it back; the file it leaves needs its password."""
+
+    def test_round_trip(self):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                              "presentation_roundtrip.py")
+        done = subprocess.run([sys.executable, script, self.path], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              universal_newlines=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("'Quarterly review' by Ada", done.stdout)
+        with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(Velmora.Dudeze.InvalidPasswordException\)"):
+            dudeze.Presentation(self.path)
 
 
 if __name__ == "__main__":

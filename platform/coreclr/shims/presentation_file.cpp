@@ -21,7 +21,7 @@ constexpr uint16_t kVersion = 1;
 constexpr uint8_t kFlagEncrypted = 1;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 2 + 1;
 constexpr uint32_t kIterations = 100000;
-constexpr uint32_t kMaxIterations = 10000000;
+constexpr uint32_t kMaxIterations = 1000000;
 constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 // The protection manager's password: kept in memory, never written.
 constexpr const char* kPasswordProperty = "EncryptionPassword";
