@@ -443,6 +443,7 @@ class FactoryTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_support.
         self.assertEqual((info.is_encrypted, info.is_password_protected), (False, False))
         self.assertEqual(info.load_format, dudeze.LoadFormat.PPTX)
         self.assertIs(type(info.is_write_protected), int)
+        self.assertEqual(info.is_write_protected, dudeze.NullableBool.FALSE)
         props = info.read_document_properties()
         self.assertIs(type(props), dudeze.DocumentProperties)
         self.assertEqual(props.author, "Grace")
@@ -453,6 +454,22 @@ class FactoryTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_support.
         self.assertEqual(factory.read_presentation(copy.getvalue()).document_properties.author, "Hopper")
         info.write_binded_presentation(self.path)
         self.assertEqual(dudeze.Presentation(self.path).document_properties.author, "Hopper")
+
+    def test_write_protection(self):
+        p = dudeze.Presentation()
+        p.protection_manager.set_write_protection("pen")
+        stream = io.BytesIO()
+        p.save(stream, 0)
+        info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(stream.getvalue()))
+        self.assertEqual(info.is_write_protected, dudeze.NullableBool.TRUE)
+        self.assertIs(info.check_write_protection("pen"), True)
+        self.assertIs(info.check_write_protection("ink"), False)
+        encrypted = PasswordTest.PASSWORD
+        p.protection_manager.encrypt(encrypted)
+        sealed = io.BytesIO()
+        p.save(sealed, 0)
+        info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(sealed.getvalue()))
+        self.assertEqual(info.is_write_protected, dudeze.NullableBool.NOT_DEFINED)
 
     def test_text_and_creation(self):
         factory = dudeze.PresentationFactory.instance

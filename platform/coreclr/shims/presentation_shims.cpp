@@ -96,12 +96,34 @@ void save_stream(Call& call, void* handle, const gs::VariantArg* stream) {
 // What the factory found in a file or stream: its bytes, bound to the information.
 constexpr const char* kInfoType = "Velmora.Dudeze.PresentationInfo";
 
+// NullableBool values of the stand-in's enumeration.
+constexpr int64_t kNotDefined = -120, kFalse = -47, kTrue = 26;
+
+std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) {
+    gs::Value value = presentation.get("ProtectionManager");
+    auto* object = std::get_if<ObjectPtr>(&value);
+    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+}
+
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     auto info = std::make_shared<gs::GenObject>(kInfoType);
     p::DocumentInfo found = p::inspect_document(data);
     info->set("IsEncrypted", found.encrypted);
     info->set("IsPasswordProtected", found.encrypted);
     info->set("LoadFormat", found.ours ? p::kLoadFormatPptx : p::kLoadFormatUnknown);
+    // Write protection is known only of a document that opens without a password.
+    int64_t write_protected = kNotDefined;
+    if (found.ours && !found.encrypted) {
+        try {
+            auto protection = protection_of(*p::read_document(data, {}));
+            gs::Value flag = protection ? protection->get("IsWriteProtected") : gs::Value{};
+            auto* yes = std::get_if<bool>(&flag);
+            write_protected = yes && *yes ? kTrue : kFalse;
+        } catch (const DotNetException&) {
+            // a damaged document: nothing is known of it
+        }
+    }
+    info->set("IsWriteProtected", write_protected);
     info->set("Data", std::move(data));
     return info;
 }
@@ -205,10 +227,13 @@ struct Info {
             return static_cast<uint8_t>(p::check_password(data, gs::text_of(password)) ? 1 : 0);
         });
     }
-    static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg*) {
+    static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg* password) {
         return run(call, uint8_t{0}, [&] {
-            gs::touch(handle);
-            return uint8_t{0};
+            auto protection = protection_of(*p::read_document(bound_data(handle), {}));
+            gs::Value digest = protection ? protection->get("WriteProtection") : gs::Value{};
+            auto* bytes = std::get_if<p::Bytes>(&digest);
+            if (!bytes || !password || password->length < 0) return uint8_t{0};
+            return static_cast<uint8_t>(p::digest_matches(*bytes, gs::text_of(password)) ? 1 : 0);
         });
     }
     static void read_properties(Call& call, void* handle, Out* result) {
