@@ -55,6 +55,14 @@ TYPES = {
     "IStreamWrapper": ("interface", None, ("_IDisposableWrapper",), "IStreamW_5C110306"),
     "StreamWrapperFactory": ("class", None, ("IStreamWrapperFactory",), "StreamWr_31C51C59"),
     "IStreamWrapperFactory": ("interface", None, (), "IStreamW_3001EF74"),
+    "Section": ("class", None, ("ISection",), "Section_AB04E02C"),
+    "ISection": ("interface", None, None, "ISection_F2898727"),
+    "SectionCollection": ("class", None, ("ISectionCollection", "_IterableWrapper", "_IColWrapper"),
+                          "SectionC_75BA8AA2"),
+    "ISectionCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), "ISection_5C71B3D8"),
+    "SectionSlideCollection": ("class", None, ("ISectionSlideCollection", "_IterableWrapper", "_IColWrapper"),
+                               "SectionS_52588FFF"),
+    "ISectionSlideCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), "ISection_734C86B2"),
 }
 
 # Interfaces whose marker sets are empty here but which the module's
@@ -107,6 +115,7 @@ _PROTECTION_METHODS = ("encrypt remove_encryption set_write_protection remove_wr
 _PROTECTION_PROPERTIES = ("encrypt_document_properties is_encrypted is_only_document_properties_loaded "
                           "is_write_protected encryption_password read_only_recommended").split()
 _SIZE_METHODS = ["set_size"]
+_COLLECTION_PROPERTIES = ["length", "as_i_collection", "as_i_enumerable"]
 _STREAM_METHODS = "__enter__ __exit__ close flush read read_byte seek write write_byte".split()
 _STREAM_PROPERTIES = "stream can_read can_seek can_write length position as_i_disposable".split()
 _SIZE_PROPERTIES = "size type orientation".split()
@@ -174,6 +183,16 @@ MEMBERS = {
     "IStreamWrapper": (_STREAM_METHODS, _STREAM_PROPERTIES, []),
     "StreamWrapperFactory": (["create_memory_stream_wrapper", "create_file_stream_wrapper"], [], []),
     "IStreamWrapperFactory": (["create_memory_stream_wrapper", "create_file_stream_wrapper"], [], []),
+    "Section": (["get_dudeze_list_of_section"], ["name", "section_id", "started_from_slide"], []),
+    "ISection": (["get_dudeze_list_of_section"], ["name", "section_id", "started_from_slide"], []),
+    "SectionCollection": (["contains", "count", "copy", "add_section", "append_empty_section", "add_empty_section",
+                           "index_of", "remove_section_with_dudeze", "remove_section", "reorder_section_with_dudeze",
+                           "clear"], _COLLECTION_PROPERTIES, []),
+    "ISectionCollection": (["contains", "count", "copy", "add_section", "add_empty_section",
+                            "remove_section_with_dudeze", "remove_section", "reorder_section_with_dudeze",
+                            "append_empty_section", "index_of", "clear"], _COLLECTION_PROPERTIES, []),
+    "SectionSlideCollection": (["contains", "count", "copy"], _COLLECTION_PROPERTIES, []),
+    "ISectionSlideCollection": (["contains", "count", "copy"], _COLLECTION_PROPERTIES, []),
 }
 
 # Members not built yet: their kinds (generic arrays of the presentation
@@ -240,6 +259,10 @@ _STREAM_DELEGATES = ["call_000_Close", "call_000_Flush", "call_000_Read", "call_
                      "get_CanWrite", "get_Length", "get_Position", "get_AsIDisposable"]
 _STREAM_FACTORY_DELEGATES = ["call_000_CreateMemoryStreamWrapper", "call_001_CreateMemoryStreamWrapper",
                              "call_000_CreateFileStreamWrapper", "call_001_CreateFileStreamWrapper"]
+
+_SECTION_DELEGATES = ["call_000_GetDudezeListOfSection", "get_Name", "set_Name", "get_SectionId",
+                      "get_StartedFromSlide"]
+_ITEMS = ["btp_SqGetItem", "btp_SqGetItemNoCheck"]
 
 # name: the host's delegates in binding order.
 BINDINGS = {
@@ -309,6 +332,16 @@ BINDINGS = {
     "IStreamWrapper": _STREAM_DELEGATES,
     "StreamWrapperFactory": ["ctor_000_StreamWrapperFactory"] + _STREAM_FACTORY_DELEGATES,
     "IStreamWrapperFactory": _STREAM_FACTORY_DELEGATES,
+    "Section": _SECTION_DELEGATES,
+    "ISection": _SECTION_DELEGATES + ["btp_IsAssignableTo"],
+    "SectionCollection": ["call_000_AddSection", "call_000_AppendEmptySection", "call_000_AddEmptySection",
+                          "call_000_IndexOf", "call_000_RemoveSectionWithDudeze", "call_000_RemoveSection",
+                          "call_000_ReorderSectionWithDudeze", "call_000_Clear"] + _ITEMS,
+    "ISectionCollection": ["call_000_AddSection", "call_000_AddEmptySection", "call_000_RemoveSectionWithDudeze",
+                           "call_000_RemoveSection", "call_000_ReorderSectionWithDudeze", "call_000_AppendEmptySection",
+                           "call_000_IndexOf", "call_000_Clear", "get_AsICollection", "get_AsIEnumerable"] + _ITEMS,
+    "SectionSlideCollection": _ITEMS,
+    "ISectionSlideCollection": ["get_AsICollection", "get_AsIEnumerable"] + _ITEMS,
 }
 for _name, _base, _shim in EXCEPTIONS:
     BINDINGS[_name] = ["ctor_000_" + _name, "ctor_001_" + _name]

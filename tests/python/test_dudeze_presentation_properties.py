@@ -1,9 +1,12 @@
 """What a presentation holds besides its slides: document properties with
 typed custom properties and their by-reference reads, view properties,
-slide show settings, slide and notes sizes, and the protection manager."""
+slide show settings, slide and notes sizes, the protection manager and the
+sections."""
+import ctypes
 import datetime
 import io
 import unittest
+import uuid
 
 import velmora_support
 from dudeze_presentation_tables import ASSEMBLY, SHIM, TYPES
@@ -241,6 +244,90 @@ class ProtectionTest(velmora_support.LiveHandlesTestCase):
         for name in ("is_encrypted", "is_write_protected", "encryption_password"):
             with self.assertRaises(AttributeError):
                 setattr(manager, name, True)
+
+
+def a_slide():
+    """A slide of the stand-in's, in a Slide wrapper that owns its handle."""
+    slide = dudeze.Slide.__new__(dudeze.Slide)
+    handle = standin.gen_new_object(b"Velmora.Dudeze.Slide")
+    ctypes.c_void_p.from_address(id(slide) + object.__basicsize__).value = handle
+    return slide
+
+
+class SectionTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def names(self, sections):
+        return [s.name for s in sections]
+
+    def test_changes(self):
+        p = dudeze.Presentation()
+        sections = p.sections
+        self.assertIs(type(sections), dudeze.SectionCollection)
+        self.assertEqual(len(sections), 0)
+        intro = sections.add_section("Intro", a_slide())
+        self.assertIs(type(intro), dudeze.Section)
+        body = sections.append_empty_section(name="Body")
+        start = sections.add_empty_section("Start", 0)
+        self.assertEqual(self.names(sections), ["Start", "Intro", "Body"])
+        self.assertEqual((sections.index_of(body), sections.index_of(None)), (2, -1))
+        self.assertIsNone(sections.reorder_section_with_dudeze(start, 2))
+        self.assertEqual(self.names(sections), ["Intro", "Body", "Start"])
+        sections.remove_section(body)
+        sections.remove_section_with_dudeze(start)
+        self.assertEqual(self.names(sections), ["Intro"])
+        self.assertDotNetError("System.ArgumentException", sections.remove_section, body)
+        self.assertDotNetError("System.ArgumentOutOfRangeException", sections.add_empty_section, "Far", 9)
+        with self.assertRaises(TypeError):
+            sections.add_section("Intro only")
+        with self.assertRaises(TypeError) as caught:
+            sections.add_empty_section("x", True)
+        self.assertEqual(str(caught.exception), "can't build 'Int32' from 'bool'")
+        sections.clear()
+        self.assertEqual(len(sections), 0)
+
+    def test_sequence(self):
+        sections = dudeze.Presentation().sections
+        for name in ("a", "b", "c"):
+            sections.append_empty_section(name)
+        self.assertEqual((len(sections), sections.length, len(list(sections))), (3, 3, 3))
+        self.assertEqual(sections[-1].name, "c")
+        self.assertEqual(self.names(sections[::-1]), ["c", "b", "a"])
+        self.assertEqual(sections[1:1], [])
+        for index in (3, -4, 2 ** 32):
+            with self.assertRaises(IndexError) as caught:
+                sections[index]
+            self.assertEqual(str(caught.exception), "list index out of range")
+        with self.assertRaises(TypeError) as caught:
+            sections["a"]
+        self.assertEqual(str(caught.exception), "list indices must be integers or slices, not str")
+        self.assertIs(sections.contains(sections[0]), True)
+        self.assertIs(type(sections.as_i_collection), dudeze.SectionCollection)
+
+    def test_section(self):
+        sections = dudeze.Presentation().sections
+        slide = a_slide()
+        section = sections.add_section("Intro", slide)
+        self.assertIsInstance(section.section_id, uuid.UUID)
+        self.assertEqual(section.section_id, sections[0].section_id)
+        self.assertNotEqual(section.section_id, sections.append_empty_section("Other").section_id)
+        self.assertIs(type(section.started_from_slide), dudeze.Slide)
+        self.assertEqual(section.started_from_slide, slide)
+        slides = section.get_dudeze_list_of_section()
+        self.assertIs(type(slides), dudeze.SectionSlideCollection)
+        self.assertEqual(len(slides), 1)
+        self.assertIs(type(slides[0]), dudeze.Slide)
+        with self.assertRaises(IndexError):
+            slides[1]
+        section.name = None
+        self.assertIsNone(section.name)
+
+    def test_round_trip(self):
+        p = dudeze.Presentation()
+        ids = [p.sections.append_empty_section(name).section_id for name in ("one", "two")]
+        stream = io.BytesIO()
+        p.save(stream, 0)
+        loaded = dudeze.Presentation(io.BytesIO(stream.getvalue())).sections
+        self.assertEqual(self.names(loaded), ["one", "two"])
+        self.assertEqual([s.section_id for s in loaded], ids)
 
 
 if __name__ == "__main__":

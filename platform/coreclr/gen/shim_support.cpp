@@ -196,6 +196,12 @@ std::vector<Value> GenObject::items() const {
     return m_items;
 }
 
+void GenObject::set_items(std::vector<Value> items) {
+    std::vector<Value> previous;  // released outside the lock
+    std::lock_guard lock(m_mutex);
+    previous = std::exchange(m_items, std::move(items));
+}
+
 void GenObject::set_hash_code(int32_t hash) {
     std::lock_guard lock(m_mutex);
     m_hash_set = true;
@@ -358,6 +364,12 @@ void same_interface(void* handle, ObjectOutArg* out) {
     out->type_key = object->type_key();
     out->handle = make_handle(std::move(object));
 }
+void same_collection(void* handle, CollectionOutArg* out) {
+    ObjectPtr object = deref(handle);
+    out->kind = 0;
+    out->type_key = object->type_key();
+    out->value = make_handle(std::move(object));
+}
 void copy_record(void* out, const void* in, std::size_t size) {
     if (in)
         std::memcpy(out, in, size);
@@ -419,6 +431,15 @@ int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** o
     return kItemFound;
 }
 
+int32_t get_item_interface(void* handle, int32_t index, ObjectOutArg* out) {
+    out->handle = nullptr;
+    out->type_key = 0;
+    Value item;
+    if (!read_item(handle, index, item)) return kItemOutOfRange;
+    out->handle = handle_of_item(item);
+    if (ObjectPtr object = try_deref(out->handle)) out->type_key = object->type_key();
+    return kItemFound;
+}
 void* item_handle(void* handle, int32_t index) {
     Value item;
     if (!read_item(handle, index, item)) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range."};

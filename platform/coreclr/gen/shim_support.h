@@ -96,6 +96,7 @@ public:
     // Copies of what the object holds (for a whole-graph walk).
     std::map<std::string, Value> properties() const;
     std::vector<Value> items() const;
+    void set_items(std::vector<Value> items);
 
     // GetHashCode answers `hash` from now on (a test's fault injection).
     void set_hash_code(int32_t hash);
@@ -175,12 +176,14 @@ void fresh_interface(const char* type_name, ObjectOutArg* out);
 void* same_object(void* handle);
 // An interface view of the object behind `handle`: the object itself.
 void same_interface(void* handle, ObjectOutArg* out);
+void same_collection(void* handle, CollectionOutArg* out);
 void copy_record(void* out, const void* in, std::size_t size);
 
 // Items of a collection (btp_SqGetItem: status 0 found, 2 out of range;
 // btp_SqGetItemNoCheck: the item itself).
 int32_t get_item_handle(void* handle, int32_t index, void** out);
 int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** out);
+int32_t get_item_interface(void* handle, int32_t index, ObjectOutArg* out);  // both item delegates
 void* item_handle(void* handle, int32_t index);
 PyObject* item_str(const Call& call, void* handle, int32_t index);
 
