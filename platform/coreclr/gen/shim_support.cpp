@@ -139,6 +139,14 @@ void GenObject::set(const std::string& name, Value value) {
     previous = std::exchange(m_properties[name], std::move(value));
 }
 
+void GenObject::remove(const std::string& name) {
+    Value previous;
+    std::lock_guard lock(m_mutex);
+    auto it = m_properties.find(name);
+    if (it == m_properties.end()) return;
+    previous = std::move(it->second);
+    m_properties.erase(it);
+}
 ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
 
 bool GenObject::value_equals(const Object& other) const {
@@ -176,6 +184,36 @@ bool GenObject::item(std::size_t index, Value& out) const {
     if (index >= m_items.size()) return false;
     out = m_items[index];
     return true;
+}
+
+std::map<std::string, Value> GenObject::properties() const {
+    std::lock_guard lock(m_mutex);
+    return m_properties;
+}
+
+std::vector<Value> GenObject::items() const {
+    std::lock_guard lock(m_mutex);
+    return m_items;
+}
+
+void GenObject::set_items(std::vector<Value> items) {
+    std::vector<Value> previous;  // released outside the lock
+    std::lock_guard lock(m_mutex);
+    previous = std::exchange(m_items, std::move(items));
+}
+
+void GenObject::set_hash_code(int32_t hash) {
+    std::lock_guard lock(m_mutex);
+    m_hash_set = true;
+    m_hash = hash;
+}
+
+int32_t GenObject::hash_code() const {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_hash_set) return m_hash;
+    }
+    return Object::hash_code();
 }
 
 std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handle); }
@@ -321,6 +359,17 @@ void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
 
 void* same_object(void* handle) { return handle ? make_handle(deref(handle)) : nullptr; }
 
+void same_interface(void* handle, ObjectOutArg* out) {
+    ObjectPtr object = deref(handle);
+    out->type_key = object->type_key();
+    out->handle = make_handle(std::move(object));
+}
+void same_collection(void* handle, CollectionOutArg* out) {
+    ObjectPtr object = deref(handle);
+    out->kind = 0;
+    out->type_key = object->type_key();
+    out->value = make_handle(std::move(object));
+}
 void copy_record(void* out, const void* in, std::size_t size) {
     if (in)
         std::memcpy(out, in, size);
@@ -382,6 +431,15 @@ int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** o
     return kItemFound;
 }
 
+int32_t get_item_interface(void* handle, int32_t index, ObjectOutArg* out) {
+    out->handle = nullptr;
+    out->type_key = 0;
+    Value item;
+    if (!read_item(handle, index, item)) return kItemOutOfRange;
+    out->handle = handle_of_item(item);
+    if (ObjectPtr object = try_deref(out->handle)) out->type_key = object->type_key();
+    return kItemFound;
+}
 void* item_handle(void* handle, int32_t index) {
     Value item;
     if (!read_item(handle, index, item)) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range."};

@@ -49,6 +49,14 @@ struct ObjectOutArg {
     int64_t type_key;
 };
 
+// A stream, collection or abstract result: kind (0 object, 1 struct, 2
+// Python object), the handle or object, and the key of its .NET type.
+struct CollectionOutArg {
+    int32_t kind;
+    void* value;
+    int64_t type_key;
+};
+
 // A described .NET type: its full name, base class and interfaces, known to
 // the assignability test of every generated shim class.
 struct TypeInfo {
@@ -74,6 +82,7 @@ public:
     bool has(const std::string& name) const;
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
+    void remove(const std::string& name);  // back to never set
     ObjectPtr clone() const override;
     // As a struct: equal to an object of its type with equal properties and items.
     bool value_equals(const Object& other) const override;
@@ -84,10 +93,21 @@ public:
     std::size_t item_count() const;
     bool item(std::size_t index, Value& out) const;
 
+    // Copies of what the object holds (for a whole-graph walk).
+    std::map<std::string, Value> properties() const;
+    std::vector<Value> items() const;
+    void set_items(std::vector<Value> items);
+
+    // GetHashCode answers `hash` from now on (a test's fault injection).
+    void set_hash_code(int32_t hash);
+    int32_t hash_code() const override;
+
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
+    bool m_hash_set = false;
+    int32_t m_hash = 0;
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
@@ -154,12 +174,16 @@ void fresh_interface(const char* type_name, ObjectOutArg* out);
 
 // A fresh handle to the object behind `handle` (null for null).
 void* same_object(void* handle);
+// An interface view of the object behind `handle`: the object itself.
+void same_interface(void* handle, ObjectOutArg* out);
+void same_collection(void* handle, CollectionOutArg* out);
 void copy_record(void* out, const void* in, std::size_t size);
 
 // Items of a collection (btp_SqGetItem: status 0 found, 2 out of range;
 // btp_SqGetItemNoCheck: the item itself).
 int32_t get_item_handle(void* handle, int32_t index, void** out);
 int32_t get_item_str(const Call& call, void* handle, int32_t index, PyObject** out);
+int32_t get_item_interface(void* handle, int32_t index, ObjectOutArg* out);  // both item delegates
 void* item_handle(void* handle, int32_t index);
 PyObject* item_str(const Call& call, void* handle, int32_t index);
 

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "py_ilist_conv.h"
+#include "py_iter_wrappers.h"
+
 namespace pygen {
 
 namespace {
@@ -105,6 +108,16 @@ int struct_converter(PyObject* obj, PyTypeObject* type, AssignableTest assignabl
 PyObject* interface_result(const PyObjectOutArg& result, PyTypeObject* interface) {
     PyObjectOutArg copy = result;
     return fn_conv_clr_ifcimpl_to_py_ifcimpl(&copy, interface);
+}
+
+PyObject* icollection_view(const PyCollectionArg& result) {
+    PyCollectionArg copy = result;
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&copy, &wrpPye_tyds_IColWrapper);
+}
+
+PyObject* ienumerable_view(const PyCollectionArg& result) {
+    PyCollectionArg copy = result;
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&copy, &wrpPye_tyds_IterableWrapper);
 }
 
 }  // namespace pygen

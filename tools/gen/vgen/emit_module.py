@@ -44,7 +44,7 @@ def delegate_params(d, side="module"):
                 params.append((p.kind.standin_result or "void*", c_name(p.keyword) + "_out"))
             else:
                 params.append((p.kind.standin_result + "*", c_name(p.keyword) + "_out"))
-    if d.is_checked_item:
+    if d.returns_item_status:
         if side == "module":
             params.append((out_type(d.result) + "*", "item"))
         elif d.result.result_record:
@@ -62,7 +62,7 @@ def delegate_params(d, side="module"):
 def delegate_return(d, side="module"):
     if d.is_constructor:
         return "void*"
-    if d.is_checked_item:
+    if d.returns_item_status:
         return "int32_t"
     if d.result is None or d.result.result_record:
         return "void"
@@ -865,24 +865,28 @@ def emit_slot(w, t, row, name, q=""):
         w.line("    return pygen::length_result(%shost()->%s(pygen::handle_of(self)));" % (q, delegates[0].stub))
         w.line("}")
         return
-    checked = delegates[0]
-    item_name = name if row.name == "sq_item" else name + "_item"
-    w.line("PyObject* %s(PyObject* self, Py_ssize_t index) {" % item_name)
-    with w.indent():
-        w.line("if (!pygen::item_index_fits(index)) return nullptr;")
-        w.line("%s item{};" % out_type(checked.result))
-        w.line("const int32_t status = %shost()->%s(pygen::handle_of(self), static_cast<int32_t>(index), &item);"
-               % (q, checked.stub))
-        w.line("if (!pygen::item_found(status)) return nullptr;")
-        w.line("return %s;" % out_value(checked.result, "item"))
-    w.line("}")
+    def item_with_status(function, d):
+        w.line("PyObject* %s(PyObject* self, Py_ssize_t index) {" % function)
+        with w.indent():
+            w.line("if (!pygen::item_index_fits(index)) return nullptr;")
+            w.line("%s item{};" % out_type(d.result))
+            w.line("const int32_t status = %shost()->%s(pygen::handle_of(self), static_cast<int32_t>(index), &item);"
+                   % (q, d.stub))
+            w.line("if (!pygen::item_found(status)) return nullptr;")
+            w.line("return %s;" % out_value(d.result, "item"))
+        w.line("}")
+
+    item_with_status(name if row.name == "sq_item" else name + "_item", delegates[0])
     if row.name != "mp_subscript":
         return
-    w.line("PyObject* %s_nocheck(PyObject* self, Py_ssize_t index) {" % name)
-    with w.indent():
-        for line in call_lines(delegates[1], t, ["static_cast<int32_t>(index)"], q):
-            w.line(line)
-    w.line("}")
+    if delegates[1].returns_item_status:  # its status is honoured too: an item not written is never read
+        item_with_status(name + "_nocheck", delegates[1])
+    else:
+        w.line("PyObject* %s_nocheck(PyObject* self, Py_ssize_t index) {" % name)
+        with w.indent():
+            for line in call_lines(delegates[1], t, ["static_cast<int32_t>(index)"], q):
+                w.line(line)
+        w.line("}")
     w.line("PyObject* %s(PyObject* self, PyObject* key) {" % name)
     w.line("    return pygen::mp_subscript(self, key, %s_item, %s_nocheck);" % (name, name))
     w.line("}")

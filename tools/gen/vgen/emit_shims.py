@@ -115,8 +115,13 @@ def _body(t, d):
         if shape == "str":
             return ["return gs::get_item_str(call, handle, %s, item);" % index if checked
                     else "return gs::item_str(call, handle, %s);" % index]
+        if shape == "interface":
+            return ["return gs::get_item_interface(handle, %s, item);" % index]
         return ["return 2;" if checked else "return {};"]
     kind = d.result
+    if d.name.startswith("get_As") and d.has_this and not d.params and kind is not None and \
+            kind.standin in ("interface", "view"):  # an interface view: the object itself
+        return ["gs::same_%s(handle, result);" % ("interface" if kind.standin == "interface" else "collection")]
     if d.name.startswith("get_") and d.has_this and not d.params and kind is not None:
         name = c_string(_property_name(d))
         shape = kind.standin

@@ -116,6 +116,14 @@ class Delegate:
         """btp_SqGetItem returns a status and writes the item through a pointer."""
         return self.name == "btp_SqGetItem"
 
+    @property
+    def returns_item_status(self):
+        """Item access that returns a status and writes the item through a
+        pointer: btp_SqGetItem, and btp_SqGetItemNoCheck of an element that
+        crosses in a record (an interface)."""
+        return self.is_checked_item or (self.name == "btp_SqGetItemNoCheck" and self.result is not None
+                                        and self.result.result_record)
+
     def where(self):
         return "%s.%s" % (self.owner.name, self.name)
 
