@@ -69,19 +69,13 @@ def variant_of(record):
     return kind, handle
 
 
-class CapsuleTestCase(unittest.TestCase):
+class CapsuleTestCase(velmora_support.LiveHandlesTestCase):
     """Leaves the stand-in's live handles as it found them."""
 
     @classmethod
     def setUpClass(cls):
         cls.standin = velmora_support.standin()
-        gc.collect()
-        cls.handles_before = cls.standin.live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        gc.collect()
-        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+        super().setUpClass()
 
     def new_handle(self, type_name):
         return self.standin.new_object(type_name.encode())

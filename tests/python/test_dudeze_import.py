@@ -5,7 +5,6 @@ static members. The tables are the module's contract, written out
 independently of the type descriptions that build it (the failures of the
 import: test_dudeze_import_failures.py)."""
 import enum
-import gc
 import sys
 import unittest
 
@@ -66,19 +65,13 @@ def write_object(type_name):
     return velmora_support.write_object(ASSEMBLY, type_name)
 
 
-class DudezeTestCase(unittest.TestCase):
+class DudezeTestCase(velmora_support.LiveHandlesTestCase):
     """Leaves the stand-in's live handles as it found them."""
 
     @classmethod
     def setUpClass(cls):
         cls.standin = velmora_support.standin()
-        gc.collect()
-        cls.handles_before = cls.standin.live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        gc.collect()
-        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+        super().setUpClass()
 
 
 class RegistrationTablesTest(unittest.TestCase):

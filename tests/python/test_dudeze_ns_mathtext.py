@@ -5,7 +5,6 @@ its init in a fresh interpreter, followed by a second import in the same
 process. The tables (dudeze_ns_mathtext_tables.py) are written out
 independently of the type descriptions that build the namespace."""
 import enum
-import gc
 import re
 import types
 import unittest
@@ -40,19 +39,13 @@ def bound_delegates(journal, shim):
             if entry[:3] == ["coreclr_create_delegate", failures.ASSEMBLY, shim]]
 
 
-class MathtextTestCase(unittest.TestCase):
+class MathtextTestCase(velmora_support.LiveHandlesTestCase):
     """Leaves the stand-in's live handles as it found them."""
 
     @classmethod
     def setUpClass(cls):
         cls.standin = velmora_support.standin()
-        gc.collect()
-        cls.handles_before = cls.standin.live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        gc.collect()
-        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+        super().setUpClass()
 
 
 class TablesTest(unittest.TestCase):

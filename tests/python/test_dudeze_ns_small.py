@@ -5,7 +5,6 @@ and static members, against the tables of dudeze_ns_small_tables.py; then
 every failure code of their inits in child interpreters, each followed by a
 further import in the same process."""
 import enum
-import gc
 import json
 import sys
 import unittest
@@ -52,19 +51,13 @@ def all_rows():
     return [(path, row) for path in NAMESPACES for row in rows(path)]
 
 
-class NamespaceTestCase(unittest.TestCase):
+class NamespaceTestCase(velmora_support.LiveHandlesTestCase):
     """Leaves the stand-in's live handles as it found them."""
 
     @classmethod
     def setUpClass(cls):
         cls.standin = velmora_support.standin()
-        gc.collect()
-        cls.handles_before = cls.standin.live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        gc.collect()
-        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+        super().setUpClass()
 
 
 class NamespaceTreeTest(NamespaceTestCase):

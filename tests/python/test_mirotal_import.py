@@ -5,7 +5,6 @@ fresh interpreter. The tables below are the module's contract, written out
 independently of the type descriptions that build it."""
 import ctypes
 import enum
-import gc
 import os
 import sys
 import unittest
@@ -248,19 +247,13 @@ def write_object(type_name):
     return write_tpo(standin.new_object(name), standin.type_key(name))
 
 
-class MirotalTestCase(unittest.TestCase):
+class MirotalTestCase(velmora_support.LiveHandlesTestCase):
     """Leaves the stand-in's live handles as it found them."""
 
     @classmethod
     def setUpClass(cls):
         cls.standin = velmora_support.standin()
-        gc.collect()
-        cls.handles_before = cls.standin.live_handles()
-
-    @classmethod
-    def tearDownClass(cls):
-        gc.collect()
-        assert cls.standin.live_handles() == cls.handles_before, "a handle leaked"
+        super().setUpClass()
 
 
 class ModuleTreeTest(MirotalTestCase):
