@@ -41,6 +41,8 @@ install_missing() {
   pkg-config --exists fontconfig 2>/dev/null || need+=(libfontconfig-dev)
   pkg-config --exists freetype2 2>/dev/null || need+=(libfreetype-dev)
   [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
+  # The stand-in's password-protected presentations: PBKDF2 and AES-GCM.
+  pkg-config --exists libcrypto 2>/dev/null || need+=(libssl-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

@@ -47,4 +47,27 @@ int velmora_standin_gen_add_text_item(void* collection, const char* utf8) {
     }
 }
 
+int velmora_standin_gen_set_hash(void* object, int hash) {
+    try {
+        auto target = collection_at(object);
+        if (!target) return -1;
+        target->set_hash_code(hash);
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+void* velmora_standin_gen_set_property_object(void* object, const char* property, const char* dotnet_type_name) {
+    try {
+        auto target = collection_at(object);
+        if (!target || !property || !dotnet_type_name) return nullptr;
+        auto value = std::make_shared<gen::GenObject>(dotnet_type_name);
+        target->set(property, ObjectPtr(value));
+        return make_handle(value);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 }  // extern "C"

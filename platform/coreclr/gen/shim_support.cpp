@@ -178,6 +178,30 @@ bool GenObject::item(std::size_t index, Value& out) const {
     return true;
 }
 
+std::map<std::string, Value> GenObject::properties() const {
+    std::lock_guard lock(m_mutex);
+    return m_properties;
+}
+
+std::vector<Value> GenObject::items() const {
+    std::lock_guard lock(m_mutex);
+    return m_items;
+}
+
+void GenObject::set_hash_code(int32_t hash) {
+    std::lock_guard lock(m_mutex);
+    m_hash_set = true;
+    m_hash = hash;
+}
+
+int32_t GenObject::hash_code() const {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_hash_set) return m_hash;
+    }
+    return Object::hash_code();
+}
+
 std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handle); }
 
 void* new_object(const TypeInfo& type) { return new_object(type.name); }
@@ -321,6 +345,11 @@ void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
 
 void* same_object(void* handle) { return handle ? make_handle(deref(handle)) : nullptr; }
 
+void same_interface(void* handle, ObjectOutArg* out) {
+    ObjectPtr object = deref(handle);
+    out->type_key = object->type_key();
+    out->handle = make_handle(std::move(object));
+}
 void copy_record(void* out, const void* in, std::size_t size) {
     if (in)
         std::memcpy(out, in, size);

@@ -84,10 +84,20 @@ public:
     std::size_t item_count() const;
     bool item(std::size_t index, Value& out) const;
 
+    // Copies of what the object holds (for a whole-graph walk).
+    std::map<std::string, Value> properties() const;
+    std::vector<Value> items() const;
+
+    // GetHashCode answers `hash` from now on (a test's fault injection).
+    void set_hash_code(int32_t hash);
+    int32_t hash_code() const override;
+
 private:
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
+    bool m_hash_set = false;
+    int32_t m_hash = 0;
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
@@ -154,6 +164,8 @@ void fresh_interface(const char* type_name, ObjectOutArg* out);
 
 // A fresh handle to the object behind `handle` (null for null).
 void* same_object(void* handle);
+// An interface view of the object behind `handle`: the object itself.
+void same_interface(void* handle, ObjectOutArg* out);
 void copy_record(void* out, const void* in, std::size_t size);
 
 // Items of a collection (btp_SqGetItem: status 0 found, 2 out of range;

@@ -2,6 +2,7 @@
 
 #include "object_host.h"
 #include "py_interop_wrapper_base.h"
+#include "py_generated_converters.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ int wrpPye_conv_py_to_clr_idisposable(PyObject* value, VariantArg* out) {
     return fn_conv_py_to_clr_interface_shape(value, out, &wrpPye_tyds_IDisposableWrapper,
                                              fn_host_assignable_variant<PyHost_ph_Disposable>, nullptr,
                                              "can't build IDisposable value from '%s'");
+}
+
+PyObject* wrpPye_conv_clr_to_py_idisposable(const PyObjectOutArg& result) {
+    return pygen::interface_result(result, &wrpPye_tyds_IDisposableWrapper);
 }
 
 PyObject* wrpPye_bltp_idisposable_enter(PyObject* self, PyObject*) {

@@ -117,6 +117,9 @@ def _body(t, d):
                     else "return gs::item_str(call, handle, %s);" % index]
         return ["return 2;" if checked else "return {};"]
     kind = d.result
+    if d.name.startswith("get_As") and d.has_this and not d.params and kind is not None and \
+            kind.standin == "interface":  # an interface view: the object itself
+        return ["gs::same_interface(handle, result);"]
     if d.name.startswith("get_") and d.has_this and not d.params and kind is not None:
         name = c_string(_property_name(d))
         shape = kind.standin

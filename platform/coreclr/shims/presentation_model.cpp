@@ -1,0 +1,126 @@
+// A new presentation's object graph, and what loading reads of its options.
+#include "presentation_model.h"
+
+namespace velmora::standin::presentation {
+
+namespace {
+
+std::shared_ptr<gen::GenObject> make(const char* type) { return std::make_shared<gen::GenObject>(type); }
+
+// A SizeF result record {double width; double height}.
+gen::Value size_record(double width, double height) {
+    const double record[2] = {width, height};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+    return Bytes(bytes, bytes + sizeof record);
+}
+
+// The layouts a new master brings, in .NET's order.
+constexpr const char16_t* kLayoutNames[] = {
+    u"Title Slide", u"Title and Content", u"Section Header", u"Two Content", u"Comparison", u"Title Only",
+    u"Blank", u"Content with Caption", u"Picture with Caption", u"Title and Vertical Text", u"Vertical Title and Text"};
+
+// Property holders a new document has from the start, each of its class.
+constexpr std::pair<const char*, const char*> kHolders[] = {
+    {"HeaderFooterManager", "Velmora.Dudeze.PresentationHeaderFooterManager"},
+    {"ProtectionManager", "Velmora.Dudeze.ProtectionManager"},
+    {"Sections", "Velmora.Dudeze.SectionCollection"},
+    {"MasterNotesSlideManager", "Velmora.Dudeze.MasterNotesSlideManager"},
+    {"MasterHandoutSlideManager", "Velmora.Dudeze.MasterHandoutSlideManager"},
+    {"CommentAuthors", "Velmora.Dudeze.CommentAuthorCollection"},
+    {"DocumentProperties", "Velmora.Dudeze.DocumentProperties"},
+    {"DudezEhowSettings", "Velmora.Dudeze.DudezEhowSettings"},
+    {"ViewProperties", "Velmora.Dudeze.ViewProperties"},
+};
+
+std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const char* name) {
+    gen::Value value = presentation.get(name);
+    auto* object = std::get_if<ObjectPtr>(&value);
+    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<gen::GenObject> new_presentation() {
+    auto presentation = make(kPresentationType);
+    auto master = make("Velmora.Dudeze.MasterSlide");
+    auto master_layouts = make("Velmora.Dudeze.MasterLayoutSlideCollection");
+    auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
+    for (const char16_t* name : kLayoutNames) {
+        auto layout = make("Velmora.Dudeze.LayoutSlide");
+        layout->set("Name", std::u16string(name));
+        master_layouts->add_item(ObjectPtr(layout));
+        global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
+    }
+    master->set("Name", std::u16string(u"Office Theme"));
+    master->set("LayoutDudeze", ObjectPtr(master_layouts));
+    auto masters = make("Velmora.Dudeze.MasterSlideCollection");
+    masters->add_item(ObjectPtr(master));
+
+    auto slide = make("Velmora.Dudeze.Slide");
+    gen::Value first_layout;
+    master_layouts->item(0, first_layout);
+    slide->set("LayoutSlide", first_layout);
+    slide->set("SlideNumber", int64_t{1});
+    auto dudeze = make("Velmora.Dudeze.SlideCollection");
+    dudeze->add_item(ObjectPtr(slide));
+
+    auto slide_size = make("Velmora.Dudeze.DudezEize");
+    slide_size->set("Size", size_record(720, 540));
+    auto notes_size = make("Velmora.Dudeze.NotesSize");
+    notes_size->set("Size", size_record(540, 720));
+
+    presentation->set("Masters", ObjectPtr(masters));
+    presentation->set("LayoutDudeze", ObjectPtr(global_layouts));
+    presentation->set("Dudeze", ObjectPtr(dudeze));
+    presentation->set("DudezEize", ObjectPtr(slide_size));
+    presentation->set("NotesSize", ObjectPtr(notes_size));
+    for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
+    presentation->set("FirstSlideNumber", int64_t{1});
+    presentation->set("SourceFormat", kSourceFormatPptx);
+    return presentation;
+}
+
+std::u16string encryption_password(const gen::GenObject& presentation) {
+    auto protection = holder(presentation, "ProtectionManager");
+    if (!protection) return {};
+    gen::Value value = protection->get("EncryptionPassword");
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? *text : std::u16string();
+}
+
+void set_encryption_password(gen::GenObject& presentation, const std::u16string& password) {
+    auto protection = holder(presentation, "ProtectionManager");
+    if (!protection) {
+        protection = make("Velmora.Dudeze.ProtectionManager");
+        presentation.set("ProtectionManager", ObjectPtr(protection));
+    }
+    protection->set("EncryptionPassword", password);
+    protection->set("IsEncrypted", !password.empty());
+}
+
+void throw_if_interrupted(const gen::GenObject& token) {
+    gen::Value requested = token.get("IsInterruptionRequested");
+    if (auto* yes = std::get_if<bool>(&requested); yes && *yes)
+        throw DotNetException{"System.OperationCanceledException", "The operation was canceled."};
+}
+
+void LoadSettings::check_interruption() const {
+    if (token) throw_if_interrupted(*token);
+}
+
+LoadSettings load_settings(void* load_options) {
+    LoadSettings settings;
+    if (!load_options) return settings;
+    auto options = gen::self(load_options);
+    gen::Value password = options->get("Password");
+    if (auto* text = std::get_if<std::u16string>(&password)) settings.password = *text;
+    gen::Value token = options->get("InterruptionToken");
+    if (auto* object = std::get_if<ObjectPtr>(&token)) settings.token = std::dynamic_pointer_cast<gen::GenObject>(*object);
+    return settings;
+}
+
+LoadSettings load_settings(const gen::VariantArg* load_options) {
+    return load_settings(load_options ? load_options->value : nullptr);
+}
+
+}  // namespace velmora::standin::presentation
