@@ -142,6 +142,7 @@ file(GLOB VELMORA_IDL_DRAWING CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/drawing
 file(GLOB VELMORA_IDL_PRESENTATION CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/idl/presentation/*.vidl")
 
 set(VELMORA_IDL_DRAWING_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/drawing_generics.vidl")
+set(VELMORA_IDL_PRESENTATION_GENERICS "${CMAKE_SOURCE_DIR}/idl/generic/presentation_generics.vidl")
 
 # Host classes only (their headers are used): the interop runtime's own
 # (py_modules/common, which every module compiles its copy of), and those of
@@ -169,8 +170,17 @@ velmora_generate(velmora_drawing_generics
   REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_DRAWING}
   OUT_DIR "${CMAKE_BINARY_DIR}/generated/drawing_generics")
 
-# The presentation module's types (velmora.dudeze).
+# The presentation module's types (velmora.dudeze); their T[] kinds come
+# from its generic collections' element table.
 velmora_generate(velmora_presentation
   IDL ${VELMORA_IDL_PRESENTATION}
-  REFERENCES ${VELMORA_IDL_COMMON}
+  REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_PRESENTATION_GENERICS}
   OUT_DIR "${CMAKE_BINARY_DIR}/generated/presentation")
+
+# The presentation module's generic collections: arrays, enumerables,
+# enumerators, collections, lists and element readers (compiled with the
+# templates of py_modules/specials).
+velmora_generate(velmora_presentation_generics
+  IDL ${VELMORA_IDL_PRESENTATION_GENERICS}
+  REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_PRESENTATION}
+  OUT_DIR "${CMAKE_BINARY_DIR}/generated/presentation_generics")

@@ -59,12 +59,20 @@ std::string take_error(const Assembly& assembly) {
     return result;
 }
 
+// The element types of the drawing module's generic table are registered
+// for every assembly (under none).
+const ElementType* reader_type(const Assembly& assembly, int position, ReaderFamily* family) {
+    const ElementType* type = element_type_at(assembly.name().c_str(), position, family);
+    return type ? type : element_type_at(nullptr, position, family);
+}
+
 int read_item(const Assembly& assembly, int position, PyObject* source, int index, bool keep) {
-    const ElementType* type = element_type_at(position % kReaderCount);
+    ReaderFamily family;
+    const ElementType* type = reader_type(assembly, position, &family);
     if (!type) return -100;
     TakenRef element(assembly);
-    int32_t code = type->read_one(assembly, element_reader(assembly, position), position >= kReaderCount, source,
-                                  index, element.slot(), controls().last_item);
+    int32_t code = type->read_one(assembly, element_reader(assembly, position), family, source, index,
+                                  element.slot(), controls().last_item);
     if (code != 0) {
         controls().last_error = take_error(assembly);
         return code;
@@ -81,9 +89,22 @@ int read_item(const Assembly& assembly, int position, PyObject* source, int inde
 extern "C" {
 
 void* velmora_standin_generic_new_array(const char* tag, int length) {
+    return velmora_standin_generic_new_array_in(nullptr, tag, length);
+}
+
+void* velmora_standin_generic_new_array_in(const char* assembly, const char* tag, int length) {
     if (!tag || length < 0) return nullptr;
     try {
-        return make_handle(new_array(tag, static_cast<std::size_t>(length)));
+        return make_handle(new_array(tag, static_cast<std::size_t>(length), assembly));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* velmora_standin_generic_new_list_in(const char* assembly, const char* tag, int length) {
+    if (!tag || length < 0) return nullptr;
+    try {
+        return make_handle(new_list(tag, static_cast<std::size_t>(length), assembly));
     } catch (...) {
         return nullptr;
     }
@@ -118,7 +139,7 @@ const char* velmora_standin_generic_describe(void* array) {
 }
 
 int velmora_standin_generic_read_item(const char* assembly, int position, void* source, int index, int keep) {
-    if (position < 0 || position >= 2 * kReaderCount) return -100;
+    if (position < 0) return -100;
     controls().last_item.clear();
     controls().last_error.clear();
     return for_assembly<int>(assembly, -100,

@@ -15,6 +15,9 @@ ArrayBase::ArrayBase(const char* tag, std::string element_type)
       tag_(tag),
       element_type_(std::move(element_type)) {}
 
+ArrayBase::ArrayBase(const char* tag, std::string element_type, std::string type_name, unsigned interfaces)
+    : InteropObject(std::move(type_name), interfaces), tag_(tag), element_type_(std::move(element_type)) {}
+
 std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexcept {
     auto array = std::dynamic_pointer_cast<ArrayBase>(try_deref(handle));
     return array && tag == array->tag() ? array : nullptr;
@@ -40,21 +43,38 @@ ElementTypeRegistrar::ElementTypeRegistrar(ElementType& type) noexcept {
     g_element_types = &type;
 }
 
-const ElementType* find_element_type(std::string_view tag) noexcept {
+namespace {
+
+bool same_assembly(const char* a, const char* b) { return a == b || (a && b && std::string_view(a) == b); }
+
+}  // namespace
+
+const ElementType* find_element_type(std::string_view tag, const char* assembly) noexcept {
     for (const ElementType* type = g_element_types; type; type = type->next)
-        if (tag == type->tag) return type;
+        if (tag == type->tag && same_assembly(type->assembly, assembly)) return type;
     return nullptr;
 }
 
-const ElementType* element_type_at(int position) noexcept {
-    for (const ElementType* type = g_element_types; type; type = type->next)
-        if (type->position == position) return type;
+const ElementType* element_type_at(const char* assembly, int position, ReaderFamily* family) noexcept {
+    for (const ElementType* type = g_element_types; type; type = type->next) {
+        if (!same_assembly(type->assembly, assembly) || position < 0) continue;
+        if (type->list_position == position) *family = ReaderFamily::list;
+        else if (type->sequence_position == position) *family = ReaderFamily::sequence;
+        else if (type->iterator_position == position) *family = ReaderFamily::iterator;
+        else continue;
+        return type;
+    }
     return nullptr;
 }
 
-ObjectPtr new_array(std::string_view tag, std::size_t length) {
-    const ElementType* type = find_element_type(tag);
+ObjectPtr new_array(std::string_view tag, std::size_t length, const char* assembly) {
+    const ElementType* type = find_element_type(tag, assembly);
     return type ? type->new_array(length) : nullptr;
+}
+
+ObjectPtr new_list(std::string_view tag, std::size_t length, const char* assembly) {
+    const ElementType* type = find_element_type(tag, assembly);
+    return type ? type->new_list(length) : nullptr;
 }
 
 namespace {
@@ -123,7 +143,7 @@ void* fresh_array(const char* tag) { return make_handle(known(tag).new_array(0))
 
 void* element_reader(const Assembly& assembly, int position) {
     auto table = reinterpret_cast<void***>(assembly.callback(Callback::generic_table));
-    if (!table || position < 0 || position >= 2 * kReaderCount || !table[position] || !table[position][0])
+    if (!table || position < 0 || !table[position] || !table[position][0])
         throw DotNetException{"System.InvalidOperationException",
                               "The module did not hand over element reader " + std::to_string(position) + "."};
     return table[position][0];
@@ -166,6 +186,17 @@ void BytesKind::to_out(Call& call, const Item& item, Out* out) {
         if (!builder)
             throw DotNetException{"System.InvalidOperationException", "No bytes builder was handed over."};
         made = builder(item->data(), static_cast<int32_t>(item->size()));
+    }
+    if (!made) throw interop::PythonErrorPending{};
+    *out = made;
+}
+
+void TextKind::to_out(Call& call, const Item& item, Out* out) {
+    PyObject* made;
+    if (!item) {
+        made = interop::py_api(call.assembly).get<PyObject* (*)()>(interop::kObjApi, 2)();
+    } else {
+        made = call.assembly.make_str(*item);
     }
     if (!made) throw interop::PythonErrorPending{};
     *out = made;

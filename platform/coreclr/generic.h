@@ -38,9 +38,8 @@ static_assert(sizeof(GuidRec) == 16 && sizeof(BytesArg) == 16);
 using Bytes = std::optional<std::vector<uint8_t>>;
 using Text = std::optional<std::u16string>;
 
-// Positions of the element readers in a generic callback table: list
-// reader p, sequence reader p + kReaderCount.
-constexpr int kReaderCount = 18;
+// The readers of an element type in a generic callback table.
+enum class ReaderFamily : int { list, sequence, iterator };
 
 // ---------------------------------------------------------------- arrays
 
@@ -48,6 +47,8 @@ constexpr int kReaderCount = 18;
 class ArrayBase : public interop::InteropObject {
 public:
     ArrayBase(const char* tag, std::string element_type);
+    // A typed collection of another .NET type name and shape (List<T>).
+    ArrayBase(const char* tag, std::string element_type, std::string type_name, unsigned interfaces);
 
     const char* tag() const { return tag_; }
     const std::string& element_type() const { return element_type_; }
@@ -89,6 +90,8 @@ public:
 
     explicit TypedArray(std::size_t length) : ArrayBase(K::tag, K::element), items(length, K::empty()) {}
     explicit TypedArray(std::vector<Item> values) : ArrayBase(K::tag, K::element), items(std::move(values)) {}
+    TypedArray(std::size_t length, std::string type_name, unsigned interfaces)
+        : ArrayBase(K::tag, K::element, std::move(type_name), interfaces), items(length, K::empty()) {}
 
     std::size_t length() const override { return items.size(); }
     ObjectPtr object_at(std::size_t index) const override {
@@ -160,6 +163,16 @@ public:
     std::vector<Item> items;
 };
 
+// A System.Collections.Generic.List<T> of an element kind: the storage of a
+// typed array that can grow and shrink (IList<T>, ICollection<T>).
+template <class K>
+class TypedList : public TypedArray<K> {
+public:
+    explicit TypedList(std::size_t length)
+        : TypedArray<K>(length, std::string("System.Collections.Generic.List`1[") + K::element + "]",
+                        interop::kEnumerable | interop::kCollection | interop::kList) {}
+};
+
 // The typed array behind a handle when it has that tag, else null.
 std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexcept;
 
@@ -167,13 +180,18 @@ std::shared_ptr<ArrayBase> typed_array(void* handle, std::string_view tag) noexc
 // shims of the generic collections, one entry per tag.
 struct ElementType {
     const char* tag;
-    int position;  // of its readers in the generic table; -1: none
+    const char* assembly;  // the interop assembly whose element it is (null: the drawing module's)
+    // Positions of its readers in the assembly's generic table; -1: none.
+    int list_position;
+    int sequence_position;
+    int iterator_position;
     ObjectPtr (*new_array)(std::size_t length);
+    ObjectPtr (*new_list)(std::size_t length);
     // What .NET reads from a T[] argument (null for a null array).
     ObjectPtr (*read_array)(const Assembly& assembly, const VariantArg& arg);
     // One reader call, as .NET reads one element: the reader's code; on 0
     // the element read, as describe() writes it, in `item`.
-    int32_t (*read_one)(const Assembly& assembly, void* reader, bool sequence, PyObject* source, int32_t index,
+    int32_t (*read_one)(const Assembly& assembly, void* reader, ReaderFamily family, PyObject* source, int32_t index,
                         PyObject** element, std::string& item);
     const ElementType* next = nullptr;
 };
@@ -183,12 +201,15 @@ public:
     explicit ElementTypeRegistrar(ElementType& type) noexcept;
 };
 
-const ElementType* find_element_type(std::string_view tag) noexcept;
-// The element type whose readers are at `position` (0 to kReaderCount - 1).
-const ElementType* element_type_at(int position) noexcept;
+// The element type of a tag of `assembly` (null: the drawing module's).
+const ElementType* find_element_type(std::string_view tag, const char* assembly = nullptr) noexcept;
+// The element type of `assembly` with a reader at `position`, and which.
+const ElementType* element_type_at(const char* assembly, int position, ReaderFamily* family) noexcept;
 
-// A new typed array of `length` default elements for a tag (null: no such tag).
-ObjectPtr new_array(std::string_view tag, std::size_t length);
+// A new typed array (or List<T>) of `length` default elements for a tag
+// (null: no such tag).
+ObjectPtr new_array(std::string_view tag, std::size_t length, const char* assembly = nullptr);
+ObjectPtr new_list(std::string_view tag, std::size_t length, const char* assembly);
 // A new typed array of what .NET reads from a T[] argument of that tag
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.

@@ -39,13 +39,16 @@ std::string describe_record(const drawing::RectangleFRec& r);
 std::string describe_record(const GuidRec& r);
 std::string describe_object(const ObjectPtr& object);
 
-// Calls a reader with one out record: the list form, or the sequence form
-// that also hands over the item's reference.
+// Calls a reader with one out record: the list form, the sequence form
+// that also hands over the item's reference, or the iterator form (no index).
 template <typename Record>
-int32_t call_reader(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element, Record* out) {
-    if (sequence)
+int32_t call_reader(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element,
+                    Record* out) {
+    if (family == ReaderFamily::sequence)
         return reinterpret_cast<int32_t (*)(PyObject*, int32_t, PyObject**, Record*)>(reader)(source, index, element,
                                                                                              out);
+    if (family == ReaderFamily::iterator)
+        return reinterpret_cast<int32_t (*)(PyObject*, PyObject**, Record*)>(reader)(source, element, out);
     return reinterpret_cast<int32_t (*)(PyObject*, int32_t, Record*)>(reader)(source, index, out);
 }
 
@@ -60,8 +63,8 @@ struct NumberKind {
     static constexpr bool by_record = false;
     struct Slot {
         T value{};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
 
@@ -88,8 +91,8 @@ struct RecordKind {
     static constexpr bool by_record = true;
     struct Slot {
         R value{};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
 
@@ -121,8 +124,8 @@ struct ObjectKind {
     static constexpr bool by_record = false;
     struct Slot {
         void* value = nullptr;
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
 
@@ -150,8 +153,8 @@ template <class Self>
 struct StructKind : ObjectKind<Self> {
     struct Slot {
         VariantArg value{0, nullptr};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
     static ObjectPtr take(const Assembly&, Slot& slot) {
@@ -159,6 +162,46 @@ struct StructKind : ObjectKind<Self> {
             throw DotNetException{"System.ArgumentException", "A struct element is not a .NET value."};
         return deref(slot.value.value)->clone();
     }
+};
+
+// .NET objects of an interface: the Python side passes a variant {0 object or
+// 1 struct, handle} (borrowed) and receives {a fresh handle, its type key}
+// per element.
+template <class Self>
+struct InterfaceKind {
+    using Item = ObjectPtr;
+    using In = const VariantArg*;
+    using Out = interop::PyObjectOutArg;
+    static constexpr bool by_record = true;
+    struct Slot {
+        VariantArg value{0, nullptr};
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
+        }
+    };
+
+    static Item empty() { return nullptr; }
+    // An element to store must implement the interface; a probe for equality
+    // may be anything.
+    static Item from_in(Call&, In value, bool store) {
+        if (!value || !value->value) return nullptr;
+        if (value->kind != interop::kParamObject && value->kind != interop::kParamStruct)
+            throw DotNetException{"System.ArgumentException", "An element is not a .NET object."};
+        ObjectPtr object = deref(value->value);
+        if (store && !gen::is_assignable(object->type_name(), Self::element))
+            throw DotNetException{"System.ArrayTypeMismatchException",
+                                  "Attempted to access an element as a type incompatible with the array."};
+        return object;
+    }
+    static void to_out(Call&, const Item& item, Out* out) {
+        if (!out) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'result')"};
+        out->handle = item ? make_handle(item) : nullptr;
+        out->type_key = item ? item->type_key() : 0;
+    }
+    static Item take(const Assembly&, Slot& slot) { return slot.value.value ? deref(slot.value.value) : nullptr; }
+    static bool equal(const Item& a, const Item& b) { return a == b || (a && b && a->equals(*b)); }
+    static bool less(const Item&, const Item&) { detail::not_comparable(); }
+    static std::string describe(const Item& item) { return detail::describe_object(item); }
 };
 
 // byte[] elements.
@@ -172,8 +215,8 @@ struct BytesKind {
     struct Slot {
         alignas(16) unsigned char view[80] = {};
         BytesArg info{0, -1, nullptr};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            if (sequence)
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            if (family == ReaderFamily::sequence)
                 return reinterpret_cast<int32_t (*)(PyObject*, int32_t, PyObject**, void*, BytesArg*)>(reader)(
                     source, index, element, view, &info);
             return reinterpret_cast<int32_t (*)(PyObject*, int32_t, void*, BytesArg*)>(reader)(source, index, view,
@@ -190,17 +233,26 @@ struct BytesKind {
     static std::string describe(const Item& item);
 };
 
-// String elements (read through the readers only).
+// String elements: lent to .NET as a str's storage, handed back as a new str
+// made by the module's str builder.
 struct TextKind {
     using Item = Text;
+    using In = const interop::PyStringArg*;
+    using Out = PyObject*;
+    static constexpr bool by_record = false;
     struct Slot {
         interop::PyStringArg value{-1, 0, nullptr};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
 
     static Item empty() { return std::nullopt; }
+    static Item from_in(Call&, In value, bool) {
+        if (!value || value->length < 0) return std::nullopt;
+        return interop::read_string(*value);
+    }
+    static void to_out(Call& call, const Item& item, Out* out);
     static Item take(const Assembly&, Slot& slot) {
         if (slot.value.length < 0) return std::nullopt;
         return interop::read_string(slot.value);
@@ -217,8 +269,8 @@ struct NestedKind {
     using Item = ObjectPtr;
     struct Slot {
         VariantArg value{0, nullptr};
-        int32_t read(void* reader, bool sequence, PyObject* source, int32_t index, PyObject** element) {
-            return detail::call_reader(reader, sequence, source, index, element, &value);
+        int32_t read(void* reader, ReaderFamily family, PyObject* source, int32_t index, PyObject** element) {
+            return detail::call_reader(reader, family, source, index, element, &value);
         }
     };
 
@@ -278,7 +330,7 @@ template <class K>
 bool is_array_of(void* handle) {
     ObjectPtr object = try_deref(handle);
     if (!object) return false;
-    if (std::dynamic_pointer_cast<TypedArray<K>>(object)) return true;
+    if (auto array = std::dynamic_pointer_cast<TypedArray<K>>(object)) return array->implements(interop::kArray);
     auto untyped = std::dynamic_pointer_cast<interop::ArrayObject>(object);
     std::vector<typename K::Item> items;
     return untyped && from_untyped<K>(*untyped, items);
@@ -307,16 +359,17 @@ std::vector<typename K::Item> read_elements(const Assembly& assembly, const Vari
         throw DotNetException{"System.NotSupportedException",
                               std::string("No element reader reads '") + K::element + "' items."};
     bool sequence = arg.kind == interop::kParamSequence;
+    ReaderFamily family = sequence ? ReaderFamily::sequence : ReaderFamily::list;
     interop::PyApi api = interop::py_api(assembly);
     int32_t count = api.get<int32_t (*)(PyObject*)>(interop::kUcol, sequence ? 4 : 0)(arg.value);
     if (count < 0) throw interop::PythonErrorPending{};
-    void* reader = element_reader(assembly, K::position + (sequence ? kReaderCount : 0));
+    void* reader = element_reader(assembly, sequence ? K::seq_position : K::position);
     std::vector<Item> items;
     items.reserve(static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         typename K::Slot slot;
         TakenRef element(assembly);
-        if (slot.read(reader, sequence, arg.value, i, element.slot()) != 0) throw interop::PythonErrorPending{};
+        if (slot.read(reader, family, arg.value, i, element.slot()) != 0) throw interop::PythonErrorPending{};
         items.push_back(K::take(assembly, slot));
     }
     return items;
@@ -337,23 +390,30 @@ ObjectPtr make_array_of(std::size_t length) {
 }
 
 template <class K>
+ObjectPtr make_list_of(std::size_t length) {
+    return std::make_shared<TypedList<K>>(length);
+}
+
+template <class K>
 ObjectPtr read_array_of(const Assembly& assembly, const VariantArg& arg) {
     if ((arg.kind == interop::kParamObject || arg.kind == interop::kParamStruct) && !arg.value) return nullptr;
     return std::make_shared<TypedArray<K>>(read_elements<K>(assembly, arg));
 }
 
 template <class K>
-int32_t read_one_of(const Assembly& assembly, void* reader, bool sequence, PyObject* source, int32_t index,
+int32_t read_one_of(const Assembly& assembly, void* reader, ReaderFamily family, PyObject* source, int32_t index,
                     PyObject** element, std::string& item) {
     typename K::Slot slot;
-    int32_t code = slot.read(reader, sequence, source, index, element);
+    int32_t code = slot.read(reader, family, source, index, element);
     if (code == 0) item = K::describe(K::take(assembly, slot));
     return code;
 }
 
 template <class K>
 ElementType element_type_of() {
-    return ElementType{K::tag, K::position, &make_array_of<K>, &read_array_of<K>, &read_one_of<K>};
+    return ElementType{K::tag,           K::assembly,       K::position,        K::seq_position,
+                       K::iter_position, &make_array_of<K>, &make_list_of<K>,   &read_array_of<K>,
+                       &read_one_of<K>};
 }
 
 }  // namespace velmora::standin::generic

@@ -220,6 +220,175 @@ struct ArrayShims {
     }
 };
 
+// IEnumerable<T>.IsAssignableTo of a wrapped .NET object {0 or 1, handle}:
+// a typed array or list of the element type.
+template <class K>
+bool enumerable_assignable(Call&, VariantArg* candidate) {
+    if (!candidate || (candidate->kind != interop::kParamObject && candidate->kind != interop::kParamStruct))
+        return false;
+    return std::dynamic_pointer_cast<TypedArray<K>>(try_deref(candidate->value)) != nullptr;
+}
+
+template <class K>
+std::shared_ptr<TypedList<K>> list_of(void* handle) {
+    ObjectPtr object = deref(handle);
+    auto list = std::dynamic_pointer_cast<TypedList<K>>(object);
+    if (!list)
+        throw DotNetException{"System.InvalidCastException",
+                              "Unable to cast object of type '" + object->type_name() +
+                                  "' to type 'System.Collections.Generic.IList`1[" + K::element + "]'."};
+    return list;
+}
+
+[[noreturn]] inline void list_outside() {
+    throw DotNetException{"System.ArgumentOutOfRangeException",
+                          "Index was out of range. Must be non-negative and less than the size of the collection. "
+                          "(Parameter 'index')"};
+}
+
+// ICollection<T> and IList<T> over a List<T> of the element kind.
+template <class K>
+struct ListShims {
+    using Item = typename K::Item;
+    using In = typename K::In;
+    using Out = typename K::Out;
+    using Array = ArrayShims<K>;
+
+    // The elements of a wrapped source {0 or 1, handle} of the element type;
+    // false when it is none (the Python side then goes on by itself).
+    static bool source_items(const VariantArg* source, std::vector<Item>& items) {
+        if (!source || (source->kind != interop::kParamObject && source->kind != interop::kParamStruct)) return false;
+        auto from = std::dynamic_pointer_cast<TypedArray<K>>(try_deref(source->value));
+        if (!from) return false;
+        items = from->items;
+        return true;
+    }
+
+    static int32_t length(Call& call, void* handle) {
+        return guarded<int32_t>(call, -1, [&] { return static_cast<int32_t>(list_of<K>(handle)->items.size()); });
+    }
+    static void add(Call& call, void* handle, In value) {
+        guarded<int>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            list->items.push_back(K::from_in(call, value, true));
+            return 0;
+        });
+    }
+    static int32_t remove(Call& call, void* handle, In value) {
+        return guarded<int32_t>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            Item wanted = K::from_in(call, value, false);
+            for (auto it = list->items.begin(); it != list->items.end(); ++it)
+                if (K::equal(*it, wanted)) {
+                    list->items.erase(it);
+                    return 1;
+                }
+            return 0;
+        });
+    }
+    static void clear(Call& call, void* handle) {
+        guarded<int>(call, 0, [&] {
+            list_of<K>(handle)->items.clear();
+            return 0;
+        });
+    }
+    static int32_t inplace_concat(Call& call, void* handle, VariantArg* source) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = list_of<K>(handle);
+            std::vector<Item> items;
+            if (!source_items(source, items)) return 0;
+            list->items.insert(list->items.end(), items.begin(), items.end());
+            return 1;
+        });
+    }
+    static void inplace_repeat(Call& call, void* handle, int32_t count) {
+        guarded<int>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            std::vector<Item> once = list->items;
+            list->items.clear();
+            for (int32_t k = 0; k < count; ++k) list->items.insert(list->items.end(), once.begin(), once.end());
+            return 0;
+        });
+    }
+    static int32_t contains(Call& call, void* handle, In value) {
+        return guarded<int32_t>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            return Array::count(*list, K::from_in(call, value, false)) > 0 ? 1 : 0;
+        });
+    }
+    static int32_t count_of(Call& call, void* handle, In value) {
+        return guarded<int32_t>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            return Array::count(*list, K::from_in(call, value, false));
+        });
+    }
+
+    static int32_t get_item(Call& call, void* handle, int32_t index, Out* out) {
+        list_of<K>(handle);
+        return Array::get_item(call, handle, index, out);
+    }
+    static void get_item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
+        Array::get_record_nocheck(call, handle, index, out);
+    }
+    static int32_t set_item(Call& call, void* handle, int32_t index, In value) {
+        return Array::set_item(call, handle, index, value);
+    }
+    static void set_item_nocheck(Call& call, void* handle, int32_t index, In value) {
+        Array::set_item_nocheck(call, handle, index, value);
+    }
+    // As list.insert: a position counts from the end when negative, clamped.
+    static void insert(Call& call, void* handle, int32_t index, In value) {
+        guarded<int>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            Item item = K::from_in(call, value, true);
+            list->items.insert(list->items.begin() + clamp_position(list->items.size(), index), item);
+            return 0;
+        });
+    }
+    static int32_t remove_at(Call& call, void* handle, int32_t index) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = list_of<K>(handle);
+            if (!in_range(*list, index)) return 2;
+            list->items.erase(list->items.begin() + index);
+            return 0;
+        });
+    }
+    // As list.pop: the last element unless a position is given (negative
+    // ones count from the end); 1 when empty, 2 outside.
+    static int32_t pop(Call& call, void* handle, int32_t given, int32_t index, Out* out) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto list = list_of<K>(handle);
+            int64_t n = static_cast<int64_t>(list->items.size());
+            if (n == 0) return 1;
+            int64_t at = given ? index : n - 1;
+            if (at < 0) at += n;
+            if (at < 0 || at >= n) return 2;
+            Item item = list->items[static_cast<std::size_t>(at)];
+            list->items.erase(list->items.begin() + at);
+            K::to_out(call, item, out);
+            return 0;
+        });
+    }
+    static int32_t set_items(Call& call, void* handle, VariantArg* source, int32_t start, int32_t count,
+                             int32_t step) {
+        list_of<K>(handle);
+        return Array::set_items(call, handle, source, start, count, step);
+    }
+    // `count` elements from `start` downwards by `-step` (step < 0).
+    static void remove_items(Call& call, void* handle, int32_t start, int32_t count, int32_t step) {
+        guarded<int>(call, 0, [&] {
+            auto list = list_of<K>(handle);
+            if (step >= 0) throw DotNetException{"System.ArgumentException", "The step must be negative."};
+            for (int64_t k = 0; k < count; ++k) {
+                int64_t at = start + k * static_cast<int64_t>(step);
+                if (!in_range(*list, at)) list_outside();
+                list->items.erase(list->items.begin() + at);
+            }
+            return 0;
+        });
+    }
+};
+
 template <class K>
 bool assignable(Call&, void* handle) {
     return is_array_of<K>(handle);
@@ -270,3 +439,50 @@ constexpr auto nocheck_entry() {
     ::velmora::standin::generic::ElementType K##_element = ::velmora::standin::generic::element_type_of<K>(); \
     const ::velmora::standin::generic::ElementTypeRegistrar K##_element_registrar{K##_element};           \
     }
+
+// The entries of the shim classes, for the generated ones of each profile.
+#define VELMORA_GENERIC_ARRAY_ENTRIES(K)                                                                      \
+    VELMORA_SHIM("SqLength", ::velmora::standin::generic::shims::ArrayShims<K>::length),                       \
+        VELMORA_SHIM("SqContains", ::velmora::standin::generic::shims::ArrayShims<K>::contains),               \
+        VELMORA_SHIM("SqGetItem", ::velmora::standin::generic::shims::ArrayShims<K>::get_item),                \
+        VELMORA_SHIM("SqGetItemNoCheck", ::velmora::standin::generic::shims::nocheck_entry<K>()),              \
+        VELMORA_SHIM("SqSetItem", ::velmora::standin::generic::shims::ArrayShims<K>::set_item),                \
+        VELMORA_SHIM("SqSetItemNoChek", ::velmora::standin::generic::shims::ArrayShims<K>::set_item_nocheck),  \
+        VELMORA_SHIM("MpSetItems", ::velmora::standin::generic::shims::ArrayShims<K>::set_items),              \
+        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ArrayShims<K>::reverse),                   \
+        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ArrayShims<K>::sort),                         \
+        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ArrayShims<K>::index_by),                  \
+        VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ArrayShims<K>::count_of)
+#define VELMORA_GENERIC_ARRAY_ASSIGNABLE(K) \
+    VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::assignable<K>)
+#define VELMORA_GENERIC_ENUMERABLE_ENTRIES(K) \
+    VELMORA_SHIM("GetEnumerator", ::velmora::standin::generic::shims::ArrayShims<K>::get_enumerator)
+#define VELMORA_GENERIC_ENUMERABLE_ASSIGNABLE(K) \
+    VELMORA_SHIM("IsAssignableTo", ::velmora::standin::generic::shims::enumerable_assignable<K>)
+#define VELMORA_GENERIC_ENUMERATOR_ENTRIES(K) \
+    VELMORA_SHIM("MoveNext", ::velmora::standin::generic::shims::ArrayShims<K>::move_next)
+#define VELMORA_GENERIC_COLLECTION_ENTRIES(K)                                                            \
+    VELMORA_SHIM("SqLength", ::velmora::standin::generic::shims::ListShims<K>::length),                   \
+        VELMORA_SHIM("Add", ::velmora::standin::generic::shims::ListShims<K>::add),                       \
+        VELMORA_SHIM("Remove", ::velmora::standin::generic::shims::ListShims<K>::remove),                 \
+        VELMORA_SHIM("Clear", ::velmora::standin::generic::shims::ListShims<K>::clear),                   \
+        VELMORA_SHIM("SqInplaceConcat", ::velmora::standin::generic::shims::ListShims<K>::inplace_concat), \
+        VELMORA_SHIM("SqInplaceRepeat", ::velmora::standin::generic::shims::ListShims<K>::inplace_repeat), \
+        VELMORA_SHIM("SqContains", ::velmora::standin::generic::shims::ListShims<K>::contains),           \
+        VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ListShims<K>::count_of)
+#define VELMORA_GENERIC_LIST_ENTRIES(K)                                                                    \
+    VELMORA_SHIM("SqGetItem", ::velmora::standin::generic::shims::ListShims<K>::get_item),                  \
+        VELMORA_SHIM("SqGetItemNoCheck", ::velmora::standin::generic::shims::ListShims<K>::get_item_nocheck), \
+        VELMORA_SHIM("SqSetItem", ::velmora::standin::generic::shims::ListShims<K>::set_item),              \
+        VELMORA_SHIM("SqSetItemNoChek", ::velmora::standin::generic::shims::ListShims<K>::set_item_nocheck), \
+        VELMORA_SHIM("Insert", ::velmora::standin::generic::shims::ListShims<K>::insert),                   \
+        VELMORA_SHIM("RemoveAt", ::velmora::standin::generic::shims::ListShims<K>::remove_at),              \
+        VELMORA_SHIM("Pop", ::velmora::standin::generic::shims::ListShims<K>::pop),                         \
+        VELMORA_SHIM("SqInplaceConcat", ::velmora::standin::generic::shims::ListShims<K>::inplace_concat),  \
+        VELMORA_SHIM("SqInplaceRepeat", ::velmora::standin::generic::shims::ListShims<K>::inplace_repeat),  \
+        VELMORA_SHIM("MpSetItems", ::velmora::standin::generic::shims::ListShims<K>::set_items),            \
+        VELMORA_SHIM("MpRemoveItems", ::velmora::standin::generic::shims::ListShims<K>::remove_items),      \
+        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ArrayShims<K>::reverse),                \
+        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ArrayShims<K>::sort),                      \
+        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ArrayShims<K>::index_by),               \
+        VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ListShims<K>::count_of)

@@ -63,7 +63,7 @@ VELMORA_STANDIN_API int coreclr_create_delegate(void* host_handle, unsigned int 
         if (s.config.missing_methods.count(method) || s.config.missing_methods.count(assembly_name + ("/" + method)))
             return VELMORA_STANDIN_COR_E_MISSINGMETHOD;
     }
-    const ShimClass* cls = find_shim_class(type_name);
+    const ShimClass* cls = find_shim_class(assembly_name, type_name);
     if (!cls) return VELMORA_STANDIN_COR_E_TYPELOAD;
     const ShimMethod* method = find_shim_method(*cls, method_name);
     if (!method) return VELMORA_STANDIN_COR_E_MISSINGMETHOD;

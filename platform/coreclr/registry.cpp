@@ -38,14 +38,21 @@ void load_libraries(const char* list) {
     }
 }
 
-using ClassIndex = std::unordered_map<std::string_view, const ShimClass*>;
+// Keyed by name, or by "<assembly>|<name>" for a class of one assembly.
+using ClassIndex = std::unordered_map<std::string, const ShimClass*>;
+
+std::string class_key(std::string_view assembly, std::string_view type_name) {
+    return std::string(assembly) + "|" + std::string(type_name);
+}
 
 const ClassIndex& class_index() {
     static const ClassIndex* index = [] {
         load_test_libraries();
         auto* map = new ClassIndex;
         for (const ShimClass* c = g_first_class; c; c = c->next) {
-            if (!map->emplace(c->type_name, c).second) registry_fault("shim class declared twice", c->type_name, nullptr);
+            std::string key = c->assembly ? class_key(c->assembly, c->type_name) : std::string(c->type_name);
+            if (!map->emplace(std::move(key), c).second)
+                registry_fault("shim class declared twice", c->type_name, nullptr);
         }
         return map;
     }();
@@ -73,7 +80,14 @@ ShimClassRegistrar::ShimClassRegistrar(ShimClass& cls) noexcept {
 
 const ShimClass* find_shim_class(std::string_view type_name) {
     const ClassIndex& index = class_index();
-    auto it = index.find(type_name);
+    auto it = index.find(std::string(type_name));
+    return it == index.end() ? nullptr : it->second;
+}
+
+const ShimClass* find_shim_class(std::string_view assembly, std::string_view type_name) {
+    const ClassIndex& index = class_index();
+    auto it = index.find(class_key(assembly, type_name));
+    if (it == index.end()) it = index.find(std::string(type_name));
     return it == index.end() ? nullptr : it->second;
 }
 

@@ -179,6 +179,9 @@ struct ShimClass {
     const ShimMethod* methods;
     std::size_t method_count;
     const ShimClass* next = nullptr;
+    // The interop assembly that alone holds the class (null: every assembly);
+    // two assemblies may hold classes of the same name.
+    const char* assembly = nullptr;
 };
 
 // Links a table into the registry at load time (no allocation).
@@ -187,7 +190,10 @@ public:
     explicit ShimClassRegistrar(ShimClass& cls) noexcept;
 };
 
+// The class every assembly holds of that name; the class of `assembly` of
+// that name, else the one every assembly holds.
 const ShimClass* find_shim_class(std::string_view type_name);
+const ShimClass* find_shim_class(std::string_view assembly, std::string_view type_name);
 // Loads the libraries VELMORA_STANDIN_TEST_LIBRARIES names (paths separated
 // by ':'), once, before the first lookup; their shim classes register too.
 void load_test_libraries();
@@ -300,10 +306,14 @@ constexpr ShimMethod shim_method(const char* name) {
     ::velmora::standin::shim_method<impl, ::velmora::standin::detail::EntryTag<__COUNTER__>>(method_name)
 
 // Declares the shim class `type_full_name` with its methods and registers it.
-#define VELMORA_SHIM_CLASS(id, type_full_name, ...)                                          \
+#define VELMORA_SHIM_CLASS(id, type_full_name, ...) VELMORA_SHIM_CLASS_IN(id, nullptr, type_full_name, __VA_ARGS__)
+
+// The same, for a class only the interop assembly `assembly_name` holds.
+#define VELMORA_SHIM_CLASS_IN(id, assembly_name, type_full_name, ...)                        \
     namespace {                                                                              \
     const ::velmora::standin::ShimMethod id##_shim_methods[] = {__VA_ARGS__};                \
-    ::velmora::standin::ShimClass id##_shim_class{                                           \
-        type_full_name, id##_shim_methods, sizeof(id##_shim_methods) / sizeof(id##_shim_methods[0])}; \
+    ::velmora::standin::ShimClass id##_shim_class{type_full_name, id##_shim_methods,         \
+                                                  sizeof(id##_shim_methods) / sizeof(id##_shim_methods[0]), \
+                                                  nullptr, assembly_name};                   \
     const ::velmora::standin::ShimClassRegistrar id##_shim_registrar{id##_shim_class};       \
     }

@@ -20,6 +20,12 @@ extern "C" {
 /* A fresh handle to a new typed array of `length` default elements (0, an
  * empty record, null); NULL for an unknown tag or a negative length. */
 VELMORA_STANDIN_API void* velmora_standin_generic_new_array(const char* tag, int length);
+/* The same for the element type of an interop assembly's own generic
+ * collections (velmora_standin_generic_new_array: the drawing module's), and
+ * a new System.Collections.Generic.List<T> of that element type (what its
+ * IList<T>, ICollection<T> and IEnumerable<T> shims take). */
+VELMORA_STANDIN_API void* velmora_standin_generic_new_array_in(const char* assembly, const char* tag, int length);
+VELMORA_STANDIN_API void* velmora_standin_generic_new_list_in(const char* assembly, const char* tag, int length);
 
 /* What a shim method taking a T[] parameter reads from the argument
  * {kind, value} (kind 0 a .NET array handle, 2 a Python list, 3 a Python

@@ -15,11 +15,18 @@ using IListValidity = PyClrTypeValidity<PyHost_ph_IList, wrpPye_is_not_valid_ico
 using ICol = PyHost_ph_ICol;
 using IList = PyHost_ph_IList;
 
-const char kNotIterableOrSequence[] = "argument must be iterable or sequence";
+int ilist_fallback(PyObject* value) {
+    if (PyList_Check(value)) return 2;
+    return fn_seq_has_length(value) ? 3 : -1;
+}
+
+int icol_fallback(PyObject* value) { return PyShlObject_HasLength(value) && PyShlObject_HasIter(value) ? 2 : -1; }
+
+}  // namespace
 
 // Items of an ICollection by enumeration of the wrapper itself (a
 // PyListFiller): more or fewer items than n mean the collection changed.
-int fill_by_enumeration(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
+int fn_list_fill_by_enumeration(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies) {
     getiterfunc open = Py_TYPE(self)->tp_iter;
     PyObject* iterator = open ? open(self) : nullptr;
     if (!iterator || !PyIter_Check(iterator)) {
@@ -33,7 +40,7 @@ int fill_by_enumeration(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t
         if (i == n) {
             Py_DECREF(item);
             Py_DECREF(iterator);
-            PyErr_SetString(PyExc_ValueError, kNotIterableOrSequence);
+            PyErr_SetString(PyExc_ValueError, "argument must be iterable or sequence");
             return -1;
         }
         fn_seq_place(list, i++, n, copies, item);
@@ -41,31 +48,23 @@ int fill_by_enumeration(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t
     Py_DECREF(iterator);
     if (PyErr_Occurred()) return -1;
     if (i < n) {
-        PyErr_SetString(PyExc_ValueError, kNotIterableOrSequence);
+        PyErr_SetString(PyExc_ValueError, "argument must be iterable or sequence");
         return -1;
     }
     return 0;
 }
 
-int ilist_fallback(PyObject* value) {
-    if (PyList_Check(value)) return 2;
-    return fn_seq_has_length(value) ? 3 : -1;
-}
-
-int icol_fallback(PyObject* value) { return PyShlObject_HasLength(value) && PyShlObject_HasIter(value) ? 2 : -1; }
-
-}  // namespace
 
 // ------------------------------------------------------------------ ICollection
 
 Py_ssize_t wrpPye_bltp_icol_sq_length(PyObject* self) { return list_ops::length<ICol>(self); }
 
 PyObject* wrpPye_bltp_icol_sq_concat(PyObject* self, PyObject* other) {
-    return fn_list_concat(self, list_ops::length<ICol>(self), other, fill_by_enumeration);
+    return fn_list_concat(self, list_ops::length<ICol>(self), other, fn_list_fill_by_enumeration);
 }
 
 PyObject* wrpPye_bltp_icol_sq_repeat(PyObject* self, Py_ssize_t count) {
-    return fn_list_repeat(self, list_ops::length<ICol>(self), count, fill_by_enumeration);
+    return fn_list_repeat(self, list_ops::length<ICol>(self), count, fn_list_fill_by_enumeration);
 }
 
 int wrpPye_bltp_icol_sq_contains(PyObject* self, PyObject* value) { return list_ops::sq_contains<ICol>(self, value); }

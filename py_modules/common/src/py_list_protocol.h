@@ -147,6 +147,11 @@ PyObject* fn_list_repeat(PyObject* self, Py_ssize_t n, Py_ssize_t count, PyListF
 // (those of a list, tuple or sized sequence read first, those of a plain
 // iterable after the wrapper's own); n < 0 passes the length error on.
 PyObject* fn_list_concat(PyObject* self, Py_ssize_t n, PyObject* other, PyListFiller fill);
+// Items of an ICollection by enumeration of the wrapper itself (a
+// PyListFiller): more or fewer items than n mean the collection changed
+// (ValueError "argument must be iterable or sequence"; "the collection was
+// modified during the operation" when it gives no iterator).
+int fn_list_fill_by_enumeration(PyObject* self, Py_ssize_t n, PyObject* list, Py_ssize_t copies);
 // The bool of a membership slot's answer (-1: NULL, the error pending).
 PyObject* fn_list_bool_result(int answer);
 // The index argument of pop(): true with it clamped to int32 (beyond int32
@@ -449,47 +454,47 @@ int delete_slice(PyObject* self, Py_ssize_t start, Py_ssize_t count, Py_ssize_t 
     return PyErr_Occurred() ? -1 : 0;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 int sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
     if (!value) return remove_at<Host>(self, index);
-    return assign_item<Host>(self, index, value);
+    return assign_item<Host, El>(self, index, value);
 }
 
-template <class Host, bool kLowestForRuns, class Len = Host>
+template <class Host, bool kLowestForRuns, class Len = Host, class El = ObjectItems>
 int mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
     Py_ssize_t n = length<Len>(self);
     if (n < 0) return -1;
     if (PyIndex_Check(key)) {
         Py_ssize_t index;
         if (!fn_seq_key_index(key, n, &index)) return -1;
-        return sq_ssitem<Host>(self, index, value);
+        return sq_ssitem<Host, El>(self, index, value);
     }
     if (!PySlice_Check(key)) return fn_seq_bad_key(key);
     Py_ssize_t start, step, count;
     if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
     if (!value) return delete_slice<Host, kLowestForRuns>(self, start, count, step);
-    return assign_slice<Host>(self, value, start, count, step);
+    return assign_slice<Host, El>(self, value, start, count, step);
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* append(PyObject* self, PyObject* value) {
-    VariantArg arg;
-    if (fn_conv_py_variant_to_clr_variant(value, &arg) != 1) return nullptr;
+    typename El::Temp temp;
+    if (!El::convert(value, &temp)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    host->add(fn_clr_handle(self), &arg);
+    host->add(fn_clr_handle(self), temp.arg());
     if (PyErr_Occurred()) return nullptr;
     Py_RETURN_NONE;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* insert(PyObject* self, PyObject* args) {
     Py_ssize_t index;
-    VariantArg arg;
-    if (!PyArg_ParseTuple(args, "nO&:insert", &index, fn_conv_py_variant_to_clr_variant, &arg)) return nullptr;
+    typename El::Temp temp;
+    if (!PyArg_ParseTuple(args, "nO&:insert", &index, parse_item<El>, &temp)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    host->insert(fn_clr_handle(self), fn_clamp_to_int32(index), &arg);
+    host->insert(fn_clr_handle(self), fn_clamp_to_int32(index), temp.arg());
     if (PyErr_Occurred()) return nullptr;
     Py_RETURN_NONE;
 }
@@ -498,7 +503,9 @@ PyObject* insert(PyObject* self, PyObject* args) {
 // else every item converted first, then added one by one. With
 // kEnsureCapacity .NET learns the number of items first when it is known up
 // front (a list, tuple or sized sequence).
-template <class Host, bool kEnsureCapacity>
+// `Add` is the host class whose Add appends one item: the list's own, or the
+// ICollection's for an IList.
+template <class Host, bool kEnsureCapacity, class El = ObjectItems, class Add = Host>
 PyObject* extend(PyObject* self, PyObject* values) {
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
@@ -513,28 +520,29 @@ PyObject* extend(PyObject* self, PyObject* values) {
     bool sized = kEnsureCapacity && (fn_seq_is_list_or_tuple(values) || fn_seq_has_length(values));
     PyObject* items = fn_seq_items_of(values);
     if (!items) return nullptr;
-    PyVariantBatch converted;
+    ItemBatch<El> converted;
     int result = -1;
-    if (converted.convert(items)) {
+    auto* adder = fn_bound_host<Add>();
+    if (adder && converted.convert(items)) {
         int32_t capacity = 0;
         if constexpr (kEnsureCapacity) {
             if (sized && fn_count_to_int32(converted.count(), &capacity)) host->ensure_capacity(handle, capacity);
         }
         if (!PyErr_Occurred())
-            result = converted.write([&](Py_ssize_t, VariantArg* arg) { host->add(handle, arg); });
+            result = converted.write([&](Py_ssize_t, auto arg) { adder->add(handle, arg); });
     }
     Py_DECREF(items);
     if (result < 0) return nullptr;
     Py_RETURN_NONE;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* remove(PyObject* self, PyObject* value) {
-    VariantArg arg;
-    if (fn_conv_py_variant_to_clr_variant(value, &arg) != 1) return nullptr;
+    typename El::Temp temp;
+    if (!El::convert(value, &temp)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    int32_t removed = host->remove(fn_clr_handle(self), &arg);
+    int32_t removed = host->remove(fn_clr_handle(self), temp.arg());
     if (PyErr_Occurred()) return nullptr;
     if (removed == 0) {
         PyErr_SetString(PyExc_ValueError, "list.remove(x): x not in list");
@@ -543,7 +551,7 @@ PyObject* remove(PyObject* self, PyObject* value) {
     Py_RETURN_NONE;
 }
 
-template <class Host>
+template <class Host, class El = ObjectItems>
 PyObject* pop(PyObject* self, PyObject* args) {
     Py_ssize_t argc = PyTuple_GET_SIZE(args);
     if (fn_check_args_count_out_of_range(argc, "pop", 0, 1)) return nullptr;
@@ -551,10 +559,10 @@ PyObject* pop(PyObject* self, PyObject* args) {
     if (argc == 1 && !fn_list_pop_index(PyTuple_GET_ITEM(args, 0), &index)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
-    PyObject* item = nullptr;
+    typename El::Out item{};
     int32_t status = host->pop(fn_clr_handle(self), static_cast<int32_t>(argc), index, &item);
-    if (status == 0) return fn_take_clr_item(item);
-    Py_XDECREF(item);
+    if (status == 0) return El::make(item);
+    El::discard(item);
     if (PyErr_Occurred()) return nullptr;
     if (status == 1 || status == 2) {
         PyErr_SetString(PyExc_IndexError, status == 1 ? "pop from empty list" : "pop index out of range");
@@ -572,9 +580,9 @@ PyObject* clear(PyObject* self, PyObject*) {
     Py_RETURN_NONE;
 }
 
-template <class Host, bool kEnsureCapacity>
+template <class Host, bool kEnsureCapacity, class El = ObjectItems, class Add = Host>
 PyObject* inplace_concat(PyObject* self, PyObject* other) {
-    PyObject* done = extend<Host, kEnsureCapacity>(self, other);
+    PyObject* done = extend<Host, kEnsureCapacity, El, Add>(self, other);
     if (!done) return nullptr;
     Py_DECREF(done);
     Py_INCREF(self);

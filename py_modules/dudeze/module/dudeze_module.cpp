@@ -8,6 +8,7 @@
 
 #include "drawing_capsules.h"
 #include "gen_dudeze.h"
+#include "gen_presentation_generics.h"
 #include "py_clr_host_init.h"
 #include "py_identifiers.h"
 #include "py_module_init.h"
@@ -19,6 +20,11 @@ constexpr const char kModuleName[] = "velmora.dudeze";
 constexpr const char kAssemblyName[] = "WrpInterop.Velmora.Dudeze";
 // The runtime module's version this module is built against.
 constexpr int32_t RefVer_kelvane_15FC0AB4[4] = {22, 9, 0, 0};
+
+// The generic collections (the _generic namespace and the element readers
+// handed to .NET) take the place of the runtime's empty defaults; naming
+// them here links them in.
+[[gnu::used]] void*** (*const kGenericCallbacks)() = get_all_pygn_generic_callbacks;
 
 PyObject* fail(PyObject* module, int code) { return module_init::fail(kModuleName, module, code); }
 

@@ -68,6 +68,28 @@ int32_t sequence_item(PyObject* sequence, int32_t index, PyObject** element, Out
     return 0;
 }
 
+// The iterator reader: the next item of an iterator .NET obtained for an
+// IEnumerable<T> argument (kind 2). 0 converted, the item's new reference in
+// *element (released by .NET as for the sequence reader); 1 the iterator is
+// exhausted; 2 failure with the error pending (also for an object that is
+// not an iterator).
+template <auto Convert, typename... Out>
+int32_t iterator_item(PyObject* iterator, PyObject** element, Out... out) noexcept {
+    if (!PyIter_Check(iterator)) {
+        PyErr_Format(PyExc_TypeError, "'%.200s' object is not an iterator", Py_TYPE(iterator)->tp_name);
+        return 2;
+    }
+    PyObject* item = PyIter_Next(iterator);
+    if (!item) return PyErr_Occurred() ? 2 : 1;
+    if (!detail::convert_item<Convert>(item, out...)) {
+        Py_DECREF(item);
+        detail::reader_failed();
+        return 2;
+    }
+    *element = item;
+    return 0;
+}
+
 // The byte-array readers' converter: as fn_conv_py_bytes_to_clr_bytes_value,
 // but a failure after the buffer was acquired releases it, so .NET owns a
 // buffer (released with the buffer group's release function) only on success.

@@ -28,6 +28,7 @@
 
 #include "interop_args.h"
 #include "py_bytes_convert.h"
+#include "py_char_convert.h"
 #include "py_float_convert.h"
 #include "py_guid_convert.h"
 #include "py_int_convert.h"
@@ -168,23 +169,18 @@ using InlineElement = RecordElement<Record, ToClr, ToPy, fits_value<Type>>;
 inline int fits_nothing(PyObject*) { return 0; }
 using GuidElement = RecordElement<Guid, fn_conv_py_uuid_to_clr_guid, fn_conv_clr_guid_to_py_uuid, fits_nothing>;
 
-// Byte arrays: the bytes builder's buffer is lent for the call; .NET makes
-// the Python object of an element itself (the runtime's bytes builder).
-struct BytesElement {
-    using In = const PyBytesArg*;
+// Elements .NET hands back as finished Python objects (made through the
+// runtime's str and bytes builders): the reference is taken over unchanged,
+// and a null element is None.
+struct ReadyObjects {
     using Out = PyObject*;
     using NoCheck = PyObject*(void*, int32_t);
-    struct Temp {
-        PyBytesArgBuilder builder;
-        In arg() { return builder.get_info(); }
-    };
 
-    static int convert(PyObject* obj, Temp* temp) { return fn_conv_py_bytes_to_clr_bytes(obj, &temp->builder); }
-    // The object .NET made, unchanged; a null byte array is None.
     static PyObject* make(Out& value) {
         PyObject* made = value;
         value = nullptr;
         if (made) return made;
+        if (PyErr_Occurred()) return nullptr;
         Py_RETURN_NONE;
     }
     static void discard(Out& value) { Py_CLEAR(value); }
@@ -197,7 +193,88 @@ struct BytesElement {
         }
         return make(value);
     }
+};
+
+// Byte arrays: the bytes builder's buffer is lent for the call.
+struct BytesElement : ReadyObjects {
+    using In = const PyBytesArg*;
+    struct Temp {
+        PyBytesArgBuilder builder;
+        In arg() { return builder.get_info(); }
+    };
+
+    static int convert(PyObject* obj, Temp* temp) { return fn_conv_py_bytes_to_clr_bytes(obj, &temp->builder); }
     static int fits(PyObject* obj) { return fits_bytes(obj); }
+    static int check(PyObject* obj) {
+        Temp temp;
+        return convert(obj, &temp);
+    }
+};
+
+// Strings: the str's own storage is lent for the call.
+struct StringElement : ReadyObjects {
+    using In = const PyStringArg*;
+    struct Temp {
+        PyStringArg value{-1, 0, nullptr};
+        In arg() const { return &value; }
+    };
+
+    static int convert(PyObject* obj, Temp* temp) { return fn_conv_py_string_to_clr_string(obj, &temp->value); }
+    static int fits(PyObject* obj) { return fits_string(obj); }
+    static int check(PyObject* obj) {
+        Temp temp;
+        return convert(obj, &temp);
+    }
+};
+
+// The item test of an element converter itself: 1 it converts, 0 it refuses
+// with TypeError, OverflowError or ValueError (cleared), -1 any other error.
+template <typename X, int (*Convert)(PyObject*, X*)>
+int fits_converted(PyObject* obj) {
+    X target{};
+    if (Convert(obj, &target) == 1) return 1;
+    if (!PyErr_Occurred()) return 0;
+    if (!PyErr_ExceptionMatches(PyExc_TypeError) && !PyErr_ExceptionMatches(PyExc_OverflowError) &&
+        !PyErr_ExceptionMatches(PyExc_ValueError))
+        return -1;
+    PyErr_Clear();
+    return 0;
+}
+
+// A .NET interface: the element converter fills a zeroed variant (its kind
+// and handle, borrowed from the wrapper); .NET writes {handle, type key} of
+// a new handle per element, owned by the wrapper made of it.
+template <int (*ToClr)(PyObject*, VariantArg*), PyObject* (*ToPy)(const PyObjectOutArg&)>
+struct InterfaceElement {
+    using In = const VariantArg*;
+    using Out = PyObjectOutArg;
+    using NoCheck = void(void*, int32_t, PyObjectOutArg*);
+    struct Temp {
+        VariantArg value{0, nullptr};
+        In arg() const { return &value; }
+    };
+
+    static int convert(PyObject* obj, Temp* temp) { return ToClr(obj, &temp->value); }
+    static PyObject* make(Out& out) {
+        PyObjectOutArg taken = out;
+        out.handle = nullptr;
+        return ToPy(taken);
+    }
+    static void discard(Out& out) {
+        fn_release_clr_handle(out.handle, kClrObjectHandle);
+        out.handle = nullptr;
+    }
+    template <class Host>
+    static PyObject* read(const Host& host, void* handle, int32_t index) {
+        PyObjectOutArg out{nullptr, 0};
+        host.sq_item_nocheck(handle, index, &out);
+        if (clr_failed()) {
+            discard(out);
+            return nullptr;
+        }
+        return make(out);
+    }
+    static int fits(PyObject* obj) { return fits_converted<VariantArg, ToClr>(obj); }
     static int check(PyObject* obj) {
         Temp temp;
         return convert(obj, &temp);
@@ -206,7 +283,8 @@ struct BytesElement {
 
 // A class: the element's handle (borrowed from its wrapper) goes to .NET;
 // each handle .NET returns is a new one, owned by the wrapper made of it.
-template <int (*ToClr)(PyObject*, void**), PyObject* (*ToPy)(void*), PyTypeObject* Type>
+template <int (*ToClr)(PyObject*, void**), PyObject* (*ToPy)(void*), PyTypeObject* Type,
+          int (*Fits)(PyObject*) = fits_class<Type>>
 struct ClassElement {
     using In = void*;
     using Out = void*;
@@ -235,12 +313,19 @@ struct ClassElement {
         }
         return make(element);
     }
-    static int fits(PyObject* obj) { return fits_class<Type>(obj); }
+    static int fits(PyObject* obj) { return Fits(obj); }
     static int check(PyObject* obj) {
         Temp temp;
         return convert(obj, &temp);
     }
 };
+
+// A class of another module, reached through its capsule converters.
+template <int (*ToClr)(PyObject*, void**), PyObject* (*ToPy)(void*)>
+using CapsuleClassElement = ClassElement<ToClr, ToPy, nullptr, fits_converted<void*, ToClr>>;
+// An inline value of another module, reached through its capsule converters.
+template <typename Record, int (*ToClr)(PyObject*, Record*), PyObject* (*ToPy)(const Record&)>
+using CapsuleValueElement = RecordElement<Record, ToClr, ToPy, fits_converted<Record, ToClr>>;
 
 // ------------------------------------------------------------------ item types
 
@@ -271,5 +356,9 @@ template <PyTypeObject* Type, auto Convert>
 using ClassItem = Item<fits_class<Type>, Convert>;
 template <PyTypeObject* Type, auto Convert>
 using StructItem = Item<fits_struct<Type>, Convert>;
+// Items whose converter is their own test (interfaces, Double, Char, values
+// of another module).
+template <typename X, int (*Convert)(PyObject*, X*)>
+using ConvertedItem = Item<fits_converted<X, Convert>, Convert>;
 
 }  // namespace pygn

@@ -41,8 +41,25 @@ bool mark_iter(PyTypeObject* type) {
     return true;
 }
 
-bool add(PyObject* module, PyTypeObject* type, const char* name, bool (*mark)(PyTypeObject*)) {
-    if (!mark(type)) return false;
+bool mark_iterable(PyTypeObject* type) {
+    if (!fn_set_additional_ifcs_markattr(type, 1, &wrpPye_tyds_IterableWrapper)) return fail(-1017, type);
+    if (!fn_set_implicit_ifcs_markattr(type, 1, &wrpPye_tyds_IterableWrapper)) return fail(-1018, type);
+    return true;
+}
+
+bool mark(PyTypeObject* type, Form form) {
+    switch (form) {
+        case Form::array:
+            return mark_array(type);
+        case Form::iter:
+            return mark_iter(type);
+        default:
+            return mark_iterable(type);
+    }
+}
+
+bool add(PyObject* module, PyTypeObject* type, const char* name, Form form) {
+    if (!mark(type, form)) return false;
     if (!fn_set_obj_type_host_markattr(type)) return fail(-1016, type);
     PyType_Modified(type);
     if (module_init::add_ref(module, name, reinterpret_cast<PyObject*>(type)) < 0) {
@@ -53,21 +70,17 @@ bool add(PyObject* module, PyTypeObject* type, const char* name, bool (*mark)(Py
     return true;
 }
 
-bool populate(PyObject* module, const NamespaceTypes* types, int count) {
+bool populate(PyObject* module, const NamespaceType* types, int count) {
     for (int i = 0; i < count; ++i)
-        if (!ready(types[i].array_type)) return false;
+        if (!ready(types[i].type)) return false;
     for (int i = 0; i < count; ++i)
-        if (!ready(types[i].iter_type)) return false;
-    for (int i = 0; i < count; ++i)
-        if (!add(module, types[i].array_type, types[i].array_name, mark_array)) return false;
-    for (int i = 0; i < count; ++i)
-        if (!add(module, types[i].iter_type, types[i].iter_name, mark_iter)) return false;
+        if (!add(module, types[i].type, types[i].name, types[i].form)) return false;
     return true;
 }
 
 }  // namespace
 
-PyObject* build_generic_namespace(PyModuleDef* definition, const NamespaceTypes* types, int count) {
+PyObject* build_generic_namespace(PyModuleDef* definition, const NamespaceType* types, int count) {
     PyObject* module = PyModule_Create2(definition, 1013);
     if (!module) return PyShlErr_ModuleInitializationInternalError(-1003, definition->m_name);
     if (!populate(module, types, count)) {

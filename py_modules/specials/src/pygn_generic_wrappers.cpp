@@ -97,6 +97,11 @@ int cant_build_array(PyObject* obj) {
     return -1;
 }
 
+int cant_build_iterable(PyObject* obj) {
+    PyErr_Format(PyExc_TypeError, "can't build IEnumerable value from '%s'", Py_TYPE(obj)->tp_name);
+    return 0;
+}
+
 }  // namespace detail
 
 }  // namespace pygn

@@ -132,7 +132,8 @@ private:
     HostDelegate<bool(void*)> m_is_assignable_to;
 };
 
-// IEnumerable<T>.GetEnumerator of an array.
+// IEnumerable<T>.GetEnumerator, and for the elements with an IEnumerable<T>
+// argument converter (T::iterable_assignable) IsAssignableTo.
 template <class T>
 class IterableHost : public HostClassState, public HostSingleton<IterableHost<T>> {
 public:
@@ -141,12 +142,19 @@ public:
     // Negative: failed with an error pending; else `out` holds the
     // enumerator's handle (owned by the caller) and type key.
     int32_t get_enumerator(void* handle, PyObjectOutArg* out) const { return m_get_enumerator(handle, out); }
+    bool is_assignable_to(VariantArg* candidate) const { return m_is_assignable_to(candidate); }
 
 private:
     friend class HostSingleton<IterableHost<T>>;
-    IterableHost() { bind(shim_class, {{"GetEnumerator", m_get_enumerator.slot()}}); }
+    IterableHost() {
+        if constexpr (T::iterable_assignable)
+            bind(shim_class, {{"GetEnumerator", m_get_enumerator.slot()}, {"IsAssignableTo", m_is_assignable_to.slot()}});
+        else
+            bind(shim_class, {{"GetEnumerator", m_get_enumerator.slot()}});
+    }
 
     HostDelegate<int32_t(void*, PyObjectOutArg*)> m_get_enumerator;
+    HostDelegate<bool(VariantArg*)> m_is_assignable_to;
 };
 
 // IEnumerator<T>.MoveNext, writing the current element.
@@ -165,6 +173,126 @@ private:
     IterHost() { bind(shim_class, {{"MoveNext", m_move_next.slot()}}); }
 
     HostDelegate<int32_t(void*, Out*)> m_move_next;
+};
+
+// ICollection<T> of an interface element (T::col_shim).
+template <class T>
+class IColHost : public HostClassState, public HostSingleton<IColHost<T>> {
+    using In = typename T::element::In;
+
+public:
+    static constexpr const char* shim_class = T::col_shim;
+
+    int32_t sq_length(void* handle) const { return m_sq_length(handle); }
+    void add(void* handle, In value) const { m_add(handle, value); }
+    // Non-zero: an element was removed.
+    int32_t remove(void* handle, In value) const { return m_remove(handle, value); }
+    void clear(void* handle) const { m_clear(handle); }
+    // 1: .NET appended every element of the wrapped source itself.
+    int32_t sq_inplace_concat(void* handle, VariantArg* source) const { return m_sq_inplace_concat(handle, source); }
+    void sq_inplace_repeat(void* handle, int32_t count) const { m_sq_inplace_repeat(handle, count); }
+    int32_t sq_contains(void* handle, In value) const { return m_sq_contains(handle, value); }
+    int32_t count_of(void* handle, In value) const { return m_count_of(handle, value); }
+
+private:
+    friend class HostSingleton<IColHost<T>>;
+    IColHost() {
+        bind(shim_class, {
+                             {"SqLength", m_sq_length.slot()},
+                             {"Add", m_add.slot()},
+                             {"Remove", m_remove.slot()},
+                             {"Clear", m_clear.slot()},
+                             {"SqInplaceConcat", m_sq_inplace_concat.slot()},
+                             {"SqInplaceRepeat", m_sq_inplace_repeat.slot()},
+                             {"SqContains", m_sq_contains.slot()},
+                             {"CountOf", m_count_of.slot()},
+                         });
+    }
+
+    HostDelegate<int32_t(void*)> m_sq_length;
+    HostDelegate<void(void*, In)> m_add;
+    HostDelegate<int32_t(void*, In)> m_remove;
+    HostDelegate<void(void*)> m_clear;
+    HostDelegate<int32_t(void*, VariantArg*)> m_sq_inplace_concat;
+    HostDelegate<void(void*, int32_t)> m_sq_inplace_repeat;
+    HostDelegate<int32_t(void*, In)> m_sq_contains;
+    HostDelegate<int32_t(void*, In)> m_count_of;
+};
+
+// IList<T> of an interface element (T::list_shim); its length, Add, Remove,
+// Clear and membership are the ICollection's.
+template <class T>
+class IListHost : public HostClassState, public HostSingleton<IListHost<T>> {
+    using In = typename T::element::In;
+    using Out = typename T::element::Out;
+
+public:
+    static constexpr const char* shim_class = T::list_shim;
+
+    // 0 done, 2 index out of range, other failed.
+    int32_t sq_item(void* handle, int32_t index, Out* out) const { return m_sq_item(handle, index, out); }
+    void sq_item_nocheck(void* handle, int32_t index, Out* out) const { m_sq_item_nocheck(handle, index, out); }
+    int32_t sq_ssitem(void* handle, int32_t index, In value) const { return m_sq_ssitem(handle, index, value); }
+    void sq_ssitem_nocheck(void* handle, int32_t index, In value) const { m_sq_ssitem_nocheck(handle, index, value); }
+    void insert(void* handle, int32_t index, In value) const { m_insert(handle, index, value); }
+    int32_t remove_at(void* handle, int32_t index) const { return m_remove_at(handle, index); }
+    // 0 popped into `out`, 1 empty, 2 index out of range, other failed.
+    int32_t pop(void* handle, int32_t given, int32_t index, Out* out) const { return m_pop(handle, given, index, out); }
+    int32_t sq_inplace_concat(void* handle, VariantArg* source) const { return m_sq_inplace_concat(handle, source); }
+    void sq_inplace_repeat(void* handle, int32_t count) const { m_sq_inplace_repeat(handle, count); }
+    // "MpSetItems"; 1: .NET copied the source into the slice itself.
+    int32_t mp_subscript(void* handle, VariantArg* source, int32_t start, int32_t count, int32_t step) const {
+        return m_mp_subscript(handle, source, start, count, step);
+    }
+    // "MpRemoveItems": from `start` downwards when step < 0.
+    void mp_remove(void* handle, int32_t start, int32_t count, int32_t step) const {
+        m_mp_remove(handle, start, count, step);
+    }
+    void reverse(void* handle) const { m_reverse(handle); }
+    void sort(void* handle, int32_t reverse) const { m_sort(handle, reverse); }
+    int32_t index_by(void* handle, int32_t has_start, int32_t start, int32_t has_stop, int32_t stop,
+                     In value) const {
+        return m_index_by(handle, has_start, start, has_stop, stop, value);
+    }
+    int32_t count_of(void* handle, In value) const { return m_count_of(handle, value); }
+
+private:
+    friend class HostSingleton<IListHost<T>>;
+    IListHost() {
+        bind(shim_class, {
+                             {"SqGetItem", m_sq_item.slot()},
+                             {"SqGetItemNoCheck", m_sq_item_nocheck.slot()},
+                             {"SqSetItem", m_sq_ssitem.slot()},
+                             {"SqSetItemNoChek", m_sq_ssitem_nocheck.slot()},
+                             {"Insert", m_insert.slot()},
+                             {"RemoveAt", m_remove_at.slot()},
+                             {"Pop", m_pop.slot()},
+                             {"SqInplaceConcat", m_sq_inplace_concat.slot()},
+                             {"SqInplaceRepeat", m_sq_inplace_repeat.slot()},
+                             {"MpSetItems", m_mp_subscript.slot()},
+                             {"MpRemoveItems", m_mp_remove.slot()},
+                             {"Reverse", m_reverse.slot()},
+                             {"Sort", m_sort.slot()},
+                             {"IndexBy", m_index_by.slot()},
+                             {"CountOf", m_count_of.slot()},
+                         });
+    }
+
+    HostDelegate<int32_t(void*, int32_t, Out*)> m_sq_item;
+    HostDelegate<void(void*, int32_t, Out*)> m_sq_item_nocheck;
+    HostDelegate<int32_t(void*, int32_t, In)> m_sq_ssitem;
+    HostDelegate<void(void*, int32_t, In)> m_sq_ssitem_nocheck;
+    HostDelegate<void(void*, int32_t, In)> m_insert;
+    HostDelegate<int32_t(void*, int32_t)> m_remove_at;
+    HostDelegate<int32_t(void*, int32_t, int32_t, Out*)> m_pop;
+    HostDelegate<int32_t(void*, VariantArg*)> m_sq_inplace_concat;
+    HostDelegate<void(void*, int32_t)> m_sq_inplace_repeat;
+    HostDelegate<int32_t(void*, VariantArg*, int32_t, int32_t, int32_t)> m_mp_subscript;
+    HostDelegate<void(void*, int32_t, int32_t, int32_t)> m_mp_remove;
+    HostDelegate<void(void*)> m_reverse;
+    HostDelegate<void(void*, int32_t)> m_sort;
+    HostDelegate<int32_t(void*, int32_t, int32_t, int32_t, int32_t, In)> m_index_by;
+    HostDelegate<int32_t(void*, In)> m_count_of;
 };
 
 // ------------------------------------------------------------------ shared pieces
@@ -320,8 +448,10 @@ struct IterType {
         return self;
     }
 
+    // With T::latch_end the wrapper remembers the end (PyClrIterObject) and
+    // stops without asking .NET again; otherwise every step asks .NET.
     static PyObject* iternext(PyObject* self) {
-        if (fn_iter_exhausted(self)) return fn_iter_finish(self);
+        if (T::latch_end && fn_iter_exhausted(self)) return fn_iter_finish(self);
         auto* host = fn_bound_host<Host>();
         if (!host) return nullptr;
         typename E::Out slot{};
@@ -329,7 +459,11 @@ struct IterType {
         if (status == 0 && !PyErr_Occurred()) return E::make(slot);
         E::discard(slot);
         if (PyErr_Occurred()) return nullptr;
-        if (status == 1) return fn_iter_finish(self);
+        if (status == 1) {
+            if (T::latch_end) return fn_iter_finish(self);
+            PyErr_SetNone(PyExc_StopIteration);
+            return nullptr;
+        }
         return fn_clr_call_failed("MoveNext");
     }
 
@@ -346,7 +480,7 @@ struct IterType {
     static PyTypeObject make_type(const char* name) {
         PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
         type.tp_name = name;
-        type.tp_basicsize = sizeof(PyClrIterObject);
+        type.tp_basicsize = T::latch_end ? sizeof(PyClrIterObject) : sizeof(PyClrObject);
         type.tp_dealloc = wrapClrObject_tp_dealloc;
         type.tp_hash = wrapClrObject_hash;
         type.tp_flags = Py_TPFLAGS_DEFAULT;
@@ -377,6 +511,67 @@ PyObject* iterable_iter(PyObject* self) {
         return nullptr;
     }
     return fn_conv_clr_ifcimpl_to_py_ifcimpl(&out, T::iter_type);
+}
+
+// ------------------------------------------------------------------ _IterableWrapper_<H>
+
+// A .NET IEnumerable<T> result: it can only be iterated, compared, hashed
+// and released. Its creation checks its own table only.
+template <class T>
+struct IterableType {
+    using Host = IterableHost<T>;
+    using Validity = PyClrTypeValidity<Host>;
+
+    static PyObject* richcompare(PyObject* self, PyObject* other, int op) {
+        return fn_clr_object_richcompare(self, other, op, T::iterable_type);
+    }
+
+    static PyTypeObject make_type(const char* name) {
+        PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+        type.tp_name = name;
+        type.tp_basicsize = sizeof(PyClrObject);
+        type.tp_dealloc = wrapClrObject_tp_dealloc;
+        type.tp_hash = wrapClrObject_hash;
+        type.tp_flags = Py_TPFLAGS_DEFAULT;
+        type.tp_richcompare = richcompare;
+        type.tp_iter = iterable_iter<T>;
+        type.tp_init = wrapClrObject_tp_init_fault;
+        type.tp_new = Validity::tp_new;
+        return type;
+    }
+};
+
+namespace detail {
+
+// TypeError "can't build IEnumerable value from '%s'"; 0.
+int cant_build_iterable(PyObject* obj);
+
+}  // namespace detail
+
+// The "O&" converter `wrpPygn_conv_py_to_clr_iterable_<H>` of IEnumerable<T>
+// arguments: None {0, null}; a host-marked wrapper .NET finds assignable
+// {0 or 1, handle}; any other iterable or sequence {2, it} (read back
+// through the iterator reader); else TypeError.
+template <class T>
+int iterable_converter(PyObject* obj, VariantArg* out) {
+    if (obj == Py_None) {
+        *out = {0, nullptr};
+        return 1;
+    }
+    int kind = 0;
+    if (fn_interop_wrapper_kind(obj, &kind)) {
+        auto* host = fn_bound_host<IterableHost<T>>();
+        if (!host) return 0;
+        VariantArg candidate = {kind, fn_clr_handle(obj)};
+        bool assignable = host->is_assignable_to(&candidate);
+        if (PyErr_Occurred()) return 0;
+        if (!assignable) return detail::cant_build_iterable(obj);
+        *out = candidate;
+        return 1;
+    }
+    if (!PyShlObject_HasIter(obj)) return detail::cant_build_iterable(obj);
+    *out = {2, obj};
+    return 1;
 }
 
 // ------------------------------------------------------------------ _ArrayWrapper_<H>
@@ -459,6 +654,139 @@ struct ArrayType {
         type.tp_methods = methods;
         type.tp_getset = getset;
         type.tp_base = &wrpPye_tyds_ArrayWrapper;
+        type.tp_init = wrapClrObject_tp_init_fault;
+        type.tp_new = Validity::tp_new;
+        type.tp_as_sequence = &as_sequence;
+        type.tp_as_mapping = &as_mapping;
+        return type;
+    }
+};
+
+// ------------------------------------------------------------------ collections and lists
+
+// The functions of an ICollection<T> (`c`): length, membership, counting,
+// append, remove, clear, extend and the in-place forms over its own table;
+// concatenation, repetition and copy read its items through its own
+// iteration (an iteration that yields more or fewer items than its length
+// fails). The wrapped collection types of other descriptions install them.
+template <class T>
+struct CollectionOps {
+    using E = typename T::element;
+    using Host = IColHost<T>;
+
+    static PyObject* fill_list(PyObject* self, Py_ssize_t count, PyObject* other) {
+        Py_ssize_t n = list_ops::length<Host>(self);
+        return other ? fn_list_concat(self, n, other, fn_list_fill_by_enumeration)
+                     : fn_list_repeat(self, n, count, fn_list_fill_by_enumeration);
+    }
+
+    static constexpr auto sq_length = list_ops::length<Host>;
+    static constexpr auto length = list_ops::length_property<Host>;
+    static constexpr auto sq_contains = list_ops::sq_contains<Host, E>;
+    static constexpr auto contains = list_ops::contains<Host, E>;
+    static constexpr auto count = list_ops::count<Host, E>;
+    static constexpr auto append = list_ops::append<Host, E>;
+    static constexpr auto remove = list_ops::remove<Host, E>;
+    static constexpr auto clear = list_ops::clear<Host>;
+    static constexpr auto extend = list_ops::extend<Host, false, E>;
+    static constexpr auto sq_inplace_concat = list_ops::inplace_concat<Host, false, E>;
+    static constexpr auto sq_inplace_repeat = list_ops::inplace_repeat<Host>;
+    static PyObject* sq_concat(PyObject* self, PyObject* other) { return fill_list(self, 0, other); }
+    static PyObject* sq_repeat(PyObject* self, Py_ssize_t count) { return fill_list(self, count, nullptr); }
+    static PyObject* copy(PyObject* self, PyObject*) { return fill_list(self, 1, nullptr); }
+};
+
+// The functions of an IList<T> over its own table, with the length of its
+// ICollection<T> table; single elements of extend() and += are appended
+// through the collection's Add. Items are read by position.
+template <class T>
+struct ListOps {
+    using E = typename T::element;
+    using Host = IListHost<T>;
+    using Col = IColHost<T>;
+
+    static constexpr auto sq_item = list_ops::sq_item<Host, E>;
+    static constexpr auto mp_subscript = list_ops::mp_subscript<Host, Col, E>;
+    static constexpr auto sq_concat = list_ops::concat<Host, Col, E>;
+    static constexpr auto sq_repeat = list_ops::repeat<Host, Col, E>;
+    static constexpr auto copy = list_ops::copy<Host, Col, E>;
+    static constexpr auto sq_ssitem = list_ops::sq_ssitem<Host, E>;
+    static constexpr auto mp_ssubscript = list_ops::mp_ssubscript<Host, false, Col, E>;
+    static constexpr auto insert = list_ops::insert<Host, E>;
+    static constexpr auto pop = list_ops::pop<Host, E>;
+    static constexpr auto index = list_ops::index<Host, E>;
+    static constexpr auto count = list_ops::count<Host, E>;
+    static constexpr auto sort = list_ops::sort<Host>;
+    static constexpr auto reverse = list_ops::reverse<Host>;
+    static constexpr auto extend = list_ops::extend<Host, false, E, Col>;
+    static constexpr auto sq_inplace_concat = list_ops::inplace_concat<Host, false, E, Col>;
+    static constexpr auto sq_inplace_repeat = list_ops::inplace_repeat<Host>;
+};
+
+// `_IListWrapper_<H>`: a .NET IList<T> result behaving as a Python list.
+template <class T>
+struct ListType {
+    using C = CollectionOps<T>;
+    using L = ListOps<T>;
+    using Validity = PyClrTypeValidity<IListHost<T>, fn_host_is_not_valid<IColHost<T>>,
+                                       fn_host_is_not_valid<IterableHost<T>>>;
+
+    static PyObject* richcompare(PyObject* self, PyObject* other, int op) {
+        return fn_clr_object_richcompare(self, other, op, T::list_type);
+    }
+
+    template <typename F>
+    static PyCFunction method(F* function) {
+        return reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function));
+    }
+
+    static inline PyMethodDef methods[] = {
+        {"extend", L::extend, METH_O, nullptr},
+        {"insert", L::insert, METH_VARARGS, nullptr},
+        {"pop", L::pop, METH_VARARGS, nullptr},
+        {"index", L::index, METH_VARARGS, nullptr},
+        {"count", L::count, METH_O, nullptr},
+        {"sort", method(L::sort), METH_VARARGS | METH_KEYWORDS, nullptr},
+        {"reverse", L::reverse, METH_NOARGS, nullptr},
+        {"copy", L::copy, METH_NOARGS, nullptr},
+        {"append", C::append, METH_O, nullptr},
+        {"remove", C::remove, METH_O, nullptr},
+        {"clear", C::clear, METH_NOARGS, nullptr},
+        {"contains", C::contains, METH_O, nullptr},
+        {nullptr, nullptr, 0, nullptr},
+    };
+
+    static inline PyGetSetDef getset[] = {
+        {const_cast<char*>("length"), C::length, nullptr, nullptr, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr},
+    };
+
+    static inline PySequenceMethods as_sequence = [] {
+        PySequenceMethods slots = {};
+        slots.sq_length = C::sq_length;
+        slots.sq_concat = L::sq_concat;
+        slots.sq_repeat = L::sq_repeat;
+        slots.sq_item = L::sq_item;
+        slots.sq_ass_item = L::sq_ssitem;
+        slots.sq_contains = C::sq_contains;
+        slots.sq_inplace_concat = L::sq_inplace_concat;
+        slots.sq_inplace_repeat = L::sq_inplace_repeat;
+        return slots;
+    }();
+
+    static inline PyMappingMethods as_mapping = {C::sq_length, L::mp_subscript, L::mp_ssubscript};
+
+    static PyTypeObject make_type(const char* name) {
+        PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
+        type.tp_name = name;
+        type.tp_basicsize = sizeof(PyClrObject);
+        type.tp_dealloc = wrapClrObject_tp_dealloc;
+        type.tp_hash = wrapClrObject_hash;
+        type.tp_flags = Py_TPFLAGS_DEFAULT;
+        type.tp_richcompare = richcompare;
+        type.tp_iter = iterable_iter<T>;
+        type.tp_methods = methods;
+        type.tp_getset = getset;
         type.tp_init = wrapClrObject_tp_init_fault;
         type.tp_new = Validity::tp_new;
         type.tp_as_sequence = &as_sequence;
