@@ -188,6 +188,11 @@ std::vector<Value> GenObject::items() const {
     return m_items;
 }
 
+void GenObject::set_items(std::vector<Value> items) {
+    std::lock_guard lock(m_mutex);
+    m_items = std::move(items);
+}
+
 void GenObject::set_hash_code(int32_t hash) {
     std::lock_guard lock(m_mutex);
     m_hash_set = true;

@@ -37,6 +37,13 @@ struct BytesArg {
     const void* data;
 };
 
+// A collection view result: {kind, handle, key of its .NET type}.
+struct CollectionOutArg {
+    int32_t kind;
+    void* handle;
+    int64_t type_key;
+};
+
 // A variant argument: a kind and a handle or object pointer.
 struct VariantArg {
     int32_t kind;
@@ -87,6 +94,8 @@ public:
     // Copies of what the object holds (for a whole-graph walk).
     std::map<std::string, Value> properties() const;
     std::vector<Value> items() const;
+    // Replaces the items (a collection that inserts, removes or reorders).
+    void set_items(std::vector<Value> items);
 
     // GetHashCode answers `hash` from now on (a test's fault injection).
     void set_hash_code(int32_t hash);
