@@ -727,7 +727,7 @@ ENUMS = {
         ('CORNER_TABS', 'CornerTabs'), ('SQUARE_TABS', 'SquareTabs'), ('PLAQUE_TABS', 'PlaqueTabs'),
         ('CHART_X', 'ChartX'), ('CHART_STAR', 'ChartStar'), ('CHART_PLUS', 'ChartPlus'),
     ]),
-    'ShapesAlignmentType': ('41C772B4', 'int8', [
+    'ShapesAlignmentType': ('41C772B4', 'int32', [
         ('ALIGN_LEFT', 'AlignLeft'), ('ALIGN_RIGHT', 'AlignRight'), ('ALIGN_CENTER', 'AlignCenter'),
         ('ALIGN_TOP', 'AlignTop'), ('ALIGN_MIDDLE', 'AlignMiddle'), ('ALIGN_BOTTOM', 'AlignBottom'),
         ('DISTRIBUTE_HORIZONTALLY', 'DistributeHorizontally'),

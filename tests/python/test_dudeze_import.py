@@ -26,12 +26,6 @@ ASSEMBLY = b"WrpInterop.Velmora.Dudeze"
 SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "ink", "lowcode", "mathtext",
                   "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
 NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
-# The sub-namespaces' attributes described so far: the types the root
-# marker sets name, with their markers.
-SUB_TYPES = {"charts": [("IChartParagraphFormat", "-"), ("IChartTextBlockFormat", "-")]}
-# The sub-namespaces whose whole contents their own suites check
-# (test_dudeze_ns_<name>*.py).
-OWN_SUITES = {"effects", "theme"}
 # The types outside the root that the root readies first, in that order.
 READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
                "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
@@ -123,37 +117,21 @@ class ModuleTreeTest(DudezeTestCase):
         self.assertEqual(names.index("ZoomObject") + 1, names.index("_tessfold"))
 
     def test_sub_namespaces_are_attributes_only(self):
+        # Their contents: the suites test_dudeze_ns_<name>*.py.
         for ns in SUB_NAMESPACES:
             with self.subTest(ns):
                 module = getattr(dudeze, ns)
                 self.assertEqual(module.__name__, "velmora.dudeze." + ns)
                 self.assertNotIn("velmora.dudeze." + ns, sys.modules)
                 nested = NESTED_NAMESPACES.get(ns, [])
-                types = [name for name, _ in SUB_TYPES.get(ns, [])]
-                if ns not in OWN_SUITES:
-                    self.assertEqual([k for k in vars(module) if not k.startswith("__")], nested + types)
+                names = [k for k in vars(module) if not k.startswith("__")]
+                self.assertEqual(names[:len(nested)], nested)
                 for name in nested:
                     self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
         from velmora.dudeze import animation
         self.assertIs(animation, dudeze.animation)
         with self.assertRaises(ImportError):
             __import__("velmora.dudeze.animation")
-
-    def test_sub_namespace_types(self):
-        for ns, rows in SUB_TYPES.items():
-            for name, markers in rows:
-                with self.subTest(name):
-                    t = getattr(getattr(dudeze, ns), name)
-                    self.assertEqual((t.__module__, t.__name__), ("velmora.dudeze." + ns, name))
-                    self.assertIs(type(write_object("Velmora.Dudeze.%s.%s" % (ns.capitalize(), name))), t)
-                    own = vars(t)
-                    self.assertIs(own["_velmora_clr_host"], None)
-                    if markers == "-":
-                        self.assertNotIn("_additional_interfaces", own)
-                    else:
-                        expected = {marker_type(m) for m in markers.split(",")}
-                        self.assertEqual((own["_additional_interfaces"], own["_implicit_interfaces"]),
-                                         (expected, expected))
 
     def test_types_readied_first(self):
         for name in READY_FIRST:
