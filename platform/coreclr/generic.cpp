@@ -96,8 +96,13 @@ ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers)
     return array && array->assign_numbers(numbers) ? array : nullptr;
 }
 
+const ElementType& element_type_for(const Assembly& assembly, std::string_view tag) {
+    const ElementType* own = find_element_type(tag, assembly.name().c_str());
+    return own ? *own : known(tag);
+}
+
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg) {
-    return known(tag).read_array(assembly, arg);
+    return element_type_for(assembly, tag).read_array(assembly, arg);
 }
 
 // ---------------------------------------------------------------- generated members
@@ -118,14 +123,14 @@ void store_array(const Call& call, void* object, const char* property, const cha
     }
 }
 
-void* get_array(void* object, const char* property, const char* tag) {
+void* get_array(const Call& call, void* object, const char* property, const char* tag) {
     auto self = gen::self(object);
     if (self->has(property)) {
         gen::Value value = self->get(property);
         auto* held = std::get_if<ObjectPtr>(&value);
         return held && *held ? make_handle(*held) : nullptr;
     }
-    ObjectPtr fresh = known(tag).new_array(0);
+    ObjectPtr fresh = element_type_for(call.assembly, tag).new_array(0);
     self->set(property, fresh);
     return make_handle(fresh);
 }
@@ -137,7 +142,9 @@ void read_argument(const Call& call, const char* tag, const void* arg) {
     }
 }
 
-void* fresh_array(const char* tag) { return make_handle(known(tag).new_array(0)); }
+void* fresh_array(const Call& call, const char* tag) {
+    return make_handle(element_type_for(call.assembly, tag).new_array(0));
+}
 
 // ---------------------------------------------------------------- element readers
 

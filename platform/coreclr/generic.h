@@ -214,6 +214,9 @@ ObjectPtr new_list(std::string_view tag, std::size_t length, const char* assembl
 // (null for a null array); PythonErrorPending when an element reader failed
 // (its Python error stays pending), DotNetException for a wrong argument.
 ObjectPtr read_array(const Assembly& assembly, std::string_view tag, const VariantArg& arg);
+// The element type of a tag for an assembly: its own, else the drawing
+// module's; ArgumentException for an unknown tag.
+const ElementType& element_type_for(const Assembly& assembly, std::string_view tag);
 // A new typed array of a tag holding `objects` or `numbers` (null: no such
 // tag, or its elements are not of that sort).
 ObjectPtr object_array(std::string_view tag, std::vector<ObjectPtr> objects);
@@ -221,19 +224,21 @@ ObjectPtr number_array(std::string_view tag, const std::vector<double>& numbers)
 
 // ---------------------------------------------------------------- generated members
 
-// The default behaviour of generated drawing members with T[] parameters
-// and results. A reader's failure leaves its Python error pending and
-// returns at once (no .NET exception over it).
+// The default behaviour of generated members with T[] parameters and
+// results, for the element types of the calling assembly (those of the
+// drawing module's generic collections serve every assembly). A reader's
+// failure leaves its Python error pending and returns at once (no .NET
+// exception over it).
 
 // A property or constructor argument T[]: kept as the typed array .NET
 // reads from it.
 void store_array(const Call& call, void* object, const char* property, const char* tag, const void* arg);
 // A T[] property: the array kept, or a new empty one (kept from then on).
-void* get_array(void* object, const char* property, const char* tag);
+void* get_array(const Call& call, void* object, const char* property, const char* tag);
 // Any other T[] argument: read as .NET would, and dropped.
 void read_argument(const Call& call, const char* tag, const void* arg);
 // A T[] result: a new empty array.
-void* fresh_array(const char* tag);
+void* fresh_array(const Call& call, const char* tag);
 
 // ---------------------------------------------------------------- element readers
 

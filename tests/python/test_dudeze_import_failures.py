@@ -239,5 +239,26 @@ class RootFailureTest(FailureTestCase):
             ["TypeError", missing_method(shim, "getsa_Pptx")]], again=import_error(-1006))
 
 
+class GenericNamespaceFailureTest(FailureTestCase):
+    """Failures of the _generic namespace's init, beneath code -1005."""
+
+    def test_a_stage_fails(self):
+        ns = "velmora.dudeze._tessfold._generic"
+        cases = [
+            ("create:" + ns, ["ImportError", module_error(-1003, ns)]),
+            # The fifth type in the readying order: the first four are readied.
+            ("ready:%s._ArrayWrapper_CBE911FC" % ns, ["ImportError", type_error(-1015, ns + "._ArrayWrapper_CBE911FC")]),
+            ("ready:%s._IterWrapper_F2EC58A8" % ns, ["ImportError", type_error(-1015, ns + "._IterWrapper_F2EC58A8")]),
+            ("add:_IListWrapper_0A61B97E", ["ImportError", type_error(-1014, ns, ns + "._IListWrapper_0A61B97E")]),
+        ]
+        for spec, error in cases:
+            with self.subTest(spec):
+                env, prepare = strike(self, spec)
+                result = run_child(self, env, prepare=prepare, after="result['n'] = len([k for k in vars(m._tessfold._generic) if k[:2] != '__'])")
+                assert_chain(self, result, [["ImportError", import_error(-1005)], error, injected(spec)])
+                self.assertIsNone(result["again"])
+                self.assertEqual(result["n"], 94)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -182,8 +182,8 @@ class RefusalTest(unittest.TestCase):
          "element String_array: the tag is eight upper-case hexadecimal digits"),
         ("unknown shape", ("shape   input\n  of      str", "shape   both\n  of      str"),
          "element String_array: shape is one of full, result, input"),
-        ("kind without that shape", ("shape   input\n  of      str", "shape   full\n  of      str"),
-         "element String_array: a string element cannot be full"),
+        ("kind without that shape", ("shape   input\n  of      str", "shape   result\n  of      str"),
+         "element String_array: a string element cannot be result"),
         ("unknown element kind", ("of      Point\n", "of      Pointe\n"),
          "element Point_array: 'Pointe' is not an element kind"),
         ("missing stand-in record", ("  standin velmora::standin::drawing::PointRec\n", ""),
@@ -308,9 +308,93 @@ class OutputTest(unittest.TestCase):
         self.assertIn("wrpPygn_conv_py_to_clr_array_00000003", source)
         self.assertIn('#include "gen_generics.h"', outputs["gen_types_hosts.h"])
         self.assertIn('#include "generic.h"', shims)
-        self.assertIn('return velmora::standin::generic::get_array(handle, "Sizes", "00000001");', shims)
+        self.assertIn('return velmora::standin::generic::get_array(call, handle, "Sizes", "00000001");', shims)
         self.assertIn('velmora::standin::generic::store_array(call, handle, "Sizes", "00000001", value);', shims)
         self.assertIn('velmora::standin::generic::read_argument(call, "00000003", things);', shims)
+
+
+# The explicit form: the types in their own order and the callback table
+# entry by entry, elements without arrays, and shim classes of one assembly.
+EXPLICIT = """
+generics demo._tessfold._generic
+  init        demo_generic_init
+  definition  demo_generic_definition
+  methods     demo_generic_methods
+  table       demo_generic_table
+  getter      demo_generic_getter
+  assembly    Demo.Interop
+  order       _IterWrapper_00000010 _ArrayWrapper_00000001 _IterableWrapper_00000010 _IterWrapper_00000001
+  order       _ArrayWrapper_00000003 _IterWrapper_00000003
+  callbacks   pylist:00000001 pyiter:00000001 pyseq:00000001 pylist:00000003 pyseq:00000003
+
+element Single_array
+  tag     00000001
+  dotnet  System.Single
+  shape   full
+  of      float32
+  has     enumerable enumerator iterable_converter
+
+element Thing_array
+  tag     00000003
+  dotnet  Demo.Thing
+  shape   full
+  of      Thing
+
+element Thing_items
+  tag     00000010
+  dotnet  Demo.Thing
+  shape   none
+  of      Thing
+  has     enumerable enumerator
+"""
+
+
+class ExplicitOrderTest(unittest.TestCase):
+    def test_orders_as_written(self):
+        code, err, outputs = generate(generics=EXPLICIT)
+        self.assertEqual(code, 0, err)
+        source = outputs["gen_generics.cpp"]
+        names = [line.split('"')[1] for line in source.splitlines() if "pygn::Form::" in line]
+        self.assertEqual(names, ["_IterWrapper_00000010", "_ArrayWrapper_00000001", "_IterableWrapper_00000010",
+                                 "_IterWrapper_00000001", "_ArrayWrapper_00000003", "_IterWrapper_00000003"])
+        table = source[source.index("void** demo_generic_table[]"):]
+        self.assertEqual([line.strip() for line in table.splitlines()[1:4]],
+                         ["m_pygn_pylist_00000001_callbacks,", "m_pygn_pyiter_00000001_callbacks,",
+                          "m_pygn_pyseq_00000001_callbacks,"])
+        self.assertIn("int wrpPygn_conv_py_to_clr_iterable_00000001(PyObject* obj, VariantArg* out)",
+                      outputs["gen_generics.h"])
+        shims = [line for line in outputs["gen_generics_shims.cpp"].splitlines()
+                 if line.startswith("VELMORA_SHIM_CLASS_IN")]
+        self.assertIn('VELMORA_SHIM_CLASS_IN(gn_00000010_enumerable, "Demo.Interop", '
+                      '"Velmora.Tessfold.Generic.SiApiEnumerable_00000010", '
+                      'VELMORA_GENERIC_ENUMERABLE_ENTRIES(gn_00000010))', shims)
+        self.assertFalse(any("SiApiArray_00000010" in line for line in shims))
+
+    CASES = [
+        ("type left out", ("_IterWrapper_00000003\n", "\n"), "order leaves out _IterWrapper_00000003"),
+        ("type of a kind the element lacks", ("_IterWrapper_00000003\n", "_IterWrapper_00000003 _IListWrapper_00000010\n"),
+         "order lists _IListWrapper_00000010, but element Thing_items has no list"),
+        ("reader the element lacks", ("pyseq:00000001", "pyseq:00000001 pyiter:00000003"),
+         "callbacks lists pyiter:00000003, but element Thing_array has no such reader"),
+        ("reader left out", (" pyseq:00000001", ""), "callbacks leaves out pyseq:00000001"),
+        ("both forms", ("  callbacks", "  types       Thing_array\n  callbacks"),
+         "give 'types' and 'readers', or 'order' and 'callbacks'"),
+        ("unknown kind", ("has     enumerable enumerator\n", "has     enumerable enumerator tree\n"),
+         "element Thing_items: has lists 'tree'"),
+        ("list without its collection", ("has     enumerable enumerator\n", "has     enumerable enumerator list\n"),
+         "element Thing_items: a list is a collection too"),
+        ("array type that cannot iterate", ("shape   full\n  of      Thing\n",
+                                            "shape   full\n  of      Thing\n  has     enumerable\n"),
+         "element Thing_array: an array type iterates: it needs an enumerable and an enumerator"),
+    ]
+
+    def test_refusals(self):
+        for label, (old, new), message in self.CASES:
+            with self.subTest(label):
+                code, err, outputs = generate(generics=replace(EXPLICIT, old, new))
+                self.assertEqual(code, 1, err)
+                self.assertIn(message, err)
+                self.assertEqual(outputs, {})
 
 
 if __name__ == "__main__":

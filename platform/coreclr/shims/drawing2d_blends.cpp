@@ -28,9 +28,9 @@ struct Blends {
     }
     static void* ctor_000(Call& call) { return make(call, 1); }
     static void* ctor_001(Call& call, int32_t count) { return make(call, count); }
-    static void* get_first(Call&, void* h) { return generic::get_array(h, First, FirstTag); }
+    static void* get_first(Call& call, void* h) { return generic::get_array(call, h, First, FirstTag); }
     static void set_first(Call& call, void* h, const gs::VariantArg* v) { generic::store_array(call, h, First, FirstTag, v); }
-    static void* get_positions(Call&, void* h) { return generic::get_array(h, "Positions", kSingleTag); }
+    static void* get_positions(Call& call, void* h) { return generic::get_array(call, h, "Positions", kSingleTag); }
     static void set_positions(Call& call, void* h, const gs::VariantArg* v) {
         generic::store_array(call, h, "Positions", kSingleTag, v);
     }

@@ -551,10 +551,12 @@ PyObject* remove(PyObject* self, PyObject* value) {
     Py_RETURN_NONE;
 }
 
-template <class Host, class El = ObjectItems>
+// With kNoneIsLast, pop(None) is pop(): .NET is told no position was given.
+template <class Host, class El = ObjectItems, bool kNoneIsLast = false>
 PyObject* pop(PyObject* self, PyObject* args) {
     Py_ssize_t argc = PyTuple_GET_SIZE(args);
     if (fn_check_args_count_out_of_range(argc, "pop", 0, 1)) return nullptr;
+    if (kNoneIsLast && argc == 1 && PyTuple_GET_ITEM(args, 0) == Py_None) argc = 0;
     int32_t index = 0;
     if (argc == 1 && !fn_list_pop_index(PyTuple_GET_ITEM(args, 0), &index)) return nullptr;
     auto* host = fn_bound_host<Host>();

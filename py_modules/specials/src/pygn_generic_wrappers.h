@@ -448,10 +448,8 @@ struct IterType {
         return self;
     }
 
-    // With T::latch_end the wrapper remembers the end (PyClrIterObject) and
-    // stops without asking .NET again; otherwise every step asks .NET.
     static PyObject* iternext(PyObject* self) {
-        if (T::latch_end && fn_iter_exhausted(self)) return fn_iter_finish(self);
+        if (fn_iter_exhausted(self)) return fn_iter_finish(self);
         auto* host = fn_bound_host<Host>();
         if (!host) return nullptr;
         typename E::Out slot{};
@@ -459,11 +457,7 @@ struct IterType {
         if (status == 0 && !PyErr_Occurred()) return E::make(slot);
         E::discard(slot);
         if (PyErr_Occurred()) return nullptr;
-        if (status == 1) {
-            if (T::latch_end) return fn_iter_finish(self);
-            PyErr_SetNone(PyExc_StopIteration);
-            return nullptr;
-        }
+        if (status == 1) return fn_iter_finish(self);
         return fn_clr_call_failed("MoveNext");
     }
 
@@ -480,7 +474,7 @@ struct IterType {
     static PyTypeObject make_type(const char* name) {
         PyTypeObject type = {PyVarObject_HEAD_INIT(nullptr, 0)};
         type.tp_name = name;
-        type.tp_basicsize = T::latch_end ? sizeof(PyClrIterObject) : sizeof(PyClrObject);
+        type.tp_basicsize = sizeof(PyClrIterObject);
         type.tp_dealloc = wrapClrObject_tp_dealloc;
         type.tp_hash = wrapClrObject_hash;
         type.tp_flags = Py_TPFLAGS_DEFAULT;
@@ -713,7 +707,7 @@ struct ListOps {
     static constexpr auto sq_ssitem = list_ops::sq_ssitem<Host, E>;
     static constexpr auto mp_ssubscript = list_ops::mp_ssubscript<Host, false, Col, E>;
     static constexpr auto insert = list_ops::insert<Host, E>;
-    static constexpr auto pop = list_ops::pop<Host, E>;
+    static constexpr auto pop = list_ops::pop<Host, E, true>;
     static constexpr auto index = list_ops::index<Host, E>;
     static constexpr auto count = list_ops::count<Host, E>;
     static constexpr auto sort = list_ops::sort<Host>;

@@ -62,7 +62,7 @@ def _default_result(d, ret):
         return []
     shape = kind.standin
     if shape == "array":
-        return ["return %sfresh_array(%s);" % (_GENERIC, c_string(kind.array_tag))]
+        return ["return %sfresh_array(call, %s);" % (_GENERIC, c_string(kind.array_tag))]
     if shape == "record" or (kind.result_record and shape != "interface"):
         return ["gs::zero_record(result, %d);" % kind.record_size]
     if shape == "interface":
@@ -138,7 +138,7 @@ def _body(t, d):
         if shape == "handle":
             return ["return gs::get_handle(handle, %s, %s);" % (name, c_string(_dotnet_of(kind)))]
         if shape == "array":
-            return ["return %sget_array(handle, %s, %s);" % (_GENERIC, name, c_string(kind.array_tag))]
+            return ["return %sget_array(call, handle, %s, %s);" % (_GENERIC, name, c_string(kind.array_tag))]
         if shape == "interface":
             return ["gs::get_interface(handle, %s, %s, result);" % (name, c_string(_dotnet_of(kind)))]
     if d.name.startswith("set_") and d.has_this and len(d.params) == 1 and kind is None:

@@ -222,8 +222,6 @@ def _traits(w, g, e):
         w.line("using element = %s;" % _element_type(e))
         if e.has_array:
             w.line("static constexpr pygn::Shape shape = pygn::Shape::%s;" % e.shape)
-        if e.has("enumerator"):
-            w.line("static constexpr bool latch_end = %s;" % ("true" if g.latch_end else "false"))
         if e.has("enumerable"):
             w.line("static constexpr bool iterable_assignable = %s;"
                    % ("true" if e.has("iterable_converter") else "false"))

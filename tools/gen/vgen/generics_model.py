@@ -23,9 +23,6 @@
                                   classes these are (without: every assembly)
       include    <header>...      headers the instantiations include (the
                                   capsule converters' globals)
-      iterators  latch | plain    whether an enumerator wrapper remembers its
-                                  end (latch, the default: it stops without
-                                  asking .NET again) or asks .NET at every step
 
     element <Name>                the crossing kind of T[] that descriptions name
       tag      <8 hex digits>     names its typed array, iterable, iterator,
@@ -97,7 +94,6 @@ class Generics:
         self.order = []      # (short type name, node); (form, element) once resolved
         self.callbacks = []  # (family:tag, node); (family, element) once resolved
         self.includes = []   # headers the instantiations need (capsule converters)
-        self.latch_end = True
         self.assembly = None  # the stand-in's shim classes serve only this assembly (None: every one)
 
 
@@ -165,10 +161,6 @@ def read_generics(model, node, desc):
             g.assembly = field.words[0]
         elif field.key == "include":
             g.includes.extend(field.words)
-        elif field.key == "iterators":
-            if field.words not in (["latch"], ["plain"]):
-                _fail(field, "generics %s: iterators is latch or plain" % g.namespace)
-            g.latch_end = field.words == ["latch"]
         elif field.key in ("types", "readers", "order", "callbacks"):
             getattr(g, field.key).extend((word, field) for word in field.words)
         else:
