@@ -139,6 +139,14 @@ void GenObject::set(const std::string& name, Value value) {
     previous = std::exchange(m_properties[name], std::move(value));
 }
 
+void GenObject::remove(const std::string& name) {
+    Value previous;
+    std::lock_guard lock(m_mutex);
+    auto it = m_properties.find(name);
+    if (it == m_properties.end()) return;
+    previous = std::move(it->second);
+    m_properties.erase(it);
+}
 ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
 
 bool GenObject::value_equals(const Object& other) const {

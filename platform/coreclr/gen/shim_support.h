@@ -56,6 +56,14 @@ struct ObjectOutArg {
     int64_t type_key;
 };
 
+// A stream, collection or abstract result: kind (0 object, 1 struct, 2
+// Python object), the handle or object, and the key of its .NET type.
+struct CollectionOutArg {
+    int32_t kind;
+    void* value;
+    int64_t type_key;
+};
+
 // A described .NET type: its full name, base class and interfaces, known to
 // the assignability test of every generated shim class.
 struct TypeInfo {
@@ -81,6 +89,7 @@ public:
     bool has(const std::string& name) const;
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
+    void remove(const std::string& name);  // back to never set
     ObjectPtr clone() const override;
     // As a struct: equal to an object of its type with equal properties and items.
     bool value_equals(const Object& other) const override;

@@ -2,6 +2,7 @@
 // graph of generated objects behind a presentation, each object once, with a
 // checksum; an encrypted document's graph sealed with AES-256-GCM under a key
 // derived from its password by PBKDF2-HMAC-SHA256.
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -20,7 +21,7 @@ constexpr uint16_t kVersion = 1;
 constexpr uint8_t kFlagEncrypted = 1;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 2 + 1;
 constexpr uint32_t kIterations = 100000;
-constexpr uint32_t kMaxIterations = 10000000;
+constexpr uint32_t kMaxIterations = 1000000;
 constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 // The protection manager's password: kept in memory, never written.
 constexpr const char* kPasswordProperty = "EncryptionPassword";
@@ -386,6 +387,22 @@ bool read_header(const Bytes& data) {
 }
 
 }  // namespace
+
+Bytes password_digest(const std::u16string& password) {
+    Bytes digest(kSaltSize + kKeySize);
+    if (RAND_bytes(digest.data(), kSaltSize) != 1) crypto_failed();
+    Key key;
+    derive_key(password, digest.data(), kIterations, key);
+    std::memcpy(digest.data() + kSaltSize, key.bytes, kKeySize);
+    return digest;
+}
+
+bool digest_matches(const Bytes& digest, const std::u16string& password) {
+    if (digest.size() != kSaltSize + kKeySize) return false;
+    Key key;
+    derive_key(password, digest.data(), kIterations, key);
+    return CRYPTO_memcmp(digest.data() + kSaltSize, key.bytes, kKeySize) == 0;
+}
 
 Bytes write_document(const gen::GenObject& presentation) {
     Bytes graph = write_graph(presentation);

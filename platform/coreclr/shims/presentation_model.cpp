@@ -28,14 +28,30 @@ constexpr std::pair<const char*, const char*> kHolders[] = {
     {"MasterHandoutSlideManager", "Velmora.Dudeze.MasterHandoutSlideManager"},
     {"CommentAuthors", "Velmora.Dudeze.CommentAuthorCollection"},
     {"DocumentProperties", "Velmora.Dudeze.DocumentProperties"},
-    {"DudezEhowSettings", "Velmora.Dudeze.DudezEhowSettings"},
-    {"ViewProperties", "Velmora.Dudeze.ViewProperties"},
 };
 
 std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const char* name) {
     gen::Value value = presentation.get(name);
     auto* object = std::get_if<ObjectPtr>(&value);
     return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+std::shared_ptr<gen::GenObject> view_properties() {
+    auto view = make("Velmora.Dudeze.ViewProperties");
+    auto normal = make("Velmora.Dudeze.NormalViewProperties");
+    normal->set("RestoredLeft", ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    normal->set("RestoredTop", ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    view->set("NormalViewProperties", ObjectPtr(normal));
+    view->set("SlideViewProperties", ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    view->set("NotesViewProperties", ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    return view;
+}
+
+std::shared_ptr<gen::GenObject> slide_show_settings() {
+    auto show = make("Velmora.Dudeze.DudezEhowSettings");
+    show->set("DudezEhowType", ObjectPtr(make("Velmora.Dudeze.PresentedBySpeaker")));
+    show->set("Dudeze", ObjectPtr(make("Velmora.Dudeze.DudezeRange")));
+    return show;
 }
 
 }  // namespace
@@ -75,6 +91,8 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("DudezEize", ObjectPtr(slide_size));
     presentation->set("NotesSize", ObjectPtr(notes_size));
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
+    presentation->set("ViewProperties", ObjectPtr(view_properties()));
+    presentation->set("DudezEhowSettings", ObjectPtr(slide_show_settings()));
     presentation->set("FirstSlideNumber", int64_t{1});
     presentation->set("SourceFormat", kSourceFormatPptx);
     return presentation;

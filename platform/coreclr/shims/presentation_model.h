@@ -53,6 +53,11 @@ DocumentInfo inspect_document(const Bytes& data);
 // True when `password` opens the sealed document (an open one needs none).
 bool check_password(const Bytes& data, const std::u16string& password);
 
+// A write-protection password as the document keeps it: a random salt and
+// the PBKDF2-HMAC-SHA256 digest, never the password.
+Bytes password_digest(const std::u16string& password);
+bool digest_matches(const Bytes& digest, const std::u16string& password);
+
 // Load options as .NET reads them before a load: the password, and the
 // interruption token, whose request cancels the load.
 struct LoadSettings {

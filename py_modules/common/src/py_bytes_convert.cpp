@@ -14,6 +14,14 @@ int fn_conv_py_bytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {
     return fn_conv_py_bytes_to_clr_bytes_value(obj, builder->get_view(), builder->get_info());
 }
 
+int fn_conv_py_wbytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder) {
+    builder->release();
+    if (obj == Py_None) return fn_conv_py_bytes_to_clr_bytes_value(obj, builder->get_view(), builder->get_info());
+    if (PyObject_CheckBuffer(obj)) return fn_read_py_buffer(obj, builder->get_view(), builder->get_info(), PyBUF_WRITABLE);
+    PyErr_Format(PyExc_TypeError, "can't build byte[] from '%s'", Py_TYPE(obj)->tp_name);
+    return 0;
+}
+
 int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesArg* info) {
     if (obj == Py_None) {
         info->length = -1;
@@ -25,8 +33,8 @@ int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesA
     return 0;
 }
 
-int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* info) {
-    if (PyObject_GetBuffer(obj, view, PyBUF_SIMPLE) != 0) {
+int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* info, int flags) {
+    if (PyObject_GetBuffer(obj, view, flags) != 0) {
         PyErr_Clear();
         PyErr_SetString(PyExc_BufferError, "can't get internal buffer");
         return 0;

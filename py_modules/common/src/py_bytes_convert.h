@@ -40,6 +40,10 @@ private:
 // "O&" converter for byte[] parameters. Converting again releases the
 // buffer of the previous conversion first.
 int fn_conv_py_bytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder);
+// "O&" converter for a byte[] that .NET fills (Stream.Read): as above, but
+// the buffer must be writable, so a bytes object is refused with BufferError
+// "can't get internal buffer".
+int fn_conv_py_wbytes_to_clr_bytes(PyObject* obj, PyBytesArgBuilder* builder);
 // None gives length -1; an object with the buffer protocol is acquired with
 // fn_read_py_buffer; anything else fails with TypeError
 // "can't build byte[] from '<type>'".
@@ -47,7 +51,7 @@ int fn_conv_py_bytes_to_clr_bytes_value(PyObject* obj, Py_buffer* view, PyBytesA
 // Acquires a simple buffer: 1, or 0 with BufferError "can't get internal
 // buffer" (acquired stays 0), "buffer is not contiguous" or "buffer is too
 // long" (acquired is 1: the owner releases it).
-int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* info);
+int fn_read_py_buffer(PyObject* obj, Py_buffer* view, PyBytesArg* info, int flags = PyBUF_SIMPLE);
 
 // Buffer group of the static table, for .NET to read a Python buffer itself.
 int32_t fn_get_sizeof_py_byffer() noexcept;                                   // 80

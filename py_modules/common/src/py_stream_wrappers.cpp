@@ -479,6 +479,12 @@ PyObject* wrpPye_bltp_stream_exit(PyObject* self, PyObject* args) {
     return result;
 }
 
+PyObject* wrpPye_conv_clr_to_py_stream(const PyCollectionArg& result) {
+    if (PyErr_Occurred()) return nullptr;
+    PyCollectionArg record = result;
+    return fn_conv_clr_absobj_to_py_absobj(&record, &wrpPye_tyds_StreamWrapper);
+}
+
 int wrpPye_conv_py_to_clr_stream(PyObject* value, VariantArg* out) {
     if (value == Py_None || PyObject_TypeCheck(value, &wrpPye_tyds_StreamWrapper)) {
         out->kind = 0;

@@ -37,6 +37,11 @@ void wrpPye_init_fields_stream(PyObject* self);
 // "can't build Stream from '%s'".
 int wrpPye_conv_py_to_clr_stream(PyObject* value, VariantArg* out);
 
+struct PyCollectionArg;
+// A Stream result: the Python object .NET hands back (kind 2), else a
+// wrapper of the registered type of the stream, else a _StreamWrapper.
+PyObject* wrpPye_conv_clr_to_py_stream(const PyCollectionArg& result);
+
 // __exit__ of the stream wrapper: disposes the .NET stream and marks the
 // wrapper closed.
 PyObject* wrpPye_bltp_stream_exit(PyObject* self, PyObject* args);

@@ -1,0 +1,247 @@
+"""What a presentation holds besides its slides: document properties with
+typed custom properties and their by-reference reads, view properties,
+slide show settings, slide and notes sizes, and the protection manager."""
+import datetime
+import io
+import unittest
+
+import velmora_support
+from dudeze_presentation_tables import ASSEMBLY, SHIM, TYPES
+from velmora import dudeze
+
+standin = velmora_support.standin()
+DOC_SHIM = SHIM + TYPES["DocumentProperties"][3]
+SIZE_SHIM = SHIM + TYPES["DudezEize"][3]
+
+UTC = datetime.timezone.utc
+
+
+def calls(shim, method=None):
+    return [c[2:] for c in standin.calls(shim, method) if c[0] == ASSEMBLY]
+
+
+class CustomPropertyTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    # value given to set_custom_property_value, the overload it reaches, a
+    # typed seed that reads it back, the value read back
+    SET_CASES = [
+        ("bool", True, "call_000_SetCustomPropertyValue", [False], True),
+        ("int", 7, "call_001_SetCustomPropertyValue", [0], 7),
+        ("datetime", datetime.datetime(2020, 1, 2, 3, 4, 5), "call_002_SetCustomPropertyValue",
+         [datetime.datetime(1, 1, 1)], datetime.datetime(2020, 1, 2, 3, 4, 5)),
+        ("aware datetime", datetime.datetime(2020, 1, 2, 3, 4, 5, tzinfo=UTC), "call_002_SetCustomPropertyValue",
+         [datetime.date(1, 1, 1)], datetime.datetime(2020, 1, 2, 3, 4, 5, tzinfo=UTC)),
+        ("str", "text", "call_003_SetCustomPropertyValue", ["seed"], "text"),
+        ("None", None, "call_003_SetCustomPropertyValue", ["seed"], None),
+        ("fractional float", 2.75, "call_004_SetCustomPropertyValue", [2 ** 40], 2.75),
+        ("int beyond Int32", 2 ** 63, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 63)),
+    ]
+
+    def test_typed_values(self):
+        props = dudeze.DocumentProperties()
+        for label, value, delegate, seed, back in self.SET_CASES:
+            with self.subTest(label):
+                standin.journal_clear()
+                self.assertIsNone(props.set_custom_property_value(label, value))
+                self.assertEqual([c[0] for c in calls(DOC_SHIM) if "Set" in c[0]], [delegate])
+                out = list(seed)
+                self.assertIsNone(props.get_custom_property_value(name=label, value=out))
+                self.assertEqual(out, [back])
+                if back is not None:
+                    self.assertIs(type(out[0]), type(back))
+        self.assertEqual(props.count_of_custom_properties, len(self.SET_CASES))
+        self.assertEqual([props.get_custom_property_name(i) for i in range(len(self.SET_CASES))],
+                         [case[0] for case in self.SET_CASES])
+
+    def test_by_reference_lists(self):
+        props = dudeze.DocumentProperties()
+        props.set_custom_property_value("flag", True)
+        props.set_custom_property_value("name", "x")
+        for label, out, after in (("empty", [], [True]), ("None", [None], [True]), ("bool", [False, "kept"], [True, "kept"])):
+            with self.subTest(label):
+                props.get_custom_property_value("flag", out)
+                self.assertEqual(out, after)
+        out = ["a", "b"]
+        props.get_custom_property_value("name", out)
+        self.assertEqual(out, ["x", "b"])
+        for bad in ((True,), type("Sub", (list,), {})([True])):
+            with self.subTest(bad=type(bad).__name__):
+                texts = self.assertNoFormMatched(6, props.get_custom_property_value, "flag", bad)
+                self.assertTrue(texts[0].startswith("argument should be empty list or list contains default value"))
+
+    def test_wrong_type_and_missing(self):
+        props = dudeze.DocumentProperties()
+        props.set_custom_property_value("count", 3)
+        out = []
+        self.assertDotNetError("System.InvalidCastException", props.get_custom_property_value, "count", out)
+        self.assertEqual(out, [])
+        self.assertDotNetError("System.ArgumentException", props.get_custom_property_value, "absent", [0])
+        self.assertDotNetError("System.ArgumentOutOfRangeException", props.get_custom_property_name, 1)
+        self.assertNoFormMatched(6, props.set_custom_property_value, 1, 2)
+
+    def test_remove_contains_clear(self):
+        props = dudeze.DocumentProperties()
+        for name in ("a", "b", "c"):
+            props.set_custom_property_value(name, name)
+        props.title = "kept apart"
+        self.assertIs(props.remove_custom_property("b"), True)
+        self.assertIs(props.remove_custom_property("b"), False)
+        self.assertIs(props.contains_custom_property("c"), True)
+        self.assertEqual([props.get_custom_property_name(i) for i in range(2)], ["a", "c"])
+        props.clear_built_in_properties()
+        self.assertEqual(props.title, "")
+        self.assertEqual(props.count_of_custom_properties, 2)
+        props.clear_custom_properties()
+        self.assertEqual(props.count_of_custom_properties, 0)
+
+    def test_clones(self):
+        props = dudeze.DocumentProperties()
+        props.author = "Ada"
+        props.set_custom_property_value("n", 1)
+        for clone in (props.clone(), props.clone_t()):
+            with self.subTest(type(clone).__name__):
+                self.assertIs(type(clone), dudeze.DocumentProperties)
+                self.assertEqual(clone.author, "Ada")
+                clone.set_custom_property_value("n", 2)
+                out = [0]
+                props.get_custom_property_value("n", out)
+                self.assertEqual(out, [1])
+        with self.assertRaises(TypeError):
+            dudeze.DocumentProperties(1)
+
+    def test_built_in_values(self):
+        props = dudeze.DocumentProperties()
+        naive = datetime.datetime(2021, 3, 4, 5, 6, 7)
+        aware = datetime.datetime(2021, 3, 4, 5, 6, 7, tzinfo=datetime.timezone(datetime.timedelta(hours=2)))
+        props.created_time = naive
+        props.last_saved_time = aware
+        self.assertEqual(props.created_time, naive)
+        self.assertIsNone(props.created_time.tzinfo)
+        self.assertEqual(props.last_saved_time, aware)
+        self.assertIs(props.last_saved_time.tzinfo, UTC)
+        props.total_editing_time = datetime.timedelta(hours=1, microseconds=3)
+        self.assertEqual(props.total_editing_time, datetime.timedelta(hours=1, microseconds=3))
+        props.shared_doc = True
+        self.assertIs(props.shared_doc, True)
+        with self.assertRaises(TypeError):
+            del props.title
+        with self.assertRaises(AttributeError):
+            props.app_version = "1"
+
+
+class ViewAndShowTest(velmora_support.LiveHandlesTestCase):
+    def test_view_properties(self):
+        view = dudeze.Presentation().view_properties
+        self.assertIs(type(view), dudeze.ViewProperties)
+        view.last_view = dudeze.ViewType.SLIDE_SORTER_VIEW
+        self.assertEqual(view.last_view, dudeze.ViewType.SLIDE_SORTER_VIEW)
+        self.assertIs(type(view.last_view), int)
+        view.show_comments = -1
+        self.assertEqual(view.show_comments, -1)
+        with self.assertRaises(OverflowError):
+            view.show_comments = 128
+        with self.assertRaises(TypeError):
+            view.last_view = True
+        restored = view.normal_view_properties.restored_left
+        self.assertIs(type(restored), dudeze.NormalViewRestoredProperties)
+        restored.dimension_size = 0.1
+        self.assertEqual(view.normal_view_properties.restored_left.dimension_size, 0.10000000149011612)
+        view.slide_view_properties.scale = 66
+        self.assertEqual(view.slide_view_properties.scale, 66)
+        self.assertEqual(view.notes_view_properties.scale, 0)
+
+    def test_slide_show_settings(self):
+        show = dudeze.Presentation().slide_show_settings
+        kinds = (dudeze.PresentedBySpeaker, dudeze.BrowsedByIndividual, dudeze.BrowsedAtKiosk)
+        for kind in kinds:
+            with self.subTest(kind.__name__):
+                show.slide_show_type = kind()
+                back = show.slide_show_type
+                self.assertIs(type(back), dudeze.DudezEhowType)  # class results are the declared class
+                show.slide_show_type = back
+        with self.assertRaises(TypeError) as caught:
+            show.slide_show_type = dudeze.DudezeRange()
+        self.assertEqual(str(caught.exception), "can't build DudezEhowType value from 'velmora.dudeze.DudezeRange'")
+        individual = dudeze.BrowsedByIndividual()
+        individual.show_scrollbar = True
+        self.assertIs(individual.show_scrollbar, True)
+        span = show.dudeze
+        span.start, span.end = 2, 2 ** 32 - 1
+        self.assertEqual((show.dudeze.start, show.dudeze.end), (2, 2 ** 32 - 1))
+        self.assertEqual(show.dudeze, span)
+        with self.assertRaises(OverflowError):
+            span.start = -1
+        with self.assertRaises(TypeError):
+            span.start = True
+        with self.assertRaises(TypeError):
+            dudeze.BrowsedAtKiosk(1)
+
+
+class SizeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def test_set_size_overloads(self):
+        size = dudeze.Presentation().slide_size
+        cases = [
+            ((dudeze.DudezEizeType.A4_PAPER, dudeze.DudezEizeScaleType.ENSURE_FIT), {}, "call_000_SetSize"),
+            ((720.0, 540.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE), {}, "call_001_SetSize"),
+            ((), {"width": 720, "height": 540, "scale_type": 0}, "call_001_SetSize"),
+            ((), {"type": 1, "scale_type": 0}, "call_000_SetSize"),
+        ]
+        for args, kwargs, delegate in cases:
+            with self.subTest(delegate=delegate, args=args, kwargs=kwargs):
+                standin.journal_clear()
+                self.assertIsNone(size.set_size(*args, **kwargs))
+                self.assertEqual([c[0] for c in calls(SIZE_SHIM)], [delegate])
+        self.assertNoFormMatched(2, size.set_size, True, 0)
+        size.orientation = dudeze.SlideOrientation.PORTRAIT
+        self.assertEqual(size.orientation, dudeze.SlideOrientation.PORTRAIT)
+        with self.assertRaises(AttributeError):
+            size.type = 1
+        self.assertIs(type(dudeze.NotesSize()), dudeze.NotesSize)
+        with self.assertRaises(TypeError):
+            dudeze.NotesSize(1)
+
+
+class ProtectionTest(velmora_support.LiveHandlesTestCase):
+    def test_write_protection(self):
+        p = dudeze.Presentation()
+        manager = p.protection_manager
+        self.assertIs(type(manager), dudeze.ProtectionManager)
+        self.assertIs(manager.is_write_protected, False)
+        manager.set_write_protection(password="pen")
+        self.assertIs(manager.check_write_protection("pen"), True)
+        self.assertIs(manager.check_write_protection("ink"), False)
+        self.assertIs(manager.check_write_protection(None), False)
+        stream = io.BytesIO()
+        p.save(stream, 0)
+        self.assertNotIn(b"pen", stream.getvalue())
+        self.assertNotIn("pen".encode("utf-16-le"), stream.getvalue())
+        loaded = dudeze.Presentation(io.BytesIO(stream.getvalue())).protection_manager
+        self.assertIs(loaded.is_write_protected, True)
+        self.assertIs(loaded.check_write_protection("pen"), True)
+        loaded.remove_write_protection()
+        self.assertIs(loaded.is_write_protected, False)
+        self.assertIs(loaded.check_write_protection("pen"), False)
+
+    def test_flags_and_refusals(self):
+        manager = dudeze.Presentation().protection_manager
+        manager.read_only_recommended = True
+        self.assertIs(manager.read_only_recommended, True)
+        for bad in (1, 0):
+            with self.assertRaises(TypeError) as caught:
+                manager.read_only_recommended = bad
+            self.assertEqual(str(caught.exception), "can't build bool from 'int'")
+        with self.assertRaises(TypeError):
+            manager.remove_encryption(1)
+        with self.assertRaises(TypeError) as caught:
+            manager.encrypt(5)
+        self.assertEqual(str(caught.exception), "can't build String from 'int'")
+        with self.assertRaises(RuntimeError):
+            manager.encrypt(encryption_password=None)
+        manager.encrypt("k")
+        self.assertEqual((manager.is_encrypted, manager.encryption_password), (True, "k"))
+        for name in ("is_encrypted", "is_write_protected", "encryption_password"):
+            with self.assertRaises(AttributeError):
+                setattr(manager, name, True)
+
+
+if __name__ == "__main__":
+    unittest.main()
