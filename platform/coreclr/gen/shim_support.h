@@ -37,13 +37,6 @@ struct BytesArg {
     const void* data;
 };
 
-// A collection view result: {kind, handle, key of its .NET type}.
-struct CollectionOutArg {
-    int32_t kind;
-    void* handle;
-    int64_t type_key;
-};
-
 // A variant argument: a kind and a handle or object pointer.
 struct VariantArg {
     int32_t kind;

@@ -245,10 +245,10 @@ struct SlideCollectionShims {
         });
     }
     static void* to_array(Call& call, void* handle) {
-        return run<void*>(call, nullptr, [&] { return array_of(collection_of(handle)->items(), 0, -1); });
+        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), 0, -1); });
     }
     static void* to_array_range(Call& call, void* handle, int32_t start, int32_t count) {
-        return run<void*>(call, nullptr, [&] { return array_of(collection_of(handle)->items(), start, count); });
+        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), start, count); });
     }
     static void reorder(Call& call, void* handle, int32_t index, const gs::VariantArg* slide) {
         run(call, [&] {
@@ -341,12 +341,12 @@ struct SlideCollectionShims {
             Collection collection = collection_of(handle);
             out->kind = 0;
             out->type_key = collection->type_key();
-            out->handle = velmora::standin::make_handle(collection);
+            out->value = velmora::standin::make_handle(collection);
         });
     }
 
 private:
-    static void* array_of(const Slides& slides, int32_t start, int32_t count) {
+    static void* array_of(const Call& call, const Slides& slides, int32_t start, int32_t count) {
         if (count < 0 && start == 0) count = static_cast<int32_t>(slides.size());
         if (start < 0 || count < 0)
             throw DotNetException{"System.ArgumentOutOfRangeException",
@@ -357,7 +357,10 @@ private:
                                   "number of elements from index to the end of the source collection."};
         std::vector<ObjectPtr> objects;
         for (int32_t i = 0; i < count; ++i) objects.push_back(object_of(slides[start + i]));
-        return velmora::standin::make_handle(generic::object_array(kSlideArrayTag, std::move(objects)));
+        auto array = std::dynamic_pointer_cast<generic::ArrayBase>(
+            generic::element_type_for(call.assembly, kSlideArrayTag).new_array(0));
+        array->assign_objects(std::move(objects));
+        return velmora::standin::make_handle(array);
     }
     // Moves `moved` (slides of the collection) to start at `index`, in their order.
     static void move_to(gs::GenObject& collection, int32_t index, const std::vector<std::shared_ptr<gs::GenObject>>& moved) {
@@ -451,3 +454,39 @@ void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
 namespace shim_5C2A5F3A_ISlide {
 void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
 }  // namespace shim_5C2A5F3A_ISlide
+
+namespace {
+
+// A slide is its own slide; any other component names the slide it is on.
+void slide_of(Call& call, void* handle, Out* result) {
+    run(call, [&] {
+        auto component = gs::self(handle);
+        if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
+            gs::same_interface(handle, result);
+        else
+            gs::get_interface(handle, "Slide", "Velmora.Dudeze.IBaseSlide", result);
+    });
+}
+
+// Two wrappers of one slide are equal; a copy is not the slide.
+uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
+    return run<uint8_t>(call, 0, [&] {
+        auto slide = gs::self(handle);
+        auto that = argument(other);
+        return static_cast<uint8_t>(that && that.get() == slide.get());
+    });
+}
+
+}  // namespace
+
+namespace shim_43D338D3_ISlideComponent {
+void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
+}  // namespace shim_43D338D3_ISlideComponent
+
+namespace shim_08FCF089_BaseSlide {
+uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
+}  // namespace shim_08FCF089_BaseSlide
+
+namespace shim_71582967_IBaseSlide {
+uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
+}  // namespace shim_71582967_IBaseSlide
