@@ -1,0 +1,373 @@
+"""Slides and the slide collection: the types' shapes and bindings, the
+collection's sequence behaviour and its changes (add, insert, clone within
+and across presentations, reorder, remove), overload choice, the class and
+interface twins' differences, and slides kept through save and load."""
+import io
+import unittest
+
+import velmora_support
+from dudeze_slides_tables import (ASSEMBLY, BINDINGS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, THEME_TYPES, TYPES)
+from velmora import dudeze
+
+ISLIDE_ARRAY = "_ArrayWrapper_5CF41E59"
+
+
+def runtime_type(name):
+    return getattr(dudeze, name, None) or getattr(dudeze.theme, name, None) or getattr(dudeze._tessfold._interop, name)
+
+
+class StructureTest(velmora_support.LiveHandlesTestCase):
+    def test_types(self):
+        for name, (kind, base, markers, shim) in TYPES.items():
+            with self.subTest(name):
+                t = getattr(dudeze, name)
+                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
+                self.assertIsNone(t.__dict__["_velmora_clr_host"])
+                self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
+                expected = {runtime_type(m) for m in markers}
+                self.assertEqual(set(t._additional_interfaces), expected)
+                self.assertEqual(set(t._implicit_interfaces), expected)
+                with self.assertRaises(TypeError) as caught:
+                    t()
+                self.assertEqual(str(caught.exception), "type has no available constructor")
+
+    def test_members_in_table_order(self):
+        for name, (methods, properties) in MEMBERS.items():
+            with self.subTest(name):
+                t = getattr(dudeze, name, None) or getattr(dudeze.theme, name)
+                left = NOT_YET.get(name, set())
+                own = list(t.__dict__)
+                self.assertEqual([m for m in own if m in set(methods)], [m for m in methods if m not in left])
+                self.assertEqual([p for p in own if p in set(properties)], [p for p in properties if p not in left])
+
+    def test_derived_slide_uses_the_base_members(self):
+        # Members Slide leaves to BaseSlide come through the Python base type.
+        own = set(vars(dudeze.Slide))
+        for name in ("equals", "create_theme_effective", "find_shape_by_alt_text", "shapes", "name", "slide_id",
+                     "presentation", "as_i_themeable"):
+            with self.subTest(name):
+                self.assertNotIn(name, own)
+                self.assertIs(getattr(dudeze.Slide, name), vars(dudeze.BaseSlide)[name])
+
+
+class BindingTest(unittest.TestCase):
+    """Every host binds its delegates under their names, in its order."""
+
+    def test_binding_order(self):
+        shims = {name: shim for name, (_, _, _, shim) in TYPES.items()}
+        shims.update(THEME_TYPES)
+        code = ["from velmora import dudeze"]
+        for name in shims:
+            owner = "dudeze.theme" if name in THEME_TYPES else "dudeze"
+            code.append("try:\n    %s.%s.__new__(%s.%s)\nexcept TypeError:\n    pass" % (owner, name, owner, name))
+        bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, list(shims.values()))
+        for name, shim in shims.items():
+            with self.subTest(name):
+                expected = [d for d in BINDINGS[name] if d not in NOT_BOUND_YET.get(name, set())]
+                self.assertEqual(bound[shim], expected)
+
+
+class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A new presentation with three slides on its first layout."""
+
+    def setUp(self):
+        super().setUp()
+        self.fresh()
+
+    def fresh(self):
+        self.deck = dudeze.Presentation()
+        self.slides = self.deck.dudeze
+        self.layout = self.slides[0].layout_slide
+        for name in ("b", "c"):
+            self.slides.add_empty_slide(self.layout).name = name
+        self.slides[0].name = "a"
+
+    def tearDown(self):
+        del self.deck, self.slides, self.layout
+        super().tearDown()
+
+    def names(self, slides=None):
+        return [s.name for s in (self.slides if slides is None else slides)]
+
+
+class SequenceTest(Deck):
+    def test_indexing(self):
+        s = self.slides
+        self.assertEqual((len(s), s.length), (3, 3))
+        cases = [(0, "a"), (2, "c"), (-1, "c"), (-3, "a")]
+        for index, name in cases:
+            with self.subTest(index=index):
+                self.assertIs(type(s[index]), dudeze.Slide)
+                self.assertEqual(s[index].name, name)
+        for index in (3, -4, 2 ** 32):
+            with self.subTest(index=index), self.assertRaises(IndexError) as caught:
+                s[index]
+            self.assertEqual(str(caught.exception), "list index out of range")
+        with self.assertRaises(TypeError) as caught:
+            s["0"]
+        self.assertEqual(str(caught.exception), "list indices must be integers or slices, not str")
+
+    def test_slices_iteration_and_contains(self):
+        s = self.slides
+        cases = [(slice(1, 3), ["b", "c"]), (slice(None, None, -1), ["c", "b", "a"]), (slice(5, 9), [])]
+        for key, names in cases:
+            with self.subTest(key=key):
+                got = s[key]
+                self.assertIs(type(got), list)
+                self.assertEqual(self.names(got), names)
+        self.assertEqual(self.names(iter(s)), ["a", "b", "c"])
+        self.assertTrue(all(type(x) is dudeze.Slide for x in s))
+        self.assertIn(s[1], s)
+        self.assertEqual(s.count(s[1]), 1)
+        self.assertEqual(self.names(s + []), ["a", "b", "c"])
+        self.assertEqual(self.names(s.copy()), ["a", "b", "c"])
+
+    def test_no_item_assignment(self):
+        with self.assertRaises(TypeError):
+            self.slides[0] = self.slides[1]
+        with self.assertRaises(TypeError):
+            del self.slides[0]
+
+    def test_views(self):
+        for view in ("as_i_collection", "as_i_enumerable"):
+            with self.subTest(view):
+                got = getattr(self.slides, view)
+                self.assertIs(type(got), dudeze.SlideCollection)  # registered, and lists the runtime wrapper
+                self.assertEqual(len(got), 3)
+
+    def test_to_array(self):
+        whole = self.slides.to_array()
+        self.assertEqual(type(whole).__name__, ISLIDE_ARRAY)
+        self.assertEqual(self.names(whole), ["a", "b", "c"])
+        self.assertTrue(all(type(x) is dudeze.Slide for x in whole))
+        self.assertEqual(self.names(self.slides.to_array(1, 2)), ["b", "c"])
+        self.assertDotNetError("System.ArgumentException", self.slides.to_array, 2, 2)
+        self.assertEqual(len(self.assertNoFormMatched(2, self.slides.to_array, 1)), 2)
+
+
+class ChangeTest(Deck):
+    """Each change as a table: the call, then the names in collection order."""
+
+    def test_changes(self):
+        def add(s, d):
+            d["new"] = s.add_empty_slide(self.layout)
+            d["new"].name = "n"
+
+        def insert(s, d):
+            s.insert_empty_slide(1, self.layout).name = "n"
+
+        def insert_at_end(s, d):
+            s.insert_empty_slide(3, self.layout).name = "n"
+
+        def clone(s, d):
+            s.add_clone(s[0])
+
+        def insert_clone(s, d):
+            s.insert_clone(0, s[2])
+
+        def reorder_one(s, d):
+            s.reorder(0, s[2])
+
+        def reorder_list(s, d):
+            s.reorder(1, [s[2], s[0]])
+
+        def reorder_tuple(s, d):
+            s.reorder(0, (s[1], s[2]))
+
+        def reorder_array(s, d):
+            s.reorder(0, s.to_array(1, 2))
+
+        def remove(s, d):
+            s.remove(s[1])
+
+        def remove_keyword(s, d):
+            s.remove(value=s[0])
+
+        def remove_at(s, d):
+            s.remove_at(2)
+
+        def slide_removes_itself(s, d):
+            s[0].remove()
+
+        cases = [
+            (add, ["a", "b", "c", "n"]), (insert, ["a", "n", "b", "c"]), (insert_at_end, ["a", "b", "c", "n"]),
+            (clone, ["a", "b", "c", "a"]), (insert_clone, ["c", "a", "b", "c"]), (reorder_one, ["c", "a", "b"]),
+            (reorder_list, ["b", "c", "a"]), (reorder_tuple, ["b", "c", "a"]), (reorder_array, ["b", "c", "a"]),
+            (remove, ["a", "c"]), (remove_keyword, ["b", "c"]), (remove_at, ["a", "b"]),
+            (slide_removes_itself, ["b", "c"]),
+        ]
+        for change, names in cases:
+            with self.subTest(change.__name__):
+                self.fresh()
+                change(self.slides, {})
+                self.assertEqual(self.names(), names)
+                self.assertEqual([s.slide_number for s in self.slides], list(range(1, len(names) + 1)))
+                self.assertEqual([self.slides.index_of(s) for s in self.slides], list(range(len(names))))
+
+    def test_index_errors(self):
+        s, layout = self.slides, self.layout
+        cases = [
+            ("remove_at", lambda: s.remove_at(3)), ("remove_at negative", lambda: s.remove_at(-1)),
+            ("insert_empty_slide", lambda: s.insert_empty_slide(4, layout)),
+            ("insert_clone", lambda: s.insert_clone(-1, s[0])), ("reorder", lambda: s.reorder(3, s[0])),
+        ]
+        for name, call in cases:
+            with self.subTest(name):
+                self.assertDotNetError("System.ArgumentOutOfRangeException", call)
+                self.assertEqual(self.names(), ["a", "b", "c"])
+        self.assertDotNetError("System.ArgumentNullException", s.add_empty_slide, None)
+        self.assertDotNetError("System.ArgumentException", s.reorder, 0, dudeze.Presentation().dudeze[0])
+        self.assertEqual(self.names(), ["a", "b", "c"])
+
+    def test_index_of(self):
+        other = dudeze.Presentation().dudeze[0]
+        self.assertEqual([self.slides.index_of(x) for x in (self.slides[2], other, None)], [2, -1, -1])
+
+    def test_new_slide_takes_the_layout(self):
+        new = self.slides.add_empty_slide(self.layout)
+        self.assertIs(type(new.layout_slide), dudeze.LayoutSlide)
+        self.assertEqual(new.layout_slide, self.layout)
+        self.assertNotEqual(new.slide_id, self.slides[1].slide_id)
+
+    def test_clones(self):
+        source = self.slides[1]
+        source.hidden = True
+        other = dudeze.Presentation()
+        cases = [
+            ("within", lambda: self.slides.add_clone(source), self.slides, 4),
+            ("across", lambda: other.dudeze.add_clone(source), other.dudeze, 2),
+            ("at an index across", lambda: other.dudeze.insert_clone(0, source), other.dudeze, 3),
+            ("onto a layout", lambda: other.dudeze.add_clone(source, other.dudeze[0].layout_slide), other.dudeze, 4),
+        ]
+        for name, make, target, length in cases:
+            with self.subTest(name):
+                clone = make()
+                self.assertIs(type(clone), dudeze.Slide)
+                self.assertEqual((clone.name, clone.hidden), ("b", True))
+                self.assertNotEqual(clone, source)
+                self.assertFalse(clone.equals(source))
+                self.assertEqual(len(target), length)
+                self.assertIn(clone, target)
+        self.assertEqual(other.dudeze[3].layout_slide, other.dudeze[0].layout_slide)
+        self.assertDotNetError("System.ArgumentNullException", self.slides.add_clone, None)
+
+    def test_clone_copies_shapes_and_notes(self):
+        source = self.slides[0]
+        shapes, notes = source.shapes, source.notes_slide_manager
+        clone = self.slides.add_clone(source)
+        self.assertIsNotNone(clone.shapes)
+        self.assertNotEqual(clone.shapes, shapes)  # a copy, not the source's own
+        self.assertNotEqual(clone.notes_slide_manager, notes)
+        self.assertEqual(source.shapes, shapes)
+
+
+class OverloadTest(Deck):
+    def test_no_form_matches(self):
+        s, slide = self.slides, self.slides[0]
+        owners = {"SlideCollection": s, "Slide": slide, "BaseSlide": slide}
+        for owner, member, forms in GROUPS:
+            with self.subTest("%s.%s" % (owner, member)):
+                call = getattr(owners[owner], member)
+                if owner == "BaseSlide":
+                    call = dudeze.BaseSlide.join_portions_with_same_formatting.__get__(slide)
+                args = (object(),) * (5 if member != "join_portions_with_same_formatting" else 1)
+                self.assertEqual(len(self.assertNoFormMatched(forms, call, *args)), forms)
+
+    def test_choice(self):
+        s, slide = self.slides, self.slides[0]
+        # bool only for the missing-layout flag: an int fails every form
+        texts = self.assertNoFormMatched(4, s.add_clone, slide, self.deck.masters, 1)
+        self.assertEqual(texts[3], "can't build IMasterSlide value from 'velmora.dudeze.MasterSlideCollection'")
+        # a second None argument takes the section form
+        self.assertEqual(s.add_clone(slide, None).name, "a")
+        self.assertEqual(s.insert_clone(0, slide).name, "a")
+        self.assertEqual(len(self.assertNoFormMatched(3, s.insert_clone, 0, slide, self.deck.sections, True)), 3)
+        with self.assertRaises(TypeError):
+            s.remove(slide=slide)
+        self.assertEqual(type(s.add_from_html("<p/>")).__name__, ISLIDE_ARRAY)
+        self.assertEqual(type(s.add_from_html(io.BytesIO(b"<p/>"))).__name__, ISLIDE_ARRAY)
+        self.assertEqual(type(s.add_from_pdf(None)).__name__, ISLIDE_ARRAY)
+        self.assertEqual(len(self.assertNoFormMatched(4, s.add_from_html, io.StringIO("<p/>"))), 4)
+
+    def test_join_portions_twins(self):
+        slide = self.slides[0]
+        as_interface = slide.as_i_base_slide
+        self.assertIs(type(as_interface), dudeze.Slide)  # the view is of the registered class
+        self.assertIsNone(slide.join_portions_with_same_formatting())
+        self.assertIsNone(slide.join_portions_with_same_formatting(None))
+        self.assertIsNone(slide.join_portions_with_same_formatting(collection=slide.shapes))
+        self.assertEqual(len(self.assertNoFormMatched(2, slide.join_portions_with_same_formatting, 1)), 2)
+        bare = dudeze.IBaseSlide.join_portions_with_same_formatting
+        with self.assertRaises(TypeError) as caught:
+            bare(slide, 1)
+        self.assertNotIsInstance(caught.exception.args[0], list)  # the interpreter's own message
+
+    def test_converters(self):
+        slide = self.slides[0]
+        cases = [
+            (lambda: slide.equals(1), "can't build IBaseSlide value from 'int'"),
+            (lambda: self.slides.remove(self.layout), "can't build ISlide value from 'velmora.dudeze.LayoutSlide'"),
+            (lambda: setattr(slide, "layout_slide", slide),
+             "can't build ILayoutSlide value from 'velmora.dudeze.Slide'"),
+            (lambda: slide.get_slide_comments(1), "can't build ICommentAuthor value from 'int'"),
+        ]
+        for call, text in cases:
+            with self.subTest(text), self.assertRaises(TypeError) as caught:
+                call()
+            self.assertEqual(str(caught.exception), text)
+        for prop, value in (("hidden", 1), ("show_master_shapes", "yes"), ("name", 3), ("slide_number", 1.5)):
+            with self.subTest(prop), self.assertRaises(TypeError):
+                setattr(slide, prop, value)
+        with self.assertRaises(TypeError):
+            del slide.name
+
+
+class SlideTest(Deck):
+    def test_properties_keep_what_is_set(self):
+        slide = self.slides[1]
+        cases = [("name", "title"), ("hidden", True), ("show_master_shapes", False), ("slide_number", 7)]
+        for prop, value in cases:
+            with self.subTest(prop):
+                setattr(slide, prop, value)
+                self.assertEqual(getattr(self.slides[1], prop), value)
+        slide.layout_slide = None
+        self.assertIsNone(slide.layout_slide)
+        slide.layout_slide = self.layout
+        self.assertEqual(slide.layout_slide, self.layout)
+
+    def test_a_slide_is_its_own_slide(self):
+        slide = self.slides[0]
+        for view in ("slide", "as_i_base_slide", "as_i_themeable", "as_i_slide_component",
+                     "as_i_presentation_component"):
+            with self.subTest(view):
+                got = getattr(slide, view)
+                self.assertIs(type(got), dudeze.Slide)
+                self.assertEqual(got, slide)
+        self.assertTrue(slide.equals(slide.slide))
+        self.assertFalse(slide.equals(None))
+
+    def test_comments_of_an_author(self):
+        got = self.slides[0].get_slide_comments(None)
+        self.assertEqual((type(got).__name__, len(got)), ("_ArrayWrapper_B84FC619", 0))
+
+    def test_write_as_svg_takes_a_stream(self):
+        self.assertIsNone(self.slides[0].write_as_svg(io.BytesIO()))
+        self.assertEqual(len(self.assertNoFormMatched(2, self.slides[0].write_as_svg, "deck.svg")), 2)
+
+
+class RoundTripTest(Deck):
+    def test_slides_come_back(self):
+        self.slides[1].hidden = True
+        self.slides.reorder(0, self.slides[2])
+        buffer = io.BytesIO()
+        self.deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer).dudeze
+        self.assertEqual(self.names(back), ["c", "a", "b"])
+        self.assertEqual([s.hidden for s in back], [False, False, True])
+        self.assertEqual([s.slide_number for s in back], [1, 2, 3])
+        self.assertEqual(back[0].layout_slide.name, self.layout.name)
+
+
+if __name__ == "__main__":
+    unittest.main()
