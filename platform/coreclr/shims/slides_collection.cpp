@@ -1,15 +1,13 @@
 // The slide collection of a presentation as .NET keeps it: slides added on a
 // layout take the layout's shapes, clones copy their shapes and notes (from
 // this or another presentation), slides are inserted, removed and moved, and
-// every change renumbers the slides. A slide removes itself from the
-// collection that holds it.
+// every change renumbers the slides. A slide removes itself from its
+// presentation, is its own slide and equals only itself.
 #include <algorithm>
-#include <mutex>
 #include <vector>
 
 #include "../generic.h"
-#include "../interop.h"
-#include "../gen/shim_support.h"
+#include "slides_model.h"
 
 using velmora::standin::Call;
 
@@ -17,115 +15,17 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace generic = velmora::standin::generic;
+using namespace velmora::standin::slides;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
-using velmora::standin::interop::guarded;
-using Out = gs::ObjectOutArg;
-using Collection = std::shared_ptr<gs::GenObject>;
-using Slides = std::vector<gs::Value>;
+using Collection = Gen;
+using Slides = Items;
 
 constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
-constexpr const char* kSlideArrayTag = "5CF41E59";
-constexpr int32_t kItemFound = 0;
-constexpr int32_t kItemOutOfRange = 2;
 
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return guarded(call, failed, std::forward<F>(body));
-}
-template <typename F>
-void run(Call& call, F&& body) {
-    guarded(call, 0, [&] {
-        body();
-        return 0;
-    });
-}
+Collection collection_of(void* handle) { return gs::self(handle); }
 
-[[noreturn]] void null_argument(const char* name) {
-    throw DotNetException{"System.ArgumentNullException", std::string("Value cannot be null. (Parameter '") + name + "')"};
-}
-
-[[noreturn]] void index_out_of_range() {
-    throw DotNetException{"System.ArgumentOutOfRangeException",
-                          "Index was out of range. Must be non-negative and less than the size of the collection. "
-                          "(Parameter 'index')"};
-}
-
-std::shared_ptr<gs::GenObject> as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenObject>(object); }
-
-std::shared_ptr<gs::GenObject> object_of(const gs::Value& value) {
-    auto* object = std::get_if<ObjectPtr>(&value);
-    return object ? as_gen(*object) : nullptr;
-}
-
-// The object an interface argument designates (null for None).
-std::shared_ptr<gs::GenObject> argument(const gs::VariantArg* arg) {
-    if (!arg || !arg->value) return nullptr;
-    auto object = as_gen(velmora::standin::deref(arg->value));
-    if (!object) throw DotNetException{"System.InvalidCastException", "Specified cast is not valid."};
-    return object;
-}
-
-std::shared_ptr<gs::GenObject> required(const gs::VariantArg* arg, const char* name) {
-    auto object = argument(arg);
-    if (!object) null_argument(name);
-    return object;
-}
-
-std::shared_ptr<gs::GenObject> property(const gs::GenObject& object, const char* name) {
-    return object_of(object.get(name));
-}
-
-void set_result(Out* out, const std::shared_ptr<gs::GenObject>& object) {
-    out->handle = object ? velmora::standin::make_handle(object) : nullptr;
-    out->type_key = object ? object->type_key() : 0;
-}
-
-// Every slide collection the shims have worked on, so that a slide finds the
-// collection it belongs to.
-class KnownCollections {
-public:
-    static KnownCollections& instance() {
-        static auto* known = new KnownCollections;
-        return *known;
-    }
-    void remember(const Collection& collection) {
-        std::lock_guard lock(m_mutex);
-        m_collections.erase(std::remove_if(m_collections.begin(), m_collections.end(),
-                                           [](const std::weak_ptr<gs::GenObject>& c) { return c.expired(); }),
-                            m_collections.end());
-        for (const auto& known : m_collections)
-            if (known.lock() == collection) return;
-        m_collections.push_back(collection);
-    }
-    Collection holding(const gs::GenObject* slide) {
-        std::lock_guard lock(m_mutex);
-        for (const auto& known : m_collections) {
-            Collection collection = known.lock();
-            if (!collection) continue;
-            for (const auto& item : collection->items())
-                if (object_of(item).get() == slide) return collection;
-        }
-        return nullptr;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::weak_ptr<gs::GenObject>> m_collections;
-};
-
-Collection collection_of(void* handle) {
-    Collection collection = gs::self(handle);
-    KnownCollections::instance().remember(collection);
-    return collection;
-}
-
-uint32_t next_slide_id() {
-    static std::mutex mutex;
-    static uint32_t last = 255;
-    std::lock_guard lock(mutex);
-    return ++last;
-}
+Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenObject>(object); }
 
 // Slide numbers follow the order of the collection.
 void store(gs::GenObject& collection, Slides slides) {
@@ -140,26 +40,12 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
     return -1;
 }
 
-void check_index(int32_t index, std::size_t count, bool at_end_allowed) {
-    if (index < 0 || static_cast<std::size_t>(index) > count || (!at_end_allowed && static_cast<std::size_t>(index) == count))
-        index_out_of_range();
-}
-
-// A copy of what a slide holds, its shapes and notes copied too.
-std::shared_ptr<gs::GenObject> copy_of(const gs::GenObject& source) {
-    auto copy = std::make_shared<gs::GenObject>(source);
-    for (const char* part : {"Shapes", "NotesSlideManager"})
-        if (auto held = property(source, part)) copy->set(part, as_gen(held->clone()));
-    copy->set("SlideId", static_cast<uint64_t>(next_slide_id()));
-    return copy;
-}
-
 // A new slide on a layout: the layout's shapes (its placeholders) are its own.
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
     auto slide = std::make_shared<gs::GenObject>(kSlideType);
     slide->set("LayoutSlide", ObjectPtr(layout));
     if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
-    slide->set("SlideId", static_cast<uint64_t>(next_slide_id()));
+    slide->set("SlideId", next_slide_id());
     return slide;
 }
 
@@ -198,7 +84,7 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
     auto source = required(source_arg, "sourceSlide");
     Slides slides = collection->items();
     if (at) check_index(index, slides.size(), true);
-    auto clone = copy_of(*source);
+    Gen clone = copy_of(*source);
     if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
     if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     slides.emplace(at ? slides.begin() + index : slides.end(), std::in_place_type<ObjectPtr>, clone);
@@ -321,29 +207,6 @@ struct SlideCollectionShims {
             return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
         });
     }
-    static int32_t item(Call& call, void* handle, int32_t index, Out* out) {
-        return run<int32_t>(call, 1, [&] {
-            Slides slides = collection_of(handle)->items();
-            if (index < 0 || static_cast<std::size_t>(index) >= slides.size()) return kItemOutOfRange;
-            set_result(out, object_of(slides[index]));
-            return kItemFound;
-        });
-    }
-    static void item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
-        run(call, [&] {
-            Slides slides = collection_of(handle)->items();
-            if (index < 0 || static_cast<std::size_t>(index) >= slides.size()) index_out_of_range();
-            set_result(out, object_of(slides[index]));
-        });
-    }
-    static void view(Call& call, void* handle, gs::CollectionOutArg* out) {
-        run(call, [&] {
-            Collection collection = collection_of(handle);
-            out->kind = 0;
-            out->type_key = collection->type_key();
-            out->value = velmora::standin::make_handle(collection);
-        });
-    }
 
 private:
     static void* array_of(const Call& call, const Slides& slides, int32_t start, int32_t count) {
@@ -355,12 +218,9 @@ private:
             throw DotNetException{"System.ArgumentException",
                                   "Offset and length were out of bounds for the array or count is greater than the "
                                   "number of elements from index to the end of the source collection."};
-        std::vector<ObjectPtr> objects;
-        for (int32_t i = 0; i < count; ++i) objects.push_back(object_of(slides[start + i]));
-        auto array = std::dynamic_pointer_cast<generic::ArrayBase>(
-            generic::element_type_for(call.assembly, kSlideArrayTag).new_array(0));
-        array->assign_objects(std::move(objects));
-        return velmora::standin::make_handle(array);
+        std::vector<Gen> range;
+        for (int32_t i = 0; i < count; ++i) range.push_back(object_of(slides[start + i]));
+        return slide_array(call, range);
     }
     // Moves `moved` (slides of the collection) to start at `index`, in their order.
     static void move_to(gs::GenObject& collection, int32_t index, const std::vector<std::shared_ptr<gs::GenObject>>& moved) {
@@ -382,17 +242,18 @@ private:
     }
 };
 
-// A slide removes itself from the collection that holds it.
+// A slide removes itself from its presentation.
 void remove_slide(Call& call, void* handle) {
     run(call, [&] {
         auto slide = gs::self(handle);
-        Collection collection = KnownCollections::instance().holding(slide.get());
-        if (!collection) return;
-        Slides slides = collection->items();
-        std::ptrdiff_t at = position_of(slides, slide.get());
+        Gen document = document_holding(*slide);
+        Collection slides = document ? property(*document, "Dudeze") : nullptr;
+        if (!slides) return;
+        Slides all = slides->items();
+        std::ptrdiff_t at = position_of(all, slide.get());
         if (at < 0) return;
-        slides.erase(slides.begin() + at);
-        store(*collection, std::move(slides));
+        all.erase(all.begin() + at);
+        store(*slides, std::move(all));
     });
 }
 
@@ -434,8 +295,8 @@ void remove_slide(Call& call, void* handle) {
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* s) { SlideCollectionShims::remove(c, h, s); }  \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { SlideCollectionShims::remove_at(c, h, i); }           \
     int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); } \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return SlideCollectionShims::item(c, h, i, r); } \
-    void btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { SlideCollectionShims::item_nocheck(c, h, i, r); }
+    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                     \
+    void btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { item_nocheck(c, h, i, r); }
 
 namespace shim_EB8E94C0_SlideCollection {
 VELMORA_SLIDE_COLLECTION_SHIMS
@@ -443,8 +304,8 @@ VELMORA_SLIDE_COLLECTION_SHIMS
 
 namespace shim_E2EEE109_ISlideCollection {
 VELMORA_SLIDE_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { SlideCollectionShims::view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { SlideCollectionShims::view(c, h, r); }
+void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
+void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
 }  // namespace shim_E2EEE109_ISlideCollection
 
 namespace shim_05F1B344_Slide {
