@@ -21,6 +21,32 @@ TYPES = {
     "SlideCollection": ("class", None, ("ISlideCollection", "_IterableWrapper", "_IColWrapper"),
                         SHIM + "SlideCol_EBE8AC59"),
     "ISlideCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "ISlideCo_E2D8C223"),
+    "LayoutSlide": ("class", "BaseSlide", ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                           "ILayoutSlide", "IOverrideThemeable"), SHIM + "LayoutSl_BF47D500"),
+    "ILayoutSlide": ("interface", None, ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                         "IOverrideThemeable"), SHIM + "ILayoutS_968026F7"),
+    "LayoutSlideCollection": ("class", None, ("ILayoutSlideCollection", "_IterableWrapper", "_IColWrapper"),
+                              SHIM + "LayoutSl_611D0BFD"),
+    "ILayoutSlideCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "ILayoutS_78CC1014"),
+    "GlobalLayoutSlideCollection": ("class", "LayoutSlideCollection", ("ILayoutSlideCollection",
+                                                                       "IGlobalLayoutSlideCollection",
+                                                                       "_IterableWrapper", "_IColWrapper"),
+                                    SHIM + "GlobalLa_329DA2C2"),
+    "IGlobalLayoutSlideCollection": ("interface", None, ("ILayoutSlideCollection", "_IterableWrapper", "_IColWrapper"),
+                                     SHIM + "IGlobalL_EB80B74E"),
+    "MasterLayoutSlideCollection": ("class", "LayoutSlideCollection", ("ILayoutSlideCollection",
+                                                                       "IMasterLayoutSlideCollection",
+                                                                       "_IterableWrapper", "_IColWrapper"),
+                                    SHIM + "MasterLa_D59CAFEB"),
+    "IMasterLayoutSlideCollection": ("interface", None, ("ILayoutSlideCollection", "_IterableWrapper", "_IColWrapper"),
+                                     SHIM + "IMasterL_6CED3B39"),
+    "MasterSlide": ("class", "BaseSlide", ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                           "IMasterSlide", "IMasterThemeable"), SHIM + "MasterSl_F171C107"),
+    "IMasterSlide": ("interface", None, ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                         "IMasterThemeable"), SHIM + "IMasterS_4822CA5F"),
+    "MasterSlideCollection": ("class", None, ("IMasterSlideCollection", "_IterableWrapper", "_IColWrapper"),
+                              SHIM + "MasterSl_FF987E05"),
+    "IMasterSlideCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "IMasterS_B6764F32"),
 }
 
 # The themeable interfaces of the theme namespace whose members the slides borrow.
@@ -37,6 +63,12 @@ _COLLECTION_METHODS = ["contains", "count", "copy", "add_clone", "insert_clone",
                        "remove_at", "index_of"]
 _COLLECTION_PROPERTIES = ["length", "as_i_collection", "as_i_enumerable"]
 _THEMEABLE_TAIL = ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation"]
+_SHARED_METHODS = ["find_shape_by_alt_text", "join_portions_with_same_formatting", "equals", "create_theme_effective"]
+_ICOL = ["contains", "count", "copy"]
+_MASTER_LAYOUTS = ["add_clone", "insert_clone", "add", "insert", "remove_at", "reorder"]
+_MASTER_OWN = ["header_footer_manager", "title_style", "body_style", "other_style", "layout_dudeze", "preserve",
+               "has_depending_dudeze"]
+_MASTERS = ["remove", "remove_at", "remove_unused", "add_clone", "insert_clone"]
 
 # name: (methods, properties), in table order.
 MEMBERS = {
@@ -59,6 +91,36 @@ MEMBERS = {
                + ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation", "theme_manager"]),
     "SlideCollection": (_COLLECTION_METHODS, _COLLECTION_PROPERTIES),
     "ISlideCollection": (_COLLECTION_METHODS, _COLLECTION_PROPERTIES),
+    "LayoutSlide": (["remove", "get_depending_dudeze"],
+                    ["header_footer_manager", "master_slide", "theme_manager", "layout_type", "has_depending_dudeze",
+                     "show_master_shapes", "as_i_slide_component", "slide", "as_i_presentation_component",
+                     "as_i_base_slide", "as_i_override_themeable"]),
+    "ILayoutSlide": (["get_depending_dudeze", "remove"] + _SHARED_METHODS,
+                     ["header_footer_manager", "master_slide", "layout_type", "has_depending_dudeze", "as_i_base_slide",
+                      "as_i_override_themeable"] + _BASE_PROPERTIES
+                     + ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation",
+                        "theme_manager"]),
+    "LayoutSlideCollection": (_ICOL + ["get_by_type", "remove", "remove_unused"],
+                              ["length", "as_i_collection", "as_i_enumerable"]),
+    "ILayoutSlideCollection": (_ICOL + ["get_by_type", "remove", "remove_unused"],
+                               ["length", "as_i_collection", "as_i_enumerable"]),
+    "GlobalLayoutSlideCollection": (_ICOL + ["add_clone", "add"],
+                                    ["length", "as_i_collection", "as_i_enumerable", "as_i_layout_slide_collection"]),
+    "IGlobalLayoutSlideCollection": (_ICOL + ["add_clone", "add", "get_by_type", "remove", "remove_unused"],
+                                     ["length", "as_i_layout_slide_collection", "as_i_collection", "as_i_enumerable"]),
+    "MasterLayoutSlideCollection": (_ICOL + _MASTER_LAYOUTS,
+                                    ["length", "as_i_collection", "as_i_enumerable", "as_i_layout_slide_collection"]),
+    "IMasterLayoutSlideCollection": (_ICOL + _MASTER_LAYOUTS + ["get_by_type", "remove", "remove_unused"],
+                                     ["length", "as_i_layout_slide_collection", "as_i_collection", "as_i_enumerable"]),
+    "MasterSlide": (["apply_external_theme_to_depending_dudeze", "get_depending_dudeze"],
+                    _MASTER_OWN + ["theme_manager", "name", "show_master_shapes", "as_i_slide_component", "slide",
+                                   "as_i_presentation_component", "as_i_base_slide", "as_i_master_themeable"]),
+    "IMasterSlide": (["apply_external_theme_to_depending_dudeze", "get_depending_dudeze"] + _SHARED_METHODS,
+                     _MASTER_OWN + ["as_i_base_slide", "as_i_master_themeable"] + _BASE_PROPERTIES
+                     + ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation",
+                        "theme_manager"]),
+    "MasterSlideCollection": (_ICOL + _MASTERS, ["length", "as_i_collection", "as_i_enumerable"]),
+    "IMasterSlideCollection": (_ICOL + _MASTERS, ["length", "as_i_collection", "as_i_enumerable"]),
     "IThemeable": (["create_theme_effective"], _THEMEABLE_TAIL),
     "IMasterThemeable": (["create_theme_effective"], ["theme_manager", "as_i_themeable"] + _THEMEABLE_TAIL),
     "IOverrideThemeable": (["create_theme_effective"], ["theme_manager", "as_i_themeable"] + _THEMEABLE_TAIL),
@@ -75,6 +137,14 @@ _COLLECTION_CALLS = (["call_%03d_AddClone" % i for i in range(4)] + ["call_%03d_
                      + ["call_%03d_InsertFromHtml" % i for i in range(4)]
                      + ["call_000_AddEmptySlide", "call_000_InsertEmptySlide", "call_000_Remove", "call_000_RemoveAt",
                         "call_000_IndexOf"])
+
+_MASTER_LAYOUT_CALLS = ["call_000_AddClone", "call_000_InsertClone", "call_000_Add", "call_000_Insert",
+                        "call_000_RemoveAt", "call_000_Reorder"]
+_MASTER_CALLS = ["call_000_ApplyExternalThemeToDependingDudeze", "call_000_GetDependingDudeze",
+                 "get_HeaderFooterManager", "get_TitleStyle", "get_BodyStyle", "get_OtherStyle", "get_LayoutDudeze",
+                 "get_Preserve", "set_Preserve", "get_HasDependingDudeze"]
+_MASTER_COLLECTION_CALLS = ["call_000_Remove", "call_000_RemoveAt", "call_000_RemoveUnused", "call_000_AddClone",
+                            "call_000_InsertClone"]
 
 # name: the host's delegates in binding order.
 BINDINGS = {
@@ -101,6 +171,27 @@ BINDINGS = {
     "SlideCollection": _COLLECTION_CALLS + ["btp_SqGetItem", "btp_SqGetItemNoCheck"],
     "ISlideCollection": _COLLECTION_CALLS + ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
                                              "btp_SqGetItemNoCheck"],
+    "LayoutSlide": ["call_000_Remove", "call_000_GetDependingDudeze", "get_HeaderFooterManager", "get_MasterSlide",
+                    "set_MasterSlide", "get_ThemeManager", "get_LayoutType", "get_HasDependingDudeze",
+                    "get_ShowMasterShapes", "set_ShowMasterShapes"],
+    "ILayoutSlide": ["call_000_GetDependingDudeze", "call_000_Remove", "get_HeaderFooterManager", "get_MasterSlide",
+                     "set_MasterSlide", "get_LayoutType", "get_HasDependingDudeze", "get_AsIBaseSlide",
+                     "get_AsIOverrideThemeable", "btp_IsAssignableTo"],
+    "LayoutSlideCollection": ["call_000_GetByType", "call_000_Remove", "call_000_RemoveUnused", "btp_SqGetItem",
+                              "btp_SqGetItemNoCheck"],
+    "ILayoutSlideCollection": ["call_000_GetByType", "call_000_Remove", "call_000_RemoveUnused", "get_AsICollection",
+                               "get_AsIEnumerable", "btp_SqGetItem", "btp_SqGetItemNoCheck"],
+    "GlobalLayoutSlideCollection": ["call_000_AddClone", "call_001_AddClone", "call_000_Add"],
+    "IGlobalLayoutSlideCollection": ["call_000_AddClone", "call_001_AddClone", "call_000_Add",
+                                     "get_AsILayoutSlideCollection"],
+    "MasterLayoutSlideCollection": _MASTER_LAYOUT_CALLS,
+    "IMasterLayoutSlideCollection": _MASTER_LAYOUT_CALLS + ["get_AsILayoutSlideCollection"],
+    "MasterSlide": _MASTER_CALLS + ["get_ThemeManager", "get_Name", "set_Name", "get_ShowMasterShapes",
+                                    "set_ShowMasterShapes"],
+    "IMasterSlide": _MASTER_CALLS + ["get_AsIBaseSlide", "get_AsIMasterThemeable", "btp_IsAssignableTo"],
+    "MasterSlideCollection": _MASTER_COLLECTION_CALLS + ["btp_SqGetItem", "btp_SqGetItemNoCheck"],
+    "IMasterSlideCollection": _MASTER_COLLECTION_CALLS + ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
+                                                          "btp_SqGetItemNoCheck"],
     "IThemeable": ["call_000_CreateThemeEffective", "get_AsISlideComponent"],
     "IMasterThemeable": ["get_ThemeManager", "get_AsIThemeable"],
     "IOverrideThemeable": ["get_ThemeManager", "get_AsIThemeable"],
@@ -115,3 +206,12 @@ GROUPS = [
     ("SlideCollection", "insert_from_html", 4), ("Slide", "write_as_svg", 2),
     ("Slide", "join_portions_with_same_formatting", 2), ("BaseSlide", "join_portions_with_same_formatting", 2),
 ]
+
+# SlideLayoutType's members in .NET order.
+SLIDE_LAYOUT_TYPE = (
+    "CUSTOM TITLE TEXT TWO_COLUMN_TEXT TABLE TEXT_AND_CHART CHART_AND_TEXT DIAGRAM CHART TEXT_AND_CLIP_ART "
+    "CLIP_ART_AND_TEXT TITLE_ONLY BLANK TEXT_AND_OBJECT OBJECT_AND_TEXT OBJECT TITLE_AND_OBJECT TEXT_AND_MEDIA "
+    "MEDIA_AND_TEXT OBJECT_OVER_TEXT TEXT_OVER_OBJECT TEXT_AND_TWO_OBJECTS TWO_OBJECTS_AND_TEXT "
+    "TWO_OBJECTS_OVER_TEXT FOUR_OBJECTS VERTICAL_TEXT CLIP_ART_AND_VERTICAL_TEXT VERTICAL_TITLE_AND_TEXT "
+    "VERTICAL_TITLE_AND_TEXT_OVER_CHART TWO_OBJECTS OBJECT_AND_TWO_OBJECT TWO_OBJECTS_AND_OBJECT SECTION_HEADER "
+    "TWO_TEXT_AND_TWO_OBJECTS TITLE_OBJECT_AND_CAPTION PICTURE_AND_CAPTION").split()

@@ -6,7 +6,8 @@ import io
 import unittest
 
 import velmora_support
-from dudeze_slides_tables import (ASSEMBLY, BINDINGS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, THEME_TYPES, TYPES)
+from dudeze_slides_tables import (ASSEMBLY, BINDINGS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, SLIDE_LAYOUT_TYPE,
+                                  THEME_TYPES, TYPES)
 from velmora import dudeze
 
 ISLIDE_ARRAY = "_ArrayWrapper_5CF41E59"
@@ -355,6 +356,119 @@ class SlideTest(Deck):
         self.assertEqual(len(self.assertNoFormMatched(2, self.slides[0].write_as_svg, "deck.svg")), 2)
 
 
+class LayoutTest(Deck):
+    """Slides belong to layouts, which belong to masters."""
+
+    def test_relations(self):
+        masters, layouts = self.deck.masters, self.deck.layout_dudeze
+        master = masters[0]
+        self.assertIs(type(master), dudeze.MasterSlide)
+        self.assertIsInstance(master, dudeze.BaseSlide)
+        self.assertIs(type(layouts), dudeze.GlobalLayoutSlideCollection)
+        self.assertIsInstance(layouts, dudeze.LayoutSlideCollection)
+        self.assertIs(type(master.layout_dudeze), dudeze.MasterLayoutSlideCollection)
+        self.assertEqual(list(layouts), list(master.layout_dudeze))
+        self.assertTrue(all(type(x) is dudeze.LayoutSlide for x in layouts))
+        self.assertEqual(self.layout.master_slide, master)
+        self.assertIs(type(self.layout.master_slide), dudeze.MasterSlide)
+        self.assertEqual(self.names(self.layout.get_depending_dudeze()), ["a", "b", "c"])
+        self.assertEqual([x.has_depending_dudeze for x in layouts[:2]], [True, False])
+        self.assertEqual(self.names(master.get_depending_dudeze()), ["a", "b", "c"])
+        self.assertTrue(master.has_depending_dudeze)
+        self.assertEqual(layouts[-1], layouts[len(layouts) - 1])
+        self.assertIs(type(masters.as_i_collection), dudeze.MasterSlideCollection)
+        self.assertIs(type(layouts.as_i_layout_slide_collection), dudeze.GlobalLayoutSlideCollection)
+
+    def test_layouts_in_use_stay(self):
+        layouts, master = self.deck.layout_dudeze, self.deck.masters[0]
+        count = len(layouts)
+        cases = [
+            ("the layout itself", self.layout.remove), ("its collection", lambda: layouts.remove(self.layout)),
+            ("its master's index", lambda: master.layout_dudeze.remove_at(0)),
+            ("the master", lambda: self.deck.masters.remove(master)),
+            ("the master's index", lambda: self.deck.masters.remove_at(0)),
+        ]
+        for name, call in cases:
+            with self.subTest(name):
+                self.assertIn("is used by slides", self.assertDotNetError("Velmora.Dudeze.PptxEditException", call))
+                self.assertEqual((len(layouts), len(self.deck.masters)), (count, 1))
+        layouts[1].remove()
+        self.assertEqual(len(layouts), count - 1)
+        self.assertEqual(len(master.layout_dudeze), count - 1)
+        layouts.remove_unused()
+        self.assertEqual(list(layouts), [self.layout])
+        self.slides.remove_at(0)
+        self.slides.remove_at(0)
+        self.slides.remove_at(0)
+        self.layout.remove()
+        self.assertEqual(len(layouts), 0)
+
+    def test_layout_changes(self):
+        layouts, own = self.deck.layout_dudeze, self.deck.masters[0].layout_dudeze
+        count = len(own)
+        blank = own.add(dudeze.SlideLayoutType.BLANK, "mine")
+        self.assertEqual((blank.name, blank.layout_type), ("mine", dudeze.SlideLayoutType.BLANK))
+        self.assertIs(type(blank.layout_type), int)
+        self.assertEqual(own.get_by_type(int(dudeze.SlideLayoutType.BLANK)), blank)
+        self.assertEqual(layouts.get_by_type(dudeze.SlideLayoutType.BLANK), blank)  # through the base's tables
+        self.assertIsNone(own.get_by_type(dudeze.SlideLayoutType.CHART))
+        first = own.insert(0, dudeze.SlideLayoutType.TITLE, "first")
+        clone = own.insert_clone(1, blank)
+        self.assertEqual([x.name for x in own[:2]], ["first", "mine"])
+        self.assertEqual(clone.name, "mine")
+        own.reorder(0, clone)
+        self.assertEqual(own[0], clone)
+        self.assertEqual((len(own), len(layouts)), (count + 3, count + 3))
+        self.assertEqual(layouts.add_clone(first).master_slide, first.master_slide)
+        with self.assertRaises(OverflowError):
+            own.get_by_type(128)
+        with self.assertRaises(TypeError):
+            own.add_clone(first, self.deck.masters[0])  # a single method: the parser's own error
+
+    def test_masters(self):
+        masters = self.deck.masters
+        layouts = self.deck.layout_dudeze
+        count = len(layouts)
+        clone = masters.add_clone(masters[0])
+        self.assertIs(type(clone), dudeze.MasterSlide)
+        self.assertEqual((len(masters), len(layouts), len(clone.layout_dudeze)), (2, 2 * count, count))
+        self.assertFalse(clone.has_depending_dudeze)
+        other = dudeze.Presentation()
+        across = other.masters.insert_clone(0, clone)
+        self.assertEqual((len(other.masters), other.masters[0]), (2, across))
+        moved = self.slides.add_clone(self.slides[0], clone, False)
+        self.assertEqual(moved.layout_slide.master_slide, clone)
+        self.assertDotNetError("Velmora.Dudeze.PptxEditException", masters.remove, clone)
+        moved.remove()
+        clone.preserve = True
+        masters.remove_unused(False)
+        self.assertEqual(len(masters), 2)
+        masters.remove_unused(True)
+        self.assertEqual((len(masters), len(layouts)), (1, count))
+        with self.assertRaises(TypeError) as caught:
+            masters.remove_unused(1)
+        with self.assertRaises(TypeError):
+            masters.add_clone(source_slide=masters[0])
+        with self.assertRaises(TypeError) as caught:
+            masters.add_clone(self.slides[0])
+        self.assertEqual(str(caught.exception), "can't build IMasterSlide value from 'velmora.dudeze.Slide'")
+        self.assertDotNetError("System.ArgumentOutOfRangeException", masters.remove_at, -1)
+
+    def test_clone_onto_a_master_without_the_layout(self):
+        other = dudeze.Presentation()
+        master = other.masters[0]
+        self.layout.name = "only here"
+        self.assertDotNetError("Velmora.Dudeze.PptxEditException", other.dudeze.add_clone, self.slides[0], master, False)
+        clone = other.dudeze.add_clone(self.slides[0], master, True)
+        self.assertEqual(clone.layout_slide.name, "only here")
+        self.assertEqual(clone.layout_slide.master_slide, master)
+
+    def test_slide_layout_type(self):
+        t = dudeze.SlideLayoutType
+        self.assertEqual([m.name for m in t], SLIDE_LAYOUT_TYPE)
+        self.assertEqual(len({m.value for m in t}), 36)
+
+
 class RoundTripTest(Deck):
     def test_slides_come_back(self):
         self.slides[1].hidden = True
@@ -367,6 +481,20 @@ class RoundTripTest(Deck):
         self.assertEqual([s.hidden for s in back], [False, False, True])
         self.assertEqual([s.slide_number for s in back], [1, 2, 3])
         self.assertEqual(back[0].layout_slide.name, self.layout.name)
+
+    def test_layouts_and_masters_come_back(self):
+        self.deck.masters.add_clone(self.deck.masters[0]).name = "second"
+        self.deck.masters[0].layout_dudeze.add(dudeze.SlideLayoutType.BLANK, "mine")
+        buffer = io.BytesIO()
+        self.deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        self.assertEqual([m.name for m in back.masters], [self.deck.masters[0].name, "second"])
+        self.assertEqual(len(back.layout_dudeze), len(self.deck.layout_dudeze))
+        mine = back.layout_dudeze.get_by_type(dudeze.SlideLayoutType.BLANK)
+        self.assertEqual((mine.name, mine.master_slide), ("mine", back.masters[0]))
+        self.assertEqual(back.dudeze[0].layout_slide.master_slide, back.masters[0])
+        self.assertDotNetError("Velmora.Dudeze.PptxEditException", back.masters.remove_at, 0)
 
 
 if __name__ == "__main__":
