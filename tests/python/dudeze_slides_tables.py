@@ -47,6 +47,43 @@ TYPES = {
     "MasterSlideCollection": ("class", None, ("IMasterSlideCollection", "_IterableWrapper", "_IColWrapper"),
                               SHIM + "MasterSl_FF987E05"),
     "IMasterSlideCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "IMasterS_B6764F32"),
+    "NotesSlide": ("class", "BaseSlide", ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                          "INotesSlide", "IOverrideThemeable"), SHIM + "NotesSli_26967DD1"),
+    "INotesSlide": ("interface", None, ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                        "IOverrideThemeable"), SHIM + "INotesSl_B72B0ED8"),
+    "MasterNotesSlide": ("class", "BaseSlide", ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                                "IMasterNotesSlide", "IMasterThemeable"), SHIM + "MasterNo_323B9D83"),
+    "IMasterNotesSlide": ("interface", None, ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                              "IMasterThemeable"), SHIM + "IMasterN_C300669C"),
+    "NotesSlideManager": ("class", None, ("INotesSlideManager",), SHIM + "NotesSli_E59B4DDE"),
+    "INotesSlideManager": ("interface", None, (), SHIM + "INotesSl_2C26E0CC"),
+    "IMasterNotesSlideManager": ("interface", None, (), SHIM + "IMasterN_B8398DC9"),
+    "MasterHandoutSlide": ("class", "BaseSlide", ("IBaseSlide", "IThemeable", "ISlideComponent",
+                                                  "IPresentationComponent", "IMasterHandoutSlide", "IMasterThemeable"),
+                           SHIM + "MasterHa_8C88089D"),
+    "IMasterHandoutSlide": ("interface", None, ("IBaseSlide", "IThemeable", "ISlideComponent", "IPresentationComponent",
+                                                "IMasterThemeable"), SHIM + "IMasterH_7DC0C054"),
+    "IMasterHandoutSlideManager": ("interface", None, (), SHIM + "IMasterH_2608B11F"),
+    "Comment": ("class", None, ("IComment",), SHIM + "Comment_51F838E7"),
+    "IComment": ("interface", None, (), SHIM + "IComment_B84FC619"),
+    "ModernComment": ("class", "Comment", ("IComment", "IModernComment"), SHIM + "ModernCo_46174F24"),
+    "IModernComment": ("interface", None, ("IComment",), SHIM + "IModernC_6F27944B"),
+    "CommentCollection": ("class", None, ("ICommentCollection", "_IterableWrapper", "_IColWrapper"),
+                          SHIM + "CommentC_9F9E3F3E"),
+    "ICommentCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "IComment_C67EDFFE"),
+    "CommentAuthor": ("class", None, ("ICommentAuthor",), SHIM + "CommentA_7C642A00"),
+    "ICommentAuthor": ("interface", None, (), SHIM + "IComment_35C513C9"),
+    "CommentAuthorCollection": ("class", None, ("ICommentAuthorCollection", "_IterableWrapper", "_IColWrapper"),
+                                SHIM + "CommentA_C2D8647F"),
+    "ICommentAuthorCollection": ("interface", None, ("_IterableWrapper", "_IColWrapper"), SHIM + "IComment_7BB0FCC9"),
+    "Placeholder": ("class", None, ("IPlaceholder",), SHIM + "Placehol_C1F10363"),
+    "IPlaceholder": ("interface", None, (), SHIM + "IPlaceho_A8D56BDC"),
+    "Background": ("class", "PVIObject", ("ISlideComponent", "IPresentationComponent", "IBackground",
+                                          "IFillParamSource"), SHIM + "Backgrou_BCCB0A8A"),
+    "IBackground": ("interface", None, ("ISlideComponent", "IPresentationComponent", "IFillParamSource"),
+                    SHIM + "IBackgro_3D6E2C13"),
+    "IBackgroundEffectiveData": ("interface", None, ("IFillParamSource",), SHIM + "IBackgro_D8EC0747"),
+    "IDudezEhowTransition": ("interface", None, (), SHIM + "IDudezEh_882B8B06"),
 }
 
 # The themeable interfaces of the theme namespace whose members the slides borrow.
@@ -69,6 +106,13 @@ _MASTER_LAYOUTS = ["add_clone", "insert_clone", "add", "insert", "remove_at", "r
 _MASTER_OWN = ["header_footer_manager", "title_style", "body_style", "other_style", "layout_dudeze", "preserve",
                "has_depending_dudeze"]
 _MASTERS = ["remove", "remove_at", "remove_unused", "add_clone", "insert_clone"]
+_PLACEHOLDER = ["orientation", "size", "type", "index"]
+_BACKGROUND = ["type", "fill_format", "effect_format", "style_color", "style_index"]
+_COMMENT = ["text", "created_time", "slide", "author", "position", "parent_comment"]
+_MODERN = ["shape", "text_selection_start", "text_selection_length", "status", "as_i_comment"]
+_COMMENTS = ["to_array", "add_comment", "add_modern_comment", "insert_comment", "insert_modern_comment", "remove_at",
+             "remove", "clear"]
+_AUTHORS = ["add_author", "to_array", "find_by_name", "find_by_name_and_initials", "remove_at", "remove", "clear"]
 
 # name: (methods, properties), in table order.
 MEMBERS = {
@@ -121,6 +165,49 @@ MEMBERS = {
                         "theme_manager"]),
     "MasterSlideCollection": (_ICOL + _MASTERS, ["length", "as_i_collection", "as_i_enumerable"]),
     "IMasterSlideCollection": (_ICOL + _MASTERS, ["length", "as_i_collection", "as_i_enumerable"]),
+    "NotesSlide": ([], ["header_footer_manager", "notes_text_frame", "theme_manager", "parent_slide",
+                        "show_master_shapes", "as_i_slide_component", "slide", "as_i_presentation_component",
+                        "as_i_base_slide", "as_i_override_themeable"]),
+    "INotesSlide": (_SHARED_METHODS, ["header_footer_manager", "notes_text_frame", "parent_slide", "as_i_base_slide",
+                                      "as_i_override_themeable"] + _BASE_PROPERTIES
+                    + ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation", "theme_manager"]),
+    "MasterNotesSlide": ([], ["show_master_shapes", "header_footer_manager", "theme_manager", "notes_style",
+                              "as_i_slide_component", "slide", "as_i_presentation_component", "as_i_base_slide",
+                              "as_i_master_themeable"]),
+    "IMasterNotesSlide": (_SHARED_METHODS, ["header_footer_manager", "notes_style", "as_i_base_slide",
+                                            "as_i_master_themeable"] + _BASE_PROPERTIES
+                          + ["as_i_slide_component", "slide", "as_i_presentation_component", "presentation",
+                             "theme_manager"]),
+    "NotesSlideManager": (["add_notes_slide", "remove_notes_slide"], ["notes_slide"]),
+    "INotesSlideManager": (["add_notes_slide", "remove_notes_slide"], ["notes_slide"]),
+    "IMasterNotesSlideManager": (["set_default_master_notes_slide", "remove_master_notes_slide"],
+                                 ["master_notes_slide"]),
+    "MasterHandoutSlide": ([], ["show_master_shapes", "header_footer_manager", "theme_manager", "as_i_slide_component",
+                                "slide", "as_i_presentation_component", "as_i_base_slide", "as_i_master_themeable"]),
+    "IMasterHandoutSlide": (_SHARED_METHODS, ["header_footer_manager", "as_i_base_slide", "as_i_master_themeable"]
+                            + _BASE_PROPERTIES + ["as_i_slide_component", "slide", "as_i_presentation_component",
+                                                  "presentation", "theme_manager"]),
+    "IMasterHandoutSlideManager": (["set_default_master_handout_slide", "remove_master_handout_slide"],
+                                   ["master_handout_slide"]),
+    "Comment": (["remove"], _COMMENT),
+    "IComment": (["remove"], _COMMENT),
+    "ModernComment": ([], _MODERN),
+    "IModernComment": (["remove"], _MODERN + _COMMENT),
+    "CommentCollection": (_ICOL + _COMMENTS + ["find_comment_by_idx"], ["length", "as_i_collection", "as_i_enumerable"]),
+    "ICommentCollection": (_ICOL + _COMMENTS, ["length", "as_i_collection", "as_i_enumerable"]),
+    "CommentAuthor": (["remove"], ["name", "initials", "comments"]),
+    "ICommentAuthor": (["remove"], ["name", "initials", "comments"]),
+    "CommentAuthorCollection": (_ICOL + _AUTHORS, ["length", "as_i_collection", "as_i_enumerable"]),
+    "ICommentAuthorCollection": (_ICOL + _AUTHORS, ["length", "as_i_collection", "as_i_enumerable"]),
+    "Placeholder": ([], _PLACEHOLDER),
+    "IPlaceholder": ([], _PLACEHOLDER),
+    "Background": (["get_effective"], _BACKGROUND + ["slide", "presentation", "as_i_slide_component",
+                                                     "as_i_fill_param_source"]),
+    "IBackground": (["get_effective"], _BACKGROUND + ["as_i_slide_component", "as_i_fill_param_source", "slide",
+                                                      "as_i_presentation_component", "presentation"]),
+    "IBackgroundEffectiveData": ([], ["fill_format", "effect_format", "as_i_fill_param_source"]),
+    "IDudezEhowTransition": ([], ["sound", "sound_mode", "sound_loop", "advance_on_click", "advance_after",
+                                  "advance_after_time", "speed", "value", "type", "sound_is_built_in", "sound_name"]),
     "IThemeable": (["create_theme_effective"], _THEMEABLE_TAIL),
     "IMasterThemeable": (["create_theme_effective"], ["theme_manager", "as_i_themeable"] + _THEMEABLE_TAIL),
     "IOverrideThemeable": (["create_theme_effective"], ["theme_manager", "as_i_themeable"] + _THEMEABLE_TAIL),
@@ -145,6 +232,21 @@ _MASTER_CALLS = ["call_000_ApplyExternalThemeToDependingDudeze", "call_000_GetDe
                  "get_Preserve", "set_Preserve", "get_HasDependingDudeze"]
 _MASTER_COLLECTION_CALLS = ["call_000_Remove", "call_000_RemoveAt", "call_000_RemoveUnused", "call_000_AddClone",
                             "call_000_InsertClone"]
+
+_COMMENT_CALLS = ["call_000_Remove", "get_Text", "set_Text", "get_CreatedTime", "set_CreatedTime", "get_Slide",
+                  "get_Author", "get_Position", "set_Position", "get_ParentComment", "set_ParentComment"]
+_MODERN_CALLS = ["get_Shape", "get_TextSelectionStart", "set_TextSelectionStart", "get_TextSelectionLength",
+                 "set_TextSelectionLength", "get_Status", "set_Status"]
+_COMMENT_COLLECTION_CALLS = ["call_000_ToArray", "call_001_ToArray", "call_000_AddComment",
+                             "call_000_AddModernComment", "call_000_InsertComment", "call_000_InsertModernComment",
+                             "call_000_RemoveAt", "call_000_Remove", "call_000_Clear"]
+_AUTHOR_CALLS = ["call_000_Remove", "get_Name", "set_Name", "get_Initials", "set_Initials", "get_Comments"]
+_AUTHOR_COLLECTION_CALLS = ["call_000_AddAuthor", "call_000_ToArray", "call_000_FindByName",
+                            "call_000_FindByNameAndInitials", "call_000_RemoveAt", "call_000_Remove", "call_000_Clear"]
+
+_PLACEHOLDER_CALLS = ["get_Orientation", "get_Size", "get_Type", "get_Index"]
+_BACKGROUND_CALLS = ["call_000_GetEffective", "get_Type", "set_Type", "get_FillFormat", "get_EffectFormat",
+                     "get_StyleColor", "get_StyleIndex", "set_StyleIndex"]
 
 # name: the host's delegates in binding order.
 BINDINGS = {
@@ -192,6 +294,45 @@ BINDINGS = {
     "MasterSlideCollection": _MASTER_COLLECTION_CALLS + ["btp_SqGetItem", "btp_SqGetItemNoCheck"],
     "IMasterSlideCollection": _MASTER_COLLECTION_CALLS + ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
                                                           "btp_SqGetItemNoCheck"],
+    "NotesSlide": ["get_HeaderFooterManager", "get_NotesTextFrame", "get_ThemeManager", "get_ParentSlide",
+                   "get_ShowMasterShapes", "set_ShowMasterShapes"],
+    "INotesSlide": ["get_HeaderFooterManager", "get_NotesTextFrame", "get_ParentSlide", "get_AsIBaseSlide",
+                    "get_AsIOverrideThemeable"],
+    "MasterNotesSlide": ["get_ShowMasterShapes", "set_ShowMasterShapes", "get_HeaderFooterManager", "get_ThemeManager",
+                         "get_NotesStyle"],
+    "IMasterNotesSlide": ["get_HeaderFooterManager", "get_NotesStyle", "get_AsIBaseSlide", "get_AsIMasterThemeable"],
+    "NotesSlideManager": ["call_000_AddNotesSlide", "call_000_RemoveNotesSlide", "get_NotesSlide"],
+    "INotesSlideManager": ["call_000_AddNotesSlide", "call_000_RemoveNotesSlide", "get_NotesSlide"],
+    "IMasterNotesSlideManager": ["call_000_SetDefaultMasterNotesSlide", "call_000_RemoveMasterNotesSlide",
+                                 "get_MasterNotesSlide"],
+    "MasterHandoutSlide": ["get_ShowMasterShapes", "set_ShowMasterShapes", "get_HeaderFooterManager",
+                           "get_ThemeManager"],
+    "IMasterHandoutSlide": ["get_HeaderFooterManager", "get_AsIBaseSlide", "get_AsIMasterThemeable"],
+    "IMasterHandoutSlideManager": ["call_000_SetDefaultMasterHandoutSlide", "call_000_RemoveMasterHandoutSlide",
+                                   "get_MasterHandoutSlide"],
+    "Comment": _COMMENT_CALLS,
+    "IComment": _COMMENT_CALLS + ["btp_IsAssignableTo"],
+    "ModernComment": _MODERN_CALLS,
+    "IModernComment": _MODERN_CALLS + ["get_AsIComment"],
+    "CommentCollection": _COMMENT_COLLECTION_CALLS + ["call_000_FindCommentByIdx", "btp_SqGetItem",
+                                                      "btp_SqGetItemNoCheck"],
+    "ICommentCollection": _COMMENT_COLLECTION_CALLS + ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
+                                                       "btp_SqGetItemNoCheck"],
+    "CommentAuthor": _AUTHOR_CALLS,
+    "ICommentAuthor": _AUTHOR_CALLS + ["btp_IsAssignableTo"],
+    "CommentAuthorCollection": _AUTHOR_COLLECTION_CALLS + ["btp_SqGetItem", "btp_SqGetItemNoCheck"],
+    "ICommentAuthorCollection": _AUTHOR_COLLECTION_CALLS + ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
+                                                            "btp_SqGetItemNoCheck"],
+    "Placeholder": _PLACEHOLDER_CALLS,
+    "IPlaceholder": _PLACEHOLDER_CALLS + ["btp_IsAssignableTo"],
+    "Background": _BACKGROUND_CALLS + ["get_Slide", "get_Presentation"],
+    "IBackground": _BACKGROUND_CALLS + ["get_AsISlideComponent", "get_AsIFillParamSource"],
+    "IBackgroundEffectiveData": ["get_FillFormat", "get_EffectFormat", "get_AsIFillParamSource"],
+    "IDudezEhowTransition": ["get_Sound", "set_Sound", "get_SoundMode", "set_SoundMode", "get_SoundLoop",
+                             "set_SoundLoop", "get_AdvanceOnClick", "set_AdvanceOnClick", "get_AdvanceAfter",
+                             "set_AdvanceAfter", "get_AdvanceAfterTime", "set_AdvanceAfterTime", "get_Speed",
+                             "set_Speed", "get_Value", "get_Type", "set_Type", "get_SoundIsBuiltIn",
+                             "set_SoundIsBuiltIn", "get_SoundName", "set_SoundName"],
     "IThemeable": ["call_000_CreateThemeEffective", "get_AsISlideComponent"],
     "IMasterThemeable": ["get_ThemeManager", "get_AsIThemeable"],
     "IOverrideThemeable": ["get_ThemeManager", "get_AsIThemeable"],
@@ -215,3 +356,17 @@ SLIDE_LAYOUT_TYPE = (
     "TWO_OBJECTS_OVER_TEXT FOUR_OBJECTS VERTICAL_TEXT CLIP_ART_AND_VERTICAL_TEXT VERTICAL_TITLE_AND_TEXT "
     "VERTICAL_TITLE_AND_TEXT_OVER_CHART TWO_OBJECTS OBJECT_AND_TWO_OBJECT TWO_OBJECTS_AND_OBJECT SECTION_HEADER "
     "TWO_TEXT_AND_TWO_OBJECTS TITLE_OBJECT_AND_CAPTION PICTURE_AND_CAPTION").split()
+
+# ModernCommentStatus's members in .NET order.
+MODERN_COMMENT_STATUS = ["NOT_DEFINED", "ACTIVE", "RESOLVED", "CLOSED"]
+
+# The placeholder and background enumerations' members in .NET order.
+ENUMS = {
+    "Orientation": ["HORIZONTAL", "VERTICAL"],
+    "PlaceholderSize": ["FULL", "HALF", "QUARTER"],
+    "PlaceholderType": ["TITLE", "BODY", "CENTERED_TITLE", "SUBTITLE", "DATE_AND_TIME", "SLIDE_NUMBER", "FOOTER",
+                        "HEADER", "OBJECT", "CHART", "TABLE", "CLIP_ART", "DIAGRAM", "MEDIA", "SLIDE_IMAGE", "PICTURE"],
+    "BackgroundType": ["NOT_DEFINED", "THEMED", "OWN_BACKGROUND"],
+    "SlideLayoutType": SLIDE_LAYOUT_TYPE,
+    "ModernCommentStatus": MODERN_COMMENT_STATUS,
+}

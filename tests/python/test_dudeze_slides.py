@@ -2,13 +2,14 @@
 collection's sequence behaviour and its changes (add, insert, clone within
 and across presentations, reorder, remove), overload choice, the class and
 interface twins' differences, and slides kept through save and load."""
+import datetime
 import io
 import unittest
 
 import velmora_support
-from dudeze_slides_tables import (ASSEMBLY, BINDINGS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, SLIDE_LAYOUT_TYPE,
-                                  THEME_TYPES, TYPES)
-from velmora import dudeze
+from dudeze_slides_tables import (ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, THEME_TYPES,
+                                  TYPES)
+from velmora import dudeze, mirotal
 
 ISLIDE_ARRAY = "_ArrayWrapper_5CF41E59"
 
@@ -25,9 +26,12 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
                 self.assertIsNone(t.__dict__["_velmora_clr_host"])
                 self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
-                expected = {runtime_type(m) for m in markers}
-                self.assertEqual(set(t._additional_interfaces), expected)
-                self.assertEqual(set(t._implicit_interfaces), expected)
+                if markers:
+                    expected = {runtime_type(m) for m in markers}
+                    self.assertEqual(set(t._additional_interfaces), expected)
+                    self.assertEqual(set(t._implicit_interfaces), expected)
+                else:  # registered without marker sets
+                    self.assertNotIn("_additional_interfaces", t.__dict__)
                 with self.assertRaises(TypeError) as caught:
                     t()
                 self.assertEqual(str(caught.exception), "type has no available constructor")
@@ -40,6 +44,13 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 own = list(t.__dict__)
                 self.assertEqual([m for m in own if m in set(methods)], [m for m in methods if m not in left])
                 self.assertEqual([p for p in own if p in set(properties)], [p for p in properties if p not in left])
+
+    def test_enumerations(self):
+        for name, members in ENUMS.items():
+            with self.subTest(name):
+                t = getattr(dudeze, name)
+                self.assertEqual([m.name for m in t], members)
+                self.assertEqual(len({m.value for m in t}), len(members))
 
     def test_derived_slide_uses_the_base_members(self):
         # Members Slide leaves to BaseSlide come through the Python base type.
@@ -463,10 +474,200 @@ class LayoutTest(Deck):
         self.assertEqual(clone.layout_slide.name, "only here")
         self.assertEqual(clone.layout_slide.master_slide, master)
 
-    def test_slide_layout_type(self):
-        t = dudeze.SlideLayoutType
-        self.assertEqual([m.name for m in t], SLIDE_LAYOUT_TYPE)
-        self.assertEqual(len({m.value for m in t}), 36)
+
+
+class NotesTest(Deck):
+    def test_notes_slide(self):
+        slide = self.slides[0]
+        manager = slide.notes_slide_manager
+        self.assertIs(type(manager), dudeze.NotesSlideManager)
+        self.assertIsNone(manager.notes_slide)
+        notes = manager.add_notes_slide()
+        self.assertIs(type(notes), dudeze.NotesSlide)
+        self.assertIsInstance(notes, dudeze.BaseSlide)
+        self.assertEqual(manager.add_notes_slide(), notes)  # adding again gives the same one
+        self.assertEqual(slide.notes_slide_manager.notes_slide, notes)
+        self.assertEqual(notes.parent_slide, slide)
+        self.assertIs(type(notes.parent_slide), dudeze.Slide)
+        notes.name = "speaker notes"
+        with self.assertRaises(TypeError):
+            notes.show_master_shapes = 1
+        with self.assertRaises(TypeError):
+            manager.add_notes_slide(1)
+        clone = self.slides.add_clone(slide)
+        copied = clone.notes_slide_manager.notes_slide
+        self.assertEqual(copied.name, "speaker notes")
+        self.assertNotEqual(copied, notes)
+        self.assertEqual(copied.parent_slide, clone)
+        manager.remove_notes_slide()
+        self.assertIsNone(manager.notes_slide)
+        self.assertIsNotNone(clone.notes_slide_manager.notes_slide)
+
+    def test_masters_of_notes_and_handouts(self):
+        cases = [
+            (self.deck.master_notes_slide_manager, "master_notes_slide", "set_default_master_notes_slide",
+             "remove_master_notes_slide", dudeze.MasterNotesSlide),
+            (self.deck.master_handout_slide_manager, "master_handout_slide", "set_default_master_handout_slide",
+             "remove_master_handout_slide", dudeze.MasterHandoutSlide),
+        ]
+        for manager, held, make, remove, kind in cases:
+            with self.subTest(kind.__name__):
+                self.assertIsNone(getattr(manager, held))
+                made = getattr(manager, make)()
+                self.assertIs(type(made), kind)
+                self.assertEqual((getattr(manager, held), getattr(manager, make)()), (made, made))
+                self.assertIs(type(made.as_i_base_slide), kind)
+                getattr(manager, remove)()
+                self.assertIsNone(getattr(manager, held))
+
+
+class CommentTest(Deck):
+    WHEN = datetime.datetime(2026, 3, 1, 9, 30, 15)
+
+    def setUp(self):
+        super().setUp()
+        self.authors = self.deck.comment_authors
+        self.ann = self.authors.add_author("Ann Lee", "AL")
+        self.bob = self.authors.add_author(initials="BK", name="Bob King")
+
+    def tearDown(self):
+        del self.authors, self.ann, self.bob
+        super().tearDown()
+
+    def test_comments_keep_what_they_are_given(self):
+        slide = self.slides[1]
+        comments = self.ann.comments
+        self.assertIs(type(comments), dudeze.CommentCollection)
+        first = comments.add_comment("first", slide, mirotal.PointF(10.5, 20.0), self.WHEN)
+        self.assertIs(type(first), dudeze.Comment)
+        self.assertEqual((first.text, first.created_time, first.slide, first.author), ("first", self.WHEN, slide, self.ann))
+        self.assertIs(type(first.created_time), datetime.datetime)
+        self.assertEqual((first.position.x, first.position.y), (10.5, 20.0))
+        self.assertIsNot(first.position, first.position)
+        reply = comments.insert_comment(0, text="reply", slide=slide, position=mirotal.PointF(1, 2),
+                                        creation_time=datetime.date(2026, 3, 2))
+        self.assertEqual(reply.created_time, datetime.datetime(2026, 3, 2))
+        reply.parent_comment = first
+        self.assertEqual(reply.parent_comment, first)
+        later = self.WHEN + datetime.timedelta(days=1)
+        first.created_time = later
+        first.text = None
+        first.position = mirotal.PointF(3, 4)
+        self.assertEqual((comments[1].created_time, comments[1].text, comments[1].position.x), (later, None, 3.0))
+        self.assertEqual([c.text for c in comments], ["reply", None])
+        self.assertEqual(comments.find_comment_by_idx(1), first)
+
+    def test_modern_comments(self):
+        shape = self.slides[0].shapes
+        modern = self.bob.comments.add_modern_comment("look", self.slides[0], None, mirotal.PointF(0, 0), self.WHEN)
+        self.assertIs(type(modern), dudeze.ModernComment)
+        self.assertIsInstance(modern, dudeze.Comment)
+        modern.status = dudeze.ModernCommentStatus.RESOLVED
+        self.assertEqual(modern.status, dudeze.ModernCommentStatus.RESOLVED)
+        self.assertIs(type(modern.status), int)
+        for value, error in ((200, OverflowError), (True, TypeError), ("x", TypeError)):
+            with self.subTest(value=value), self.assertRaises(error):
+                modern.status = value
+        modern.text_selection_start, modern.text_selection_length = 3, 4
+        self.assertEqual((modern.text_selection_start, modern.text_selection_length), (3, 4))
+        self.assertEqual(modern.author, self.bob)
+        self.assertIs(type(modern.as_i_comment), dudeze.ModernComment)
+        del shape
+
+    def test_slide_comments(self):
+        a, b = self.slides[0], self.slides[1]
+        for author, slide, text in ((self.ann, a, "a1"), (self.bob, a, "a2"), (self.ann, b, "b1")):
+            author.comments.add_comment(text, slide, mirotal.PointF(0, 0), self.WHEN)
+        cases = [(a, self.ann, ["a1"]), (a, None, ["a1", "a2"]), (b, None, ["b1"]), (self.slides[2], None, [])]
+        for slide, author, texts in cases:
+            with self.subTest(slide=slide.name, author=author and author.name):
+                got = slide.get_slide_comments(author)
+                self.assertEqual(type(got).__name__, "_ArrayWrapper_B84FC619")
+                self.assertEqual([c.text for c in got], texts)
+        self.ann.comments[0].remove()
+        self.assertEqual([c.text for c in a.get_slide_comments(None)], ["a2"])
+
+    def test_argument_errors(self):
+        comments, slide, at = self.ann.comments, self.slides[0], mirotal.PointF(0, 0)
+        cases = [
+            (lambda: comments.add_comment("t", slide, at, None), TypeError,
+             "can't build DateTime from 'NoneType'"),
+            (lambda: comments.add_comment("t", slide, (0, 0), self.WHEN), TypeError,
+             "argument should be PointF, not 'tuple'"),
+            (lambda: comments.add_comment(5, slide, at, self.WHEN), TypeError, "can't build String from 'int'"),
+            (lambda: comments.remove(slide), TypeError, "can't build IComment value from 'velmora.dudeze.Slide'"),
+            (lambda: self.authors.remove(slide), TypeError,
+             "can't build ICommentAuthor value from 'velmora.dudeze.Slide'"),
+        ]
+        for call, error, text in cases:
+            with self.subTest(text), self.assertRaises(error) as caught:
+                call()
+            self.assertEqual(str(caught.exception), text)
+        with self.assertRaises(TypeError):
+            comments.add_comment("t", slide, at)
+        self.assertEqual(len(self.assertNoFormMatched(2, comments.to_array, 1)), 2)
+        self.assertDotNetError("System.ArgumentOutOfRangeException", comments.remove_at, 0)
+        self.assertEqual(len(comments), 0)
+
+    def test_collections(self):
+        comments = self.ann.comments
+        for i in range(3):
+            comments.add_comment("c%d" % i, self.slides[0], mirotal.PointF(i, i), self.WHEN)
+        self.assertEqual(([c.text for c in comments[::-1]], comments[-1].text, len(comments)),
+                         (["c2", "c1", "c0"], "c2", comments.length))
+        self.assertEqual([c.text for c in comments.to_array(1, 2)], ["c1", "c2"])
+        comments.remove(comments[1])
+        comments.remove_at(0)
+        self.assertEqual([c.text for c in comments], ["c2"])
+        comments.clear()
+        self.assertEqual(len(comments), 0)
+        with self.assertRaises(TypeError):
+            comments[0] = None
+        self.assertFalse(hasattr(dudeze.ICommentCollection, "find_comment_by_idx"))
+        # authors
+        self.assertEqual([x.name for x in self.authors], ["Ann Lee", "Bob King"])
+        self.assertEqual(type(self.authors.to_array()).__name__, "_ArrayWrapper_35C513C9")
+        cases = [(("Bob King",), ["Bob King"]), (("Nobody",), [])]
+        for args, names in cases:
+            with self.subTest(args):
+                self.assertEqual([x.name for x in self.authors.find_by_name(*args)], names)
+        self.assertEqual(len(self.authors.find_by_name_and_initials("Ann Lee", "XX")), 0)
+        self.assertEqual(len(self.authors.find_by_name_and_initials("Ann Lee", "AL")), 1)
+        with self.assertRaises(TypeError):
+            self.authors.to_array(1)
+        with self.assertRaises(TypeError):
+            self.authors.remove(value=self.ann)
+        self.authors.remove(author=self.ann)
+        self.bob.remove()
+        self.assertEqual(len(self.authors), 0)
+
+
+class PartsTest(Deck):
+    """Placeholders, backgrounds and transitions keep what is set, as plain ints where .NET has enumerations."""
+
+    def test_background_and_transition(self):
+        slide = self.slides[0]
+        background = slide.background
+        background.type = dudeze.BackgroundType.OWN_BACKGROUND
+        self.assertEqual(background.type, dudeze.BackgroundType.OWN_BACKGROUND)
+        self.assertIs(type(background.type), int)
+        for value, error in ((65536, OverflowError), (-1, OverflowError), ("1", TypeError)):
+            with self.subTest(value=value), self.assertRaises(error):
+                background.style_index = value
+        background.style_index = 65535
+        self.assertEqual(slide.background.style_index, 65535)
+        transition = slide.slide_show_transition
+        transition.advance_after_time = 2 ** 31 + 5
+        transition.sound_name = "chime"
+        transition.advance_on_click = False
+        self.assertEqual((transition.advance_after_time, transition.sound_name, transition.advance_on_click),
+                         (2 ** 31 + 5, "chime", False))
+        with self.assertRaises(OverflowError):
+            transition.advance_after_time = -1
+        with self.assertRaises(TypeError):
+            transition.sound = slide
+        with self.assertRaises(AttributeError):
+            transition.value = None
 
 
 class RoundTripTest(Deck):
@@ -481,6 +682,22 @@ class RoundTripTest(Deck):
         self.assertEqual([s.hidden for s in back], [False, False, True])
         self.assertEqual([s.slide_number for s in back], [1, 2, 3])
         self.assertEqual(back[0].layout_slide.name, self.layout.name)
+
+    def test_notes_and_comments_come_back(self):
+        when = datetime.datetime(2025, 12, 24, 18, 0)
+        self.slides[1].notes_slide_manager.add_notes_slide().name = "notes of b"
+        author = self.deck.comment_authors.add_author("Ann Lee", "AL")
+        author.comments.add_comment("check", self.slides[1], mirotal.PointF(5, 6), when)
+        buffer = io.BytesIO()
+        self.deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        notes = back.dudeze[1].notes_slide_manager.notes_slide
+        self.assertEqual((notes.name, notes.parent_slide), ("notes of b", back.dudeze[1]))
+        comment = back.comment_authors[0].comments[0]
+        self.assertEqual((comment.text, comment.created_time, comment.slide, comment.author.initials),
+                         ("check", when, back.dudeze[1], "AL"))
+        self.assertEqual((comment.position.x, comment.position.y), (5.0, 6.0))
 
     def test_layouts_and_masters_come_back(self):
         self.deck.masters.add_clone(self.deck.masters[0]).name = "second"

@@ -131,8 +131,12 @@ Gen master_of(const gen::GenObject& document, const gen::GenObject& layout) {
 
 Gen copy_of(const gen::GenObject& source) {
     auto copy = std::make_shared<gen::GenObject>(source);
-    for (const char* part : {"Shapes", "NotesSlideManager"})
-        if (Gen held = property(source, part)) copy->set(part, held->clone());
+    if (Gen shapes = property(source, "Shapes")) copy->set("Shapes", shapes->clone());
+    if (Gen manager = property(source, "NotesSlideManager")) {
+        auto notes = std::make_shared<gen::GenObject>(*manager);
+        if (Gen slide = property(*manager, "NotesSlide")) notes->set("NotesSlide", copy_of(*slide));
+        copy->set("NotesSlideManager", ObjectPtr(notes));
+    }
     copy->set("SlideId", next_slide_id());
     return copy;
 }
@@ -183,10 +187,9 @@ void set_result(Out* out, const Gen& object) {
     out->type_key = object ? object->type_key() : 0;
 }
 
-void* slide_array(const Call& call, const std::vector<Gen>& slides) {
-    auto array =
-        std::dynamic_pointer_cast<generic::ArrayBase>(generic::element_type_for(call.assembly, kSlideArrayTag).new_array(0));
-    std::vector<ObjectPtr> items(slides.begin(), slides.end());
+void* object_array(const Call& call, const char* tag, const std::vector<Gen>& objects) {
+    auto array = std::dynamic_pointer_cast<generic::ArrayBase>(generic::element_type_for(call.assembly, tag).new_array(0));
+    std::vector<ObjectPtr> items(objects.begin(), objects.end());
     array->assign_objects(std::move(items));
     return make_handle(array);
 }

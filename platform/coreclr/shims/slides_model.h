@@ -72,8 +72,11 @@ void check_index(int32_t index, std::size_t count, bool at_end_allowed);
 Gen argument(const gen::VariantArg* arg);
 Gen required(const gen::VariantArg* arg, const char* name);
 void set_result(Out* out, const Gen& object);
-// A new ISlide[] of the calling module holding `slides`.
-void* slide_array(const Call& call, const std::vector<Gen>& slides);
+// A new T[] of the calling module's element type `tag` holding `objects`.
+void* object_array(const Call& call, const char* tag, const std::vector<Gen>& objects);
+inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
+    return object_array(call, kSlideArrayTag, slides);
+}
 
 // Item access of a collection (status 0 found, 2 out of range) and its views.
 int32_t item(Call& call, void* handle, int32_t index, Out* out);
