@@ -24,6 +24,23 @@ std::shared_ptr<TypedArray<K>> array_of(void* handle) {
     return array;
 }
 
+// What an IEnumerable<T> enumerates: a typed array itself, or a snapshot of
+// the objects a collection of the object model holds (a collection of .NET
+// objects of the element type).
+template <class K>
+std::shared_ptr<TypedArray<K>> enumerated(void* handle) {
+    if constexpr (std::is_same_v<typename K::Item, ObjectPtr>) {
+        ObjectPtr object = deref(handle);
+        if (auto collection = std::dynamic_pointer_cast<gen::GenObject>(object)) {
+            auto snapshot = std::make_shared<TypedArray<K>>(std::size_t{0});
+            for (const auto& item : collection->items())
+                if (auto* element = std::get_if<ObjectPtr>(&item)) snapshot->items.push_back(*element);
+            return snapshot;
+        }
+    }
+    return array_of<K>(handle);
+}
+
 [[noreturn]] inline void outside_bounds() {
     throw DotNetException{"System.IndexOutOfRangeException", "Index was outside the bounds of the array."};
 }
@@ -196,7 +213,7 @@ struct ArrayShims {
 
     static int32_t get_enumerator(Call& call, void* handle, interop::PyObjectOutArg* out) {
         return guarded<int32_t>(call, -1, [&] {
-            auto enumerator = std::make_shared<Enumerator<K>>(array_of<K>(handle));
+            auto enumerator = std::make_shared<Enumerator<K>>(enumerated<K>(handle));
             out->type_key = enumerator->type_key();
             out->handle = make_handle(enumerator);
             return 0;

@@ -105,10 +105,12 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("_additional_interfaces", vars(dudeze.theme.BaseThemeManager))
 
     def test_hosts_bind_their_shim_classes(self):
-        # Bases first, so that creating a type binds its own host alone.
+        # Bases first, and IThemeable before the themeable interfaces whose
+        # validity includes its host, so that creating a type binds its own
+        # host alone.
         prefix = {ns: "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s." % word for ns, (word, *_) in NAMESPACES.items()}
         rows = [(ns, name, shim) for ns, (_, types, *_) in NAMESPACES.items() for name, shim in types]
-        rows.sort(key=lambda row: len(getattr(getattr(dudeze, row[0]), row[1]).__mro__))
+        rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable"))
         standin = velmora_support.standin()
         for ns, name, shim in rows:
             with self.subTest(name):

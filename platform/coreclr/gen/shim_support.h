@@ -96,6 +96,7 @@ public:
     // Copies of what the object holds (for a whole-graph walk).
     std::map<std::string, Value> properties() const;
     std::vector<Value> items() const;
+    // Replaces the items (a collection that inserts, removes or reorders).
     void set_items(std::vector<Value> items);
 
     // GetHashCode answers `hash` from now on (a test's fault injection).

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "presentation_model.h"
+#include "slides_model.h"
 
 namespace velmora::standin::presentation {
 
@@ -422,13 +423,18 @@ Bytes write_document(const gen::GenObject& presentation) {
 }
 
 std::shared_ptr<gen::GenObject> read_document(const Bytes& data, const std::u16string& password) {
-    if (!read_header(data)) return read_graph(data.data() + kHeaderSize, data.size() - kHeaderSize);
+    if (!read_header(data)) {
+        auto presentation = read_graph(data.data() + kHeaderSize, data.size() - kHeaderSize);
+        slides::remember_document(presentation);
+        return presentation;
+    }
     if (password.empty()) throw DotNetException{kInvalidPassword, "The presentation is encrypted: a password is needed to open it."};
     std::optional<Bytes> graph = unseal(data.data(), data.size(), password);
     if (!graph) throw DotNetException{kInvalidPassword, "Invalid password."};
     auto presentation = read_graph(graph->data(), graph->size());
     OPENSSL_cleanse(graph->data(), graph->size());
     set_encryption_password(*presentation, password);
+    slides::remember_document(presentation);
     return presentation;
 }
 

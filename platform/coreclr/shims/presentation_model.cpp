@@ -1,6 +1,8 @@
 // A new presentation's object graph, and what loading reads of its options.
 #include "presentation_model.h"
 
+#include "slides_model.h"
+
 namespace velmora::standin::presentation {
 
 namespace {
@@ -95,6 +97,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("DudezEhowSettings", ObjectPtr(slide_show_settings()));
     presentation->set("FirstSlideNumber", int64_t{1});
     presentation->set("SourceFormat", kSourceFormatPptx);
+    slides::remember_document(presentation);
     return presentation;
 }
 

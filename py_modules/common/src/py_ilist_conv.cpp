@@ -5,6 +5,7 @@
 #include "py_iter_wrappers.h"
 #include "py_list_protocol.h"
 #include "py_module_protocol.h"
+#include "py_types_map.h"
 #include "py_variant_convert.h"
 
 namespace {
@@ -72,6 +73,16 @@ int wrpPye_bltp_icol_sq_contains(PyObject* self, PyObject* value) { return list_
 PyObject* wrpPye_bltp_icol_count(PyObject* self, PyObject* value) { return list_ops::count<ICol>(self, value); }
 
 PyObject* wrpPye_bltp_icol_copy(PyObject* self, PyObject*) { return wrpPye_bltp_icol_sq_repeat(self, 1); }
+
+PyObject* wrpPye_conv_clr_to_py_icollection_view(const PyCollectionArg& result) {
+    PyCollectionArg record = result;
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&record, &wrpPye_tyds_IColWrapper);
+}
+
+PyObject* wrpPye_conv_clr_to_py_iterable_view(const PyCollectionArg& result) {
+    PyCollectionArg record = result;
+    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&record, &wrpPye_tyds_IterableWrapper);
+}
 
 PyObject* wrpPye_bltp_icol_contains(PyObject* self, PyObject* value) { return list_ops::contains<ICol>(self, value); }
 

@@ -41,6 +41,13 @@ PyObject* wrpPye_bltp_icol_copy(PyObject* self, PyObject* unused);
 PyObject* wrpPye_bltp_icol_contains(PyObject* self, PyObject* value);
 PyObject* wrpPye_bltp_icol_length(PyObject* self, void* closure);
 
+// The as_i_collection and as_i_enumerable views of a .NET collection: the
+// registered type of the object when it lists _IColWrapper (_IterableWrapper)
+// among its implicit interfaces, else that runtime type; None for null.
+struct PyCollectionArg;
+PyObject* wrpPye_conv_clr_to_py_icollection_view(const PyCollectionArg& result);
+PyObject* wrpPye_conv_clr_to_py_iterable_view(const PyCollectionArg& result);
+
 // IList: the above by index, item and slice access, and the list methods.
 PyObject* wrpPye_bltp_ilist_sq_concat(PyObject* self, PyObject* other);
 PyObject* wrpPye_bltp_ilist_sq_repeat(PyObject* self, Py_ssize_t count);

@@ -1,0 +1,353 @@
+// The slide collection of a presentation as .NET keeps it: slides added on a
+// layout take the layout's shapes, clones copy their shapes and notes (from
+// this or another presentation), slides are inserted, removed and moved, and
+// every change renumbers the slides. A slide removes itself from its
+// presentation, is its own slide and equals only itself.
+#include <algorithm>
+#include <vector>
+
+#include "../generic.h"
+#include "slides_model.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace generic = velmora::standin::generic;
+using namespace velmora::standin::slides;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+using Collection = Gen;
+using Slides = Items;
+
+constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
+
+Collection collection_of(void* handle) { return gs::self(handle); }
+
+Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenObject>(object); }
+
+// Slide numbers follow the order of the collection.
+void store(gs::GenObject& collection, Slides slides) {
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        if (auto slide = object_of(slides[i])) slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+    collection.set_items(std::move(slides));
+}
+
+std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        if (object_of(slides[i]).get() == slide) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// A new slide on a layout: the layout's shapes (its placeholders) are its own.
+std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
+    auto slide = std::make_shared<gs::GenObject>(kSlideType);
+    slide->set("LayoutSlide", ObjectPtr(layout));
+    if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
+    slide->set("SlideId", next_slide_id());
+    return slide;
+}
+
+// The layout of `master` a clone of `source` goes onto: the one of the same
+// name as the source's layout; else, when allowed, a copy of that layout
+// added to the master.
+std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs::GenObject& master, bool allow_missing) {
+    auto wanted = property(source, "LayoutSlide");
+    gs::Value wanted_name = wanted ? wanted->get("Name") : gs::Value{};
+    auto layouts = property(master, "LayoutDudeze");
+    if (!layouts) {
+        layouts = std::make_shared<gs::GenObject>("Velmora.Dudeze.MasterLayoutSlideCollection");
+        master.set("LayoutDudeze", ObjectPtr(layouts));
+    }
+    for (const auto& item : layouts->items()) {
+        auto layout = object_of(item);
+        if (layout && wanted && layout->get("Name") == wanted_name) return layout;
+    }
+    if (!allow_missing)
+        throw DotNetException{"Velmora.Dudeze.PptxEditException",
+                              "The destination master has no layout slide matching the source slide's layout."};
+    auto layout = wanted ? as_gen(wanted->clone()) : std::make_shared<gs::GenObject>("Velmora.Dudeze.LayoutSlide");
+    layouts->add_item(ObjectPtr(layout));
+    return layout;
+}
+
+struct CloneTarget {
+    std::shared_ptr<gs::GenObject> layout;
+    std::shared_ptr<gs::GenObject> master;
+    bool allow_missing = false;
+};
+
+std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const gs::VariantArg* source_arg,
+                                            const CloneTarget& target, int32_t index = 0) {
+    Collection collection = collection_of(handle);
+    auto source = required(source_arg, "sourceSlide");
+    Slides slides = collection->items();
+    if (at) check_index(index, slides.size(), true);
+    Gen clone = copy_of(*source);
+    if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
+    if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
+    slides.emplace(at ? slides.begin() + index : slides.end(), std::in_place_type<ObjectPtr>, clone);
+    store(*collection, std::move(slides));
+    return clone;
+}
+
+struct SlideCollectionShims {
+    static void add_clone(Call& call, void* handle, const gs::VariantArg* source, Out* result) {
+        run(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {})); });
+    }
+    static void add_clone_section(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* section,
+                                  Out* result) {
+        run(call, [&] {
+            auto clone = insert_clone(handle, nullptr, source, {});
+            if (auto in = argument(section)) clone->set("Section", ObjectPtr(in));
+            set_result(result, clone);
+        });
+    }
+    static void add_clone_layout(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* layout,
+                                 Out* result) {
+        run(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {required(layout, "destLayout")})); });
+    }
+    static void add_clone_master(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* master,
+                                 bool allow, Out* result) {
+        run(call, [&] {
+            set_result(result, insert_clone(handle, nullptr, source, {nullptr, required(master, "destMaster"), allow}));
+        });
+    }
+    static void insert_clone_at(Call& call, void* handle, int32_t index, const gs::VariantArg* source, Out* result) {
+        std::size_t at = 0;
+        run(call, [&] { set_result(result, insert_clone(handle, &at, source, {}, index)); });
+    }
+    static void insert_clone_layout(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
+                                    const gs::VariantArg* layout, Out* result) {
+        std::size_t at = 0;
+        run(call, [&] { set_result(result, insert_clone(handle, &at, source, {required(layout, "destLayout")}, index)); });
+    }
+    static void insert_clone_master(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
+                                    const gs::VariantArg* master, bool allow, Out* result) {
+        std::size_t at = 0;
+        run(call, [&] {
+            set_result(result, insert_clone(handle, &at, source, {nullptr, required(master, "destMaster"), allow}, index));
+        });
+    }
+    static void* to_array(Call& call, void* handle) {
+        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), 0, -1); });
+    }
+    static void* to_array_range(Call& call, void* handle, int32_t start, int32_t count) {
+        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), start, count); });
+    }
+    static void reorder(Call& call, void* handle, int32_t index, const gs::VariantArg* slide) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            move_to(*collection, index, {required(slide, "slide")});
+        });
+    }
+    static void reorder_many(Call& call, void* handle, int32_t index, const gs::VariantArg* dudeze) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            if (!dudeze) null_argument("dudeze");
+            ObjectPtr array = generic::read_array(call.assembly, kSlideArrayTag,
+                                                  *reinterpret_cast<const generic::VariantArg*>(dudeze));
+            auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
+            if (!typed) null_argument("dudeze");
+            std::vector<ObjectPtr> objects;
+            typed->objects(objects);
+            std::vector<std::shared_ptr<gs::GenObject>> moved;
+            for (const auto& object : objects) {
+                if (!object) null_argument("dudeze");
+                moved.push_back(as_gen(object));
+            }
+            move_to(*collection, index, moved);
+        });
+    }
+    static void add_empty_slide(Call& call, void* handle, const gs::VariantArg* layout, Out* result) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            auto slide = new_slide(required(layout, "layout"));
+            Slides slides = collection->items();
+            slides.emplace_back(std::in_place_type<ObjectPtr>, slide);
+            store(*collection, std::move(slides));
+            set_result(result, slide);
+        });
+    }
+    static void insert_empty_slide(Call& call, void* handle, int32_t index, const gs::VariantArg* layout, Out* result) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            Slides slides = collection->items();
+            check_index(index, slides.size(), true);
+            auto slide = new_slide(required(layout, "layout"));
+            slides.emplace(slides.begin() + index, std::in_place_type<ObjectPtr>, slide);
+            store(*collection, std::move(slides));
+            set_result(result, slide);
+        });
+    }
+    static void remove(Call& call, void* handle, const gs::VariantArg* value) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            auto slide = required(value, "value");
+            Slides slides = collection->items();
+            std::ptrdiff_t at = position_of(slides, slide.get());
+            if (at < 0) return;
+            slides.erase(slides.begin() + at);
+            store(*collection, std::move(slides));
+        });
+    }
+    static void remove_at(Call& call, void* handle, int32_t index) {
+        run(call, [&] {
+            Collection collection = collection_of(handle);
+            Slides slides = collection->items();
+            check_index(index, slides.size(), false);
+            slides.erase(slides.begin() + index);
+            store(*collection, std::move(slides));
+        });
+    }
+    static int32_t index_of(Call& call, void* handle, const gs::VariantArg* slide) {
+        return run<int32_t>(call, -1, [&] {
+            auto wanted = argument(slide);
+            return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
+        });
+    }
+
+private:
+    static void* array_of(const Call& call, const Slides& slides, int32_t start, int32_t count) {
+        if (count < 0 && start == 0) count = static_cast<int32_t>(slides.size());
+        if (start < 0 || count < 0)
+            throw DotNetException{"System.ArgumentOutOfRangeException",
+                                  "Non-negative number required. (Parameter 'startIndex')"};
+        if (static_cast<std::size_t>(start) + static_cast<std::size_t>(count) > slides.size())
+            throw DotNetException{"System.ArgumentException",
+                                  "Offset and length were out of bounds for the array or count is greater than the "
+                                  "number of elements from index to the end of the source collection."};
+        std::vector<Gen> range;
+        for (int32_t i = 0; i < count; ++i) range.push_back(object_of(slides[start + i]));
+        return slide_array(call, range);
+    }
+    // Moves `moved` (slides of the collection) to start at `index`, in their order.
+    static void move_to(gs::GenObject& collection, int32_t index, const std::vector<std::shared_ptr<gs::GenObject>>& moved) {
+        Slides slides = collection.items();
+        check_index(index, slides.size(), false);
+        for (const auto& slide : moved)
+            if (position_of(slides, slide.get()) < 0)
+                throw DotNetException{"System.ArgumentException", "The slide is not in the collection."};
+        Slides rest;
+        for (const auto& item : slides) {
+            auto slide = object_of(item);
+            if (std::none_of(moved.begin(), moved.end(), [&](const auto& m) { return m.get() == slide.get(); }))
+                rest.push_back(item);
+        }
+        std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(index), rest.size());
+        Slides moved_items(moved.begin(), moved.end());
+        rest.insert(rest.begin() + at, moved_items.begin(), moved_items.end());
+        store(collection, std::move(rest));
+    }
+};
+
+// A slide removes itself from its presentation.
+void remove_slide(Call& call, void* handle) {
+    run(call, [&] {
+        auto slide = gs::self(handle);
+        Gen document = document_holding(*slide);
+        Collection slides = document ? property(*document, "Dudeze") : nullptr;
+        if (!slides) return;
+        Slides all = slides->items();
+        std::ptrdiff_t at = position_of(all, slide.get());
+        if (at < 0) return;
+        all.erase(all.begin() + at);
+        store(*slides, std::move(all));
+    });
+}
+
+}  // namespace
+
+#define VELMORA_SLIDE_COLLECTION_SHIMS                                                                          \
+    void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) { SlideCollectionShims::add_clone(c, h, s, r); } \
+    void call_001_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* x, Out* r) {         \
+        SlideCollectionShims::add_clone_section(c, h, s, x, r);                                                  \
+    }                                                                                                            \
+    void call_002_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* l, Out* r) {         \
+        SlideCollectionShims::add_clone_layout(c, h, s, l, r);                                                   \
+    }                                                                                                            \
+    void call_003_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* m, bool a, Out* r) { \
+        SlideCollectionShims::add_clone_master(c, h, s, m, a, r);                                                \
+    }                                                                                                            \
+    void call_000_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, Out* r) {                    \
+        SlideCollectionShims::insert_clone_at(c, h, i, s, r);                                                    \
+    }                                                                                                            \
+    void call_001_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, const gs::VariantArg* l, Out* r) { \
+        SlideCollectionShims::insert_clone_layout(c, h, i, s, l, r);                                             \
+    }                                                                                                            \
+    void call_002_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, const gs::VariantArg* m, bool a, \
+                              Out* r) {                                                                          \
+        SlideCollectionShims::insert_clone_master(c, h, i, s, m, a, r);                                          \
+    }                                                                                                            \
+    void* call_000_ToArray(Call& c, void* h) { return SlideCollectionShims::to_array(c, h); }                   \
+    void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return SlideCollectionShims::to_array_range(c, h, s, n); } \
+    void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* s) { SlideCollectionShims::reorder(c, h, i, s); } \
+    void call_001_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* s) {                                \
+        SlideCollectionShims::reorder_many(c, h, i, s);                                                          \
+    }                                                                                                            \
+    void call_000_AddEmptySlide(Call& c, void* h, const gs::VariantArg* l, Out* r) {                             \
+        SlideCollectionShims::add_empty_slide(c, h, l, r);                                                       \
+    }                                                                                                            \
+    void call_000_InsertEmptySlide(Call& c, void* h, int32_t i, const gs::VariantArg* l, Out* r) {               \
+        SlideCollectionShims::insert_empty_slide(c, h, i, l, r);                                                 \
+    }                                                                                                            \
+    void call_000_Remove(Call& c, void* h, const gs::VariantArg* s) { SlideCollectionShims::remove(c, h, s); }  \
+    void call_000_RemoveAt(Call& c, void* h, int32_t i) { SlideCollectionShims::remove_at(c, h, i); }           \
+    int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); } \
+    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                     \
+    void btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { item_nocheck(c, h, i, r); }
+
+namespace shim_EB8E94C0_SlideCollection {
+VELMORA_SLIDE_COLLECTION_SHIMS
+}  // namespace shim_EB8E94C0_SlideCollection
+
+namespace shim_E2EEE109_ISlideCollection {
+VELMORA_SLIDE_COLLECTION_SHIMS
+void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
+void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
+}  // namespace shim_E2EEE109_ISlideCollection
+
+namespace shim_05F1B344_Slide {
+void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
+}  // namespace shim_05F1B344_Slide
+
+namespace shim_5C2A5F3A_ISlide {
+void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
+}  // namespace shim_5C2A5F3A_ISlide
+
+namespace {
+
+// A slide is its own slide; any other component names the slide it is on.
+void slide_of(Call& call, void* handle, Out* result) {
+    run(call, [&] {
+        auto component = gs::self(handle);
+        if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
+            gs::same_interface(handle, result);
+        else
+            gs::get_interface(handle, "Slide", "Velmora.Dudeze.IBaseSlide", result);
+    });
+}
+
+// Two wrappers of one slide are equal; a copy is not the slide.
+uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
+    return run<uint8_t>(call, 0, [&] {
+        auto slide = gs::self(handle);
+        auto that = argument(other);
+        return static_cast<uint8_t>(that && that.get() == slide.get());
+    });
+}
+
+}  // namespace
+
+namespace shim_43D338D3_ISlideComponent {
+void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
+}  // namespace shim_43D338D3_ISlideComponent
+
+namespace shim_08FCF089_BaseSlide {
+uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
+}  // namespace shim_08FCF089_BaseSlide
+
+namespace shim_71582967_IBaseSlide {
+uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
+}  // namespace shim_71582967_IBaseSlide
