@@ -110,14 +110,4 @@ PyObject* interface_result(const PyObjectOutArg& result, PyTypeObject* interface
     return fn_conv_clr_ifcimpl_to_py_ifcimpl(&copy, interface);
 }
 
-PyObject* icollection_view(const PyCollectionArg& result) {
-    PyCollectionArg copy = result;
-    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&copy, &wrpPye_tyds_IColWrapper);
-}
-
-PyObject* ienumerable_view(const PyCollectionArg& result) {
-    PyCollectionArg copy = result;
-    return fn_conv_clr_ifcimpl_to_py_ifcimpl_wps(&copy, &wrpPye_tyds_IterableWrapper);
-}
-
 }  // namespace pygen

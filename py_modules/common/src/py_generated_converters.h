@@ -39,11 +39,6 @@ int struct_converter(PyObject* obj, PyTypeObject* type, AssignableTest assignabl
 // An interface result: the registered type of the object when it lists the
 // interface in _implicit_interfaces, else the interface; None for null.
 PyObject* interface_result(const PyObjectOutArg& result, PyTypeObject* interface);
-// The as_i_collection and as_i_enumerable views: a wrapper of the most-derived
-// registered type that lists _IColWrapper or _IterableWrapper, else of that
-// runtime type (None for null).
-PyObject* icollection_view(const PyCollectionArg& result);
-PyObject* ienumerable_view(const PyCollectionArg& result);
 
 // The assignability test of a host class: 1 / 0, or -1 with the error set.
 // A host that stopped binding before its test never calls it: the binding
