@@ -203,14 +203,6 @@ int32_t item(Call& call, void* handle, int32_t index, Out* out) {
     });
 }
 
-void item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
-    run(call, [&] {
-        std::vector<Gen> all = objects(*gen::self(handle));
-        if (index < 0 || static_cast<std::size_t>(index) >= all.size()) index_out_of_range();
-        set_result(out, all[index]);
-    });
-}
-
 void collection_view(Call& call, void* handle, gen::CollectionOutArg* out) {
     run(call, [&] {
         Gen object = gen::self(handle);

@@ -78,9 +78,9 @@ inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
     return object_array(call, kSlideArrayTag, slides);
 }
 
-// Item access of a collection (status 0 found, 2 out of range) and its views.
+// Item access of a collection, checked or not (status 0 found, 2 out of
+// range), and its views.
 int32_t item(Call& call, void* handle, int32_t index, Out* out);
-void item_nocheck(Call& call, void* handle, int32_t index, Out* out);
 void collection_view(Call& call, void* handle, gen::CollectionOutArg* out);
 
 }  // namespace velmora::standin::slides
