@@ -24,6 +24,27 @@ std::shared_ptr<TypedArray<K>> array_of(void* handle) {
     return array;
 }
 
+// What IEnumerable<T>.GetEnumerator enumerates: a typed array, or the items
+// of a generated collection of .NET objects (a presentation's sections,
+// slides ...), as they are when the enumeration starts.
+template <class K>
+std::shared_ptr<TypedArray<K>> enumerable_of(void* handle) {
+    if constexpr (std::is_same_v<typename K::Item, ObjectPtr>) {
+        ObjectPtr object = deref(handle);
+        if (!std::dynamic_pointer_cast<TypedArray<K>>(object)) {
+            if (auto collection = std::dynamic_pointer_cast<gen::GenObject>(object)) {
+                std::vector<ObjectPtr> items;
+                for (const gen::Value& value : collection->items()) {
+                    const auto* item = std::get_if<ObjectPtr>(&value);
+                    items.push_back(item ? *item : nullptr);
+                }
+                return std::make_shared<TypedArray<K>>(std::move(items));
+            }
+        }
+    }
+    return array_of<K>(handle);
+}
+
 [[noreturn]] inline void outside_bounds() {
     throw DotNetException{"System.IndexOutOfRangeException", "Index was outside the bounds of the array."};
 }
@@ -196,7 +217,7 @@ struct ArrayShims {
 
     static int32_t get_enumerator(Call& call, void* handle, interop::PyObjectOutArg* out) {
         return guarded<int32_t>(call, -1, [&] {
-            auto enumerator = std::make_shared<Enumerator<K>>(array_of<K>(handle));
+            auto enumerator = std::make_shared<Enumerator<K>>(enumerable_of<K>(handle));
             out->type_key = enumerator->type_key();
             out->handle = make_handle(enumerator);
             return 0;

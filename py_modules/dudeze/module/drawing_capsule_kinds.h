@@ -1,0 +1,19 @@
+// The drawing capsules' converters as plain functions, for the crossing kinds
+// of the presentation descriptions (a converter is named by its address, and
+// the capsule pairs live in globals filled at import).
+#pragma once
+
+#include "drawing_capsules.h"
+
+inline int wrpPyl_kind_py_to_clr_SizeF(PyObject* obj, ShlSizeFObject* out) {
+    return wrpPyl_convcaps_py_to_clr_3C9568BB_SizeF(obj, out);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_SizeF(const ShlSizeFObject& value) {
+    return wrpPyl_convcaps_clr_to_py_3C9568BB_SizeF(value);
+}
+inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
+    return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
+}
+inline int wrpPyl_kind_py_to_clr_PrinterSettings(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings(obj, handle);
+}
