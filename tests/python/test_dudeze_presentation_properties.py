@@ -5,6 +5,10 @@ sections."""
 import ctypes
 import datetime
 import io
+import json
+import re
+import sys
+import textwrap
 import unittest
 import uuid
 
@@ -371,6 +375,36 @@ class SectionTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
                     next(it)
         self.assertEqual([s.name for s in sections], ["a", "b", "c", "d"])
         self.assertEqual(list(iter(dudeze.Presentation().sections)), [])
+
+    # A collection's iteration is its element's generic enumerable: when that
+    # did not bind, making the collection fails with its binding message
+    # chained beneath "one or more refereced type is not initialized".
+    _CREATE = """
+        import json, sys
+        sys.path.insert(0, %r)
+        from velmora import dudeze
+        _t = getattr(dudeze, %r)
+        try:
+            _t.__new__(_t)
+            result = None
+        except TypeError as e:
+            result = [str(e), str(e.__cause__) if e.__cause__ is not None else None]
+        print(json.dumps(result))
+        """
+
+    def test_enumerable_binding_failure(self):
+        for name, tag in (("SectionCollection", "F2898727"), ("ISectionCollection", "F2898727"),
+                          ("SectionSlideCollection", "5CF41E59"), ("ISectionSlideCollection", "5CF41E59")):
+            with self.subTest(name):
+                shim = "Velmora.Tessfold.Generic.SiApiEnumerable_" + tag
+                env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::GetEnumerator" % (ASSEMBLY, shim)}
+                result = velmora_support.run_python(textwrap.dedent(self._CREATE % (sys.path[0], name)), env=env)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                message, cause = json.loads(result.stdout.splitlines()[-1])
+                self.assertEqual(message, "one or more refereced type is not initialized")
+                self.assertRegex(cause, "^" + re.escape("While initializing the host for the '%s (Assembly=%s)' type, "
+                                                        "an error occurred - Method 'GetEnumerator' not found (error="
+                                                        % (shim, ASSEMBLY)))
 
     def test_section(self):
         sections = dudeze.Presentation().sections
