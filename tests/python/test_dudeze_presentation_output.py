@@ -175,9 +175,11 @@ class ThumbnailTest(Fixture):
 
     def test_refusals(self):
         p = dudeze.Presentation()
-        for args in ((None, 0.0, 1.0), (None, -1.0, 1.0), (None, 1e6, 1.0), (None, mirotal.Size(0, 10))):
+        too_large = [(None, 1e6, 1.0), (None, 6.0, 8.0), (None, mirotal.Size(4097, 4096))]
+        for args in [(None, 0.0, 1.0), (None, -1.0, 1.0), (None, mirotal.Size(0, 10))] + too_large:
             with self.subTest(args=args):
                 self.assertDotNetError("System.ArgumentException", p.get_thumbnails, *args)
+        self.assertEqual(len(p.get_thumbnails(None, mirotal.Size(4096, 4096))), 1)
         self.assertDotNetError("System.ArgumentOutOfRangeException", p.get_thumbnails, None, [2])
         texts = self.assertNoFormMatched(12, p.get_thumbnails, 1)
         self.assertEqual(texts[0], "can't build INotesCommentsLayoutingOptions value from 'int'")

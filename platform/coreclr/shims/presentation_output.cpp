@@ -77,7 +77,12 @@ int32_t pixels(double points, double scale) {
     return static_cast<int32_t>(value);
 }
 
+// The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
+constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
+
 void* thumbnails(const Call& call, void* handle, const gs::VariantArg* slides, int32_t width, int32_t height) {
+    if (int64_t{width} * height > kMaxThumbnailPixels)
+        throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
     auto presentation = gs::self(handle);
     std::vector<ObjectPtr> images;
     for (std::size_t i = 0, n = chosen(call, *presentation, slides).size(); i < n; ++i)
