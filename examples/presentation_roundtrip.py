@@ -1,5 +1,6 @@
 """Makes a presentation with velmora.dudeze, saves it encrypted, loads it back
-with its password and checks what came back.
+with its password, checks what came back and renders a thumbnail of its
+first slide.
 
     tools/velmora.sh python examples/presentation_roundtrip.py deck.vlmp
 """
@@ -22,6 +23,7 @@ def make():
     deck.first_slide_number = 3
     deck.slide_show_settings.loop = True
     deck.view_properties.last_view = dudeze.ViewType.SLIDE_SORTER_VIEW
+    deck.slide_size.set_size(960.0, 540.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
     deck.protection_manager.encrypt(PASSWORD)
     return deck
 
@@ -36,7 +38,7 @@ def load(path):
 
 def main(path):
     with make() as deck:
-        deck.save(path, 0)
+        deck.save(path, dudeze.export.SaveFormat.PPTX)
     with load(path) as deck:
         props = deck.document_properties
         pages = [0]
@@ -44,9 +46,12 @@ def main(path):
         assert (props.title, props.author, pages, deck.first_slide_number) == ("Quarterly review", "Ada", [12], 3)
         assert deck.slide_show_settings.loop
         assert deck.view_properties.last_view == dudeze.ViewType.SLIDE_SORTER_VIEW
-        print("%s: '%s' by %s, created %s, first slide %d, encrypted: %s"
+        size = deck.slide_size.size
+        thumbnail = deck.get_thumbnails(None, [1], 0.25, 0.25)[0]
+        assert (size.width, size.height, thumbnail.width, thumbnail.height) == (960, 540, 240, 135)
+        print("%s: '%s' by %s, created %s, first slide %d, encrypted: %s, thumbnail %dx%d"
               % (path, props.title, props.author, props.created_time.isoformat(), deck.first_slide_number,
-                 deck.protection_manager.is_encrypted))
+                 deck.protection_manager.is_encrypted, thumbnail.width, thumbnail.height))
 
 
 if __name__ == "__main__":

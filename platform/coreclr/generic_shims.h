@@ -24,18 +24,22 @@ std::shared_ptr<TypedArray<K>> array_of(void* handle) {
     return array;
 }
 
-// What an IEnumerable<T> enumerates: a typed array itself, or a snapshot of
-// the objects a collection of the object model holds (a collection of .NET
-// objects of the element type).
+// What IEnumerable<T>.GetEnumerator enumerates: a typed array, or the items
+// of a generated collection of .NET objects (a presentation's sections,
+// slides ...), as they are when the enumeration starts.
 template <class K>
-std::shared_ptr<TypedArray<K>> enumerated(void* handle) {
+std::shared_ptr<TypedArray<K>> enumerable_of(void* handle) {
     if constexpr (std::is_same_v<typename K::Item, ObjectPtr>) {
         ObjectPtr object = deref(handle);
-        if (auto collection = std::dynamic_pointer_cast<gen::GenObject>(object)) {
-            auto snapshot = std::make_shared<TypedArray<K>>(std::size_t{0});
-            for (const auto& item : collection->items())
-                if (auto* element = std::get_if<ObjectPtr>(&item)) snapshot->items.push_back(*element);
-            return snapshot;
+        if (!std::dynamic_pointer_cast<TypedArray<K>>(object)) {
+            if (auto collection = std::dynamic_pointer_cast<gen::GenObject>(object)) {
+                std::vector<ObjectPtr> items;
+                for (const gen::Value& value : collection->items()) {
+                    const auto* item = std::get_if<ObjectPtr>(&value);
+                    items.push_back(item ? *item : nullptr);
+                }
+                return std::make_shared<TypedArray<K>>(std::move(items));
+            }
         }
     }
     return array_of<K>(handle);
@@ -213,7 +217,7 @@ struct ArrayShims {
 
     static int32_t get_enumerator(Call& call, void* handle, interop::PyObjectOutArg* out) {
         return guarded<int32_t>(call, -1, [&] {
-            auto enumerator = std::make_shared<Enumerator<K>>(enumerated<K>(handle));
+            auto enumerator = std::make_shared<Enumerator<K>>(enumerable_of<K>(handle));
             out->type_key = enumerator->type_key();
             out->handle = make_handle(enumerator);
             return 0;

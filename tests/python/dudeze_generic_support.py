@@ -64,7 +64,13 @@ def handle_of(obj):
 
 def same_object(wrapper):
     """Another wrapper (another handle) of the .NET object behind `wrapper`."""
-    return wrap(type(wrapper), _CONTROLS["new_handle"](handle_of(wrapper)))
+    return same_object_as(type(wrapper), wrapper)
+
+
+def same_object_as(type_, wrapper):
+    """A wrapper of `type_` (an interface the object implements) of the .NET
+    object behind `wrapper`, with a handle of its own."""
+    return wrap(type_, _CONTROLS["new_handle"](handle_of(wrapper)))
 
 
 def generic_type(prefix, tag):

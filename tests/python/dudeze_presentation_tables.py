@@ -1,7 +1,6 @@
 """Tables copied from the presentation and document types' own tables: each
-type's shape, its members in table order and its host's delegates in binding
-order, with the members and delegates that are not built yet (their crossing
-kinds belong to types still to come) listed apart."""
+type's shape, its members in table order, its host's delegates in binding
+order and the overload forms of the presentation's groups."""
 
 ASSEMBLY = "WrpInterop.Velmora.Dudeze"
 SHIM = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_"
@@ -195,21 +194,6 @@ MEMBERS = {
     "ISectionSlideCollection": (["contains", "count", "copy"], _COLLECTION_PROPERTIES, []),
 }
 
-# Members not built yet: their kinds (generic arrays of the presentation
-# module, drawing values and classes crossing by capsule, and types of the
-# conversion options, VBA and theme namespaces) come with later work.
-NOT_YET = {
-    "Presentation": {"get_thumbnails", "print", "all_custom_xml_parts", "vba_project", "master_theme"},
-    "IPresentation": {"get_thumbnails", "print", "all_custom_xml_parts", "vba_project", "master_theme"},
-    "LoadOptions": {"warning_callback"},
-    "ILoadOptions": {"warning_callback"},
-    "DudezEize": {"size"},
-    "IDudezEize": {"size"},
-    "NotesSize": {"size"},
-    "INotesSize": {"size"},
-}
-
-
 def _accessors(names):
     out = []
     for name in names.split():
@@ -346,20 +330,6 @@ BINDINGS = {
 for _name, _base, _shim in EXCEPTIONS:
     BINDINGS[_name] = ["ctor_000_" + _name, "ctor_001_" + _name]
 
-# Delegates not bound yet, with the members above.
-NOT_BOUND_YET = {
-    "Presentation": set(["call_%03d_Save" % i for i in range(2, 9)] + _THUMBNAILS + _PRINT
-                        + ["get_AllCustomXmlParts", "get_VbaProject", "set_VbaProject", "get_MasterTheme"]),
-    "IPresentation": set(["call_%03d_Save" % i for i in range(2, 9)] + _THUMBNAILS + _PRINT
-                         + ["get_AllCustomXmlParts", "get_VbaProject", "set_VbaProject", "get_MasterTheme"]),
-    "LoadOptions": {"get_WarningCallback", "set_WarningCallback"},
-    "ILoadOptions": {"get_WarningCallback", "set_WarningCallback"},
-    "DudezEize": {"get_Size"},
-    "IDudezEize": {"get_Size"},
-    "NotesSize": {"get_Size", "set_Size"},
-    "INotesSize": {"get_Size", "set_Size"},
-}
-
 # Overloads of the constructor of Presentation: the arguments' shapes and the
 # delegate each reaches.
 PRESENTATION_CONSTRUCTORS = [
@@ -374,12 +344,57 @@ PRESENTATION_CONSTRUCTORS = [
     ("keywords", "file=path, load_options=options", "ctor_005_Presentation"),
 ]
 
-# The save forms built: the arguments' shapes and the delegate reached.
+# The save forms: the arguments' shapes (`options` a save options object,
+# `xaml` XAML options) and the delegate each reaches in Presentation and in
+# IPresentation, whose XAML form is tried last.
 SAVE_FORMS = [
-    ("path", "path, 0", "call_000_Save"),
-    ("path by keywords", "fname=path, format=0", "call_000_Save"),
-    ("stream", "stream, 0", "call_001_Save"),
-    ("stream by keywords", "stream=stream, format=0", "call_001_Save"),
+    ("path", "path, 0", "call_000_Save", "call_000_Save"),
+    ("path by keywords", "fname=path, format=0", "call_000_Save", "call_000_Save"),
+    ("stream", "stream, 0", "call_001_Save", "call_001_Save"),
+    ("stream by keywords", "stream=stream, format=0", "call_001_Save", "call_001_Save"),
+    ("path with options", "path, 0, options", "call_002_Save", "call_002_Save"),
+    ("stream with options", "stream, 0, None", "call_003_Save", "call_003_Save"),
+    ("path and slide numbers", "path, [1], 0", "call_005_Save", "call_004_Save"),
+    ("slide numbers by keywords", "fname=path, dudeze=(1,), format=0", "call_005_Save", "call_004_Save"),
+    ("path, slide numbers and options", "path, [1], 0, options", "call_006_Save", "call_005_Save"),
+    ("stream and slide numbers", "stream, [1], 0", "call_007_Save", "call_006_Save"),
+    ("stream, slide numbers and options", "stream, [1], 0, options", "call_008_Save", "call_007_Save"),
+]
+# The XAML form: an export, refused by the stand-in.
+XAML_SAVE = [("xaml options", "xaml", "call_004_Save", "call_008_Save"),
+             ("xaml options by keyword", "options=xaml", "call_004_Save", "call_008_Save"),
+             ("null options by keyword", "options=None", "call_004_Save", "call_008_Save")]
+
+# The get_thumbnails forms (the same in both types): the arguments' shapes
+# (`layout` notes and comments layouting options, `rendering` rendering
+# options, `size` a drawing Size of 64 x 48), the delegate and the size of
+# each bitmap of a 720 x 540 slide.
+THUMBNAIL_FORMS = [
+    ("layouting", "None", "call_000_GetThumbnails", (720, 540)),
+    ("layouting by keyword", "notes_comments_layouting=layout", "call_000_GetThumbnails", (720, 540)),
+    ("layouting and slides", "layout, [1]", "call_001_GetThumbnails", (720, 540)),
+    ("layouting and scales", "None, 0.5, 0.25", "call_002_GetThumbnails", (360, 135)),
+    ("layouting, slides and scales", "layout, [1], 2, 1", "call_003_GetThumbnails", (1440, 540)),
+    ("layouting and size", "None, size", "call_004_GetThumbnails", (64, 48)),
+    ("layouting, slides and size", "layout, [1], size", "call_005_GetThumbnails", (64, 48)),
+    ("rendering", "options=rendering", "call_006_GetThumbnails", (720, 540)),
+    ("rendering and slides", "rendering, [1]", "call_007_GetThumbnails", (720, 540)),
+    ("rendering and scales", "rendering, 0.1, 0.1", "call_008_GetThumbnails", (72, 54)),
+    ("rendering, slides and scales", "options=rendering, dudeze=[1], scale_x=1, scale_y=0.5",
+     "call_009_GetThumbnails", (720, 270)),
+    ("rendering and size", "rendering, size", "call_010_GetThumbnails", (64, 48)),
+    ("rendering, slides and size", "options=rendering, dudeze=[1], image_size=size", "call_011_GetThumbnails",
+     (64, 48)),
+]
+
+# The print forms (the same in both types): the arguments' shapes
+# (`settings` printer settings of the installed printer) and the delegate.
+PRINT_FORMS = [
+    ("default printer", "", "call_000_Print"),
+    ("printer settings", "settings", "call_001_Print"),
+    ("printer name", "printer_name=printer", "call_002_Print"),
+    ("printer settings and name", "settings, 'deck'", "call_003_Print"),
+    ("by keywords", "printer_settings=settings, pres_name='deck'", "call_003_Print"),
 ]
 
 # The enumerations of these types: (Python name, .NET member) in .NET order.

@@ -13,9 +13,8 @@ import tempfile
 import unittest
 
 import velmora_support
-from dudeze_presentation_tables import (ASSEMBLY, BINDINGS, ENUMS, EXCEPTIONS, MEMBERS, NOT_BOUND_YET, NOT_YET,
-                                        PRESENTATION_CONSTRUCTORS, REGISTERED_WITHOUT_MARKERS, SAVE_FORMS, SHIM,
-                                        TYPES)
+from dudeze_presentation_tables import (ASSEMBLY, BINDINGS, ENUMS, EXCEPTIONS, MEMBERS, PRESENTATION_CONSTRUCTORS,
+                                        REGISTERED_WITHOUT_MARKERS, SHIM, TYPES)
 from velmora import dudeze
 from velmora.strandel import BufferStream
 
@@ -68,10 +67,9 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (methods, properties, statics) in MEMBERS.items():
             with self.subTest(name):
                 t = getattr(dudeze, name)
-                left = NOT_YET.get(name, set())
                 own = list(t.__dict__)
-                self.assertEqual([m for m in own if m in set(methods)], [m for m in methods if m not in left])
-                self.assertEqual([p for p in own if p in set(properties)], [p for p in properties if p not in left])
+                self.assertEqual([m for m in own if m in set(methods)], methods)
+                self.assertEqual([p for p in own if p in set(properties)], properties)
                 for static in statics:
                     self.assertIn(static, t.__dict__)
 
@@ -111,8 +109,7 @@ class BindingTest(unittest.TestCase):
         bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, [SHIM + s for n, s in types])
         for name, shim in types:
             with self.subTest(name):
-                expected = [d for d in BINDINGS[name] if d not in NOT_BOUND_YET.get(name, set())]
-                self.assertEqual(bound[SHIM + shim], expected)
+                self.assertEqual(bound[SHIM + shim], BINDINGS[name])
 
 
 class ConstructionTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
@@ -244,16 +241,6 @@ class RoundTripTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_suppor
                 self.assertIs(type(loaded), dudeze.Presentation)
                 self.check(loaded)
 
-    def test_save_forms(self):
-        for label, shape, delegate in SAVE_FORMS:
-            with self.subTest(label):
-                stream = io.BytesIO()
-                args, kwargs = eval("(lambda *a, **k: (a, k))(%s)" % shape, {}, {"path": self.path, "stream": stream})
-                standin.journal_clear()
-                self.filled().save(*args, **kwargs)
-                self.assertEqual(shim_calls(PRESENTATION_SHIM, delegate), [delegate])
-                self.check(dudeze.Presentation(io.BytesIO(stream.getvalue()) if stream.getvalue() else self.path))
-
     def test_save_through_interface(self):
         p = dudeze.PresentationFactory.instance.create_presentation()
         stream = io.BytesIO()
@@ -275,7 +262,7 @@ class RoundTripTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_suppor
         p = dudeze.Presentation()
         self.assertDotNetError("System.ArgumentNullException", p.save, None, 0)
         self.assertDotNetError("System.IO.IOException", p.save, os.path.join(self.path, "no", "such"), 0)
-        self.assertNoFormMatched(2, p.save, 1, 0)
+        self.assertNoFormMatched(9, p.save, 1, 0)
         with self.assertRaises(ValueError):
             closed = io.BytesIO()
             closed.close()

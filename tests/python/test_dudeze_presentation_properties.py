@@ -5,12 +5,17 @@ sections."""
 import ctypes
 import datetime
 import io
+import json
+import re
+import sys
+import textwrap
 import unittest
 import uuid
 
+import dudeze_generic_support as support
 import velmora_support
 from dudeze_presentation_tables import ASSEMBLY, SHIM, TYPES
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 standin = velmora_support.standin()
 DOC_SHIM = SHIM + TYPES["DocumentProperties"][3]
@@ -203,6 +208,46 @@ class SizeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
             dudeze.NotesSize(1)
 
 
+    def test_sizes_as_sizef(self):
+        p = dudeze.Presentation()
+        # name: the holder as the presentation hands it out, and through its interface
+        holders = [("slide size", p.slide_size, (720.0, 540.0)), ("notes size", p.notes_size, (540.0, 720.0))]
+        holders += [(label + " as interface", support.same_object_as(getattr(dudeze, "I" + type(h).__name__), h), wh)
+                    for label, h, wh in holders]
+        for label, holder, (width, height) in holders:
+            with self.subTest(label):
+                size = holder.size
+                self.assertIs(type(size), mirotal.SizeF)
+                self.assertEqual((size.width, size.height), (width, height))
+                self.assertIsNot(holder.size, size)  # a new value each read
+        p.slide_size.set_size(1024.5, 768.25, dudeze.DudezEizeScaleType.MAXIMIZE)
+        self.assertEqual((p.slide_size.size.width, p.slide_size.size.height), (1024.5, 768.25))
+        self.assertEqual(p.slide_size.type, dudeze.DudezEizeType.CUSTOM)
+        self.assertDotNetError("System.ArgumentException", p.slide_size.set_size, 0.0, 10.0, 0)
+        with self.assertRaises(AttributeError):
+            p.slide_size.size = mirotal.SizeF(1, 2)
+        for notes in (p.notes_size, support.same_object_as(dudeze.INotesSize, p.notes_size), dudeze.NotesSize()):
+            with self.subTest(type(notes).__name__):
+                notes.size = mirotal.SizeF(100.5, 200.25)
+                self.assertEqual((notes.size.width, notes.size.height), (100.5, 200.25))
+                for value, name in (((1.0, 2.0), "tuple"), (mirotal.Size(1, 2), "velmora.mirotal.Size"),
+                                    (None, "NoneType")):
+                    with self.assertRaises(TypeError) as caught:
+                        notes.size = value
+                    self.assertEqual(str(caught.exception), "argument should be SizeF, not '%s'" % name)
+                self.assertEqual(notes.size.width, 100.5)
+
+    def test_sizes_saved(self):
+        p = dudeze.Presentation()
+        p.slide_size.set_size(960.0, 540.0, 0)
+        p.notes_size.size = mirotal.SizeF(300.0, 400.0)
+        stream = io.BytesIO()
+        p.save(stream, 0)
+        loaded = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+        self.assertEqual((loaded.slide_size.size.width, loaded.slide_size.size.height), (960.0, 540.0))
+        self.assertEqual((loaded.notes_size.size.width, loaded.notes_size.size.height), (300.0, 400.0))
+
+
 class ProtectionTest(velmora_support.LiveHandlesTestCase):
     def test_write_protection(self):
         p = dudeze.Presentation()
@@ -301,6 +346,65 @@ class SectionTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual(str(caught.exception), "list indices must be integers or slices, not str")
         self.assertIs(sections.contains(sections[0]), True)
         self.assertIs(type(sections.as_i_collection), dudeze.SectionCollection)
+
+    def test_iteration(self):
+        p = dudeze.Presentation()
+        sections = p.sections
+        for name in ("a", "b", "c"):
+            sections.append_empty_section(name)
+        section_iter = support.generic_type("_IterWrapper_", "F2898727")
+        slide_iter = support.generic_type("_IterWrapper_", "5CF41E59")
+        slides = sections.add_section("d", a_slide()).get_dudeze_list_of_section()
+        # collection: (the collection, its iterator type, the item type, how many)
+        cases = [("sections", sections, section_iter, dudeze.Section, 4),
+                 ("sections as interface", support.same_object_as(dudeze.ISectionCollection, sections),
+                  section_iter, dudeze.Section, 4),
+                 ("section slides", slides, slide_iter, dudeze.Slide, 1),
+                 ("section slides as interface", support.same_object_as(dudeze.ISectionSlideCollection, slides),
+                  slide_iter, dudeze.Slide, 1)]
+        for label, collection, iter_type, item_type, count in cases:
+            with self.subTest(label):
+                it = iter(collection)
+                self.assertIs(type(it), iter_type)
+                items = list(it)
+                self.assertEqual(len(items), count)
+                self.assertEqual(len(items), len(collection))
+                self.assertTrue(all(type(item) is item_type for item in items))
+                self.assertEqual(items, [collection[i] for i in range(count)])
+                with self.assertRaises(StopIteration):
+                    next(it)
+        self.assertEqual([s.name for s in sections], ["a", "b", "c", "d"])
+        self.assertEqual(list(iter(dudeze.Presentation().sections)), [])
+
+    # A collection's iteration is its element's generic enumerable: when that
+    # did not bind, making the collection fails with its binding message
+    # chained beneath "one or more refereced type is not initialized".
+    _CREATE = """
+        import json, sys
+        sys.path.insert(0, %r)
+        from velmora import dudeze
+        _t = getattr(dudeze, %r)
+        try:
+            _t.__new__(_t)
+            result = None
+        except TypeError as e:
+            result = [str(e), str(e.__cause__) if e.__cause__ is not None else None]
+        print(json.dumps(result))
+        """
+
+    def test_enumerable_binding_failure(self):
+        for name, tag in (("SectionCollection", "F2898727"), ("ISectionCollection", "F2898727"),
+                          ("SectionSlideCollection", "5CF41E59"), ("ISectionSlideCollection", "5CF41E59")):
+            with self.subTest(name):
+                shim = "Velmora.Tessfold.Generic.SiApiEnumerable_" + tag
+                env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::GetEnumerator" % (ASSEMBLY, shim)}
+                result = velmora_support.run_python(textwrap.dedent(self._CREATE % (sys.path[0], name)), env=env)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                message, cause = json.loads(result.stdout.splitlines()[-1])
+                self.assertEqual(message, "one or more refereced type is not initialized")
+                self.assertRegex(cause, "^" + re.escape("While initializing the host for the '%s (Assembly=%s)' type, "
+                                                        "an error occurred - Method 'GetEnumerator' not found (error="
+                                                        % (shim, ASSEMBLY)))
 
     def test_section(self):
         sections = dudeze.Presentation().sections

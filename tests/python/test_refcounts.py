@@ -419,6 +419,27 @@ class PropertyTest(BalancedTestCase):
         ])
 
 
+class PresentationKindTest(BalancedTestCase):
+    """The presentation module's kinds over the drawing module's capsules and
+    its generic arrays."""
+
+    def test_capsule_and_array_kinds(self):
+        from velmora import dudeze
+        deck = dudeze.Presentation()
+        self.assert_balanced([
+            Row("SizeF result", getattr, lambda: args(deck.notes_size, "size"), reaches="get_Size"),
+            Row("SizeF argument", setattr, lambda: args(deck.notes_size, "size", mirotal.SizeF(1.5, 2.5)),
+                reaches="set_Size"),
+            Row("SizeF refused", setattr, lambda: args(deck.notes_size, "size", (1.0, 2.0)), raises=TypeError),
+            Row("Size and Int32[] arguments, Bitmap[] result", method("get_thumbnails"),
+                lambda: args(deck, None, [1], mirotal.Size(8, 6)), reaches="call_005_GetThumbnails"),
+            Row("Int32[] refused", method("get_thumbnails"), lambda: args(deck, None, ["1"], mirotal.Size(8, 6)),
+                raises=TypeError),
+            Row("PrinterSettings argument", method("print"), lambda: args(deck, PrinterSettings()),
+                reaches="call_001_Print"),
+        ])
+
+
 class StaticMemberTest(BalancedTestCase):
 
     def test_static_members(self):

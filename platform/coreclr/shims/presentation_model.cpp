@@ -95,6 +95,10 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
     presentation->set("ViewProperties", ObjectPtr(view_properties()));
     presentation->set("DudezEhowSettings", ObjectPtr(slide_show_settings()));
+    auto theme = make("Velmora.Dudeze.Theme.MasterTheme");
+    theme->set("Name", std::u16string(u"Office Theme"));
+    presentation->set("MasterTheme", ObjectPtr(theme));
+    presentation->set("VbaProject", ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
     presentation->set("FirstSlideNumber", int64_t{1});
     presentation->set("SourceFormat", kSourceFormatPptx);
     slides::remember_document(presentation);

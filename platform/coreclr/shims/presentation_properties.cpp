@@ -215,6 +215,25 @@ std::shared_ptr<gs::GenObject> copy_of(void* handle) {
     return copy;
 }
 
+// ---------------------------------------------------------------- slide size
+
+// DudezEizeType.Custom of the stand-in's enumeration.
+constexpr int64_t kCustomSlideSize = 47615;
+
+// SetSize(width, height, scale): a custom size of that many points (the
+// slides' content is not scaled by the stand-in).
+void set_custom_size(Call& call, void* handle, float width, float height) {
+    run(call, [&] {
+        if (!(width > 0 && height > 0))
+            throw DotNetException{"System.ArgumentException", "The slide size must be positive."};
+        auto size = gs::self(handle);
+        const double record[2] = {width, height};
+        const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+        size->set("Size", p::Bytes(bytes, bytes + sizeof record));
+        size->set("Type", kCustomSlideSize);
+    });
+}
+
 // ---------------------------------------------------------------- protection
 
 // The presentation a protection manager belongs to is not known to it: the
@@ -346,6 +365,17 @@ VELMORA_CUSTOM_PROPERTY_DELEGATES
     uint8_t call_000_CheckWriteProtection(Call& call, void* h, const gs::StringArg* password) {                         \
         return Protection::check_write_protection(call, h, password);                                                   \
     }
+
+namespace shim_60CBC406_DudezEize {
+void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
+    set_custom_size(call, handle, width, height);
+}
+}  // namespace shim_60CBC406_DudezEize
+namespace shim_A993D9C3_IDudezEize {
+void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
+    set_custom_size(call, handle, width, height);
+}
+}  // namespace shim_A993D9C3_IDudezEize
 
 namespace shim_2267FDC9_ProtectionManager {
 VELMORA_PROTECTION_DELEGATES

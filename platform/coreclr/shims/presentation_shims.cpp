@@ -5,6 +5,7 @@
 #include "../interop.h"
 #include "image_files.h"
 #include "presentation_model.h"
+#include "presentation_output.h"
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -84,11 +85,16 @@ void write_file(const gs::StringArg* path, const p::Bytes& data) {
     if (std::fclose(file) != 0 || !ok) throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
 }
 
-void save_file(void* handle, const gs::StringArg* fname) { write_file(fname, p::write_document(*gs::self(handle))); }
-
-void save_stream(Call& call, void* handle, const gs::VariantArg* stream) {
-    p::Bytes data = p::write_document(*gs::self(handle));
-    d::write_stream(call, stream, data);
+// The document a save writes: the whole presentation, or a copy holding only
+// the slides numbered in `slides` (from 1, in the order given).
+p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format) {
+    p::check_save_format(format);
+    auto presentation = gs::self(handle);
+    if (!slides) return p::write_document(*presentation);
+    std::vector<int32_t> numbers = p::slide_numbers(call, *presentation, slides);
+    auto copy = p::read_document(p::write_document(*presentation), p::encryption_password(*presentation));
+    p::keep_slides(*copy, numbers);
+    return p::write_document(*copy);
 }
 
 // ---------------------------------------------------------------- presentation information
@@ -152,11 +158,22 @@ struct Presentations {
             return handle_of(file ? load_file(file, settings) : load_stream(call, stream, settings));
         });
     }
-    static void save_fname(Call& call, void* handle, const gs::StringArg* fname, int32_t) {
-        run(call, [&] { save_file(handle, fname); });
+    // Save options choose nothing the stand-in's document holds: they are
+    // read as .NET reads them (an object of an options type, or null).
+    static void save_fname(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* slides,
+                           int32_t format) {
+        run(call, [&] { write_file(fname, saved_document(call, handle, slides, format)); });
     }
-    static void save_stream_(Call& call, void* handle, const gs::VariantArg* stream, int32_t) {
-        run(call, [&] { save_stream(call, handle, stream); });
+    static void save_stream_(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* slides,
+                             int32_t format) {
+        run(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format)); });
+    }
+    // XAML is an export, not a presentation format.
+    static void save_xaml(Call& call, void* handle, const gs::VariantArg*) {
+        run(call, [&] {
+            gs::touch(handle);
+            p::check_save_format(p::kSaveFormatXaml);
+        });
     }
 };
 
@@ -298,10 +315,31 @@ void* ctor_005_Presentation(Call& call, const gs::StringArg* file, void* load_op
     return Presentations::ctor(call, file ? file : &kNone, nullptr, load_options, false);
 }
 void call_000_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format) {
-    Presentations::save_fname(call, handle, fname, format);
+    Presentations::save_fname(call, handle, fname, nullptr, format);
 }
 void call_001_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format) {
-    Presentations::save_stream_(call, handle, stream, format);
+    Presentations::save_stream_(call, handle, stream, nullptr, format);
+}
+void call_002_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_fname(call, handle, fname, nullptr, format);
+}
+void call_003_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_stream_(call, handle, stream, nullptr, format);
+}
+void call_004_Save(Call& call, void* handle, const gs::VariantArg* options) {
+    Presentations::save_xaml(call, handle, options);
+}
+void call_005_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format) {
+    Presentations::save_fname(call, handle, fname, dudeze, format);
+}
+void call_006_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_fname(call, handle, fname, dudeze, format);
+}
+void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format);
+}
+void call_008_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format);
 }
 }  // namespace shim_0473FBA9_Presentation
 
@@ -319,10 +357,31 @@ void get_Presentation(Call& call, void* handle, Out* result) {
 
 namespace shim_15325932_IPresentation {
 void call_000_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format) {
-    Presentations::save_fname(call, handle, fname, format);
+    Presentations::save_fname(call, handle, fname, nullptr, format);
 }
 void call_001_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format) {
-    Presentations::save_stream_(call, handle, stream, format);
+    Presentations::save_stream_(call, handle, stream, nullptr, format);
+}
+void call_002_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_fname(call, handle, fname, nullptr, format);
+}
+void call_003_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_stream_(call, handle, stream, nullptr, format);
+}
+void call_004_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format) {
+    Presentations::save_fname(call, handle, fname, dudeze, format);
+}
+void call_005_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_fname(call, handle, fname, dudeze, format);
+}
+void call_006_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format);
+}
+void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format);
+}
+void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
+    Presentations::save_xaml(call, handle, options);
 }
 }  // namespace shim_15325932_IPresentation
 

@@ -1,14 +1,25 @@
-// The drawing value types as crossing kinds of the presentation types: "O&"
-// converters and result converters over the capsule pairs the module took
-// from velmora.mirotal at import.
+// The drawing capsules' converters as plain functions, for the crossing kinds
+// of the presentation descriptions (a converter is named by its address, and
+// the capsule pairs live in globals filled at import).
 #pragma once
 
 #include "drawing_capsules.h"
 
-inline int fn_capsule_py_to_clr_pointf(PyObject* obj, ShlPointFObject* out) {
+inline int wrpPyl_kind_py_to_clr_PointF(PyObject* obj, ShlPointFObject* out) {
     return wrpPyl_convcaps_py_to_clr_EDE1485C_PointF(obj, out);
 }
-
-inline PyObject* fn_capsule_clr_to_py_pointf(const ShlPointFObject& value) {
+inline PyObject* wrpPyl_kind_clr_to_py_PointF(const ShlPointFObject& value) {
     return wrpPyl_convcaps_clr_to_py_EDE1485C_PointF(value);
+}
+inline int wrpPyl_kind_py_to_clr_SizeF(PyObject* obj, ShlSizeFObject* out) {
+    return wrpPyl_convcaps_py_to_clr_3C9568BB_SizeF(obj, out);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_SizeF(const ShlSizeFObject& value) {
+    return wrpPyl_convcaps_clr_to_py_3C9568BB_SizeF(value);
+}
+inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
+    return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
+}
+inline int wrpPyl_kind_py_to_clr_PrinterSettings(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings(obj, handle);
 }

@@ -1,0 +1,29 @@
+// What a presentation gives out of itself: the formats it saves in, the
+// slides chosen by number, thumbnails of its slides and print jobs.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "presentation_model.h"
+
+namespace velmora::standin::presentation {
+
+// SaveFormat values of the stand-in's enumeration that are exports, not
+// presentation documents (PDF, XPS, TIFF, HTML, SWF, GIF, HTML5), and the
+// XAML export that has a save form of its own.
+constexpr int32_t kExportFormats[] = {8020, 15939, 39696, 87210, 95129, 134724, 142643};
+constexpr int32_t kSaveFormatXaml = -1;
+
+// System.NotSupportedException for an export format: the stand-in writes
+// its own presentation document only.
+void check_save_format(int32_t format);
+
+// The slide numbers of an Int32[] argument, each checked against the
+// document's slides (from 1): ArgumentNullException for a null array,
+// ArgumentOutOfRangeException for a number with no slide.
+std::vector<int32_t> slide_numbers(const Call& call, const gen::GenObject& presentation, const gen::VariantArg* slides);
+// Makes the document hold only the slides numbered, in that order.
+void keep_slides(gen::GenObject& presentation, const std::vector<int32_t>& numbers);
+
+}  // namespace velmora::standin::presentation
