@@ -137,6 +137,8 @@ Gen copy_of(const gen::GenObject& source) {
         if (Gen slide = property(*manager, "NotesSlide")) notes->set("NotesSlide", copy_of(*slide));
         copy->set("NotesSlideManager", ObjectPtr(notes));
     }
+    if (Gen manager = property(source, "HeaderFooterManager"))
+        copy->set("HeaderFooterManager", ObjectPtr(std::make_shared<gen::GenObject>(*manager)));
     copy->set("SlideId", next_slide_id());
     return copy;
 }

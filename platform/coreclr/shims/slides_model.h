@@ -78,6 +78,9 @@ inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
     return object_array(call, kSlideArrayTag, slides);
 }
 
+// The presentation that holds the object (a fresh one when none does).
+void owning_presentation(Call& call, void* handle, Out* out);
+
 // Item access of a collection (status 0 found, 2 out of range) and its views.
 int32_t item(Call& call, void* handle, int32_t index, Out* out);
 void item_nocheck(Call& call, void* handle, int32_t index, Out* out);
