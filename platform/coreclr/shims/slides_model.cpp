@@ -205,11 +205,12 @@ int32_t item(Call& call, void* handle, int32_t index, Out* out) {
     });
 }
 
-void item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
-    run(call, [&] {
+int32_t item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
+    return run<int32_t>(call, 1, [&] {
         std::vector<Gen> all = objects(*gen::self(handle));
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) index_out_of_range();
         set_result(out, all[index]);
+        return 0;
     });
 }
 
