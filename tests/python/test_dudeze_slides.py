@@ -12,6 +12,13 @@ from dudeze_slides_tables import (ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, NO
 from velmora import dudeze, mirotal
 
 ISLIDE_ARRAY = "_ArrayWrapper_5CF41E59"
+T = dudeze.SlideLayoutType
+# The layouts of a new presentation's master, in order.
+NEW_LAYOUTS = [("Title Slide", T.TITLE), ("Title and Content", T.OBJECT), ("Section Header", T.SECTION_HEADER),
+               ("Two Content", T.TWO_OBJECTS), ("Comparison", T.TWO_TEXT_AND_TWO_OBJECTS),
+               ("Title Only", T.TITLE_ONLY), ("Blank", T.BLANK), ("Content with Caption", T.TITLE_OBJECT_AND_CAPTION),
+               ("Picture with Caption", T.PICTURE_AND_CAPTION), ("Title and Vertical Text", T.VERTICAL_TEXT),
+               ("Vertical Title and Text", T.VERTICAL_TITLE_AND_TEXT)]
 
 
 def runtime_type(name):
@@ -417,11 +424,11 @@ class LayoutTest(Deck):
     def test_layout_changes(self):
         layouts, own = self.deck.layout_dudeze, self.deck.masters[0].layout_dudeze
         count = len(own)
-        blank = own.add(dudeze.SlideLayoutType.BLANK, "mine")
-        self.assertEqual((blank.name, blank.layout_type), ("mine", dudeze.SlideLayoutType.BLANK))
+        blank = own.add(dudeze.SlideLayoutType.TEXT_AND_CHART, "mine")
+        self.assertEqual((blank.name, blank.layout_type), ("mine", dudeze.SlideLayoutType.TEXT_AND_CHART))
         self.assertIs(type(blank.layout_type), int)
-        self.assertEqual(own.get_by_type(int(dudeze.SlideLayoutType.BLANK)), blank)
-        self.assertEqual(layouts.get_by_type(dudeze.SlideLayoutType.BLANK), blank)  # through the base's tables
+        self.assertEqual(own.get_by_type(int(dudeze.SlideLayoutType.TEXT_AND_CHART)), blank)
+        self.assertEqual(layouts.get_by_type(dudeze.SlideLayoutType.TEXT_AND_CHART), blank)  # through the base's tables
         self.assertIsNone(own.get_by_type(dudeze.SlideLayoutType.CHART))
         first = own.insert(0, dudeze.SlideLayoutType.TITLE, "first")
         clone = own.insert_clone(1, blank)
@@ -670,6 +677,29 @@ class PartsTest(Deck):
             transition.value = None
 
 
+    def test_parts_answer_their_own_presentation_and_classes(self):
+        other = dudeze.Presentation()
+        slide = self.slides[1]
+        parts = [slide, slide.as_i_base_slide, self.layout, self.deck.masters[0], slide.background,
+                 slide.notes_slide_manager.add_notes_slide()]
+        for part in parts:
+            with self.subTest(type(part).__name__):
+                self.assertEqual(part.presentation, self.deck)
+                self.assertNotEqual(part.presentation, other)
+        for background in (slide.background, slide.as_i_base_slide.background, self.layout.background):
+            self.assertIs(type(background), dudeze.Background)
+        self.assertEqual(other.dudeze[0].presentation, other)
+
+    def test_new_layouts_carry_their_types(self):
+        master = self.deck.masters[0]
+        self.assertEqual([(layout.name, layout.layout_type) for layout in master.layout_dudeze], NEW_LAYOUTS)
+        for name, layout_type in NEW_LAYOUTS:
+            with self.subTest(name):
+                self.assertEqual(master.layout_dudeze.get_by_type(layout_type).name, name)
+                self.assertEqual(self.deck.layout_dudeze.get_by_type(layout_type).name, name)
+        self.assertIsNone(master.layout_dudeze.get_by_type(dudeze.SlideLayoutType.CHART))
+
+
 class RoundTripTest(Deck):
     def test_slides_come_back(self):
         self.slides[1].hidden = True
@@ -701,14 +731,14 @@ class RoundTripTest(Deck):
 
     def test_layouts_and_masters_come_back(self):
         self.deck.masters.add_clone(self.deck.masters[0]).name = "second"
-        self.deck.masters[0].layout_dudeze.add(dudeze.SlideLayoutType.BLANK, "mine")
+        self.deck.masters[0].layout_dudeze.add(dudeze.SlideLayoutType.TEXT_AND_CHART, "mine")
         buffer = io.BytesIO()
         self.deck.save(buffer, 0)
         buffer.seek(0)
         back = dudeze.Presentation(buffer)
         self.assertEqual([m.name for m in back.masters], [self.deck.masters[0].name, "second"])
         self.assertEqual(len(back.layout_dudeze), len(self.deck.layout_dudeze))
-        mine = back.layout_dudeze.get_by_type(dudeze.SlideLayoutType.BLANK)
+        mine = back.layout_dudeze.get_by_type(dudeze.SlideLayoutType.TEXT_AND_CHART)
         self.assertEqual((mine.name, mine.master_slide), ("mine", back.masters[0]))
         self.assertEqual(back.dudeze[0].layout_slide.master_slide, back.masters[0])
         self.assertDotNetError("Velmora.Dudeze.PptxEditException", back.masters.remove_at, 0)

@@ -16,10 +16,12 @@ gen::Value size_record(double width, double height) {
     return Bytes(bytes, bytes + sizeof record);
 }
 
-// The layouts a new master brings, in .NET's order.
-constexpr const char16_t* kLayoutNames[] = {
-    u"Title Slide", u"Title and Content", u"Section Header", u"Two Content", u"Comparison", u"Title Only",
-    u"Blank", u"Content with Caption", u"Picture with Caption", u"Title and Vertical Text", u"Vertical Title and Text"};
+// The layouts a new master brings, in .NET's order, with their SlideLayoutType values.
+constexpr std::pair<const char16_t*, int64_t> kLayouts[] = {
+    {u"Title Slide", -47},          {u"Title and Content", -29},     {u"Section Header", -43},
+    {u"Two Content", -11},          {u"Comparison", 30},             {u"Title Only", -70},
+    {u"Blank", 3},                  {u"Content with Caption", 103},  {u"Picture with Caption", -75},
+    {u"Title and Vertical Text", -52}, {u"Vertical Title and Text", 94}};
 
 // Property holders a new document has from the start, each of its class.
 constexpr std::pair<const char*, const char*> kHolders[] = {
@@ -63,9 +65,10 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     auto master = make("Velmora.Dudeze.MasterSlide");
     auto master_layouts = make("Velmora.Dudeze.MasterLayoutSlideCollection");
     auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
-    for (const char16_t* name : kLayoutNames) {
+    for (const auto& [name, type] : kLayouts) {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
         layout->set("Name", std::u16string(name));
+        layout->set("LayoutType", type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }

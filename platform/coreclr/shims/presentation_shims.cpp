@@ -6,6 +6,7 @@
 #include "image_files.h"
 #include "presentation_model.h"
 #include "presentation_output.h"
+#include "slides_model.h"
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -350,7 +351,7 @@ void get_Presentation(Call& call, void* handle, Out* result) {
         if (velmora::standin::deref(handle)->type_name() == p::kPresentationType)
             gs::same_interface(handle, result);
         else
-            gs::get_interface(handle, "Presentation", "Velmora.Dudeze.Presentation", result);
+            velmora::standin::slides::owning_presentation(call, handle, result);
     });
 }
 }  // namespace shim_E2960BF1_IPresentationComponent

@@ -235,7 +235,7 @@ using CommentPosition = const void*;
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { CommentShims::remove(c, h, v); }             \
     void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }                                           \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                        \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }
+    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
 
 namespace shim_9FA47B9D_CommentCollection {
 VELMORA_COMMENT_COLLECTION_SHIMS
@@ -271,7 +271,7 @@ VELMORA_AUTHOR_SHIMS
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { AuthorShims::remove(c, h, v); }            \
     void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }                                         \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                      \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }
+    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
 
 namespace shim_C2FE8144_CommentAuthorCollection {
 VELMORA_AUTHOR_COLLECTION_SHIMS

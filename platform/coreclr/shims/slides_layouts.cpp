@@ -318,7 +318,7 @@ VELMORA_LAYOUT_SLIDE_SHIMS
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { LayoutCollectionShims::remove(c, h, v); } \
     void call_000_RemoveUnused(Call& c, void* h) { LayoutCollectionShims::remove_unused(c, h); }              \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                  \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }
+    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
 
 namespace shim_61E301D0_LayoutSlideCollection {
 VELMORA_LAYOUT_COLLECTION_SHIMS
@@ -392,7 +392,7 @@ VELMORA_MASTER_SLIDE_SHIMS
         MasterShims::clone(c, h, i, true, s, r);                                                               \
     }                                                                                                          \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                    \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }
+    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
 
 namespace shim_FF5E75D8_MasterSlideCollection {
 VELMORA_MASTER_COLLECTION_SHIMS

@@ -137,6 +137,8 @@ Gen copy_of(const gen::GenObject& source) {
         if (Gen slide = property(*manager, "NotesSlide")) notes->set("NotesSlide", copy_of(*slide));
         copy->set("NotesSlideManager", ObjectPtr(notes));
     }
+    if (Gen manager = property(source, "HeaderFooterManager"))
+        copy->set("HeaderFooterManager", ObjectPtr(std::make_shared<gen::GenObject>(*manager)));
     copy->set("SlideId", next_slide_id());
     return copy;
 }
@@ -198,6 +200,15 @@ int32_t item(Call& call, void* handle, int32_t index, Out* out) {
     return run<int32_t>(call, 1, [&] {
         std::vector<Gen> all = objects(*gen::self(handle));
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return 2;
+        set_result(out, all[index]);
+        return 0;
+    });
+}
+
+int32_t item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
+    return run<int32_t>(call, 1, [&] {
+        std::vector<Gen> all = objects(*gen::self(handle));
+        if (index < 0 || static_cast<std::size_t>(index) >= all.size()) index_out_of_range();
         set_result(out, all[index]);
         return 0;
     });

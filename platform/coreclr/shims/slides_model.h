@@ -78,9 +78,13 @@ inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
     return object_array(call, kSlideArrayTag, slides);
 }
 
-// Item access of a collection, checked or not (status 0 found, 2 out of
-// range), and its views.
+// The presentation that holds the object (a fresh one when none does).
+void owning_presentation(Call& call, void* handle, Out* out);
+
+// Item access of a collection (status 0 found, 2 out of range) and its views.
 int32_t item(Call& call, void* handle, int32_t index, Out* out);
+// Item access without the range answer: status 0, or 1 with .NET's exception raised.
+int32_t item_nocheck(Call& call, void* handle, int32_t index, Out* out);
 void collection_view(Call& call, void* handle, gen::CollectionOutArg* out);
 
 }  // namespace velmora::standin::slides
