@@ -59,7 +59,7 @@ def marking_order(module):
 
 
 def nth_marked(key, full_name):
-    """The spec failing the store of attribute key into the class full_name
+    """The fault setting that fails the store of attribute key into the class full_name
     (the n-th store of key of the import): "setitem:<key>:<n>"."""
     import velmora.dudeze
     marked = ["%s.%s" % (cls.__module__, cls.__name__) for cls in marking_order(velmora.dudeze) if key in vars(cls)]

@@ -292,7 +292,7 @@ def failure_cases():
 
 
 def nth_installed(member, full_name):
-    """The spec failing the store of the static member into the class
+    """The fault setting that fails the store of the static member into the class
     full_name (the n-th store of that name by an installer of the import)."""
     from test_dudeze_import_failures import marking_order
     classes = ["%s.%s" % (c.__module__, c.__name__) for c in marking_order(dudeze)
