@@ -6,11 +6,11 @@ an IPresentation wrapper of the same document."""
 import ctypes
 import io
 import os
-import tempfile
 import unittest
 
 import dudeze_generic_support as support
 import velmora_support
+from test_dudeze_presentation import TempDir
 from dudeze_presentation_tables import ASSEMBLY, PRINT_FORMS, SAVE_FORMS, SHIM, THUMBNAIL_FORMS, TYPES, XAML_SAVE
 from velmora import dudeze, mirotal
 from velmora.mirotal import printing
@@ -46,15 +46,8 @@ def slide_count(p):
     return len(p.get_thumbnails(None))
 
 
-class Fixture(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
-    def setUp(self):
-        super().setUp()
-        self._dir = tempfile.TemporaryDirectory()
-        self.path = os.path.join(self._dir.name, "deck.vlmp")
-
-    def tearDown(self):
-        self._dir.cleanup()
-        super().tearDown()
+class Fixture(TempDir, velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A test class with a folder of its own for the files it writes."""
 
     def values(self, stream):
         return {"path": self.path, "stream": stream,
