@@ -132,6 +132,14 @@ R guarded(Call& call, R failed, F&& body) {
         return failed;
     }
 }
+// The same for a body that returns nothing.
+template <typename F>
+void guarded(Call& call, F&& body) {
+    guarded(call, 0, [&] {
+        body();
+        return 0;
+    });
+}
 
 // Runs a test-control body for the named module (`failed` when there is
 // none): a .NET exception is raised through its exception callback, a

@@ -18,17 +18,6 @@ using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 using velmora::standin::interop::guarded;
 
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return guarded(call, failed, std::forward<F>(body));
-}
-template <typename F>
-void run(Call& call, F&& body) {
-    guarded(call, 0, [&] {
-        body();
-        return 0;
-    });
-}
 
 // ---------------------------------------------------------------- custom properties
 
@@ -132,33 +121,33 @@ gs::Value text_value(const gs::StringArg* value) {
 
 struct Custom {
     static void get_bool(Call& call, void* h, const gs::StringArg* name, uint8_t* out) {
-        run(call, [&] { *out = fetch_as<bool>(h, name, Kind::boolean) ? 1 : 0; });
+        guarded(call, [&] { *out = fetch_as<bool>(h, name, Kind::boolean) ? 1 : 0; });
     }
     static void get_int(Call& call, void* h, const gs::StringArg* name, int32_t* out) {
-        run(call, [&] { *out = static_cast<int32_t>(fetch_as<int64_t>(h, name, Kind::int32)); });
+        guarded(call, [&] { *out = static_cast<int32_t>(fetch_as<int64_t>(h, name, Kind::int32)); });
     }
     static void get_datetime(Call& call, void* h, const gs::StringArg* name, void* out) {
         gs::datetime_record(out, 0);
-        run(call, [&] { gs::datetime_record(out, fetch_as<int64_t>(h, name, Kind::datetime)); });
+        guarded(call, [&] { gs::datetime_record(out, fetch_as<int64_t>(h, name, Kind::datetime)); });
     }
     static void get_str(Call& call, void* h, const gs::StringArg* name, PyObject** out) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::Value value = fetch(h, name, Kind::string);
             auto* text = std::get_if<std::u16string>(&value);
             *out = text ? gs::make_str(call, *text) : nullptr;  // null: None
         });
     }
     static void get_single(Call& call, void* h, const gs::StringArg* name, float* out) {
-        run(call, [&] { *out = static_cast<float>(fetch_as<double>(h, name, Kind::single)); });
+        guarded(call, [&] { *out = static_cast<float>(fetch_as<double>(h, name, Kind::single)); });
     }
     static void get_double(Call& call, void* h, const gs::StringArg* name, double* out) {
-        run(call, [&] { *out = fetch_as<double>(h, name, Kind::real); });
+        guarded(call, [&] { *out = fetch_as<double>(h, name, Kind::real); });
     }
     static void set(Call& call, void* h, const gs::StringArg* name, Kind kind, gs::Value value) {
-        run(call, [&] { store(h, name, kind, std::move(value)); });
+        guarded(call, [&] { store(h, name, kind, std::move(value)); });
     }
     static PyObject* name_at(Call& call, void* h, int32_t index) {
-        return run(call, static_cast<PyObject*>(nullptr), [&] {
+        return guarded(call, static_cast<PyObject*>(nullptr), [&] {
             auto list = custom_list(h);
             auto property = index >= 0 ? item_at(*list, static_cast<std::size_t>(index)) : nullptr;
             if (!property) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range. (Parameter 'index')"};
@@ -166,7 +155,7 @@ struct Custom {
         });
     }
     static uint8_t remove(Call& call, void* h, const gs::StringArg* name) {
-        return run(call, uint8_t{0}, [&] {
+        return guarded(call, uint8_t{0}, [&] {
             std::u16string wanted = name_of(name);
             auto list = custom_list(h);
             auto kept = std::make_shared<gs::GenObject>(kListType);
@@ -183,14 +172,14 @@ struct Custom {
         });
     }
     static uint8_t contains(Call& call, void* h, const gs::StringArg* name) {
-        return run(call, uint8_t{0}, [&] { return static_cast<uint8_t>(find(*custom_list(h), name_of(name)) ? 1 : 0); });
+        return guarded(call, uint8_t{0}, [&] { return static_cast<uint8_t>(find(*custom_list(h), name_of(name)) ? 1 : 0); });
     }
     static void clear(Call& call, void* h) {
-        run(call, [&] { gs::self(h)->set("CustomProperties", ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
+        guarded(call, [&] { gs::self(h)->set("CustomProperties", ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
     }
     // Every built-in property back to its default: only the custom ones stay.
     static void clear_built_in(Call& call, void* h) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto properties = gs::self(h);
             auto custom = child(*properties, "CustomProperties");
             for (const auto& [name, value] : properties->properties()) properties->remove(name);
@@ -198,7 +187,7 @@ struct Custom {
         });
     }
     static int32_t count(Call& call, void* h) {
-        return run(call, int32_t{-1}, [&] { return static_cast<int32_t>(custom_list(h)->item_count()); });
+        return guarded(call, int32_t{-1}, [&] { return static_cast<int32_t>(custom_list(h)->item_count()); });
     }
 };
 
@@ -223,7 +212,7 @@ constexpr int64_t kCustomSlideSize = 47615;
 // SetSize(width, height, scale): a custom size of that many points (the
 // slides' content is not scaled by the stand-in).
 void set_custom_size(Call& call, void* handle, float width, float height) {
-    run(call, [&] {
+    guarded(call, [&] {
         if (!(width > 0 && height > 0))
             throw DotNetException{"System.ArgumentException", "The slide size must be positive."};
         auto size = gs::self(handle);
@@ -240,7 +229,7 @@ void set_custom_size(Call& call, void* handle, float width, float height) {
 // password lives in the manager, where the document file looks for it.
 struct Protection {
     static void encrypt(Call& call, void* h, const gs::StringArg* password) {
-        run(call, [&] {
+        guarded(call, [&] {
             if (!password || password->length < 0)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'encryptionPassword')"};
             std::u16string text = gs::text_of(password);
@@ -251,14 +240,14 @@ struct Protection {
         });
     }
     static void remove_encryption(Call& call, void* h) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto manager = gs::self(h);
             manager->set("EncryptionPassword", std::u16string());
             manager->set("IsEncrypted", false);
         });
     }
     static void set_write_protection(Call& call, void* h, const gs::StringArg* password) {
-        run(call, [&] {
+        guarded(call, [&] {
             if (!password || password->length < 0)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'password')"};
             auto manager = gs::self(h);
@@ -267,14 +256,14 @@ struct Protection {
         });
     }
     static void remove_write_protection(Call& call, void* h) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto manager = gs::self(h);
             manager->remove("WriteProtection");
             manager->set("IsWriteProtected", false);
         });
     }
     static uint8_t check_write_protection(Call& call, void* h, const gs::StringArg* password) {
-        return run(call, uint8_t{0}, [&] {
+        return guarded(call, uint8_t{0}, [&] {
             gs::Value digest = gs::self(h)->get("WriteProtection");
             auto* bytes = std::get_if<p::Bytes>(&digest);
             if (!bytes || !password || password->length < 0) return uint8_t{0};
@@ -337,12 +326,12 @@ struct Protection {
 namespace shim_DC2FF393_DocumentProperties {
 VELMORA_CUSTOM_PROPERTY_DELEGATES
 PyObject* call_000_Clone(Call& call, void* h) {
-    return run(call, static_cast<PyObject*>(nullptr), [&] { return gs::write_object(call, copy_of(h)); });
+    return guarded(call, static_cast<PyObject*>(nullptr), [&] { return gs::write_object(call, copy_of(h)); });
 }
 void call_000_CloneT(Call& call, void* h, gs::ObjectOutArg* result) {
     result->handle = nullptr;
     result->type_key = 0;
-    run(call, [&] {
+    guarded(call, [&] {
         auto copy = copy_of(h);
         result->type_key = copy->type_key();
         result->handle = velmora::standin::make_handle(copy);

@@ -17,10 +17,6 @@ using Out = gs::ObjectOutArg;
 
 constexpr const char* kSectionType = "Velmora.Dudeze.Section";
 
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return guarded(call, failed, std::forward<F>(body));
-}
 
 void set_result(Out* out, const ObjectPtr& object) {
     out->type_key = object->type_key();
@@ -77,7 +73,7 @@ void check_index(int32_t index, std::size_t limit) {
 struct Sections {
     static void add(Call& call, void* h, const gs::StringArg* name, const gs::VariantArg* slide, Out* result) {
         *result = Out{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             ObjectPtr start = object_of(slide);
             if (!start)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'startedFromSlide')"};
@@ -89,7 +85,7 @@ struct Sections {
     }
     static void append_empty(Call& call, void* h, const gs::StringArg* name, Out* result) {
         *result = Out{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             ObjectPtr section = new_section(name, nullptr);
             gs::self(h)->add_item(section);
             set_result(result, section);
@@ -98,7 +94,7 @@ struct Sections {
     }
     static void add_empty(Call& call, void* h, const gs::StringArg* name, int32_t index, Out* result) {
         *result = Out{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             auto sections = gs::self(h);
             auto items = sections->items();
             check_index(index, items.size());
@@ -110,10 +106,10 @@ struct Sections {
         });
     }
     static int32_t index_of(Call& call, void* h, const gs::VariantArg* section) {
-        return run(call, int32_t{-1}, [&] { return position_of(gs::self(h)->items(), object_of(section)); });
+        return guarded(call, int32_t{-1}, [&] { return position_of(gs::self(h)->items(), object_of(section)); });
     }
     static void remove(Call& call, void* h, const gs::VariantArg* section) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             auto sections = gs::self(h);
             auto items = sections->items();
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(checked_position(items, section)));
@@ -122,7 +118,7 @@ struct Sections {
         });
     }
     static void reorder(Call& call, void* h, const gs::VariantArg* section, int32_t index) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             auto sections = gs::self(h);
             auto items = sections->items();
             std::size_t at = checked_position(items, section);
@@ -135,7 +131,7 @@ struct Sections {
         });
     }
     static void clear(Call& call, void* h) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             gs::self(h)->set_items({});
             return 0;
         });
@@ -143,7 +139,7 @@ struct Sections {
     // The slides of a section: those it starts from.
     static void slides(Call& call, void* h, Out* result) {
         *result = Out{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             auto list = std::make_shared<gs::GenObject>("Velmora.Dudeze.SectionSlideCollection");
             gs::Value start = gs::self(h)->get("StartedFromSlide");
             if (auto* slide = std::get_if<ObjectPtr>(&start); slide && *slide) list->add_item(*slide);

@@ -31,19 +31,6 @@ void set_result(Out* out, const std::shared_ptr<gs::GenObject>& object) {
     out->handle = handle_of(object);
 }
 
-// Runs a delegate's body: a .NET exception is raised through the module, a
-// Python error of a stream callback is left pending, `failed` returned.
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return guarded(call, failed, std::forward<F>(body));
-}
-template <typename F>
-void run(Call& call, F&& body) {
-    guarded(call, 0, [&] {
-        body();
-        return 0;
-    });
-}
 
 // ---------------------------------------------------------------- loading and saving
 
@@ -152,7 +139,7 @@ std::shared_ptr<gs::GenObject> document_properties_of(const gs::GenObject& prese
 
 struct Presentations {
     static void* ctor(Call& call, const gs::StringArg* file, const gs::VariantArg* stream, void* load_options, bool empty) {
-        return run(call, static_cast<void*>(nullptr), [&] {
+        return guarded(call, static_cast<void*>(nullptr), [&] {
             p::LoadSettings settings = p::load_settings(load_options);
             settings.check_interruption();
             if (empty) return handle_of(p::new_presentation());
@@ -163,15 +150,15 @@ struct Presentations {
     // read as .NET reads them (an object of an options type, or null).
     static void save_fname(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* slides,
                            int32_t format) {
-        run(call, [&] { write_file(fname, saved_document(call, handle, slides, format)); });
+        guarded(call, [&] { write_file(fname, saved_document(call, handle, slides, format)); });
     }
     static void save_stream_(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* slides,
                              int32_t format) {
-        run(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format)); });
+        guarded(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format)); });
     }
     // XAML is an export, not a presentation format.
     static void save_xaml(Call& call, void* handle, const gs::VariantArg*) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             p::check_save_format(p::kSaveFormatXaml);
         });
@@ -180,38 +167,38 @@ struct Presentations {
 
 struct Factory {
     static void create(Call& call, void* handle, const gs::VariantArg* options, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             p::load_settings(options).check_interruption();
             set_result(result, p::new_presentation());
         });
     }
     static void info_file(Call& call, void* handle, const gs::StringArg* file, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             set_result(result, info_of(d::read_file(file, "path")));
         });
     }
     static void info_stream(Call& call, void* handle, const gs::VariantArg* stream, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             set_result(result, info_of(d::read_stream(call, stream, "stream")));
         });
     }
     static void read_bytes(Call& call, void* handle, const gs::BytesArg* data, const gs::VariantArg* options, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             set_result(result, load(bytes_of(data), p::load_settings(options)));
         });
     }
     static void read_stream(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* options, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             set_result(result, load_stream(call, stream, p::load_settings(options)));
         });
     }
     static void read_file(Call& call, void* handle, const gs::StringArg* file, const gs::VariantArg* options, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             set_result(result, load_file(file, p::load_settings(options)));
         });
@@ -219,7 +206,7 @@ struct Factory {
     // The text of a presentation: the document must open; what it says is the text types' concern.
     static void text(Call& call, void* handle, const gs::StringArg* file, const gs::VariantArg* stream,
                      const gs::VariantArg* options, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             gs::touch(handle);
             p::LoadSettings settings = p::load_settings(options);
             if (file)
@@ -233,20 +220,20 @@ struct Factory {
 
 struct Info {
     static void write_stream(Call& call, void* handle, const gs::VariantArg* stream) {
-        run(call, [&] { d::write_stream(call, stream, bound_data(handle)); });
+        guarded(call, [&] { d::write_stream(call, stream, bound_data(handle)); });
     }
     static void write_file_(Call& call, void* handle, const gs::StringArg* file) {
-        run(call, [&] { write_file(file, bound_data(handle)); });
+        guarded(call, [&] { write_file(file, bound_data(handle)); });
     }
     static uint8_t check_password(Call& call, void* handle, const gs::StringArg* password) {
-        return run(call, uint8_t{0}, [&] {
+        return guarded(call, uint8_t{0}, [&] {
             p::Bytes data = bound_data(handle);
             if (!p::inspect_document(data).ours) return uint8_t{0};
             return static_cast<uint8_t>(p::check_password(data, gs::text_of(password)) ? 1 : 0);
         });
     }
     static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg* password) {
-        return run(call, uint8_t{0}, [&] {
+        return guarded(call, uint8_t{0}, [&] {
             auto protection = protection_of(*p::read_document(bound_data(handle), {}));
             gs::Value digest = protection ? protection->get("WriteProtection") : gs::Value{};
             auto* bytes = std::get_if<p::Bytes>(&digest);
@@ -255,10 +242,10 @@ struct Info {
         });
     }
     static void read_properties(Call& call, void* handle, Out* result) {
-        run(call, [&] { set_result(result, document_properties_of(*p::read_document(bound_data(handle), {}))); });
+        guarded(call, [&] { set_result(result, document_properties_of(*p::read_document(bound_data(handle), {}))); });
     }
     static void update_properties(Call& call, void* handle, const gs::VariantArg* properties) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto info = gs::self(handle);
             auto presentation = p::read_document(bound_data(handle), {});
             ObjectPtr replacement;
@@ -279,10 +266,10 @@ std::shared_ptr<gs::GenObject> token_of(void* source) {
 
 struct Interruption {
     static void throw_if_requested(Call& call, void* handle) {
-        run(call, [&] { p::throw_if_interrupted(*gs::self(handle)); });
+        guarded(call, [&] { p::throw_if_interrupted(*gs::self(handle)); });
     }
     static void interrupt(Call& call, void* handle) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto source = gs::self(handle);
             source->set("IsInterruptionRequested", true);
             if (auto token = token_of(handle)) token->set("IsInterruptionRequested", true);
@@ -347,7 +334,7 @@ void call_008_Save(Call& call, void* handle, const gs::VariantArg* stream, const
 // The document a component belongs to; a presentation is its own.
 namespace shim_E2960BF1_IPresentationComponent {
 void get_Presentation(Call& call, void* handle, Out* result) {
-    run(call, [&] {
+    guarded(call, [&] {
         if (velmora::standin::deref(handle)->type_name() == p::kPresentationType)
             gs::same_interface(handle, result);
         else

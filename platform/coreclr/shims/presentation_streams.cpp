@@ -125,57 +125,53 @@ void check_range(const gs::BytesArg* buffer, int32_t offset, int32_t count) {
                               "elements from index to the end of the source collection."};
 }
 
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return guarded(call, failed, std::forward<F>(body));
-}
 
 struct Wrapper {
     static void close(Call& call, void* h) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             stream_of(h)->close();
             return 0;
         });
     }
     static void flush(Call& call, void* h) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             stream_of(h)->flush();
             return 0;
         });
     }
     // The bytes read arrive in the caller's (writable) buffer; the count is returned.
     static int32_t read(Call& call, void* h, const gs::BytesArg* buffer, int32_t offset, int32_t count) {
-        return run(call, int32_t{0}, [&] {
+        return guarded(call, int32_t{0}, [&] {
             check_range(buffer, offset, count);
             auto* bytes = static_cast<uint8_t*>(const_cast<void*>(buffer->data));
             return stream_of(h)->read(bytes + offset, count);
         });
     }
     static int32_t read_byte(Call& call, void* h) {
-        return run(call, int32_t{-1}, [&] {
+        return guarded(call, int32_t{-1}, [&] {
             uint8_t b;
             return stream_of(h)->read(&b, 1) == 1 ? int32_t{b} : int32_t{-1};
         });
     }
     static int64_t seek(Call& call, void* h, int64_t offset, int32_t origin) {
-        return run(call, int64_t{0}, [&] { return stream_of(h)->seek(offset, origin); });
+        return guarded(call, int64_t{0}, [&] { return stream_of(h)->seek(offset, origin); });
     }
     static void write(Call& call, void* h, const gs::BytesArg* buffer, int32_t offset, int32_t count) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             check_range(buffer, offset, count);
             stream_of(h)->write(static_cast<const uint8_t*>(buffer->data) + offset, count);
             return 0;
         });
     }
     static void write_byte(Call& call, void* h, uint8_t value) {
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             stream_of(h)->write(&value, 1);
             return 0;
         });
     }
     static void stream(Call& call, void* h, gs::CollectionOutArg* result) {
         *result = gs::CollectionOutArg{0, nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             auto stream = stream_of(h);
             result->type_key = stream->type_key();
             result->value = velmora::standin::make_handle(stream);
@@ -184,7 +180,7 @@ struct Wrapper {
     }
     template <bool (io::StreamObject::*Ask)()>
     static uint8_t can(Call& call, void* h) {
-        return run(call, uint8_t{0}, [&] {
+        return guarded(call, uint8_t{0}, [&] {
             gs::Value held = gs::self(h)->get("Stream");
             auto* object = std::get_if<ObjectPtr>(&held);
             auto stream = object ? std::dynamic_pointer_cast<io::StreamObject>(*object) : nullptr;
@@ -192,10 +188,10 @@ struct Wrapper {
         });
     }
     static int64_t length(Call& call, void* h) {
-        return run(call, int64_t{0}, [&] { return stream_of(h)->length(); });
+        return guarded(call, int64_t{0}, [&] { return stream_of(h)->length(); });
     }
     static int64_t position(Call& call, void* h) {
-        return run(call, int64_t{0}, [&] { return stream_of(h)->position(); });
+        return guarded(call, int64_t{0}, [&] { return stream_of(h)->position(); });
     }
 };
 
@@ -209,7 +205,7 @@ void wrap(std::shared_ptr<io::StreamObject> stream, gs::ObjectOutArg* result) {
 struct Factory {
     static void memory(Call& call, void* h, const gs::BytesArg* buffer, gs::ObjectOutArg* result) {
         *result = gs::ObjectOutArg{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             gs::touch(h);
             std::vector<uint8_t> data;
             if (buffer && buffer->length > 0) {
@@ -224,7 +220,7 @@ struct Factory {
     }
     static void file(Call& call, void* h, const gs::StringArg* name, int32_t mode, int32_t access, gs::ObjectOutArg* result) {
         *result = gs::ObjectOutArg{nullptr, 0};
-        run(call, 0, [&] {
+        guarded(call, 0, [&] {
             gs::touch(h);
             if (!name || name->length < 0)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'path')"};

@@ -94,11 +94,11 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
 
 struct SlideCollectionShims {
     static void add_clone(Call& call, void* handle, const gs::VariantArg* source, Out* result) {
-        run(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {})); });
+        guarded(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {})); });
     }
     static void add_clone_section(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* section,
                                   Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto clone = insert_clone(handle, nullptr, source, {});
             if (auto in = argument(section)) clone->set("Section", ObjectPtr(in));
             set_result(result, clone);
@@ -106,44 +106,44 @@ struct SlideCollectionShims {
     }
     static void add_clone_layout(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* layout,
                                  Out* result) {
-        run(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {required(layout, "destLayout")})); });
+        guarded(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {required(layout, "destLayout")})); });
     }
     static void add_clone_master(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* master,
                                  bool allow, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             set_result(result, insert_clone(handle, nullptr, source, {nullptr, required(master, "destMaster"), allow}));
         });
     }
     static void insert_clone_at(Call& call, void* handle, int32_t index, const gs::VariantArg* source, Out* result) {
         std::size_t at = 0;
-        run(call, [&] { set_result(result, insert_clone(handle, &at, source, {}, index)); });
+        guarded(call, [&] { set_result(result, insert_clone(handle, &at, source, {}, index)); });
     }
     static void insert_clone_layout(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
                                     const gs::VariantArg* layout, Out* result) {
         std::size_t at = 0;
-        run(call, [&] { set_result(result, insert_clone(handle, &at, source, {required(layout, "destLayout")}, index)); });
+        guarded(call, [&] { set_result(result, insert_clone(handle, &at, source, {required(layout, "destLayout")}, index)); });
     }
     static void insert_clone_master(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
                                     const gs::VariantArg* master, bool allow, Out* result) {
         std::size_t at = 0;
-        run(call, [&] {
+        guarded(call, [&] {
             set_result(result, insert_clone(handle, &at, source, {nullptr, required(master, "destMaster"), allow}, index));
         });
     }
     static void* to_array(Call& call, void* handle) {
-        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), 0, -1); });
+        return guarded<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), 0, -1); });
     }
     static void* to_array_range(Call& call, void* handle, int32_t start, int32_t count) {
-        return run<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), start, count); });
+        return guarded<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), start, count); });
     }
     static void reorder(Call& call, void* handle, int32_t index, const gs::VariantArg* slide) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             move_to(*collection, index, {required(slide, "slide")});
         });
     }
     static void reorder_many(Call& call, void* handle, int32_t index, const gs::VariantArg* dudeze) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             if (!dudeze) null_argument("dudeze");
             ObjectPtr array = generic::read_array(call.assembly, kSlideArrayTag,
@@ -161,7 +161,7 @@ struct SlideCollectionShims {
         });
     }
     static void add_empty_slide(Call& call, void* handle, const gs::VariantArg* layout, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             auto slide = new_slide(required(layout, "layout"));
             Slides slides = collection->items();
@@ -171,7 +171,7 @@ struct SlideCollectionShims {
         });
     }
     static void insert_empty_slide(Call& call, void* handle, int32_t index, const gs::VariantArg* layout, Out* result) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             Slides slides = collection->items();
             check_index(index, slides.size(), true);
@@ -182,7 +182,7 @@ struct SlideCollectionShims {
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             auto slide = required(value, "value");
             Slides slides = collection->items();
@@ -193,7 +193,7 @@ struct SlideCollectionShims {
         });
     }
     static void remove_at(Call& call, void* handle, int32_t index) {
-        run(call, [&] {
+        guarded(call, [&] {
             Collection collection = collection_of(handle);
             Slides slides = collection->items();
             check_index(index, slides.size(), false);
@@ -202,7 +202,7 @@ struct SlideCollectionShims {
         });
     }
     static int32_t index_of(Call& call, void* handle, const gs::VariantArg* slide) {
-        return run<int32_t>(call, -1, [&] {
+        return guarded<int32_t>(call, -1, [&] {
             auto wanted = argument(slide);
             return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
         });
@@ -244,7 +244,7 @@ private:
 
 // A slide removes itself from its presentation.
 void remove_slide(Call& call, void* handle) {
-    run(call, [&] {
+    guarded(call, [&] {
         auto slide = gs::self(handle);
         Gen document = document_holding(*slide);
         Collection slides = document ? property(*document, "Dudeze") : nullptr;
@@ -320,7 +320,7 @@ namespace {
 
 // A slide is its own slide; any other component names the slide it is on.
 void slide_of(Call& call, void* handle, Out* result) {
-    run(call, [&] {
+    guarded(call, [&] {
         auto component = gs::self(handle);
         if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
             gs::same_interface(handle, result);
@@ -331,7 +331,7 @@ void slide_of(Call& call, void* handle, Out* result) {
 
 // Two wrappers of one slide are equal; a copy is not the slide.
 uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
-    return run<uint8_t>(call, 0, [&] {
+    return guarded<uint8_t>(call, 0, [&] {
         auto slide = gs::self(handle);
         auto that = argument(other);
         return static_cast<uint8_t>(that && that.get() == slide.get());

@@ -70,7 +70,7 @@ Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
 
 struct CommentShims {
     static void add(Call& call, void* handle, int32_t index, bool at, const NewComment& c, bool modern, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto comments = gs::self(handle);
             std::vector<Gen> all = objects(*comments);
             if (at) check_index(index, all.size(), true);
@@ -82,7 +82,7 @@ struct CommentShims {
         });
     }
     static void* to_array(Call& call, void* handle, int32_t start, int32_t count, bool range) {
-        return run<void*>(call, nullptr, [&] {
+        return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> all = objects(*gs::self(handle));
             if (!range) return object_array(call, kCommentArrayTag, all);
             if (start < 0 || count < 0 || static_cast<std::size_t>(start) + count > all.size())
@@ -93,7 +93,7 @@ struct CommentShims {
         });
     }
     static void remove_at(Call& call, void* handle, int32_t index) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto comments = gs::self(handle);
             std::vector<Gen> all = objects(*comments);
             check_index(index, all.size(), false);
@@ -102,16 +102,16 @@ struct CommentShims {
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             Gen comment = required(value, "comment");
             drop(*gs::self(handle), comment.get());
         });
     }
     static void clear(Call& call, void* handle) {
-        run(call, [&] { gs::self(handle)->set_items({}); });
+        guarded(call, [&] { gs::self(handle)->set_items({}); });
     }
     static void find(Call& call, void* handle, int32_t idx, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             Gen found;
             for (const Gen& comment : objects(*gs::self(handle)))
                 if (comment->get("Idx") == gs::Value(static_cast<int64_t>(idx))) found = comment;
@@ -120,16 +120,16 @@ struct CommentShims {
     }
     // A comment removes itself from its author's comments.
     static void remove_self(Call& call, void* handle) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto comment = gs::self(handle);
             if (Gen author = author_of(*comment)) drop(*comments_of(*author), comment.get());
         });
     }
     static void slide(Call& call, void* handle, Out* out) {
-        run(call, [&] { set_result(out, property(*gs::self(handle), "Slide")); });
+        guarded(call, [&] { set_result(out, property(*gs::self(handle), "Slide")); });
     }
     static void author(Call& call, void* handle, Out* out) {
-        run(call, [&] { set_result(out, author_of(*gs::self(handle))); });
+        guarded(call, [&] { set_result(out, author_of(*gs::self(handle))); });
     }
 };
 
@@ -137,7 +137,7 @@ struct CommentShims {
 
 struct AuthorShims {
     static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
             author->set("Name", text_value(name));
             author->set("Initials", text_value(initials));
@@ -147,7 +147,7 @@ struct AuthorShims {
         });
     }
     static void* find(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials) {
-        return run<void*>(call, nullptr, [&] {
+        return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> found;
             for (const Gen& author : objects(*gs::self(handle)))
                 if ((!name || author->get("Name") == text_value(name)) &&
@@ -157,7 +157,7 @@ struct AuthorShims {
         });
     }
     static void remove_at(Call& call, void* handle, int32_t index) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto authors = gs::self(handle);
             std::vector<Gen> all = objects(*authors);
             check_index(index, all.size(), false);
@@ -166,23 +166,23 @@ struct AuthorShims {
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] { drop(*gs::self(handle), required(value, "author").get()); });
+        guarded(call, [&] { drop(*gs::self(handle), required(value, "author").get()); });
     }
     static void remove_self(Call& call, void* handle) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto author = gs::self(handle);
             if (Gen document = document_holding(*author))
                 if (Gen authors = property(*document, "CommentAuthors")) drop(*authors, author.get());
         });
     }
     static void comments(Call& call, void* handle, Out* out) {
-        run(call, [&] { set_result(out, comments_of(*gs::self(handle))); });
+        guarded(call, [&] { set_result(out, comments_of(*gs::self(handle))); });
     }
 };
 
 // The comments made on a slide, of one author or (None) of every author.
 void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
-    return run<void*>(call, nullptr, [&] {
+    return guarded<void*>(call, nullptr, [&] {
         auto slide = gs::self(handle);
         std::vector<Gen> authors;
         if (Gen one = argument(author))

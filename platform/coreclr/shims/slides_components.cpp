@@ -10,14 +10,14 @@ namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
 
 void background(Call& call, void* handle, Out* out) {
-    run(call, [&] { gs::get_interface(handle, "Background", "Velmora.Dudeze.Background", out); });
+    guarded(call, [&] { gs::get_interface(handle, "Background", "Velmora.Dudeze.Background", out); });
 }
 
 }  // namespace
 
 namespace velmora::standin::slides {
 void owning_presentation(Call& call, void* handle, Out* out) {
-    run(call, [&] {
+    guarded(call, [&] {
         if (Gen document = document_holding(*gen::self(handle)))
             set_result(out, document);
         else

@@ -98,13 +98,13 @@ gs::Value text(const gs::StringArg* arg) { return gs::text_of(arg); }
 
 // The manager's own page.
 void set_own(Call& call, void* handle, const char* name, gs::Value value) {
-    run(call, [&] { gs::self(handle)->set(name, std::move(value)); });
+    guarded(call, [&] { gs::self(handle)->set(name, std::move(value)); });
 }
 
 // The manager's page and the pages below it: a layout's slides, a master's
 // layouts and their slides, the notes master's notes slides.
 void set_with_children(Call& call, void* handle, const char* name, gs::Value value) {
-    run(call, [&] {
+    guarded(call, [&] {
         auto manager = gs::self(handle);
         manager->set(name, value);
         Owner owner = owner_of(*manager);
@@ -125,7 +125,7 @@ void set_with_children(Call& call, void* handle, const char* name, gs::Value val
 // notes slides and the notes and handout masters only); the presentation's
 // manager is a holder of the document.
 void set_all(Call& call, void* handle, const char* name, const gs::Value& value) {
-    run(call, [&] {
+    guarded(call, [&] {
         Gen document = document_holding(*gs::self(handle));
         if (!document) return;
         Pages pages = pages_of(*document);
@@ -142,7 +142,7 @@ void set_all(Call& call, void* handle, const char* name, const gs::Value& value)
 
 // The footer, slide number and date-time of every slide on a title layout.
 void set_title_slides(Call& call, void* handle, bool is_visible) {
-    run(call, [&] {
+    guarded(call, [&] {
         Gen document = document_holding(*gs::self(handle));
         if (!document) return;
         std::vector<Gen> titles;
@@ -158,7 +158,7 @@ void set_title_slides(Call& call, void* handle, bool is_visible) {
 
 // A page's manager, of the page's own kind.
 void page_manager(Call& call, void* handle, Out* out) {
-    run(call, [&] { set_result(out, manager_of(*gs::self(handle))); });
+    guarded(call, [&] { set_result(out, manager_of(*gs::self(handle))); });
 }
 
 }  // namespace

@@ -94,27 +94,27 @@ Gen owner_of_layouts(gs::GenObject& document, const gs::GenObject& layouts) {
 
 struct LayoutShims {
     static void remove(Call& call, void* handle) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layout = gs::self(handle);
             remove_layout(*document_of(*layout), *layout);
         });
     }
     static void* depending(Call& call, void* handle) {
-        return run<void*>(call, nullptr, [&] {
+        return guarded<void*>(call, nullptr, [&] {
             auto layout = gs::self(handle);
             Gen document = document_holding(*layout);
             return slide_array(call, document ? slides_on_layout(*document, *layout) : std::vector<Gen>{});
         });
     }
     static uint8_t has_depending(Call& call, void* handle) {
-        return run<uint8_t>(call, 0, [&] {
+        return guarded<uint8_t>(call, 0, [&] {
             auto layout = gs::self(handle);
             Gen document = document_holding(*layout);
             return static_cast<uint8_t>(document && !slides_on_layout(*document, *layout).empty());
         });
     }
     static void master(Call& call, void* handle, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layout = gs::self(handle);
             Gen document = document_holding(*layout);
             set_result(out, document ? master_of(*document, *layout) : property(*layout, "MasterSlide"));
@@ -122,7 +122,7 @@ struct LayoutShims {
     }
     // Moves the layout under another master of its presentation.
     static void set_master(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layout = gs::self(handle);
             Gen target = required(value, "value");
             Gen document = document_holding(*layout);
@@ -142,7 +142,7 @@ struct LayoutShims {
 
 struct LayoutCollectionShims {
     static void by_type(Call& call, void* handle, int8_t type, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             Gen found;
             for (const Gen& layout : objects(*gs::self(handle))) {
                 gs::Value value = layout->get("LayoutType");
@@ -156,7 +156,7 @@ struct LayoutCollectionShims {
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             Gen layout = required(value, "value");
             if (position_of(*layouts, layout.get()) < 0) return;
@@ -164,7 +164,7 @@ struct LayoutCollectionShims {
         });
     }
     static void remove_unused(Call& call, void* handle) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             Gen document = document_of(*layouts);
             for (const Gen& layout : objects(*layouts))
@@ -174,7 +174,7 @@ struct LayoutCollectionShims {
     // The presentation's layouts: a copy under the source's master (or another).
     static void global_clone(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* master,
                              Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             Gen document = document_of(*gs::self(handle));
             Gen layout = required(source, "sourceLayout");
             Gen target = master ? required(master, "destMaster") : nullptr;
@@ -189,7 +189,7 @@ struct LayoutCollectionShims {
     }
     static void global_add(Call& call, void* handle, const gs::VariantArg* master, int8_t type,
                            const gs::StringArg* name, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             Gen document = document_of(*gs::self(handle));
             Gen target = required(master, "master");
             Gen layout = new_layout(type, name);
@@ -199,7 +199,7 @@ struct LayoutCollectionShims {
     }
     // One master's layouts.
     static void master_clone(Call& call, void* handle, int32_t index, bool at, const gs::VariantArg* source, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             Gen document = document_of(*layouts);
             Gen layout = required(source, "sourceLayout");
@@ -209,7 +209,7 @@ struct LayoutCollectionShims {
     }
     static void master_add(Call& call, void* handle, int32_t index, bool at, int8_t type, const gs::StringArg* name,
                            Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             Gen document = document_of(*layouts);
             if (at) check_index(index, layouts->item_count(), true);
@@ -219,7 +219,7 @@ struct LayoutCollectionShims {
         });
     }
     static void master_remove_at(Call& call, void* handle, int32_t index) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             std::vector<Gen> own = objects(*layouts);
             check_index(index, own.size(), false);
@@ -227,7 +227,7 @@ struct LayoutCollectionShims {
         });
     }
     static void master_reorder(Call& call, void* handle, int32_t index, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto layouts = gs::self(handle);
             Gen layout = required(value, "layoutSlide");
             std::vector<Gen> own = objects(*layouts);
@@ -246,21 +246,21 @@ struct LayoutCollectionShims {
 
 struct MasterShims {
     static void* depending(Call& call, void* handle) {
-        return run<void*>(call, nullptr, [&] {
+        return guarded<void*>(call, nullptr, [&] {
             auto master = gs::self(handle);
             Gen document = document_holding(*master);
             return slide_array(call, document ? slides_on_master(*document, *master) : std::vector<Gen>{});
         });
     }
     static uint8_t has_depending(Call& call, void* handle) {
-        return run<uint8_t>(call, 0, [&] {
+        return guarded<uint8_t>(call, 0, [&] {
             auto master = gs::self(handle);
             Gen document = document_holding(*master);
             return static_cast<uint8_t>(document && !slides_on_master(*document, *master).empty());
         });
     }
     static void remove(Call& call, void* handle, const gs::VariantArg* value) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto masters = gs::self(handle);
             Gen master = required(value, "value");
             if (position_of(*masters, master.get()) < 0) return;
@@ -268,7 +268,7 @@ struct MasterShims {
         });
     }
     static void remove_at(Call& call, void* handle, int32_t index) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto masters = gs::self(handle);
             std::vector<Gen> all = objects(*masters);
             check_index(index, all.size(), false);
@@ -276,7 +276,7 @@ struct MasterShims {
         });
     }
     static void remove_unused(Call& call, void* handle, bool ignore_preserve) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto masters = gs::self(handle);
             Gen document = document_of(*masters);
             for (const Gen& master : objects(*masters)) {
@@ -288,7 +288,7 @@ struct MasterShims {
         });
     }
     static void clone(Call& call, void* handle, int32_t index, bool at, const gs::VariantArg* source, Out* out) {
-        run(call, [&] {
+        guarded(call, [&] {
             auto masters = gs::self(handle);
             Gen master = required(source, "sourceMaster");
             if (at) check_index(index, masters->item_count(), true);

@@ -197,7 +197,7 @@ void* object_array(const Call& call, const char* tag, const std::vector<Gen>& ob
 }
 
 int32_t item(Call& call, void* handle, int32_t index, Out* out) {
-    return run<int32_t>(call, 1, [&] {
+    return guarded<int32_t>(call, 1, [&] {
         std::vector<Gen> all = objects(*gen::self(handle));
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return 2;
         set_result(out, all[index]);
@@ -206,7 +206,7 @@ int32_t item(Call& call, void* handle, int32_t index, Out* out) {
 }
 
 int32_t item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
-    return run<int32_t>(call, 1, [&] {
+    return guarded<int32_t>(call, 1, [&] {
         std::vector<Gen> all = objects(*gen::self(handle));
         if (index < 0 || static_cast<std::size_t>(index) >= all.size()) index_out_of_range();
         set_result(out, all[index]);
@@ -215,7 +215,7 @@ int32_t item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
 }
 
 void collection_view(Call& call, void* handle, gen::CollectionOutArg* out) {
-    run(call, [&] {
+    guarded(call, [&] {
         Gen object = gen::self(handle);
         out->kind = 0;
         out->type_key = object->type_key();

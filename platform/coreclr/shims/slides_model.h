@@ -48,19 +48,9 @@ uint64_t next_slide_id();
 
 // ---------------------------------------------------------------- calls
 
-// Runs a delegate's body: a .NET exception is raised through the module, a
-// pending Python error is left as it is, `failed` returned.
-template <typename R, typename F>
-R run(Call& call, R failed, F&& body) {
-    return interop::guarded(call, failed, std::forward<F>(body));
-}
-template <typename F>
-void run(Call& call, F&& body) {
-    interop::guarded(call, 0, [&] {
-        body();
-        return 0;
-    });
-}
+// A delegate's body runs under interop::guarded: a .NET exception is raised
+// through the module, a pending Python error is left as it is.
+using interop::guarded;
 
 [[noreturn]] void null_argument(const char* name);
 [[noreturn]] void index_out_of_range();

@@ -14,7 +14,7 @@ using velmora::standin::ObjectPtr;
 
 // The part a manager holds under `name`, made of `type` when `create` asks.
 void held_part(Call& call, void* handle, const char* name, const char* type, bool create, Out* out) {
-    run(call, [&] {
+    guarded(call, [&] {
         auto manager = gs::self(handle);
         Gen part = property(*manager, name);
         if (!part && create) {
@@ -27,12 +27,12 @@ void held_part(Call& call, void* handle, const char* name, const char* type, boo
 }
 
 void drop_part(Call& call, void* handle, const char* name) {
-    run(call, [&] { gs::self(handle)->set(name, gs::Value{}); });
+    guarded(call, [&] { gs::self(handle)->set(name, gs::Value{}); });
 }
 
 // The slide whose notes slide manager holds this notes slide.
 void parent_slide(Call& call, void* handle, Out* out) {
-    run(call, [&] {
+    guarded(call, [&] {
         auto notes = gs::self(handle);
         Gen found;
         if (Gen document = document_holding(*notes))
