@@ -159,16 +159,9 @@ class RootTypesTest(DudezeTestCase):
     def test_marker_attributes(self):
         for name, _, markers, *_ in ROWS:
             with self.subTest(name):
-                own = vars(getattr(dudeze, name))
-                self.assertIs(own["_velmora_clr_host"], None)
-                if markers == "-":
-                    self.assertNotIn("_additional_interfaces", own)
-                    self.assertNotIn("_implicit_interfaces", own)
-                else:
-                    expected = {marker_type(m) for m in markers.split(",")}
-                    self.assertEqual(len(expected), len(markers.split(",")))
-                    self.assertEqual(own["_additional_interfaces"], expected)
-                    self.assertEqual(own["_implicit_interfaces"], expected)
+                velmora_support.assert_marker_sets(
+                    self, getattr(dudeze, name),
+                    None if markers == "-" else [marker_type(m) for m in markers.split(",")])
         # Sets are never read from a base: a class without a set of its own
         # has none even where its base has one.
         self.assertNotIn("_additional_interfaces", vars(dudeze.PptxException))

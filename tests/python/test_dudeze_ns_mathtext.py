@@ -116,17 +116,9 @@ class TypesTest(MathtextTestCase):
     def test_marker_attributes(self):
         for name, _, markers in TYPE_ROWS:
             with self.subTest(name):
-                own = vars(getattr(mathtext, name))
-                self.assertIs(own["_velmora_clr_host"], None)
-                if markers == "-":
-                    self.assertNotIn("_additional_interfaces", own)
-                    self.assertNotIn("_implicit_interfaces", own)
-                else:
-                    expected = {marker_type(m) for m in markers.split(",")}
-                    self.assertEqual(len(expected), len(markers.split(",")))
-                    self.assertEqual(own["_additional_interfaces"], expected)
-                    self.assertEqual(own["_implicit_interfaces"], expected)
-                    self.assertIsNot(own["_additional_interfaces"], own["_implicit_interfaces"])
+                velmora_support.assert_marker_sets(
+                    self, getattr(mathtext, name),
+                    None if markers == "-" else [marker_type(m) for m in markers.split(",")])
         # A set is never taken from a base: BaseScript's is its own and the
         # script classes name their own interface besides IMathElement.
         self.assertEqual(vars(mathtext.MathParagraph)["_implicit_interfaces"],

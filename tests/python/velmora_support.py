@@ -336,6 +336,22 @@ def assert_import_chain(case, result, expected):
     case.assertTrue(all(entry[2] for entry in result["chain"][:-1]))
 
 
+def assert_marker_sets(case, cls, expected):
+    """The host mark and the two interface marker sets a type holds itself:
+    `expected` None for a type registered without sets, else the list of
+    marker types (each once), equal in both sets, which are two objects."""
+    own = vars(cls)
+    case.assertIs(own["_velmora_clr_host"], None)
+    if expected is None:
+        case.assertNotIn("_additional_interfaces", own)
+        case.assertNotIn("_implicit_interfaces", own)
+        return
+    case.assertEqual(len(set(expected)), len(expected))
+    case.assertEqual(own["_additional_interfaces"], set(expected))
+    case.assertEqual(own["_implicit_interfaces"], set(expected))
+    case.assertIsNot(own["_additional_interfaces"], own["_implicit_interfaces"])
+
+
 class DotNetAssertions(object):
     """Assertions on what a call into .NET raised (a mixin of test cases)."""
 
