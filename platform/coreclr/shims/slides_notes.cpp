@@ -19,7 +19,7 @@ void held_part(Call& call, void* handle, const char* name, const char* type, boo
         Gen part = property(*manager, name);
         if (!part && create) {
             part = std::make_shared<gs::GenObject>(type);
-            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) part->set("SlideId", next_slide_id());
+            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) give_slide_id(*part);
             manager->set(name, ObjectPtr(part));
         }
         set_result(out, part);
