@@ -389,7 +389,7 @@ void remove_slide(Call& call, void* handle) {
     int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); }
 
 // The four forms of AddFromHtml or InsertFromHtml (`Verb`), placing the
-// slides at `place`; `index` declares the index parameter of the Insert forms.
+// slides at `place`; the variadic arguments declare the Insert forms' index.
 #define VELMORA_HTML_IMPORT_ROWS(Verb, place, ...)                                                                   \
     void* call_000_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::StringArg* t, const gs::VariantArg* x, \
                                     const gs::StringArg* u) {                                                      \

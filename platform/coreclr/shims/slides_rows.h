@@ -1,7 +1,7 @@
-// The delegate rows the slide family's collections share, stamped into the
-// shim classes of a class and its interface twin: item access, the
-// ICollection and IEnumerable views, and the clone pair of collections that
-// append by inserting at the end.
+// The delegate rows the slide family's shim classes share: a class and its
+// interface twin stamped with the same rows, and what collections add to
+// them (item access, the ICollection and IEnumerable views, and the clone
+// pair of collections that append by inserting at the end).
 #pragma once
 
 #include "slides_model.h"
