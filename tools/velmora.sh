@@ -43,6 +43,8 @@ install_missing() {
   [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || need+=(fonts-dejavu-core)
   # The stand-in's password-protected presentations: PBKDF2 and AES-GCM.
   pkg-config --exists libcrypto 2>/dev/null || need+=(libssl-dev)
+  # Slides made from PDF documents: poppler reads them.
+  pkg-config --exists poppler-cpp 2>/dev/null || need+=(libpoppler-cpp-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""

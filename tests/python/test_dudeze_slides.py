@@ -1,12 +1,18 @@
 """Slides and the slide collection: the types' shapes and bindings, the
 collection's sequence behaviour and its changes (add, insert, clone within
-and across presentations, reorder, remove), overload choice, the class and
-interface twins' differences, and slides kept through save and load."""
+and across presentations, reorder, remove), slides made from PDF and HTML
+documents, slide ids and the presentation's lookup by id, overload choice,
+the class and interface twins' differences, and slides kept through save and
+load."""
+import ctypes
 import datetime
 import io
+import os
 import unittest
 
+import dudeze_generic_support as support
 import velmora_support
+from test_dudeze_presentation import TempDir
 from dudeze_slides_tables import (ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, THEME_TYPES,
                                   TYPES)
 from velmora import dudeze, mirotal
@@ -19,6 +25,31 @@ NEW_LAYOUTS = [("Title Slide", T.TITLE), ("Title and Content", T.OBJECT), ("Sect
                ("Title Only", T.TITLE_ONLY), ("Blank", T.BLANK), ("Content with Caption", T.TITLE_OBJECT_AND_CAPTION),
                ("Picture with Caption", T.PICTURE_AND_CAPTION), ("Title and Vertical Text", T.VERTICAL_TEXT),
                ("Vertical Title and Text", T.VERTICAL_TITLE_AND_TEXT)]
+
+
+standin = velmora_support.standin()
+standin.lib.velmora_standin_gen_new_object.restype = ctypes.c_void_p
+standin.lib.velmora_standin_gen_new_object.argtypes = [ctypes.c_char_p]
+
+
+def new_object(type_, dotnet_name):
+    """A wrapper of `type_` over a new stand-in object of that .NET class."""
+    return support.wrap(type_, standin.lib.velmora_standin_gen_new_object(dotnet_name.encode()))
+
+
+def pdf_document(pages):
+    """A small PDF document of `pages` empty pages."""
+    kids = " ".join("%d 0 R" % (3 + i) for i in range(pages))
+    bodies = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [%s] /Count %d >>" % (kids, pages)]
+    bodies += ["<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>"] * pages
+    out, offsets = b"%PDF-1.4\n", []
+    for number, body in enumerate(bodies, 1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n%s\nendobj\n" % (number, body.encode())
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(bodies) + 1)
+    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
+    return out + b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(bodies) + 1, xref)
 
 
 def runtime_type(name):
@@ -280,6 +311,206 @@ class ChangeTest(Deck):
         self.assertEqual(source.shapes, shapes)
 
 
+class ImportTest(TempDir, Deck):
+    """Slides made from PDF and HTML documents: appended, or inserted at an index."""
+
+    def blank(self):
+        return self.deck.masters[0].layout_dudeze.get_by_type(dudeze.SlideLayoutType.BLANK)
+
+    def file(self, name, data):
+        path = os.path.join(self._dir.name, name)
+        with open(path, "wb") as f:
+            f.write(data)
+        return path
+
+    def assertMade(self, made, count, at):
+        """`made` is an ISlide[] of `count` new slides on the blank layout, standing from `at` on."""
+        self.assertEqual(type(made).__name__, ISLIDE_ARRAY)
+        self.assertEqual(len(made), count)
+        self.assertEqual(len(self.slides), 3 + count)
+        for i, slide in enumerate(made):
+            self.assertIs(type(slide), dudeze.Slide)
+            self.assertEqual(self.slides.index_of(slide), at + i)
+            self.assertEqual(slide.layout_slide, self.blank())
+        self.assertEqual([s.slide_number for s in self.slides], list(range(1, len(self.slides) + 1)))
+        self.assertEqual(len({s.slide_id for s in self.slides}), len(self.slides))
+
+    def test_pdf_pages_become_slides(self):
+        path = self.file("three.pdf", pdf_document(3))
+        binary = open(path, "rb")
+        self.addCleanup(binary.close)
+        cases = [
+            ("path", lambda: self.slides.add_from_pdf(path), 3),
+            ("path keyword", lambda: self.slides.add_from_pdf(path=path), 3),
+            ("byte stream", lambda: self.slides.add_from_pdf(io.BytesIO(pdf_document(1))), 1),
+            ("stream keyword", lambda: self.slides.add_from_pdf(pdf_stream=io.BytesIO(pdf_document(2))), 2),
+            ("binary file", lambda: self.slides.add_from_pdf(binary), 3),
+            ("from the stream's position", lambda: self.slides.add_from_pdf(self.positioned(pdf_document(2))), 2),
+            (".NET stream", lambda: self.slides.add_from_pdf(
+                dudeze.StreamWrapperFactory().create_memory_stream_wrapper(pdf_document(4)).stream), 4),
+        ]
+        for name, call, pages in cases:
+            with self.subTest(name):
+                self.fresh()
+                self.assertMade(call(), pages, 3)
+
+    def positioned(self, data):
+        stream = io.BytesIO(b"not part of it" + data)
+        stream.seek(len(b"not part of it"))
+        return stream
+
+    def test_pdf_refusals(self):
+        text = self.file("notes.txt", b"plain text, no PDF")
+        cases = [
+            ("not a PDF file", lambda: self.slides.add_from_pdf(text), "System.IO.InvalidDataException"),
+            ("not a PDF stream", lambda: self.slides.add_from_pdf(io.BytesIO(b"%PDF-1.4 cut")),
+             "System.IO.InvalidDataException"),
+            ("empty stream", lambda: self.slides.add_from_pdf(io.BytesIO()), "System.IO.InvalidDataException"),
+            ("missing file", lambda: self.slides.add_from_pdf(text + ".missing"), "System.IO.FileNotFoundException"),
+            ("empty path", lambda: self.slides.add_from_pdf(""), "System.ArgumentException"),
+        ]
+        for name, call, error in cases:
+            with self.subTest(name):
+                self.assertDotNetError(error, call)
+                self.assertEqual(self.names(), ["a", "b", "c"])
+
+    def test_html_documents_become_slides(self):
+        resolver = new_object(getattr(dudeze, "import").ExternalResourceResolver,
+                              "Velmora.Dudeze.Import.ExternalResourceResolver")
+        uri = "http://example.com/base/"
+        html = "<html><head><title>t</title></head><body><h1>One</h1><p>text</p></body></html>"
+        s = self.slides
+        taken = ["Velmora.Dudeze.Import.ExternalResourceResolver", uri]
+        cases = [
+            ("text", lambda: s.add_from_html(html), 3, ["null", "null"]),
+            ("text, resolver, uri", lambda: s.add_from_html(html, resolver, uri), 3, taken),
+            ("keywords", lambda: s.add_from_html(html_text=html, resolver=None, uri=None), 3, ["null", "null"]),
+            ("stream", lambda: s.add_from_html(io.BytesIO(html.encode())), 3, ["null", "null"]),
+            ("stream, resolver, uri", lambda: s.add_from_html(io.BytesIO(html.encode()), resolver, uri), 3, taken),
+            ("empty text", lambda: s.add_from_html(""), 3, ["null", "null"]),
+            ("insert text", lambda: s.insert_from_html(1, html), 1, ["null", "null"]),
+            ("insert text, resolver, uri", lambda: s.insert_from_html(0, html, resolver, uri), 0, taken),
+            ("insert stream", lambda: s.insert_from_html(3, io.BytesIO(html.encode())), 3, ["null", "null"]),
+            ("insert stream, resolver, uri",
+             lambda: s.insert_from_html(index=2, html_stream=io.BytesIO(b""), resolver=resolver, uri=uri), 2, taken),
+        ]
+        for name, call, at, journaled in cases:
+            with self.subTest(name):
+                self.fresh()
+                s = self.slides
+                standin.journal_clear()
+                made = call()
+                self.assertEqual([e[2:] for e in standin.journal() if e[:2] == ["import", "html"]], [journaled])
+                self.assertMade(made, 1, at)
+
+    def test_html_refusals(self):
+        s = self.slides
+        cases = [
+            ("null text", lambda: s.add_from_html(None), "System.ArgumentNullException"),
+            ("null text with a resolver", lambda: s.add_from_html(None, None, "x"), "System.ArgumentNullException"),
+            ("null text at an index", lambda: s.insert_from_html(0, None), "System.ArgumentNullException"),
+            ("index past the end", lambda: s.insert_from_html(4, "<p/>"), "System.ArgumentOutOfRangeException"),
+            ("negative index", lambda: s.insert_from_html(-1, io.BytesIO(b"<p/>")),
+             "System.ArgumentOutOfRangeException"),
+        ]
+        for name, call, error in cases:
+            with self.subTest(name):
+                self.assertDotNetError(error, call)
+                self.assertEqual(self.names(), ["a", "b", "c"])
+
+
+class SlideIdTest(TempDir, Deck):
+    """Every page of a presentation has an id of its own, which finds it."""
+
+    def pages(self, deck):
+        slides = list(deck.dudeze)
+        slides[0].notes_slide_manager.add_notes_slide()
+        notes = [slides[0].notes_slide_manager.notes_slide]
+        masters = [deck.master_notes_slide_manager.set_default_master_notes_slide(),
+                   deck.master_handout_slide_manager.set_default_master_handout_slide()]
+        return slides + notes + list(deck.layout_dudeze) + list(deck.masters) + masters
+
+    def test_lookup_gives_the_page_itself(self):
+        pages = self.pages(self.deck)
+        ids = [page.slide_id for page in pages]
+        self.assertEqual(len(set(ids)), len(ids))
+        lookups = {"Presentation": self.deck, "IPresentation": support.same_object_as(dudeze.IPresentation, self.deck)}
+        for owner, deck in lookups.items():
+            for page in pages:
+                with self.subTest(owner=owner, page=type(page).__name__, id=page.slide_id):
+                    got = deck.get_slide_by_id(page.slide_id)
+                    self.assertIs(type(got), type(page))
+                    self.assertEqual(got, page)
+            with self.subTest(owner=owner, id="none"):
+                self.assertIsNone(deck.get_slide_by_id(0))
+                self.assertIsNone(deck.get_slide_by_id(2 ** 32 - 1))
+                self.assertIsNone(dudeze.Presentation().get_slide_by_id(self.slides[1].slide_id))
+                with self.assertRaises(OverflowError):
+                    deck.get_slide_by_id(-1)
+                with self.assertRaises(OverflowError):
+                    deck.get_slide_by_id(2 ** 32)
+                with self.assertRaises(TypeError):
+                    deck.get_slide_by_id("256")
+
+    def test_masters_and_layouts_count_from_two_to_the_31(self):
+        self.assertTrue(all(s.slide_id < 2 ** 31 for s in self.slides))
+        for page in list(self.deck.masters) + list(self.deck.layout_dudeze):
+            self.assertGreaterEqual(page.slide_id, 2 ** 31)
+
+    def test_new_pages_get_fresh_ids(self):
+        other = dudeze.Presentation()
+        masters = self.deck.masters
+        cases = [
+            ("new slide", lambda: [self.slides.add_empty_slide(self.layout)]),
+            ("clone", lambda: [self.slides.add_clone(self.slides[0])]),
+            ("clone at an index", lambda: [self.slides.insert_clone(0, self.slides[1])]),
+            ("clone from another presentation", lambda: [self.slides.add_clone(other.dudeze[0])]),
+            ("slides from HTML", lambda: list(self.slides.add_from_html("<p/>"))),
+            ("layout", lambda: [masters[0].layout_dudeze.add(dudeze.SlideLayoutType.CHART, "new")]),
+            ("layout clone", lambda: [self.deck.layout_dudeze.add_clone(self.layout)]),
+            ("master clone and its layouts", lambda: [masters.add_clone(masters[0])] + list(masters[-1].layout_dudeze)),
+            ("notes slide", lambda: [self.slides[2].notes_slide_manager.add_notes_slide()]),
+        ]
+        for name, make in cases:
+            with self.subTest(name):
+                before = {page.slide_id for page in self.pages(self.deck)}
+                made = make()
+                ids = [page.slide_id for page in made]
+                self.assertEqual(len(set(ids)), len(ids))
+                self.assertFalse(before & set(ids))
+                for page in made:
+                    self.assertEqual(self.deck.get_slide_by_id(page.slide_id), page)
+
+    def test_ids_stay_through_save_and_load(self):
+        pages = self.pages(self.deck)
+        self.deck.save(self.path, 0)
+        back = dudeze.Presentation(self.path)
+        for page in pages:
+            with self.subTest(page=type(page).__name__, id=page.slide_id):
+                got = back.get_slide_by_id(page.slide_id)
+                self.assertIs(type(got), type(page))
+                self.assertEqual(got.name, page.name)
+        self.assertEqual([s.slide_id for s in back.dudeze], [s.slide_id for s in self.slides])
+        # a document written by a fresh process holds the first ids; another
+        # fresh process reading it gives new pages ids it does not hold
+        written = velmora_support.run_python("""
+            from velmora import dudeze
+            deck = dudeze.Presentation()
+            deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+            deck.save(%r, 0)
+        """ % self.path)
+        self.assertEqual(written.returncode, 0, written.stderr)
+        result = velmora_support.run_python("""
+            from velmora import dudeze
+            deck = dudeze.Presentation(%r)
+            held = {s.slide_id for s in list(deck.dudeze) + list(deck.layout_dudeze) + list(deck.masters)}
+            new = [deck.dudeze.add_empty_slide(deck.layout_dudeze[0]), deck.masters[0].layout_dudeze.add(3, "x"),
+                   deck.masters.add_clone(deck.masters[0])]
+            print(sorted(held & {s.slide_id for s in new}))
+        """ % self.path)
+        self.assertEqual((result.stdout, result.returncode), ("[]\n", 0), result.stderr)
+
+
 class OverloadTest(Deck):
     def test_no_form_matches(self):
         s, slide = self.slides, self.slides[0]
@@ -305,8 +536,18 @@ class OverloadTest(Deck):
             s.remove(slide=slide)
         self.assertEqual(type(s.add_from_html("<p/>")).__name__, ISLIDE_ARRAY)
         self.assertEqual(type(s.add_from_html(io.BytesIO(b"<p/>"))).__name__, ISLIDE_ARRAY)
-        self.assertEqual(type(s.add_from_pdf(None)).__name__, ISLIDE_ARRAY)
-        self.assertEqual(len(self.assertNoFormMatched(4, s.add_from_html, io.StringIO("<p/>"))), 4)
+        # None takes the path and text forms
+        self.assertIn("(Parameter 'path')", self.assertDotNetError("System.ArgumentNullException", s.add_from_pdf, None))
+        self.assertIn("(Parameter 'htmlText')",
+                      self.assertDotNetError("System.ArgumentNullException", s.add_from_html, None))
+        # a text-mode file is no stream
+        text_file = io.StringIO("<p/>")
+        strings, streams = "can't build String from '_io.StringIO'", "can't build Stream from '_io.StringIO'"
+        cases = [(s.add_from_pdf, (), [strings, streams]), (s.add_from_html, (), [strings, strings, streams, streams]),
+                 (s.insert_from_html, (0,), [strings, strings, streams, streams])]
+        for call, first, texts in cases:
+            with self.subTest(call.__name__):
+                self.assertEqual(self.assertNoFormMatched(len(texts), call, *first, text_file), texts)
 
     def test_join_portions_twins(self):
         slide = self.slides[0]

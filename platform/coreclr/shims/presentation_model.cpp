@@ -20,7 +20,7 @@ gen::Value size_record(double width, double height) {
 constexpr std::pair<const char16_t*, int64_t> kLayouts[] = {
     {u"Title Slide", -47},          {u"Title and Content", -29},     {u"Section Header", -43},
     {u"Two Content", -11},          {u"Comparison", 30},             {u"Title Only", -70},
-    {u"Blank", 3},                  {u"Content with Caption", 103},  {u"Picture with Caption", -75},
+    {u"Blank", kBlankLayout},       {u"Content with Caption", 103},  {u"Picture with Caption", -75},
     {u"Title and Vertical Text", -52}, {u"Vertical Title and Text", 94}};
 
 // Property holders a new document has from the start, each of its class.

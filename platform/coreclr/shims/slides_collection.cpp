@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "../generic.h"
-#include "slides_model.h"
+#include "image_files.h"
+#include "pdf_pages.h"
+#include "presentation_model.h"
+#include "slides_rows.h"
 
 using velmora::standin::Call;
 
@@ -15,6 +18,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace generic = velmora::standin::generic;
+namespace drawing = velmora::standin::drawing;
 using namespace velmora::standin::slides;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -22,6 +26,7 @@ using Collection = Gen;
 using Slides = Items;
 
 constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
+using velmora::standin::presentation::kBlankLayout;
 
 Collection collection_of(void* handle) { return gs::self(handle); }
 
@@ -45,7 +50,7 @@ std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& l
     auto slide = std::make_shared<gs::GenObject>(kSlideType);
     slide->set("LayoutSlide", ObjectPtr(layout));
     if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
-    slide->set("SlideId", next_slide_id());
+    give_slide_id(*slide);
     return slide;
 }
 
@@ -91,6 +96,63 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
     store(*collection, std::move(slides));
     return clone;
 }
+
+// The layout slides made from another document go onto: the first master's
+// blank layout, else its first layout (null: the presentation has none).
+std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
+    Gen document = document_holding(collection);
+    Gen masters = document ? property(*document, "Masters") : nullptr;
+    std::vector<Gen> all = masters ? objects(*masters) : std::vector<Gen>{};
+    Gen layouts = all.empty() ? nullptr : property(*all.front(), "LayoutDudeze");
+    std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
+    for (const Gen& layout : own)
+        if (layout->get("LayoutType") == gs::Value(kBlankLayout)) return layout;
+    return own.empty() ? nullptr : own.front();
+}
+
+// Where imported slides go: appended, or from an index checked before the
+// document is read.
+struct Place {
+    bool at = false;
+    int32_t index = 0;
+};
+
+// `count` new slides, from `place` on, as an ISlide[] of them.
+void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
+    Collection collection = collection_of(handle);
+    Gen layout = import_layout(*collection);
+    Slides slides = collection->items();
+    if (place.at) check_index(place.index, slides.size(), true);  // reading may have changed the collection
+    auto at = place.at ? slides.begin() + place.index : slides.end();
+    std::vector<Gen> made;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto slide = std::make_shared<gs::GenObject>(kSlideType);
+        if (layout) {
+            slide->set("LayoutSlide", ObjectPtr(layout));
+            if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
+        }
+        give_slide_id(*slide);
+        made.push_back(slide);
+    }
+    slides.insert(at, made.begin(), made.end());
+    store(*collection, std::move(slides));
+    return slide_array(call, made);
+}
+
+std::string journal_text(const gs::StringArg* text) {
+    return text && text->length >= 0 ? velmora::standin::utf16_to_utf8(gs::text_of(text)) : "null";
+}
+
+// An HTML document, given as text or stream, makes one slide. What .NET was
+// handed to resolve its resources with, and the document's base URI, are
+// journaled as `import|html|<resolver type or null>|<uri or null>`.
+struct Html {
+    bool streamed = false;
+    const gs::StringArg* text = nullptr;
+    const gs::VariantArg* stream = nullptr;
+    const gs::VariantArg* resolver = nullptr;
+    const gs::StringArg* uri = nullptr;
+};
 
 struct SlideCollectionShims {
     static void add_clone(Call& call, void* handle, const gs::VariantArg* source, Out* result) {
@@ -207,6 +269,32 @@ struct SlideCollectionShims {
             return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
         });
     }
+    static void* pdf_file(Call& call, void* handle, const gs::StringArg* path) {
+        return guarded<void*>(call, nullptr, [&] {
+            collection_of(handle);
+            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(drawing::read_file(path, "path")));
+        });
+    }
+    static void* pdf_stream(Call& call, void* handle, const gs::VariantArg* stream) {
+        return guarded<void*>(call, nullptr, [&] {
+            collection_of(handle);
+            drawing::Bytes data = drawing::read_stream(call, stream, "pdfStream");
+            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(data));
+        });
+    }
+    static void* from_html(Call& call, void* handle, Place place, const Html& html) {
+        return guarded<void*>(call, nullptr, [&] {
+            if (place.at) check_index(place.index, collection_of(handle)->item_count(), true);
+            if (html.streamed)
+                drawing::read_stream(call, html.stream, "htmlStream");
+            else if (!html.text || html.text->length < 0)
+                null_argument("htmlText");
+            ObjectPtr resolver = html.resolver && html.resolver->value ? velmora::standin::deref(html.resolver->value) : nullptr;
+            velmora::standin::journal("import|html|" + (resolver ? resolver->type_name() : std::string("null")) + "|" +
+                                      journal_text(html.uri));
+            return import_slides(call, handle, place, 1);
+        });
+    }
 
 private:
     static void* array_of(const Call& call, const Slides& slides, int32_t start, int32_t count) {
@@ -286,6 +374,10 @@ void remove_slide(Call& call, void* handle) {
     void call_001_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* s) {                                \
         SlideCollectionShims::reorder_many(c, h, i, s);                                                          \
     }                                                                                                            \
+    void* call_000_AddFromPdf(Call& c, void* h, const gs::StringArg* p) { return SlideCollectionShims::pdf_file(c, h, p); } \
+    void* call_001_AddFromPdf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::pdf_stream(c, h, s); } \
+    VELMORA_HTML_IMPORT_ROWS(Add, (Place{}), )                                                                   \
+    VELMORA_HTML_IMPORT_ROWS(Insert, (Place{true, i}), int32_t i, )                                              \
     void call_000_AddEmptySlide(Call& c, void* h, const gs::VariantArg* l, Out* r) {                             \
         SlideCollectionShims::add_empty_slide(c, h, l, r);                                                       \
     }                                                                                                            \
@@ -294,27 +386,31 @@ void remove_slide(Call& call, void* handle) {
     }                                                                                                            \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* s) { SlideCollectionShims::remove(c, h, s); }  \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { SlideCollectionShims::remove_at(c, h, i); }           \
-    int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); } \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                     \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
+    int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); }
 
-namespace shim_EB8E94C0_SlideCollection {
-VELMORA_SLIDE_COLLECTION_SHIMS
-}  // namespace shim_EB8E94C0_SlideCollection
+// The four forms of AddFromHtml or InsertFromHtml (`Verb`), placing the
+// slides at `place`; the variadic arguments declare the Insert forms' index.
+#define VELMORA_HTML_IMPORT_ROWS(Verb, place, ...)                                                                   \
+    void* call_000_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::StringArg* t, const gs::VariantArg* x, \
+                                    const gs::StringArg* u) {                                                      \
+        return SlideCollectionShims::from_html(c, h, place, {false, t, nullptr, x, u});                            \
+    }                                                                                                              \
+    void* call_001_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::StringArg* t) {                        \
+        return SlideCollectionShims::from_html(c, h, place, {false, t, nullptr, nullptr, nullptr});                \
+    }                                                                                                              \
+    void* call_002_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::VariantArg* s, const gs::VariantArg* x, \
+                                    const gs::StringArg* u) {                                                      \
+        return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, x, u});                             \
+    }                                                                                                              \
+    void* call_003_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::VariantArg* s) {                       \
+        return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, nullptr, nullptr});                 \
+    }
 
-namespace shim_E2EEE109_ISlideCollection {
-VELMORA_SLIDE_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-}  // namespace shim_E2EEE109_ISlideCollection
+VELMORA_SLIDES_COLLECTION_TWINS(shim_EB8E94C0_SlideCollection, shim_E2EEE109_ISlideCollection,
+                                VELMORA_SLIDE_COLLECTION_SHIMS)
 
-namespace shim_05F1B344_Slide {
-void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
-}  // namespace shim_05F1B344_Slide
-
-namespace shim_5C2A5F3A_ISlide {
-void call_000_Remove(Call& call, void* handle) { remove_slide(call, handle); }
-}  // namespace shim_5C2A5F3A_ISlide
+#define VELMORA_SLIDE_REMOVE_SHIMS void call_000_Remove(Call& c, void* h) { remove_slide(c, h); }
+VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
 
 namespace {
 
@@ -344,10 +440,6 @@ namespace shim_43D338D3_ISlideComponent {
 void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
 }  // namespace shim_43D338D3_ISlideComponent
 
-namespace shim_08FCF089_BaseSlide {
-uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
-}  // namespace shim_08FCF089_BaseSlide
-
-namespace shim_71582967_IBaseSlide {
-uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* slide) { return same_slide(call, handle, slide); }
-}  // namespace shim_71582967_IBaseSlide
+#define VELMORA_SLIDE_EQUALS_SHIMS \
+    uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }
+VELMORA_SLIDES_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)

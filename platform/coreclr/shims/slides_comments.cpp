@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "slides_model.h"
+#include "slides_rows.h"
 
 using velmora::standin::Call;
 
@@ -203,13 +203,7 @@ void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
     void call_000_Remove(Call& c, void* h) { CommentShims::remove_self(c, h); }                                \
     void get_Slide(Call& c, void* h, Out* r) { CommentShims::slide(c, h, r); }                                 \
     void get_Author(Call& c, void* h, Out* r) { CommentShims::author(c, h, r); }
-
-namespace shim_511E4B50_Comment {
-VELMORA_COMMENT_SHIMS
-}  // namespace shim_511E4B50_Comment
-namespace shim_B8E55324_IComment {
-VELMORA_COMMENT_SHIMS
-}  // namespace shim_B8E55324_IComment
+VELMORA_SLIDES_TWINS(shim_511E4B50_Comment, shim_B8E55324_IComment, VELMORA_COMMENT_SHIMS)
 
 using CommentPosition = const void*;
 #define VELMORA_COMMENT_COLLECTION_SHIMS                                                                           \
@@ -233,30 +227,18 @@ using CommentPosition = const void*;
     }                                                                                                              \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { CommentShims::remove_at(c, h, i); }                      \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { CommentShims::remove(c, h, v); }             \
-    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }                                           \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                        \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
+    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
+VELMORA_SLIDES_COLLECTION_TWINS(shim_9FA47B9D_CommentCollection, shim_C6F459B5_ICommentCollection,
+                                VELMORA_COMMENT_COLLECTION_SHIMS)
 
 namespace shim_9FA47B9D_CommentCollection {
-VELMORA_COMMENT_COLLECTION_SHIMS
 void call_000_FindCommentByIdx(Call& c, void* h, int32_t i, Out* r) { CommentShims::find(c, h, i, r); }
 }  // namespace shim_9FA47B9D_CommentCollection
-namespace shim_C6F459B5_ICommentCollection {
-VELMORA_COMMENT_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-}  // namespace shim_C6F459B5_ICommentCollection
 
 #define VELMORA_AUTHOR_SHIMS                                                               \
     void call_000_Remove(Call& c, void* h) { AuthorShims::remove_self(c, h); }             \
     void get_Comments(Call& c, void* h, Out* r) { AuthorShims::comments(c, h, r); }
-
-namespace shim_7CAA43D5_CommentAuthor {
-VELMORA_AUTHOR_SHIMS
-}  // namespace shim_7CAA43D5_CommentAuthor
-namespace shim_357BCDC7_ICommentAuthor {
-VELMORA_AUTHOR_SHIMS
-}  // namespace shim_357BCDC7_ICommentAuthor
+VELMORA_SLIDES_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VELMORA_AUTHOR_SHIMS)
 
 #define VELMORA_AUTHOR_COLLECTION_SHIMS                                                                          \
     void call_000_AddAuthor(Call& c, void* h, const gs::StringArg* n, const gs::StringArg* i, Out* r) {          \
@@ -269,26 +251,12 @@ VELMORA_AUTHOR_SHIMS
     }                                                                                                            \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { AuthorShims::remove_at(c, h, i); }                     \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { AuthorShims::remove(c, h, v); }            \
-    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }                                         \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                      \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
+    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
+VELMORA_SLIDES_COLLECTION_TWINS(shim_C2FE8144_CommentAuthorCollection, shim_7B460DD3_ICommentAuthorCollection,
+                                VELMORA_AUTHOR_COLLECTION_SHIMS)
 
-namespace shim_C2FE8144_CommentAuthorCollection {
-VELMORA_AUTHOR_COLLECTION_SHIMS
-}  // namespace shim_C2FE8144_CommentAuthorCollection
-namespace shim_7B460DD3_ICommentAuthorCollection {
-VELMORA_AUTHOR_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-}  // namespace shim_7B460DD3_ICommentAuthorCollection
-
-namespace shim_05F1B344_Slide {
-void* call_000_GetSlideComments(Call& call, void* handle, const gs::VariantArg* author) {
-    return slide_comments(call, handle, author);
-}
-}  // namespace shim_05F1B344_Slide
-namespace shim_5C2A5F3A_ISlide {
-void* call_000_GetSlideComments(Call& call, void* handle, const gs::VariantArg* author) {
-    return slide_comments(call, handle, author);
-}
-}  // namespace shim_5C2A5F3A_ISlide
+#define VELMORA_SLIDE_COMMENT_SHIMS                                                  \
+    void* call_000_GetSlideComments(Call& c, void* h, const gs::VariantArg* a) { \
+        return slide_comments(c, h, a);                                              \
+    }
+VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_COMMENT_SHIMS)

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "slides_model.h"
+#include "slides_rows.h"
 
 using velmora::standin::Call;
 
@@ -52,7 +52,7 @@ Gen new_layout(int8_t type, const gs::StringArg* name) {
     auto layout = std::make_shared<gs::GenObject>(kLayoutType);
     layout->set("LayoutType", static_cast<int64_t>(type));
     layout->set("Name", gs::text_of(name));
-    layout->set("SlideId", next_slide_id());
+    give_slide_id(*layout);
     return layout;
 }
 
@@ -66,7 +66,7 @@ Gen clone_layout(gs::GenObject& document, const gs::GenObject& source, gs::GenOb
 // A copy of a master with copies of its layouts, added to `document`.
 Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t index) {
     auto master = std::make_shared<gs::GenObject>(source);
-    master->set("SlideId", next_slide_id());
+    give_slide_id(*master);
     master->set("LayoutDudeze", ObjectPtr(std::make_shared<gs::GenObject>(kMasterLayouts)));
     std::vector<Gen> masters = objects(*masters_of(document));
     masters.insert(index < 0 ? masters.end() : masters.begin() + index, master);
@@ -305,29 +305,14 @@ struct MasterShims {
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return LayoutShims::has_depending(c, h); }            \
     void get_MasterSlide(Call& c, void* h, Out* r) { LayoutShims::master(c, h, r); }                          \
     void set_MasterSlide(Call& c, void* h, const gs::VariantArg* v) { LayoutShims::set_master(c, h, v); }
-
-namespace shim_BF2D46AE_LayoutSlide {
-VELMORA_LAYOUT_SLIDE_SHIMS
-}  // namespace shim_BF2D46AE_LayoutSlide
-namespace shim_96D610B4_ILayoutSlide {
-VELMORA_LAYOUT_SLIDE_SHIMS
-}  // namespace shim_96D610B4_ILayoutSlide
+VELMORA_SLIDES_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_LAYOUT_SLIDE_SHIMS)
 
 #define VELMORA_LAYOUT_COLLECTION_SHIMS                                                                      \
     void call_000_GetByType(Call& c, void* h, int8_t t, Out* r) { LayoutCollectionShims::by_type(c, h, t, r); } \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { LayoutCollectionShims::remove(c, h, v); } \
-    void call_000_RemoveUnused(Call& c, void* h) { LayoutCollectionShims::remove_unused(c, h); }              \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                  \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
-
-namespace shim_61E301D0_LayoutSlideCollection {
-VELMORA_LAYOUT_COLLECTION_SHIMS
-}  // namespace shim_61E301D0_LayoutSlideCollection
-namespace shim_7802A4C1_ILayoutSlideCollection {
-VELMORA_LAYOUT_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-}  // namespace shim_7802A4C1_ILayoutSlideCollection
+    void call_000_RemoveUnused(Call& c, void* h) { LayoutCollectionShims::remove_unused(c, h); }
+VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4C1_ILayoutSlideCollection,
+                                VELMORA_LAYOUT_COLLECTION_SHIMS)
 
 #define VELMORA_GLOBAL_LAYOUT_SHIMS                                                                          \
     void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) {                              \
@@ -339,21 +324,11 @@ void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_v
     void call_000_Add(Call& c, void* h, const gs::VariantArg* m, int8_t t, const gs::StringArg* n, Out* r) { \
         LayoutCollectionShims::global_add(c, h, m, t, n, r);                                                 \
     }
-
-namespace shim_32837E62_GlobalLayoutSlideCollection {
-VELMORA_GLOBAL_LAYOUT_SHIMS
-}  // namespace shim_32837E62_GlobalLayoutSlideCollection
-namespace shim_EBD68477_IGlobalLayoutSlideCollection {
-VELMORA_GLOBAL_LAYOUT_SHIMS
-}  // namespace shim_EBD68477_IGlobalLayoutSlideCollection
+VELMORA_SLIDES_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlobalLayoutSlideCollection,
+                     VELMORA_GLOBAL_LAYOUT_SHIMS)
 
 #define VELMORA_MASTER_LAYOUT_SHIMS                                                                               \
-    void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) {                                   \
-        LayoutCollectionShims::master_clone(c, h, 0, false, s, r);                                                \
-    }                                                                                                             \
-    void call_000_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, Out* r) {                     \
-        LayoutCollectionShims::master_clone(c, h, i, true, s, r);                                                 \
-    }                                                                                                             \
+    VELMORA_SLIDES_CLONE_ROWS(LayoutCollectionShims::master_clone)                                                \
     void call_000_Add(Call& c, void* h, int8_t t, const gs::StringArg* n, Out* r) {                               \
         LayoutCollectionShims::master_add(c, h, 0, false, t, n, r);                                               \
     }                                                                                                             \
@@ -364,41 +339,18 @@ VELMORA_GLOBAL_LAYOUT_SHIMS
     void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* l) {                                 \
         LayoutCollectionShims::master_reorder(c, h, i, l);                                                        \
     }
-
-namespace shim_D5828B8B_MasterLayoutSlideCollection {
-VELMORA_MASTER_LAYOUT_SHIMS
-}  // namespace shim_D5828B8B_MasterLayoutSlideCollection
-namespace shim_6C430962_IMasterLayoutSlideCollection {
-VELMORA_MASTER_LAYOUT_SHIMS
-}  // namespace shim_6C430962_IMasterLayoutSlideCollection
+VELMORA_SLIDES_TWINS(shim_D5828B8B_MasterLayoutSlideCollection, shim_6C430962_IMasterLayoutSlideCollection,
+                     VELMORA_MASTER_LAYOUT_SHIMS)
 
 #define VELMORA_MASTER_SLIDE_SHIMS                                                                 \
     void* call_000_GetDependingDudeze(Call& c, void* h) { return MasterShims::depending(c, h); }   \
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return MasterShims::has_depending(c, h); }
-
-namespace shim_F15732B5_MasterSlide {
-VELMORA_MASTER_SLIDE_SHIMS
-}  // namespace shim_F15732B5_MasterSlide
-namespace shim_4878B41C_IMasterSlide {
-VELMORA_MASTER_SLIDE_SHIMS
-}  // namespace shim_4878B41C_IMasterSlide
+VELMORA_SLIDES_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_MASTER_SLIDE_SHIMS)
 
 #define VELMORA_MASTER_COLLECTION_SHIMS                                                                        \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { MasterShims::remove(c, h, v); }          \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { MasterShims::remove_at(c, h, i); }                   \
     void call_000_RemoveUnused(Call& c, void* h, bool p) { MasterShims::remove_unused(c, h, p); }             \
-    void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) { MasterShims::clone(c, h, 0, false, s, r); } \
-    void call_000_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, Out* r) {                  \
-        MasterShims::clone(c, h, i, true, s, r);                                                               \
-    }                                                                                                          \
-    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return item(c, h, i, r); }                    \
-    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return item_nocheck(c, h, i, r); }
-
-namespace shim_FF5E75D8_MasterSlideCollection {
-VELMORA_MASTER_COLLECTION_SHIMS
-}  // namespace shim_FF5E75D8_MasterSlideCollection
-namespace shim_B6ACE2DF_IMasterSlideCollection {
-VELMORA_MASTER_COLLECTION_SHIMS
-void get_AsICollection(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-void get_AsIEnumerable(Call& c, void* h, gs::CollectionOutArg* r) { collection_view(c, h, r); }
-}  // namespace shim_B6ACE2DF_IMasterSlideCollection
+    VELMORA_SLIDES_CLONE_ROWS(MasterShims::clone)
+VELMORA_SLIDES_COLLECTION_TWINS(shim_FF5E75D8_MasterSlideCollection, shim_B6ACE2DF_IMasterSlideCollection,
+                                VELMORA_MASTER_COLLECTION_SHIMS)

@@ -37,6 +37,37 @@ private:
     std::vector<std::weak_ptr<gen::GenObject>> m_documents;
 };
 
+// The two id counters: slides and notes slides below 2^31, masters and
+// layouts from 2^31 up.
+class SlideIds {
+public:
+    static SlideIds& instance() {
+        static auto* ids = new SlideIds;
+        return *ids;
+    }
+    uint64_t next(bool master) {
+        std::lock_guard lock(m_mutex);
+        uint64_t& last = master ? m_master : m_slide;
+        if (last + 1 >= (master ? kEnd : kMasterFirst))
+            throw DotNetException{"System.InvalidOperationException", "No slide id is left to give."};
+        return ++last;
+    }
+    // A document read holds `id`: the counters move past it.
+    void reserve(uint64_t id) {
+        if (id == 0 || id >= kEnd) return;
+        std::lock_guard lock(m_mutex);
+        uint64_t& last = id >= kMasterFirst ? m_master : m_slide;
+        last = std::max(last, id);
+    }
+
+private:
+    static constexpr uint64_t kMasterFirst = uint64_t{1} << 31;
+    static constexpr uint64_t kEnd = uint64_t{1} << 32;
+    std::mutex m_mutex;
+    uint64_t m_slide = 255;
+    uint64_t m_master = kMasterFirst - 1;
+};
+
 bool holds(const gen::GenObject& node, const gen::GenObject* wanted, std::set<const gen::GenObject*>& seen) {
     if (&node == wanted) return true;
     if (!seen.insert(&node).second) return false;
@@ -49,7 +80,14 @@ bool holds(const gen::GenObject& node, const gen::GenObject* wanted, std::set<co
 
 }  // namespace
 
-void remember_document(const Gen& presentation) { Documents::instance().remember(presentation); }
+void remember_document(const Gen& presentation) {
+    std::vector<Gen> pages = pages_of(*presentation);
+    for (const Gen& page : pages) SlideIds::instance().reserve(slide_id_of(*page));
+    std::set<uint64_t> seen;  // a page without an id, or with one an earlier page holds, gets its own
+    for (const Gen& page : pages)
+        if (uint64_t id = slide_id_of(*page); id == 0 || !seen.insert(id).second) give_slide_id(*page);
+    Documents::instance().remember(presentation);
+}
 
 Gen document_holding(const gen::GenObject& object) {
     for (const Gen& document : Documents::instance().live()) {
@@ -139,15 +177,47 @@ Gen copy_of(const gen::GenObject& source) {
     }
     if (Gen manager = property(source, "HeaderFooterManager"))
         copy->set("HeaderFooterManager", ObjectPtr(std::make_shared<gen::GenObject>(*manager)));
-    copy->set("SlideId", next_slide_id());
+    give_slide_id(*copy);
     return copy;
 }
 
-uint64_t next_slide_id() {
-    static std::mutex mutex;
-    static uint64_t last = 255;
-    std::lock_guard lock(mutex);
-    return ++last;
+std::vector<Gen> pages_of(const gen::GenObject& document) {
+    std::vector<Gen> pages;
+    auto add = [&](const Gen& page) {
+        if (page && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    };
+    auto add_all = [&](const Gen& collection) {
+        if (collection)
+            for (const Gen& page : objects(*collection)) add(page);
+    };
+    if (Gen masters = property(document, "Masters"))
+        for (const Gen& master : objects(*masters)) {
+            add(master);
+            add_all(property(*master, "LayoutDudeze"));
+        }
+    add_all(property(document, "LayoutDudeze"));
+    if (Gen slides = property(document, "Dudeze"))
+        for (const Gen& slide : objects(*slides)) {
+            add(slide);
+            if (Gen notes = property(*slide, "NotesSlideManager")) add(property(*notes, "NotesSlide"));
+        }
+    if (Gen manager = property(document, "MasterNotesSlideManager")) add(property(*manager, "MasterNotesSlide"));
+    if (Gen manager = property(document, "MasterHandoutSlideManager")) add(property(*manager, "MasterHandoutSlide"));
+    return pages;
+}
+
+void give_slide_id(gen::GenObject& page) {
+    const std::string& type = page.type_name();
+    bool master = gen::is_assignable(type, "Velmora.Dudeze.IMasterSlide") ||
+                  gen::is_assignable(type, "Velmora.Dudeze.ILayoutSlide");
+    page.set("SlideId", SlideIds::instance().next(master));
+}
+
+uint64_t slide_id_of(const gen::GenObject& page) {
+    gen::Value id = page.get("SlideId");
+    if (auto* value = std::get_if<uint64_t>(&id)) return *value;
+    if (auto* value = std::get_if<int64_t>(&id)) return *value > 0 ? static_cast<uint64_t>(*value) : 0;
+    return 0;
 }
 
 void null_argument(const char* name) {

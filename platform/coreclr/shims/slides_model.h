@@ -20,7 +20,8 @@ using Out = gen::ObjectOutArg;
 constexpr const char* kSlideArrayTag = "5CF41E59";
 
 // A presentation made or read by the stand-in: kept (weakly) so that its
-// parts find it.
+// parts find it. The slide ids of a read document are reserved, and a page
+// that has none yet is given one.
 void remember_document(const Gen& presentation);
 // The live presentation whose graph holds `object` (null: none).
 Gen document_holding(const gen::GenObject& object);
@@ -42,9 +43,18 @@ std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::Gen
 std::vector<Gen> slides_on_master(const gen::GenObject& document, const gen::GenObject& master);
 // The master whose layouts hold `layout` (null: none).
 Gen master_of(const gen::GenObject& document, const gen::GenObject& layout);
-// A copy of a slide or layout, its shapes and notes copied too.
+// A copy of a slide or layout, its shapes and notes copied too, with ids of its own.
 Gen copy_of(const gen::GenObject& source);
-uint64_t next_slide_id();
+
+// Every page of a document that has a slide id: its slides and their notes
+// slides, its masters and layouts, the notes master and the handout master.
+std::vector<Gen> pages_of(const gen::GenObject& document);
+// Gives a page a fresh id (`SlideId`), never given before in the process nor
+// held by a document read: slides and notes from 256, masters and layouts
+// from 2^31, as the document format counts them.
+void give_slide_id(gen::GenObject& page);
+// A page's id (0: it has none).
+uint64_t slide_id_of(const gen::GenObject& page);
 
 // ---------------------------------------------------------------- calls
 

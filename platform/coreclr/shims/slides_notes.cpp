@@ -2,7 +2,7 @@
 // added (adding again gives the same one) and is gone once removed; a notes
 // slide knows its slide; the presentation's notes master and handout master
 // likewise.
-#include "slides_model.h"
+#include "slides_rows.h"
 
 using velmora::standin::Call;
 
@@ -19,7 +19,7 @@ void held_part(Call& call, void* handle, const char* name, const char* type, boo
         Gen part = property(*manager, name);
         if (!part && create) {
             part = std::make_shared<gs::GenObject>(type);
-            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) part->set("SlideId", next_slide_id());
+            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) give_slide_id(*part);
             manager->set(name, ObjectPtr(part));
         }
         set_result(out, part);
@@ -59,19 +59,11 @@ constexpr const char* kHandoutType = "Velmora.Dudeze.MasterHandoutSlide";
     void call_000_RemoveNotesSlide(Call& c, void* h) { drop_part(c, h, kNotes); }                           \
     void get_NotesSlide(Call& c, void* h, Out* r) { held_part(c, h, kNotes, kNotesType, false, r); }
 
-namespace shim_E5A1893D_NotesSlideManager {
-VELMORA_NOTES_MANAGER_SHIMS
-}  // namespace shim_E5A1893D_NotesSlideManager
-namespace shim_2C9C5A83_INotesSlideManager {
-VELMORA_NOTES_MANAGER_SHIMS
-}  // namespace shim_2C9C5A83_INotesSlideManager
+VELMORA_SLIDES_TWINS(shim_E5A1893D_NotesSlideManager, shim_2C9C5A83_INotesSlideManager, VELMORA_NOTES_MANAGER_SHIMS)
 
-namespace shim_268CCE24_NotesSlide {
-void get_ParentSlide(Call& call, void* handle, Out* result) { parent_slide(call, handle, result); }
-}  // namespace shim_268CCE24_NotesSlide
-namespace shim_B7117F85_INotesSlide {
-void get_ParentSlide(Call& call, void* handle, Out* result) { parent_slide(call, handle, result); }
-}  // namespace shim_B7117F85_INotesSlide
+#define VELMORA_NOTES_SLIDE_SHIMS \
+    void get_ParentSlide(Call& c, void* h, Out* r) { parent_slide(c, h, r); }
+VELMORA_SLIDES_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_NOTES_SLIDE_SHIMS)
 
 namespace shim_B8CF9DD2_IMasterNotesSlideManager {
 void call_000_SetDefaultMasterNotesSlide(Call& call, void* handle, Out* result) {
@@ -102,9 +94,6 @@ void notes_manager(Call& call, void* handle, Out* out) {
 
 }  // namespace
 
-namespace shim_05F1B344_Slide {
-void get_NotesSlideManager(Call& call, void* handle, Out* result) { notes_manager(call, handle, result); }
-}  // namespace shim_05F1B344_Slide
-namespace shim_5C2A5F3A_ISlide {
-void get_NotesSlideManager(Call& call, void* handle, Out* result) { notes_manager(call, handle, result); }
-}  // namespace shim_5C2A5F3A_ISlide
+#define VELMORA_SLIDE_NOTES_SHIMS \
+    void get_NotesSlideManager(Call& c, void* h, Out* r) { notes_manager(c, h, r); }
+VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_NOTES_SHIMS)
