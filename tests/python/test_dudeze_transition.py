@@ -181,9 +181,8 @@ class TransitionTest(Deck):
                 if message:
                     self.assertEqual(str(caught.exception), message)
                 self.assertEqual(getattr(self.transition, name), before)
-        for name in ("value",):
-            with self.subTest(name), self.assertRaises(AttributeError):
-                setattr(self.transition, name, None)
+        with self.assertRaises(AttributeError):
+            self.transition.value = None
         with self.assertRaises(TypeError):
             del self.transition.speed
 
@@ -241,6 +240,9 @@ class ValueTest(Deck):
                     setattr(split, prop, value)
                 self.assertEqual(str(caught.exception), message)
                 self.assertEqual(getattr(split, prop), before)
+        for value in (127, -128):
+            split.orientation = value
+            self.assertEqual(split.orientation, value)
         self.transition.type = TT.WHEEL
         wheel = self.transition.value
         with self.assertRaises(OverflowError):
