@@ -305,7 +305,7 @@ class InitFailureTest(FailureTestCase):
 
     def test_a_type_whose_host_cannot_bind_does_not_fail_the_import(self):
         shim = DUDEZEHOW_NS + "WrpCs_WheelTra_AC6EAE84"
-        env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::btp_IsAssignableTo" % (ASSEMBLY, shim)}
+        env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::set_Spokes" % (ASSEMBLY, shim)}
         after = ("t = m.dudezehow.WheelTransition\n"
                  "    try:\n"
                  "        t.__new__(t)\n"
@@ -313,7 +313,7 @@ class InitFailureTest(FailureTestCase):
                  "        result['new'] = str(e)")
         result = run_child(self, env, after=after)
         self.assertIsNone(result["chain"])
-        self.assertEqual(result["new"], missing_method(shim, "btp_IsAssignableTo"))
+        self.assertEqual(result["new"], missing_method(shim, "set_Spokes"))
 
 
 if __name__ == "__main__":

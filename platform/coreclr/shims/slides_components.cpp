@@ -1,6 +1,7 @@
 // What a slide's parts answer as .NET does: the presentation that holds them,
-// and a background of its own class.
+// a background of its own class and the page's one slide show transition.
 #include "slides_model.h"
+#include "slides_transition.h"
 
 using velmora::standin::Call;
 
@@ -11,6 +12,10 @@ using namespace velmora::standin::slides;
 
 void background(Call& call, void* handle, Out* out) {
     guarded(call, [&] { gs::get_interface(handle, "Background", "Velmora.Dudeze.Background", out); });
+}
+
+void transition(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, transition_of(*gs::self(handle))); });
 }
 
 }  // namespace
@@ -29,9 +34,11 @@ void owning_presentation(Call& call, void* handle, Out* out) {
 namespace shim_08FCF089_BaseSlide {
 void get_Background(Call& c, void* h, Out* r) { background(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
+void get_DudezEhowTransition(Call& c, void* h, Out* r) { transition(c, h, r); }
 }  // namespace shim_08FCF089_BaseSlide
 namespace shim_71582967_IBaseSlide {
 void get_Background(Call& c, void* h, Out* r) { background(c, h, r); }
+void get_DudezEhowTransition(Call& c, void* h, Out* r) { transition(c, h, r); }
 }  // namespace shim_71582967_IBaseSlide
 namespace shim_BCC15BDD_Background {
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }

@@ -1,5 +1,6 @@
 // The documents alive in the process and the model helpers of the slide shims.
 #include "slides_model.h"
+#include "slides_transition.h"
 
 #include <algorithm>
 #include <mutex>
@@ -177,6 +178,8 @@ Gen copy_of(const gen::GenObject& source) {
     }
     if (Gen manager = property(source, "HeaderFooterManager"))
         copy->set("HeaderFooterManager", ObjectPtr(std::make_shared<gen::GenObject>(*manager)));
+    if (Gen transition = property(source, "DudezEhowTransition"))
+        copy->set("DudezEhowTransition", ObjectPtr(copy_of_transition(*transition)));
     give_slide_id(*copy);
     return copy;
 }
