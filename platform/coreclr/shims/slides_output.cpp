@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "image_files.h"
@@ -91,18 +92,28 @@ void render(Call& call, void* handle, Variant options, void* graphics, Extent ex
     });
 }
 
+// What cairo's SVG surface writes; no C++ exception may cross cairo's frames.
+struct SvgSink {
+    p::Bytes data;
+    bool out_of_memory = false;
+};
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* bytes = static_cast<p::Bytes*>(closure);
-    bytes->insert(bytes->end(), data, data + length);
-    return CAIRO_STATUS_SUCCESS;
+    auto* sink = static_cast<SvgSink*>(closure);
+    try {
+        sink->data.insert(sink->data.end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        sink->out_of_memory = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
 }
 
 // The slide as an SVG document of its size in points, written into the stream.
 void write_svg(Call& call, void* handle, Variant stream, Variant options) {
     guarded(call, [&] {
         SlidePage page = page_of(handle);
-        p::Bytes svg;
-        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &svg, page.width, page.height);
+        SvgSink sink;
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &sink, page.width, page.height);
         cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
         cairo_t* cr = cairo_create(surface);
         p::paint_slide(cr, page.width, page.height);
@@ -110,11 +121,11 @@ void write_svg(Call& call, void* handle, Variant stream, Variant options) {
         cairo_surface_finish(surface);
         cairo_status_t status = cairo_surface_status(surface);
         cairo_surface_destroy(surface);
-        if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+        if (sink.out_of_memory || status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
         if (status != CAIRO_STATUS_SUCCESS)
             throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
         note(call, options, page.width, page.height);
-        d::write_stream(call, stream, svg);
+        d::write_stream(call, stream, sink.data);
     });
 }
 
