@@ -213,9 +213,6 @@ MEMBERS = {
     "IOverrideThemeable": (["create_theme_effective"], ["theme_manager", "as_i_themeable"] + _THEMEABLE_TAIL),
 }
 
-# Members whose crossing kinds are still to come.
-NOT_YET = {"Slide": {"get_thumbnail", "render_to_graphics"}, "ISlide": {"get_thumbnail", "render_to_graphics"}}
-
 _THUMBNAILS = ["call_%03d_GetThumbnail" % i for i in range(10)] + ["call_%03d_RenderToGraphics" % i for i in range(6)]
 _COLLECTION_CALLS = (["call_%03d_AddClone" % i for i in range(4)] + ["call_%03d_InsertClone" % i for i in range(3)]
                      + ["call_000_ToArray", "call_001_ToArray", "call_000_Reorder", "call_001_Reorder",
@@ -338,13 +335,12 @@ BINDINGS = {
     "IOverrideThemeable": ["get_ThemeManager", "get_AsIThemeable"],
 }
 
-NOT_BOUND_YET = {"Slide": set(_THUMBNAILS), "ISlide": set(_THUMBNAILS)}
-
 # The overload groups: member, number of forms (on both twins unless noted).
 GROUPS = [
     ("SlideCollection", "add_clone", 4), ("SlideCollection", "insert_clone", 3), ("SlideCollection", "to_array", 2),
     ("SlideCollection", "reorder", 2), ("SlideCollection", "add_from_pdf", 2), ("SlideCollection", "add_from_html", 4),
-    ("SlideCollection", "insert_from_html", 4), ("Slide", "write_as_svg", 2),
+    ("SlideCollection", "insert_from_html", 4), ("Slide", "get_thumbnail", 10), ("Slide", "render_to_graphics", 6),
+    ("Slide", "write_as_svg", 2),
     ("Slide", "join_portions_with_same_formatting", 2), ("BaseSlide", "join_portions_with_same_formatting", 2),
 ]
 
@@ -370,3 +366,58 @@ ENUMS = {
     "SlideLayoutType": SLIDE_LAYOUT_TYPE,
     "ModernCommentStatus": MODERN_COMMENT_STATUS,
 }
+
+# The thumbnail forms (the same on both twins): the arguments' shapes
+# (`tiff`, `layout`, `rendering` option objects, `size` a drawing Size of
+# 64 x 48), the delegate, the options it is given and the bitmap's size (the
+# slide is 720 x 540 points).
+TIFF, LAYOUT, RENDERING = ("Velmora.Dudeze.Export." + n for n in ("TiffOptions", "NotesCommentsLayoutingOptions",
+                                                                  "RenderingOptions"))
+THUMBNAIL_FORMS = [
+    ("no arguments", "", "call_001_GetThumbnail", None, (720, 540)),
+    ("two ints", "2, 1", "call_000_GetThumbnail", None, (1440, 540)),
+    ("scales by keyword", "scale_x=0.5, scale_y=0.25", "call_000_GetThumbnail", None, (360, 135)),
+    ("size", "size", "call_002_GetThumbnail", None, (64, 48)),
+    ("size by keyword", "image_size=size", "call_002_GetThumbnail", None, (64, 48)),
+    ("None", "None", "call_003_GetThumbnail", None, (720, 540)),
+    ("tiff options", "tiff", "call_003_GetThumbnail", TIFF, (720, 540)),
+    ("None by keyword", "options=None", "call_003_GetThumbnail", None, (720, 540)),
+    ("layouting", "layout", "call_004_GetThumbnail", LAYOUT, (720, 540)),
+    ("layouting by keyword", "notes_comments_layouting=None", "call_004_GetThumbnail", None, (720, 540)),
+    ("layouting and scales", "None, 0.5, 0.5", "call_005_GetThumbnail", None, (360, 270)),
+    ("layouting and scales by keyword", "notes_comments_layouting=layout, scale_x=1, scale_y=0.5",
+     "call_005_GetThumbnail", LAYOUT, (720, 270)),
+    ("layouting and size", "layout, size", "call_006_GetThumbnail", LAYOUT, (64, 48)),
+    ("rendering", "rendering", "call_007_GetThumbnail", RENDERING, (720, 540)),
+    ("rendering by keyword", "options=rendering", "call_007_GetThumbnail", RENDERING, (720, 540)),
+    ("rendering and scales", "rendering, 0.1, 0.1", "call_008_GetThumbnail", RENDERING, (72, 54)),
+    ("rendering and size", "rendering, size", "call_009_GetThumbnail", RENDERING, (64, 48)),
+    ("rendering and size by keyword", "options=rendering, image_size=size", "call_009_GetThumbnail", RENDERING,
+     (64, 48)),
+]
+
+# Overload 7's keywords on each twin: the keywords, the delegate (None: no
+# form fits).
+THUMBNAIL_KEYWORDS = {
+    "Slide": [("notes_comments_layouting=None, image_size=size", "call_006_GetThumbnail"),
+              ("options=None, image_size=size", "call_009_GetThumbnail")],
+    "ISlide": [("notes_comments_layouting=None, image_size=size", None),
+               ("options=None, image_size=size", "call_006_GetThumbnail")],
+}
+
+# The surface forms (the same on both twins; `g` a Graphics of an 800 x 600
+# bitmap): shape, delegate, options given, the size drawn.
+RENDER_FORMS = [
+    ("layouting and pixels", "None, g, 50, 40", "call_000_RenderToGraphics", None, (50, 40)),
+    ("layouting object and pixels", "layout, g, 50, 40", "call_000_RenderToGraphics", LAYOUT, (50, 40)),
+    ("layouting and scale", "layout, g, 0.1", "call_001_RenderToGraphics", LAYOUT, (72, 54)),
+    ("layouting and int scale", "None, g, 1", "call_001_RenderToGraphics", None, (720, 540)),
+    ("layouting", "None, g", "call_002_RenderToGraphics", None, (720, 540)),
+    ("layouting by keyword", "notes_comments_layouting=layout, graphics=g", "call_002_RenderToGraphics", LAYOUT,
+     (720, 540)),
+    ("rendering", "rendering, g", "call_003_RenderToGraphics", RENDERING, (720, 540)),
+    ("rendering and scales", "rendering, g, 0.5, 0.25", "call_004_RenderToGraphics", RENDERING, (360, 135)),
+    ("rendering and size", "rendering, g, size", "call_005_RenderToGraphics", RENDERING, (64, 48)),
+    ("rendering and size by keyword", "options=rendering, graphics=g, rendering_size=size",
+     "call_005_RenderToGraphics", RENDERING, (64, 48)),
+]

@@ -13,8 +13,7 @@ import unittest
 import dudeze_generic_support as support
 import velmora_support
 from test_dudeze_presentation import TempDir
-from dudeze_slides_tables import (ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, NOT_BOUND_YET, NOT_YET, THEME_TYPES,
-                                  TYPES)
+from dudeze_slides_tables import ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, THEME_TYPES, TYPES
 from velmora import dudeze, mirotal
 
 ISLIDE_ARRAY = "_ArrayWrapper_5CF41E59"
@@ -78,10 +77,9 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
                 t = getattr(dudeze, name, None) or getattr(dudeze.theme, name)
-                left = NOT_YET.get(name, set())
                 own = list(t.__dict__)
-                self.assertEqual([m for m in own if m in set(methods)], [m for m in methods if m not in left])
-                self.assertEqual([p for p in own if p in set(properties)], [p for p in properties if p not in left])
+                self.assertEqual([m for m in own if m in set(methods)], methods)
+                self.assertEqual([p for p in own if p in set(properties)], properties)
 
     def test_enumerations(self):
         for name, members in ENUMS.items():
@@ -113,8 +111,7 @@ class BindingTest(unittest.TestCase):
         bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, list(shims.values()))
         for name, shim in shims.items():
             with self.subTest(name):
-                expected = [d for d in BINDINGS[name] if d not in NOT_BOUND_YET.get(name, set())]
-                self.assertEqual(bound[shim], expected)
+                self.assertEqual(bound[shim], BINDINGS[name])
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

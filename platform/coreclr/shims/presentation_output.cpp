@@ -39,18 +39,6 @@ std::vector<gs::Value> slides_of(const gs::GenObject& presentation) {
     return slides ? slides->items() : std::vector<gs::Value>{};
 }
 
-// The slide size in points, as the presentation's slide size keeps it.
-void slide_size(const gs::GenObject& presentation, double& width, double& height) {
-    width = 720, height = 540;
-    auto size = part(presentation, "DudezEize");
-    if (!size) return;
-    gs::Value record = size->get("Size");
-    if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
-        std::memcpy(&width, bytes->data(), sizeof(double));
-        std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
-    }
-}
-
 // The slides a call renders: those numbered, or every slide.
 std::vector<int32_t> chosen(const Call& call, const gs::GenObject& presentation, const gs::VariantArg* slides) {
     if (slides) return slide_numbers(call, presentation, slides);
@@ -59,34 +47,21 @@ std::vector<int32_t> chosen(const Call& call, const gs::GenObject& presentation,
     return all;
 }
 
-// A slide as a bitmap of `width` x `height` pixels: its background (white:
-// the stand-in's slides have no fill of their own).
-ObjectPtr thumbnail(int32_t width, int32_t height) {
-    auto model = std::make_shared<d::BitmapModel>(width, height);
-    cairo_t* cr = cairo_create(model->surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    model->mark_dirty();
-    return std::make_shared<d::ImageObject>(d::kBitmapType, std::move(model));
-}
-
-int32_t pixels(double points, double scale) {
-    double value = std::round(points * scale);
-    if (!(value >= 1 && value <= 32767)) throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
-    return static_cast<int32_t>(value);
-}
-
 // The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
 constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
 
+[[noreturn]] void not_valid() { throw DotNetException{"System.ArgumentException", "Parameter is not valid."}; }
+
+void check_thumbnail_size(int32_t width, int32_t height) {
+    if (int64_t{width} * height > kMaxThumbnailPixels) not_valid();
+}
+
 void* thumbnails(const Call& call, void* handle, const gs::VariantArg* slides, int32_t width, int32_t height) {
-    if (int64_t{width} * height > kMaxThumbnailPixels)
-        throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
+    check_thumbnail_size(width, height);
     auto presentation = gs::self(handle);
     std::vector<ObjectPtr> images;
     for (std::size_t i = 0, n = chosen(call, *presentation, slides).size(); i < n; ++i)
-        images.push_back(thumbnail(width, height));
+        images.push_back(slide_thumbnail(width, height));
     ObjectPtr array = generic::element_type_for(call.assembly, kBitmapTag).new_array(0);
     std::dynamic_pointer_cast<generic::ArrayBase>(array)->assign_objects(std::move(images));
     return make_handle(std::move(array));
@@ -96,7 +71,7 @@ void* scaled(Call& call, void* handle, const gs::VariantArg* slides, float scale
     return interop::guarded(call, static_cast<void*>(nullptr), [&] {
         double width, height;
         slide_size(*gs::self(handle), width, height);
-        return thumbnails(call, handle, slides, pixels(width, scale_x), pixels(height, scale_y));
+        return thumbnails(call, handle, slides, slide_pixels(width, scale_x), slide_pixels(height, scale_y));
     });
 }
 
@@ -104,7 +79,7 @@ void* sized(Call& call, void* handle, const gs::VariantArg* slides, const void* 
     return interop::guarded(call, static_cast<void*>(nullptr), [&] {
         int32_t wh[2];
         std::memcpy(wh, size, sizeof wh);
-        return thumbnails(call, handle, slides, pixels(wh[0], 1), pixels(wh[1], 1));
+        return thumbnails(call, handle, slides, slide_pixels(wh[0], 1), slide_pixels(wh[1], 1));
     });
 }
 
@@ -138,6 +113,39 @@ void* custom_xml_parts(Call& call, void* handle) {
 }
 
 }  // namespace
+
+void slide_size(const gs::GenObject& presentation, double& width, double& height) {
+    width = 720, height = 540;
+    auto size = part(presentation, "DudezEize");
+    if (!size) return;
+    gs::Value record = size->get("Size");
+    if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
+        std::memcpy(&width, bytes->data(), sizeof(double));
+        std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
+    }
+}
+
+int32_t slide_pixels(double points, double scale) {
+    double value = std::round(points * scale);
+    if (!(value >= 1 && value <= 32767)) not_valid();
+    return static_cast<int32_t>(value);
+}
+
+void paint_slide(cairo_t* cr, double width, double height) {
+    cairo_rectangle(cr, 0, 0, width, height);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
+ObjectPtr slide_thumbnail(int32_t width, int32_t height) {
+    check_thumbnail_size(width, height);
+    auto model = std::make_shared<d::BitmapModel>(width, height);
+    cairo_t* cr = cairo_create(model->surface);
+    paint_slide(cr, width, height);
+    cairo_destroy(cr);
+    model->mark_dirty();
+    return std::make_shared<d::ImageObject>(d::kBitmapType, std::move(model));
+}
 
 void check_save_format(int32_t format) {
     if (format == kSaveFormatXaml)

@@ -1,6 +1,9 @@
 // What a presentation gives out of itself: the formats it saves in, the
-// slides chosen by number, thumbnails of its slides and print jobs.
+// slides chosen by number, thumbnails of its slides and print jobs; and how
+// a slide looks, for every picture made of one.
 #pragma once
+
+#include <cairo.h>
 
 #include <cstdint>
 #include <vector>
@@ -18,6 +21,19 @@ constexpr int32_t kSaveFormatXaml = -1;
 // System.NotSupportedException for an export format: the stand-in writes
 // its own presentation document only.
 void check_save_format(int32_t format);
+
+// The slide size in points, as the presentation's slide size keeps it
+// (720 x 540 without one).
+void slide_size(const gen::GenObject& presentation, double& width, double& height);
+// The pixels `points` make at `scale`: ArgumentException "Parameter is not
+// valid." outside 1 to 32767.
+int32_t slide_pixels(double points, double scale);
+// Draws a slide of `width` x `height` in the context's user space: its
+// background (white: the stand-in's slides have no fill of their own).
+void paint_slide(cairo_t* cr, double width, double height);
+// A slide as a drawing Bitmap of `width` x `height` pixels; ArgumentException
+// "Parameter is not valid." above 4096 x 4096 pixels.
+ObjectPtr slide_thumbnail(int32_t width, int32_t height);
 
 // The slide numbers of an Int32[] argument, each checked against the
 // document's slides (from 1): ArgumentNullException for a null array,

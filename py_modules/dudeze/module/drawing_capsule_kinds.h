@@ -23,3 +23,7 @@ inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
 inline int wrpPyl_kind_py_to_clr_PrinterSettings(PyObject* obj, void** handle) {
     return wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings(obj, handle);
 }
+inline int wrpPyl_kind_py_to_clr_Graphics(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_5A729016_Graphics(obj, handle);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Bitmap(void* handle) { return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(handle); }
