@@ -13,6 +13,7 @@
 #include "image_files.h"
 #include "presentation_output.h"
 #include "slides_model.h"
+#include "slides_rows.h"
 #include "surface_model.h"
 
 namespace velmora::standin::slides {
@@ -170,11 +171,6 @@ using Variant = const velmora::standin::gen::VariantArg*;
     void call_000_WriteAsSvg(Call& c, void* h, Variant stream) { s::write_svg(c, h, stream, nullptr); } \
     void call_001_WriteAsSvg(Call& c, void* h, Variant stream, Variant o) { s::write_svg(c, h, stream, o); }
 
-namespace shim_05F1B344_Slide {
-VELMORA_SLIDE_OUTPUT_DELEGATES
-}  // namespace shim_05F1B344_Slide
-namespace shim_5C2A5F3A_ISlide {
-VELMORA_SLIDE_OUTPUT_DELEGATES
-}  // namespace shim_5C2A5F3A_ISlide
+VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_OUTPUT_DELEGATES)
 
 #undef VELMORA_SLIDE_OUTPUT_DELEGATES
