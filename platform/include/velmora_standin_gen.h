@@ -16,9 +16,15 @@ VELMORA_STANDIN_GEN_API void* velmora_standin_gen_new_object(const char* dotnet_
  * item), or a string. 0, or -1 when `collection` is not such an object. */
 VELMORA_STANDIN_GEN_API int velmora_standin_gen_add_item(void* collection, void* item);
 VELMORA_STANDIN_GEN_API int velmora_standin_gen_add_text_item(void* collection, const char* utf8);
+/* A fresh handle to the object at `index` of such an object's items (as .NET
+ * code of the library reads its collections); NULL when there is none. */
+VELMORA_STANDIN_GEN_API void* velmora_standin_gen_item(void* collection, int index);
 /* Fault injection: the object's GetHashCode answers `hash` from now on.
  * 0, or -1 when `object` is not such an object. */
 VELMORA_STANDIN_GEN_API int velmora_standin_gen_set_hash(void* object, int hash);
+/* A fresh handle to the object the named property of such an object holds;
+ * NULL when it holds none. */
+VELMORA_STANDIN_GEN_API void* velmora_standin_gen_property_object(void* object, const char* property);
 /* Fault injection: the named property of such an object now holds a new
  * object of the given .NET type (an unregistered type, or a subclass of the
  * declared one); a handle to it, or NULL when `object` is not such an object. */

@@ -186,7 +186,9 @@ class InitFailureTest(unittest.TestCase):
                 after = ("result['after'] = left(%r)\n"
                          "    result['counts'] = [len([k for k in vars(ns) if not k.startswith('__')]) "
                          "for ns in (m.effects, m.theme)]" % name)
-                result = run_child(self, env, prepare=prepare + LEFT_BEHIND,
+                # The helper first: compiling velmora_support stores its string
+                # constants, which an armed setitem fault would count.
+                result = run_child(self, env, prepare=LEFT_BEHIND + prepare,
                                    cleanup="result['left'] = left(%r)" % name, after=after)
                 velmora_support.assert_import_chain(self, result, [["ImportError", import_error(-1006)],
                                                                    ["ImportError", error], injected(spec)])

@@ -13,6 +13,12 @@ std::shared_ptr<gen::GenObject> collection_at(void* handle) {
     return std::dynamic_pointer_cast<gen::GenObject>(try_deref(handle));
 }
 
+// A fresh handle to the object a value holds (null for none).
+void* held_handle(const gen::Value& value) {
+    auto* held = std::get_if<ObjectPtr>(&value);
+    return held && *held ? make_handle(*held) : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -44,6 +50,27 @@ int velmora_standin_gen_add_text_item(void* collection, const char* utf8) {
         return 0;
     } catch (...) {
         return -1;
+    }
+}
+
+void* velmora_standin_gen_item(void* collection, int index) {
+    try {
+        auto object = collection_at(collection);
+        gen::Value item;
+        if (!object || index < 0 || !object->item(static_cast<std::size_t>(index), item)) return nullptr;
+        return held_handle(item);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void* velmora_standin_gen_property_object(void* object, const char* property) {
+    try {
+        auto owner = collection_at(object);
+        if (!owner || !property) return nullptr;
+        return held_handle(owner->get(property));
+    } catch (...) {
+        return nullptr;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "image_files.h"
 #include "pdf_pages.h"
 #include "presentation_model.h"
+#include "shapes_model.h"
 #include "slides_rows.h"
 
 using velmora::standin::Call;
@@ -19,6 +20,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace generic = velmora::standin::generic;
 namespace drawing = velmora::standin::drawing;
+namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -49,7 +51,7 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
     auto slide = std::make_shared<gs::GenObject>(kSlideType);
     slide->set("LayoutSlide", ObjectPtr(layout));
-    if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
+    if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
     give_slide_id(*slide);
     return slide;
 }
@@ -129,7 +131,7 @@ void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
         auto slide = std::make_shared<gs::GenObject>(kSlideType);
         if (layout) {
             slide->set("LayoutSlide", ObjectPtr(layout));
-            if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", as_gen(shapes->clone()));
+            if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
         }
         give_slide_id(*slide);
         made.push_back(slide);
@@ -420,6 +422,8 @@ void slide_of(Call& call, void* handle, Out* result) {
         auto component = gs::self(handle);
         if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
             gs::same_interface(handle, result);
+        else if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IShape"))
+            set_result(result, sh::slide_of(*component));
         else
             gs::get_interface(handle, "Slide", "Velmora.Dudeze.IBaseSlide", result);
     });

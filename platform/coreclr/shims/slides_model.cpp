@@ -7,6 +7,7 @@
 #include <set>
 
 #include "../generic.h"
+#include "shapes_model.h"
 
 namespace velmora::standin::slides {
 
@@ -170,7 +171,7 @@ Gen master_of(const gen::GenObject& document, const gen::GenObject& layout) {
 
 Gen copy_of(const gen::GenObject& source) {
     auto copy = std::make_shared<gen::GenObject>(source);
-    if (Gen shapes = property(source, "Shapes")) copy->set("Shapes", shapes->clone());
+    if (Gen shapes = property(source, "Shapes")) copy->set("Shapes", ObjectPtr(shapes::copy_shapes(*shapes)));
     if (Gen manager = property(source, "NotesSlideManager")) {
         auto notes = std::make_shared<gen::GenObject>(*manager);
         if (Gen slide = property(*manager, "NotesSlide")) notes->set("NotesSlide", copy_of(*slide));
