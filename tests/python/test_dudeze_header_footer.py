@@ -37,12 +37,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                own = [m for m in t.__dict__ if not m.startswith("_")]
-                self.assertEqual([m for m in own if callable(getattr(t, m)) and not isinstance(t.__dict__[m], property)
-                                  and m in methods], methods)
-                self.assertEqual([p for p in own if p in set(properties)], properties)
-                self.assertEqual(set(own), set(methods) | set(properties))
+                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties, only=True)
 
     def test_class_levels_share_their_functions(self):
         # (class, member, the type whose function it is)

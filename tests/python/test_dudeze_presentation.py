@@ -67,9 +67,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (methods, properties, statics) in MEMBERS.items():
             with self.subTest(name):
                 t = getattr(dudeze, name)
-                own = list(t.__dict__)
-                self.assertEqual([m for m in own if m in set(methods)], methods)
-                self.assertEqual([p for p in own if p in set(properties)], properties)
+                velmora_support.assert_members_in_order(self, t, methods, properties)
                 for static in statics:
                     self.assertIn(static, t.__dict__)
 
@@ -85,9 +83,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_enumerations(self):
         for name, members in ENUMS.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual([m.name for m in t], [py for py, net in members])
-                self.assertEqual(len(set(m.value for m in t)), len(members))
+                velmora_support.assert_enum_members(self, getattr(dudeze, name), [py for py, net in members])
 
     def test_no_constructor(self):
         for name in ("IPresentation", "IPresentationComponent", "PresentationInfo", "BuildVersionInfo",

@@ -105,16 +105,12 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
-                own = list(vars(getattr(dudeze, name)))
-                self.assertEqual([m for m in own if m in set(methods)], methods)
-                self.assertEqual([p for p in own if p in set(properties)], properties)
+                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties)
 
     def test_enumerations(self):
         for name, members in ENUMS.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual([m.name for m in t], members)
-                self.assertEqual(len({m.value for m in t}), len(members))
+                velmora_support.assert_enum_members(self, getattr(dudeze, name), members)
         self.assertTrue(all(-128 <= m.value < 128 for m in dudeze.BlackWhiteMode))
 
     def test_shape_classes_use_the_base_members(self):

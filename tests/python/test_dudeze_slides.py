@@ -77,16 +77,12 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
                 t = getattr(dudeze, name, None) or getattr(dudeze.theme, name)
-                own = list(t.__dict__)
-                self.assertEqual([m for m in own if m in set(methods)], methods)
-                self.assertEqual([p for p in own if p in set(properties)], properties)
+                velmora_support.assert_members_in_order(self, t, methods, properties)
 
     def test_enumerations(self):
         for name, members in ENUMS.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual([m.name for m in t], members)
-                self.assertEqual(len({m.value for m in t}), len(members))
+                velmora_support.assert_enum_members(self, getattr(dudeze, name), members)
 
     def test_derived_slide_uses_the_base_members(self):
         # Members Slide leaves to BaseSlide come through the Python base type.

@@ -352,6 +352,27 @@ def assert_marker_sets(case, cls, expected):
     case.assertIsNot(own["_additional_interfaces"], own["_implicit_interfaces"])
 
 
+def assert_members_in_order(case, cls, methods, properties, only=False):
+    """The methods and properties a type holds itself, each group in table
+    order (methods are functions, properties data descriptors); `only`: and
+    no other public member."""
+    own = list(vars(cls))
+    for name in methods:
+        case.assertTrue(callable(getattr(cls, name)) and not hasattr(type(vars(cls)[name]), "__set__"), name)
+    for name in properties:
+        case.assertTrue(hasattr(type(vars(cls)[name]), "__set__"), name)
+    case.assertEqual([m for m in own if m in set(methods)], list(methods))
+    case.assertEqual([p for p in own if p in set(properties)], list(properties))
+    if only:
+        case.assertEqual({m for m in own if not m.startswith("_")}, set(methods) | set(properties))
+
+
+def assert_enum_members(case, enum_type, names):
+    """An enumeration's member names in order, each with a value of its own."""
+    case.assertEqual([m.name for m in enum_type], list(names))
+    case.assertEqual(len({m.value for m in enum_type}), len(names))
+
+
 class DotNetAssertions(object):
     """Assertions on what a call into .NET raised (a mixin of test cases)."""
 
