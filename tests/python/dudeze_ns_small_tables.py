@@ -129,6 +129,9 @@ CellInvalidReferenceException WrpCs_CellInva_B9DA3578
 CellUnsupportedDataException WrpCs_CellUnsu_6E47EC9A
 """.strip().splitlines())
 
+# Hosts that bind no shim method (their shim classes have none this module uses).
+BIND_NOTHING = {"Ink"}
+
 # Types that the Parts give constructors (the later member tables add them).
 CONSTRUCTIBLE = {"OleEmbeddedDataInfo", "VbaProject", "VbaProjectFactory", "VbaReferenceFactory",
                  "VbaReferenceOleTypeLib", "CellCircularReferenceException", "CellInvalidFormulaException",

@@ -11,8 +11,8 @@ import unittest
 
 import velmora_support
 import velmora.dudeze as dudeze
-from dudeze_ns_small_tables import (CONSTRUCTIBLE, ENUM_COUNTS, ENUMS, NAMESPACES, READY_FIRST, SHIM_NAMESPACES,
-                                    SHIMS, STATICS, rows)
+from dudeze_ns_small_tables import (BIND_NOTHING, CONSTRUCTIBLE, ENUM_COUNTS, ENUMS, NAMESPACES, READY_FIRST,
+                                    SHIM_NAMESPACES, SHIMS, STATICS, rows)
 from test_dudeze_import import write_object
 from test_dudeze_import_failures import (FAULT_LIBRARY, import_error, injected, missing_method, module_error,
                                          nth_marked, type_error)
@@ -134,7 +134,11 @@ class TypesTest(NamespaceTestCase):
                  if entry[:2] == ["coreclr_create_delegate", ASSEMBLY]}
         for path, (name, *_) in all_rows():
             with self.subTest(name):
-                self.assertIn("WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s.%s" % (SHIM_NAMESPACES[path], SHIMS[name]), bound)
+                shim = "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s.%s" % (SHIM_NAMESPACES[path], SHIMS[name])
+                if name in BIND_NOTHING:
+                    self.assertNotIn(shim, bound)
+                else:
+                    self.assertIn(shim, bound)
 
     def test_static_members(self):
         for qualified, expected in STATICS.items():

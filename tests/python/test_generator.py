@@ -601,6 +601,20 @@ class OutputShapeTest(unittest.TestCase):
                            "int32_t getsa_Append(Call& call) {", "return 7;",
                            "int32_t getsa_Rotate90X(Call& call) {", "return 2;")
 
+    def test_a_type_that_binds_nothing_keeps_its_type_entry(self):
+        # The stand-in still knows what its objects can be used as; there is
+        # no shim class to register.
+        plain = ("class Plain\n  dotnet  Demo.Plain\n  hash    77777777\n  shim    Demo.WrpCs_Plain_FFFFFFFF\n"
+                 "  base    Base\n  delegates\n\n")
+        text = replace(textwrap.dedent(FIXTURE), "enum Mode\n", plain + "enum Mode\n")
+        text = replace(text, "  classes  Derived Base Stock Names\n", "  classes  Derived Base Stock Names Plain\n")
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        shims = out["gen_fixture_shims.cpp"]
+        self.assertIn('namespace shim_77777777_Plain {\nconst gs::TypeInfo type{"Demo.Plain", "Demo.Base", {}};\n}',
+                      shims)
+        self.assertNotIn("shim_77777777_Plain_class", shims)
+
     def test_hand_written_delegates(self):
         # The named delegates are declared for the stand-in's own code; the
         # others keep their generated bodies, and the table lists them all.

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "shape_locks.h"
 #include "slides_model.h"
 
 namespace velmora::standin::shapes {
@@ -142,6 +143,7 @@ Gen copy_shapes(const gen::GenObject& list) {
     for (const Gen& shape : objects(list)) {
         auto twin = std::make_shared<gen::GenObject>(*shape);
         twin->remove(kUniqueId);
+        copy_lock(*shape, *twin);
         if (Gen inner = property(*shape, kShapes)) twin->set(kShapes, ObjectPtr(copy_shapes(*inner)));
         shapes.push_back(twin);
     }

@@ -196,7 +196,11 @@ def emit_shims(model, desc):
     w.line("using velmora::standin::Call;")
     w.line("using velmora::standin::PyObject;")
     for t in desc.types:
-        if not t.shim or not t.delegates or (t.standin_shims == "handwritten" and not t.standin_own):
+        if not t.shim or (t.standin_shims == "handwritten" and not t.standin_own):
+            continue
+        # A type whose host binds nothing still has its place among the
+        # described types (what its objects can be used as); it has no class.
+        if not t.delegates and not t.has_python_type:
             continue
         w.blank()
         w.line("// " + "=" * 74)
@@ -208,6 +212,9 @@ def emit_shims(model, desc):
             interfaces = [model.types[n].dotnet for n in (t.additional or []) if n in model.types]
             w.line("const gs::TypeInfo type{%s, %s, {%s}};" % (c_string(t.dotnet), c_string(base) if base else "nullptr",
                                                             ", ".join(c_string(i) for i in interfaces)))
+        if not t.delegates:
+            w.line("}  // namespace %s" % space)
+            continue
         for d in t.delegates:
             params = ["Call& call"] + ["%s %s" % (c, n) for c, n in delegate_params(d, "standin")]
             if d.name in t.standin_own:  # defined by the stand-in's own code, in this namespace
