@@ -10,6 +10,7 @@ new .NET shape to a slide's shape list (or a group's) and hand a shape
 element a parent shape, and the module's object writer wraps them as
 results are wrapped."""
 import ctypes
+import io
 import json
 import re
 import unittest
@@ -32,6 +33,8 @@ GraphicsPath = mirotal.drawing2d.GraphicsPath
 def _controls():
     lib = ctypes.PyDLL(velmora_support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
     signatures = {"add_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_void_p]),
+                  "item": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_int]),
+                  "property_object": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p]),
                   "set_property_object": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p])}
     controls = {}
     for name, (restype, argtypes) in signatures.items():
@@ -642,6 +645,31 @@ class SlideUtilTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
             util.SlideUtil.get_all_text_frames(self.deck, 0)
         self.assertDotNetError("System.ArgumentNullException", util.SlideUtil.get_all_text_boxes, None)
         del picture, layout_shape
+
+
+class SaveLoadTest(velmora_support.LiveHandlesTestCase):
+    """A path a shape holds (as a geometry shape will) is kept through save and load."""
+
+    def test_a_held_path_comes_back(self):
+        deck = dudeze.Presentation()
+        shape = add_shape(deck.dudeze[0].shapes, (0, 0, 10, 10))
+        path = held(shape, "GeometryPath", "Velmora.Dudeze.GeometryPath")
+        path.move_to(1, 2)
+        path.cubic_bezier_to(3, 4, 5, 6, 7, 8)
+        path.arc_to(3, 4, 5, 6.5)
+        path.close_figure()
+        path.fill_mode = dudeze.PathFillModeType.LIGHTEN_LESS
+        path.stroke = False
+        buffer = io.BytesIO()
+        deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        shapes = back.dudeze[0].shapes
+        shape = wrapped(_C["item"](handle_of(shapes), 0))
+        again = wrapped(_C["property_object"](handle_of(shape), b"GeometryPath"))
+        self.assertIs(type(again), dudeze.GeometryPath)
+        self.assertEqual(segments(again), segments(path))
+        self.assertEqual((again.fill_mode, again.stroke), (dudeze.PathFillModeType.LIGHTEN_LESS, False))
 
 
 if __name__ == "__main__":

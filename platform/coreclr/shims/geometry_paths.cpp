@@ -4,9 +4,7 @@
 // path. The conversions to and from the drawing model serve ShapeUtil.
 #include "geometry_paths.h"
 
-#include <cmath>
 #include <cstring>
-#include <string>
 
 #include "../generic.h"
 #include "../interop.h"
@@ -20,15 +18,6 @@ namespace {
 
 constexpr const char* kCommand = "PathCommand";
 constexpr const char* kData = "SegmentData";
-
-Gen new_segment(const Segment& segment) {
-    auto object = std::make_shared<gen::GenObject>(kPathSegmentType);
-    object->set(kCommand, uint64_t{segment.command});
-    std::vector<uint8_t> bytes(segment.data.size() * sizeof(float));
-    if (!bytes.empty()) std::memcpy(bytes.data(), segment.data.data(), bytes.size());
-    object->set(kData, std::move(bytes));
-    return object;
-}
 
 using geometry::PointFRec;
 namespace pt = geometry::point_type;
@@ -81,6 +70,15 @@ void arc(Builder& b, const std::vector<float>& data) {
 }
 
 }  // namespace
+
+Gen new_segment(const Segment& segment) {
+    auto object = std::make_shared<gen::GenObject>(kPathSegmentType);
+    object->set(kCommand, uint64_t{segment.command});
+    std::vector<uint8_t> bytes(segment.data.size() * sizeof(float));
+    if (!bytes.empty()) std::memcpy(bytes.data(), segment.data.data(), bytes.size());
+    object->set(kData, std::move(bytes));
+    return object;
+}
 
 Segment segment_of(const gen::GenObject& object) {
     Segment out{0, {}};
@@ -202,15 +200,14 @@ constexpr const char* kSegmentArrayTag = "5568D16E";
 void add(Call& call, void* handle, gp::Segment segment, int64_t index = -1) {
     guarded(call, [&] {
         auto path = gs::self(handle);
-        std::vector<gs::Value> items = path->items();
+        std::vector<sl::Gen> all = sl::objects(*path);
         if (index < 0) {
-            index = static_cast<int64_t>(items.size());
-        } else if (static_cast<uint64_t>(index) > items.size()) {
+            index = static_cast<int64_t>(all.size());
+        } else if (static_cast<uint64_t>(index) > all.size()) {
             insert_out_of_range();
         }
-        auto segments = gp::new_geometry_path({std::move(segment)})->items();
-        items.insert(items.begin() + index, segments.front());
-        path->set_items(std::move(items));
+        all.insert(all.begin() + index, gp::new_segment(segment));
+        sl::set_objects(*path, all);
     });
 }
 
@@ -231,10 +228,10 @@ std::vector<float> xys(std::initializer_list<const void*> points) {
 void remove_at(Call& call, void* handle, int32_t index) {
     guarded(call, [&] {
         auto path = gs::self(handle);
-        std::vector<gs::Value> items = path->items();
-        sl::check_index(index, items.size(), false);
-        items.erase(items.begin() + index);
-        path->set_items(std::move(items));
+        std::vector<sl::Gen> all = sl::objects(*path);
+        sl::check_index(index, all.size(), false);
+        all.erase(all.begin() + index);
+        sl::set_objects(*path, all);
     });
 }
 

@@ -36,7 +36,9 @@ struct Segment {
     std::vector<float> data;  // points as x, y pairs; an arc's width, height, start and sweep
 };
 
-// A PathSegment's command and numbers, and those of a path's segments.
+// A new PathSegment; a PathSegment's command and numbers, and those of a
+// path's segments.
+Gen new_segment(const Segment& segment);
 Segment segment_of(const gen::GenObject& segment);
 std::vector<Segment> segments_of(const gen::GenObject& path);
 // A new geometry path of these segments (fill mode Normal, stroked).

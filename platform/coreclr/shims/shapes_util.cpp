@@ -3,7 +3,6 @@
 // one another or to the slide and distributed, and the text frames of a
 // slide or a document.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <set>
