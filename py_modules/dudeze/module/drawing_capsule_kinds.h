@@ -27,3 +27,9 @@ inline int wrpPyl_kind_py_to_clr_Graphics(PyObject* obj, void** handle) {
     return wrpPyl_convcaps_py_to_clr_5A729016_Graphics(obj, handle);
 }
 inline PyObject* wrpPyl_kind_clr_to_py_Bitmap(void* handle) { return wrpPyl_convcaps_clr_to_py_0C548EAB_Bitmap(handle); }
+inline int wrpPyl_kind_py_to_clr_GraphicsPath(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_9FD5C346_GraphicsPath(obj, handle);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_GraphicsPath(void* handle) {
+    return wrpPyl_convcaps_clr_to_py_9FD5C346_GraphicsPath(handle);
+}
