@@ -37,6 +37,10 @@ def values(frame):
     return tuple(getattr(frame, p) for p in ("x", "y", "width", "height", "flip_h", "flip_v", "rotation"))
 
 
+def box(shape):
+    return shape.x, shape.y, shape.width, shape.height
+
+
 class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
         for name, (kind, base, markers, _) in TYPES.items():
@@ -422,6 +426,40 @@ class GroupTest(Shapes):
         shapes = self.group.shapes
         self.assertEqual(items(shapes), [])
         self.assertEqual(self.group.shapes, shapes)  # one list, kept
+        self.assertEqual(box(self.group), (0.0, 300.0, 200.0, 100.0))  # its own frame while empty
+
+    def test_the_frame_follows_the_shapes(self):
+        inner = inner_list(self.group)
+        first = add_shape(inner, frame=(100, 100, 50, 50))
+        nested = add_shape(inner, GROUP, frame=(0, 0, 1, 1))
+        nested_list = inner_list(nested)
+        deep = add_shape(nested_list, frame=(200, 150, 100, 100))
+        group = same_object_as(dudeze.IShape, self.group)
+        # (change, group's frame, first's, the nested group's shape's)
+        steps = [
+            (None, (100.0, 100.0, 200.0, 150.0), (100.0, 100.0, 50.0, 50.0), (200.0, 150.0, 100.0, 100.0)),
+            (("x", 0), (0.0, 100.0, 200.0, 150.0), (0.0, 100.0, 50.0, 50.0), (100.0, 150.0, 100.0, 100.0)),
+            (("y", 200), (0.0, 200.0, 200.0, 150.0), (0.0, 200.0, 50.0, 50.0), (100.0, 250.0, 100.0, 100.0)),
+            (("width", 100), (0.0, 200.0, 100.0, 150.0), (0.0, 200.0, 25.0, 50.0), (50.0, 250.0, 50.0, 100.0)),
+            (("frame", dudeze.ShapeFrame(10, 10, 400, 300, 0, 0, 0)), (10.0, 10.0, 400.0, 300.0),
+             (10.0, 10.0, 100.0, 100.0), (210.0, 110.0, 200.0, 200.0)),
+            (("height", 0), (10.0, 10.0, 400.0, 0.0), (10.0, 10.0, 100.0, 0.0), (210.0, 10.0, 200.0, 0.0)),
+            (("height", 30), (10.0, 10.0, 400.0, 30.0), (10.0, 10.0, 100.0, 30.0), (210.0, 10.0, 200.0, 30.0)),
+        ]
+        for change, own, shape, inside in steps:
+            with self.subTest(change=change):
+                if change is not None:
+                    setattr(group, *change)
+                self.assertEqual((box(self.group), box(first), box(deep)), (own, shape, inside))
+                frame = self.group.frame
+                self.assertEqual((frame.x, frame.y, frame.width, frame.height), own)
+        self.assertEqual(box(nested), box(deep))
+        # a size .NET refuses moves nothing
+        self.assertDotNetError("System.ArgumentException", setattr, self.group, "width", -1)
+        self.assertEqual((box(self.group), box(first)), ((10.0, 10.0, 400.0, 30.0), (10.0, 10.0, 100.0, 30.0)))
+        # a shape of the group moved out widens it
+        first.x = -90
+        self.assertEqual(box(self.group), (-90.0, 10.0, 500.0, 30.0))
 
 
 class ConnectorTest(Shapes):
