@@ -76,14 +76,12 @@ IINK_PROPERTIES = [
     "presentation", "hyperlink_click", "hyperlink_mouse_over", "hyperlink_manager"]
 INK_PROPERTIES = ["as_i_hyperlink_container", "as_i_slide_component", "as_i_presentation_component",
                   "as_i_shape", "as_i_graphical_object"]
-# The rows that reuse IGraphicalObject's getters: they come with that
-# interface's own tables, not built yet.
-IGRAPHICAL_OBJECT_ROWS = {"shape_lock", "graphical_object_lock", "as_i_shape"}
 IINK_BINDING = ["get_AsIGraphicalObject"]
 # The host and delegate each of Ink's own rows calls.
 INK_ROWS = {
     "as_i_hyperlink_container": (SHIM + "IShape_E4915DEF", "get_AsIHyperlinkContainer"),
     "as_i_slide_component": (SHIM + "IShape_E4915DEF", "get_AsISlideComponent"),
     "as_i_presentation_component": (SHIM + "ISlideCo_432D516C", "get_AsIPresentationComponent"),
+    "as_i_shape": (SHIM + "IGraphic_DD2836A9", "get_AsIShape"),
     "as_i_graphical_object": (IINK_SHIM, "get_AsIGraphicalObject"),
 }

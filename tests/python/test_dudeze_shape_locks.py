@@ -13,7 +13,7 @@ import unittest
 import velmora_support
 from dudeze_generic_support import same_object_as
 from dudeze_shape_locks_tables import (AS_BASE, AS_BASE_DELEGATE, ASSEMBLY, BASE_SHIM, IBASE_SHIM,
-                                       IGRAPHICAL_OBJECT_ROWS, IINK_BINDING, IINK_MARKERS, IINK_METHODS,
+                                       IINK_BINDING, IINK_MARKERS, IINK_METHODS,
                                        IINK_PROPERTIES, IINK_SHIM, INK_CLASS_SHIM, INK_MARKERS, INK_PROPERTIES,
                                        INK_ROWS, LOCKS, SHAPE_LOCKS)
 from test_dudeze_import_failures import FailureTestCase, missing_method, run_child
@@ -80,9 +80,6 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                     self.assertIs(t.no_locks, vars(dudeze.BaseShapeLock)["no_locks"])
 
     def test_ink_types(self):
-        def present(rows):  # the rows of IGraphicalObject's getters come with its tables
-            return [r for r in rows if r not in IGRAPHICAL_OBJECT_ROWS]
-
         cases = [(ink.IInk, object, IINK_MARKERS, IINK_METHODS, IINK_PROPERTIES),
                  (ink.Ink, dudeze.GraphicalObject, INK_MARKERS, [], INK_PROPERTIES)]
         for t, tp_base, markers, methods, properties in cases:
@@ -92,7 +89,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 expected = {getattr(ink, m, None) or getattr(dudeze, m) for m in markers}
                 self.assertEqual((set(t._additional_interfaces), set(t._implicit_interfaces)), (expected, expected))
                 self.assertEqual(own(t, "method_descriptor"), methods)
-                self.assertEqual(own(t, "getset_descriptor"), present(properties))
+                self.assertEqual(own(t, "getset_descriptor"), properties)
                 with self.assertRaises(TypeError) as caught:
                     t()
                 self.assertEqual(str(caught.exception), NO_CONSTRUCTOR)
@@ -374,6 +371,10 @@ class InkTest(Deck):
         self.assertEqual((self.ink.name, view.width), ("Ink 1", 100.0))
         self.assertEqual(view.get_thumbnail().size.width, 100)
         self.assertIs(type(self.ink.shape_lock), dudeze.GraphicalObjectLock)
+        for prop, delegate in (("shape_lock", "get_ShapeLock"), ("graphical_object_lock", "get_GraphicalObjectLock")):
+            with self.subTest(prop):
+                self.assertEqual(calls(lambda: getattr(view, prop))[0], (INK_ROWS["as_i_shape"][0], delegate))
+                self.assertEqual(getattr(view, prop), self.ink.shape_lock)
 
 
 if __name__ == "__main__":

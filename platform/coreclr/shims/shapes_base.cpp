@@ -1,7 +1,8 @@
 // What every shape answers as .NET does: its frame (a negative size is
-// refused), its place among its slide's shapes, its identifiers, slide,
-// group and presentation, its placeholder and hyperlinks (none until given),
-// and its thumbnails (cairo, the drawing module's bitmap model) and SVG.
+// refused; a group's covers its shapes and carries them along), its place
+// among its slide's shapes, its identifiers, slide, group and presentation,
+// its placeholder and hyperlinks (none until given), and its thumbnails
+// (cairo, the drawing module's bitmap model) and SVG.
 #include <cairo.h>
 
 #include <cmath>
@@ -158,11 +159,18 @@ void set_frame(Call& call, void* handle, const gs::VariantArg* value) {
     });
 }
 
-void set_size(Call& call, void* handle, const char* name, float value) {
+// One value of the shape's frame, read and written through the whole frame
+// (a group's follows its shapes).
+float coordinate(Call& call, void* handle, double sh::Frame::*field) {
+    return guarded<float>(call, 0, [&] { return static_cast<float>(sh::frame_of(*gs::self(handle)).*field); });
+}
+
+void place(Call& call, void* handle, double sh::Frame::*field, float value) {
     guarded(call, [&] {
         auto shape = gs::self(handle);
-        sh::check_size(value, name);
-        shape->set(name, static_cast<double>(value));
+        sh::Frame f = sh::frame_of(*shape);
+        f.*field = value;
+        sh::set_frame(*shape, f);
     });
 }
 
@@ -216,8 +224,14 @@ void slide(Call& call, void* handle, Out* out) {
     void get_Frame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                   \
     void set_Frame(Call& c, void* h, const gs::VariantArg* v) { set_frame(c, h, v); }                              \
     int32_t get_ZOrderPosition(Call& c, void* h) { return z_order_position(c, h); }                                \
-    void set_Width(Call& c, void* h, float v) { set_size(c, h, "Width", v); }                                      \
-    void set_Height(Call& c, void* h, float v) { set_size(c, h, "Height", v); }                                    \
+    float get_X(Call& c, void* h) { return coordinate(c, h, &sh::Frame::x); }                                      \
+    float get_Y(Call& c, void* h) { return coordinate(c, h, &sh::Frame::y); }                                      \
+    float get_Width(Call& c, void* h) { return coordinate(c, h, &sh::Frame::width); }                              \
+    float get_Height(Call& c, void* h) { return coordinate(c, h, &sh::Frame::height); }                            \
+    void set_X(Call& c, void* h, float v) { place(c, h, &sh::Frame::x, v); }                                       \
+    void set_Y(Call& c, void* h, float v) { place(c, h, &sh::Frame::y, v); }                                       \
+    void set_Width(Call& c, void* h, float v) { place(c, h, &sh::Frame::width, v); }                               \
+    void set_Height(Call& c, void* h, float v) { place(c, h, &sh::Frame::height, v); }                             \
     int8_t get_BlackWhiteMode(Call& c, void* h) { return black_white_mode(c, h); }                                 \
     uint32_t get_UniqueId(Call& c, void* h) { return unique_id(c, h); }                                            \
     uint32_t get_OfficeInteropShapeId(Call& c, void* h) { return interop_shape_id(c, h); }                         \

@@ -113,21 +113,67 @@ uint32_t unique_id(gen::GenObject& shape) { return kept_id(shape, kUniqueId, sli
 
 uint32_t interop_shape_id(gen::GenObject& shape) { return kept_id(shape, kInteropId, slide_of(shape), 2); }
 
-Frame frame_of(const gen::GenObject& object) {
-    return {number(object, "X"),        number(object, "Y"),     number(object, "Width"),
+namespace {
+
+// Groups nest no deeper than this: a list that holds its own group (which
+// only a fault can make) ends the walk there.
+constexpr int kMaxNesting = 64;
+
+std::vector<Gen> group_shapes(const gen::GenObject& object, int depth) {
+    if (depth >= kMaxNesting || !is_group(object)) return {};
+    Gen list = property(object, kShapes);
+    return list ? objects(*list) : std::vector<Gen>{};
+}
+
+// A group with shapes covers them: its place and size are their bounds.
+Frame frame_at(const gen::GenObject& object, int depth) {
+    Frame f{number(object, "X"),        number(object, "Y"),        number(object, "Width"),
             number(object, "Height"),   number(object, "Rotation"), flip(object, "FlipH"),
             flip(object, "FlipV")};
+    std::vector<Gen> inner = group_shapes(object, depth);
+    if (inner.empty()) return f;
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (const Gen& shape : inner) {
+        Frame k = frame_at(*shape, depth + 1);
+        left = std::min(left, k.x);
+        top = std::min(top, k.y);
+        right = std::max(right, k.x + k.width);
+        bottom = std::max(bottom, k.y + k.height);
+    }
+    f.x = left;
+    f.y = top;
+    f.width = right - left;
+    f.height = bottom - top;
+    return f;
 }
 
-void check_size(double value, const char* name) {
-    if (!(value >= 0) || std::isinf(value))
-        throw DotNetException{"System.ArgumentException",
-                              std::string(name) + " must be a finite, non-negative number. (Parameter 'value')"};
+// One axis of a group's shape carried from the group's old span to its new
+// one (a span that was empty gives every shape the whole new span).
+void carry(double& at, double& size, double old_at, double old_size, double new_at, double new_size) {
+    if (old_size > 0) {
+        double scale = new_size / old_size;
+        at = new_at + (at - old_at) * scale;
+        size *= scale;
+    } else {
+        at = new_at;
+        size = new_size;
+    }
 }
 
-void set_frame(gen::GenObject& shape, const Frame& frame) {
+void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
     check_size(frame.width, "Width");
     check_size(frame.height, "Height");
+    // a group moves and scales its shapes with it
+    std::vector<Gen> inner = group_shapes(shape, depth);
+    if (!inner.empty()) {
+        Frame old = frame_at(shape, depth);
+        for (const Gen& child : inner) {
+            Frame k = frame_at(*child, depth + 1);
+            carry(k.x, k.width, old.x, old.width, frame.x, frame.width);
+            carry(k.y, k.height, old.y, old.height, frame.y, frame.height);
+            place_at(*child, k, depth + 1);
+        }
+    }
     shape.set("X", frame.x);
     shape.set("Y", frame.y);
     shape.set("Width", frame.width);
@@ -136,6 +182,18 @@ void set_frame(gen::GenObject& shape, const Frame& frame) {
     shape.set("FlipH", frame.flip_h);
     shape.set("FlipV", frame.flip_v);
 }
+
+}  // namespace
+
+Frame frame_of(const gen::GenObject& object) { return frame_at(object, 0); }
+
+void check_size(double value, const char* name) {
+    if (!(value >= 0) || std::isinf(value))
+        throw DotNetException{"System.ArgumentException",
+                              std::string(name) + " must be a finite, non-negative number. (Parameter 'value')"};
+}
+
+void set_frame(gen::GenObject& shape, const Frame& frame) { place_at(shape, frame, 0); }
 
 Gen copy_shapes(const gen::GenObject& list) {
     auto copy = std::make_shared<gen::GenObject>(list);

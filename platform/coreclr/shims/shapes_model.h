@@ -35,6 +35,8 @@ uint32_t unique_id(gen::GenObject& shape);
 uint32_t interop_shape_id(gen::GenObject& shape);
 
 // What a frame holds, read from a frame object or a shape, written to either.
+// A group with shapes covers them (its place and size are their bounds), and
+// a new frame moves and scales them with it.
 struct Frame {
     double x = 0, y = 0, width = 0, height = 0, rotation = 0;
     int64_t flip_h = 0, flip_v = 0;
