@@ -619,9 +619,11 @@ class SlideUtilTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         self.assertEqual([box(s) for s in (self.g1, self.g2)], [(10, 310, 40, 40), (100, 310, 60, 20)])
         util.SlideUtil.align_shapes(A.ALIGN_RIGHT, True, self.group, [0])
         self.assertEqual(box(self.g1), (680, 310, 40, 40))
+        # The group's frame covers its shapes (from g2's 100 to g1's right
+        # edge), and moving the group moves them with it.
         util.SlideUtil.align_shapes(A.ALIGN_LEFT, False, self.list)
-        self.assertEqual({s.x for s in (self.a, self.b, self.c, self.group)}, {0.0})
-        self.assertEqual(box(self.g1), (680, 310, 40, 40))  # a group's shapes stay where they are
+        self.assertEqual({s.x for s in (self.a, self.b, self.c, self.group)}, {10.0})
+        self.assertEqual([box(s) for s in (self.g1, self.g2)], [(590, 310, 40, 40), (10, 310, 60, 20)])
 
     def test_alignment_refusals(self):
         for call in (lambda: util.SlideUtil.align_shapes(A.ALIGN_LEFT, True, self.slide, [4]),
