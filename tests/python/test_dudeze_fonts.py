@@ -281,10 +281,19 @@ class FallBackRuleTest(velmora_support.LiveHandlesTestCase):
         with self.assertRaises(TypeError) as caught:
             rule.add_fall_back_fonts(font_names="AB")
         self.assertEqual(caught.exception.args[0][1], "can't build Array value from 'str'")
-        with self.assertRaises(TypeError):
-            d.FontFallBackRule(1, 2, font_names="AB") if False else d.FontFallBackRule(start_index=1, end_index=2,
-                                                                                      font_names=b"AB")
         self.assertEqual(list(rule), ["A"])
+        self.assertEqual(list(d.FontFallBackRule(1, 2, font_names="AB")), ["AB"])  # the str overload takes it
+        with self.assertRaises(TypeError):
+            d.FontFallBackRule(1, 2, font_names=b"AB")
+
+    def test_a_wrapper_without_an_object(self):
+        cases = [(d.FontData, lambda o: o.font_name), (d.FontFallBackRule, lambda o: o.count),
+                 (d.FontSubstRuleCollection, len), (d.FontsManager, lambda o: o.get_fonts()),
+                 (d.IFontSources, lambda o: o.font_folders)]
+        for t, use in cases:
+            with self.subTest(t.__name__), self.assertRaises(RuntimeError) as caught:
+                use(t.__new__(t))
+            self.assertIn("System.NullReferenceException", str(caught.exception))
 
     def test_range_indices(self):
         rule = d.FontFallBackRule(1, 2, "A")
