@@ -73,6 +73,9 @@ public:
     virtual bool assign_objects(std::vector<ObjectPtr> values) { return (void)values, false; }
     // The elements of an array of strings; false for other element types.
     virtual bool texts(std::vector<Text>& out) const { return (void)out, false; }
+    // Makes an array of strings hold exactly `values`; false for other
+    // element types.
+    virtual bool assign_texts(std::vector<Text> values) { return (void)values, false; }
     // The elements themselves when they are plain records or numbers of
     // `item_size` bytes (what hand-written shims compute on), else null.
     virtual void* raw_items(std::size_t item_size, std::size_t& count) = 0;
@@ -134,6 +137,13 @@ public:
             return true;
         }
         return ArrayBase::texts(out);
+    }
+    bool assign_texts(std::vector<Text> values) override {
+        if constexpr (std::is_same_v<Item, Text>) {
+            items = std::move(values);
+            return true;
+        }
+        return ArrayBase::assign_texts(std::move(values));
     }
     bool assign_objects(std::vector<ObjectPtr> values) override {
         if constexpr (std::is_same_v<Item, ObjectPtr>) {

@@ -32,6 +32,7 @@ constexpr std::pair<const char*, const char*> kHolders[] = {
     {"MasterHandoutSlideManager", "Velmora.Dudeze.MasterHandoutSlideManager"},
     {"CommentAuthors", "Velmora.Dudeze.CommentAuthorCollection"},
     {"DocumentProperties", "Velmora.Dudeze.DocumentProperties"},
+    {"FontsManager", "Velmora.Dudeze.FontsManager"},
 };
 
 std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const char* name) {
