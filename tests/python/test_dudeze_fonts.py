@@ -528,6 +528,9 @@ class ManagerTest(velmora_support.LiveHandlesTestCase):
         rule = back.font_subst_rule_list[0]
         self.assertEqual((rule.source_font.font_name, rule.dest_font.font_name, rule.replace_font_condition),
                          ("Calibri Light", "Tahoma", d.FontSubstCondition.ALWAYS))
+        # font data read back still compares and hashes by its name
+        self.assertEqual((rule.dest_font, hash(rule.dest_font)), (d.FontData("Tahoma"), hash(d.FontData("Tahoma"))))
+        self.assertNotEqual(rule.source_font, d.FontData("Tahoma"))
         fall_back = back.font_fall_back_rules_collection[0]
         self.assertEqual((fall_back.range_start_index, fall_back.range_end_index, list(fall_back)),
                          (0x400, 0x4FF, ["DejaVu Sans", "Tahoma"]))

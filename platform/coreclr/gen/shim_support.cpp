@@ -220,7 +220,35 @@ std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handl
 
 void* new_object(const TypeInfo& type) { return new_object(type.name); }
 
-void* new_object(const char* type_name) { return make_handle(std::make_shared<GenObject>(type_name)); }
+namespace {
+struct ObjectMakers {
+    std::mutex mutex;
+    std::map<std::string, ObjectMaker> makers;
+};
+ObjectMakers& object_makers() {
+    static ObjectMakers makers;
+    return makers;
+}
+}  // namespace
+
+bool register_object_maker(const char* type_name, ObjectMaker maker) {
+    auto& registry = object_makers();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.makers.emplace(type_name, maker).second;
+}
+
+std::shared_ptr<GenObject> make_object(std::string type_name) {
+    auto& registry = object_makers();
+    ObjectMaker maker = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        auto found = registry.makers.find(type_name);
+        if (found != registry.makers.end()) maker = found->second;
+    }
+    return maker ? maker() : std::make_shared<GenObject>(std::move(type_name));
+}
+
+void* new_object(const char* type_name) { return make_handle(make_object(type_name)); }
 
 void* stock_object(const char* member, const char* type_name) {
     static std::mutex mutex;

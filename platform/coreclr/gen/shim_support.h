@@ -112,6 +112,12 @@ private:
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
+// A type whose objects do more than generated ones (an equality of their
+// own) registers how one is made, empty; new objects of that type and those
+// a document read makes come from it.
+using ObjectMaker = std::shared_ptr<GenObject> (*)();
+bool register_object_maker(const char* type_name, ObjectMaker maker);
+std::shared_ptr<GenObject> make_object(std::string type_name);
 void* new_object(const TypeInfo& type);
 void* new_object(const char* type_name);
 // One stock object per static member, made on first read; a fresh handle each time.

@@ -268,7 +268,7 @@ std::shared_ptr<gen::GenObject> read_graph(const uint8_t* data, std::size_t size
     if (scan.left() != 0) corrupt();
     std::vector<std::shared_ptr<gen::GenObject>> objects;
     objects.reserve(n);
-    for (auto& type : types) objects.push_back(std::make_shared<gen::GenObject>(std::move(type)));
+    for (auto& type : types) objects.push_back(gen::make_object(std::move(type)));
     for (uint32_t i = 0; i < n; ++i) {
         r.text();
         uint32_t properties = r.count(5);

@@ -41,6 +41,12 @@ ObjectPtr FontDataObject::clone() const { return std::make_shared<FontDataObject
 
 Gen new_font_data(std::u16string name) { return std::make_shared<FontDataObject>(std::move(name)); }
 
+namespace {
+// Font data read back from a document compares by name as well.
+const bool font_data_registered =
+    gen::register_object_maker(kFontDataType, [] { return new_font_data(std::u16string()); });
+}  // namespace
+
 std::optional<std::u16string> font_name_of(const Object* font) {
     auto* object = dynamic_cast<const gen::GenObject*>(font);
     if (!object) return std::nullopt;
