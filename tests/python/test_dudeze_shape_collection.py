@@ -346,7 +346,7 @@ class FrameTest(Deck):
             (lambda: s.insert_video_frame(0, 1, 2, 3, 4, None), dudeze.VideoFrame, 0),
             (lambda: s.add_audio_frame_embedded(1, 2, 3, 4, stream), dudeze.AudioFrame, L),
             (lambda: s.add_audio_frame_embedded(1, 2, 3, 4, audio=None), dudeze.AudioFrame, L),
-            (lambda: s.insert_audio_frame_embedded(1, 1, 2, 3, 4, None), dudeze.AudioFrame, 1),
+            (lambda: s.insert_audio_frame_embedded(1, 1, 2, 3, 4, io.BytesIO()), dudeze.AudioFrame, 1),
             (lambda: s.insert_audio_frame_embedded(0, 1, 2, 3, 4, audio=None), dudeze.AudioFrame, 0),
             (lambda: s.add_audio_frame_cd(1, 2, 3, 4), dudeze.AudioFrame, L),
             (lambda: s.insert_audio_frame_cd(0, 1, 2, 3, 4), dudeze.AudioFrame, 0),
@@ -400,7 +400,7 @@ class OverloadTest(Deck):
             (lambda: s.insert_chart(2, 1, 0, 0, 400, 2), "call_000_InsertChart"),
             (lambda: s.add_video_frame(0, 0, 100, 100, None), "call_000_AddVideoFrame"),
             (lambda: s.add_video_frame(0, 0, 100, 100, video=None), "call_001_AddVideoFrame"),
-            (lambda: s.add_audio_frame_embedded(0, 0, 50, 50, None), "call_000_AddAudioFrameEmbedded"),
+            (lambda: s.add_audio_frame_embedded(0, 0, 50, 50, io.BytesIO(b"RIFF")), "call_000_AddAudioFrameEmbedded"),
             (lambda: s.add_ole_object_frame(0, 0, 100, 100, "cls", "path"), "call_001_AddOleObjectFrame"),
             (lambda: s.add_ole_object_frame(0, 0, 100, 100, None), "call_000_AddOleObjectFrame"),
             (lambda: s.add_group_shape(), "call_000_AddGroupShape"),
@@ -427,6 +427,8 @@ class OverloadTest(Deck):
         self.assertEqual(len(self.assertNoFormMatched(2, s.add_chart, 1, 0, 0, 400, 300, 0)), 2)
         self.assertEqual(len(self.assertNoFormMatched(3, s.add_clone, self.a, True)), 3)
         self.assertDotNetError("System.ArgumentNullException", s.reorder, 0, None)  # the one-shape form
+        self.assertIn("(Parameter 'audioStream')", self.assertDotNetError(
+            "System.ArgumentNullException", s.add_audio_frame_embedded, 0, 0, 50, 50, None))
 
     def test_converters(self):
         s = self.shapes

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../generic.h"
+#include "image_files.h"
 #include "shapes_adjustments.h"
 #include "shapes_model.h"
 #include "slides_rows.h"
@@ -90,6 +91,15 @@ void add_naming(Call& call, void* handle, const At& where, const char* type, Box
     guarded(call, [&] {
         Gen shape = made(type);
         if (text && text->length >= 0) shape->set(name, gs::text_of(text));
+        place(handle, where, shape, &box, out);
+    });
+}
+
+// An audio frame holding the medium read from the stream, from its position to its end.
+void add_audio(Call& call, void* handle, const At& where, Box box, const gs::VariantArg* stream, Out* out) {
+    guarded(call, [&] {
+        Gen shape = made("Velmora.Dudeze.AudioFrame");
+        shape->set("EmbeddedAudioData", velmora::standin::drawing::read_stream(call, stream, "audioStream"));
         place(handle, where, shape, &box, out);
     });
 }
@@ -335,11 +345,11 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
     }                                                                                                             \
     void call_000_AddVideoFrame(Call& c, void* h, B4, SA f, Out* r) { add_naming(c, h, kEnd, kVideo, BOX, "LinkPathLong", f, r); } \
     void call_001_AddVideoFrame(Call& c, void* h, B4, VA v, Out* r) { add_showing(c, h, kEnd, kVideo, BOX, "EmbeddedVideo", v, r); } \
-    void call_000_AddAudioFrameEmbedded(Call& c, void* h, B4, VA, Out* r) { add(c, h, kEnd, kAudio, BOX, r); }      \
+    void call_000_AddAudioFrameEmbedded(Call& c, void* h, B4, VA s, Out* r) { add_audio(c, h, kEnd, BOX, s, r); }   \
     void call_001_AddAudioFrameEmbedded(Call& c, void* h, B4, VA a, Out* r) {                                       \
         add_showing(c, h, kEnd, kAudio, BOX, "EmbeddedAudio", a, r);                                              \
     }                                                                                                             \
-    void call_000_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA, Out* r) { add(c, h, at(i), kAudio, BOX, r); } \
+    void call_000_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA s, Out* r) { add_audio(c, h, at(i), BOX, s, r); } \
     void call_001_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA a, Out* r) {                         \
         add_showing(c, h, at(i), kAudio, BOX, "EmbeddedAudio", a, r);                                             \
     }                                                                                                             \
