@@ -461,6 +461,8 @@ class GeometryTest(Deck):
                 self.assertTrue(all(type(v) is dudeze.AdjustValue for v in adjustments))
         self.b.shape_type = T.HEXAGON  # a new type takes its own adjustments
         self.assertEqual([v.name for v in self.b.adjustments], ["adj", "vf"])
+        picture = self.shapes.add_picture_frame(T.OCTAGON, 0, 0, 1, 1, None)
+        self.assertEqual((picture.shape_type, [v.name for v in picture.adjustments]), (T.OCTAGON, ["adj"]))
         self.b.shape_type = 12345  # any int32 passes
         self.assertEqual((self.b.shape_type, len(self.b.adjustments)), (12345, 0))
 

@@ -86,6 +86,17 @@ void add_showing(Call& call, void* handle, const At& where, const char* type, Bo
     });
 }
 
+// A picture frame of a shape type, holding its image.
+void add_picture(Call& call, void* handle, const At& where, int32_t shape_type, Box box, const gs::VariantArg* image,
+                 Out* out) {
+    guarded(call, [&] {
+        Gen shape = made("Velmora.Dudeze.PictureFrame");
+        sh::set_shape_type(*shape, shape_type);
+        if (Gen object = argument(image)) shape->set("Image", ObjectPtr(object));
+        place(handle, where, shape, &box, out);
+    });
+}
+
 void add_naming(Call& call, void* handle, const At& where, const char* type, Box box, const char* name,
                 const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
@@ -262,7 +273,6 @@ void slide_shapes(Call& call, void* handle, Out* out) {
 using VA = const gs::VariantArg*;
 using SA = const gs::StringArg*;
 
-constexpr const char* kPicture = "Velmora.Dudeze.PictureFrame";
 constexpr const char* kAudio = "Velmora.Dudeze.AudioFrame";
 constexpr const char* kVideo = "Velmora.Dudeze.VideoFrame";
 constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
@@ -422,12 +432,10 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
     }                                                                                                             \
     void call_000_InsertGroupShape(Call& c, void* h, int32_t i, Out* r) { add_group(c, h, at(i), nullptr, r); }   \
     void call_000_AddPictureFrame(Call& c, void* h, int32_t t, B4, VA p, Out* r) {                                  \
-        add_showing(c, h, kEnd, kPicture, BOX, "Image", p, r);                                                    \
-        (void)t;                                                                                                  \
+        add_picture(c, h, kEnd, t, BOX, p, r);                                                                    \
     }                                                                                                             \
     void call_000_InsertPictureFrame(Call& c, void* h, int32_t i, int32_t t, B4, VA p, Out* r) {                    \
-        add_showing(c, h, at(i), kPicture, BOX, "Image", p, r);                                                   \
-        (void)t;                                                                                                  \
+        add_picture(c, h, at(i), t, BOX, p, r);                                                                   \
     }                                                                                                             \
     void call_000_AddTable(Call& c, void* h, float x, float y, VA cw, VA rh, Out* r) {                            \
         add_table(c, h, kEnd, x, y, cw, rh, r);                                                                   \
