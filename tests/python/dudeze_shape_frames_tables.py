@@ -42,6 +42,9 @@ ISHAPE_ROWS = ["is_text_holder", "placeholder", "custom_data", "raw_frame", "fra
                "hyperlink_manager"]
 SHAPE_METHODS = ["get_thumbnail", "write_as_svg", "add_placeholder", "remove_placeholder"]
 VIEW_ROWS = ["as_i_hyperlink_container", "as_i_slide_component", "as_i_presentation_component"]
+IGEOMETRY_SHAPE_SHIM = SHIM + "IGeometr_7639E79C"
+GEOMETRY_METHODS = ["get_geometry_paths", "set_geometry_path", "set_geometry_paths", "create_shape_elements"]
+GEOMETRY_ROWS = ["shape_style", "shape_type", "adjustments", "as_i_shape"]
 CONNECTOR_ENDS = ["start_shape_connected_to", "end_shape_connected_to", "start_shape_connection_site_index",
                   "end_shape_connection_site_index"]
 
@@ -54,9 +57,11 @@ MEMBERS = {
     "GroupShape": ([], ["line_format", "shape_lock", "group_shape_lock", "shapes", "as_i_shape"] + VIEW_ROWS),
     "IGroupShape": (SHAPE_METHODS, ["shape_lock", "group_shape_lock", "shapes", "as_i_shape"] + ISHAPE_ROWS),
     "Connector": (["reroute"], ["shape_lock", "connector_lock", "shape_type"] + CONNECTOR_ENDS + VIEW_ROWS +
-                  ["as_i_geometry_shape"]),
-    "IConnector": (["get_thumbnail", "write_as_svg", "reroute", "add_placeholder", "remove_placeholder"],
-                   ["shape_lock", "connector_lock"] + CONNECTOR_ENDS + ["as_i_geometry_shape"] + ISHAPE_ROWS),
+                  ["as_i_shape", "as_i_geometry_shape"]),
+    "IConnector": (["get_thumbnail", "write_as_svg", "reroute"] + GEOMETRY_METHODS +
+                   ["add_placeholder", "remove_placeholder"],
+                   ["shape_lock", "connector_lock"] + CONNECTOR_ENDS + ["as_i_geometry_shape"] + GEOMETRY_ROWS +
+                   ISHAPE_ROWS),
     "GraphicalObject": ([], ["shape_lock", "graphical_object_lock"] + VIEW_ROWS + ["as_i_shape"]),
     "IGraphicalObject": (SHAPE_METHODS, ["shape_lock", "graphical_object_lock", "as_i_shape"] + ISHAPE_ROWS),
 }
@@ -96,6 +101,7 @@ GETTERS = {
     "start_shape_connection_site_index": "get_StartShapeConnectionSiteIndex",
     "end_shape_connection_site_index": "get_EndShapeConnectionSiteIndex",
     "as_i_geometry_shape": "get_AsIGeometryShape", "graphical_object_lock": "get_GraphicalObjectLock",
+    "shape_style": "get_ShapeStyle", "adjustments": "get_Adjustments",
 }
 
 # The rows of the group, connector and graphical object tables that call
@@ -108,10 +114,11 @@ _CLASS_VIEWS = {"as_i_hyperlink_container": ISHAPE_SHIM, "as_i_slide_component":
                 "as_i_presentation_component": ISLIDE_COMPONENT_SHIM}
 FOREIGN_ROWS = {
     "GroupShape": _CLASS_VIEWS,
-    "Connector": dict(_CLASS_VIEWS, as_i_geometry_shape=TYPES["IConnector"][3]),
+    "Connector": dict(_CLASS_VIEWS, as_i_shape=IGEOMETRY_SHAPE_SHIM, as_i_geometry_shape=TYPES["IConnector"][3]),
     "GraphicalObject": dict(_CLASS_VIEWS, as_i_shape=TYPES["IGraphicalObject"][3]),
     "IGroupShape": dict(dict.fromkeys(ISHAPE_ROWS, ISHAPE_SHIM), **_COMPONENT_ROWS),
-    "IConnector": dict(dict.fromkeys(ISHAPE_ROWS, ISHAPE_SHIM), **_COMPONENT_ROWS),
+    "IConnector": dict(dict.fromkeys(ISHAPE_ROWS, ISHAPE_SHIM), **dict.fromkeys(GEOMETRY_ROWS, IGEOMETRY_SHAPE_SHIM),
+                       **_COMPONENT_ROWS),
     "IGraphicalObject": dict(dict.fromkeys(ISHAPE_ROWS, ISHAPE_SHIM), **_COMPONENT_ROWS),
 }
 

@@ -208,7 +208,7 @@ class RowTest(Deck):
             for prop in MEMBERS[name][1]:
                 with self.subTest(type=name, property=prop):
                     standin.journal_clear()
-                    getattr(view, prop)
+                    vars(getattr(dudeze, name))[prop].__get__(view)  # an auto shape shadows shape_lock
                     self.assertEqual(shim_calls()[0], (FOREIGN_ROWS.get((name, prop), own), GETTERS[prop]))
 
     def test_results_are_typed_by_the_registry(self):

@@ -16,6 +16,7 @@ namespace velmora::standin::shapes {
 namespace {
 
 constexpr const char* kShapes = "Shapes";
+constexpr const char* kAdjustments = "Adjustments";
 constexpr const char* kUniqueId = "UniqueId";
 constexpr const char* kInteropId = "OfficeInteropShapeId";
 // NullableBool.NotDefined as the stand-in's enumeration gives it: a frame
@@ -195,16 +196,37 @@ void check_size(double value, const char* name) {
 
 void set_frame(gen::GenObject& shape, const Frame& frame) { place_at(shape, frame, 0); }
 
+Gen owner_of_list(const gen::GenObject& list) {
+    Gen document = slides::document_holding(list);
+    Gen found;
+    std::set<const gen::GenObject*> seen;
+    if (document)
+        each_list(document, seen, [&](const Gen& owner, const Gen& candidate) {
+            if (candidate.get() == &list) found = owner;
+            return found != nullptr;
+        });
+    return found;
+}
+
+Gen copy_shape(const gen::GenObject& shape) {
+    auto twin = std::make_shared<gen::GenObject>(shape);
+    twin->remove(kUniqueId);
+    copy_lock(shape, *twin);
+    if (Gen inner = property(shape, kShapes)) twin->set(kShapes, ObjectPtr(copy_shapes(*inner)));
+    if (Gen adjustments = property(shape, kAdjustments)) {
+        auto copy = std::make_shared<gen::GenObject>(*adjustments);
+        std::vector<Gen> values;
+        for (const Gen& value : objects(*adjustments)) values.push_back(std::make_shared<gen::GenObject>(*value));
+        slides::set_objects(*copy, values);
+        twin->set(kAdjustments, ObjectPtr(copy));
+    }
+    return twin;
+}
+
 Gen copy_shapes(const gen::GenObject& list) {
     auto copy = std::make_shared<gen::GenObject>(list);
     std::vector<Gen> shapes;
-    for (const Gen& shape : objects(list)) {
-        auto twin = std::make_shared<gen::GenObject>(*shape);
-        twin->remove(kUniqueId);
-        copy_lock(*shape, *twin);
-        if (Gen inner = property(*shape, kShapes)) twin->set(kShapes, ObjectPtr(copy_shapes(*inner)));
-        shapes.push_back(twin);
-    }
+    for (const Gen& shape : objects(list)) shapes.push_back(copy_shape(*shape));
     slides::set_objects(*copy, shapes);
     return copy;
 }

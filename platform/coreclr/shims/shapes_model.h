@@ -46,6 +46,13 @@ Frame frame_of(const gen::GenObject& object);
 void set_frame(gen::GenObject& shape, const Frame& frame);
 void check_size(double value, const char* name);
 
+// The object whose "Shapes" list is `list` (null: none in a live document).
+Gen owner_of_list(const gen::GenObject& list);
+
+// A copy of a shape with no identifiers of its own yet: its adjustments are
+// copies, and a group's shapes are copies too.
+Gen copy_shape(const gen::GenObject& shape);
+
 // A copy of a shape list whose shapes (and the shapes of its groups) are
 // copies too, each with an id of its own.
 Gen copy_shapes(const gen::GenObject& list);
