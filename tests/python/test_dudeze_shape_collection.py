@@ -310,9 +310,12 @@ class ChangeTest(Deck):
                 self.assertIs(type(inner), dudeze.ShapeCollection)
                 self.assertEqual(len(inner), 0)
                 self.assertEqual(inner.parent_group, group)
+                empty = (group.x, group.y, group.width, group.height)
                 shape = inner.add_auto_shape(T.HEXAGON, 0, 0, 1, 1)
                 self.assertEqual((shape.parent_group, shape.is_grouped, shape.slide), (group, True, self.slide))
-        self.assertEqual((self.shapes[-1].x, self.shapes[-1].height), (1, 4))
+                # an empty group keeps the frame it was made with; then it covers its shapes
+                self.assertEqual((group.x, group.y, group.width, group.height), (0, 0, 1, 1))
+        self.assertEqual(empty, (1, 2, 3, 4))
         clone = self.shapes.add_clone(self.shapes[0])
         self.assertEqual(len(inner_list(clone)), 1)
         self.assertNotEqual(inner_list(clone)[0].unique_id, inner_list(self.shapes[0])[0].unique_id)

@@ -83,6 +83,17 @@ namespace shim_E4C79DD0_IShape {
 void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
 }  // namespace shim_E4C79DD0_IShape
 
+// An auto shape's two lock properties answer its one lock.
+namespace shim_FA8C525C_AutoShape {
+void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+}  // namespace shim_FA8C525C_AutoShape
+
+namespace shim_333F0FE1_IAutoShape {
+void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+}  // namespace shim_333F0FE1_IAutoShape
+
 namespace shim_DB1FA044_BaseShapeLock {
 uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
 }  // namespace shim_DB1FA044_BaseShapeLock
