@@ -9,7 +9,6 @@ No member lists a slide's shapes yet, so the suite puts shapes on slides as
 new .NET shape to a slide's shape list (or a group's) and hand a shape
 element a parent shape, and the module's object writer wraps them as
 results are wrapped."""
-import ctypes
 import io
 import json
 import re
@@ -17,6 +16,8 @@ import unittest
 
 import velmora_support
 from dudeze_generic_support import handle_of, same_object_as
+import dudeze_shape_support as shape_support
+from dudeze_shape_support import _C, AUTO_SHAPE, box, dotnet, held, wrapped
 from dudeze_geometry_paths_tables import (ALIGN_OVERLOADS, ARC_KEYWORDS, ASSEMBLY, BINDINGS, ENUM_SHIMS, ENUMS,
                                           FIND_SHAPE_OVERLOADS, MEMBERS, PATH_METHOD_DELEGATE, PATH_OVERLOADS, TYPES,
                                           UINT8_ENUMS, UTIL_TYPES)
@@ -30,51 +31,8 @@ PointF = mirotal.PointF
 GraphicsPath = mirotal.drawing2d.GraphicsPath
 
 
-def _controls():
-    lib = ctypes.PyDLL(velmora_support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
-    signatures = {"add_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_void_p]),
-                  "item": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_int]),
-                  "property_object": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p]),
-                  "set_property_object": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p])}
-    controls = {}
-    for name, (restype, argtypes) in signatures.items():
-        fn = getattr(lib, "velmora_standin_gen_" + name)
-        fn.restype, fn.argtypes = restype, argtypes
-        controls[name] = fn
-    table = standin.callback(ASSEMBLY.encode(), b"SetPyStaticCallbacks")
-    write_group = ctypes.cast(ctypes.cast(table, ctypes.POINTER(ctypes.c_void_p))[1], ctypes.POINTER(ctypes.c_void_p))
-    controls["write"] = ctypes.PYFUNCTYPE(ctypes.py_object, ctypes.c_void_p, ctypes.c_int64)(write_group[0])
-    return controls
-
-
-_C = _controls()
-
-
-def wrapped(handle):
-    """The module's wrapper (the registered type of its .NET type) of a handle it then owns."""
-    return _C["write"](handle, standin.type_key(standin.handle_type_name(handle)))
-
-
-def dotnet(type_name):
-    return wrapped(standin.gen_new_object(type_name.encode()))
-
-
-def held(owner, name, type_name):
-    """A new .NET object of that type, made the value of the owner's property."""
-    return wrapped(_C["set_property_object"](handle_of(owner), name.encode(), type_name.encode()))
-
-
-def add_shape(shape_list, frame, alt_text=None, type_name="Velmora.Dudeze.AutoShape"):
-    shape = dotnet(type_name)
-    assert _C["add_item"](handle_of(shape_list), handle_of(shape)) == 0
-    shape.x, shape.y, shape.width, shape.height = frame
-    if alt_text is not None:
-        shape.alternative_text = alt_text
-    return shape
-
-
-def box(shape):
-    return (shape.x, shape.y, shape.width, shape.height)
+def add_shape(shape_list, frame, alt_text=None, type_name=AUTO_SHAPE):
+    return shape_support.add_shape(shape_list, type_name, frame, alt_text)
 
 
 def shim_calls(shim=None):

@@ -16,7 +16,7 @@ import unittest
 import velmora_support
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_collection_tables import ADJUSTMENTS, ASSEMBLY, BINDINGS, GROUPS, MEMBERS, TYPES
-from test_dudeze_shape import _C, wrapped
+from dudeze_shape_support import _C, wrapped
 from velmora import dudeze
 
 standin = velmora_support.standin()

@@ -17,7 +17,8 @@ from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_frames_tables import (ASSEMBLY, BINDING_COUNTS, BINDINGS, FOREIGN_ROWS, GETTERS,
                                         GRAPHICAL_OBJECT_CLASSES, MEMBERS, TYPES)
 from dudeze_shape_tables import GETTERS as SHAPE_GETTERS
-from test_dudeze_shape import Deck, add_shape, dotnet, inner_list, items, shim_calls
+from dudeze_shape_support import add_shape, box, dotnet, items
+from test_dudeze_shape import Deck, inner_list, shim_calls
 from velmora import dudeze
 from velmora import mirotal
 
@@ -35,10 +36,6 @@ def f32(value):
 
 def values(frame):
     return tuple(getattr(frame, p) for p in ("x", "y", "width", "height", "flip_h", "flip_v", "rotation"))
-
-
-def box(shape):
-    return shape.x, shape.y, shape.width, shape.height
 
 
 class StructureTest(velmora_support.LiveHandlesTestCase):

@@ -17,7 +17,7 @@ from dudeze_shape_locks_tables import (AS_BASE, AS_BASE_DELEGATE, ASSEMBLY, BASE
                                        IINK_PROPERTIES, IINK_SHIM, INK_CLASS_SHIM, INK_MARKERS, INK_PROPERTIES,
                                        INK_ROWS, LOCKS, SHAPE_LOCKS)
 from test_dudeze_import_failures import FailureTestCase, missing_method, run_child
-from test_dudeze_shape import add_shape, items
+from dudeze_shape_support import add_shape, items
 from velmora import dudeze
 
 standin = velmora_support.standin()
@@ -116,7 +116,7 @@ class BindingTest(unittest.TestCase):
 
 
 CHILD = """
-from test_dudeze_shape import dotnet
+from dudeze_shape_support import dotnet
 def made(t):
     try:
         t.__new__(t)
