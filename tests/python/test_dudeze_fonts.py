@@ -11,7 +11,7 @@ import unittest
 import velmora_support
 from dudeze_fonts_tables import ASSEMBLY, ENUMS, NO_CONSTRUCTOR, NS, RULE_COLLECTIONS, TYPES
 from dudeze_generic_support import same_object_as, wrap
-from test_dudeze_import_failures import FailureTestCase, missing_method, run_child
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze as d
 
 standin = velmora_support.standin()
@@ -610,22 +610,12 @@ class FontSourcesTest(velmora_support.LiveHandlesTestCase):
         self.assertIsNone(sources.font_folders)
 
 
-CHILD_NEW = """
-def made(t):
-    try:
-        t.__new__(t)
-        return None
-    except TypeError as e:
-        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
-"""
-
-
 class ValidityTest(FailureTestCase):
     """What creation and the static methods check, in a child whose stand-in lacks a method."""
 
     def run_missing(self, missing, code):
         env = {"VELMORA_STANDIN_MISSING_METHODS": ",".join("%s/%s::%s" % (ASSEMBLY, SHIMS[t], m) for t, m in missing)}
-        result = run_child(self, env, after="exec(%r)" % (CHILD_NEW + code))
+        result = run_child(self, env, after="exec(%r)" % (CHILD_MADE + code))
         self.assertIsNone(result["chain"])
         return result
 

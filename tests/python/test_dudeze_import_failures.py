@@ -71,6 +71,18 @@ def missing_method(shim, method):
             "not found (error=%d)" % (shim, ASSEMBLY, method, MISSING))
 
 
+# Code for a child's `after`: made(t) gives None when t.__new__(t) works,
+# else the TypeError's text and that of its cause.
+CHILD_MADE = """
+def made(t):
+    try:
+        t.__new__(t)
+        return None
+    except TypeError as e:
+        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
+"""
+
+
 def run_child(case, env=None, prepare="", cleanup="", after="pass"):
     return velmora_support.import_in_child(case, MODULE, env, prepare, cleanup, after)
 

@@ -16,7 +16,7 @@ from dudeze_shape_locks_tables import (AS_BASE, AS_BASE_DELEGATE, ASSEMBLY, BASE
                                        IINK_BINDING, IINK_MARKERS, IINK_METHODS,
                                        IINK_PROPERTIES, IINK_SHIM, INK_CLASS_SHIM, INK_MARKERS, INK_PROPERTIES,
                                        INK_ROWS, LOCKS, SHAPE_LOCKS)
-from test_dudeze_import_failures import FailureTestCase, missing_method, run_child
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from dudeze_shape_support import add_shape, items
 from velmora import dudeze
 
@@ -115,14 +115,8 @@ class BindingTest(unittest.TestCase):
                 self.assertEqual(bound[shim], delegates)
 
 
-CHILD = """
+CHILD = CHILD_MADE + """
 from dudeze_shape_support import dotnet
-def made(t):
-    try:
-        t.__new__(t)
-        return None
-    except TypeError as e:
-        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
 def received():
     try:
         return type(dotnet("Velmora.Dudeze.AutoShape").shape_lock).__name__

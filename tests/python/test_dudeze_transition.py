@@ -10,7 +10,7 @@ import velmora_support
 from dudeze_generic_support import handle_of, same_object_as, wrap
 from dudeze_transition_tables import (AS_BASE, AS_BASE_DELEGATE, ASSEMBLY, KINDS, MEMBERLESS, NS, ROOT_SHIM,
                                       TRANSITION_BINDING, TRANSITION_PROPERTIES, TRANSITION_SHIM, VALUE_KINDS)
-from test_dudeze_import_failures import FailureTestCase, missing_method, run_child
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
 
 show = dudeze.dudezehow
@@ -356,23 +356,13 @@ class KeptTest(Deck):
         self.assertIsNone(back.layout_dudeze[0].slide_show_transition.value)
 
 
-CHILD_NEW = """
-def made(t):
-    try:
-        t.__new__(t)
-        return None
-    except TypeError as e:
-        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
-"""
-
-
 class ValidityTest(FailureTestCase):
     """What each type's creation checks, in a child whose stand-in lacks a method."""
 
     def run_missing(self, missing, code):
         env = {"VELMORA_STANDIN_MISSING_METHODS": ",".join("%s/%s%s::%s" % (ASSEMBLY, "" if s.startswith("WrpNs_")
                                                                            else NS, s, m) for s, m in missing)}
-        result = run_child(self, env, after="exec(%r)" % (CHILD_NEW + code))
+        result = run_child(self, env, after="exec(%r)" % (CHILD_MADE + code))
         self.assertIsNone(result["chain"])
         return result
 
