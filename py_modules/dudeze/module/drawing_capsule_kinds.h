@@ -17,6 +17,9 @@ inline int wrpPyl_kind_py_to_clr_SizeF(PyObject* obj, ShlSizeFObject* out) {
 inline PyObject* wrpPyl_kind_clr_to_py_SizeF(const ShlSizeFObject& value) {
     return wrpPyl_convcaps_clr_to_py_3C9568BB_SizeF(value);
 }
+inline PyObject* wrpPyl_kind_clr_to_py_RectangleF(const ShlRectangleFObject& value) {
+    return wrpPyl_convcaps_clr_to_py_9003D9E4_RectangleF(value);
+}
 inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
     return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
 }
