@@ -52,16 +52,12 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
         for name, (kind, base, markers, shim) in TYPES.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
-                self.assertIsNone(t.__dict__["_velmora_clr_host"])
-                self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
-                if markers is None or name in REGISTERED_WITHOUT_MARKERS:
-                    self.assertNotIn("_additional_interfaces", t.__dict__)
-                else:
-                    expected = {getattr(dudeze, m, None) or getattr(dudeze._tessfold._interop, m) for m in markers}
-                    self.assertEqual(set(t._additional_interfaces), expected)
-                    self.assertEqual(set(t._implicit_interfaces), expected)
+                absent = markers is None or name in REGISTERED_WITHOUT_MARKERS
+                velmora_support.assert_wrapped_type(
+                    self, getattr(dudeze, name), "velmora.dudeze." + name, getattr(dudeze, base) if base else object,
+                    None if absent else [getattr(dudeze, m, None) or getattr(dudeze._tessfold._interop, m)
+                                         for m in markers],
+                    refuses_construction=False)  # constructors: test_no_constructor and the suites of each type
 
     def test_members_in_table_order(self):
         for name, (methods, properties, statics) in MEMBERS.items():

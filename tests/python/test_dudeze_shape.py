@@ -39,19 +39,9 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
         for name, (kind, markers, _) in TYPES.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
-                self.assertIs(t.__base__, object)
-                self.assertIsNone(t.__dict__["_velmora_clr_host"])
-                if markers is None:
-                    self.assertNotIn("_additional_interfaces", t.__dict__)
-                else:
-                    expected = {getattr(dudeze, m) for m in markers}
-                    self.assertEqual(set(t._additional_interfaces), expected)
-                    self.assertEqual(set(t._implicit_interfaces), expected)
-                with self.assertRaises(TypeError) as caught:
-                    t()
-                self.assertEqual(str(caught.exception), "type has no available constructor")
+                velmora_support.assert_wrapped_type(
+                    self, getattr(dudeze, name), "velmora.dudeze." + name, object,
+                    None if markers is None else [getattr(dudeze, m) for m in markers])
 
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():

@@ -38,18 +38,10 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
         for name, (kind, base, markers, _) in TYPES.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
-                self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
-                self.assertIsNone(vars(t)["_velmora_clr_host"])
-                if markers is None:
-                    self.assertNotIn("_additional_interfaces", vars(t))
-                else:
-                    for marker_set in ("_additional_interfaces", "_implicit_interfaces"):
-                        self.assertEqual({m.__name__ for m in vars(t)[marker_set]}, set(markers))
-                with self.assertRaises(TypeError) as caught:
-                    t()
-                self.assertEqual(str(caught.exception), "type has no available constructor")
+                velmora_support.assert_wrapped_type(
+                    self, getattr(dudeze, name), "velmora.dudeze." + name, getattr(dudeze, base) if base else object,
+                    None if markers is None else [getattr(dudeze, m, None) or getattr(dudeze._tessfold._interop, m)
+                                                  for m in markers])
 
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():

@@ -43,15 +43,11 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (kind, base, markers, _) in TYPES.items():
             with self.subTest(name):
                 t = getattr(dudeze, name)
-                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
                 self.assertEqual(t.__base__.__name__, base)
-                velmora_support.assert_marker_sets(self, t, None if markers is None else
-                                                   [getattr(dudeze, m) for m in markers])
-                if name == "ShapeFrame":
-                    continue
-                with self.assertRaises(TypeError) as caught:
-                    t()
-                self.assertEqual(str(caught.exception), "type has no available constructor")
+                velmora_support.assert_wrapped_type(
+                    self, t, "velmora.dudeze." + name, t.__base__,
+                    None if markers is None else [getattr(dudeze, m) for m in markers],
+                    refuses_construction=name != "ShapeFrame")
 
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():

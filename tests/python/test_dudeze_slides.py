@@ -59,19 +59,9 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
         for name, (kind, base, markers, shim) in TYPES.items():
             with self.subTest(name):
-                t = getattr(dudeze, name)
-                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
-                self.assertIsNone(t.__dict__["_velmora_clr_host"])
-                self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
-                if markers:
-                    expected = {runtime_type(m) for m in markers}
-                    self.assertEqual(set(t._additional_interfaces), expected)
-                    self.assertEqual(set(t._implicit_interfaces), expected)
-                else:  # registered without marker sets
-                    self.assertNotIn("_additional_interfaces", t.__dict__)
-                with self.assertRaises(TypeError) as caught:
-                    t()
-                self.assertEqual(str(caught.exception), "type has no available constructor")
+                velmora_support.assert_wrapped_type(
+                    self, getattr(dudeze, name), "velmora.dudeze." + name, getattr(dudeze, base) if base else object,
+                    [runtime_type(m) for m in markers] if markers else None)  # None: registered without sets
 
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():

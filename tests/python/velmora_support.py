@@ -352,6 +352,19 @@ def assert_marker_sets(case, cls, expected):
     case.assertIsNot(own["_additional_interfaces"], own["_implicit_interfaces"])
 
 
+def assert_wrapped_type(case, cls, full_name, base, markers, refuses_construction=True):
+    """A wrapper type's name, Python base, host mark and marker sets (as
+    assert_marker_sets takes them) and, unless it has a constructor, the
+    runtime's refusal to construct one."""
+    case.assertEqual(cls.__module__ + "." + cls.__qualname__, full_name)
+    case.assertIs(cls.__base__, base)
+    assert_marker_sets(case, cls, markers)
+    if refuses_construction:
+        with case.assertRaises(TypeError) as caught:
+            cls()
+        case.assertEqual(str(caught.exception), "type has no available constructor")
+
+
 def assert_members_in_order(case, cls, methods, properties, only=False):
     """The methods and properties a type holds itself, each group in table
     order (methods are functions, properties data descriptors); `only`: and
