@@ -358,11 +358,7 @@ class PathStateTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         for view in self.views():
             for prop, given, error, text in self.CONVERTER_ERRORS:
                 with self.subTest(via=type(view).__name__, property=prop, value=given):
-                    before = getattr(view, prop)
-                    with self.assertRaises(error) as caught:
-                        setattr(view, prop, given)
-                    self.assertEqual(str(caught.exception), text)
-                    self.assertEqual(getattr(view, prop), before)
+                    velmora_support.assert_set_refused(self, view, prop, given, error, text)
                     with self.assertRaises(TypeError):
                         delattr(view, prop)
 

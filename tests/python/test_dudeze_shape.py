@@ -221,11 +221,7 @@ class PropertyTest(Deck):
         for view in (self.a, shape):
             for prop, given, error, text in self.CONVERTER_ERRORS:
                 with self.subTest(via=type(view).__name__, property=prop, value=given):
-                    before = value(view, prop)
-                    with self.assertRaises(error) as caught:
-                        setattr(view, prop, given)
-                    self.assertEqual(str(caught.exception), text)
-                    self.assertEqual(value(view, prop), before)
+                    velmora_support.assert_set_refused(self, view, prop, given, error, text, read=value)
 
     def test_deleting_is_refused(self):
         for view in (self.a, same_object_as(dudeze.IShape, self.a)):

@@ -378,11 +378,7 @@ class StyleTest(velmora_support.LiveHandlesTestCase):
         for view in (self.style, self.view):
             for prop, given, error, text in self.CONVERTER_ERRORS:
                 with self.subTest(via=type(view).__name__, property=prop, value=given):
-                    before = getattr(view, prop)
-                    with self.assertRaises(error) as caught:
-                        setattr(view, prop, given)
-                    self.assertEqual(str(caught.exception), text)
-                    self.assertEqual(getattr(view, prop), before)
+                    velmora_support.assert_set_refused(self, view, prop, given, error, text)
 
     def test_colours_and_deleting(self):
         for view in (self.style, self.view):
@@ -521,11 +517,7 @@ class ConnectorTest(Shapes):
             views = (self.connector,) if prop == "shape_type" else (self.connector, self.iconnector)
             for view in views:
                 with self.subTest(via=type(view).__name__, property=prop, value=given):
-                    before = getattr(view, prop)
-                    with self.assertRaises(error) as caught:
-                        setattr(view, prop, given)
-                    self.assertEqual(str(caught.exception), text)
-                    self.assertEqual(getattr(view, prop), before)
+                    velmora_support.assert_set_refused(self, view, prop, given, error, text)
         for view in (self.connector, self.iconnector):
             for prop in ("start_shape_connected_to", "start_shape_connection_site_index"):
                 with self.subTest(via=type(view).__name__, deleted=prop):

@@ -175,12 +175,7 @@ class TransitionTest(Deck):
         ]
         for name, value, error, message in cases:
             with self.subTest(name, value=value):
-                before = getattr(self.transition, name)
-                with self.assertRaises(error) as caught:
-                    setattr(self.transition, name, value)
-                if message:
-                    self.assertEqual(str(caught.exception), message)
-                self.assertEqual(getattr(self.transition, name), before)
+                velmora_support.assert_set_refused(self, self.transition, name, value, error, message or None)
         with self.assertRaises(AttributeError):
             self.transition.value = None
         with self.assertRaises(TypeError):
@@ -235,11 +230,7 @@ class ValueTest(Deck):
                  ("direction", True, TypeError, "can't build 'Int32' from 'bool'")]
         for prop, value, error, message in cases:
             with self.subTest(prop, value=value):
-                before = getattr(split, prop)
-                with self.assertRaises(error) as caught:
-                    setattr(split, prop, value)
-                self.assertEqual(str(caught.exception), message)
-                self.assertEqual(getattr(split, prop), before)
+                velmora_support.assert_set_refused(self, split, prop, value, error, message)
         for value in (127, -128):
             split.orientation = value
             self.assertEqual(split.orientation, value)

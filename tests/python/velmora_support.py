@@ -352,6 +352,17 @@ def assert_marker_sets(case, cls, expected):
     case.assertIsNot(own["_additional_interfaces"], own["_implicit_interfaces"])
 
 
+def assert_set_refused(case, obj, prop, given, error, text, read=getattr):
+    """Setting the property to `given` raises `error` with `text` (any text
+    when None) and leaves the value as it was (`read(obj, prop)`)."""
+    before = read(obj, prop)
+    with case.assertRaises(error) as caught:
+        setattr(obj, prop, given)
+    if text is not None:
+        case.assertEqual(str(caught.exception), text)
+    case.assertEqual(read(obj, prop), before)
+
+
 def assert_wrapped_type(case, cls, full_name, base, markers, refuses_construction=True):
     """A wrapper type's name, Python base, host mark and marker sets (as
     assert_marker_sets takes them) and, unless it has a constructor, the
