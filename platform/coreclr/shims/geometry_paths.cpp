@@ -10,6 +10,7 @@
 #include "../interop.h"
 #include "drawing2d_support.h"
 #include "shapes_model.h"
+#include "shim_twins.h"
 #include "slides_model.h"
 
 namespace velmora::standin::geometry_paths {
@@ -333,13 +334,7 @@ using P = const void*;
     uint8_t get_Stroke(Call& c, void* h) { return stroke(c, h); }                                                 \
     void set_Stroke(Call& c, void* h, bool v) { set_value(c, h, kStroke, v); }
 
-namespace shim_CD7DFC7C_GeometryPath {
-VELMORA_GEOMETRY_PATH_SHIMS
-}  // namespace shim_CD7DFC7C_GeometryPath
-
-namespace shim_CC194CBC_IGeometryPath {
-VELMORA_GEOMETRY_PATH_SHIMS
-}  // namespace shim_CC194CBC_IGeometryPath
+VELMORA_SHIM_TWINS(shim_CD7DFC7C_GeometryPath, shim_CC194CBC_IGeometryPath, VELMORA_GEOMETRY_PATH_SHIMS)
 
 namespace shim_ACE16697_PathSegment {
 void* get_SegmentData(Call& c, void* h) { return segment_data(c, h); }

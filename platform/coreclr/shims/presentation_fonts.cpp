@@ -319,7 +319,7 @@ VELMORA_FONT_DATA_SHIMS
 
 #define VELMORA_FONT_FACTORY_SHIMS \
     void call_000_CreateFontData(Call& c, void*, const gs::StringArg* n, Out* r) { FontDataShims::create(c, n, r); }
-VELMORA_SLIDES_TWINS(shim_D50D1C83_FontDataFactory, shim_9C128C5F_IFontDataFactory, VELMORA_FONT_FACTORY_SHIMS)
+VELMORA_SHIM_TWINS(shim_D50D1C83_FontDataFactory, shim_9C128C5F_IFontDataFactory, VELMORA_FONT_FACTORY_SHIMS)
 
 #define VELMORA_FALL_BACK_RULE_SHIMS                                                                                \
     void call_000_AddFallBackFonts(Call& c, void* h, const gs::StringArg* n) { FallBackShims::add_text(c, h, n); }  \
@@ -332,7 +332,7 @@ VELMORA_SLIDES_TWINS(shim_D50D1C83_FontDataFactory, shim_9C128C5F_IFontDataFacto
     int32_t call_000_IndexOf(Call& c, void* h, const gs::StringArg* n) { return FallBackShims::index_of(c, h, n); } \
     int32_t get_Count(Call& c, void* h) { return FallBackShims::count(c, h); }                                     \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, PyObject** r) { return FallBackShims::item(c, h, i, r); }
-VELMORA_SLIDES_TWINS(shim_8BF9B173_FontFallBackRule, shim_6A9E662B_IFontFallBackRule, VELMORA_FALL_BACK_RULE_SHIMS)
+VELMORA_SHIM_TWINS(shim_8BF9B173_FontFallBackRule, shim_6A9E662B_IFontFallBackRule, VELMORA_FALL_BACK_RULE_SHIMS)
 
 namespace shim_8BF9B173_FontFallBackRule {
 void* ctor_000_FontFallBackRule(Call& c, uint32_t s, uint32_t e, const gs::StringArg* n) {

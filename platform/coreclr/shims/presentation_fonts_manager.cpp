@@ -219,4 +219,4 @@ struct ManagerShims {
     void get_FontFallBackRulesCollection(Call& c, void* h, Out* r) {                                                     \
         ManagerShims::rules(c, h, "FontFallBackRulesCollection", "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
     }
-VELMORA_SLIDES_TWINS(shim_71880FA2_FontsManager, shim_604F888B_IFontsManager, VELMORA_FONTS_MANAGER_SHIMS)
+VELMORA_SHIM_TWINS(shim_71880FA2_FontsManager, shim_604F888B_IFontsManager, VELMORA_FONTS_MANAGER_SHIMS)

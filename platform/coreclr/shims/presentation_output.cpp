@@ -13,6 +13,7 @@
 #include "bitmap_model.h"
 #include "printing.h"
 #include "printing_jobs.h"
+#include "shim_twins.h"
 
 namespace velmora::standin::presentation {
 
@@ -222,11 +223,6 @@ using Variant = const gs::VariantArg*;
         p::print(call, handle, true, settings, nullptr, name); \
     }
 
-namespace shim_0473FBA9_Presentation {
-VELMORA_OUTPUT_DELEGATES
-}  // namespace shim_0473FBA9_Presentation
-namespace shim_15325932_IPresentation {
-VELMORA_OUTPUT_DELEGATES
-}  // namespace shim_15325932_IPresentation
+VELMORA_SHIM_TWINS(shim_0473FBA9_Presentation, shim_15325932_IPresentation, VELMORA_OUTPUT_DELEGATES)
 
 #undef VELMORA_OUTPUT_DELEGATES

@@ -6,6 +6,7 @@
 
 #include "../interop.h"
 #include "presentation_model.h"
+#include "shim_twins.h"
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -366,9 +367,4 @@ void call_001_SetSize(Call& call, void* handle, float width, float height, int32
 }
 }  // namespace shim_A993D9C3_IDudezEize
 
-namespace shim_2267FDC9_ProtectionManager {
-VELMORA_PROTECTION_DELEGATES
-}  // namespace shim_2267FDC9_ProtectionManager
-namespace shim_6B1263A0_IProtectionManager {
-VELMORA_PROTECTION_DELEGATES
-}  // namespace shim_6B1263A0_IProtectionManager
+VELMORA_SHIM_TWINS(shim_2267FDC9_ProtectionManager, shim_6B1263A0_IProtectionManager, VELMORA_PROTECTION_DELEGATES)

@@ -4,6 +4,7 @@
 
 #include "../interop.h"
 #include "presentation_model.h"
+#include "shim_twins.h"
 
 using velmora::standin::Call;
 
@@ -174,12 +175,7 @@ struct Sections {
     }                                                                                                                   \
     void call_000_Clear(Call& call, void* h) { Sections::clear(call, h); }
 
-namespace shim_75C0C601_SectionCollection {
-VELMORA_SECTION_COLLECTION_DELEGATES
-}  // namespace shim_75C0C601_SectionCollection
-namespace shim_5CE72D8F_ISectionCollection {
-VELMORA_SECTION_COLLECTION_DELEGATES
-}  // namespace shim_5CE72D8F_ISectionCollection
+VELMORA_SHIM_TWINS(shim_75C0C601_SectionCollection, shim_5CE72D8F_ISectionCollection, VELMORA_SECTION_COLLECTION_DELEGATES)
 
 namespace shim_AB2AF295_Section {
 void call_000_GetDudezeListOfSection(Call& call, void* h, Out* result) { Sections::slides(call, h, result); }

@@ -6,6 +6,7 @@
 #include "image_files.h"
 #include "presentation_model.h"
 #include "presentation_output.h"
+#include "shim_twins.h"
 #include "slides_model.h"
 
 using velmora::standin::Call;
@@ -419,12 +420,7 @@ void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
         Factory::text(call, handle, nullptr, stream, options, result);                                                  \
     }
 
-namespace shim_78783576_PresentationFactory {
-VELMORA_FACTORY_DELEGATES
-}  // namespace shim_78783576_PresentationFactory
-namespace shim_51653734_IPresentationFactory {
-VELMORA_FACTORY_DELEGATES
-}  // namespace shim_51653734_IPresentationFactory
+VELMORA_SHIM_TWINS(shim_78783576_PresentationFactory, shim_51653734_IPresentationFactory, VELMORA_FACTORY_DELEGATES)
 
 #define VELMORA_INFO_DELEGATES                                                                                          \
     void call_000_WriteBindedPresentation(Call& call, void* handle, const gs::VariantArg* stream) {                     \
@@ -446,12 +442,7 @@ VELMORA_FACTORY_DELEGATES
         Info::update_properties(call, handle, document_properties);                                                     \
     }
 
-namespace shim_C2B9349B_PresentationInfo {
-VELMORA_INFO_DELEGATES
-}  // namespace shim_C2B9349B_PresentationInfo
-namespace shim_03C37236_IPresentationInfo {
-VELMORA_INFO_DELEGATES
-}  // namespace shim_03C37236_IPresentationInfo
+VELMORA_SHIM_TWINS(shim_C2B9349B_PresentationInfo, shim_03C37236_IPresentationInfo, VELMORA_INFO_DELEGATES)
 
 namespace shim_C04533B1_BuildVersionInfo {
 PyObject* getsa_AssemblyVersion(Call& call) { return gs::make_str(call, u"22.10.0.0"); }

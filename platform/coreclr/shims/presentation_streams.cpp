@@ -6,6 +6,7 @@
 
 #include "../gen/shim_support.h"
 #include "../interop_streams.h"
+#include "shim_twins.h"
 
 using velmora::standin::Call;
 
@@ -256,12 +257,7 @@ struct Factory {
     int64_t get_Length(Call& call, void* h) { return Wrapper::length(call, h); }                                        \
     int64_t get_Position(Call& call, void* h) { return Wrapper::position(call, h); }
 
-namespace shim_75ED8C90_StreamWrapper {
-VELMORA_STREAM_WRAPPER_DELEGATES
-}  // namespace shim_75ED8C90_StreamWrapper
-namespace shim_5CC7BC04_IStreamWrapper {
-VELMORA_STREAM_WRAPPER_DELEGATES
-}  // namespace shim_5CC7BC04_IStreamWrapper
+VELMORA_SHIM_TWINS(shim_75ED8C90_StreamWrapper, shim_5CC7BC04_IStreamWrapper, VELMORA_STREAM_WRAPPER_DELEGATES)
 
 #define VELMORA_STREAM_FACTORY_DELEGATES                                                                                \
     void call_000_CreateMemoryStreamWrapper(Call& call, void* h, gs::ObjectOutArg* result) {                            \
@@ -280,9 +276,4 @@ VELMORA_STREAM_WRAPPER_DELEGATES
         Factory::file(call, h, name, mode, access, result);                                                             \
     }
 
-namespace shim_319B48E2_StreamWrapperFactory {
-VELMORA_STREAM_FACTORY_DELEGATES
-}  // namespace shim_319B48E2_StreamWrapperFactory
-namespace shim_30C7E547_IStreamWrapperFactory {
-VELMORA_STREAM_FACTORY_DELEGATES
-}  // namespace shim_30C7E547_IStreamWrapperFactory
+VELMORA_SHIM_TWINS(shim_319B48E2_StreamWrapperFactory, shim_30C7E547_IStreamWrapperFactory, VELMORA_STREAM_FACTORY_DELEGATES)

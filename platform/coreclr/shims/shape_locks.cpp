@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "shim_twins.h"
 #include "slides_model.h"
 
 using velmora::standin::Call;
@@ -75,29 +76,13 @@ uint8_t no_locks(Call& call, void* handle) {
 
 }  // namespace
 
-namespace shim_AD460956_Shape {
-void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-}  // namespace shim_AD460956_Shape
-
-namespace shim_E4C79DD0_IShape {
-void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-}  // namespace shim_E4C79DD0_IShape
+#define VELMORA_SHAPE_LOCK_SHIMS void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+VELMORA_SHIM_TWINS(shim_AD460956_Shape, shim_E4C79DD0_IShape, VELMORA_SHAPE_LOCK_SHIMS)
 
 // An auto shape's two lock properties answer its one lock.
-namespace shim_FA8C525C_AutoShape {
-void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-}  // namespace shim_FA8C525C_AutoShape
+#define VELMORA_AUTO_SHAPE_LOCK_SHIMS \
+    VELMORA_SHAPE_LOCK_SHIMS void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+VELMORA_SHIM_TWINS(shim_FA8C525C_AutoShape, shim_333F0FE1_IAutoShape, VELMORA_AUTO_SHAPE_LOCK_SHIMS)
 
-namespace shim_333F0FE1_IAutoShape {
-void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-}  // namespace shim_333F0FE1_IAutoShape
-
-namespace shim_DB1FA044_BaseShapeLock {
-uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
-}  // namespace shim_DB1FA044_BaseShapeLock
-
-namespace shim_52927008_IBaseShapeLock {
-uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
-}  // namespace shim_52927008_IBaseShapeLock
+#define VELMORA_NO_LOCKS_SHIMS uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
+VELMORA_SHIM_TWINS(shim_DB1FA044_BaseShapeLock, shim_52927008_IBaseShapeLock, VELMORA_NO_LOCKS_SHIMS)

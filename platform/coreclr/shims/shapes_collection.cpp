@@ -451,5 +451,5 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
 VELMORA_SLIDES_COLLECTION_TWINS(shim_7316B2D9_ShapeCollection, shim_6A03BCB2_IShapeCollection,
                                 VELMORA_SHAPE_COLLECTION_ROWS)
 
-VELMORA_SLIDES_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide,
+VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide,
                      void get_Shapes(Call& c, void* h, Out* r) { slide_shapes(c, h, r); })

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shapes_model.h"
+#include "shim_twins.h"
 #include "slides_model.h"
 
 using velmora::standin::Call;
@@ -115,10 +116,4 @@ namespace shim_89D082F3_IShapeFrame {
 VELMORA_SHAPE_FRAME_SHIMS
 }  // namespace shim_89D082F3_IShapeFrame
 
-namespace shim_2A6CEBB3_ShapeStyle {
-VELMORA_SHAPE_STYLE_SHIMS
-}  // namespace shim_2A6CEBB3_ShapeStyle
-
-namespace shim_3B73EDFA_IShapeStyle {
-VELMORA_SHAPE_STYLE_SHIMS
-}  // namespace shim_3B73EDFA_IShapeStyle
+VELMORA_SHIM_TWINS(shim_2A6CEBB3_ShapeStyle, shim_3B73EDFA_IShapeStyle, VELMORA_SHAPE_STYLE_SHIMS)

@@ -8,6 +8,7 @@
 
 #include "shape_locks.h"
 #include "shapes_model.h"
+#include "shim_twins.h"
 #include "slides_model.h"
 
 using velmora::standin::Call;
@@ -102,27 +103,13 @@ void reroute(Call& call, void* handle) {
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
     void get_GraphicalObjectLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }
 
-namespace shim_0A6AA89B_GroupShape {
-VELMORA_GROUP_SHIMS
-}  // namespace shim_0A6AA89B_GroupShape
+VELMORA_SHIM_TWINS(shim_0A6AA89B_GroupShape, shim_0BFF07D0_IGroupShape, VELMORA_GROUP_SHIMS)
 
-namespace shim_0BFF07D0_IGroupShape {
-VELMORA_GROUP_SHIMS
-}  // namespace shim_0BFF07D0_IGroupShape
+VELMORA_SHIM_TWINS(shim_D90AA549_Connector, shim_20826700_IConnector, VELMORA_CONNECTOR_SHIMS)
 
+// Only the class binds ShapeType: the interface takes IGeometryShape's.
 namespace shim_D90AA549_Connector {
-VELMORA_CONNECTOR_SHIMS
 int32_t get_ShapeType(Call& c, void* h) { return connector_type(c, h); }
 }  // namespace shim_D90AA549_Connector
 
-namespace shim_20826700_IConnector {
-VELMORA_CONNECTOR_SHIMS
-}  // namespace shim_20826700_IConnector
-
-namespace shim_8452745E_GraphicalObject {
-VELMORA_GRAPHICAL_OBJECT_SHIMS
-}  // namespace shim_8452745E_GraphicalObject
-
-namespace shim_DD3E558F_IGraphicalObject {
-VELMORA_GRAPHICAL_OBJECT_SHIMS
-}  // namespace shim_DD3E558F_IGraphicalObject
+VELMORA_SHIM_TWINS(shim_8452745E_GraphicalObject, shim_DD3E558F_IGraphicalObject, VELMORA_GRAPHICAL_OBJECT_SHIMS)

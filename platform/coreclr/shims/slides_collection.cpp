@@ -412,7 +412,7 @@ VELMORA_SLIDES_COLLECTION_TWINS(shim_EB8E94C0_SlideCollection, shim_E2EEE109_ISl
                                 VELMORA_SLIDE_COLLECTION_SHIMS)
 
 #define VELMORA_SLIDE_REMOVE_SHIMS void call_000_Remove(Call& c, void* h) { remove_slide(c, h); }
-VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
 
 namespace {
 
@@ -446,4 +446,4 @@ void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, r
 
 #define VELMORA_SLIDE_EQUALS_SHIMS \
     uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }
-VELMORA_SLIDES_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)
+VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)

@@ -203,7 +203,7 @@ void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
     void call_000_Remove(Call& c, void* h) { CommentShims::remove_self(c, h); }                                \
     void get_Slide(Call& c, void* h, Out* r) { CommentShims::slide(c, h, r); }                                 \
     void get_Author(Call& c, void* h, Out* r) { CommentShims::author(c, h, r); }
-VELMORA_SLIDES_TWINS(shim_511E4B50_Comment, shim_B8E55324_IComment, VELMORA_COMMENT_SHIMS)
+VELMORA_SHIM_TWINS(shim_511E4B50_Comment, shim_B8E55324_IComment, VELMORA_COMMENT_SHIMS)
 
 using CommentPosition = const void*;
 #define VELMORA_COMMENT_COLLECTION_SHIMS                                                                           \
@@ -238,7 +238,7 @@ void call_000_FindCommentByIdx(Call& c, void* h, int32_t i, Out* r) { CommentShi
 #define VELMORA_AUTHOR_SHIMS                                                               \
     void call_000_Remove(Call& c, void* h) { AuthorShims::remove_self(c, h); }             \
     void get_Comments(Call& c, void* h, Out* r) { AuthorShims::comments(c, h, r); }
-VELMORA_SLIDES_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VELMORA_AUTHOR_SHIMS)
+VELMORA_SHIM_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VELMORA_AUTHOR_SHIMS)
 
 #define VELMORA_AUTHOR_COLLECTION_SHIMS                                                                          \
     void call_000_AddAuthor(Call& c, void* h, const gs::StringArg* n, const gs::StringArg* i, Out* r) {          \
@@ -259,4 +259,4 @@ VELMORA_SLIDES_COLLECTION_TWINS(shim_C2FE8144_CommentAuthorCollection, shim_7B46
     void* call_000_GetSlideComments(Call& c, void* h, const gs::VariantArg* a) { \
         return slide_comments(c, h, a);                                              \
     }
-VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_COMMENT_SHIMS)
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_COMMENT_SHIMS)

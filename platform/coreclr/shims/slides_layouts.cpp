@@ -305,7 +305,7 @@ struct MasterShims {
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return LayoutShims::has_depending(c, h); }            \
     void get_MasterSlide(Call& c, void* h, Out* r) { LayoutShims::master(c, h, r); }                          \
     void set_MasterSlide(Call& c, void* h, const gs::VariantArg* v) { LayoutShims::set_master(c, h, v); }
-VELMORA_SLIDES_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_LAYOUT_SLIDE_SHIMS)
+VELMORA_SHIM_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_LAYOUT_SLIDE_SHIMS)
 
 #define VELMORA_LAYOUT_COLLECTION_SHIMS                                                                      \
     void call_000_GetByType(Call& c, void* h, int8_t t, Out* r) { LayoutCollectionShims::by_type(c, h, t, r); } \
@@ -324,7 +324,7 @@ VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4
     void call_000_Add(Call& c, void* h, const gs::VariantArg* m, int8_t t, const gs::StringArg* n, Out* r) { \
         LayoutCollectionShims::global_add(c, h, m, t, n, r);                                                 \
     }
-VELMORA_SLIDES_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlobalLayoutSlideCollection,
+VELMORA_SHIM_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlobalLayoutSlideCollection,
                      VELMORA_GLOBAL_LAYOUT_SHIMS)
 
 #define VELMORA_MASTER_LAYOUT_SHIMS                                                                               \
@@ -339,13 +339,13 @@ VELMORA_SLIDES_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IG
     void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* l) {                                 \
         LayoutCollectionShims::master_reorder(c, h, i, l);                                                        \
     }
-VELMORA_SLIDES_TWINS(shim_D5828B8B_MasterLayoutSlideCollection, shim_6C430962_IMasterLayoutSlideCollection,
+VELMORA_SHIM_TWINS(shim_D5828B8B_MasterLayoutSlideCollection, shim_6C430962_IMasterLayoutSlideCollection,
                      VELMORA_MASTER_LAYOUT_SHIMS)
 
 #define VELMORA_MASTER_SLIDE_SHIMS                                                                 \
     void* call_000_GetDependingDudeze(Call& c, void* h) { return MasterShims::depending(c, h); }   \
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return MasterShims::has_depending(c, h); }
-VELMORA_SLIDES_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_MASTER_SLIDE_SHIMS)
+VELMORA_SHIM_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_MASTER_SLIDE_SHIMS)
 
 #define VELMORA_MASTER_COLLECTION_SHIMS                                                                        \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { MasterShims::remove(c, h, v); }          \

@@ -59,11 +59,11 @@ constexpr const char* kHandoutType = "Velmora.Dudeze.MasterHandoutSlide";
     void call_000_RemoveNotesSlide(Call& c, void* h) { drop_part(c, h, kNotes); }                           \
     void get_NotesSlide(Call& c, void* h, Out* r) { held_part(c, h, kNotes, kNotesType, false, r); }
 
-VELMORA_SLIDES_TWINS(shim_E5A1893D_NotesSlideManager, shim_2C9C5A83_INotesSlideManager, VELMORA_NOTES_MANAGER_SHIMS)
+VELMORA_SHIM_TWINS(shim_E5A1893D_NotesSlideManager, shim_2C9C5A83_INotesSlideManager, VELMORA_NOTES_MANAGER_SHIMS)
 
 #define VELMORA_NOTES_SLIDE_SHIMS \
     void get_ParentSlide(Call& c, void* h, Out* r) { parent_slide(c, h, r); }
-VELMORA_SLIDES_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_NOTES_SLIDE_SHIMS)
+VELMORA_SHIM_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_NOTES_SLIDE_SHIMS)
 
 namespace shim_B8CF9DD2_IMasterNotesSlideManager {
 void call_000_SetDefaultMasterNotesSlide(Call& call, void* handle, Out* result) {
@@ -96,4 +96,4 @@ void notes_manager(Call& call, void* handle, Out* out) {
 
 #define VELMORA_SLIDE_NOTES_SHIMS \
     void get_NotesSlideManager(Call& c, void* h, Out* r) { notes_manager(c, h, r); }
-VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_NOTES_SHIMS)
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_NOTES_SHIMS)

@@ -171,6 +171,6 @@ using Variant = const velmora::standin::gen::VariantArg*;
     void call_000_WriteAsSvg(Call& c, void* h, Variant stream) { s::write_svg(c, h, stream, nullptr); } \
     void call_001_WriteAsSvg(Call& c, void* h, Variant stream, Variant o) { s::write_svg(c, h, stream, o); }
 
-VELMORA_SLIDES_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_OUTPUT_DELEGATES)
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_OUTPUT_DELEGATES)
 
 #undef VELMORA_SLIDE_OUTPUT_DELEGATES

@@ -4,6 +4,7 @@
 // pair of collections that append by inserting at the end).
 #pragma once
 
+#include "shim_twins.h"
 #include "slides_model.h"
 
 // Checked item access (status 0, or 2 out of range) and unchecked (slices).
@@ -34,15 +35,6 @@
     void call_000_InsertClone(velmora::standin::Call& c, void* h, int32_t i,                                   \
                               const velmora::standin::gen::VariantArg* s, velmora::standin::slides::Out* r) {  \
         clone(c, h, i, true, s, r);                                                                            \
-    }
-
-// A class and its interface twin with the same rows.
-#define VELMORA_SLIDES_TWINS(class_shims, interface_shims, ...) \
-    namespace class_shims {                                     \
-    __VA_ARGS__                                                 \
-    }                                                           \
-    namespace interface_shims {                                 \
-    __VA_ARGS__                                                 \
     }
 
 // A collection class and its interface twin: the rows and item access on

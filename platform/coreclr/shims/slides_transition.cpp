@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "shim_twins.h"
+
 using velmora::standin::Call;
 
 namespace velmora::standin::slides {
@@ -176,13 +178,8 @@ Gen copy_of_transition(const gen::GenObject& transition) {
 
 namespace sl = velmora::standin::slides;
 
-namespace shim_5B114EB7_DudezEhowTransition {
-void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); }
-void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); }
-void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
-}  // namespace shim_5B114EB7_DudezEhowTransition
-namespace shim_8801B78F_IDudezEhowTransition {
-void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); }
-void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); }
-void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
-}  // namespace shim_8801B78F_IDudezEhowTransition
+#define VELMORA_TRANSITION_SHIMS                                                   \
+    void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); } \
+    void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); } \
+    void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
+VELMORA_SHIM_TWINS(shim_5B114EB7_DudezEhowTransition, shim_8801B78F_IDudezEhowTransition, VELMORA_TRANSITION_SHIMS)
