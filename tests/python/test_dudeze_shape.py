@@ -20,6 +20,7 @@ from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_support import _C, AUTO_SHAPE, add_shape, dotnet, held, items, wrapped
 from dudeze_shape_tables import (ASSEMBLY, BINDINGS, ENUMS, FOREIGN_ROWS, GETTERS, GROUPS, ISHAPE_SHIM, MEMBERS,
                                  SETTABLE, SHAPE_SHIM, TYPES)
+from test_dudeze_import_failures import CHILD_MADE
 from velmora import dudeze
 
 standin = velmora_support.standin()
@@ -78,19 +79,11 @@ class BindingTest(unittest.TestCase):
                 self.assertEqual(bound[shim], BINDINGS[name])
         self.assertEqual([len(BINDINGS[n]) for n in ("Shape", "IShape", "IHyperlinkContainer")], [51, 47, 6])
 
-    _CHILD = """
-        import json
-        from velmora import dudeze
-        out = []
-        for name in ("Shape", "IShape", "IHyperlinkContainer"):
-            t = getattr(dudeze, name)
-            try:
-                t.__new__(t)
-                out.append(None)
-            except TypeError as e:
-                out.append([str(e), str(e.__cause__) if e.__cause__ is not None else None])
-        print(json.dumps(out))
-        """
+    _CHILD = CHILD_MADE + """
+import json
+from velmora import dudeze
+print(json.dumps([made(getattr(dudeze, name)) for name in ("Shape", "IShape", "IHyperlinkContainer")]))
+"""
 
     def test_missing_methods(self):
         def refused(shim, method):

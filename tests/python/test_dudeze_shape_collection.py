@@ -17,6 +17,7 @@ import velmora_support
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_collection_tables import ADJUSTMENTS, ASSEMBLY, BINDINGS, GROUPS, MEMBERS, TYPES
 from dudeze_shape_support import _C, wrapped
+from test_dudeze_import_failures import CHILD_MADE
 from velmora import dudeze
 
 standin = velmora_support.standin()
@@ -73,19 +74,11 @@ class BindingTest(unittest.TestCase):
                 self.assertEqual(bound[shim], BINDINGS[name])
         self.assertEqual([len(BINDINGS[n]) for n in ("ShapeCollection", "IShapeCollection")], [63, 66])
 
-    _CHILD = """
-        import json
-        from velmora import dudeze
-        out = []
-        for name in %r:
-            t = getattr(dudeze, name)
-            try:
-                t.__new__(t)
-                out.append(None)
-            except TypeError as e:
-                out.append([str(e), str(e.__cause__) if e.__cause__ is not None else None])
-        print(json.dumps(out))
-        """
+    _CHILD = CHILD_MADE + """
+import json
+from velmora import dudeze
+print(json.dumps([made(getattr(dudeze, name)) for name in %r]))
+"""
 
     def test_missing_methods(self):
         names = ("ShapeCollection", "IShapeCollection", "GeometryShape", "AutoShape", "AdjustValueCollection")

@@ -18,6 +18,7 @@ from dudeze_shape_frames_tables import (ASSEMBLY, BINDING_COUNTS, BINDINGS, FORE
                                         GRAPHICAL_OBJECT_CLASSES, MEMBERS, TYPES)
 from dudeze_shape_tables import GETTERS as SHAPE_GETTERS
 from dudeze_shape_support import add_shape, box, dotnet, items
+from test_dudeze_import_failures import CHILD_MADE
 from test_dudeze_shape import Deck, inner_list, shim_calls
 from velmora import dudeze
 from velmora import mirotal
@@ -91,19 +92,11 @@ class BindingTest(unittest.TestCase):
                 self.assertEqual(bound[shim], BINDINGS[name])
                 self.assertEqual(len(BINDINGS[name]), BINDING_COUNTS[name])
 
-    _CHILD = """
-        import json
-        from velmora import dudeze
-        out = {}
-        for name in %r:
-            t = getattr(dudeze, name)
-            try:
-                t.__new__(t)
-                out[name] = None
-            except TypeError as e:
-                out[name] = [str(e), str(e.__cause__) if e.__cause__ is not None else None]
-        print(json.dumps(out))
-        """
+    _CHILD = CHILD_MADE + """
+import json
+from velmora import dudeze
+print(json.dumps({name: made(getattr(dudeze, name)) for name in %r}))
+"""
 
     def test_missing_methods(self):
         own, referenced = "own", "one or more refereced type is not initialized"
