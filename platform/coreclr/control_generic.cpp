@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "generic.h"
-#include "interop.h"
+#include "runtime/generic.h"
+#include "runtime/interop.h"
 #include "velmora_standin_generic.h"
 
 using namespace velmora::standin;

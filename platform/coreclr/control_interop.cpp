@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "interop.h"
+#include "runtime/interop.h"
 #include "velmora_standin_interop.h"
 
 using namespace velmora::standin;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "kelvane.h"
+#include "runtime/kelvane.h"
 #include "standin.h"
 #include "velmora_standin_kelvane.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shims/drawing_paint.h"
+#include "drawing/paint/drawing_paint.h"
 #include "velmora_standin_paint.h"
 
 using namespace velmora::standin;

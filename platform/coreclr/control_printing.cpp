@@ -1,5 +1,5 @@
 // Test-control interface of the stand-in's printing (velmora_standin_printing.h).
-#include "shims/printing_jobs.h"
+#include "drawing/printing/printing_jobs.h"
 #include "velmora_standin_printing.h"
 
 using namespace velmora::standin;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "interop_streams.h"
+#include "runtime/interop_streams.h"
 #include "velmora_standin_streams.h"
 
 using namespace velmora::standin;

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shim_support.h"
+#include "gen/shim_support.h"
 
 using namespace velmora::standin;
 
