@@ -259,8 +259,9 @@ class Bag
 
 
 # A class and its interface twin in full: the interface binds close, open
-# (another keyword) and shake, lacks label and adds owner; open and shake are
-# hand-written in the stand-in; the class binds no btp_IsAssignableTo.
+# (another keyword, first named by reopen) and shake, lacks label and adds
+# owner; open and shake are hand-written in the stand-in; the class binds no
+# btp_IsAssignableTo.
 TWIN_EXPLICIT = """
 module demo.box
 
@@ -278,9 +279,10 @@ class Box
     set_Size(this, value: int32)
     get_Label(this) -> str
   methods
-    shake  call_000_Shake
-    open   call_000_Open
-    close  call_000_Close
+    shake   call_000_Shake
+    open    call_000_Open
+    close   call_000_Close
+    reopen  call_000_Open
   properties
     size   get_Size set_Size
     label  get_Label
@@ -299,9 +301,10 @@ interface IBox
     get_Owner(this) -> str
     btp_IsAssignableTo(candidate: object) -> bool
   methods
-    close  call_000_Close
-    open   call_000_Open
-    shake  call_000_Shake
+    close   call_000_Close
+    reopen  call_000_Open
+    open    call_000_Open
+    shake   call_000_Shake
   properties
     size   get_Size set_Size
     owner  get_Owner
@@ -319,9 +322,10 @@ class Box
   markers  IBox
   assignable  none
   methods
-    shake  call_000_Shake!(this)
-    open   call_000_Open!(this, mode: int32) -> bool
-    close  call_000_Close(this)
+    shake   call_000_Shake!(this)
+    open    call_000_Open!(this, mode: int32) -> bool
+    close   call_000_Close(this)
+    reopen  call_000_Open
   properties
     size: int32  get_Size set_Size
     label: str   get_Label
@@ -441,7 +445,7 @@ class RefusalTest(unittest.TestCase):
          "IBox: 'Box.label!' is not a delegate of IBox; only a delegate the type declares is marked hand-written"),
         ("mark on a hand-written function", ("    owner: str  get_Owner", "    owner  @own_owner!"),
          "IBox: '@own_owner!' is not a delegate of IBox"),
-        ("mark away from the declaration", ("    close  call_000_Close(this)", "    close  call_000_Open!"),
+        ("mark away from the declaration", ("    reopen  call_000_Open", "    reopen  call_000_Open!"),
          "Box: call_000_Open is marked hand-written where it is not declared; mark its declaration"),
         ("marks and a standin list", ("  assignable  none\n", "  assignable  none\n  standin  handwritten call_000_Open\n"),
          "Box: the hand-written delegates are marked where they are declared; a 'standin' line gives them again"),

@@ -298,6 +298,7 @@ class TypeDesc:
         self.twin_without = []  # (name, field): the class's rows the twin lacks
         self.copy_from = None  # while a twin's rows are read: its class, whose delegates it declares
         self.class_row = False  # the row being read is the class's
+        self.twin_taken = set()  # the delegates a twin's rows took from its class
         self.state = "first"   # host: where the binding state lies (HOST_STATES)
         self.layout = None     # host: the delegates' member order, when not the binding order
         self.assembly = None   # host: its fixed assembly, in place of the module's interop assembly
@@ -786,6 +787,9 @@ class Model:
                 _fail(node, "%s: btp_IsAssignableTo is derived from the type's kind; do not declare it" % t.name)
             if t.class_row and t.delegate(word) is not None:
                 return Entry("delegate", word, node)  # a class's row read for its twin, which declared it already
+            if word in t.twin_taken and not t.class_row:
+                twins.redeclare(self, t, word, signature, node, own, subst)
+                return Entry("delegate", word, node)
             t.declares_inline = True
             self._declare(t, word, signature, node, t.name if constructor else None, subst)
             if own:

@@ -89,7 +89,25 @@ def copy_delegate(t, name, node):
     d.index = len(t.delegates)
     t.delegates.append(d)
     t.declares_inline = True
+    t.twin_taken.add(name)
     cls = t.copy_from
     if name in cls.marked or (cls.standin_shims == "handwritten" and name in cls.standin_own):
         t.marked.append(name)
 
+
+def redeclare(model, t, name, signature, node, own, subst):
+    """The twin's own declaration of a delegate that an earlier class row took
+    from the class: its signature and mark hold, at the place the delegate was
+    first named."""
+    taken = t.delegate(name)
+    t.delegates.remove(taken)
+    t.twin_taken.discard(name)
+    if name in t.marked:
+        t.marked.remove(name)
+    d = model._declare(t, name, signature, node, None, subst)
+    t.delegates.remove(d)
+    t.delegates.insert(taken.index, d)
+    for index, delegate in enumerate(t.delegates):
+        delegate.index = index
+    if own:
+        t.marked.append(name)
