@@ -869,7 +869,7 @@ class Model:
     def _apply_traits(self, t):
         """Puts the rows of t's traits in place (see traits.py) and, for a type
         without a 'delegates' list (its rows declare its delegates), binds
-        btp_IsAssignableTo last."""
+        btp_IsAssignableTo last, unless it says 'assignable none'."""
         if "traits" in t.fields:
             t.trait_uses = traits.parse_uses(t.fields["traits"], self.traits, t.name)
         if t.trait_uses and t.kind not in ("class", "static class", "struct", "interface"):
