@@ -16,9 +16,8 @@ import _velmora_gen_probe as probe
 
 
 def main():
-    lib = os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0] or os.path.join(
-        os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], os.pardir, "testing", "libvelmora_standin_testing.so")
-    standin = ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL)
+    # The test library (the probe's shims and the controls), which the probe's import needs loaded.
+    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_TEST_LIBRARIES"].split(":")[0], mode=ctypes.RTLD_GLOBAL)
     standin.velmora_standin_journal_set_enabled(0)  # keep memory flat
     g = probe.Gizmo()
     cases = [
