@@ -159,8 +159,13 @@ TEST(Runtime, TestLibraryLoadedFirstBringsTheRuntimeTheHostThenUses) {
         Control c(controls);
         c.throw_next(kExchangeHost, "InitServices", "System.InvalidOperationException", "refused");
         EXPECT_EQ(loaded_runtimes(), 1);
+        // The host names the runtime by a path of its own.
+        const std::string runtime = VELMORA_TEST_CORECLR_PATH;
+        const std::string own_path = runtime.substr(0, runtime.rfind('/')) + "/./libcoreclr.so";
         Wrapper w;
-        ASSERT_TRUE(w.start());
+        ASSERT_NE(w.library, nullptr) << dlerror();
+        ASSERT_NE(w.load(own_path.c_str()), 0);
+        ASSERT_EQ(w.initialize_domain(), 0);
         EXPECT_EQ(loaded_runtimes(), 1) << "the host loaded a second runtime";
         EXPECT_EQ(c.domain_initialized(), 1);
         hand_over<0>(w, "Velmora.Kelvane");
