@@ -6,7 +6,7 @@ no exception, while one after a real conversion failure (an Int32 overflow)
 does.
 
     PYTHONPATH=build/py3.10:build/py3.10/testing NETCORE_WRAPPER_NETCORE_DIR_velmora=build/netcore \\
-        python3.10 bench/bench_overloads.py
+        VELMORA_STANDIN_TEST_LIBRARIES=build/testing/libvelmora_standin_testing.so python3.10 bench/bench_overloads.py
 """
 import ctypes
 import os
@@ -16,9 +16,8 @@ import _velmora_gen_probe as probe
 
 
 def main():
-    lib = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
-        os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
-    standin = ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL | 4)
+    # The test library (the probe's shims and the controls), which the probe's import needs loaded.
+    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_TEST_LIBRARIES"].split(":")[0], mode=ctypes.RTLD_GLOBAL)
     standin.velmora_standin_journal_set_enabled(0)  # keep memory flat
     g = probe.Gizmo()
     cases = [

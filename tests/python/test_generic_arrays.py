@@ -14,7 +14,7 @@ import uuid
 from generic_support import (ASSEMBLY, COPY, COPY_ASSEMBLY, COPY_GENERIC, KIND_HANDLE, KIND_LIST, KIND_SEQUENCE, M,
                              NS, READER_TAGS, TYPE_TAGS, Generic, array_type, iter_type, list_reader, new_object,
                              probe, sequence_reader)
-from velmora_support import STANDIN_LIB, run_python, standin
+from velmora_support import control_library, run_python, standin
 
 GENERIC = Generic()
 IMAGING, PRINTING = M.imaging, M.printing
@@ -439,7 +439,7 @@ class ArrayConverterTest(LeakCheck):
 
 class UntypedArraysTest(LeakCheck):
     def untyped(self, element_type, items):
-        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)
+        lib = control_library(ctypes.PyDLL)
         new_array = lib.velmora_standin_streams_new_array
         new_array.restype = ctypes.c_void_p
         new_array.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.py_object]

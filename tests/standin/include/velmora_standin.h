@@ -1,7 +1,11 @@
-/* Test-control interface of the stand-in runtime (libcoreclr.so).
+/* Test-control interface of the stand-in runtime, exported by the stand-in's
+ * test library (libvelmora_standin_testing.so), which works on the state of
+ * the libcoreclr.so it is linked against.
  *
- * Reached by tests with dlopen(<netcore8.0>/libcoreclr.so, RTLD_NOW | RTLD_NOLOAD)
- * and dlsym, or with Python ctypes. The product never calls it.
+ * Reached by tests with dlopen(<test library>) and dlsym, or with Python
+ * ctypes; loading the test library over a loaded runtime brings no second
+ * copy of it (its libcoreclr.so dependency is the one loaded). The product
+ * never calls it.
  *
  * Strings returned here stay valid until the data they come from changes
  * (the journal until velmora_standin_journal_clear, the domain strings until
@@ -10,19 +14,11 @@
 #ifndef VELMORA_STANDIN_H
 #define VELMORA_STANDIN_H
 
+#include "velmora_standin_hosting.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-#define VELMORA_STANDIN_API __attribute__((visibility("default")))
-
-/* Status codes (HRESULTs) returned by the hosting entry points. */
-#define VELMORA_STANDIN_E_FAIL ((int)0x80004005)
-#define VELMORA_STANDIN_COR_E_MISSINGMETHOD ((int)0x80131513)
-#define VELMORA_STANDIN_COR_E_TYPELOAD ((int)0x80131522)
-
-/* Number of distinct assemblies that can bind shim methods in one process. */
-#define VELMORA_STANDIN_ASSEMBLY_SLOTS 8
 
 /* Journal: one entry per hosting entry call and per shim call, e.g.
  *   "coreclr_initialize|/usr/bin/python3.10|VelmoraCLRHostDomain|5"

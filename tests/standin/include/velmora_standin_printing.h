@@ -1,5 +1,5 @@
-/* Test control of the stand-in's printing (platform/coreclr/shims/printing_jobs.h).
- * Reached like velmora_standin.h; never used by the product. */
+/* Test control of the stand-in's printing (platform/coreclr/drawing/printing/
+ * printing_jobs.h). Reached like velmora_standin.h; never used by the product. */
 #ifndef VELMORA_STANDIN_PRINTING_H
 #define VELMORA_STANDIN_PRINTING_H
 

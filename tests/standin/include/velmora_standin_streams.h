@@ -1,6 +1,6 @@
-/* Test-control functions of the stand-in runtime (libcoreclr.so) for the
- * array, array-list and stream wrappers and the raw I/O callbacks; used by
- * tests, never by the product.
+/* Test-control functions of the stand-in's test library for the array,
+ * array-list and stream wrappers and the raw I/O callbacks; used by tests,
+ * never by the product.
  *
  * Functions taking `assembly` call into Python through that module's
  * callback tables, so they must be called with the GIL held (from Python:

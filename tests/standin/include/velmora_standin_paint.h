@@ -1,5 +1,5 @@
-/* Test control of the stand-in's brushes and pens (platform/coreclr/shims/
- * drawing_paint.h). Reached like velmora_standin.h; never used by the product. */
+/* Test control of the stand-in's brushes and pens (platform/coreclr/drawing/
+ * paint/drawing_paint.h). Reached like velmora_standin.h; never used by the product. */
 #ifndef VELMORA_STANDIN_PAINT_H
 #define VELMORA_STANDIN_PAINT_H
 

@@ -1,5 +1,5 @@
-/* Test-control functions of the stand-in runtime (libcoreclr.so) for the
- * runtime wrapper types of "_tessfold._interop" and the static callback
+/* Test-control functions of the stand-in's test library for the runtime
+ * wrapper types of "_tessfold._interop" and the static callback
  * table; used by tests, never by the product.
  *
  * These functions call into Python through a module's callback tables, so

@@ -1,5 +1,5 @@
-/* Test-control functions of the stand-in runtime (libcoreclr.so) for the
- * drawing module's generic collections: typed .NET arrays T[] named by the
+/* Test-control functions of the stand-in's test library for the drawing
+ * module's generic collections: typed .NET arrays T[] named by the
  * eight-hex-digit tag of their element type ("FCB07591" for System.Single,
  * ...), and the element readers of a module's generic callback table. Used by
  * tests, never by the product.

@@ -1,6 +1,7 @@
 /* Test-control interface of the stand-in runtime for the runtime module
  * velmora.kelvane: its GC host worker, its GIL callbacks and direct calls of
- * its exception bridge. Exported from libcoreclr.so like velmora_standin.h.
+ * its exception bridge. Exported by the stand-in's test library like
+ * velmora_standin.h.
  */
 #ifndef VELMORA_STANDIN_KELVANE_H
 #define VELMORA_STANDIN_KELVANE_H
