@@ -48,7 +48,8 @@ cairo_surface_t* new_surface(int32_t width, int32_t height) {
 
 }  // namespace
 
-BitmapModel::BitmapModel(int32_t width, int32_t height) : surface(new_surface(width, height)) {}
+BitmapModel::BitmapModel(int32_t width, int32_t height)
+    : surface(new_surface(width, height)), straight(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 BitmapModel::BitmapModel(const BitmapModel& other)
     : surface(new_surface(other.width(), other.height())),
@@ -56,7 +57,8 @@ BitmapModel::BitmapModel(const BitmapModel& other)
       dpi_x(other.dpi_x),
       dpi_y(other.dpi_y),
       raw_format(other.raw_format),
-      frames(other.frames) {
+      frames(other.frames),
+      straight(other.straight) {
     const uint8_t* from = other.data();
     uint8_t* to = data();
     for (int32_t y = 0; y < height(); ++y)
@@ -91,24 +93,39 @@ uint32_t* pixel_at(const BitmapModel& model, int32_t x, int32_t y) {
     return reinterpret_cast<uint32_t*>(model.data() + static_cast<std::ptrdiff_t>(y) * model.stride()) + x;
 }
 
-}  // namespace
+uint32_t premultiplied(uint32_t argb) {
+    uint32_t a = argb >> 24;
+    auto multiplied = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (multiplied((argb >> 16) & 0xFF) << 16) | (multiplied((argb >> 8) & 0xFF) << 8) |
+           multiplied(argb & 0xFF);
+}
 
-uint32_t BitmapModel::get_pixel(int32_t x, int32_t y) const {
-    check_point(*this, x, y);
-    uint32_t p = *pixel_at(*this, x, y);
+uint32_t unpremultiplied(uint32_t p) {
     uint32_t a = p >> 24;
     if (a == 0) return 0;
     auto straight = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
     return (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
 }
 
+std::size_t index_of(const BitmapModel& model, int32_t x, int32_t y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(model.width()) + static_cast<std::size_t>(x);
+}
+
+}  // namespace
+
+uint32_t BitmapModel::get_pixel(int32_t x, int32_t y) const {
+    check_point(*this, x, y);
+    uint32_t p = *pixel_at(*this, x, y);
+    uint32_t set = straight[index_of(*this, x, y)];
+    if (pixel_format != pixel_format::kFormat32bppPArgb && premultiplied(set) == p) return set;
+    return unpremultiplied(p);
+}
+
 void BitmapModel::set_pixel(int32_t x, int32_t y, uint32_t argb) {
     check_point(*this, x, y);
-    uint32_t a = pixel_format::has_alpha(pixel_format) ? argb >> 24 : 255;
-    auto multiplied = [a](uint32_t c) { return (c * a + 127) / 255; };
-    uint32_t* p = pixel_at(*this, x, y);
-    *p = (a << 24) | (multiplied((argb >> 16) & 0xFF) << 16) | (multiplied((argb >> 8) & 0xFF) << 8) |
-         multiplied(argb & 0xFF);
+    if (!pixel_format::has_alpha(pixel_format)) argb |= 0xFF000000u;
+    straight[index_of(*this, x, y)] = argb;
+    *pixel_at(*this, x, y) = premultiplied(argb);
     mark_dirty();
 }
 

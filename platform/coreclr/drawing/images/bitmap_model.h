@@ -2,6 +2,13 @@
 // with what .NET keeps beside the pixels (pixel format, resolution, the
 // format it was read from, frames). Images, bitmaps, icons and metafiles are
 // .NET objects that hold such a model; drawing code reaches it from a handle.
+//
+// cairo keeps premultiplied pixels, .NET's 32bppArgb straight ones: beside
+// the surface the model keeps the straight colour last set at each pixel,
+// which is that pixel's colour for as long as the surface still holds its
+// premultiplied form there (drawing that changes the pixel makes the
+// surface's colour the pixel's). Reads and writes stay exact and O(1), and
+// drawing works on the surface as it is.
 #pragma once
 
 #include <cairo.h>
@@ -12,6 +19,7 @@
 #include <vector>
 
 #include "gen/shim_support.h"
+#include "runtime/interop.h"
 #include "drawing/paint/drawing_paint.h"
 #include "drawing/values/drawing_values.h"
 
@@ -56,12 +64,17 @@ struct BitmapModel {
     int32_t width() const;
     int32_t height() const;
     // Straight (not premultiplied) ARGB; ArgumentOutOfRangeException outside.
+    // A 32bppPArgb image keeps only the premultiplied colour, as .NET does.
     uint32_t get_pixel(int32_t x, int32_t y) const;
     void set_pixel(int32_t x, int32_t y, uint32_t argb);
     // The rows of the surface, after cairo_surface_flush.
     uint8_t* data() const;
     int32_t stride() const;
     void mark_dirty();
+
+    // The straight ARGB last set at each pixel, row after row (width per
+    // row); code that moves pixels of the surface moves these with them.
+    std::vector<uint32_t> straight;
 };
 
 // A System.Drawing.Image of any class (Bitmap, Icon, Metafile): a .NET object
@@ -75,6 +88,8 @@ public:
     std::shared_ptr<BitmapModel> model;
     // An icon's images or a GIF's frames, the current one among them.
     std::vector<std::shared_ptr<BitmapModel>> images;
+    // Image.Tag, as .NET holds a System.Object; a clone starts without one.
+    interop::Value tag;
 };
 
 constexpr const char* kBitmapType = "System.Drawing.Bitmap";

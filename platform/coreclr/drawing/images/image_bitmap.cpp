@@ -52,9 +52,11 @@ void rotate_flip(d::BitmapModel& model, int32_t type) {
             }
             reinterpret_cast<uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * turned.stride())[x] =
                 reinterpret_cast<const uint32_t*>(from + static_cast<std::ptrdiff_t>(sy) * model.stride())[sx];
+            turned.straight[static_cast<std::size_t>(y) * nw + x] = model.straight[static_cast<std::size_t>(sy) * w + sx];
         }
     turned.mark_dirty();
     std::swap(model.surface, turned.surface);
+    std::swap(model.straight, turned.straight);
 }
 
 int32_t image_flags(const d::BitmapModel& model) {
@@ -132,6 +134,17 @@ float get_VerticalResolution(Call&, void* handle) { return d::bitmap_model(handl
 int32_t get_Flags(Call&, void* handle) { return image_flags(*d::bitmap_model(handle)); }
 void* get_RawFormat(Call&, void* handle) { return d::format_object(own_format(handle)); }
 int32_t get_PixelFormat(Call&, void* handle) { return d::bitmap_model(handle)->pixel_format; }
+velmora::standin::PyObject* get_Tag(Call& call, void* handle) {
+    return guarded(call, static_cast<velmora::standin::PyObject*>(nullptr),
+                   [&] { return velmora::standin::interop::value_to_python(call.assembly, d::image_object(handle)->tag); });
+}
+void set_Tag(Call& call, void* handle, const gs::VariantArg* value) {
+    guarded(call, [&] {
+        auto image = d::image_object(handle);
+        image->tag = velmora::standin::interop::value_from_object_variant(
+            call.assembly, reinterpret_cast<const velmora::standin::interop::VariantArg*>(value));
+    });
+}
 }  // namespace shim_38F75AAE_Image
 
 // ---------------------------------------------------------------- Bitmap
