@@ -119,6 +119,20 @@ class ItemsTest(FamilyTestCase):
                         del array[key]
                 self.assertEqual(len(array), 3)
 
+    def test_a_zero_step_fails_first(self):
+        # Reading, writing and deleting alike raise the interpreter's zero-step error.
+        for family in FAMILIES:
+            with self.subTest(family.name):
+                array, samples = filled(family)
+                before = describe(array)
+                for operation in (lambda: array[::0], lambda: array.__setitem__(slice(None, None, 0), samples),
+                                  lambda: array.__delitem__(slice(None, None, 0))):
+                    with self.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
+                        operation()
+                with self.assertRaises(IndexError):
+                    del array[2 ** 70]
+                self.assertEqual(describe(array), before)
+
 
 class ListOperationsTest(FamilyTestCase):
     def test_membership_count_and_index(self):

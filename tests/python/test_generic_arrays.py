@@ -198,6 +198,14 @@ class ElementKindsTest(LeakCheck):
                 for key in (0, slice(None)):
                     with self.assertRaisesRegex(ValueError, "^elements removing not supported$"):
                         del array[key]
+                # A key that cannot be used fails as it does for reading, whether
+                # a value is given or not.
+                for operation in (lambda: array[::0], lambda: array.__setitem__(slice(None, None, 0), samples),
+                                  lambda: array.__delitem__(slice(None, None, 0))):
+                    with self.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
+                        operation()
+                with self.assertRaises(IndexError):
+                    del array[2 ** 70]
                 with self.assertRaisesRegex(ValueError, "^attempt to assign sequence of size 1 to extended slice "
                                                         "of size 2$"):
                     array[0:2] = [samples[0]]

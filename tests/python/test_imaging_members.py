@@ -1,5 +1,6 @@
 """The member tables of the image and imaging types in table order, and the
 crossings their members make (GUID, Object, Byte[], float[][] arrays)."""
+import re
 import unittest
 import uuid
 
@@ -8,6 +9,10 @@ from velmora.mirotal import Bitmap, Color, Icon, Image, imaging
 
 ImageAttributes, ColorMatrix, ColorMap = imaging.ImageAttributes, imaging.ColorMatrix, imaging.ColorMap
 IMAGE_ATTRIBUTES = "WrpNs_System.WrpNs_Drawing.WrpNs_Imaging.WrpCs_ImageAtt_0C843815"
+
+
+def proxy_error(exception_type, message):
+    return "Proxy error(%s): %s" % (exception_type, message)
 
 
 def own_names(t):
@@ -63,6 +68,15 @@ class CrossingTest(support.LiveHandlesTestCase):
         self.assertIsNone(image.tag)
         with self.assertRaises(TypeError):
             image.tag = object()
+        # Python values are kept as .NET keeps a System.Object: read back equal.
+        for value in ("abc", "", 7, -2 ** 40, 2 ** 63, 2.5, True, False):
+            with self.subTest(value=value):
+                image.tag = value
+                self.assertEqual((type(image.tag), image.tag), (type(value), value))
+        kept = [1, "two"]
+        image.tag = kept
+        self.assertIs(image.tag, kept)
+        self.assertIsNone(image.clone().tag)  # a clone starts without a tag
 
     def test_colour_matrix(self):
         rows = tuple(tuple(float(r == c) for c in range(5)) for r in range(5))
@@ -72,6 +86,25 @@ class CrossingTest(support.LiveHandlesTestCase):
         with self.assertRaises(TypeError) as caught:
             ColorMatrix(1)
         self.assertEqual(len(caught.exception.args[0]), 2)
+
+    def test_colour_matrix_keeps_its_rows(self):
+        def elements(matrix):
+            return [[getattr(matrix, "matrix%d%d" % (r, c)) for c in range(5)] for r in range(5)]
+        numbers = [[r * 5 + c + 0.5 for c in range(5)] for r in range(5)]
+        wider = [row + [99.0] for row in numbers] + [[99.0] * 6]  # .NET reads five of each
+        for label, rows in (("lists", numbers), ("tuples", tuple(tuple(row) for row in numbers)),
+                            ("list of tuples", [tuple(row) for row in numbers]), ("wider", wider)):
+            with self.subTest(label):
+                self.assertEqual(elements(ColorMatrix(rows)), numbers)
+                self.assertEqual(elements(ColorMatrix(new_color_matrix=rows)), numbers)
+        self.assertEqual(elements(ColorMatrix()), [[float(r == c) for c in range(5)] for r in range(5)])
+        short = proxy_error("System.IndexOutOfRangeException", "Index was outside the bounds of the array.")
+        null = proxy_error("System.NullReferenceException", "Object reference not set to an instance of an object.")
+        for rows, message in ((numbers[:4], short), ([row[:4] for row in numbers], short), (None, null),
+                              (numbers[:2] + [None] + numbers[3:], null)):
+            with self.subTest(rows=rows):
+                with self.assertRaisesRegex(RuntimeError, "^%s$" % re.escape(message)):
+                    ColorMatrix(rows)
 
     def test_image_attribute_overloads(self):
         # arguments, keywords, delegate reached
