@@ -5,6 +5,7 @@ import unittest
 import uuid
 
 import velmora_support as support
+from generic_support import probe
 from velmora.mirotal import Bitmap, Color, Icon, Image, imaging
 
 ImageAttributes, ColorMatrix, ColorMap = imaging.ImageAttributes, imaging.ColorMatrix, imaging.ColorMap
@@ -86,6 +87,34 @@ class CrossingTest(support.LiveHandlesTestCase):
         with self.assertRaises(TypeError) as caught:
             ColorMatrix(1)
         self.assertEqual(len(caught.exception.args[0]), 2)
+
+    def test_property_items_are_kept(self):
+        # The image keeps copies of the items set and hands out copies; an id it
+        # does not hold is refused, as GDI+ refuses it.
+        missing = proxy_error("System.ArgumentException", "Property cannot be found.")
+        image = Bitmap(2, 2)
+        self.assertEqual((list(image.property_id_list), list(image.property_items)), ([], []))
+        for operation in (image.get_property_item, image.remove_property_item):
+            with self.assertRaisesRegex(RuntimeError, "^%s$" % re.escape(missing)):
+                operation(0x010F)
+        item = probe.wrap_object(imaging.PropertyItem,
+                                 support.standin().gen_new_object(b"System.Drawing.Imaging.PropertyItem"))
+        for propid, value in ((0x010F, b"maker\0"), (0x0110, b"model\0"), (0x010F, b"other\0")):
+            item.id, item.value, item.len, item.type = propid, value, len(value), 2
+            image.set_property_item(item)
+        item.value = b"changed"  # the image holds its own copy
+        self.assertEqual(list(image.property_id_list), [0x010F, 0x0110])
+        self.assertEqual([p.value for p in image.property_items], [b"other\0", b"model\0"])
+        got = image.get_property_item(0x0110)
+        self.assertEqual((got.id, got.len, got.type, got.value), (0x0110, 6, 2, b"model\0"))
+        got.value = b"x"
+        self.assertEqual(image.get_property_item(0x0110).value, b"model\0")
+        copy = image.clone()
+        image.remove_property_item(0x010F)
+        self.assertEqual(list(image.property_id_list), [0x0110])
+        self.assertEqual(list(copy.property_id_list), [0x010F, 0x0110])
+        with self.assertRaises(RuntimeError):
+            image.set_property_item(None)
 
     def test_colour_matrix_keeps_its_rows(self):
         def elements(matrix):

@@ -138,6 +138,7 @@ ImageObject::ImageObject(const ImageObject& other) : gen::GenObject(other) {
         if (image == other.model) model = images.back();
     }
     if (!model && other.model) model = std::make_shared<BitmapModel>(*other.model);
+    for (const auto& item : other.property_items) property_items.push_back(item->clone());
 }
 
 ObjectPtr ImageObject::clone() const { return std::make_shared<ImageObject>(*this); }

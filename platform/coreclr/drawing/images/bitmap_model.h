@@ -90,6 +90,9 @@ public:
     std::vector<std::shared_ptr<BitmapModel>> images;
     // Image.Tag, as .NET holds a System.Object; a clone starts without one.
     interop::Value tag;
+    // The image's own copies of its PropertyItems, in the order set (a clone
+    // copies them).
+    std::vector<ObjectPtr> property_items;
 };
 
 constexpr const char* kBitmapType = "System.Drawing.Bitmap";

@@ -1,7 +1,9 @@
 // The stand-in's System.Drawing.Image and Bitmap: loading, saving, pixel
-// formats, rotation, pixels and locked bits over the bitmap model.
+// formats, rotation, pixels, locked bits, tag and property items over the
+// bitmap model.
 #include <cmath>
 
+#include "runtime/generic.h"
 #include "runtime/interop.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_identities.h"
@@ -13,6 +15,7 @@ namespace gs = velmora::standin::gen;
 namespace d = velmora::standin::drawing;
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
 using velmora::standin::interop::guarded;
 
 constexpr int kDefaultJpegQuality = 75;
@@ -57,6 +60,24 @@ void rotate_flip(d::BitmapModel& model, int32_t type) {
     turned.mark_dirty();
     std::swap(model.surface, turned.surface);
     std::swap(model.straight, turned.straight);
+}
+
+constexpr const char* kPropertyItemArray = "8606C0B8";  // PropertyItem[]
+constexpr const char* kInt32Array = "A4A29720";         // Int32[]
+
+int64_t property_id(const ObjectPtr& item) {
+    auto object = std::dynamic_pointer_cast<gs::GenObject>(item);
+    gs::Value id = object ? object->get("Id") : gs::Value{};
+    const auto* value = std::get_if<int64_t>(&id);
+    return value ? *value : 0;
+}
+
+// The stored PropertyItem of an id; ArgumentException, as GDI+ reports an
+// id the image does not hold.
+std::vector<ObjectPtr>::iterator property_item(d::ImageObject& image, int32_t id) {
+    for (auto it = image.property_items.begin(); it != image.property_items.end(); ++it)
+        if (property_id(*it) == id) return it;
+    throw DotNetException{"System.ArgumentException", "Property cannot be found."};
 }
 
 int32_t image_flags(const d::BitmapModel& model) {
@@ -134,6 +155,37 @@ float get_VerticalResolution(Call&, void* handle) { return d::bitmap_model(handl
 int32_t get_Flags(Call&, void* handle) { return image_flags(*d::bitmap_model(handle)); }
 void* get_RawFormat(Call&, void* handle) { return d::format_object(own_format(handle)); }
 int32_t get_PixelFormat(Call&, void* handle) { return d::bitmap_model(handle)->pixel_format; }
+// Property items: the image keeps its own copies and hands out copies.
+void call_000_RemovePropertyItem(Call&, void* handle, int32_t propid) {
+    auto image = d::image_object(handle);
+    image->property_items.erase(property_item(*image, propid));
+}
+void* call_000_GetPropertyItem(Call&, void* handle, int32_t propid) {
+    auto image = d::image_object(handle);
+    return velmora::standin::make_handle((*property_item(*image, propid))->clone());
+}
+void call_000_SetPropertyItem(Call&, void* handle, void* propitem) {
+    auto image = d::image_object(handle);
+    if (!propitem) velmora::standin::throw_null_reference();
+    ObjectPtr item = velmora::standin::deref(propitem)->clone();
+    int64_t id = property_id(item);
+    for (auto& held : image->property_items)
+        if (property_id(held) == id) {
+            held = std::move(item);
+            return;
+        }
+    image->property_items.push_back(std::move(item));
+}
+void* get_PropertyIdList(Call&, void* handle) {
+    std::vector<double> ids;
+    for (const auto& item : d::image_object(handle)->property_items) ids.push_back(static_cast<double>(property_id(item)));
+    return velmora::standin::make_handle(velmora::standin::generic::number_array(kInt32Array, ids));
+}
+void* get_PropertyItems(Call&, void* handle) {
+    std::vector<ObjectPtr> items;
+    for (const auto& item : d::image_object(handle)->property_items) items.push_back(item->clone());
+    return velmora::standin::make_handle(velmora::standin::generic::object_array(kPropertyItemArray, std::move(items)));
+}
 velmora::standin::PyObject* get_Tag(Call& call, void* handle) {
     return guarded(call, static_cast<velmora::standin::PyObject*>(nullptr),
                    [&] { return velmora::standin::interop::value_to_python(call.assembly, d::image_object(handle)->tag); });
