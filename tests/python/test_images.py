@@ -9,7 +9,7 @@ import uuid
 import image_support as files
 import velmora_support as support
 from velmora.mirotal import (Bitmap, Color, Graphics, Icon, Image, Rectangle, RectangleF, RotateFlipType, Size, SolidBrush,
-                             SystemIcons, imaging)
+                             SystemIcons, ToolboxBitmapAttribute, imaging)
 
 # The sub-namespaces are attributes of the module, not importable modules.
 BitmapData, Encoder, EncoderParameter = imaging.BitmapData, imaging.Encoder, imaging.EncoderParameter
@@ -506,6 +506,28 @@ class IconTest(ImageTestCase):
                 self.assertIsNot(again, icon)
                 self.assertEqual(again, icon)
         self.assertNotEqual(SystemIcons.error, SystemIcons.warning)
+
+
+class ToolboxBitmapTest(ImageTestCase):
+
+    def test_the_named_file_as_a_toolbox_image(self):
+        # A bitmap of 16 by 16, or 32 by 32 when large; None without a readable image file.
+        pixels = flat(8, 8, (10, 20, 30, 255))
+        path = self.files.path("toolbox.png", files.png_bytes(8, 8, pixels))
+        attribute = ToolboxBitmapAttribute(path)
+        for args, side in (((None,), 16), ((None, False), 16), ((None, True), 32)):
+            with self.subTest(args=args):
+                image = attribute.get_image(*args)
+                self.assertIs(type(image), Image)  # the declared type
+                self.assertEqual((image.width, image.height), (side, side))
+                self.assertEqual(pixels_of(Bitmap(image))[side // 2][side // 2], (10, 20, 30, 255))
+        same = self.files.path("toolbox16.png", files.png_bytes(16, 16, flat(16, 16, (1, 2, 3, 255))))
+        self.assertEqual(pixels_of(Bitmap(ToolboxBitmapAttribute(same).get_image(None)))[0][0], (1, 2, 3, 255))
+        for attribute in (ToolboxBitmapAttribute(None), ToolboxBitmapAttribute(self.files.path("none", b"not an image")),
+                          ToolboxBitmapAttribute(os.path.join(self.files.path("dir", b""), "missing.png")),
+                          ToolboxBitmapAttribute.DEFAULT):
+            with self.subTest(attribute=attribute):
+                self.assertIsNone(attribute.get_image(None))
 
 
 class MetafileTest(ImageTestCase):

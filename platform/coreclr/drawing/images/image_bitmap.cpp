@@ -210,9 +210,19 @@ std::shared_ptr<d::BitmapModel> original_of(void* original) {
     return d::bitmap_model(original);
 }
 
-// `source` drawn into a new width x height bitmap.
-std::shared_ptr<d::BitmapModel> scaled(const d::BitmapModel& source, int32_t width, int32_t height) {
-    auto model = std::make_shared<d::BitmapModel>(width, height);
+}  // namespace
+
+namespace velmora::standin::drawing {
+
+std::shared_ptr<BitmapModel> scaled(const BitmapModel& source, int32_t width, int32_t height) {
+    auto model = std::make_shared<BitmapModel>(width, height);
+    if (width == source.width() && height == source.height()) {  // the colours exactly as read
+        for (int32_t y = 0; y < height; ++y)
+            for (int32_t x = 0; x < width; ++x) model->set_pixel(x, y, source.get_pixel(x, y));
+        model->dpi_x = source.dpi_x;
+        model->dpi_y = source.dpi_y;
+        return model;
+    }
     cairo_t* cr = cairo_create(model->surface);
     cairo_scale(cr, static_cast<double>(width) / source.width(), static_cast<double>(height) / source.height());
     cairo_surface_flush(source.surface);
@@ -224,6 +234,10 @@ std::shared_ptr<d::BitmapModel> scaled(const d::BitmapModel& source, int32_t wid
     model->dpi_y = source.dpi_y;
     return model;
 }
+
+}  // namespace velmora::standin::drawing
+
+namespace {
 
 void check_format(int32_t format) {
     if (!d::pixel_format::is_pixel_format(format)) d::throw_invalid_parameter();
@@ -303,14 +317,14 @@ void* ctor_005_Bitmap(Call&, int32_t width, int32_t height, int32_t format) {
 }
 void* ctor_006_Bitmap(Call&, void* original) {
     auto source = original_of(original);
-    return new_bitmap(scaled(*source, source->width(), source->height()));
+    return new_bitmap(d::scaled(*source, source->width(), source->height()));
 }
 void* ctor_007_Bitmap(Call&, void* original, const void* new_size) {
     const auto& size = *static_cast<const d::SizeRec*>(new_size);
-    return new_bitmap(scaled(*original_of(original), size.width, size.height));
+    return new_bitmap(d::scaled(*original_of(original), size.width, size.height));
 }
 void* ctor_008_Bitmap(Call&, void* original, int32_t width, int32_t height) {
-    return new_bitmap(scaled(*original_of(original), width, height));
+    return new_bitmap(d::scaled(*original_of(original), width, height));
 }
 void* ctor_009_Bitmap(Call& call, const gs::VariantArg* stream, bool) { return ctor_002_Bitmap(call, stream); }
 
