@@ -246,7 +246,8 @@ class PixelTest(ImageTestCase):
                 self.assertEqual(read == colours, exact, read)
         bitmap = Bitmap(2, 1)
         bitmap.set_pixel(0, 0, Color.from_argb(128, 250, 0, 7))
-        self.assertEqual(bitmap.clone().get_pixel(0, 0).to_argb(), Color.from_argb(128, 250, 0, 7).to_argb())
+        for copy in (bitmap.clone(), Bitmap(bitmap), Bitmap(bitmap, Size(2, 1)), Bitmap(bitmap, 2, 1)):
+            self.assertEqual(copy.get_pixel(0, 0).to_argb(), Color.from_argb(128, 250, 0, 7).to_argb())
         bitmap.rotate_flip(RotateFlipType.ROTATE_180_FLIP_NONE)
         self.assertEqual(bitmap.get_pixel(1, 0).to_argb(), Color.from_argb(128, 250, 0, 7).to_argb())
 
