@@ -9,7 +9,7 @@ import unittest
 import velmora.mirotal as M
 
 from dudeze_generic_support import G, describe, dotnet, new_array
-from velmora_support import LiveHandlesTestCase
+from velmora_support import LiveHandlesTestCase, assert_unusable_keys_fail
 
 
 class Family(object):
@@ -125,12 +125,7 @@ class ItemsTest(FamilyTestCase):
             with self.subTest(family.name):
                 array, samples = filled(family)
                 before = describe(array)
-                for operation in (lambda: array[::0], lambda: array.__setitem__(slice(None, None, 0), samples),
-                                  lambda: array.__delitem__(slice(None, None, 0))):
-                    with self.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
-                        operation()
-                with self.assertRaises(IndexError):
-                    del array[2 ** 70]
+                assert_unusable_keys_fail(self, array, samples)
                 self.assertEqual(describe(array), before)
 
 

@@ -14,7 +14,7 @@ import uuid
 from generic_support import (ASSEMBLY, COPY, COPY_ASSEMBLY, COPY_GENERIC, KIND_HANDLE, KIND_LIST, KIND_SEQUENCE, M,
                              NS, READER_TAGS, TYPE_TAGS, Generic, array_type, iter_type, list_reader, new_object,
                              probe, sequence_reader)
-from velmora_support import control_library, run_python, standin
+from velmora_support import assert_unusable_keys_fail, control_library, run_python, standin
 
 GENERIC = Generic()
 IMAGING, PRINTING = M.imaging, M.printing
@@ -200,12 +200,7 @@ class ElementKindsTest(LeakCheck):
                         del array[key]
                 # A key that cannot be used fails as it does for reading, whether
                 # a value is given or not.
-                for operation in (lambda: array[::0], lambda: array.__setitem__(slice(None, None, 0), samples),
-                                  lambda: array.__delitem__(slice(None, None, 0))):
-                    with self.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
-                        operation()
-                with self.assertRaises(IndexError):
-                    del array[2 ** 70]
+                assert_unusable_keys_fail(self, array, samples)
                 with self.assertRaisesRegex(ValueError, "^attempt to assign sequence of size 1 to extended slice "
                                                         "of size 2$"):
                     array[0:2] = [samples[0]]

@@ -356,6 +356,17 @@ def assert_set_refused(case, obj, prop, given, error, text, read=getattr):
     case.assertEqual(read(obj, prop), before)
 
 
+def assert_unusable_keys_fail(case, array, values):
+    """A zero slice step and an index beyond Py_ssize_t raise the interpreter's
+    errors when `array` is read, written or deleted alike."""
+    step = slice(None, None, 0)
+    for operation in (lambda: array[step], lambda: array.__setitem__(step, values), lambda: array.__delitem__(step)):
+        with case.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
+            operation()
+    with case.assertRaises(IndexError):
+        del array[2 ** 70]
+
+
 def assert_wrapped_type(case, cls, full_name, base, markers, refuses_construction=True):
     """A wrapper type's name, Python base, host mark and marker sets (as
     assert_marker_sets takes them) and, unless it has a constructor, the
