@@ -9,22 +9,22 @@ collection) and the stand-in's live .NET handles at the start, after 10 % of
 the cycles and at the end, the growth per 1,000 cycles after that first 10 %
 (the warm-up) and the verdicts: memory "flat" when it grows by less than
 1 MB per 1,000 cycles after the warm-up, handles "flat" when they do not
-grow after it. The stand-in's journal of calls is switched off (it would
-grow with every call).
+grow after it. The stand-in's journal of calls is switched off: it keeps
+every call, by design, and would grow by tens of MB per 1,000 cycles
+(--journal keeps it on, to see its share).
 
 Run from the repository after a build (`VELMORA_PYTHONS=3.10 tools/velmora.sh
 build`, or through the same command, which builds what is missing):
 
     tools/velmora.sh python 3.10 bench/bench_model_memory.py [--cycles N]
 
-    --cycles N   cycles to run (default 10000; at least 10)
+    --cycles N   cycles to run (default 10000; at least 100)
 
 It needs the environment that command sets (the package on PYTHONPATH, the
 build's .NET folder and VELMORA_STANDIN_LIB naming the stand-in)."""
 import argparse
 import gc
 import io
-import sys
 import time
 
 import velmora.kelvane  # noqa: F401  (starts the runtime the stand-in's controls belong to)
@@ -67,10 +67,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--cycles", type=int, default=10000, help="cycles to run (default %(default)s)")
+    parser.add_argument("--journal", action="store_true", help="keep the stand-in's journal of calls on")
     args = parser.parse_args()
-    if args.cycles < 10:
-        parser.error("--cycles must be at least 10")
-    standin = model_support.Standin()
+    if args.cycles < 100:
+        parser.error("--cycles must be at least 100")
+    standin = model_support.Standin(journal=args.journal)
     warm = args.cycles // 10
     points = [("start", 0, reading(standin))]
     started = time.perf_counter()
@@ -78,12 +79,12 @@ def main():
         cycle(index)
         if index + 1 == warm:
             points.append(("after %d (10 %%)" % warm, warm, reading(standin)))
-            print("  (%d cycles: %.1f s)" % (warm, time.perf_counter() - started), file=sys.stderr, flush=True)
     elapsed = time.perf_counter() - started
     points.append(("end, after %d" % args.cycles, args.cycles, reading(standin)))
 
     print("presentation model memory: %d cycles of build (%d slides x %d shapes), save, load, dispose; "
-          "%.2f ms per cycle" % (args.cycles, SLIDES, SHAPES, elapsed / args.cycles * 1e3))
+          "%.2f ms per cycle; the stand-in's journal %s" % (args.cycles, SLIDES, SHAPES, elapsed / args.cycles * 1e3,
+                                                           "on" if args.journal else "off"))
     print("  %-22s %10s %14s" % ("", "RSS, MB", "live handles"))
     for label, _, (rss, handles) in points:
         print("  %-22s %10.1f %14d" % (label, rss / MB, handles))

@@ -14,7 +14,10 @@ for 10, 100, 1,000 and 10,000 shapes, all on one slide and spread over 1,000
 slides (10 and 100 shapes over as many slides as shapes, one each), first
 with the deck alone, then with another open presentation of 400 slides (one
 shape each) beside it. Each row ends with the ratio of its largest size to
-its smallest and the verdict "flat" (within 1.5x) or "grows".
+its smallest and the verdict "flat" (at most 1.5x; below 1, a fixed cost
+spread over more shapes, is flat too) or "grows"; beside the other
+presentation, also its ratio to the deck alone at the smallest size, with
+"slowed" above 1.5x, else "same".
 
 Adding is timed over fresh decks (their empty slides made untimed), small
 sizes over several decks so that each repetition adds at least 500 shapes;
@@ -232,18 +235,32 @@ def verdict(cells, sizes):
     return "%.2f" % ratio, "%d/%d" % (measured[-1][0], measured[0][0]), "flat" if ratio <= FLAT else "grows"
 
 
-def table(title, sizes, results):
+def beside_ratio(cells, alone):
+    """Beside over alone at the smallest size both measured, and whether the other deck slowed it."""
+    for cell, solo in zip(cells, alone):
+        if cell.value is not None and solo.value:
+            ratio = cell.value / solo.value
+            return "%.2f" % ratio, "slowed" if ratio > FLAT else "same"
+    return "-", ""
+
+
+def table(title, sizes, results, alone=None):
+    """One layout's rows; beside another deck, each row also compares itself with the deck alone."""
     print(title)
     print("  %-14s" % "per shape, us" + "".join("%11s" % ("{:,}".format(s)) for s in sizes)
-          + "%9s %-12s %s" % ("ratio", " sizes", "verdict"))
+          + ("%9s  %-11s %-8s" % ("ratio", "sizes", "verdict") + ("%13s" % "beside/alone" if alone else "")).rstrip())
     for name in MEASURES:
         cells = [results[size][name] for size in sizes]
-        ratio, compared, word = verdict(cells, sizes)
-        print("  %-14s" % name + "".join("%11s" % c.text() for c in cells) + "%9s  %-11s %s" % (ratio, compared, word))
+        line = "  %-14s" % name + "".join("%11s" % c.text() for c in cells) + "%9s  %-11s %-8s" % verdict(cells, sizes)
+        if alone:
+            line += "%13s %s" % beside_ratio(cells, [alone[size][name] for size in sizes])
+        print(line.rstrip())
     sys.stdout.flush()
 
 
-def run_layouts(sizes, args, heading):
+def run_layouts(sizes, args, heading, alone=None):
+    """Both layouts at every size: {spread: {size: {measure: Cell}}}, each printed as a table."""
+    tables = {}
     for spread in (False, True):
         results, skip = {}, set()
         for size in sizes:
@@ -256,8 +273,10 @@ def run_layouts(sizes, args, heading):
             where = "spread over {:,} slides (10 and 100 shapes: one shape per slide)".format(SPREAD_SLIDES)
         else:
             where = "all on one slide"
-        table("%s, %s" % (heading, where), sizes, results)
+        table("%s, %s" % (heading, where), sizes, results, alone and alone[spread])
         print()
+        tables[spread] = results
+    return tables
 
 
 def main():
@@ -275,14 +294,14 @@ def main():
     model_support.Standin()
     print("presentation model: cost per shape in microseconds, median of %d (~: fewer within the %g s cap; "
           "stopped: none finished within it; -: not run)\n" % (args.repeat, args.cap))
-    run_layouts(sizes, args, "alone")
+    alone = run_layouts(sizes, args, "alone")
     started = time.perf_counter()
     beside = dudeze.Presentation()
     for index, slide in enumerate(model_support.add_slides(beside, BESIDE_SLIDES)):
         model_support.add_shape(slide.shapes, index)
     print("(another presentation of %d slides, one shape each, built in %.1f s)" %
           (BESIDE_SLIDES, time.perf_counter() - started))
-    run_layouts(sizes, args, "beside another open presentation of %d slides" % BESIDE_SLIDES)
+    run_layouts(sizes, args, "beside another open presentation of %d slides" % BESIDE_SLIDES, alone)
     dispose(beside)
 
 

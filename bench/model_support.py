@@ -15,10 +15,10 @@ _PAGE = os.sysconf("SC_PAGE_SIZE")
 
 class Standin(object):
     """The stand-in runtime the module loaded, with its journal of calls
-    switched off: the journal is test scaffolding that grows with every call,
-    not part of the model being measured."""
+    switched off unless asked for: the journal is test scaffolding that keeps
+    every call, not part of the model being measured."""
 
-    def __init__(self):
+    def __init__(self, journal=False):
         path = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
             os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
         self.lib = ctypes.CDLL(path, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
@@ -26,7 +26,7 @@ class Standin(object):
         self.lib.velmora_standin_journal_set_enabled.restype = None
         self.lib.velmora_standin_live_handles.argtypes = []
         self.lib.velmora_standin_live_handles.restype = ctypes.c_longlong
-        self.lib.velmora_standin_journal_set_enabled(0)
+        self.lib.velmora_standin_journal_set_enabled(1 if journal else 0)
 
     def live_handles(self):
         """The .NET handles the stand-in holds for its callers."""
