@@ -22,7 +22,7 @@ presentation, also its ratio to the deck alone at the smallest size, with
 Adding is timed over fresh decks (their empty slides made untimed), small
 sizes over several decks so that each repetition adds at least 500 shapes;
 the reads run on the last deck built, over at most 1,000 shapes evenly
-chosen, repeated to at least 500 reads. Each measure at each size has a time
+chosen, repeated to at least 2,000 reads. Each measure at each size has a time
 cap: a measure that passes it stops at that size (with its repetitions done
 so far, or "stopped" when none finished) and is not run at larger sizes; when
 no deck was finished, nothing is read at that size. The stand-in's journal of
@@ -35,7 +35,7 @@ build`, or through the same command, which builds what is missing):
 
     --quick         sizes up to 1,000 (the same as --max 1000)
     --max N         the largest size (default 10000)
-    --repeat R      repetitions per measure (default 3)
+    --repeat R      repetitions per measure (default 5)
     --cap SECONDS   time cap per measure and size (default 60)
 
 It needs the environment that command sets (the package on PYTHONPATH, the
@@ -56,7 +56,8 @@ SIZES = (10, 100, 1000, 10000)
 SPREAD_SLIDES = 1000
 BESIDE_SLIDES = 400
 SAMPLE = 1000  # shapes read per pass at most
-MIN_OPS = 500  # operations per repetition at least
+MIN_ADDS = 500  # shapes added per repetition at least
+MIN_READS = 2000  # reads per repetition at least
 FLAT = 1.5
 CHUNK = 50  # operations between looks at the clock
 
@@ -178,7 +179,7 @@ def measure_size(size, spread, repeat, cap, skip):
     kept = []  # the last deck built, (presentation, shapes), released before the next is built
 
     def add(deadline):
-        decks, spent = max(1, math.ceil(MIN_OPS / size)), 0.0
+        decks, spent = max(1, math.ceil(MIN_ADDS / size)), 0.0
         for _ in range(decks):
             if kept:
                 dispose(kept.pop()[0])
@@ -196,7 +197,7 @@ def measure_size(size, spread, repeat, cap, skip):
     step = max(1, len(made) // SAMPLE)
     sample = made[::step][:SAMPLE]
     chunks = [sample[i:i + CHUNK] for i in range(0, len(sample), CHUNK)]
-    loops = max(1, math.ceil(MIN_OPS / len(sample)))
+    loops = max(1, math.ceil(MIN_READS / len(sample)))
     for name, read in READS:
         if name in skip:
             cells[name] = Cell()
@@ -213,7 +214,7 @@ def measure_size(size, spread, repeat, cap, skip):
     if "visit" in skip:
         cells["visit"] = Cell()
     else:
-        passes = max(1, math.ceil(MIN_OPS / size))
+        passes = max(1, math.ceil(MIN_READS / size))
 
         def one(deadline):
             start = time.perf_counter()
@@ -284,7 +285,7 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--quick", action="store_true", help="sizes up to 1,000")
     parser.add_argument("--max", type=int, default=SIZES[-1], help="the largest size (default %(default)s)")
-    parser.add_argument("--repeat", type=int, default=3, help="repetitions per measure (default %(default)s)")
+    parser.add_argument("--repeat", type=int, default=5, help="repetitions per measure (default %(default)s)")
     parser.add_argument("--cap", type=float, default=60.0, help="seconds per measure and size (default %(default)s)")
     args = parser.parse_args()
     largest = min(args.max, 1000) if args.quick else args.max
