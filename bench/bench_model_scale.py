@@ -25,8 +25,9 @@ the reads run on the last deck built, over at most 1,000 shapes evenly
 chosen, repeated to at least 2,000 reads. Each measure at each size has a time
 cap: a measure that passes it stops at that size (with its repetitions done
 so far, or "stopped" when none finished) and is not run at larger sizes; when
-no deck was finished, nothing is read at that size. The stand-in's journal of
-calls is switched off and Python's garbage collector is off while timing.
+the cap cuts adding short, the deck being built is dropped and nothing is
+read at that size. The stand-in's journal of calls is switched off and
+Python's garbage collector is off while timing.
 
 Run from the repository after a build (`VELMORA_PYTHONS=3.10 tools/velmora.sh
 build`, or through the same command, which builds what is missing):
