@@ -22,7 +22,7 @@ presentation, also its ratio to the deck alone at the smallest size, with
 Adding is timed over fresh decks (their empty slides made untimed), small
 sizes over several decks so that each repetition adds at least 500 shapes;
 the reads run on the last deck built, over at most 1,000 shapes evenly
-chosen, repeated to at least 2,000 reads. Each measure at each size has a time
+chosen, in whole passes repeated for 50 ms at least. Each measure at each size has a time
 cap: a measure that passes it stops at that size (with its repetitions done
 so far, or "stopped" when none finished) and is not run at larger sizes; when
 the cap cuts adding short, the deck being built is dropped and nothing is
@@ -58,7 +58,7 @@ SPREAD_SLIDES = 1000
 BESIDE_SLIDES = 400
 SAMPLE = 1000  # shapes read per pass at most
 MIN_ADDS = 500  # shapes added per repetition at least
-MIN_READS = 2000  # reads per repetition at least
+MIN_READ_SECONDS = 0.05  # reading per repetition at least (whole passes)
 FLAT = 1.5
 CHUNK = 50  # operations between looks at the clock
 
@@ -156,21 +156,38 @@ def visit(p, deadline):
 
 def repeated(repeat, cap, one):
     """Median of up to `repeat` runs of one(deadline) -> microseconds, all within
-    `cap` seconds: a Cell, marked when the cap cut the repetitions short."""
+    `cap` seconds: a Cell, marked when the cap cut the repetitions short. A
+    repetition that would not end in time by the last one's length is not
+    started, so only the first can be cut off midway."""
     deadline = time.perf_counter() + cap
     samples = []
     try:
         for _ in range(repeat):
             gc.collect()
+            started = time.perf_counter()
+            if samples and started + last > deadline:
+                break
             gc.disable()
             try:
                 samples.append(one(deadline))
             finally:
                 gc.enable()
+            last = time.perf_counter() - started
     except OverCap:
         if not samples:
             return Cell(note="stopped")
     return Cell(statistics.median(samples), "" if len(samples) == repeat else "cut")
+
+
+def per_op(deadline, ops_per_pass, one_pass):
+    """Microseconds per operation of whole passes repeated for MIN_READ_SECONDS at least."""
+    passes, start = 0, time.perf_counter()
+    while True:
+        one_pass(deadline)
+        passes += 1
+        elapsed = time.perf_counter() - start
+        if elapsed >= MIN_READ_SECONDS:
+            return elapsed / (passes * ops_per_pass) * 1e6
 
 
 def measure_size(size, spread, repeat, cap, skip):
@@ -198,31 +215,20 @@ def measure_size(size, spread, repeat, cap, skip):
     step = max(1, len(made) // SAMPLE)
     sample = made[::step][:SAMPLE]
     chunks = [sample[i:i + CHUNK] for i in range(0, len(sample), CHUNK)]
-    loops = max(1, math.ceil(MIN_READS / len(sample)))
     for name, read in READS:
         if name in skip:
             cells[name] = Cell()
             continue
 
-        def one(deadline, read=read):
-            start = time.perf_counter()
-            for _ in range(loops):
-                for chunk in chunks:
-                    read(chunk)
-                    check(deadline)
-            return (time.perf_counter() - start) / (loops * len(sample)) * 1e6
-        cells[name] = repeated(repeat, cap, one)
+        def one_pass(deadline, read=read):
+            for chunk in chunks:
+                read(chunk)
+                check(deadline)
+        cells[name] = repeated(repeat, cap, lambda deadline: per_op(deadline, len(sample), one_pass))
     if "visit" in skip:
         cells["visit"] = Cell()
     else:
-        passes = max(1, math.ceil(MIN_READS / size))
-
-        def one(deadline):
-            start = time.perf_counter()
-            for _ in range(passes):
-                visit(p, deadline)
-            return (time.perf_counter() - start) / (passes * size) * 1e6
-        cells["visit"] = repeated(repeat, cap, one)
+        cells["visit"] = repeated(repeat, cap, lambda deadline: per_op(deadline, size, lambda d: visit(p, d)))
     del made, sample, chunks
     dispose(p)
     return cells
