@@ -22,10 +22,12 @@ presentation, also its ratio to the deck alone at the smallest size, with
 Adding is timed over fresh decks (their empty slides made untimed), small
 sizes over several decks so that each repetition adds at least 500 shapes;
 the reads run on the last deck built, over at most 1,000 shapes evenly
-chosen, in whole passes repeated for 50 ms at least. Each measure at each size has a time
-cap: a measure that passes it stops at that size (with its repetitions done
-so far, or "stopped" when none finished) and is not run at larger sizes; when
-the cap cuts adding short, the deck being built is dropped and nothing is
+chosen, in whole passes repeated for 50 ms at least. Costs are the process's
+CPU time (steady on a loaded machine). Each measure at each size has a cap
+on its wall time: no repetition starts that would pass it by the length of
+the last one, and one that passes it is stopped; the measure shows the
+repetitions done ("~" when fewer than asked, "stopped" when none) and is not
+run at larger sizes. Where adding is stopped, no deck is left and nothing is
 read at that size. The stand-in's journal of calls is switched off and
 Python's garbage collector is off while timing.
 
@@ -61,6 +63,8 @@ MIN_ADDS = 500  # shapes added per repetition at least
 MIN_READ_SECONDS = 0.05  # reading per repetition at least (whole passes)
 FLAT = 1.5
 CHUNK = 50  # operations between looks at the clock
+# Costs are the process's CPU time, which other load on the machine barely moves.
+cpu = time.process_time
 
 
 class OverCap(Exception):
@@ -100,12 +104,12 @@ def build(counts, deadline):
     made, spent = [], 0.0
     try:
         for shapes, count in zip(collections, counts):
-            start = time.perf_counter()
+            start = cpu()
             for index in range(count):
                 made.append((model_support.add_shape(shapes, index), shapes, index))
                 if index % CHUNK == CHUNK - 1:
                     check(deadline)
-            spent += time.perf_counter() - start
+            spent += cpu() - start
             check(deadline)
     except OverCap:
         dispose(p)
@@ -181,11 +185,11 @@ def repeated(repeat, cap, one):
 
 def per_op(deadline, ops_per_pass, one_pass):
     """Microseconds per operation of whole passes repeated for MIN_READ_SECONDS at least."""
-    passes, start = 0, time.perf_counter()
+    passes, start = 0, cpu()
     while True:
         one_pass(deadline)
         passes += 1
-        elapsed = time.perf_counter() - start
+        elapsed = cpu() - start
         if elapsed >= MIN_READ_SECONDS:
             return elapsed / (passes * ops_per_pass) * 1e6
 
@@ -300,7 +304,7 @@ def main():
     if len(sizes) < 2 or args.repeat < 1 or args.cap <= 0:
         parser.error("--max must keep at least two of %s; --repeat and --cap must be positive" % (SIZES,))
     model_support.Standin()
-    print("presentation model: cost per shape in microseconds, median of %d (~: fewer within the %g s cap; "
+    print("presentation model: cost per shape, CPU microseconds, median of %d (~: fewer within the %g s cap; "
           "stopped: none finished within it; -: not run)\n" % (args.repeat, args.cap))
     alone = run_layouts(sizes, args, "alone")
     started = time.perf_counter()
