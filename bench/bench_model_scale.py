@@ -27,8 +27,9 @@ CPU time (steady on a loaded machine). Each measure at each size has a cap
 on its wall time: no repetition starts that would pass it by the length of
 the last one, and one that passes it is stopped; the measure shows the
 repetitions done ("~" when fewer than asked, "stopped" when none) and is not
-run at larger sizes. Where adding is stopped, no deck is left and nothing is
-read at that size. The stand-in's journal of calls is switched off and
+run at larger sizes. Where a later repetition of adding is stopped midway,
+the deck is built again, untimed, for the reads; where the first one is,
+nothing is read at that size. The stand-in's journal of calls is switched off and
 Python's garbage collector is off while timing.
 
 Run from the repository after a build (`VELMORA_PYTHONS=3.10 tools/velmora.sh
@@ -213,6 +214,9 @@ def measure_size(size, spread, repeat, cap, skip):
     if "add" in skip:
         return {name: Cell() for name in MEASURES}
     cells["add"] = repeated(repeat, cap, add)
+    if not kept and cells["add"].value is not None:  # a later repetition stopped midway
+        p, _, made = build(counts, float("inf"))
+        kept.append((p, made))
     if not kept:
         return dict(cells, **{name: Cell() for name in MEASURES if name != "add"})
     p, made = kept.pop()
