@@ -10,15 +10,16 @@ the cycles and at the end, the growth per 1,000 cycles after that first 10 %
 (the warm-up) and the verdicts: memory "flat" when it grows by less than
 1 MB per 1,000 cycles after the warm-up, handles "flat" when they do not
 grow after it. The stand-in's journal of calls is switched off: it keeps
-every call, by design, and would grow by tens of MB per 1,000 cycles
+every call, by design, and would grow by about 25 MB per 1,000 cycles
 (--journal keeps it on, to see its share).
 
 Run from the repository after a build (`VELMORA_PYTHONS=3.10 tools/velmora.sh
 build`, or through the same command, which builds what is missing):
 
-    tools/velmora.sh python 3.10 bench/bench_model_memory.py [--cycles N]
+    tools/velmora.sh python 3.10 bench/bench_model_memory.py [--cycles N] [--journal]
 
     --cycles N   cycles to run (default 10000; at least 100)
+    --journal    keep the stand-in's journal of calls on (its default)
 
 It needs the environment that command sets (the package on PYTHONPATH, the
 build's .NET folder and VELMORA_STANDIN_LIB naming the stand-in)."""
