@@ -1,13 +1,12 @@
 // A new presentation's object graph, and what loading reads of its options.
 #include "presentation_model.h"
 
-#include "slides_model.h"
 
 namespace velmora::standin::presentation {
 
 namespace {
 
-std::shared_ptr<gen::GenObject> make(const char* type) { return std::make_shared<gen::GenObject>(type); }
+std::shared_ptr<gen::GenObject> make(const char* type) { return gen::make_object(type); }
 
 // A SizeF result record {double width; double height}.
 gen::Value size_record(double width, double height) {
@@ -105,7 +104,6 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("VbaProject", ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
     presentation->set("FirstSlideNumber", int64_t{1});
     presentation->set("SourceFormat", kSourceFormatPptx);
-    slides::remember_document(presentation);
     return presentation;
 }
 

@@ -45,11 +45,6 @@ std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape) {
     return lock;
 }
 
-void copy_lock(const gen::GenObject& source, gen::GenObject& copy) {
-    if (auto lock = slides::property(source, kShapeLock))
-        copy.set(kShapeLock, ObjectPtr(std::make_shared<gen::GenObject>(*lock)));
-}
-
 bool no_locks(const gen::GenObject& lock) {
     for (const auto& [name, value] : lock.properties())
         if (auto* flag = std::get_if<bool>(&value); flag && *flag) return false;

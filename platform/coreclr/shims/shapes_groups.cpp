@@ -32,7 +32,7 @@ constexpr int64_t kTrue = 26;
 Gen kept(gs::GenObject& owner, const char* name, const char* type, const char* as) {
     Gen held = property(owner, name);
     if (!held || !gs::is_assignable(held->type_name(), as)) {
-        held = std::make_shared<gs::GenObject>(type);
+        held = gs::make_object(type);
         owner.set(name, ObjectPtr(held));
     }
     return held;

@@ -34,9 +34,7 @@ Gen masters_of(gs::GenObject& document) { return collection(document, "Masters",
 // Adds a layout to a master at `index` (-1: at the end) and to the presentation's layouts.
 void place_layout(gs::GenObject& document, gs::GenObject& master, const Gen& layout, int32_t index = -1) {
     Gen layouts = layouts_of(master);
-    std::vector<Gen> own = objects(*layouts);
-    own.insert(index < 0 ? own.end() : own.begin() + index, layout);
-    set_objects(*layouts, own);
+    layouts->insert_item(index < 0 ? layouts->item_count() : static_cast<std::size_t>(index), ObjectPtr(layout));
     global_layouts(document)->add_item(ObjectPtr(layout));
 }
 
@@ -49,10 +47,9 @@ void remove_layout(gs::GenObject& document, const gs::GenObject& layout) {
 }
 
 Gen new_layout(int8_t type, const gs::StringArg* name) {
-    auto layout = std::make_shared<gs::GenObject>(kLayoutType);
+    auto layout = gs::make_object(kLayoutType);
     layout->set("LayoutType", static_cast<int64_t>(type));
     layout->set("Name", gs::text_of(name));
-    give_slide_id(*layout);
     return layout;
 }
 
@@ -65,14 +62,10 @@ Gen clone_layout(gs::GenObject& document, const gs::GenObject& source, gs::GenOb
 
 // A copy of a master with copies of its layouts, added to `document`.
 Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t index) {
-    auto master = std::make_shared<gs::GenObject>(source);
-    give_slide_id(*master);
-    master->set("LayoutDudeze", ObjectPtr(std::make_shared<gs::GenObject>(kMasterLayouts)));
-    std::vector<Gen> masters = objects(*masters_of(document));
-    masters.insert(index < 0 ? masters.end() : masters.begin() + index, master);
-    set_objects(*masters_of(document), masters);
-    if (Gen layouts = property(source, "LayoutDudeze"))
-        for (const Gen& layout : objects(*layouts)) clone_layout(document, *layout, *master);
+    Gen master = copy_of(source);
+    Gen masters = masters_of(document);
+    masters->insert_item(index < 0 ? masters->item_count() : static_cast<std::size_t>(index), ObjectPtr(master));
+    for (const Gen& layout : objects(*layouts_of(*master))) global_layouts(document)->add_item(ObjectPtr(layout));
     return master;
 }
 

@@ -18,8 +18,7 @@ void held_part(Call& call, void* handle, const char* name, const char* type, boo
         auto manager = gs::self(handle);
         Gen part = property(*manager, name);
         if (!part && create) {
-            part = std::make_shared<gs::GenObject>(type);
-            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) give_slide_id(*part);
+            part = gs::make_object(type);
             manager->set(name, ObjectPtr(part));
         }
         set_result(out, part);
@@ -34,13 +33,12 @@ void drop_part(Call& call, void* handle, const char* name) {
 void parent_slide(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto notes = gs::self(handle);
+        gs::GenObject* manager = notes->owner();
+        gs::GenObject* slide = manager ? manager->owner() : nullptr;
         Gen found;
-        if (Gen document = document_holding(*notes))
-            if (Gen slides = property(*document, "Dudeze"))
-                for (const Gen& slide : objects(*slides))
-                    if (Gen manager = property(*slide, "NotesSlideManager");
-                        manager && property(*manager, "NotesSlide") == notes)
-                        found = slide;
+        if (slide && document_holding(*slide) && property(*manager, "NotesSlide") == notes &&
+            property(*slide, "NotesSlideManager").get() == manager)
+            found = slide->shared_from_this();
         set_result(out, found);
     });
 }

@@ -168,12 +168,6 @@ Gen transition_of(gen::GenObject& page) {
     return transition;
 }
 
-Gen copy_of_transition(const gen::GenObject& transition) {
-    auto copy = std::make_shared<gen::GenObject>(transition);
-    if (Gen value = property(transition, "Value")) copy->set("Value", value->clone());
-    return copy;
-}
-
 }  // namespace velmora::standin::slides
 
 namespace sl = velmora::standin::slides;
