@@ -195,8 +195,8 @@ GenObject::~GenObject() {
 
 bool GenObject::owns_property(const std::string& name) const { return !refers_to_other(name); }
 
-bool GenObject::take_ownership(GenObject& child) {
-    for (GenObject* up = this; up; up = up->owner())
+bool GenObject::take_ownership(GenObject& child, bool checked) {
+    for (GenObject* up = checked ? this : nullptr; up; up = up->owner())
         if (up == &child) return false;  // it would own itself
     child.m_owner.store(this, std::memory_order_release);
     return true;

@@ -133,9 +133,10 @@ public:
     virtual bool owns_property(const std::string& name) const;
     // True when the items are this object's own (a view's are another's).
     virtual bool owns_items() const { return true; }
-    // Makes `child` this object's own (a document read gives the owners it
-    // reads); false when `child` is this object or one of its owners.
-    bool take_ownership(GenObject& child);
+    // Makes `child` this object's own; false when `child` is this object or
+    // one of its owners. A document read, which gives owners as a tree from
+    // its root, need not look (`checked` false).
+    bool take_ownership(GenObject& child, bool checked = true);
 
 private:
     void adopt(const Value& value, bool take_over);

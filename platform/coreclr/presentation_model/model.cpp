@@ -279,31 +279,55 @@ std::vector<Gen> pages_of(const gen::GenObject& document) {
     return pages;
 }
 
+namespace {
+
+// Calls `visit(object, child, owned)` for every object `object` holds.
+template <typename Visit>
+void each_held(gen::GenObject& object, Visit&& visit) {
+    auto one = [&](const gen::Value& value, bool owned) {
+        auto* held = std::get_if<ObjectPtr>(&value);
+        if (auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr) visit(*child, owned);
+    };
+    for (const auto& [name, value] : object.properties()) one(value, object.owns_property(name));
+    bool items = object.owns_items();
+    for (const auto& item : object.items()) one(item, items);
+}
+
+}  // namespace
+
 void attach_read_document(Presentation& document) {
-    // Owners level by level from the presentation: what is nearest to the
-    // root in the file is its owner's own.
+    // The depth of the graph, level by level through every reference.
+    {
+        std::vector<gen::GenObject*> level{&document};
+        std::unordered_set<const gen::GenObject*> seen{&document};
+        for (std::size_t depth = 0; !level.empty(); ++depth) {
+            if (depth > kMaxDepth)
+                throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException",
+                                      "The presentation file is damaged and cannot be read."};
+            std::vector<gen::GenObject*> next;
+            for (gen::GenObject* object : level)
+                each_held(*object, [&](gen::GenObject& child, bool) {
+                    if (seen.insert(&child).second) next.push_back(&child);
+                });
+            level = std::move(next);
+        }
+    }
+    // The owners, level by level through what objects hold as their own: an
+    // object's owner is its nearest such holder, so the owners form a tree.
     std::vector<gen::GenObject*> level{&document};
     std::unordered_set<const gen::GenObject*> seen{&document};
     std::vector<gen::GenObject*> shapes;
-    for (std::size_t depth = 0; !level.empty(); ++depth) {
-        if (depth > kMaxDepth)
-            throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException",
-                                  "The presentation file is damaged and cannot be read."};
+    while (!level.empty()) {
         std::vector<gen::GenObject*> next;
         for (gen::GenObject* object : level) {
             if (dynamic_cast<Shape*>(object)) shapes.push_back(object);
             if (auto* page = dynamic_cast<Page*>(object))
                 if (uint64_t id = stored_number(*page, kSlideId)) page->set_slide_id(id);
-            auto take = [&](const gen::Value& value, bool owned) {
-                auto* held = std::get_if<ObjectPtr>(&value);
-                auto* child = held ? dynamic_cast<gen::GenObject*>(held->get()) : nullptr;
-                if (!child || !owned || !seen.insert(child).second) return;
-                object->take_ownership(*child);
-                next.push_back(child);
-            };
-            for (const auto& [name, value] : object->properties()) take(value, object->owns_property(name));
-            bool items = object->owns_items();
-            for (const auto& item : object->items()) take(item, items);
+            each_held(*object, [&](gen::GenObject& child, bool owned) {
+                if (!owned || !seen.insert(&child).second) return;
+                object->take_ownership(child, false);
+                next.push_back(&child);
+            });
         }
         level = std::move(next);
     }
