@@ -232,14 +232,14 @@ bool GenObject::has(const std::string& name) const {
 
 void GenObject::set(const std::string& name, Value value) {
     Value previous;  // an object released here may run its destructor: outside the lock
-    bool owned = owns_property(name);
     GenObject* incoming = as_gen(value);
-    if (owned) adopt(value, false);
+    if (incoming && owns_property(name)) adopt(value, false);
     {
         std::lock_guard lock(m_mutex);
         previous = std::exchange(m_properties[name], std::move(value));
     }
-    if (owned && as_gen(previous) != incoming) let_go(previous);
+    GenObject* outgoing = as_gen(previous);
+    if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);
 }
 
 void GenObject::remove(const std::string& name) {
@@ -251,7 +251,7 @@ void GenObject::remove(const std::string& name) {
         previous = std::move(it->second);
         m_properties.erase(it);
     }
-    if (owns_property(name)) let_go(previous);
+    if (as_gen(previous) && owns_property(name)) let_go(previous);
 }
 
 ObjectPtr GenObject::clone() const { return copy_alone(); }

@@ -12,6 +12,7 @@
 
 #include "bitmap_model.h"
 #include "image_files.h"
+#include "../presentation_model/resolver.h"
 #include "shapes_model.h"
 #include "slides_model.h"
 
@@ -42,8 +43,7 @@ struct Box {
 // The slide size of the shape's document in points (the default without one).
 Box slide_box(const gs::GenObject& shape) {
     Box box{0, 0, 720, 540};
-    Gen document = document_holding(shape);
-    Gen size = document ? property(*document, "DudezEize") : nullptr;
+    Gen size = object_of(velmora::standin::model::effective(shape, "DudezEize"));
     if (!size) return box;
     gs::Value record = size->get("Size");
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {

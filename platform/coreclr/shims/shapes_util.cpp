@@ -4,13 +4,13 @@
 // slide or a document.
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <string>
 
 #include "../generic.h"
 #include "drawing2d_support.h"
 #include "geometry_paths.h"
+#include "../presentation_model/resolver.h"
 #include "shapes_model.h"
 #include "slides_model.h"
 
@@ -66,19 +66,26 @@ void* geometry_to_graphics(Call& call, const gs::VariantArg* geometry_path) {
 
 // ---------------------------------------------------------------- shapes of a page
 
-// Every shape of a list, the shapes of its groups after each group.
-void each_shape(const Gen& list, const std::function<bool(const Gen&)>& visit, std::set<const gs::GenObject*>& seen) {
-    if (!list || !seen.insert(list.get()).second) return;
-    for (const Gen& shape : objects(*list)) {
-        if (visit(shape)) return;
-        if (sh::is_group(*shape)) each_shape(property(*shape, "Shapes"), visit, seen);
-    }
-}
-
+// Every shape of a page in order, the shapes of each group right after the
+// group (iteratively: groups may nest deeply).
 std::vector<Gen> shapes_below(const Gen& page) {
     std::vector<Gen> out;
     std::set<const gs::GenObject*> seen;
-    each_shape(property(*page, "Shapes"), [&](const Gen& shape) { return out.push_back(shape), false; }, seen);
+    std::vector<std::pair<std::vector<Gen>, std::size_t>> lists;
+    auto enter = [&](const Gen& list) {
+        if (list && seen.insert(list.get()).second) lists.emplace_back(objects(*list), 0);
+    };
+    enter(property(*page, "Shapes"));
+    while (!lists.empty()) {
+        auto& [shapes, next] = lists.back();
+        if (next == shapes.size()) {
+            lists.pop_back();
+            continue;
+        }
+        Gen shape = shapes[next++];
+        out.push_back(shape);
+        if (sh::is_group(*shape)) enter(property(*shape, "Shapes"));
+    }
     return out;
 }
 
@@ -151,8 +158,7 @@ struct Box {
 // without one).
 Box slide_box(const gs::GenObject& object) {
     Box box{0, 0, 720, 540};
-    Gen document = document_holding(object);
-    Gen size = document ? property(*document, "DudezEize") : nullptr;
+    Gen size = object_of(velmora::standin::model::effective(object, "DudezEize"));
     gs::Value record = size ? size->get("Size") : gs::Value{};
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
         std::memcpy(&box.right, bytes->data(), sizeof(double));
