@@ -10,8 +10,9 @@
 #include "../interop.h"
 #include "drawing2d_support.h"
 #include "shapes_model.h"
-#include "shim_twins.h"
 #include "slides_model.h"
+#include "gen_shapes_types_1_delegates.h"
+#include "gen_shapes_types_2_delegates.h"
 
 namespace velmora::standin::geometry_paths {
 
@@ -334,16 +335,15 @@ using P = const void*;
     uint8_t get_Stroke(Call& c, void* h) { return stroke(c, h); }                                                 \
     void set_Stroke(Call& c, void* h, bool v) { set_value(c, h, kStroke, v); }
 
-VELMORA_SHIM_TWINS(shim_CD7DFC7C_GeometryPath, shim_CC194CBC_IGeometryPath, VELMORA_GEOMETRY_PATH_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GeometryPath {
+VELMORA_GEOMETRY_PATH_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GeometryPath
 
-namespace shim_ACE16697_PathSegment {
+namespace velmora::standin::delegates::Velmora::Dudeze::PathSegment {
 void* get_SegmentData(Call& c, void* h) { return segment_data(c, h); }
-}  // namespace shim_ACE16697_PathSegment
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PathSegment
 
-namespace shim_55BEBB2B_IPathSegment {
-void* get_SegmentData(Call& c, void* h) { return segment_data(c, h); }
-}  // namespace shim_55BEBB2B_IPathSegment
 
-namespace shim_63FD44BC_ShapeElement {
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeElement {
 void* get_GraphicsPath(Call& c, void* h) { return element_outline(c, h); }
-}  // namespace shim_63FD44BC_ShapeElement
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeElement

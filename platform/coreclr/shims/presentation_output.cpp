@@ -13,7 +13,8 @@
 #include "bitmap_model.h"
 #include "printing.h"
 #include "printing_jobs.h"
-#include "shim_twins.h"
+#include "gen_presentation_types_1_delegates.h"
+#include "gen_presentation_types_2_delegates.h"
 
 namespace velmora::standin::presentation {
 
@@ -223,6 +224,8 @@ using Variant = const gs::VariantArg*;
         p::print(call, handle, true, settings, nullptr, name); \
     }
 
-VELMORA_SHIM_TWINS(shim_0473FBA9_Presentation, shim_15325932_IPresentation, VELMORA_OUTPUT_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::Presentation {
+VELMORA_OUTPUT_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Presentation
 
 #undef VELMORA_OUTPUT_DELEGATES

@@ -15,6 +15,8 @@
 #include "../presentation_model/resolver.h"
 #include "shapes_model.h"
 #include "slides_model.h"
+#include "gen_shapes_types_2_delegates.h"
+#include "gen_text_types_1_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -242,17 +244,14 @@ void slide(Call& call, void* handle, Out* out) {
     void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, "HyperlinkClick", r); } \
     void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, "HyperlinkMouseOver", r); }
 
-namespace shim_AD460956_Shape {
+namespace velmora::standin::delegates::Velmora::Dudeze::Shape {
 VELMORA_SHAPE_SHIMS
 VELMORA_HYPERLINK_CONTAINER_SHIMS
 void get_Slide(Call& c, void* h, Out* r) { slide(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
-}  // namespace shim_AD460956_Shape
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Shape
 
-namespace shim_E4C79DD0_IShape {
-VELMORA_SHAPE_SHIMS
-}  // namespace shim_E4C79DD0_IShape
 
-namespace shim_0AC72F9F_IHyperlinkContainer {
+namespace velmora::standin::delegates::Velmora::Dudeze::IHyperlinkContainer {
 VELMORA_HYPERLINK_CONTAINER_SHIMS
-}  // namespace shim_0AC72F9F_IHyperlinkContainer
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IHyperlinkContainer

@@ -13,6 +13,8 @@
 #include "shapes_adjustments.h"
 #include "shapes_model.h"
 #include "slides_rows.h"
+#include "gen_shapes_types_2_delegates.h"
+#include "gen_slides_types_1_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -445,8 +447,13 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
     void call_000_Clear(Call& c, void* h) { clear(c, h); }                                                        \
     void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
 
-VELMORA_SLIDES_COLLECTION_TWINS(shim_7316B2D9_ShapeCollection, shim_6A03BCB2_IShapeCollection,
-                                VELMORA_SHAPE_COLLECTION_ROWS)
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection {
+VELMORA_SHAPE_COLLECTION_ROWS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IShapeCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IShapeCollection
 
-VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide,
-                     void get_Shapes(Call& c, void* h, Out* r) { slide_shapes(c, h, r); })
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+void get_Shapes(Call& c, void* h, Out* r) { slide_shapes(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide

@@ -13,6 +13,7 @@
 #include "../presentation_model/resolver.h"
 #include "shapes_model.h"
 #include "slides_model.h"
+#include "gen_ns_util_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -250,12 +251,12 @@ using V = const gs::VariantArg*;
 
 }  // namespace
 
-namespace shim_53FAF98F_ShapeUtil {
+namespace velmora::standin::delegates::Velmora::Dudeze::Util::ShapeUtil {
 void call_000_GraphicsPathToGeometryPath(Call& c, void* p, Out* r) { graphics_to_geometry(c, p, r); }
 void* call_000_GeometryPathToGraphicsPath(Call& c, V p) { return geometry_to_graphics(c, p); }
-}  // namespace shim_53FAF98F_ShapeUtil
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Util::ShapeUtil
 
-namespace shim_3B75A6D6_SlideUtil {
+namespace velmora::standin::delegates::Velmora::Dudeze::Util::SlideUtil {
 void call_000_FindShape(Call& c, V p, const gs::StringArg* t, Out* r) { find_shape(c, p, t, true, r); }
 void call_001_FindShape(Call& c, V s, const gs::StringArg* t, Out* r) { find_shape(c, s, t, false, r); }
 void call_000_AlignShapes(Call& c, int32_t a, bool s, V l) { align_shapes(c, a, s, l, "shapes", true, nullptr); }
@@ -265,4 +266,4 @@ void call_003_AlignShapes(Call& c, int32_t a, bool s, V g) { align_shapes(c, a, 
 void call_004_AlignShapes(Call& c, int32_t a, bool s, V g, V i) { align_shapes(c, a, s, g, "groupShape", false, i); }
 void* call_000_GetAllTextBoxes(Call& c, V s) { return all_text_boxes(c, s); }
 void* call_000_GetAllTextFrames(Call& c, V p, bool m) { return all_text_frames(c, p, m); }
-}  // namespace shim_3B75A6D6_SlideUtil
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Util::SlideUtil

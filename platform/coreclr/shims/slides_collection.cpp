@@ -12,6 +12,8 @@
 #include "presentation_model.h"
 #include "shapes_model.h"
 #include "slides_rows.h"
+#include "gen_slides_types_1_delegates.h"
+#include "gen_slides_types_2_delegates.h"
 
 using velmora::standin::Call;
 
@@ -413,11 +415,17 @@ void remove_slide(Call& call, void* handle) {
         return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, nullptr, nullptr});                 \
     }
 
-VELMORA_SLIDES_COLLECTION_TWINS(shim_EB8E94C0_SlideCollection, shim_E2EEE109_ISlideCollection,
-                                VELMORA_SLIDE_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::SlideCollection {
+VELMORA_SLIDE_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::SlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ISlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideCollection
 
 #define VELMORA_SLIDE_REMOVE_SHIMS void call_000_Remove(Call& c, void* h) { remove_slide(c, h); }
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_SLIDE_REMOVE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide
 
 namespace {
 
@@ -445,10 +453,12 @@ uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
 
 }  // namespace
 
-namespace shim_43D338D3_ISlideComponent {
+namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent {
 void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
-}  // namespace shim_43D338D3_ISlideComponent
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent
 
 #define VELMORA_SLIDE_EQUALS_SHIMS \
     uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }
-VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+VELMORA_SLIDE_EQUALS_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide

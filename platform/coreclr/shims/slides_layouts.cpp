@@ -6,6 +6,8 @@
 #include <string>
 
 #include "slides_rows.h"
+#include "gen_slides_types_1_delegates.h"
+#include "gen_slides_types_2_delegates.h"
 
 using velmora::standin::Call;
 
@@ -298,14 +300,20 @@ struct MasterShims {
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return LayoutShims::has_depending(c, h); }            \
     void get_MasterSlide(Call& c, void* h, Out* r) { LayoutShims::master(c, h, r); }                          \
     void set_MasterSlide(Call& c, void* h, const gs::VariantArg* v) { LayoutShims::set_master(c, h, v); }
-VELMORA_SHIM_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_LAYOUT_SLIDE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide {
+VELMORA_LAYOUT_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide
 
 #define VELMORA_LAYOUT_COLLECTION_SHIMS                                                                      \
     void call_000_GetByType(Call& c, void* h, int8_t t, Out* r) { LayoutCollectionShims::by_type(c, h, t, r); } \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { LayoutCollectionShims::remove(c, h, v); } \
     void call_000_RemoveUnused(Call& c, void* h) { LayoutCollectionShims::remove_unused(c, h); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4C1_ILayoutSlideCollection,
-                                VELMORA_LAYOUT_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideCollection {
+VELMORA_LAYOUT_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ILayoutSlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ILayoutSlideCollection
 
 #define VELMORA_GLOBAL_LAYOUT_SHIMS                                                                          \
     void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) {                              \
@@ -317,8 +325,9 @@ VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4
     void call_000_Add(Call& c, void* h, const gs::VariantArg* m, int8_t t, const gs::StringArg* n, Out* r) { \
         LayoutCollectionShims::global_add(c, h, m, t, n, r);                                                 \
     }
-VELMORA_SHIM_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlobalLayoutSlideCollection,
-                     VELMORA_GLOBAL_LAYOUT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GlobalLayoutSlideCollection {
+VELMORA_GLOBAL_LAYOUT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GlobalLayoutSlideCollection
 
 #define VELMORA_MASTER_LAYOUT_SHIMS                                                                               \
     VELMORA_SLIDES_CLONE_ROWS(LayoutCollectionShims::master_clone)                                                \
@@ -332,18 +341,25 @@ VELMORA_SHIM_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlo
     void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* l) {                                 \
         LayoutCollectionShims::master_reorder(c, h, i, l);                                                        \
     }
-VELMORA_SHIM_TWINS(shim_D5828B8B_MasterLayoutSlideCollection, shim_6C430962_IMasterLayoutSlideCollection,
-                     VELMORA_MASTER_LAYOUT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterLayoutSlideCollection {
+VELMORA_MASTER_LAYOUT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterLayoutSlideCollection
 
 #define VELMORA_MASTER_SLIDE_SHIMS                                                                 \
     void* call_000_GetDependingDudeze(Call& c, void* h) { return MasterShims::depending(c, h); }   \
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return MasterShims::has_depending(c, h); }
-VELMORA_SHIM_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_MASTER_SLIDE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide {
+VELMORA_MASTER_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide
 
 #define VELMORA_MASTER_COLLECTION_SHIMS                                                                        \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { MasterShims::remove(c, h, v); }          \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { MasterShims::remove_at(c, h, i); }                   \
     void call_000_RemoveUnused(Call& c, void* h, bool p) { MasterShims::remove_unused(c, h, p); }             \
     VELMORA_SLIDES_CLONE_ROWS(MasterShims::clone)
-VELMORA_SLIDES_COLLECTION_TWINS(shim_FF5E75D8_MasterSlideCollection, shim_B6ACE2DF_IMasterSlideCollection,
-                                VELMORA_MASTER_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideCollection {
+VELMORA_MASTER_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IMasterSlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IMasterSlideCollection
