@@ -39,12 +39,26 @@ int64_t flip(const gen::GenObject& object, const char* name) {
 
 }  // namespace
 
-Place place_of(const gen::GenObject& shape) {
-    Place place;
+namespace {
+
+// The slide or group whose shape list owns the shape (null: none in a presentation).
+gen::GenObject* holder_of(const gen::GenObject& shape) {
     gen::GenObject* list = shape.owner();
     gen::GenObject* owner = list ? list->owner() : nullptr;
-    auto* listed = dynamic_cast<const model::Shape*>(&shape);
-    if (!owner || !listed || !model::document_of(*owner) || property(*owner, kShapes).get() != list) return place;
+    if (!owner || !dynamic_cast<const model::Shape*>(&shape) || !model::document_of(*owner) ||
+        property(*owner, kShapes).get() != list)
+        return nullptr;
+    return owner;
+}
+
+}  // namespace
+
+Place place_of(const gen::GenObject& shape) {
+    Place place;
+    gen::GenObject* owner = holder_of(shape);
+    if (!owner) return place;
+    gen::GenObject* list = shape.owner();
+    auto* listed = static_cast<const model::Shape*>(&shape);
     std::ptrdiff_t at = list->find_item(&shape, listed->index_hint);
     if (at < 0) return place;
     listed->index_hint = static_cast<std::size_t>(at);
@@ -55,14 +69,14 @@ Place place_of(const gen::GenObject& shape) {
 bool is_group(const gen::GenObject& object) { return gen::is_assignable(object.type_name(), "Velmora.Dudeze.IGroupShape"); }
 
 Gen parent_group(const gen::GenObject& shape) {
-    Gen owner = place_of(shape).owner;
-    return owner && is_group(*owner) ? owner : nullptr;
+    gen::GenObject* owner = holder_of(shape);
+    return owner && is_group(*owner) ? owner->shared_from_this() : nullptr;
 }
 
 Gen slide_of(const gen::GenObject& shape) {
-    Gen owner = place_of(shape).owner;
-    while (owner && is_group(*owner)) owner = place_of(*owner).owner;
-    return owner;
+    gen::GenObject* owner = holder_of(shape);
+    while (owner && is_group(*owner)) owner = holder_of(*owner);
+    return owner ? owner->shared_from_this() : nullptr;
 }
 
 uint32_t unique_id(gen::GenObject& shape) { return model::unique_id_of(shape); }
