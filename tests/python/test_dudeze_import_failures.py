@@ -33,7 +33,7 @@ FAULT_LIBRARY = velmora_support.fault_library()
 def injected(spec):
     """The error the fault library raises for spec "<call>:<name>[:<n>]"."""
     call, name = spec.split(":")[:2]
-    return ["RuntimeError", "injected failure of %s %s" % (call, name)]
+    return ["RuntimeError", "injected failure of %s %s" % (call.rstrip("+"), name)]
 
 
 def strike(case, spec):
@@ -219,6 +219,11 @@ class RootFailureTest(FailureTestCase):
             ("ready:velmora.dudeze.theme.IThemeable",
              [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
             ("ready:velmora.dudeze.AdjustValue", [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
+            # Readying Chart readies its bases, GraphicalObject then Shape:
+            # Shape's failure leaves GraphicalObject half made (a dictionary,
+            # no metatype), which the second import must not take for ready.
+            ("ready+:velmora.dudeze.Shape", [["ImportError", type_error(-1015, root + ".charts.Chart")]]),
+            ("ready+:velmora.dudeze.GraphicalObject", [["ImportError", type_error(-1015, root + ".charts.Chart")]]),
             # The enumeration's name, made into a str to build it.
             ("unicode:ZoomLayout", [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
             ("add:LoadFormat", [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
