@@ -1,0 +1,56 @@
+"""A failure that passes is not remembered: a host class whose binding ran out
+of memory raises MemoryError and binds again on its next use, for this
+object and for every later one. Host classes bind once per process, so each
+case runs in a fresh interpreter."""
+import json
+import unittest
+
+import velmora_support
+
+SHAPE = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_Shape_AD806D64"
+AUTO_SHAPE = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_AutoShap_FA06C462"
+
+# The child makes a shape while the runtime cannot make one delegate of
+# `shim` (`times` times in a row), then twice more (in the same and in a new
+# presentation) once it can.
+CHILD = """
+import json
+import velmora_support
+import velmora.dudeze as dudeze
+
+def attempt(deck):
+    try:
+        shape = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 2, 30, 40)
+        return [type(shape).__name__, shape.width]
+    except Exception as e:
+        return [type(e).__name__, str(e), repr(e.__cause__)]
+
+deck = dudeze.Presentation()
+for _ in range(%(times)d):
+    velmora_support.standin().out_of_memory_next(%(shim)r.encode(), %(method)r.encode())
+outcomes = [attempt(deck), attempt(deck), attempt(dudeze.Presentation())]
+print(json.dumps(outcomes))
+"""
+
+
+class BindingOutOfMemoryTest(unittest.TestCase):
+
+    def test_memory_comes_back(self):
+        made = ["AutoShape", 30.0]
+        refused = ["MemoryError", "", "None"]
+        cases = [
+            # A binding that ran short is made again on the host's next use,
+            # which may come within the same call.
+            ("the type's own host, once", AUTO_SHAPE, "get_IsTextBox", 1, [made, made, made]),
+            ("the type's own host, twice", AUTO_SHAPE, "get_IsTextBox", 2, [refused, made, made]),
+            ("a host it depends on, once", SHAPE, "get_Frame", 1, [made, made, made]),
+            ("a host it depends on, twice", SHAPE, "get_Frame", 2, [refused, made, made]),
+        ]
+        for name, shim, method, times, expected in cases:
+            with self.subTest(name):
+                result = velmora_support.run_python(CHILD % {"shim": shim, "method": method, "times": times})
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(json.loads(result.stdout.splitlines()[-1]), expected)
+
+if __name__ == "__main__":
+    unittest.main()
