@@ -5,6 +5,7 @@
 
 #include "../interop.h"
 #include "image_files.h"
+#include "image_limits.h"
 #include "images_load.h"
 
 namespace velmora::standin::drawing {
@@ -103,7 +104,9 @@ void* load_metafile(const Bytes& data) {
     auto pixels = [](int32_t extent, double dpi) {
         return std::clamp(static_cast<int32_t>(extent * 96.0 / std::max(dpi, 1.0)), 1, 32767);
     };
-    auto model = std::make_shared<BitmapModel>(pixels(facts.bounds.width, facts.dpi_x), pixels(facts.bounds.height, facts.dpi_y));
+    const int32_t width = pixels(facts.bounds.width, facts.dpi_x), height = pixels(facts.bounds.height, facts.dpi_y);
+    PixelBudget().take(width, height);  // a header of a few bytes claims the frame
+    auto model = std::make_shared<BitmapModel>(width, height);
     model->raw_format = facts.type == kEmf ? RawFormat::emf : RawFormat::wmf;
     model->dpi_x = static_cast<float>(facts.dpi_x);
     model->dpi_y = static_cast<float>(facts.dpi_y);
