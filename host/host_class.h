@@ -76,8 +76,9 @@ unsigned host_binding_memory_failures() noexcept;
 
 // The process-wide (per module) singleton of a host class, bound on first use.
 // A binding that ran out of memory is not kept: the instance stays in place
-// and is bound again on the next use, so that a passing shortage is never
-// remembered as the type's failure.
+// and is bound again on every use until a binding completes (the first use
+// tries twice), so that a passing shortage is never remembered as the type's
+// failure.
 template <typename Derived>
 class VELMORA_HOST_LOCAL HostSingleton {
 public:

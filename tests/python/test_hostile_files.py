@@ -156,6 +156,29 @@ class ImageBombTest(unittest.TestCase):
 
 class EndlessInputTest(unittest.TestCase):
 
+    def test_images_read_the_signature_only(self):
+        code = """
+            class Endless(io.RawIOBase):
+                read_bytes = 0
+                def readable(self):
+                    return True
+                def readinto(self, b):
+                    Endless.read_bytes += len(b)
+                    return len(b)
+            result = {}
+            for name, from_file, from_stream in (("Image", Image.from_file, Image.from_stream), ("Bitmap", Bitmap, Bitmap),
+                                                 ("Metafile", Metafile, Metafile)):
+                result[name] = [outcome(from_file, "/dev/zero"), outcome(from_stream, Endless())]
+            result["icon"] = outcome(mirotal.Icon.extract_associated_icon, "/dev/zero")
+            result["read"] = Endless.read_bytes
+            """
+        result = in_child(self, code)
+        for name in ("Image", "Bitmap", "Metafile"):
+            with self.subTest(name):
+                self.assertEqual(result[name], [["RuntimeError", NOT_VALID]] * 2)
+        self.assertEqual(result["icon"], ["made", "Icon"])
+        self.assertLessEqual(result["read"], 3 * 64)
+
     def test_presentation_info_reads_the_header_only(self):
         # /dev/zero and a stream that never ends: no presentation, and
         # nothing read past the header.

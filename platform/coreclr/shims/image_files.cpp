@@ -82,6 +82,27 @@ Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* p
     return data;
 }
 
+namespace {
+
+constexpr std::size_t kSniffBytes = 64;  // what sniff() reads
+
+}  // namespace
+
+Bytes read_image_file(const gen::StringArg* path, const char* parameter) {
+    Bytes head = read_file(path, parameter, kSniffBytes);
+    if (head.size() < kSniffBytes || sniff(head) == RawFormat::memory_bmp) return head;  // all there is, or no image
+    return read_file(path, parameter);
+}
+
+Bytes read_image_stream(const Call& call, const gen::VariantArg* stream, const char* parameter) {
+    Bytes data = read_stream(call, stream, parameter, kSniffBytes);
+    if (data.size() < kSniffBytes || sniff(data) == RawFormat::memory_bmp) return data;
+    Bytes rest = read_stream(call, stream, parameter);
+    if (rest.size() > kMaxFileBytes - data.size()) too_long();
+    data.insert(data.end(), rest.begin(), rest.end());
+    return data;
+}
+
 void write_stream(const Call& call, const gen::VariantArg* stream, const Bytes& data) {
     auto object = stream_of(call, stream, "stream");
     constexpr std::size_t kChunk = 1 << 20;

@@ -20,6 +20,11 @@ void write_file(const gen::StringArg* path, const Bytes& data);
 Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter,
                   std::size_t limit = kMaxFileBytes);
 void write_stream(const Call& call, const gen::VariantArg* stream, const Bytes& data);
+// The bytes of an image file or stream: the first bytes only when they begin
+// no image the decoders know (which refuse them), so that an endless input
+// is not read to its end.
+Bytes read_image_file(const gen::StringArg* path, const char* parameter);
+Bytes read_image_stream(const Call& call, const gen::VariantArg* stream, const char* parameter);
 
 // The image in `data` encoded as `format` (ImageFormat.png for memory_bmp).
 Bytes encode(const BitmapModel& model, RawFormat format, int quality);

@@ -139,16 +139,16 @@ bool between(int64_t value, int64_t low, int64_t high) { return value >= low && 
 }  // namespace
 
 namespace shim_F83EA94E_Metafile {
-void* ctor_000_Metafile(Call&, const gs::StringArg* filename) { return d::load_metafile(d::read_file(filename, "filename")); }
+void* ctor_000_Metafile(Call&, const gs::StringArg* filename) { return d::load_metafile(d::read_image_file(filename, "filename")); }
 void* ctor_001_Metafile(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_metafile(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_metafile(d::read_image_stream(call, stream, "stream")); });
 }
 void* call_000_GetMetafileHeader(Call&, void* handle) { return d::metafile_header(metafile_bytes(handle)); }
 void* call_001_GetMetafileHeader(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::metafile_header(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::metafile_header(d::read_image_stream(call, stream, "stream")); });
 }
 void* call_002_GetMetafileHeader(Call&, const gs::StringArg* file_name) {
-    return d::metafile_header(d::read_file(file_name, "fileName"));
+    return d::metafile_header(d::read_image_file(file_name, "fileName"));
 }
 }  // namespace shim_F83EA94E_Metafile
 
