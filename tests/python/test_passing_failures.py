@@ -33,7 +33,49 @@ print(json.dumps(outcomes))
 """
 
 
+# The same with the address space exhausted for the first attempt (a child
+# under RLIMIT_AS): whatever the first attempt raises, it is no TypeError of a
+# type kept broken, and the later ones succeed.
+EXHAUSTED = """
+import json, resource
+import velmora.dudeze as dudeze
+
+def size():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+
+def attempt(deck):
+    try:
+        shape = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 2, 30, 40)
+        return [type(shape).__name__, shape.width]
+    except Exception as e:
+        return [type(e).__name__, str(e)]
+
+deck = dudeze.Presentation()
+hog = []
+resource.setrlimit(resource.RLIMIT_AS, (size() + (8 << 20), resource.RLIM_INFINITY))
+try:
+    while True:
+        hog.append(bytearray(1 << 16))
+except MemoryError:
+    pass
+first = attempt(deck)
+hog = None
+resource.setrlimit(resource.RLIMIT_AS, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+print(json.dumps([first, attempt(deck), attempt(dudeze.Presentation())]))
+"""
+
+
 class BindingOutOfMemoryTest(unittest.TestCase):
+
+    def test_address_space_comes_back(self):
+        result = velmora_support.run_python(EXHAUSTED)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        first, *later = json.loads(result.stdout.splitlines()[-1])
+        self.assertIn(first[0], ("AutoShape", "MemoryError", "RuntimeError"), first)
+        if first[0] == "RuntimeError":
+            self.assertTrue(first[1].startswith("Proxy error(System.OutOfMemoryException)"), first)
+        self.assertEqual(later, [["AutoShape", 30.0]] * 2)
 
     def test_memory_comes_back(self):
         made = ["AutoShape", 30.0]
