@@ -33,7 +33,7 @@ FAULT_LIBRARY = velmora_support.fault_library()
 def injected(spec):
     """The error the fault library raises for spec "<call>:<name>[:<n>]"."""
     call, name = spec.split(":")[:2]
-    return ["RuntimeError", "injected failure of %s %s" % (call.rstrip("+"), name)]
+    return ["RuntimeError", "injected failure of %s %s" % (call, name)]
 
 
 def strike(case, spec):
@@ -219,11 +219,6 @@ class RootFailureTest(FailureTestCase):
             ("ready:velmora.dudeze.theme.IThemeable",
              [["ImportError", type_error(-1015, root + ".theme.IThemeable")]]),
             ("ready:velmora.dudeze.AdjustValue", [["ImportError", type_error(-1015, root + ".AdjustValue")]]),
-            # Readying Chart readies its bases, GraphicalObject then Shape:
-            # Shape's failure leaves GraphicalObject half made (a dictionary,
-            # no metatype), which the second import must not take for ready.
-            ("ready+:velmora.dudeze.Shape", [["ImportError", type_error(-1015, root + ".charts.Chart")]]),
-            ("ready+:velmora.dudeze.GraphicalObject", [["ImportError", type_error(-1015, root + ".charts.Chart")]]),
             # The enumeration's name, made into a str to build it.
             ("unicode:ZoomLayout", [["ImportError", type_error(-1013, root + ".ZoomLayout")]]),
             ("add:LoadFormat", [["ImportError", type_error(-1014, root, root + ".LoadFormat")]]),
@@ -246,6 +241,26 @@ class RootFailureTest(FailureTestCase):
                 env, prepare = strike(self, spec)
                 self.assert_root_failure(env, chain + [injected(spec)], prepare=prepare,
                                          after="result['n'] = len(vars(m))")
+
+    def test_an_allocation_fails_while_a_type_readies_its_bases(self):
+        # Readying Chart readies its bases GraphicalObject and Shape first: a
+        # failed allocation can leave one of them half made (a dictionary but
+        # no metatype or MRO), which the second import must not take for
+        # ready. Every 17th allocation of the call fails in turn, until the
+        # call needs fewer.
+        chart = "velmora.dudeze.charts.Chart"
+        for n in range(1, 2000, 17):
+            with self.subTest(n=n):
+                env, prepare = strike(self, "readymem:%s:%d" % (chart, n))
+                result = run_child(self, env, prepare=prepare, after="result['base'] = m.charts.Chart.__base__.__name__")
+                self.assertIsNone(result["again"])
+                self.assertEqual(result["base"], "GraphicalObject")
+                if result["chain"] is None:
+                    break
+                self.assertEqual([entry[:2] for entry in result["chain"][:2]],
+                                 [["ImportError", import_error(-1006)], ["ImportError", type_error(-1015, chart)]])
+                self.assertEqual(result["chain"][-1][0], "MemoryError")
+        self.assertIsNone(result["chain"], "the readying fails at every allocation tried")
 
     def test_an_enumeration_whose_host_cannot_bind(self):
         shim = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_LoadForm_B7C5D3BA"

@@ -76,6 +76,15 @@ def outcome(load, *args):
     except Exception as e:
         return [type(e).__name__, str(e)]
 
+class Endless(io.RawIOBase):
+    \"\"\"A stream of zeros without end, counting what is read of it.\"\"\"
+    read_bytes = 0
+    def readable(self):
+        return True
+    def readinto(self, b):
+        Endless.read_bytes += len(b)
+        return len(b)
+
 resource.setrlimit(resource.RLIMIT_AS, (size() + %(limit)d, resource.RLIM_INFINITY))
 %(code)s
 print(json.dumps(result))
@@ -158,13 +167,6 @@ class EndlessInputTest(unittest.TestCase):
 
     def test_images_read_the_signature_only(self):
         code = """
-            class Endless(io.RawIOBase):
-                read_bytes = 0
-                def readable(self):
-                    return True
-                def readinto(self, b):
-                    Endless.read_bytes += len(b)
-                    return len(b)
             result = {}
             for name, from_file, from_stream in (("Image", Image.from_file, Image.from_stream), ("Bitmap", Bitmap, Bitmap),
                                                  ("Metafile", Metafile, Metafile)):
@@ -183,13 +185,6 @@ class EndlessInputTest(unittest.TestCase):
         # /dev/zero and a stream that never ends: no presentation, and
         # nothing read past the header.
         code = """
-            class Endless(io.RawIOBase):
-                read_bytes = 0
-                def readable(self):
-                    return True
-                def readinto(self, b):
-                    Endless.read_bytes += len(b)
-                    return len(b)
             factory = dudeze.PresentationFactory.instance
             result = {}
             for name, source in (("file", "/dev/zero"), ("stream", Endless())):
@@ -202,7 +197,7 @@ class EndlessInputTest(unittest.TestCase):
         unknown = int(dudeze.LoadFormat.UNKNOWN)
         self.assertEqual(result["file"], [unknown, False])
         self.assertEqual(result["stream"], [unknown, False])
-        self.assertLessEqual(result["read"], 64 << 10)
+        self.assertLessEqual(result["read"], 64)
 
 
 class SealedDocumentTest(unittest.TestCase):
