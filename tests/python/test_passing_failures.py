@@ -3,6 +3,7 @@ of memory raises MemoryError and binds again on its next use, for this
 object and for every later one. Host classes bind once per process, so each
 case runs in a fresh interpreter."""
 import json
+import os
 import unittest
 
 import velmora_support
@@ -68,6 +69,9 @@ print(json.dumps([first, attempt(deck), attempt(dudeze.Presentation())]))
 
 class BindingOutOfMemoryTest(unittest.TestCase):
 
+    # The sanitizer's allocator aborts the process when the address space
+    # runs out instead of failing the allocation.
+    @unittest.skipIf("libasan" in os.environ.get("LD_PRELOAD", ""), "under the address sanitizer")
     def test_address_space_comes_back(self):
         result = velmora_support.run_python(EXHAUSTED)
         self.assertEqual(result.returncode, 0, result.stderr)
