@@ -1,6 +1,7 @@
 #include "host_class.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "exchange_host.h"
@@ -8,12 +9,19 @@
 
 namespace {
 
+unsigned memory_failures = 0;
+
+// E_OUTOFMEMORY: the runtime could not make the delegate, the method exists.
+constexpr int k_status_out_of_memory = static_cast<int>(0x8007000E);
+
 bool bind_method(HostEnvironment& environment, const char* assembly_name, const char* type_full_name,
                  const char* method_name, void** slot, std::string& error_text) {
     const int status = environment.try_create_delegate(assembly_name, type_full_name, method_name, slot);
     if (status == 0)
         return true;
     *slot = nullptr;
+    if (status == k_status_out_of_memory)
+        throw std::bad_alloc();
     error_text = missing_method_error_message(assembly_name, type_full_name, method_name, status);
     return false;
 }
@@ -26,6 +34,8 @@ void assign_quietly(std::string& target, const char* text) noexcept {
 }
 
 }  // namespace
+
+unsigned host_binding_memory_failures() noexcept { return memory_failures; }
 
 HostClassState::HostClassState() : m_assembly_name(ExchangeHost::get_instance()->get_assembly_name()) {}
 
@@ -64,6 +74,9 @@ bool bind_host_methods(const char* assembly_name, const char* type_full_name,
             if (!bind_method(environment, assembly_name, type_full_name, method.name, method.slot, error_text))
                 return false;
         return true;
+    } catch (const std::bad_alloc& failure) {
+        ++memory_failures;
+        assign_quietly(error_text, failure.what());
     } catch (const std::exception& failure) {
         assign_quietly(error_text, failure.what());
     } catch (...) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <new>
 #include <string>
 
 #include "utils.h"
@@ -69,13 +70,51 @@ private:
     std::string m_error_text;
 };
 
+// How many bindings have run out of memory so far (per module): a binding
+// that moved it was interrupted, not refused by .NET.
+unsigned host_binding_memory_failures() noexcept;
+
 // The process-wide (per module) singleton of a host class, bound on first use.
+// A binding that ran out of memory is not kept: the instance stays in place
+// and is bound again on every use until a binding completes (the first use
+// tries twice), so that a passing shortage is never remembered as the type's
+// failure.
 template <typename Derived>
 class VELMORA_HOST_LOCAL HostSingleton {
 public:
     static Derived* get_instance() {
-        static Derived instance;
-        return &instance;
+        Holder& holder = holder_of();
+        if (__builtin_expect(holder.interrupted, false)) {
+            holder.get()->~Derived();
+            build(holder);
+        }
+        return holder.get();
+    }
+
+    // True when the instance get_instance() returned last is not bound for
+    // want of memory (its error text is then no binding message).
+    static bool binding_interrupted() { return holder_of().interrupted; }
+
+private:
+    struct Holder {
+        alignas(Derived) unsigned char storage[sizeof(Derived)];
+        bool interrupted = false;
+        Holder() { build(*this); }
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+        Derived* get() { return std::launder(reinterpret_cast<Derived*>(storage)); }
+        ~Holder() { get()->~Derived(); }
+    };
+
+    static void build(Holder& holder) {
+        const unsigned before = host_binding_memory_failures();
+        new (holder.storage) Derived();
+        holder.interrupted = host_binding_memory_failures() != before;
+    }
+
+    static Holder& holder_of() {
+        static Holder holder;
+        return holder;
     }
 };
 

@@ -1,5 +1,6 @@
 // The CoreCLR hosting interface as the wrapper library calls it.
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "standin.h"
@@ -62,6 +63,10 @@ VELMORA_STANDIN_API int coreclr_create_delegate(void* host_handle, unsigned int 
         const std::string method = std::string(type_name) + "::" + method_name;
         if (s.config.missing_methods.count(method) || s.config.missing_methods.count(assembly_name + ("/" + method)))
             return VELMORA_STANDIN_COR_E_MISSINGMETHOD;
+        if (auto armed = s.out_of_memory_next.find(method); armed != s.out_of_memory_next.end()) {
+            s.out_of_memory_next.erase(armed);
+            return VELMORA_STANDIN_E_OUTOFMEMORY;
+        }
     }
     const ShimClass* cls = find_shim_class(assembly_name, type_name);
     if (!cls) return VELMORA_STANDIN_COR_E_TYPELOAD;
@@ -75,6 +80,8 @@ VELMORA_STANDIN_API int coreclr_create_delegate(void* host_handle, unsigned int 
     }
     *delegate = method->thunk(slot);
     return 0;
+} catch (const std::bad_alloc&) {
+    return VELMORA_STANDIN_E_OUTOFMEMORY;
 } catch (...) {
     return VELMORA_STANDIN_E_FAIL;
 }

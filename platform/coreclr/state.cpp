@@ -7,6 +7,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "standin.h"
 
@@ -43,6 +44,8 @@ Config read_config() {
         }
     }
     if (const char* file = std::getenv("VELMORA_STANDIN_JOURNAL_FILE")) config.journal_file = file;
+    const char* journal = std::getenv("VELMORA_STANDIN_JOURNAL");
+    config.journal = !config.journal_file.empty() || (journal && *journal && std::strcmp(journal, "0") != 0);
     return config;
 }
 
@@ -68,6 +71,7 @@ State& state() {
     static State* instance = [] {
         auto* s = new State;
         s->config = read_config();
+        s->journal_on.store(s->config.journal);
         return s;
     }();
     return *instance;
@@ -111,6 +115,10 @@ void journal(std::string entry) {
     std::lock_guard lock(s.mutex);
     if (!s.config.journal_file.empty()) append_line(s.config.journal_file, entry);
     s.journal.push_back(std::move(entry));
+    if (s.journal.size() > kJournalLimit) {
+        s.journal.pop_front();
+        ++s.journal_dropped;
+    }
 }
 
 // ---------------------------------------------------------------- text

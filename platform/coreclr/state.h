@@ -37,14 +37,21 @@ struct Config {
     // interop assembly only
     std::set<std::string, std::less<>> missing_methods;
     std::string journal_file;
+    bool journal = false;  // VELMORA_STANDIN_JOURNAL (non-zero) or a journal file
 };
+
+// Entries the journal keeps: past it, the oldest are dropped (their indices
+// stay taken, so an index read before still names the same entry).
+constexpr std::size_t kJournalLimit = 100000;
 
 struct State {
     std::mutex mutex;
     Config config;
     Domain domain;
-    std::atomic<bool> journal_on{true};
+    std::atomic<bool> journal_on{false};  // off unless configured or switched on
     std::deque<std::string> journal;  // deque: entry pointers stay valid on append
+    std::size_t journal_dropped = 0;  // entries dropped from the front since the last clear
+    std::multiset<std::string, std::less<>> out_of_memory_next;  // "Type::Method" of create_delegate
     std::vector<ArmedThrow> armed;
     std::atomic<std::size_t> armed_count{0};  // armed.size(), read without the lock
 

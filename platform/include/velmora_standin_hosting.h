@@ -14,6 +14,7 @@
 #define VELMORA_STANDIN_E_FAIL ((int)0x80004005)
 #define VELMORA_STANDIN_COR_E_MISSINGMETHOD ((int)0x80131513)
 #define VELMORA_STANDIN_COR_E_TYPELOAD ((int)0x80131522)
+#define VELMORA_STANDIN_E_OUTOFMEMORY ((int)0x8007000E)
 
 /* Number of distinct assemblies that can bind shim methods in one process. */
 #define VELMORA_STANDIN_ASSEMBLY_SLOTS 8

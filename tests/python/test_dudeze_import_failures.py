@@ -242,6 +242,26 @@ class RootFailureTest(FailureTestCase):
                 self.assert_root_failure(env, chain + [injected(spec)], prepare=prepare,
                                          after="result['n'] = len(vars(m))")
 
+    def test_an_allocation_fails_while_a_type_readies_its_bases(self):
+        # Readying Chart readies its bases GraphicalObject and Shape first: a
+        # failed allocation can leave one of them half made (a dictionary but
+        # no metatype or MRO), which the second import must not take for
+        # ready. Every 17th allocation of the call fails in turn, until the
+        # call needs fewer.
+        chart = "velmora.dudeze.charts.Chart"
+        for n in range(1, 2000, 17):
+            with self.subTest(n=n):
+                env, prepare = strike(self, "readymem:%s:%d" % (chart, n))
+                result = run_child(self, env, prepare=prepare, after="result['base'] = m.charts.Chart.__base__.__name__")
+                self.assertIsNone(result["again"])
+                self.assertEqual(result["base"], "GraphicalObject")
+                if result["chain"] is None:
+                    break
+                self.assertEqual([entry[:2] for entry in result["chain"][:2]],
+                                 [["ImportError", import_error(-1006)], ["ImportError", type_error(-1015, chart)]])
+                self.assertEqual(result["chain"][-1][0], "MemoryError")
+        self.assertIsNone(result["chain"], "the readying fails at every allocation tried")
+
     def test_an_enumeration_whose_host_cannot_bind(self):
         shim = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_LoadForm_B7C5D3BA"
         env = {"VELMORA_STANDIN_MISSING_METHODS": "%s::getsa_Pptx" % shim}

@@ -583,9 +583,9 @@ class BufferViewTest(StreamTestCase):
         (written, written_view, copy), (filled, filled_view, _) = kept
         self.assertEqual(copy, b"lent")
         for view in (written, filled):
-            self.assertIs(type(view), NS._ShlBufferView)
-            for use in (bytes, memoryview, bytearray, lambda v: io.BytesIO().write(v)):
-                with self.assertRaisesRegex(ValueError, "lent for one call"):
+            self.assertIs(type(view), memoryview)
+            for use in (bytes, memoryview, bytearray, len, lambda v: v[:1], lambda v: io.BytesIO().write(v)):
+                with self.assertRaisesRegex(ValueError, "released memoryview"):
                     use(view)
         # what Python exported during the call stays readable, and no longer reaches .NET
         self.assertEqual(bytes(written_view), b"lent")
@@ -594,8 +594,64 @@ class BufferViewTest(StreamTestCase):
         written_view.release()
         filled_view.release()
 
+    def test_views_behave_as_io_buffers(self):
+        # The common raw file idiom: n = len(b); b[:n] = data.
+        class Sliced(io.RawIOBase):
+            def __init__(self, data):
+                self.data = data
+                self.written = b""
+
+            def readable(self):
+                return True
+
+            def writable(self):
+                return True
+
+            def readinto(self, b):
+                n = min(len(b), len(self.data))
+                b[:n], self.data = self.data[:n], self.data[n:]
+                return n
+
+            def write(self, b):
+                self.written += b[:len(b)].tobytes()
+                return len(b)
+
+        buffer = ctypes.create_string_buffer(b"lent", 4)
+        file = Sliced(b"abc")
+        self.assertEqual(self.streams.rawio("read", file, buffer, 4), (3, None))
+        self.assertEqual(buffer.raw, b"abct")
+        self.assertEqual(self.streams.rawio("write", file, buffer, 4), (4, None))
+        self.assertEqual(file.written, b"abct")
+
+    def test_files_that_cannot_serve_are_refused_before_use(self):
+        buffer = ctypes.create_string_buffer(b"lent", 4)
+        closed = io.BytesIO(b"data")
+        closed.close()
+        cases = [
+            ("read", "closed", closed, ValueError, "I/O operation on closed file."),
+            ("write", "closed", closed, ValueError, "I/O operation on closed file."),
+            ("read", "not readable", FileRecorder(b"data", readable=False), io.UnsupportedOperation,
+             "File or stream is not readable."),
+            ("write", "not writable", FileRecorder(writable=False), io.UnsupportedOperation,
+             "File or stream is not writable."),
+            ("read", "closed recorder", FileRecorder(b"data", closed=True), ValueError,
+             "I/O operation on closed file."),
+        ]
+        for entry, label, file, error, text in cases:
+            with self.subTest(entry=entry, file=label):
+                result, raised = self.streams.rawio(entry, file, buffer, 4)
+                self.assertEqual(result, -1)
+                self.assertIs(type(raised), error)
+                self.assertEqual(str(raised), text)
+                if isinstance(file, FileRecorder):
+                    self.assertNotIn(entry + ("into" if entry == "read" else ""), [c[0] for c in file.calls])
+        self.assertEqual(buffer.raw, b"lent")
+
     def test_read_only_view(self):
         class Scribbler(io.RawIOBase):
+            def writable(self):
+                return True
+
             def write(self, b):
                 memoryview(b)[0] = 0
                 return 1

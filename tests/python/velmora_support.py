@@ -11,6 +11,10 @@ import textwrap
 import unittest
 
 STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
+# The suites read the stand-in's journal, which is off unless this is set
+# when the runtime loads (or it is switched on): set for this process, when
+# the runtime is not loaded yet, and for every child it starts.
+os.environ.setdefault("VELMORA_STANDIN_JOURNAL", "1")
 # The stand-in's test library (probe, echo and sink shims, and the whole
 # test-control API), which libcoreclr.so loads when this variable names it;
 # unnamed, the one of the build that holds STANDIN_LIB.
@@ -39,6 +43,7 @@ class Standin(object):
         "journal_entry": (ctypes.c_char_p, [ctypes.c_int]),
         "journal_clear": (None, []),
         "journal_set_enabled": (None, [ctypes.c_int]),
+        "out_of_memory_next": (None, [ctypes.c_char_p, ctypes.c_char_p]),
         "domain_initialized": (ctypes.c_int, []),
         "domain_init_count": (ctypes.c_int, []),
         "domain_exe_path": (ctypes.c_char_p, []),
@@ -71,12 +76,13 @@ class Standin(object):
             fn.restype = res
             fn.argtypes = args
             setattr(self, name, fn)
+        if os.environ.get("VELMORA_STANDIN_JOURNAL", "0") != "0":
+            self.journal_set_enabled(1)
 
     def journal(self):
         """The journal as lists of fields."""
-        n = self.journal_count()
-        return [self.journal_entry(i).decode("utf-8", "replace").split("|")
-                for i in range(n)]
+        entries = (self.journal_entry(i) for i in range(self.journal_count()))
+        return [entry.decode("utf-8", "replace").split("|") for entry in entries if entry is not None]
 
     def calls(self, type_name=None, method=None):
         """Shim calls recorded in the journal: [assembly, type, method, args...]."""

@@ -3,6 +3,7 @@
 #include <Python.h>
 
 #include <cstddef>
+#include <new>
 #include <string>
 
 // The instance layout of every wrapper of a .NET object or of a .NET struct
@@ -118,11 +119,23 @@ void fill_host_state(PyHostState& state, bool own_not_valid, const std::string& 
 bool report_host_state(const PyHostState* state, std::string& error);
 }  // namespace velmora_detail
 
+// Raises the binding failure of a host that is not valid: MemoryError when
+// its binding ran out of memory (it binds again on its next use), else
+// TypeError with the binding message.
+template <class Host>
+void fn_raise_host_binding(const Host* host) {
+    if (Host::binding_interrupted())
+        PyErr_NoMemory();
+    else
+        PyErr_SetString(PyExc_TypeError, host->error_msg().c_str());
+}
+
 // The probe of a type that reports its own delegate table only (interfaces).
 template <class Host>
 bool fn_host_is_not_valid(std::string& error) {
     auto* host = Host::get_instance();
     if (!host->is_not_valid()) return false;
+    if (Host::binding_interrupted()) throw std::bad_alloc();
     error = host->error_msg();
     return true;
 }
@@ -165,6 +178,7 @@ private:
     static PyHostState make() {
         PyHostState state;
         auto* host = Host::get_instance();
+        if (Host::binding_interrupted()) throw std::bad_alloc();  // not .NET's answer: not kept
         static constexpr PyHostProbe probes[] = {Dependencies..., nullptr};
         velmora_detail::fill_host_state(state, host->is_not_valid(), host->error_msg(), probes,
                                         sizeof...(Dependencies));

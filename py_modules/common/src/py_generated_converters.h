@@ -47,6 +47,7 @@ template <class Host>
 int host_assignable(void* handle, std::string* binding_error) {
     auto* host = Host::get_instance();
     if (host->is_not_valid()) {
+        if (Host::binding_interrupted()) throw std::bad_alloc();
         if (binding_error) *binding_error = host->error_msg();
         return -1;
     }
@@ -60,6 +61,7 @@ template <class Host>
 int host_variant_assignable(VariantArg* record, std::string* binding_error) {
     auto* host = Host::get_instance();
     if (host->is_not_valid()) {
+        if (Host::binding_interrupted()) throw std::bad_alloc();
         if (binding_error) *binding_error = host->error_msg();
         return -1;
     }

@@ -46,6 +46,7 @@ private:
 template <class Host, typename Value>
 PyObject* build_enum(const EnumSpec& spec, Value (Host::*const* readers)() const) {
     Host* host = Host::get_instance();
+    if (Host::binding_interrupted()) return PyErr_NoMemory();
     EnumBuilder builder(spec);
     if (!builder.start(host->is_not_valid(), host->error_msg())) return nullptr;
     for (int k = 0; k < spec.count; ++k) {

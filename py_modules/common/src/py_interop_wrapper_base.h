@@ -47,7 +47,7 @@ template <class Host>
 Host* fn_bound_host() {
     Host* host = Host::get_instance();
     if (host->is_not_valid()) {
-        PyErr_SetString(PyExc_TypeError, host->error_msg().c_str());
+        fn_raise_host_binding(host);
         return nullptr;
     }
     return host;

@@ -241,7 +241,10 @@ PyObject* PyShImport_ImportType(const char* module_name, PyObject* attribute_nam
 
 int PyShType_Ready(PyTypeObject* type) {
     if (PyType_Ready(type) == 0) return 0;
-#if PY_VERSION_HEX < 0x030A0000
+    // A failed PyType_Ready leaves the type, and every base it was readying,
+    // with its dictionary set but not ready. Every CPython takes a type with a
+    // dictionary for a readied base, so a second import would derive from a
+    // half-made type (no metatype, no MRO): undo what each such type holds.
     PyObject *error_type, *error_value, *error_traceback;
     PyErr_Fetch(&error_type, &error_value, &error_traceback);
     for (PyTypeObject* t = type; t && !(t->tp_flags & Py_TPFLAGS_READY); t = t->tp_base) {
@@ -250,7 +253,6 @@ int PyShType_Ready(PyTypeObject* type) {
         Py_CLEAR(t->tp_bases);
     }
     PyErr_Restore(error_type, error_value, error_traceback);
-#endif
     return -1;
 }
 

@@ -108,14 +108,74 @@ bool valid_count(const void* data, int32_t count) {
     return true;
 }
 
+// Calls file.<method>(b) with b a memoryview of the lent view (len, slicing
+// and slice assignment work as on io's buffers); b is released when the
+// call returns, so a view kept by the file raises on use.
+PyObject* call_with_view(PyObject* file, PyObject* method, PyObject* view) {
+    PyObject* lent = PyMemoryView_FromObject(view);
+    if (!lent) return nullptr;
+    PyObject* result = PyObject_CallMethodObjArgs(file, method, lent, nullptr);
+    PyObject *type, *value, *traceback;
+    PyErr_Fetch(&type, &value, &traceback);
+    PyObject* released = PyObject_CallMethod(lent, "release", nullptr);
+    if (released)
+        Py_DECREF(released);
+    else
+        PyErr_Clear();  // views of it still exported: the lent view refuses new ones
+    PyErr_Restore(type, value, traceback);
+    Py_DECREF(lent);
+    return result;
+}
+
+// Refuses a file that is closed (ValueError, as io does) or that says it
+// cannot do what is asked (io.UnsupportedOperation): true when it may be
+// used. A file without `closed` or the ask method is taken at its word.
+bool usable(PyObject* file, PyObject* ask, const char* refusal) {
+    PyObject* closed = PyObject_GetAttr(file, PyWrpIdRawIo_Closed);
+    if (!closed) {
+        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) return false;
+        PyErr_Clear();
+    } else {
+        int truth = PyObject_IsTrue(closed);
+        Py_DECREF(closed);
+        if (truth < 0) return false;
+        if (truth) {
+            PyErr_SetString(PyExc_ValueError, "I/O operation on closed file.");
+            return false;
+        }
+    }
+    PyObject* method = PyObject_GetAttr(file, ask);
+    if (!method) {
+        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) return false;
+        PyErr_Clear();
+        return true;
+    }
+    PyObject* answer = PyObject_CallObject(method, nullptr);
+    Py_DECREF(method);
+    if (!answer) return false;
+    int truth = PyObject_IsTrue(answer);
+    Py_DECREF(answer);
+    if (truth < 0) return false;
+    if (truth) return true;
+    PyObject* io = PyImport_ImportModule("io");
+    PyObject* unsupported = io ? PyObject_GetAttrString(io, "UnsupportedOperation") : nullptr;
+    Py_XDECREF(io);
+    if (unsupported) {
+        PyErr_SetString(unsupported, refusal);
+        Py_DECREF(unsupported);
+    }
+    return false;
+}
+
 // file.readinto over a fresh view of `count` bytes; the bytes stored are
 // copied to `buffer`. Sets *none when readinto returned None.
 int32_t read_into(PyObject* file, void* buffer, int32_t count, bool* none) {
     *none = false;
     if (!valid_count(buffer, count)) return -1;
+    if (!usable(file, PyWrpIdRawIo_Readable, "File or stream is not readable.")) return -1;
     PyObject* view = fn_create_shlbuffer_view(nullptr, count, 0);
     if (!view) return -1;
-    PyObject* result = PyObject_CallMethodObjArgs(file, PyWrpIdRawIo_ReadInto, view, nullptr);
+    PyObject* result = call_with_view(file, PyWrpIdRawIo_ReadInto, view);
     int32_t n = -1;
     if (result == Py_None) {
         Py_DECREF(result);
@@ -193,9 +253,10 @@ bool end_position(PyObject* file, int64_t* end) {
 
 int32_t fn_clbk_rawio_write(PyObject* file, void* data, int32_t count) noexcept {
     if (!valid_count(data, count)) return -1;
+    if (!usable(file, PyWrpIdRawIo_Writable, "File or stream is not writable.")) return -1;
     PyObject* view = fn_create_shlbuffer_view(data, count, 1);
     if (!view) return -1;
-    PyObject* result = PyObject_CallMethodObjArgs(file, PyWrpIdRawIo_Write, view, nullptr);
+    PyObject* result = call_with_view(file, PyWrpIdRawIo_Write, view);
     fn_finish_shlbuffer_view(view, nullptr, 0);
     if (!result) return -1;
     if (result == Py_None) {

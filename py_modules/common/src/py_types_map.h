@@ -154,7 +154,7 @@ int fn_conv_py_clsobj_to_clr_clsobj(PyObject* obj, void** out, PyTypeObject* typ
     if (fn_is_object_has_host_markattr(obj)) {
         auto* host = Host::get_instance();
         if (host->is_not_valid()) {
-            PyErr_SetString(PyExc_TypeError, host->error_msg().c_str());
+            fn_raise_host_binding(host);
             return 0;
         }
         void* handle = fn_clr_handle(obj);

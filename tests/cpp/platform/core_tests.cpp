@@ -78,6 +78,7 @@ protected:
         s.disarm_all();
         std::lock_guard lock(s.mutex);
         s.journal.clear();
+        s.journal_on.store(true);
         g_raised.clear();
     }
 

@@ -21,6 +21,32 @@ TEST(Wrapper, ExportsExactlyTheFiveEntryPoints) {
     });
 }
 
+TEST(Journal, OffUnlessSwitchedOnAndKeepsItsLastEntries) {
+    in_child([] {
+        unsetenv("VELMORA_STANDIN_JOURNAL");
+        Wrapper w;
+        ASSERT_TRUE(w.start());
+        Control c = w.control();
+        void* d = nullptr;
+        w.create_delegate("Velmora.Kelvane", kObjectHost, "Dispose", &d);
+        EXPECT_EQ(c.journal_count(), 0) << "nothing is kept by default";
+
+        c.journal_set_enabled(1);
+        const int made = 100000 + 5;
+        for (int i = 0; i < made; ++i) w.create_delegate("Velmora.Kelvane", kObjectHost, "Dispose", &d);
+        // The count goes on; the five oldest entries are gone, their indices stay taken.
+        ASSERT_EQ(c.journal_count(), made);
+        EXPECT_EQ(c.journal_entry(4), nullptr);
+        ASSERT_NE(c.journal_entry(5), nullptr);
+        EXPECT_STREQ(c.journal_entry(made - 1),
+                     "coreclr_create_delegate|Velmora.Kelvane|Velmora.Tessfold.Interop.ObjectHost|Dispose");
+        EXPECT_EQ(c.journal_entry(made), nullptr);
+        c.journal_clear();
+        EXPECT_EQ(c.journal_count(), 0);
+        EXPECT_EQ(c.journal_entry(5), nullptr);
+    });
+}
+
 TEST(Wrapper, DomainLifecycle) {
     in_child([] {
         Wrapper w;

@@ -21,6 +21,10 @@
 
 namespace platform_test {
 
+// The suites read the runtime's journal, which is off unless switched on: the
+// variable is set before any test loads the runtime (children inherit it).
+inline const bool journal_switched_on = setenv("VELMORA_STANDIN_JOURNAL", "1", 0) == 0;
+
 constexpr int kEFail = static_cast<int>(0x80004005u);
 constexpr int kMissingMethod = static_cast<int>(0x80131513u);
 constexpr int kTypeLoad = static_cast<int>(0x80131522u);

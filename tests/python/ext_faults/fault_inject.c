@@ -10,6 +10,9 @@
  *   setitemstring PyDict_SetItemString, by key
  *   capsule       PyCapsule_New, by capsule name
  *   unicode       PyUnicode_FromString, by the string it is given
+ *   readymem      PyType_Ready, by tp_name: the call itself runs, and its n-th
+ *                 allocation (counted from the start of the call, nested
+ *                 readying of bases included) fails with MemoryError
  *
  * A "+" after <call> lets it strike calls the interpreter makes inside
  * another hooked call too (a dictionary store inside PyType_Ready).
@@ -95,8 +98,59 @@ int PyModule_AddObjectRef(PyObject* module, const char* name, PyObject* value) {
 }
 #endif
 
+/* The allocators of the MEM and OBJ domains, wrapped while a "readymem"
+ * strike runs: the countdown's last allocation fails. */
+static PyMemAllocatorEx saved_mem, saved_obj;
+static long allocations_left;
+
+static int allocation_fails(void) { return allocations_left > 0 && --allocations_left == 0; }
+
+static void* failing_malloc(void* ctx, size_t size) {
+    PyMemAllocatorEx* real = (PyMemAllocatorEx*)ctx;
+    return allocation_fails() ? NULL : real->malloc(real->ctx, size);
+}
+
+static void* failing_calloc(void* ctx, size_t count, size_t size) {
+    PyMemAllocatorEx* real = (PyMemAllocatorEx*)ctx;
+    return allocation_fails() ? NULL : real->calloc(real->ctx, count, size);
+}
+
+static void* failing_realloc(void* ctx, void* block, size_t size) {
+    PyMemAllocatorEx* real = (PyMemAllocatorEx*)ctx;
+    return allocation_fails() ? NULL : real->realloc(real->ctx, block, size);
+}
+
+static void passing_free(void* ctx, void* block) {
+    PyMemAllocatorEx* real = (PyMemAllocatorEx*)ctx;
+    real->free(real->ctx, block);
+}
+
+static int ready_with_failing_allocation(PyTypeObject* type, long n, int (*real)(PyTypeObject*)) {
+    PyMemAllocatorEx mem = {&saved_mem, failing_malloc, failing_calloc, failing_realloc, passing_free};
+    PyMemAllocatorEx obj = {&saved_obj, failing_malloc, failing_calloc, failing_realloc, passing_free};
+    PyMem_GetAllocator(PYMEM_DOMAIN_MEM, &saved_mem);
+    PyMem_GetAllocator(PYMEM_DOMAIN_OBJ, &saved_obj);
+    PyMem_SetAllocator(PYMEM_DOMAIN_MEM, &mem);
+    PyMem_SetAllocator(PYMEM_DOMAIN_OBJ, &obj);
+    allocations_left = n;
+    int result = real(type);
+    allocations_left = 0;
+    PyMem_SetAllocator(PYMEM_DOMAIN_MEM, &saved_mem);
+    PyMem_SetAllocator(PYMEM_DOMAIN_OBJ, &saved_obj);
+    return result;
+}
+
 int PyType_Ready(PyTypeObject* type) {
     REAL(PyType_Ready);
+    if (armed_left > 0 && depth == 0 && strcmp(armed_call, "readymem") == 0 && type && type->tp_name &&
+        strcmp(type->tp_name, armed_name) == 0) {
+        long n = armed_left;
+        armed_left = 0;
+        ++depth;
+        int result = ready_with_failing_allocation(type, n, real_PyType_Ready);
+        --depth;
+        return result;
+    }
     if (strike("ready", type ? type->tp_name : NULL)) return -1;
     ++depth;
     int result = real_PyType_Ready(type);

@@ -23,20 +23,29 @@ auto locked(F f) {
 extern "C" {
 
 int velmora_standin_journal_count(void) {
-    return locked([](State& s) { return static_cast<int>(s.journal.size()); });
+    return locked([](State& s) { return static_cast<int>(s.journal_dropped + s.journal.size()); });
 }
 
 const char* velmora_standin_journal_entry(int index) {
     return locked([index](State& s) -> const char* {
-        return index >= 0 && static_cast<std::size_t>(index) < s.journal.size() ? s.journal[index].c_str() : nullptr;
+        if (index < 0 || static_cast<std::size_t>(index) < s.journal_dropped) return nullptr;
+        const std::size_t kept = static_cast<std::size_t>(index) - s.journal_dropped;
+        return kept < s.journal.size() ? s.journal[kept].c_str() : nullptr;
     });
 }
 
 void velmora_standin_journal_clear(void) {
-    locked([](State& s) { s.journal.clear(); });
+    locked([](State& s) {
+        s.journal.clear();
+        s.journal_dropped = 0;
+    });
 }
 
 void velmora_standin_journal_set_enabled(int enabled) { state().journal_on.store(enabled != 0); }
+
+void velmora_standin_out_of_memory_next(const char* type_full_name, const char* method) {
+    locked([&](State& s) { s.out_of_memory_next.insert(str(type_full_name) + "::" + str(method)); });
+}
 
 int velmora_standin_domain_initialized(void) {
     return locked([](State& s) { return s.domain.up ? 1 : 0; });

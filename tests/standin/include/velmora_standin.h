@@ -27,11 +27,19 @@ extern "C" {
  *   "call|<assembly>|<type>|<method>|<arg>..."   (pointers as 0x..., null as "null")
  *   "raise|<assembly>|<exception type>|<message>" (a .NET exception handed to a module)
  *   "event|PrintDocument|<event>|<arguments>"     (an event of a print job, velmora_standin_printing.h) */
+/* Entries since the last clear, dropped ones included. */
 VELMORA_STANDIN_API int velmora_standin_journal_count(void);
-VELMORA_STANDIN_API const char* velmora_standin_journal_entry(int index); /* NULL when out of range */
+/* NULL when out of range or dropped: the journal keeps the last 100000 entries. */
+VELMORA_STANDIN_API const char* velmora_standin_journal_entry(int index);
 VELMORA_STANDIN_API void velmora_standin_journal_clear(void);
-/* Journaling is on at start; benchmarks switch it off to keep memory flat. */
+/* Journaling is off at start unless VELMORA_STANDIN_JOURNAL is set to a
+ * non-zero value or VELMORA_STANDIN_JOURNAL_FILE names a file; tests that read
+ * the journal switch it on (or set the variable before the runtime loads). */
 VELMORA_STANDIN_API void velmora_standin_journal_set_enabled(int enabled);
+
+/* The next coreclr_create_delegate of that method answers E_OUTOFMEMORY, as
+ * the runtime does when it cannot make the delegate (once per call of this). */
+VELMORA_STANDIN_API void velmora_standin_out_of_memory_next(const char* type_full_name, const char* method);
 
 /* The domain as created by coreclr_initialize. */
 VELMORA_STANDIN_API int velmora_standin_domain_initialized(void); /* 1 while up */

@@ -91,10 +91,10 @@ int32_t image_flags(const d::BitmapModel& model) {
 }  // namespace
 
 namespace shim_38F75AAE_Image {
-void* call_000_FromFile(Call&, const gs::StringArg* filename) { return d::load_image(d::read_file(filename, "filename")); }
+void* call_000_FromFile(Call&, const gs::StringArg* filename) { return d::load_image(d::read_image_file(filename, "filename")); }
 void* call_001_FromFile(Call& call, const gs::StringArg* filename, bool) { return call_000_FromFile(call, filename); }
 void* call_000_FromStream(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_image(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_image(d::read_image_stream(call, stream, "stream")); });
 }
 void* call_001_FromStream(Call& call, const gs::VariantArg* stream, bool) { return call_000_FromStream(call, stream); }
 void* call_002_FromStream(Call& call, const gs::VariantArg* stream, bool, bool) { return call_000_FromStream(call, stream); }
@@ -296,10 +296,10 @@ void* lock_bits(void* handle, const void* rect_record, int32_t flags, int32_t fo
 }  // namespace
 
 namespace shim_0C548EAB_Bitmap {
-void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return d::load_bitmap(d::read_file(filename, "filename")); }
+void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return d::load_bitmap(d::read_image_file(filename, "filename")); }
 void* ctor_001_Bitmap(Call& call, const gs::StringArg* filename, bool) { return ctor_000_Bitmap(call, filename); }
 void* ctor_002_Bitmap(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_bitmap(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_bitmap(d::read_image_stream(call, stream, "stream")); });
 }
 void* ctor_003_Bitmap(Call&, int32_t width, int32_t height) { return new_bitmap(std::make_shared<d::BitmapModel>(width, height)); }
 void* ctor_004_Bitmap(Call&, int32_t width, int32_t height, void* g) {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drawing/images/image_limits.h"
+
 namespace velmora::standin::drawing {
 
 namespace {
@@ -46,7 +48,8 @@ cairo_status_t write_bytes(void* closure, const unsigned char* in, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
-std::shared_ptr<BitmapModel> decode_png(const Bytes& data) {
+std::shared_ptr<BitmapModel> decode_png(const Bytes& data, PixelBudget& budget) {
+    check_png(data, budget);
     ReadCursor cursor{&data, 0};
     cairo_surface_t* read = cairo_image_surface_create_from_png_stream(read_bytes, &cursor);
     if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
@@ -86,7 +89,7 @@ void jpeg_fail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(in
 void jpeg_quiet(j_common_ptr, int) {}
 
 // Decodes into `rgb` (3 bytes per pixel); false on bad data.
-bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& height) {
+bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& height, PixelBudget& budget) {
     jpeg_decompress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
@@ -99,6 +102,12 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
+    try {
+        check_jpeg(info.image_width, info.image_height, info.arith_code, data.size(), budget);
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = static_cast<int>(info.output_width);
@@ -117,10 +126,10 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
     return true;
 }
 
-std::shared_ptr<BitmapModel> decode_jpeg(const Bytes& data) {
+std::shared_ptr<BitmapModel> decode_jpeg(const Bytes& data, PixelBudget& budget) {
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
-    if (!jpeg_read(data, rgb, width, height)) throw_invalid_parameter();
+    if (!jpeg_read(data, rgb, width, height, budget)) throw_invalid_parameter();
     auto model = std::make_shared<BitmapModel>(width, height);
     uint8_t* rows = model->data();
     for (int y = 0; y < height; ++y) {
@@ -184,7 +193,8 @@ std::vector<uint8_t> straight_rows(const BitmapModel& model, bool bgra) {
 
 // An uncompressed 24- or 32-bit DIB (BITMAPINFOHEADER and after) at `p`;
 // `ico` halves the height and applies the AND mask that follows.
-std::shared_ptr<BitmapModel> decode_dib(const uint8_t* p, std::size_t size, std::size_t pixels_at, bool ico) {
+std::shared_ptr<BitmapModel> decode_dib(const uint8_t* p, std::size_t size, std::size_t pixels_at, bool ico,
+                                        PixelBudget& budget) {
     if (size < 40 || le32(p) < 40) throw_invalid_parameter();
     int32_t width = static_cast<int32_t>(le32(p + 4));
     int32_t height = static_cast<int32_t>(le32(p + 8));
@@ -200,6 +210,7 @@ std::shared_ptr<BitmapModel> decode_dib(const uint8_t* p, std::size_t size, std:
     std::size_t need = pixels_at + row * height + (ico ? mask_row * height : 0);
     if (ico && bits == 32) need -= mask_row * height;  // the mask is optional beside an alpha channel
     if (need > size) throw_invalid_parameter();
+    budget.take(width, height);
     auto model = std::make_shared<BitmapModel>(width, height);
     bool has_mask = ico && pixels_at + row * height + mask_row * height <= size;
     for (int32_t y = 0; y < height; ++y) {
@@ -217,11 +228,11 @@ std::shared_ptr<BitmapModel> decode_dib(const uint8_t* p, std::size_t size, std:
     return model;
 }
 
-std::shared_ptr<BitmapModel> decode_bmp(const Bytes& data) {
+std::shared_ptr<BitmapModel> decode_bmp(const Bytes& data, PixelBudget& budget) {
     if (data.size() < 54) throw_invalid_parameter();
     std::size_t offset = le32(data.data() + 10);
     if (offset < 54 || offset > data.size()) throw_invalid_parameter();
-    auto model = decode_dib(data.data() + 14, data.size() - 14, offset - 14, false);
+    auto model = decode_dib(data.data() + 14, data.size() - 14, offset - 14, false, budget);
     model->raw_format = RawFormat::bmp;
     return model;
 }
@@ -235,7 +246,7 @@ struct IconEntry {
 std::vector<IconEntry> icon_entries(const Bytes& data) {
     if (data.size() < 6 || le16(data.data()) != 0 || le16(data.data() + 2) != 1) throw_invalid_parameter();
     std::size_t count = le16(data.data() + 4);
-    if (count == 0 || data.size() < 6 + count * 16) throw_invalid_parameter();
+    if (count == 0 || count > kMaxIconEntries || data.size() < 6 + count * 16) throw_invalid_parameter();
     std::vector<IconEntry> entries;
     for (std::size_t i = 0; i < count; ++i) {
         const uint8_t* e = data.data() + 6 + i * 16;
@@ -260,12 +271,14 @@ RawFormat sniff(const Bytes& data) {
 }
 
 std::vector<std::shared_ptr<BitmapModel>> decode_icon(const Bytes& data) {
+    PixelBudget budget;  // every entry's image together
     std::vector<std::shared_ptr<BitmapModel>> images;
     for (const IconEntry& entry : icon_entries(data)) {
         Bytes part(data.begin() + static_cast<std::ptrdiff_t>(entry.offset),
                    data.begin() + static_cast<std::ptrdiff_t>(entry.offset + entry.size));
-        auto image = sniff(part) == RawFormat::png ? decode_png(part)
-                                                   : decode_dib(part.data(), part.size(), part.size() >= 4 ? le32(part.data()) : 0, true);
+        auto image = sniff(part) == RawFormat::png
+                         ? decode_png(part, budget)
+                         : decode_dib(part.data(), part.size(), part.size() >= 4 ? le32(part.data()) : 0, true, budget);
         image->raw_format = RawFormat::icon;
         images.push_back(std::move(image));
     }
@@ -273,10 +286,11 @@ std::vector<std::shared_ptr<BitmapModel>> decode_icon(const Bytes& data) {
 }
 
 std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
+    PixelBudget budget;
     switch (sniff(data)) {
-    case RawFormat::png: return decode_png(data);
-    case RawFormat::jpeg: return decode_jpeg(data);
-    case RawFormat::bmp: return decode_bmp(data);
+    case RawFormat::png: return decode_png(data, budget);
+    case RawFormat::jpeg: return decode_jpeg(data, budget);
+    case RawFormat::bmp: return decode_bmp(data, budget);
     case RawFormat::gif: return decode_gif(data).front();
     case RawFormat::icon: {
         auto images = decode_icon(data);

@@ -1,6 +1,9 @@
 // Image bytes from and to the files callers name and .NET streams.
 #include "drawing/images/image_files.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -31,21 +34,32 @@ std::shared_ptr<interop::StreamObject> stream_of(const Call& call, const gen::Va
     return object;
 }
 
+[[noreturn]] void too_long() {
+    throw DotNetException{"System.IO.IOException", "The file is too long. This operation is currently limited to "
+                                                   "supporting files less than 2 gigabytes in size."};
+}
+
 [[noreturn]] void generic_error() {
     throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
 }
 
 }  // namespace
 
-Bytes read_file(const gen::StringArg* path, const char* parameter) {
+Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t limit) {
     std::string name = path_of(path, parameter);
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
     if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + name + "'."};
+    struct stat facts {};
+    const bool sized = fstat(fileno(file.get()), &facts) == 0 && S_ISREG(facts.st_mode);
+    if (sized && limit == kMaxFileBytes && static_cast<uint64_t>(facts.st_size) > kMaxFileBytes) too_long();
     Bytes data;
     uint8_t buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.insert(data.end(), buffer, buffer + n);
+    while (data.size() < limit &&
+           (n = std::fread(buffer, 1, std::min(sizeof buffer, limit - data.size()), file.get())) > 0)
+        data.insert(data.end(), buffer, buffer + n);
     if (std::ferror(file.get())) throw DotNetException{"System.IO.IOException", "Could not read file '" + name + "'."};
+    if (limit == kMaxFileBytes && data.size() == limit && std::fgetc(file.get()) != EOF) too_long();
     return data;
 }
 
@@ -56,12 +70,36 @@ void write_file(const gen::StringArg* path, const Bytes& data) {
     if (std::fclose(file.release()) != 0) generic_error();
 }
 
-Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter) {
+Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter, std::size_t limit) {
     auto object = stream_of(call, stream, parameter);
     Bytes data;
     uint8_t buffer[65536];
     int32_t n;
-    while ((n = object->read(buffer, static_cast<int32_t>(sizeof buffer))) > 0) data.insert(data.end(), buffer, buffer + n);
+    while (data.size() < limit &&
+           (n = object->read(buffer, static_cast<int32_t>(std::min(sizeof buffer, limit - data.size())))) > 0)
+        data.insert(data.end(), buffer, buffer + n);
+    if (limit == kMaxFileBytes && data.size() == limit && object->read(buffer, 1) > 0) too_long();
+    return data;
+}
+
+namespace {
+
+constexpr std::size_t kSniffBytes = 64;  // what sniff() reads
+
+}  // namespace
+
+Bytes read_image_file(const gen::StringArg* path, const char* parameter) {
+    Bytes head = read_file(path, parameter, kSniffBytes);
+    if (head.size() < kSniffBytes || sniff(head) == RawFormat::memory_bmp) return head;  // all there is, or no image
+    return read_file(path, parameter);
+}
+
+Bytes read_image_stream(const Call& call, const gen::VariantArg* stream, const char* parameter) {
+    Bytes data = read_stream(call, stream, parameter, kSniffBytes);
+    if (data.size() < kSniffBytes || sniff(data) == RawFormat::memory_bmp) return data;
+    Bytes rest = read_stream(call, stream, parameter);
+    if (rest.size() > kMaxFileBytes - data.size()) too_long();
+    data.insert(data.end(), rest.begin(), rest.end());
     return data;
 }
 

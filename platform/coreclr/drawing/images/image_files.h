@@ -7,13 +7,24 @@
 
 namespace velmora::standin::drawing {
 
+// What .NET reads into one byte array: a longer file is refused with
+// IOException "The file is too long..." (before it is read when its size is known).
+constexpr std::size_t kMaxFileBytes = 0x7FFFFFC7;
+
 // ArgumentNullException for a null path, FileNotFoundException for a file
-// that cannot be opened.
-Bytes read_file(const gen::StringArg* path, const char* parameter);
+// that cannot be opened. At most `limit` bytes are read (the first bytes of
+// a file, for a reader that needs its header only).
+Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t limit = kMaxFileBytes);
 void write_file(const gen::StringArg* path, const Bytes& data);
-// From the stream's position to its end; ArgumentNullException for null.
-Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter);
+// From the stream's position to its end, or `limit` bytes; ArgumentNullException for null.
+Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter,
+                  std::size_t limit = kMaxFileBytes);
 void write_stream(const Call& call, const gen::VariantArg* stream, const Bytes& data);
+// The bytes of an image file or stream: the first bytes only when they begin
+// no image the decoders know (which refuse them), so that an endless input
+// is not read to its end.
+Bytes read_image_file(const gen::StringArg* path, const char* parameter);
+Bytes read_image_stream(const Call& call, const gen::VariantArg* stream, const char* parameter);
 
 // The image in `data` encoded as `format` (ImageFormat.png for memory_bmp).
 Bytes encode(const BitmapModel& model, RawFormat format, int quality);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "drawing/images/image_codecs.h"
+#include "drawing/images/image_limits.h"
 
 namespace velmora::standin::drawing {
 
@@ -42,6 +43,8 @@ constexpr int kMaxSide = 16384;
 }  // namespace
 
 std::vector<std::shared_ptr<BitmapModel>> decode_gif(const Bytes& data) {
+    PixelBudget budget;
+    check_gif(data, budget);  // before giflib allocates any raster
     Reader reader{&data, 0};
     int error = 0;
     std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, read_gif, &error));

@@ -68,7 +68,7 @@ template <typename F>
 void* from_stream(Call& call, const gs::VariantArg* stream, F&& size) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto [width, height] = size();
-        return new_icon(icon_images(d::read_stream(call, stream, "stream")), width, height);
+        return new_icon(icon_images(d::read_image_stream(call, stream, "stream")), width, height);
     });
 }
 
@@ -92,21 +92,21 @@ void* ctor_003_Icon(Call& call, const gs::VariantArg* stream, int32_t width, int
     return from_stream(call, stream, [&] { return std::pair{width, height}; });
 }
 void* ctor_004_Icon(Call&, const gs::StringArg* file_name) {
-    return new_icon(icon_images(d::read_file(file_name, "path")), kDefaultSize, kDefaultSize);
+    return new_icon(icon_images(d::read_image_file(file_name, "path")), kDefaultSize, kDefaultSize);
 }
 void* ctor_005_Icon(Call& call, const gs::VariantArg* stream, const void* size) {
     return from_stream(call, stream, [&] { return size_of(size); });
 }
 void* ctor_006_Icon(Call&, const gs::StringArg* file_name, int32_t width, int32_t height) {
-    return new_icon(icon_images(d::read_file(file_name, "path")), width, height);
+    return new_icon(icon_images(d::read_image_file(file_name, "path")), width, height);
 }
 void* ctor_007_Icon(Call&, const gs::StringArg* file_name, const void* size) {
     auto [width, height] = size_of(size);
-    return new_icon(icon_images(d::read_file(file_name, "path")), width, height);
+    return new_icon(icon_images(d::read_image_file(file_name, "path")), width, height);
 }
 // The icon of a file is the stand-in's plain application icon; the file must exist.
 void* call_000_ExtractAssociatedIcon(Call&, const gs::StringArg* file_path) {
-    d::read_file(file_path, "filePath");
+    d::read_file(file_path, "filePath", 0);  // it must exist; nothing of it is read
     auto image = std::make_shared<d::BitmapModel>(kDefaultSize, kDefaultSize);
     image->raw_format = d::RawFormat::icon;
     return new_icon({image}, kDefaultSize, kDefaultSize);

@@ -5,6 +5,7 @@
 
 #include "runtime/interop.h"
 #include "drawing/images/image_files.h"
+#include "drawing/images/image_limits.h"
 #include "drawing/images/image_load.h"
 
 namespace velmora::standin::drawing {
@@ -103,7 +104,9 @@ void* load_metafile(const Bytes& data) {
     auto pixels = [](int32_t extent, double dpi) {
         return std::clamp(static_cast<int32_t>(extent * 96.0 / std::max(dpi, 1.0)), 1, 32767);
     };
-    auto model = std::make_shared<BitmapModel>(pixels(facts.bounds.width, facts.dpi_x), pixels(facts.bounds.height, facts.dpi_y));
+    const int32_t width = pixels(facts.bounds.width, facts.dpi_x), height = pixels(facts.bounds.height, facts.dpi_y);
+    PixelBudget().take(width, height);  // a header of a few bytes claims the frame
+    auto model = std::make_shared<BitmapModel>(width, height);
     model->raw_format = facts.type == kEmf ? RawFormat::emf : RawFormat::wmf;
     model->dpi_x = static_cast<float>(facts.dpi_x);
     model->dpi_y = static_cast<float>(facts.dpi_y);
@@ -136,16 +139,16 @@ bool between(int64_t value, int64_t low, int64_t high) { return value >= low && 
 }  // namespace
 
 namespace shim_F83EA94E_Metafile {
-void* ctor_000_Metafile(Call&, const gs::StringArg* filename) { return d::load_metafile(d::read_file(filename, "filename")); }
+void* ctor_000_Metafile(Call&, const gs::StringArg* filename) { return d::load_metafile(d::read_image_file(filename, "filename")); }
 void* ctor_001_Metafile(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_metafile(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_metafile(d::read_image_stream(call, stream, "stream")); });
 }
 void* call_000_GetMetafileHeader(Call&, void* handle) { return d::metafile_header(metafile_bytes(handle)); }
 void* call_001_GetMetafileHeader(Call& call, const gs::VariantArg* stream) {
-    return guarded(call, static_cast<void*>(nullptr), [&] { return d::metafile_header(d::read_stream(call, stream, "stream")); });
+    return guarded(call, static_cast<void*>(nullptr), [&] { return d::metafile_header(d::read_image_stream(call, stream, "stream")); });
 }
 void* call_002_GetMetafileHeader(Call&, const gs::StringArg* file_name) {
-    return d::metafile_header(d::read_file(file_name, "fileName"));
+    return d::metafile_header(d::read_image_file(file_name, "fileName"));
 }
 }  // namespace shim_F83EA94E_Metafile
 

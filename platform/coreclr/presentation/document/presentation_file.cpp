@@ -22,8 +22,10 @@ constexpr uint8_t kMagic[8] = {'V', 'L', 'M', 'P', 'R', 'E', 'S', 0x1A};
 constexpr uint16_t kVersion = 1;
 constexpr uint8_t kFlagEncrypted = 1;
 constexpr std::size_t kHeaderSize = sizeof kMagic + 2 + 1;
+static_assert(kHeaderSize == kDocumentHeaderBytes);
+// The key derivation's iteration count, the only one a sealed document may
+// name: a crafted count would make every failed open as slow as it says.
 constexpr uint32_t kIterations = 100000;
-constexpr uint32_t kMaxIterations = 1000000;
 constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 // The protection manager's password: kept in memory, never written.
 constexpr const char* kPasswordProperty = "EncryptionPassword";
@@ -347,7 +349,7 @@ void seal(Writer& w, const Bytes& plain, const std::u16string& password) {
 std::optional<Bytes> unseal(const uint8_t* data, std::size_t size, const std::u16string& password) {
     Reader r(data + kHeaderSize, size - kHeaderSize);
     uint32_t iterations = r.u32();
-    if (iterations == 0 || iterations > kMaxIterations) corrupt();
+    if (iterations != kIterations) corrupt();
     const uint8_t* salt = r.take(kSaltSize);
     const uint8_t* nonce = r.take(kNonceSize);
     std::size_t header = kHeaderSize + 4 + kSaltSize + kNonceSize;

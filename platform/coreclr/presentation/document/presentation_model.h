@@ -51,6 +51,8 @@ struct DocumentInfo {
     bool ours = false;       // the stand-in's format
     bool encrypted = false;  // sealed with a password
 };
+// Reads the first kDocumentHeaderBytes only.
+constexpr std::size_t kDocumentHeaderBytes = 11;
 DocumentInfo inspect_document(const Bytes& data);
 // True when `password` opens the sealed document (an open one needs none).
 bool check_password(const Bytes& data, const std::u16string& password);

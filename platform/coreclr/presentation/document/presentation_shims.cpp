@@ -178,13 +178,21 @@ struct Factory {
     static void info_file(Call& call, void* handle, const gs::StringArg* file, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
-            set_result(result, info_of(d::read_file(file, "path")));
+            // The header says whether the document is one: only then is the rest read.
+            p::Bytes data = d::read_file(file, "path", p::kDocumentHeaderBytes);
+            if (p::inspect_document(data).ours) data = d::read_file(file, "path");
+            set_result(result, info_of(std::move(data)));
         });
     }
     static void info_stream(Call& call, void* handle, const gs::VariantArg* stream, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
-            set_result(result, info_of(d::read_stream(call, stream, "stream")));
+            p::Bytes data = d::read_stream(call, stream, "stream", p::kDocumentHeaderBytes);
+            if (p::inspect_document(data).ours) {
+                p::Bytes rest = d::read_stream(call, stream, "stream");
+                data.insert(data.end(), rest.begin(), rest.end());
+            }
+            set_result(result, info_of(std::move(data)));
         });
     }
     static void read_bytes(Call& call, void* handle, const gs::BytesArg* data, const gs::VariantArg* options, Out* result) {

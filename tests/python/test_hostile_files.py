@@ -1,0 +1,226 @@
+"""Files made to cost: images whose headers claim far more pixels than their
+bytes hold or than a decoder accepts, icons of many entries, metafile
+headers claiming a huge frame, endless inputs to a reader that needs a
+header only, and sealed documents naming a costly key derivation. Each is
+refused as .NET refuses it, without first taking the memory or the time it
+asks for. The costly cases run in a child under an address-space limit, so
+that a regression fails the case instead of exhausting the machine."""
+import io
+import json
+import os
+import struct
+import textwrap
+import unittest
+import zlib
+
+import velmora_support
+
+NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
+CORRUPT = "Proxy error(Velmora.Dudeze.PptxCorruptFileException): The presentation file is damaged and cannot be read."
+
+
+def png(width, height, depth=1, colour=0, data=None):
+    """A PNG of zero pixels (or of the given compressed image data)."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    if data is None:
+        channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+        row = b"\0" * (1 + (width * channels * depth + 7) // 8)
+        data = zlib.compress(row * height, 9)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, 0)) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def gif(screen, frames):
+    """A GIF of `frames` (left, top, width, height) on a `screen` (width,
+    height), each one pixel of LZW data over a two-colour table."""
+    out = b"GIF89a" + struct.pack("<HHBBB", screen[0], screen[1], 0x80, 0, 0) + b"\0\0\0\xff\xff\xff"
+    for left, top, width, height in frames:
+        out += b"\x2c" + struct.pack("<HHHHB", left, top, width, height, 0) + b"\x02\x02\x44\x01\x00"
+    return out + b"\x3b"
+
+
+def icon(entries, image):
+    """An ICO of `entries` entries, every one pointing at the same image."""
+    header = struct.pack("<HHH", 0, 1, entries)
+    offset = 6 + 16 * entries
+    table = b"".join(struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(image), offset) for _ in range(entries))
+    return header + table + image
+
+
+def emf(right, bottom):
+    """The 88-byte header of an EMF file whose bounds reach (right, bottom)."""
+    header = struct.pack("<II4i4i4sIIIHHIIIii ii", 1, 88, 0, 0, right, bottom, 0, 0, 100, 100, b" EMF",
+                         0x10000, 88, 1, 1, 0, 0, 0, 0, 1024, 768, 320, 240)
+    return header.ljust(88, b"\0")
+
+
+# Runs `code` (which sets `result`) in a child whose address space may grow
+# by LIMIT bytes at most beyond what the loaded modules take.
+CHILD = """
+import io, json, resource, sys
+sys.path.insert(0, %(support)r)
+import test_hostile_files as files
+import velmora.mirotal as mirotal
+import velmora.dudeze as dudeze
+Bitmap, Image, Metafile = mirotal.Bitmap, mirotal.Image, mirotal.imaging.Metafile
+
+def size():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+
+def outcome(load, *args):
+    try:
+        made = load(*args)
+        return ["made", type(made).__name__]
+    except Exception as e:
+        return [type(e).__name__, str(e)]
+
+class Endless(io.RawIOBase):
+    \"\"\"A stream of zeros without end, counting what is read of it.\"\"\"
+    read_bytes = 0
+    def readable(self):
+        return True
+    def readinto(self, b):
+        Endless.read_bytes += len(b)
+        return len(b)
+
+resource.setrlimit(resource.RLIMIT_AS, (size() + %(limit)d, resource.RLIM_INFINITY))
+%(code)s
+print(json.dumps(result))
+"""
+
+LIMIT = 768 << 20
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def in_child(case, code):
+    process = velmora_support.run_python(CHILD % {"limit": LIMIT, "code": textwrap.dedent(code), "support": HERE},
+                                         timeout=240)
+    case.assertEqual(process.returncode, 0, process.stderr[-3000:])
+    return json.loads(process.stdout.splitlines()[-1])
+
+
+def jpeg_claiming(width, height):
+    """A small JPEG made by the drawing module, its frame header patched to
+    claim width x height."""
+    import velmora.mirotal as mirotal
+    stream = io.BytesIO()
+    mirotal.Bitmap(8, 8).save(stream, mirotal.imaging.ImageFormat.jpeg)
+    data = bytearray(stream.getvalue())
+    at = data.index(b"\xff\xc0")
+    data[at + 5:at + 9] = struct.pack(">HH", height, width)
+    return bytes(data)
+
+
+def bombs():
+    return [
+        ("a GIF screen beyond the budget", gif((16384, 16384), [(0, 0, 1, 1)])),
+        ("GIF frames each composed on a large screen", gif((4000, 4000), [(0, 0, 1, 1)] * 6)),
+        ("a GIF frame larger than its data", gif((9000, 7000), [(0, 0, 9000, 7000)])),
+        ("GIF frames beyond the count", gif((2, 2), [(0, 0, 1, 1)] * 4097)),
+        ("a PNG larger than its image data", png(30000, 30000, data=zlib.compress(b"\0" * 1000))),
+        ("a PNG beyond the budget", png(9000, 9000)),
+        ("a JPEG larger than its bytes", jpeg_claiming(20000, 20000)),
+        ("a JPEG beyond the budget", jpeg_claiming(9000, 9000)),
+        ("ICO entries beyond the count", icon(257, png(1, 1))),
+        ("ICO entries beyond the budget together", icon(200, png(1000, 1000))),
+        ("a metafile frame beyond the budget", emf(32000, 32000)),
+    ]
+
+
+def within_limits():
+    # What stays inside the limits still decodes: they are not tight.
+    return [
+        ("GIF frames on a screen", gif((2000, 2000), [(0, 0, 1, 1)] * 3), (2000, 2000)),
+        ("a large PNG", png(4000, 4000), (4000, 4000)),
+        ("ICO entries", icon(16, png(64, 64)), (64, 64)),
+    ]
+
+
+class ImageBombTest(unittest.TestCase):
+
+    def test_refused_before_decoding(self):
+        result = in_child(self, """
+            result = {}
+            for name, data in files.bombs():
+                loader = Metafile if data[40:44] == b" EMF" else Bitmap
+                result[name] = [outcome(loader, io.BytesIO(data)), outcome(Image.from_stream, io.BytesIO(data))]
+            """)
+        for name, _ in bombs():
+            with self.subTest(name):
+                self.assertEqual(result[name], [["RuntimeError", NOT_VALID]] * 2)
+
+    def test_within_the_limits(self):
+        result = in_child(self, """
+            result = {}
+            for name, data, _ in files.within_limits():
+                bitmap = Bitmap(io.BytesIO(data))
+                result[name] = [bitmap.width, bitmap.height]
+            """)
+        for name, _, size in within_limits():
+            with self.subTest(name):
+                self.assertEqual(result[name], list(size))
+
+
+class EndlessInputTest(unittest.TestCase):
+
+    def test_images_read_the_signature_only(self):
+        code = """
+            result = {}
+            for name, from_file, from_stream in (("Image", Image.from_file, Image.from_stream), ("Bitmap", Bitmap, Bitmap),
+                                                 ("Metafile", Metafile, Metafile)):
+                result[name] = [outcome(from_file, "/dev/zero"), outcome(from_stream, Endless())]
+            result["icon"] = outcome(mirotal.Icon.extract_associated_icon, "/dev/zero")
+            result["read"] = Endless.read_bytes
+            """
+        result = in_child(self, code)
+        for name in ("Image", "Bitmap", "Metafile"):
+            with self.subTest(name):
+                self.assertEqual(result[name], [["RuntimeError", NOT_VALID]] * 2)
+        self.assertEqual(result["icon"], ["made", "Icon"])
+        self.assertLessEqual(result["read"], 3 * 64)
+
+    def test_presentation_info_reads_the_header_only(self):
+        # /dev/zero and a stream that never ends: no presentation, and
+        # nothing read past the header.
+        code = """
+            factory = dudeze.PresentationFactory.instance
+            result = {}
+            for name, source in (("file", "/dev/zero"), ("stream", Endless())):
+                info = factory.get_presentation_info(source)
+                result[name] = [int(info.load_format), info.is_encrypted]
+            result["read"] = Endless.read_bytes
+            """
+        result = in_child(self, code)
+        import velmora.dudeze as dudeze
+        unknown = int(dudeze.LoadFormat.UNKNOWN)
+        self.assertEqual(result["file"], [unknown, False])
+        self.assertEqual(result["stream"], [unknown, False])
+        self.assertLessEqual(result["read"], 64)
+
+
+class SealedDocumentTest(unittest.TestCase):
+
+    def test_only_the_written_iteration_count_is_taken(self):
+        import velmora.dudeze as dudeze
+        deck = dudeze.Presentation()
+        deck.protection_manager.encrypt("s3cret")
+        stream = io.BytesIO()
+        deck.save(stream, 0)
+        sealed = stream.getvalue()
+        written = struct.unpack_from("<I", sealed, 11)[0]
+        options = dudeze.LoadOptions()
+        options.password = "s3cret"
+        factory = dudeze.PresentationFactory.instance
+        factory.read_presentation(sealed, options)  # the document as written opens
+        for count in (1, written - 1, written + 1, 1000000, 0xFFFFFFFF):
+            with self.subTest(count=count):
+                crafted = sealed[:11] + struct.pack("<I", count) + sealed[15:]
+                with self.assertRaises(RuntimeError) as caught:
+                    factory.read_presentation(crafted, options)
+                self.assertEqual(str(caught.exception), CORRUPT)
+
+
+if __name__ == "__main__":
+    unittest.main()
