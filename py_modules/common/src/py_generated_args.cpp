@@ -1,9 +1,13 @@
 // Argument tables of generated members and the overload driver that walks them.
 #include "py_generated_args.h"
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
+
+#include "py_generated_enums.h"
 
 namespace pygen {
 
@@ -47,31 +51,51 @@ struct TakenError {
     }
 };
 
+// The arguments of one call, read once.
+struct CallArgs {
+    PyObject* const* items;  // the positional arguments
+    Py_ssize_t positional;
+    PyObject* kwargs;  // null when the call names no keyword
+    Py_ssize_t named;
+
+    CallArgs(PyObject* args, PyObject* keywords)
+        : items(reinterpret_cast<PyTupleObject*>(args)->ob_item),
+          positional(PyTuple_GET_SIZE(args)),
+          kwargs(keywords && PyDict_GET_SIZE(keywords) ? keywords : nullptr),
+          named(kwargs ? PyDict_GET_SIZE(kwargs) : 0) {}
+};
+
+// Whether a keyword is exactly the ASCII name. Only an exact str is
+// compared: any other key is left to the interpreter's parser, which
+// decides about it (and gives its message).
+bool is_keyword(PyObject* key, const char* name) {
+    if (!PyUnicode_CheckExact(key) || !PyUnicode_IS_COMPACT_ASCII(key)) return false;
+    const char* text = static_cast<const char*>(PyUnicode_DATA(key));
+    const Py_ssize_t length = PyUnicode_GET_LENGTH(key);
+    for (Py_ssize_t i = 0; i < length; ++i)
+        if (name[i] != text[i] || name[i] == '\0') return false;
+    return name[length] == '\0';
+}
+
 // The argument objects of an overload, in parameter order, when the call
-// fits its count and keywords exactly (the interpreter's parser would then
-// find every argument); false otherwise. Borrowed references.
-bool gather(const Overload& overload, PyObject* args, PyObject* kwargs, PyObject** objects) {
-    const Py_ssize_t positional = PyTuple_GET_SIZE(args);
-    const Py_ssize_t named = kwargs ? PyDict_GET_SIZE(kwargs) : 0;
-    if (positional + named != overload.count) return false;
-    for (Py_ssize_t i = 0; i < positional; ++i) objects[i] = PyTuple_GET_ITEM(args, i);
-    if (named == 0) return true;
-    for (Py_ssize_t i = positional; i < overload.count; ++i) objects[i] = nullptr;
+// fits its count and keywords exactly (each parameter given once, by
+// position or by its keyword: the interpreter's parser would then find every
+// argument and nothing else); null otherwise. A call without keywords gives
+// its own items; a call with keywords fills `buffer`. Borrowed references.
+PyObject* const* fit(const Overload& overload, const CallArgs& call, PyObject** buffer) {
+    if (call.positional + call.named != overload.count) return nullptr;
+    if (call.named == 0) return call.items;
+    for (Py_ssize_t i = 0; i < call.positional; ++i) buffer[i] = call.items[i];
+    for (Py_ssize_t i = call.positional; i < overload.count; ++i) buffer[i] = nullptr;
     Py_ssize_t position = 0;
     PyObject *key, *value;
-    while (PyDict_Next(kwargs, &position, &key, &value)) {
-        if (!PyUnicode_Check(key)) return false;
-        Py_ssize_t found = -1;
-        for (Py_ssize_t i = positional; i < overload.count; ++i) {
-            if (PyUnicode_CompareWithASCIIString(key, overload.keywords[i]) == 0) {
-                found = i;
-                break;
-            }
-        }
-        if (found < 0 || objects[found]) return false;
-        objects[found] = value;
+    while (PyDict_Next(call.kwargs, &position, &key, &value)) {
+        Py_ssize_t found = call.positional;
+        while (found < overload.count && !is_keyword(key, overload.keywords[found])) ++found;
+        if (found == overload.count || buffer[found]) return nullptr;
+        buffer[found] = value;
     }
-    return true;
+    return buffer;
 }
 
 // The error of one failed attempt: its type and (maybe unnormalised) value.
@@ -119,12 +143,46 @@ private:
     KeptError* m_slots = m_inline;
 };
 
+// What a group's attempts left converted at each position: the target that
+// holds the object converted by the converter. Positions are cleared as the
+// group first reaches them.
+class Conversions {
+public:
+    bool holds(int i, Converter convert, PyObject* obj, void* target) const {
+        const Done& d = m_done[i];
+        return d.target == target && d.convert == convert && d.obj == obj;
+    }
+    void reach(int count) {
+        for (; m_reached < count; ++m_reached) m_done[m_reached] = Done{nullptr, nullptr, nullptr};
+    }
+    void forget(int i) { m_done[i].target = nullptr; }
+    void remember(int i, Converter convert, PyObject* obj, void* target) { m_done[i] = Done{convert, obj, target}; }
+
+private:
+    struct Done {
+        Converter convert;
+        PyObject* obj;
+        void* target;
+    };
+    Done m_done[kMaxParams];
+    int m_reached = 0;
+};
+
 enum class Attempt { converted, mismatch, failed };
 
-// Converts every argument of one overload, whose fit was established.
-Attempt convert_all(const Overload& overload, PyObject** objects, void* const* targets, KeptError& error) {
+// Converts every argument of one overload, whose fit was established; with
+// `done`, what an earlier overload converted into the same target is kept.
+Attempt convert_all(const Overload& overload, PyObject* const* objects, void* const* targets, KeptError& error,
+                    Conversions& done) {
+    done.reach(overload.count);
     for (int i = 0; i < overload.count; ++i) {
-        if (overload.params[i].convert(objects[i], targets[i])) continue;
+        const Converter convert = overload.params[i].convert;
+        if (done.holds(i, convert, objects[i], targets[i])) continue;
+        done.forget(i);  // a failed converter may have written part of the target
+        if (convert(objects[i], targets[i])) {
+            done.remember(i, convert, objects[i], targets[i]);
+            continue;
+        }
         if (!PyErr_Occurred()) {
             PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
             return Attempt::failed;
@@ -141,12 +199,49 @@ Attempt convert_all(const Overload& overload, PyObject** objects, void* const* t
     return Attempt::converted;
 }
 
-bool prefilters_pass(const Overload& overload, PyObject** objects) {
-    for (int i = 0; i < overload.count; ++i) {
-        Prefilter maybe = overload.params[i].maybe;
-        if (maybe && !maybe(objects[i])) return false;
+// A float that a Single stores as another value (NaN and the infinities are
+// held).
+bool single_loses(PyObject* obj) {
+    if (!PyFloat_Check(obj)) return false;
+    const double value = PyFloat_AS_DOUBLE(obj);
+    if (!std::isfinite(value)) return false;
+    return std::fabs(value) > FLT_MAX || static_cast<double>(static_cast<float>(value)) != value;
+}
+
+// Whether an overload after k, of the same count, takes a Double at position i.
+bool later_takes_double(const Overload* overloads, int count, int k, int i) {
+    for (int j = k + 1; j < count; ++j)
+        if (overloads[j].count == overloads[k].count && overloads[j].params[i].real == Real::double_) return true;
+    return false;
+}
+
+// Whether another overload of the same count as k takes the enumeration at position i.
+bool other_takes_enumeration(const Overload* overloads, int count, int k, int i, const char* enumeration) {
+    for (int j = 0; j < count; ++j) {
+        if (j == k || overloads[j].count != overloads[k].count) continue;
+        const char* taken = overloads[j].params[i].enumeration;
+        if (taken && std::strcmp(taken, enumeration) == 0) return true;
     }
-    return true;
+    return false;
+}
+
+// Whether overload k is passed over before converting: a prefilter refuses
+// an argument, or another overload is the one the argument asks for (a
+// member of its enumeration; a float that only a Double holds).
+bool passed_over(const Overload* overloads, int count, int k, PyObject* const* objects) {
+    const Overload& o = overloads[k];
+    for (int i = 0; i < o.count; ++i) {
+        const Param& p = o.params[i];
+        PyObject* obj = objects[i];
+        if (p.maybe && !p.maybe(obj)) return true;
+        if (p.real == Real::single && single_loses(obj) && later_takes_double(overloads, count, k, i)) return true;
+        if (p.enumeration && PyLong_Check(obj) && !PyLong_CheckExact(obj)) {
+            const char* own = enumeration_of(Py_TYPE(obj));
+            if (own && std::strcmp(own, p.enumeration) != 0 && other_takes_enumeration(overloads, count, k, i, own))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -156,11 +251,13 @@ bool parse(const Overload& o, PyObject* args, PyObject* kwargs, void* const* tar
         PyErr_SetString(PyExc_SystemError, "too many parameters in a generated overload");
         return false;
     }
-    // Positional arguments of exactly the overload's count: the converters
-    // are called directly, in order, as the parser would.
-    if ((!kwargs || PyDict_GET_SIZE(kwargs) == 0) && PyTuple_GET_SIZE(args) == o.count) {
+    // Every parameter given once: the converters are called directly, in
+    // parameter order, as the parser would (a converter's error is the one
+    // the parser would report).
+    PyObject* buffer[kMaxParams];
+    if (PyObject* const* objects = fit(o, CallArgs(args, kwargs), buffer)) {
         for (int i = 0; i < o.count; ++i) {
-            if (o.params[i].convert(PyTuple_GET_ITEM(args, i), targets[i])) continue;
+            if (o.params[i].convert(objects[i], targets[i])) continue;
             if (!PyErr_Occurred())
                 PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
             return false;
@@ -189,14 +286,18 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
         PyErr_NoMemory();
         return -1;
     }
-    PyObject* objects[kMaxParams];
+    const CallArgs call(args, kwargs);
+    PyObject* buffer[kMaxParams];
+    Conversions done;
 
     // First pass: the first overload whose arguments convert wins. Overloads
     // that do not fit are passed over without an exception.
     for (int k = 0; k < count; ++k) {
         const Overload& o = overloads[k];
-        if (o.count > kMaxParams || !gather(o, args, kwargs, objects) || !prefilters_pass(o, objects)) continue;
-        switch (convert_all(o, objects, targets[k], errors[k])) {
+        if (o.count > kMaxParams) continue;
+        PyObject* const* objects = fit(o, call, buffer);
+        if (!objects || passed_over(overloads, count, k, objects)) continue;
+        switch (convert_all(o, objects, targets[k], errors[k], done)) {
         case Attempt::converted:
             return k;
         case Attempt::failed:
@@ -213,7 +314,7 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     for (int k = 0; k < count; ++k) {
         if (errors[k].empty()) {
             if (parse(overloads[k], args, kwargs, targets[k])) {
-                // The prefilter refused what the converter takes: the overload fits after all.
+                // Passed over, yet its arguments convert: nothing else took them.
                 Py_DECREF(messages);
                 return k;
             }

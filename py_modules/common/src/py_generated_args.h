@@ -3,6 +3,8 @@
 
 #include <Python.h>
 
+#include <cstdint>
+
 #include "py_types_map.h"
 
 namespace pygen {
@@ -38,10 +40,18 @@ int convert_as(PyObject* obj, void* target) {
     return F(obj, static_cast<target_of<F>*>(target));
 }
 
-// One parameter: its converter and its prefilter.
+// The floating-point width of a parameter, for the choice between a Single
+// and a Double overload.
+enum class Real : uint8_t { none, single, double_ };
+
+// One parameter: its converter and its prefilter; for an enumeration, the
+// enumeration's full name ("velmora.mirotal.FontStyle"), so that a group
+// tells the overloads of rival enumerations apart; its floating-point width.
 struct Param {
     Converter convert;
     Prefilter maybe;
+    const char* enumeration = nullptr;
+    Real real = Real::none;
 };
 
 constexpr int kMaxParams = 16;
@@ -57,8 +67,10 @@ struct Overload {
 
 // Parses the arguments of a member with a single overload: true with every
 // target filled, or false with the parser's or converter's own error. A call
-// with exactly the positional arguments runs the converters directly; any
-// other call goes through the interpreter's parser ("O&" per parameter).
+// whose positional arguments and keywords name every parameter exactly once
+// runs the converters directly, in parameter order (as the parser would);
+// any other call goes through the interpreter's parser ("O&" per parameter),
+// which gives its own messages.
 bool parse(const Overload& overload, PyObject* args, PyObject* kwargs, void* const* targets);
 
 // An overload group: tries the overloads in order and returns the index of
@@ -70,6 +82,16 @@ bool parse(const Overload& overload, PyObject* args, PyObject* kwargs, void* con
 // trying ends the group at once. `targets[k]` are the targets of overload k.
 // Mismatches found by count, keywords or prefilter cost no exception; the
 // messages are made only when every overload failed.
+//
+// Before converting, an overload is also passed over when an argument is a
+// member of another enumeration that an overload of the same count takes at
+// that position, or a float that a Single cannot hold exactly where a later
+// overload of the same count takes a Double. When nothing else matched,
+// such an overload is still taken (the message pass parses it).
+//
+// Overloads may share a target at one position (the same storage for the
+// same kind): an argument converted there is not converted again for the
+// next overload that takes the same object with the same converter.
 int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs,
            void* const* const* targets);
 

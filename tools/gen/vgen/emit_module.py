@@ -358,6 +358,32 @@ def param_const(kind, byref=False):
     return "kp_" + c_name(kind.name).replace(".", "_")
 
 
+def param_traits(kind):
+    """What a group reads of a parameter besides its converter: the full name
+    of its enumeration, its floating-point width."""
+    t = kind.type_desc
+    if t is not None and t.kind == "enum":
+        return ", %s" % c_string(t.full_name)
+    real = {"float32": "single", "float64": "double_"}.get(kind.name)
+    return ", nullptr, pygen::Real::%s" % real if real else ""
+
+
+def shares_storage(p):
+    """Whether overloads of a group may share the local of a parameter of this
+    kind at one position: plain storage that a converter fills completely and
+    that owns nothing (an argument converted there once is not converted
+    again for the next overload)."""
+    kind = p.kind
+    if p.byref or kind.preset is None or hasattr(kind, "array_tag"):
+        return False
+    return kind.name in SHARED_KINDS or kind.type_desc is not None or kind.standin == "record"
+
+
+# Built-in kinds whose local is a plain value or a borrowed view.
+SHARED_KINDS = ("bool", "int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "float32",
+                "float64", "str", "object", "char", "guid", "decimal", "datetime", "timespan")
+
+
 def overload_name(d):
     return "ov_%s_%s" % (d.owner.python, d.name)
 
@@ -411,8 +437,8 @@ def emit_module_source(model, desc):
                        "pygen::maybe_list};")
             for kind in src.param_kinds:
                 prefilter = kind.prefilter or "nullptr"
-                w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s};" % (param_const(kind), kind.to_clr,
-                                                                                  prefilter))
+                w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s%s};" % (param_const(kind), kind.to_clr,
+                                                                                    prefilter, param_traits(kind)))
         if overloads:
             w.blank()
             w.line("// Overloads: keywords and parameters, one per delegate called from Python.")
@@ -644,11 +670,21 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
         if static:
             w.line(validity_check(q))
         all_locals = []
+        shared = {}  # (position, kind) -> the local overloads share there
         for k, d in enumerate(delegates):
-            locals_ = ["a%d_%d" % (k, i) for i in range(len(d.params))]
+            locals_, decls = [], []
+            for i, p in enumerate(d.params):
+                key = (i, p.kind.name) if shares_storage(p) else None
+                local = shared.get(key) if key else None
+                if local is None:
+                    local = "a%d_%d" % (k, i)
+                    decls.extend(param_decls(p, local))
+                    if key:
+                        shared[key] = local
+                locals_.append(local)
             all_locals.append(locals_)
-            if locals_:
-                w.line(" ".join(decl for p, l in zip(d.params, locals_) for decl in param_decls(p, l)))
+            if decls:
+                w.line(" ".join(decls))
         for k, (d, locals_) in enumerate(zip(delegates, all_locals)):
             if locals_:
                 w.line("void* const t%d[] = {%s};" % (k, ", ".join(param_target(p, l) for p, l in zip(d.params, locals_))))
