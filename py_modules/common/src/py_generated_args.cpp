@@ -200,8 +200,12 @@ Attempt convert_all(const Overload& overload, PyObject* const* objects, void* co
 }
 
 // A float that a Single stores as another value (NaN and the infinities are
-// held).
+// held); for a by-reference list, its first item.
 bool single_loses(PyObject* obj) {
+    if (PyList_Check(obj)) {
+        if (PyList_GET_SIZE(obj) == 0) return false;
+        obj = PyList_GET_ITEM(obj, 0);
+    }
     if (!PyFloat_Check(obj)) return false;
     const double value = PyFloat_AS_DOUBLE(obj);
     if (!std::isfinite(value)) return false;

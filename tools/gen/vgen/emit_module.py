@@ -354,7 +354,8 @@ class TypeSource:
 
 def param_const(kind, byref=False):
     if byref:
-        return "kp_byref"
+        # by reference: a list; a float in it chooses between Single and Double as a float argument does
+        return "kp_byref_" + kind.name if kind.name in ("float32", "float64") else "kp_byref"
     return "kp_" + c_name(kind.name).replace(".", "_")
 
 
@@ -433,8 +434,10 @@ def emit_module_source(model, desc):
         if src.param_kinds or src.byref:
             w.line("// Parameter kinds: converter and prefilter.")
             if src.byref:
-                w.line("const pygen::Param kp_byref = {pygen::convert_as<&fn_conv_py_parbyref_to_clr_parbyref>, "
-                       "pygen::maybe_list};")
+                for name, traits in (("", ""), ("_float32", ", nullptr, pygen::Real::single"),
+                                     ("_float64", ", nullptr, pygen::Real::double_")):
+                    w.line("const pygen::Param kp_byref%s = {pygen::convert_as<&fn_conv_py_parbyref_to_clr_parbyref>, "
+                           "pygen::maybe_list%s};" % (name, traits))
             for kind in src.param_kinds:
                 prefilter = kind.prefilter or "nullptr"
                 w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s%s};" % (param_const(kind), kind.to_clr,
