@@ -493,13 +493,19 @@ class OutputShapeTest(unittest.TestCase):
                                   "ov_Derived_call_001_Rotate};",
                            "switch (pygen::select(overloads, 2, args, kwargs, targets))",
                            "case 0:", "host()->call_000_Rotate(pygen::handle_of(self), a0_0);",
-                           "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), a1_0, a1_1);")
-        self.assertIn("const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, "
-                      "pygen::maybe_integer};", self.src)
+                           "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), a0_0, a1_1);")
+        # overloads share the local of one kind at one position
+        self.assertInOrder(group, "float a0_0 = 0;", "int32_t a1_1 = 0;", "void* const t0[] = {&a0_0};",
+                           "void* const t1[] = {&a0_0, &a1_1};")
+        self.assertNotIn("a1_0", group)
+        self.assertIn('const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, '
+                      'pygen::maybe_integer, "demo.mod.Mode"};', self.src)
+        self.assertIn("const pygen::Param kp_float32 = {pygen::convert_as<&fn_conv_py_float_to_clr_float<float>>, "
+                      "pygen::maybe_real, nullptr, pygen::Real::single};", self.src)
 
     def test_constructor_group_and_static_method(self):
         init = self.src[self.src.index("int wrpPy_tybm_tp_init"):]
-        self.assertIn("return pygen::init_result(self, host()->ctor_001_Derived(&a1_0, a1_1));", init)
+        self.assertIn("return pygen::init_result(self, host()->ctor_001_Derived(&a0_0, a1_1));", init)
         make = self.src[self.src.index("PyObject* wrpPy_mtfn_000_make"):]
         self.assertInOrder(make, "if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;",
                            "PyStringArg a0{-1, 0, nullptr};",
