@@ -114,75 +114,65 @@ struct KeptError {
     }
 };
 
-// Error slots of a group: on the stack for every group of a sensible size.
+// Error slots of a group: on the stack for every group of a sensible size,
+// cleared only as far as the group uses them (a call that the first overload
+// takes touches none).
 class ErrorSlots {
 public:
     explicit ErrorSlots(int count) : m_count(count) {
         if (count > kInline) {
             m_heap.reset(new (std::nothrow) KeptError[count]());
             m_slots = m_heap.get();
-        } else {
-            for (int k = 0; k < count; ++k) m_inline[k] = KeptError{nullptr, nullptr};
+            if (m_slots) m_cleared = count;  // value-initialised
         }
     }
     ~ErrorSlots() {
-        if (m_slots)
-            for (int k = 0; k < m_count; ++k) {
-                Py_XDECREF(m_slots[k].type);
-                Py_XDECREF(m_slots[k].value);
-            }
+        for (int k = 0; k < m_cleared; ++k) {
+            Py_XDECREF(m_slots[k].type);
+            Py_XDECREF(m_slots[k].value);
+        }
     }
     bool ok() const { return m_slots != nullptr; }
-    KeptError& operator[](int k) { return m_slots[k]; }
+    KeptError& operator[](int k) {
+        for (; m_cleared <= k; ++m_cleared) m_slots[m_cleared] = KeptError{nullptr, nullptr};
+        return m_slots[k];
+    }
 
 private:
     static constexpr int kInline = 32;
     int m_count;
+    int m_cleared = 0;
     KeptError m_inline[kInline];
     std::unique_ptr<KeptError[]> m_heap;
     KeptError* m_slots = m_inline;
 };
 
-// What a group's attempts left converted at each position: the target that
-// holds the object converted by the converter. Positions are cleared as the
-// group first reaches them.
-class Conversions {
-public:
-    bool holds(int i, Converter convert, PyObject* obj, void* target) const {
-        const Done& d = m_done[i];
-        return d.target == target && d.convert == convert && d.obj == obj;
-    }
-    void reach(int count) {
-        for (; m_reached < count; ++m_reached) m_done[m_reached] = Done{nullptr, nullptr, nullptr};
-    }
-    void forget(int i) { m_done[i].target = nullptr; }
-    void remember(int i, Converter convert, PyObject* obj, void* target) { m_done[i] = Done{convert, obj, target}; }
+// The last overload whose conversion failed part way: the arguments it
+// converted before failing are still in its targets, and an overload that
+// shares such a target (same position, same converter, same object) takes
+// the value as it is.
+struct Previous {
+    void* const* targets = nullptr;  // null: no attempt failed yet
+    const Param* params = nullptr;
+    int converted = 0;
+    PyObject* objects[kMaxParams];
 
-private:
-    struct Done {
-        Converter convert;
-        PyObject* obj;
-        void* target;
-    };
-    Done m_done[kMaxParams];
-    int m_reached = 0;
+    bool holds(int i, const Param& p, PyObject* obj, void* target) const {
+        return i < converted && targets[i] == target && params[i].convert == p.convert && objects[i] == obj;
+    }
 };
 
 enum class Attempt { converted, mismatch, failed };
 
-// Converts every argument of one overload, whose fit was established; with
-// `done`, what an earlier overload converted into the same target is kept.
-Attempt convert_all(const Overload& overload, PyObject* const* objects, void* const* targets, KeptError& error,
-                    Conversions& done) {
-    done.reach(overload.count);
+// Converts every argument of one overload, whose fit was established,
+// keeping what the previous failed attempt converted into the same targets.
+// A mismatch keeps its error in `error` and becomes the previous attempt.
+Attempt convert_all(const Overload& overload, PyObject* const* objects, void* const* targets, ErrorSlots& errors,
+                    int k, Previous& previous) {
     for (int i = 0; i < overload.count; ++i) {
-        const Converter convert = overload.params[i].convert;
-        if (done.holds(i, convert, objects[i], targets[i])) continue;
-        done.forget(i);  // a failed converter may have written part of the target
-        if (convert(objects[i], targets[i])) {
-            done.remember(i, convert, objects[i], targets[i]);
-            continue;
-        }
+        const Param& p = overload.params[i];
+        if (previous.targets && previous.holds(i, p, objects[i], targets[i])) continue;
+        if (p.convert(objects[i], targets[i])) continue;
         if (!PyErr_Occurred()) {
             PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
             return Attempt::failed;
@@ -193,7 +183,12 @@ Attempt convert_all(const Overload& overload, PyObject* const* objects, void* co
             taken.restore();
             return Attempt::failed;
         }
-        taken.keep(error.type, error.value);
+        taken.keep(errors[k].type, errors[k].value);
+        // Targets 0..i-1 hold this attempt's values now; target i may be half written.
+        previous.targets = targets;
+        previous.params = overload.params;
+        previous.converted = i;
+        for (int j = 0; j < i; ++j) previous.objects[j] = objects[j];
         return Attempt::mismatch;
     }
     return Attempt::converted;
@@ -292,16 +287,18 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     }
     const CallArgs call(args, kwargs);
     PyObject* buffer[kMaxParams];
-    Conversions done;
+    Previous previous;
 
     // First pass: the first overload whose arguments convert wins. Overloads
     // that do not fit are passed over without an exception.
-    for (int k = 0; k < count; ++k) {
+    // Only overloads of exactly the given count can fit (none beyond kMaxParams).
+    const Py_ssize_t given = call.positional + call.named;
+    for (int k = given <= kMaxParams ? 0 : count; k < count; ++k) {
         const Overload& o = overloads[k];
-        if (o.count > kMaxParams) continue;
-        PyObject* const* objects = fit(o, call, buffer);
+        if (o.count != given) continue;  // most overloads end here
+        PyObject* const* objects = call.named ? fit(o, call, buffer) : call.items;
         if (!objects || passed_over(overloads, count, k, objects)) continue;
-        switch (convert_all(o, objects, targets[k], errors[k], done)) {
+        switch (convert_all(o, objects, targets[k], errors, k, previous)) {
         case Attempt::converted:
             return k;
         case Attempt::failed:

@@ -107,7 +107,8 @@ bool maybe_real(PyObject* obj);
 bool maybe_list(PyObject* obj);    // exactly a list (by-ref parameters)
 template <PyTypeObject* Type>
 bool maybe_instance(PyObject* obj) {
-    return PyObject_TypeCheck(obj, Type);
+    // A type that cannot be subclassed has no instances but its own.
+    return Py_TYPE(obj) == Type || ((Type->tp_flags & Py_TPFLAGS_BASETYPE) && PyType_IsSubtype(Py_TYPE(obj), Type));
 }
 // A class parameter: None, an instance of the class, or a host-marked object.
 template <PyTypeObject* Type>
