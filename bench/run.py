@@ -102,6 +102,10 @@ PATHS = [
 KEYWORD_PAIRS = [("keyword call  ", "one-argument method  "), ("keyword call, method bound once", "method bound once")]
 OVERLOAD_PAIR = ("last of 15", "first of 15")
 
+# The interpreter's own share: a hand-written METH_VARARGS | METH_KEYWORDS
+# function that does nothing, called as the bound-once paths call theirs.
+FLOORS = [("positional", "noop(1)"), ("keyword", "noop(style=1)")]
+
 
 def handle_of(wrapper):
     """The .NET handle a wrapper holds (after the object header)."""
@@ -169,7 +173,8 @@ def timing(ns):
         bare /= path.items
         bares.append(bare)
         own.append([(t - t_loop) / path.items - bare if s else None for s, t in zip(statements, times)])
-    return own, bares
+    t_loop, *floors = per_call([loop] + [statement_timer(statement, ns) for _, statement in FLOORS])
+    return own, bares, {name: t - t_loop for (name, _), t in zip(FLOORS, floors)}
 
 
 def import_times(runs):
@@ -268,6 +273,7 @@ def callgrind_spans(ns):
                                    ("pybind", path.pybind if pb else None)):
             if statement:
                 spans.append(("%d.%s" % (k, binding), batch(statement, ns)))
+    spans.extend(("floor.%s" % name, batch(statement, ns)) for name, statement in FLOORS)
     for label, run in spans:
         run(50)
         hand.callgrind_zero()
@@ -316,7 +322,8 @@ def instructions():
         bares.append(bare)
         own.append([(counts[key] - counts["loop"]) / path.items - bare if key in counts else None
                     for key in ("%d.generated" % k, "%d.hand" % k, "%d.pybind" % k)])
-    return own, bares
+    floors = {name: counts["floor." + name] - counts["loop"] for name, _ in FLOORS}
+    return own, bares, floors
 
 
 def ratio(a, b):
@@ -327,7 +334,7 @@ def cell(value, width, digits=0):
     return "%*.*f" % (width, digits, value) if value is not None else "%*s" % (width, "-")
 
 
-def table(title, own, bares, digits):
+def table(title, own, bares, floors, digits):
     print(title)
     print()
     print("%-46s %7s %10s %10s %10s %6s %6s" % ("path", "bare", "generated", "hand", "pybind11", "/hand", "/pb11"))
@@ -335,6 +342,8 @@ def table(title, own, bares, digits):
         print("%-46s %s %s %s %s %s %s" % (path.label, cell(bare, 7, digits), cell(generated, 10, digits),
                                            cell(written, 10, digits), cell(pybind, 10, digits),
                                            cell(ratio(generated, written), 6, 2), cell(ratio(generated, pybind), 6, 2)))
+    print("%-46s %s" % ("interpreter alone: no-op C function, noop(1)", cell(floors["positional"], 18, digits)))
+    print("%-46s %s" % ("interpreter alone: no-op C function, noop(style=1)", cell(floors["keyword"], 18, digits)))
     print()
 
 
@@ -346,15 +355,17 @@ def short(k):
     return PATHS[k].label.split("  ")[0]
 
 
-def targets(own, unit):
+def targets(own, floors, unit):
     """One line per target: met, or the numbers by which it is missed."""
     lines = []
+    floor = floors["positional"]
     for path, (generated, written, pybind) in zip(PATHS, own):
         to_hand = ratio(generated, written)
         if pybind:
             r = generated / pybind
-            verdict = "met" if r <= PYBIND_TARGET else "MISSED: %.0f against pybind11's %.0f %s" % (
-                generated, pybind, unit)
+            verdict = "met" if r <= PYBIND_TARGET else "MISSED: %.0f against pybind11's %.0f %s%s" % (
+                generated, pybind, unit, "; a no-op C function's call alone costs %.0f, above a quarter of pybind11's"
+                % floor if floor > pybind * PYBIND_TARGET else "")
             lines.append("%s: %.2f of pybind11 (<= %.2f) %s%s" % (
                 path.label, r, PYBIND_TARGET, verdict, "; %.2f of hand-written" % to_hand if to_hand else ""))
         elif to_hand:
@@ -365,11 +376,12 @@ def targets(own, unit):
     for keyword, positional in KEYWORD_PAIRS:
         kw, pos = own[path_at(keyword)], own[path_at(positional)]
         r = kw[0] / pos[0]
+        extra = floors["keyword"] - floors["positional"]
         verdict = "met" if r <= KEYWORD_TARGET else (
-            "MISSED: %.0f against %.0f %s; the same keywords cost the hand-written C-API function %.0f %s over its "
-            "positional %.0f (%.2f times): the interpreter's own share, the keyword dictionary it builds for a "
-            "METH_VARARGS | METH_KEYWORDS function" % (kw[0], pos[0], unit, kw[1] - pos[1], unit, pos[1],
-                                                       ratio(kw[1], pos[1]) or 0))
+            "MISSED: %.0f against %.0f %s, %.0f more, of which the interpreter alone takes %.0f (a no-op "
+            "METH_VARARGS | METH_KEYWORDS function: noop(style=1) %.0f against noop(1) %.0f, the keyword dictionary "
+            "it builds); the hand-written C-API function pays %.0f more" % (
+                kw[0], pos[0], unit, kw[0] - pos[0], extra, floors["keyword"], floors["positional"], kw[1] - pos[1]))
         lines.append("%s against %s: %.2f times (<= %.2f) %s" % (short(path_at(keyword)), short(path_at(positional)),
                                                                  r, KEYWORD_TARGET, verdict))
     last, first = own[path_at(OVERLOAD_PAIR[0])][0], own[path_at(OVERLOAD_PAIR[1])][0]
@@ -390,17 +402,20 @@ def main():
         if counts:
             table("velmora instructions per call (callgrind), CPython %d.%d; own = count - loop - bare"
                   % sys.version_info[:2], *counts, 0)
+            print("targets, on instruction counts:")
+            for line in targets(counts[0], counts[2], "instructions"):
+                print("  " + line)
         return
     ns = names()
     if "--alloc" in sys.argv:
         return allocations(ns)
     counts = instructions()
-    own_ns, bare_ns = timing(ns)
+    own_ns, bare_ns, floors_ns = timing(ns)
     if counts:
         table("velmora instructions per call (callgrind, the primary figure), CPython %d.%d; "
               "own = count - loop - bare" % sys.version_info[:2], *counts, 0)
     table("velmora ns per call, best of %d rounds, CPython %d.%d; own = time - timer loop - bare"
-          % ((REPEAT,) + sys.version_info[:2]), own_ns, bare_ns, 1)
+          % ((REPEAT,) + sys.version_info[:2]), own_ns, bare_ns, floors_ns, 1)
     kelvane, mirotal = import_times(3 if QUICK else 7)
     print("import velmora.kelvane (starts the CLR)  %7.1f ms" % (kelvane * 1e3))
     print("import velmora.mirotal                    %7.1f ms  (%.1f x kelvane)" % (mirotal * 1e3, mirotal / kelvane))
@@ -408,7 +423,7 @@ def main():
     dudeze_import.main(QUICK)
     print()
     print("targets, on %s:" % ("instruction counts" if counts else "times (no instruction counts)"))
-    for line in targets(counts[0] if counts else own_ns, "instructions" if counts else "ns"):
+    for line in (targets(counts[0], counts[2], "instructions") if counts else targets(own_ns, floors_ns, "ns")):
         print("  " + line)
 
 

@@ -16,6 +16,7 @@ namespace {
 // "O&" once per parameter: the tail of this string of kMaxParams pairs.
 constexpr char kFormats[] = "O&O&O&O&O&O&O&O&O&O&O&O&O&O&O&O&";
 static_assert(sizeof(kFormats) == 2 * kMaxParams + 1, "one pair per parameter");
+static_assert(kMaxParams <= 32, "fit() marks the parameters found in 32 bits");
 
 const char* format_of(int count) { return kFormats + 2 * (kMaxParams - count); }
 
@@ -77,6 +78,23 @@ bool is_keyword(PyObject* key, const char* name) {
     return name[length] == '\0';
 }
 
+// The interned keyword names of an overload, made on its first keyword call;
+// null when it keeps none (or they cannot be made: names are then compared
+// as text).
+PyObject* const* interned_names(const Overload& overload) {
+    if (!overload.names) return nullptr;
+    if (overload.count == 0 || overload.names[overload.count - 1]) return overload.names;
+    for (int i = 0; i < overload.count; ++i) {
+        if (overload.names[i]) continue;
+        overload.names[i] = PyUnicode_InternFromString(overload.keywords[i]);  // kept for the process
+        if (!overload.names[i]) {
+            PyErr_Clear();
+            return nullptr;
+        }
+    }
+    return overload.names;
+}
+
 // The argument objects of an overload, in parameter order, when the call
 // fits its count and keywords exactly (each parameter given once, by
 // position or by its keyword: the interpreter's parser would then find every
@@ -86,13 +104,20 @@ PyObject* const* fit(const Overload& overload, const CallArgs& call, PyObject** 
     if (call.positional + call.named != overload.count) return nullptr;
     if (call.named == 0) return call.items;
     for (Py_ssize_t i = 0; i < call.positional; ++i) buffer[i] = call.items[i];
-    for (Py_ssize_t i = call.positional; i < overload.count; ++i) buffer[i] = nullptr;
+    PyObject* const* names = interned_names(overload);
+    uint32_t given = 0;  // the keyword parameters found (kMaxParams <= 32)
     Py_ssize_t position = 0;
     PyObject *key, *value;
-    while (PyDict_Next(call.kwargs, &position, &key, &value)) {
+    for (Py_ssize_t n = 0; n < call.named && PyDict_Next(call.kwargs, &position, &key, &value); ++n) {
         Py_ssize_t found = call.positional;
-        while (found < overload.count && !is_keyword(key, overload.keywords[found])) ++found;
-        if (found == overload.count || buffer[found]) return nullptr;
+        if (names)  // a call site's keyword is the interned str
+            while (found < overload.count && names[found] != key) ++found;
+        if (found == overload.count || !names) {
+            found = call.positional;
+            while (found < overload.count && !is_keyword(key, overload.keywords[found])) ++found;
+        }
+        if (found == overload.count || (given & (1u << found))) return nullptr;
+        given |= 1u << found;
         buffer[found] = value;
     }
     return buffer;
@@ -152,10 +177,10 @@ private:
 // shares such a target (same position, same converter, same object) takes
 // the value as it is.
 struct Previous {
-    void* const* targets = nullptr;  // null: no attempt failed yet
-    const Param* params = nullptr;
+    const Param* params = nullptr;  // null: no attempt failed yet
     int converted = 0;
     PyObject* objects[kMaxParams];
+    void* targets[kMaxParams];
 
     bool holds(int i, const Param& p, PyObject* obj, void* target) const {
         return i < converted && targets[i] == target && params[i].convert == p.convert && objects[i] == obj;
@@ -171,7 +196,7 @@ Attempt convert_all(const Overload& overload, PyObject* const* objects, void* co
                     int k, Previous& previous) {
     for (int i = 0; i < overload.count; ++i) {
         const Param& p = overload.params[i];
-        if (previous.targets && previous.holds(i, p, objects[i], targets[i])) continue;
+        if (previous.params && previous.holds(i, p, objects[i], targets[i])) continue;
         if (p.convert(objects[i], targets[i])) continue;
         if (!PyErr_Occurred()) {
             PyErr_SetString(PyExc_SystemError, "an argument converter failed without an error");
@@ -185,10 +210,12 @@ Attempt convert_all(const Overload& overload, PyObject* const* objects, void* co
         }
         taken.keep(errors[k].type, errors[k].value);
         // Targets 0..i-1 hold this attempt's values now; target i may be half written.
-        previous.targets = targets;
         previous.params = overload.params;
         previous.converted = i;
-        for (int j = 0; j < i; ++j) previous.objects[j] = objects[j];
+        for (int j = 0; j < i; ++j) {
+            previous.objects[j] = objects[j];
+            previous.targets[j] = targets[j];
+        }
         return Attempt::mismatch;
     }
     return Attempt::converted;
@@ -225,14 +252,15 @@ bool other_takes_enumeration(const Overload* overloads, int count, int k, int i,
 }
 
 // Whether overload k is passed over before converting: a prefilter refuses
-// an argument, or another overload is the one the argument asks for (a
-// member of its enumeration; a float that only a Double holds).
+// an argument (the first one's was asked already), or another overload is
+// the one the argument asks for (a member of its enumeration; a float that
+// only a Double holds).
 bool passed_over(const Overload* overloads, int count, int k, PyObject* const* objects) {
     const Overload& o = overloads[k];
     for (int i = 0; i < o.count; ++i) {
         const Param& p = o.params[i];
         PyObject* obj = objects[i];
-        if (p.maybe && !p.maybe(obj)) return true;
+        if (i > 0 && p.maybe && !p.maybe(obj)) return true;
         if (p.real == Real::single && single_loses(obj) && later_takes_double(overloads, count, k, i)) return true;
         if (p.enumeration && PyLong_Check(obj) && !PyLong_CheckExact(obj)) {
             const char* own = enumeration_of(Py_TYPE(obj));
@@ -242,6 +270,25 @@ bool passed_over(const Overload* overloads, int count, int k, PyObject* const* o
     }
     return false;
 }
+
+// Where each overload's arguments go: an array of target pointers per
+// overload, or offsets into one frame of locals.
+struct PointerTargets {
+    void* const* const* targets;
+    void* const* of(int k, const Overload&, void**) const { return targets[k]; }
+};
+
+struct FrameTargets {
+    char* frame;
+    const Offset* const* offsets;
+    void* const* of(int k, const Overload& o, void** buffer) const {
+        for (int i = 0; i < o.count; ++i) buffer[i] = frame + offsets[k][i];
+        return buffer;
+    }
+};
+
+template <class Targets>
+int select_in(const Overload* overloads, int count, PyObject* args, PyObject* kwargs, const Targets& where);
 
 }  // namespace
 
@@ -280,6 +327,18 @@ bool parse(const Overload& o, PyObject* args, PyObject* kwargs, void* const* tar
 
 int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs,
            void* const* const* targets) {
+    return select_in(overloads, count, args, kwargs, PointerTargets{targets});
+}
+
+int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs, void* frame,
+           const Offset* const* offsets) {
+    return select_in(overloads, count, args, kwargs, FrameTargets{static_cast<char*>(frame), offsets});
+}
+
+namespace {
+
+template <class Targets>
+int select_in(const Overload* overloads, int count, PyObject* args, PyObject* kwargs, const Targets& where) {
     ErrorSlots errors(count);
     if (!errors.ok()) {
         PyErr_NoMemory();
@@ -287,6 +346,7 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     }
     const CallArgs call(args, kwargs);
     PyObject* buffer[kMaxParams];
+    void* targets[kMaxParams];
     Previous previous;
 
     // First pass: the first overload whose arguments convert wins. Overloads
@@ -297,8 +357,11 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
         const Overload& o = overloads[k];
         if (o.count != given) continue;  // most overloads end here
         PyObject* const* objects = call.named ? fit(o, call, buffer) : call.items;
-        if (!objects || passed_over(overloads, count, k, objects)) continue;
-        switch (convert_all(o, objects, targets[k], errors, k, previous)) {
+        if (!objects) continue;
+        const Prefilter first = o.count ? o.params[0].maybe : nullptr;
+        if (first && !first(objects[0])) continue;  // the usual refusal, without the full test
+        if (passed_over(overloads, count, k, objects)) continue;
+        switch (convert_all(o, objects, where.of(k, o, targets), errors, k, previous)) {
         case Attempt::converted:
             return k;
         case Attempt::failed:
@@ -314,7 +377,9 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     if (!messages) return -1;
     for (int k = 0; k < count; ++k) {
         if (errors[k].empty()) {
-            if (parse(overloads[k], args, kwargs, targets[k])) {
+            const Overload& o = overloads[k];
+            // (parse refuses an overload beyond kMaxParams before reading its targets)
+            if (parse(o, args, kwargs, o.count <= kMaxParams ? where.of(k, o, targets) : nullptr)) {
                 // Passed over, yet its arguments convert: nothing else took them.
                 Py_DECREF(messages);
                 return k;
@@ -339,6 +404,8 @@ int select(const Overload* overloads, int count, PyObject* args, PyObject* kwarg
     Py_DECREF(messages);
     return -1;
 }
+
+}  // namespace
 
 bool maybe_bool(PyObject* obj) { return PyBool_Check(obj); }
 

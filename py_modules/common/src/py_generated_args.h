@@ -3,6 +3,7 @@
 
 #include <Python.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "py_types_map.h"
@@ -58,11 +59,14 @@ constexpr int kMaxParams = 16;
 
 // One overload: keyword names (null-terminated, one per parameter) and the
 // parameters in order. An overload matches exactly its number of arguments,
-// given by position or by these keywords; nothing is optional.
+// given by position or by these keywords; nothing is optional. `names`, where
+// given, holds room for one interned str per keyword, filled on the first
+// keyword call, so that a keyword of a call site is known by identity.
 struct Overload {
     const char* const* keywords;
     int count;
     const Param* params;
+    PyObject** names = nullptr;
 };
 
 // Parses the arguments of a member with a single overload: true with every
@@ -94,6 +98,12 @@ bool parse(const Overload& overload, PyObject* args, PyObject* kwargs, void* con
 // next overload that takes the same object with the same converter.
 int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs,
            void* const* const* targets);
+// The same, with the targets given as offsets into one frame of locals
+// (`offsets[k][i]`: overload k, parameter i), so that a call sets up no
+// table of pointers.
+using Offset = uint16_t;
+int select(const Overload* overloads, int count, PyObject* args, PyObject* kwargs, void* frame,
+           const Offset* const* offsets);
 
 // Prefilters of the runtime's converters.
 bool maybe_bool(PyObject* obj);    // exactly bool

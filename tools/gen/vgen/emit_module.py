@@ -537,7 +537,8 @@ def emit_overload_table(w, d):
     if d.params:
         w.line("const pygen::Param %s_params[] = {%s};" % (name, ", ".join(param_const(p.kind, p.byref)
                                                                           for p in d.params)))
-        w.line("const pygen::Overload %s = {%s_kw, %d, %s_params};" % (name, name, len(d.params), name))
+        w.line("PyObject* %s_names[%d] = {};" % (name, len(d.params)))
+        w.line("const pygen::Overload %s = {%s_kw, %d, %s_params, %s_names};" % (name, name, len(d.params), name, name))
     else:
         w.line("const pygen::Overload %s = {%s_kw, 0, nullptr};" % (name, name))
 
@@ -672,29 +673,37 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
     with w.indent():
         if static:
             w.line(validity_check(q))
-        all_locals = []
+        # The locals of every overload, in one frame; overloads share the
+        # local of one kind at one position. The select finds each target by
+        # its offset in the frame.
+        all_members = []
         shared = {}  # (position, kind) -> the local overloads share there
-        for k, d in enumerate(delegates):
-            locals_, decls = [], []
-            for i, p in enumerate(d.params):
-                key = (i, p.kind.name) if shares_storage(p) else None
-                local = shared.get(key) if key else None
-                if local is None:
-                    local = "a%d_%d" % (k, i)
-                    decls.extend(param_decls(p, local))
-                    if key:
-                        shared[key] = local
-                locals_.append(local)
-            all_locals.append(locals_)
-            if decls:
-                w.line(" ".join(decls))
-        for k, (d, locals_) in enumerate(zip(delegates, all_locals)):
-            if locals_:
-                w.line("void* const t%d[] = {%s};" % (k, ", ".join(param_target(p, l) for p, l in zip(d.params, locals_))))
-        targets = ", ".join("t%d" % k if all_locals[k] else "nullptr" for k in range(len(delegates)))
-        w.line("void* const* const targets[] = {%s};" % targets)
+        w.line("struct Frame {")
+        with w.indent():
+            for k, d in enumerate(delegates):
+                members, decls = [], []
+                for i, p in enumerate(d.params):
+                    key = (i, p.kind.name) if shares_storage(p) else None
+                    member = shared.get(key) if key else None
+                    if member is None:
+                        member = "a%d_%d" % (k, i)
+                        decls.extend(param_decls(p, member))
+                        if key:
+                            shared[key] = member
+                    members.append(member)
+                all_members.append(members)
+                if decls:
+                    w.line(" ".join(decls))
+        w.line("} f;")
+        for k, (d, members) in enumerate(zip(delegates, all_members)):
+            if members:
+                w.line("static const pygen::Offset o%d[] = {%s};" % (k, ", ".join(
+                    "offsetof(Frame, %s)" % param_target(p, m)[1:] for p, m in zip(d.params, members))))
+        offsets = ", ".join("o%d" % k if all_members[k] else "nullptr" for k in range(len(delegates)))
+        w.line("static const pygen::Offset* const offsets[] = {%s};" % offsets)
         w.line("static const pygen::Overload overloads[] = {%s};" % ", ".join(overload_name(d) for d in delegates))
-        w.line("switch (pygen::select(overloads, %d, args, kwargs, targets)) {" % len(delegates))
+        w.line("switch (pygen::select(overloads, %d, args, kwargs, &f, offsets)) {" % len(delegates))
+        all_locals = [["f." + m for m in members] for members in all_members]
         for k, d in enumerate(delegates):
             lines = call_lines(d, t, all_locals[k], q)
             declares = declares_locals(d)  # the case needs its own scope
