@@ -373,6 +373,7 @@ def targets(own, floors, unit):
                 generated, written, unit)
             lines.append("%s: %.2f of hand-written (<= %.2f, no pybind11 column) %s" % (
                 path.label, to_hand, HAND_TARGET, verdict))
+    bound_kw, bound_pos = own[path_at(KEYWORD_PAIRS[1][0])][0], own[path_at(KEYWORD_PAIRS[1][1])][0]
     for keyword, positional in KEYWORD_PAIRS:
         kw, pos = own[path_at(keyword)], own[path_at(positional)]
         r = kw[0] / pos[0]
@@ -380,8 +381,12 @@ def targets(own, floors, unit):
         verdict = "met" if r <= KEYWORD_TARGET else (
             "MISSED: %.0f against %.0f %s, %.0f more, of which the interpreter alone takes %.0f (a no-op "
             "METH_VARARGS | METH_KEYWORDS function: noop(style=1) %.0f against noop(1) %.0f, the keyword dictionary "
-            "it builds); the hand-written C-API function pays %.0f more" % (
-                kw[0], pos[0], unit, kw[0] - pos[0], extra, floors["keyword"], floors["positional"], kw[1] - pos[1]))
+            "it builds)" % (kw[0], pos[0], unit, kw[0] - pos[0], extra, floors["keyword"], floors["positional"]))
+        if r > KEYWORD_TARGET and keyword != KEYWORD_PAIRS[1][0]:
+            # CPython 3.10 compiles obj.m(k=v) as LOAD_ATTR + CALL_FUNCTION_KW: a bound method object per call
+            verdict += (" and %.0f the bound method object that the attribute load makes for a keyword call "
+                        "(what the bound-once rows do not pay)" % ((kw[0] - bound_kw) - (pos[0] - bound_pos)))
+        verdict += "; the hand-written C-API function pays %.0f more" % (kw[1] - pos[1]) if r > KEYWORD_TARGET else ""
         lines.append("%s against %s: %.2f times (<= %.2f) %s" % (short(path_at(keyword)), short(path_at(positional)),
                                                                  r, KEYWORD_TARGET, verdict))
     last, first = own[path_at(OVERLOAD_PAIR[0])][0], own[path_at(OVERLOAD_PAIR[1])][0]
