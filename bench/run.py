@@ -355,6 +355,11 @@ def short(k):
     return PATHS[k].label.split("  ")[0]
 
 
+def is_method_call(path):
+    """A path whose statement calls a method (what the no-op floor measures)."""
+    return path.generated.startswith("bound(") or "." in path.generated.split("(")[0]
+
+
 def targets(own, floors, unit):
     """One line per target: met, or the numbers by which it is missed."""
     lines = []
@@ -363,9 +368,13 @@ def targets(own, floors, unit):
         to_hand = ratio(generated, written)
         if pybind:
             r = generated / pybind
-            verdict = "met" if r <= PYBIND_TARGET else "MISSED: %.0f against pybind11's %.0f %s%s" % (
-                generated, pybind, unit, "; a no-op C function's call alone costs %.0f, above a quarter of pybind11's"
-                % floor if floor > pybind * PYBIND_TARGET else "")
+            verdict = "met" if r <= PYBIND_TARGET else "MISSED: %.0f against pybind11's %.0f %s" % (
+                generated, pybind, unit)
+            if r > PYBIND_TARGET and is_method_call(path):
+                # both pay the interpreter's call of a METH_VARARGS | METH_KEYWORDS function
+                verdict += ("; the interpreter's call of a no-op C function alone costs %.0f (%.0f%% of a quarter of "
+                            "pybind11's); beyond it, %.2f of pybind11's" % (
+                                floor, 100 * floor / (pybind * PYBIND_TARGET), (generated - floor) / (pybind - floor)))
             lines.append("%s: %.2f of pybind11 (<= %.2f) %s%s" % (
                 path.label, r, PYBIND_TARGET, verdict, "; %.2f of hand-written" % to_hand if to_hand else ""))
         elif to_hand:

@@ -132,7 +132,8 @@ class ConstructionTest(GeneratedTestCase):
         self.assertTrue(issubclass(Doohickey, Gizmo))
 
 
-class MethodTest(GeneratedTestCase):
+class GizmoTestCase(GeneratedTestCase):
+    """A live Gizmo `self.g` for each test, the journal cleared after making it."""
 
     def setUp(self):
         super().setUp()
@@ -141,6 +142,9 @@ class MethodTest(GeneratedTestCase):
 
     def tearDown(self):
         del self.g
+
+
+class MethodTest(GizmoTestCase):
 
     def test_single_methods(self):
         other = Gizmo()
@@ -304,17 +308,9 @@ class MethodTest(GeneratedTestCase):
         self.assertEqual(len(disposed), 1)
 
 
-class KeywordCallTest(GeneratedTestCase):
+class KeywordCallTest(GizmoTestCase):
     """Calls with keywords: those that name every parameter once take the
     tables' direct path; every other call gives the parser's own message."""
-
-    def setUp(self):
-        super().setUp()
-        self.g = Gizmo("g")
-        self.standin.journal_clear()
-
-    def tearDown(self):
-        del self.g
 
     @staticmethod
     def non_str_key(function, **kwargs):
@@ -384,17 +380,9 @@ class KeywordCallTest(GeneratedTestCase):
                 self.assertEqual(self.methods_called(), [])
 
 
-class OverloadChoiceTest(GeneratedTestCase):
+class OverloadChoiceTest(GizmoTestCase):
     """What a group asks of an argument before converting it: its
     enumeration, whether a Single holds it; and what it converts once."""
-
-    def setUp(self):
-        super().setUp()
-        self.g = Gizmo("g")
-        self.standin.journal_clear()
-
-    def tearDown(self):
-        del self.g
 
     def test_enumeration_member_selects_its_own_overload(self):
         cases = [
