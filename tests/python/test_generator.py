@@ -501,7 +501,7 @@ class OutputShapeTest(unittest.TestCase):
                            "static const pygen::Offset* const offsets[] = {o0, o1};")
         self.assertNotIn("a1_0", group)
         self.assertIn('const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, '
-                      'pygen::maybe_integer, "demo.mod.Mode"};', self.src)
+                      'pygen::maybe_signed<int32_t>, "demo.mod.Mode"};', self.src)
         self.assertIn("const pygen::Param kp_float32 = {pygen::convert_as<&fn_conv_py_float_to_clr_float<float>>, "
                       "pygen::maybe_real, nullptr, pygen::Real::single};", self.src)
 

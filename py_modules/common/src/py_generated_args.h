@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <type_traits>
 
 #include "py_types_map.h"
 
@@ -112,6 +114,19 @@ bool maybe_number(PyObject* obj);  // not None, str, bytes, bytearray, list or d
 // An integer parameter (decision of the converters: no bool, and a float
 // only when it is integral and finite).
 bool maybe_integer(PyObject* obj);
+// A signed 32- or 64-bit integer parameter: as maybe_integer, and an exact
+// int beyond the width is refused here (the converter's OverflowError), so
+// that a group moves on to the next overload without raising.
+template <typename T>
+bool maybe_signed(PyObject* obj) {
+    static_assert(std::is_signed<T>::value && sizeof(T) >= 4, "32 or 64 bits, signed");
+    if (!PyLong_CheckExact(obj)) return maybe_integer(obj);
+    const Py_ssize_t digits = Py_SIZE(obj);
+    if (digits >= -1 && digits <= 1) return true;  // under 2**30 in magnitude
+    int overflow = 0;
+    const long long value = PyLong_AsLongLongAndOverflow(obj, &overflow);
+    return !overflow && value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+}
 // A Single or Double parameter: a float, or an int that is not a bool.
 bool maybe_real(PyObject* obj);
 bool maybe_list(PyObject* obj);    // exactly a list (by-ref parameters)
