@@ -326,6 +326,7 @@ class KeywordCallTest(GizmoTestCase):
             (lambda: g.attach(other=g), ["call_000_Attach"]),
             (lambda: g.scale(x=1.0, y=2.0), ["call_002_Scale"]),
             (lambda: g.scale(y=2.0, x=1.0), ["call_002_Scale"]),
+            (lambda: g.scale(**{"".join(["fac", "tor"]): 1.5}), ["call_001_Scale"]),  # a key made at run time
             (lambda: g.scale(1.0, y=2.0), ["call_002_Scale"]),
             (lambda: g.scale(factor=2 ** 40), ["call_001_Scale"]),
             (lambda: Gizmo(size=1, name="a"), ["ctor_002_Gizmo"]),
