@@ -355,8 +355,6 @@ class KeywordCallTest(GizmoTestCase):
             (lambda: g.attach(other=g, extra=1), one_keyword),
             (lambda: self.non_str_key(g.attach), "function missing required argument 'other' (pos 1)"),
             (lambda: self.non_str_key(g.attach, other=g), one_keyword),
-            (lambda: g.attach(other=g, **{"other": g}),
-             "Gizmo.attach() got multiple values for keyword argument 'other'"),
             # groups: the list of every overload's message
             (lambda: g.scale(1.0, x=2.0), [at_most_1, at_most_1, "function missing required argument 'y' (pos 2)"]),
             (lambda: g.scale(x="a", y=2.0), [one_keyword, one_keyword, "can't build 'Single' from 'str'"]),
@@ -379,6 +377,10 @@ class KeywordCallTest(GizmoTestCase):
                     call()
                 self.assertEqual(caught.exception.args, (message,))
                 self.assertEqual(self.methods_called(), [])
+        # a keyword given twice: the interpreter refuses the call itself (its text varies by version)
+        with self.assertRaisesRegex(TypeError, r"attach\(\) got multiple values for keyword argument 'other'$"):
+            g.attach(other=g, **{"other": g})
+        self.assertEqual(self.methods_called(), [])
 
 
 class OverloadChoiceTest(GizmoTestCase):
