@@ -13,7 +13,10 @@ being the folder above NETCORE_WRAPPER_NETCORE_DIR_velmora):
     tools/velmora.sh python 3.10 bench/bench_overloads.py
 
 (tools/velmora.sh python sets PYTHONPATH with build/py3.10 and
-build/py3.10/testing and NETCORE_WRAPPER_NETCORE_DIR_velmora.)
+build/py3.10/testing and NETCORE_WRAPPER_NETCORE_DIR_velmora), or in full:
+
+    PYTHONPATH=build/py3.10:build/py3.10/testing NETCORE_WRAPPER_NETCORE_DIR_velmora=build/netcore \\
+        VELMORA_STANDIN_TEST_LIBRARIES=build/testing/libvelmora_standin_testing.so python3.10 bench/bench_overloads.py
 """
 import ctypes
 import os
@@ -39,9 +42,8 @@ import _velmora_gen_probe as probe  # noqa: E402
 
 
 def main():
-    lib = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
-        os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
-    standin = ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL | 4)
+    # The test library (the probe's shims and the controls), which the probe's import needs loaded.
+    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_TEST_LIBRARIES"].split(":")[0], mode=ctypes.RTLD_GLOBAL)
     standin.velmora_standin_journal_set_enabled(0)  # keep memory flat
     g = probe.Gizmo()
     cases = [

@@ -114,7 +114,9 @@ def handle_of(wrapper):
 
 def names():
     """The objects the statements use, made once."""
-    standin = ctypes.CDLL(os.environ["VELMORA_STANDIN_LIB"], mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
+    # The stand-in's test-control API is its test library's (build/testing).
+    standin = ctypes.CDLL(os.path.join(os.path.dirname(os.environ["VELMORA_STANDIN_LIB"]), os.pardir, os.pardir,
+                                       "testing", "libvelmora_standin_testing.so"), mode=ctypes.RTLD_GLOBAL)
     standin.velmora_standin_journal_set_enabled(0)
     pen = m.Pen(m.Color())
     pen.dash_pattern = [1.0, 2.0, 3.0, 4.0, 5.0, 6.0]

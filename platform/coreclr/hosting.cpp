@@ -4,7 +4,7 @@
 
 #include "standin.h"
 #include "state.h"
-#include "velmora_standin.h"
+#include "velmora_standin_hosting.h"
 
 using namespace velmora::standin;
 

@@ -15,18 +15,17 @@ import velmora.kelvane  # noqa: F401  (starts the runtime first)
 import velmora.dudeze as D
 
 from dudeze_generic_tables import ASSEMBLY
-from velmora_support import STANDIN_LIB, standin
+from velmora_support import control_library, standin
 
 G = D._tessfold._generic
 INTEROP = D._tessfold._interop
 
-_RTLD_NOLOAD = 4
 # PyClrObject: the object header, then the handle.
 _HANDLE_OFFSET = ctypes.sizeof(ctypes.c_ssize_t) + ctypes.sizeof(ctypes.c_void_p)
 
 
 def _bind():
-    lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+    lib = control_library(ctypes.PyDLL)
 
     def bind(name, restype, argtypes):
         fn = getattr(lib, "velmora_standin_generic_" + name)

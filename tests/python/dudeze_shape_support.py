@@ -13,7 +13,7 @@ standin = velmora_support.standin()
 
 
 def _controls():
-    lib = ctypes.PyDLL(velmora_support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)  # RTLD_NOLOAD
+    lib = velmora_support.control_library(ctypes.PyDLL)
     signatures = {"add_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_void_p]),
                   "item": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_int]),
                   "property_object": (ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p]),

@@ -18,14 +18,13 @@ import velmora.kelvane  # noqa: F401  (starts the runtime first)
 import velmora.mirotal as M
 import _velmora_generic as probe
 
-from velmora_support import STANDIN_LIB, standin
+from velmora_support import control_library, standin
 
 NS = M._tessfold._generic
 ASSEMBLY = "WrpInterop.Velmora.Mirotal"
 COPY = probe.mirotal
 COPY_ASSEMBLY = probe.ASSEMBLY
 
-_RTLD_NOLOAD = 4
 
 # The generic callback table: list readers first, then sequence readers.
 READER_TAGS = ["8A028265", "C678D6A4", "ADFCB9C9", "8D7E2A03", "91E140D8", "DC6A195F", "2A1D6ECF", "64F1E5C1",
@@ -59,7 +58,7 @@ class Generic(object):
 
     def __init__(self, module=M, assembly=ASSEMBLY):
         self.module, self.assembly = module, assembly
-        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        lib = control_library(ctypes.PyDLL)
 
         def bind(name, restype, argtypes):
             fn = getattr(lib, "velmora_standin_generic_" + name)

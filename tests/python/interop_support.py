@@ -11,7 +11,7 @@ import velmora.kelvane  # noqa: F401  (starts the runtime first)
 import _velmora_probe as probe
 import _velmora_probe_peer as peer
 
-from velmora_support import STANDIN_LIB, standin
+from velmora_support import control_library, standin
 
 NS = probe._tessfold._interop
 PEER_NS = peer._tessfold._interop
@@ -28,8 +28,6 @@ OBJ_API, ITER, UCOL, OLIST, OSEQ = 3, 4, 5, 6, 7
 
 # System.Object variant kinds.
 KIND_NONE, KIND_CLASS, KIND_STRUCT, KIND_STR, KIND_BOOL, KIND_INT, KIND_FLOAT = 0, 1, 2, 3, 5, 6, 7
-
-_RTLD_NOLOAD = 4
 
 
 class VariantArg(ctypes.Structure):
@@ -74,7 +72,7 @@ class Obj(object):
 class Interop(object):
     def __init__(self, assembly=probe.ASSEMBLY):
         self.assembly = assembly.encode()
-        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        lib = control_library(ctypes.PyDLL)
         self._new_list = lib.velmora_standin_interop_new_list
         self._new_list.restype = ctypes.c_void_p
         self._new_list.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int, ctypes.py_object]

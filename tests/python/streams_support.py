@@ -4,7 +4,7 @@ reached through ctypes.PyDLL since they call into Python."""
 import ctypes
 
 from interop_support import NS, Interop, probe
-from velmora_support import STANDIN_LIB, standin
+from velmora_support import control_library, standin
 
 ARRAY_SHIM = "Velmora.Tessfold.Interop.SiApiArray"
 ARRAY_LIST_SHIM = "Velmora.Tessfold.Interop.SiApiArrayList"
@@ -16,8 +16,6 @@ MEMORY = READABLE | WRITABLE | SEEKABLE
 # Raw I/O entries of the static table, in order.
 RAWIO = ("write", "write_byte", "read", "readbyte", "seek", "flush", "close",
          "readable", "writable", "seekable", "tell", "length")
-
-_RTLD_NOLOAD = 4
 
 
 def _bind(lib, name, restype, argtypes):
@@ -32,7 +30,7 @@ class Streams(object):
     def __init__(self, assembly=probe.ASSEMBLY):
         self.assembly = assembly.encode()
         self.interop = Interop(assembly)
-        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        lib = control_library(ctypes.PyDLL)
         c, p, i, ll, s = ctypes.c_char_p, ctypes.c_void_p, ctypes.c_int, ctypes.c_longlong, ctypes.py_object
         self._new_array = _bind(lib, "new_array", p, [c, c, s])
         self._new_array_list = _bind(lib, "new_array_list", p, [c, s])

@@ -13,7 +13,7 @@ Metafile = mirotal.imaging.Metafile
 PaperSize = mirotal.printing.PaperSize
 PrinterSettings = mirotal.printing.PrinterSettings
 
-_lib = ctypes.CDLL(support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)
+_lib = support.control_library()
 _lib.velmora_standin_gen_add_item.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
 _lib.velmora_standin_gen_add_text_item.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
 

@@ -9,7 +9,7 @@ import unittest
 import velmora.mirotal as M
 
 from dudeze_generic_support import G, describe, dotnet, new_array
-from velmora_support import LiveHandlesTestCase
+from velmora_support import LiveHandlesTestCase, assert_unusable_keys_fail
 
 
 class Family(object):
@@ -118,6 +118,15 @@ class ItemsTest(FamilyTestCase):
                     with self.assertRaisesRegex(ValueError, "^elements removing not supported$"):
                         del array[key]
                 self.assertEqual(len(array), 3)
+
+    def test_a_zero_step_fails_first(self):
+        # Reading, writing and deleting alike raise the interpreter's zero-step error.
+        for family in FAMILIES:
+            with self.subTest(family.name):
+                array, samples = filled(family)
+                before = describe(array)
+                assert_unusable_keys_fail(self, array, samples)
+                self.assertEqual(describe(array), before)
 
 
 class ListOperationsTest(FamilyTestCase):

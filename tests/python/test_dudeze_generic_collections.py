@@ -83,6 +83,15 @@ class ListTest(LiveHandlesTestCase):
         self.assertEqual(links.pop(None), items[1])  # as pop(): the last one
         with self.assertRaisesRegex(IndexError, "^pop index out of range$"):
             links.pop(10)
+        # A position no .NET list holds is refused without asking .NET.
+        s = standin()
+        s.journal_clear()
+        for position in (2 ** 40, 2 ** 31, -2 ** 31 - 1, -2 ** 40):
+            with self.subTest(position=position):
+                with self.assertRaisesRegex(IndexError, "^pop index out of range$"):
+                    links.pop(position)
+        self.assertEqual(s.calls("Velmora.Tessfold.Generic.SiApiCntList_0A61B97E"), [])
+        self.assertEqual(len(links), 3)
         links.remove(None)
         with self.assertRaisesRegex(ValueError, r"^list.remove\(x\): x not in list$"):
             links.remove(None)

@@ -163,8 +163,8 @@ class EntryFailureTest(FailureTestCase):
                 assert_chain(self, result, [["ImportError", import_error(-1007)],
                                             ["TypeError", missing_method(shim, method)]])
                 self.assertEqual(result["again"], import_error(-1007))
-        prepare = ("import ctypes, os, velmora.mirotal\n"
-                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+        prepare = ("import velmora.mirotal, velmora_support\n"
+                   "standin = velmora_support.control_library()\n"
                    "standin.velmora_standin_throw_next(b'%s', b'InitServices', "
                    "b'System.InvalidOperationException', b'refused')" % exchange)
         result = run_child(self, prepare=prepare, after="result['view'] = m.VERSION.view")

@@ -288,8 +288,8 @@ class InitFailureTest(FailureTestCase):
                  (DUDEZEHOW + ".TransitionSpeed", DUDEZEHOW_NS + "WrpCs_Transiti_202182EF", "getsa_Slow")]
         for full_name, shim, method in cases:
             with self.subTest(full_name):
-                prepare = ("import ctypes, os, velmora.mirotal\n"
-                           "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+                prepare = ("import velmora.mirotal, velmora_support\n"
+                           "standin = velmora_support.control_library()\n"
                            "standin.velmora_standin_throw_next(%r, %r, b'System.InvalidOperationException', "
                            "b'refused')" % (shim.encode(), method.encode()))
                 short = full_name.rsplit(".", 1)[1]

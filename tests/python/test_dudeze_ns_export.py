@@ -285,8 +285,8 @@ class InitFailureTest(failures.FailureTestCase):
         # .NET throws while one value is read: the enumeration is not built
         # from what came before, and the next import reads every value again.
         shim = EXPORT_ENUMS["SaveFormat"][0]
-        prepare = ("import ctypes, os, velmora.mirotal\n"
-                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+        prepare = ("import velmora.mirotal, velmora_support\n"
+                   "standin = velmora_support.control_library()\n"
                    "standin.velmora_standin_throw_next(b'%s', b'getsa_Gif', b'System.InvalidOperationException', "
                    "b'refused')" % shim)
         result = failures.run_child(self, prepare=prepare, after=self.AFTER)

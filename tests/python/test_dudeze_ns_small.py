@@ -348,8 +348,8 @@ class InitFailureTest(NamespaceTestCase):
         # folded into the enumeration.
         name = full("smartart.OrganizationChartLayoutType")
         shim = ENUMS["smartart.OrganizationChartLayoutType"][2]
-        prepare = ("import ctypes, os, velmora.mirotal\n"
-                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+        prepare = ("import velmora.mirotal, velmora_support\n"
+                   "standin = velmora_support.control_library()\n"
                    "standin.velmora_standin_throw_next(b'%s', b'getsa_BothHanging', "
                    "b'System.InvalidOperationException', b'refused')" % shim)
         result = velmora_support.import_in_child(self, ROOT, prepare=prepare,

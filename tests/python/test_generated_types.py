@@ -571,7 +571,7 @@ class CollectionTest(GeneratedTestCase):
     def make(self, type_name, items):
         """A wrapper of a new stand-in collection holding `items` (wrappers,
         None or str), made through the type's own result converter."""
-        lib = ctypes.CDLL(support.STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)
+        lib = support.control_library()
         lib.velmora_standin_gen_new_object.restype = ctypes.c_void_p
         lib.velmora_standin_gen_new_object.argtypes = [ctypes.c_char_p]
         lib.velmora_standin_gen_add_item.argtypes = [ctypes.c_void_p, ctypes.c_void_p]

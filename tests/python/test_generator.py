@@ -258,6 +258,92 @@ class Bag
 """
 
 
+# A class and its interface twin in full: the interface binds close, open
+# (another keyword, first named by reopen) and shake, lacks label and adds
+# owner; open and shake are hand-written in the stand-in; the class binds no
+# btp_IsAssignableTo.
+TWIN_EXPLICIT = """
+module demo.box
+
+class Box
+  dotnet   Demo.Box
+  hash     12121212
+  shim     Demo.WrpCs_Box_34343434
+  markers  IBox
+  standin  handwritten call_000_Shake call_000_Open
+  delegates
+    call_000_Shake(this)
+    call_000_Open(this, mode: int32) -> bool
+    call_000_Close(this)
+    get_Size(this) -> int32
+    set_Size(this, value: int32)
+    get_Label(this) -> str
+  methods
+    shake   call_000_Shake
+    open    call_000_Open
+    close   call_000_Close
+    reopen  call_000_Open
+  properties
+    size   get_Size set_Size
+    label  get_Label
+
+interface IBox
+  dotnet   Demo.IBox
+  hash     56565656
+  shim     Demo.WrpCs_IBox_78787878
+  standin  handwritten call_000_Open call_000_Shake
+  delegates
+    call_000_Close(this)
+    call_000_Open(this, how: int32) -> bool
+    call_000_Shake(this)
+    get_Size(this) -> int32
+    set_Size(this, value: int32)
+    get_Owner(this) -> str
+    btp_IsAssignableTo(candidate: object) -> bool
+  methods
+    close   call_000_Close
+    reopen  call_000_Open
+    open    call_000_Open
+    shake   call_000_Shake
+  properties
+    size   get_Size set_Size
+    owner  get_Owner
+"""
+
+# The same facts stated once: hand-written marks at the declarations, no
+# derived delegate for the class, the interface as its class plus what differs.
+TWIN = """
+module demo.box
+
+class Box
+  dotnet   Demo.Box
+  hash     12121212
+  shim     Demo.WrpCs_Box_34343434
+  markers  IBox
+  assignable  none
+  methods
+    shake   call_000_Shake!(this)
+    open    call_000_Open!(this, mode: int32) -> bool
+    close   call_000_Close(this)
+    reopen  call_000_Open
+  properties
+    size: int32  get_Size set_Size
+    label: str   get_Label
+
+interface IBox
+  twin     Box
+  dotnet   Demo.IBox
+  hash     56565656
+  shim     Demo.WrpCs_IBox_78787878
+  without  label open
+  methods
+    open  call_000_Open!(this, how: int32) -> bool
+    shake
+  properties
+    owner: str  get_Owner
+"""
+
+
 def generate(text, extra=None, check=False):
     """Runs the generator on `text` (with RUNTIME as a reference); returns
     (exit code, stderr, {output name: text})."""
@@ -354,14 +440,52 @@ class RefusalTest(unittest.TestCase):
          "Color: a hand-written delegate is named twice"),
         ("generated with delegates", ("  standin handwritten", "  standin generated getsa_Red"),
          "Color: standin is 'generated' (default), 'handwritten' or 'handwritten' and the delegates"),
+        # Hand-written marks, 'assignable none' and twins (TWIN).
+        ("mark on a borrowed row", ("    owner: str  get_Owner", "    owner  Box.label!"),
+         "IBox: 'Box.label!' is not a delegate of IBox; only a delegate the type declares is marked hand-written"),
+        ("mark on a hand-written function", ("    owner: str  get_Owner", "    owner  @own_owner!"),
+         "IBox: '@own_owner!' is not a delegate of IBox"),
+        ("mark away from the declaration", ("    reopen  call_000_Open", "    reopen  call_000_Open!"),
+         "Box: call_000_Open is marked hand-written where it is not declared; mark its declaration"),
+        ("marks and a standin list", ("  assignable  none\n", "  assignable  none\n  standin  handwritten call_000_Open\n"),
+         "Box: the hand-written delegates are marked where they are declared; a 'standin' line gives them again"),
+        ("assignable other than none", ("  assignable  none", "  assignable  always"),
+         "Box: 'assignable' takes only 'none'"),
+        ("assignable none with a bound btp_IsAssignableTo", ("  hash    11111111\n", "  hash    11111111\n  assignable  none\n"),
+         "Base: 'assignable none', yet its 'delegates' list binds btp_IsAssignableTo"),
+        ("assignable none with a delegates list", ("  hash    52DA2AC5\n", "  hash    52DA2AC5\n  assignable  none\n"),
+         "Color: a 'delegates' list binds only what it lists; 'assignable none' is for a type whose rows declare"),
+        ("assignable none on an enumeration", ("  width  int32\n", "  width  int32\n  assignable  none\n"),
+         "Mode: 'assignable none' is for a class, interface or struct with a shim class"),
+        ("twin of an unknown class", ("  twin     Box", "  twin     Bxo"), "IBox: twin 'Bxo' is not a described class"),
+        ("twin of an interface", ("  twin     Box", "  twin     IBox"), "IBox: twin 'IBox' is not a described class"),
+        ("class described as a twin", ("class Box\n", "class Box\n  twin  IBox\n"),
+         "Box: only an interface is described as the twin of its class"),
+        ("twin with a delegates list", ("  twin     Box\n", "  twin     Box\n  delegates\n    get_Owner(this) -> str\n"),
+         "IBox: a twin binds its delegates in its rows' order; a type with a 'delegates' list is described in full"),
+        ("twin with static members", ("  twin     Box\n", "  twin     Box\n  statics\n    ZERO: IBox  getsa_Zero\n"),
+         "IBox: an interface twin has no static members"),
+        ("without and no twin", ("  assignable  none\n", "  assignable  none\n  without  label\n"),
+         "Box: 'without' drops rows of the class a twin is described by; give 'twin'"),
+        ("without a row the class lacks", ("  without  label open", "  without  lable open"),
+         "IBox: 'without' names 'lable', a row that class Box lacks"),
+        ("without a row twice", ("  without  label open", "  without  label open label"),
+         "IBox: 'without' names 'label' twice"),
+        ("twin takes a row the class lacks", ("    shake\n", "    shkae\n"),
+         "IBox.shkae: class Box has no method row 'shkae' to take"),
+        ("twin takes a dropped row", ("  without  label open", "  without  label open shake"),
+         "IBox.shake: 'without' drops the row the twin takes here"),
+        ("twin gives a row twice", ("    shake\n", "    shake\n    shake\n"), "IBox.shake: the twin gives the row twice"),
+        ("twin row naming an unknown delegate", ("    owner: str  get_Owner", "    owner: str  get_Owner\n    size  get_Sise"),
+         "IBox: unknown delegate 'get_Sise'"),
     ]
 
     def test_refusals(self):
-        fixtures = (textwrap.dedent(FIXTURE), textwrap.dedent(NEW_FIXTURE))
+        fixtures = (textwrap.dedent(FIXTURE), textwrap.dedent(NEW_FIXTURE), TWIN)
         for name, (old, new), message in self.CASES:
             with self.subTest(name):
-                # A case edits FIXTURE when it holds the text, else NEW_FIXTURE.
-                text = fixtures[0] if old in fixtures[0] else fixtures[1]
+                # A case edits the first of FIXTURE, NEW_FIXTURE and TWIN that holds the text.
+                text = next((text for text in fixtures if old in text), fixtures[-1])
                 code, err, outputs = generate(replace(text, old, new))
                 self.assertEqual(code, 1)
                 self.assertIn(message, err)
@@ -384,7 +508,8 @@ class NewFormTest(unittest.TestCase):
     """The forms that state each fact once generate what the explicit forms do."""
 
     def test_rows_traits_and_typed_members_generate_the_explicit_output(self):
-        for name, explicit, stated_once in (("fixture", FIXTURE, NEW_FIXTURE), ("bag", BAG_EXPLICIT, BAG_TRAIT)):
+        for name, explicit, stated_once in (("fixture", FIXTURE, NEW_FIXTURE), ("bag", BAG_EXPLICIT, BAG_TRAIT),
+                                            ("twin", TWIN_EXPLICIT, TWIN)):
             with self.subTest(name):
                 code, err, before = generate(explicit)
                 self.assertEqual(code, 0, err)

@@ -307,7 +307,7 @@ class OutputTest(unittest.TestCase):
                       "&wrpPygn_conv_clr_to_py_array_00000001)", source)
         self.assertIn("wrpPygn_conv_py_to_clr_array_00000003", source)
         self.assertIn('#include "gen_generics.h"', outputs["gen_types_hosts.h"])
-        self.assertIn('#include "generic.h"', shims)
+        self.assertIn('#include "runtime/generic.h"', shims)
         self.assertIn('return velmora::standin::generic::get_array(call, handle, "Sizes", "00000001");', shims)
         self.assertIn('velmora::standin::generic::store_array(call, handle, "Sizes", "00000001", value);', shims)
         self.assertIn('velmora::standin::generic::read_argument(call, "00000003", things);', shims)

@@ -14,7 +14,7 @@ import uuid
 from generic_support import (ASSEMBLY, COPY, COPY_ASSEMBLY, COPY_GENERIC, KIND_HANDLE, KIND_LIST, KIND_SEQUENCE, M,
                              NS, READER_TAGS, TYPE_TAGS, Generic, array_type, iter_type, list_reader, new_object,
                              probe, sequence_reader)
-from velmora_support import STANDIN_LIB, run_python, standin
+from velmora_support import assert_unusable_keys_fail, control_library, run_python, standin
 
 GENERIC = Generic()
 IMAGING, PRINTING = M.imaging, M.printing
@@ -198,6 +198,9 @@ class ElementKindsTest(LeakCheck):
                 for key in (0, slice(None)):
                     with self.assertRaisesRegex(ValueError, "^elements removing not supported$"):
                         del array[key]
+                # A key that cannot be used fails as it does for reading, whether
+                # a value is given or not.
+                assert_unusable_keys_fail(self, array, samples)
                 with self.assertRaisesRegex(ValueError, "^attempt to assign sequence of size 1 to extended slice "
                                                         "of size 2$"):
                     array[0:2] = [samples[0]]
@@ -439,7 +442,7 @@ class ArrayConverterTest(LeakCheck):
 
 class UntypedArraysTest(LeakCheck):
     def untyped(self, element_type, items):
-        lib = ctypes.PyDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | 4)
+        lib = control_library(ctypes.PyDLL)
         new_array = lib.velmora_standin_streams_new_array
         new_array.restype = ctypes.c_void_p
         new_array.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.py_object]

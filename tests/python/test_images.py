@@ -8,7 +8,8 @@ import uuid
 
 import image_support as files
 import velmora_support as support
-from velmora.mirotal import (Bitmap, Color, Icon, Image, Rectangle, RectangleF, RotateFlipType, Size, imaging)
+from velmora.mirotal import (Bitmap, Color, Graphics, Icon, Image, Rectangle, RectangleF, RotateFlipType, Size, SolidBrush,
+                             SystemIcons, ToolboxBitmapAttribute, imaging)
 
 # The sub-namespaces are attributes of the module, not importable modules.
 BitmapData, Encoder, EncoderParameter = imaging.BitmapData, imaging.Encoder, imaging.EncoderParameter
@@ -231,6 +232,37 @@ class PixelTest(ImageTestCase):
         opaque = Bitmap(1, 1, PixelFormat.FORMAT_24BPP_RGB)
         opaque.set_pixel(0, 0, Color.from_argb(7, 1, 2, 3))
         self.assertEqual(opaque.get_pixel(0, 0).a, 255)
+
+    def test_straight_alpha_reads_back_what_was_set(self):
+        # 32bppArgb keeps straight colours (every alpha, 0 included); 32bppPArgb
+        # keeps premultiplied ones, so partly transparent colours come back rounded.
+        colours = [(128, 250, 0, 7), (1, 255, 254, 3), (0, 10, 20, 30), (254, 1, 2, 3), (255, 9, 8, 7)]
+        for fmt, exact in ((PixelFormat.FORMAT_32BPP_ARGB, True), (PixelFormat.FORMAT_32BPP_P_ARGB, False)):
+            with self.subTest(format=fmt):
+                bitmap = Bitmap(len(colours), 1, fmt)
+                for x, argb in enumerate(colours):
+                    bitmap.set_pixel(x, 0, Color.from_argb(*argb))
+                read = [tuple(getattr(bitmap.get_pixel(x, 0), n) for n in "argb") for x in range(len(colours))]
+                self.assertEqual(read == colours, exact, read)
+        bitmap = Bitmap(2, 1)
+        bitmap.set_pixel(0, 0, Color.from_argb(128, 250, 0, 7))
+        for copy in (bitmap.clone(), Bitmap(bitmap), Bitmap(bitmap, Size(2, 1)), Bitmap(bitmap, 2, 1)):
+            self.assertEqual(copy.get_pixel(0, 0).to_argb(), Color.from_argb(128, 250, 0, 7).to_argb())
+        bitmap.rotate_flip(RotateFlipType.ROTATE_180_FLIP_NONE)
+        self.assertEqual(bitmap.get_pixel(1, 0).to_argb(), Color.from_argb(128, 250, 0, 7).to_argb())
+
+    def test_drawing_on_straight_pixels(self):
+        # Drawing changes the pixels it covers and leaves the others exactly as set.
+        bitmap = Bitmap(3, 1)
+        for x in range(3):
+            bitmap.set_pixel(x, 0, Color.from_argb(128, 250, 0, 7))
+        with Graphics.from_image(bitmap) as g:
+            g.fill_rectangle(SolidBrush(Color.from_argb(255, 0, 0, 255)), 1, 0, 1, 1)
+        self.assertEqual([bitmap.get_pixel(x, 0).to_argb() for x in range(3)],
+                         [Color.from_argb(*argb).to_argb() for argb in ((128, 250, 0, 7), (255, 0, 0, 255),
+                                                                        (128, 250, 0, 7))])
+        bitmap.set_pixel(1, 0, Color.from_argb(3, 200, 100, 50))
+        self.assertEqual(bitmap.get_pixel(1, 0).to_argb(), Color.from_argb(3, 200, 100, 50).to_argb())
 
     def test_lock_bits_over_the_pixel_buffer(self):
         bitmap = Bitmap(5, 3)
@@ -456,6 +488,47 @@ class IconTest(ImageTestCase):
         self.assertIs(type(icon.clone()), Icon)
         self.assertIs(type(icon.to_bitmap()), Bitmap)
         self.assertEqual(Icon.extract_associated_icon(self.files.path("any", b"x")).width, 32)
+
+
+    def test_system_icons_are_icons(self):
+        # Every member is a working Icon, the same .NET object on every read.
+        for name in ("application", "asterisk", "error", "exclamation", "hand", "information", "question", "warning",
+                     "win_logo", "shield"):
+            with self.subTest(name):
+                icon = getattr(SystemIcons, name)
+                self.assertIs(type(icon), Icon)
+                self.assertEqual((icon.width, icon.height, icon.size.width), (32, 32, 32))
+                self.assertEqual(icon.to_bitmap().width, 32)
+                self.assertIs(type(icon.clone()), Icon)
+                stream = io.BytesIO()
+                icon.save(stream)
+                self.assertEqual(Icon(io.BytesIO(stream.getvalue())).width, 32)
+                again = getattr(SystemIcons, name)
+                self.assertIsNot(again, icon)
+                self.assertEqual(again, icon)
+        self.assertNotEqual(SystemIcons.error, SystemIcons.warning)
+
+
+class ToolboxBitmapTest(ImageTestCase):
+
+    def test_the_named_file_as_a_toolbox_image(self):
+        # A bitmap of 16 by 16, or 32 by 32 when large; None without a readable image file.
+        pixels = flat(8, 8, (10, 20, 30, 255))
+        path = self.files.path("toolbox.png", files.png_bytes(8, 8, pixels))
+        attribute = ToolboxBitmapAttribute(path)
+        for args, side in (((None,), 16), ((None, False), 16), ((None, True), 32)):
+            with self.subTest(args=args):
+                image = attribute.get_image(*args)
+                self.assertIs(type(image), Image)  # the declared type
+                self.assertEqual((image.width, image.height), (side, side))
+                self.assertEqual(pixels_of(Bitmap(image))[side // 2][side // 2], (10, 20, 30, 255))
+        same = self.files.path("toolbox16.png", files.png_bytes(16, 16, flat(16, 16, (1, 2, 3, 255))))
+        self.assertEqual(pixels_of(Bitmap(ToolboxBitmapAttribute(same).get_image(None)))[0][0], (1, 2, 3, 255))
+        for attribute in (ToolboxBitmapAttribute(None), ToolboxBitmapAttribute(self.files.path("none", b"not an image")),
+                          ToolboxBitmapAttribute(os.path.join(self.files.path("dir", b""), "missing.png")),
+                          ToolboxBitmapAttribute.DEFAULT):
+            with self.subTest(attribute=attribute):
+                self.assertIsNone(attribute.get_image(None))
 
 
 class MetafileTest(ImageTestCase):

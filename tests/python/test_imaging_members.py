@@ -1,13 +1,19 @@
 """The member tables of the image and imaging types in table order, and the
 crossings their members make (GUID, Object, Byte[], float[][] arrays)."""
+import re
 import unittest
 import uuid
 
 import velmora_support as support
+from generic_support import probe
 from velmora.mirotal import Bitmap, Color, Icon, Image, imaging
 
 ImageAttributes, ColorMatrix, ColorMap = imaging.ImageAttributes, imaging.ColorMatrix, imaging.ColorMap
 IMAGE_ATTRIBUTES = "WrpNs_System.WrpNs_Drawing.WrpNs_Imaging.WrpCs_ImageAtt_0C843815"
+
+
+def proxy_error(exception_type, message):
+    return "Proxy error(%s): %s" % (exception_type, message)
 
 
 def own_names(t):
@@ -63,6 +69,15 @@ class CrossingTest(support.LiveHandlesTestCase):
         self.assertIsNone(image.tag)
         with self.assertRaises(TypeError):
             image.tag = object()
+        # Python values are kept as .NET keeps a System.Object: read back equal.
+        for value in ("abc", "", 7, -2 ** 40, 2 ** 63, 2.5, True, False):
+            with self.subTest(value=value):
+                image.tag = value
+                self.assertEqual((type(image.tag), image.tag), (type(value), value))
+        kept = [1, "two"]
+        image.tag = kept
+        self.assertIs(image.tag, kept)
+        self.assertIsNone(image.clone().tag)  # a clone starts without a tag
 
     def test_colour_matrix(self):
         rows = tuple(tuple(float(r == c) for c in range(5)) for r in range(5))
@@ -72,6 +87,53 @@ class CrossingTest(support.LiveHandlesTestCase):
         with self.assertRaises(TypeError) as caught:
             ColorMatrix(1)
         self.assertEqual(len(caught.exception.args[0]), 2)
+
+    def test_property_items_are_kept(self):
+        # The image keeps copies of the items set and hands out copies; an id it
+        # does not hold is refused, as GDI+ refuses it.
+        missing = proxy_error("System.ArgumentException", "Property cannot be found.")
+        image = Bitmap(2, 2)
+        self.assertEqual((list(image.property_id_list), list(image.property_items)), ([], []))
+        for operation in (image.get_property_item, image.remove_property_item):
+            with self.assertRaisesRegex(RuntimeError, "^%s$" % re.escape(missing)):
+                operation(0x010F)
+        item = probe.wrap_object(imaging.PropertyItem,
+                                 support.standin().gen_new_object(b"System.Drawing.Imaging.PropertyItem"))
+        for propid, value in ((0x010F, b"maker\0"), (0x0110, b"model\0"), (0x010F, b"other\0")):
+            item.id, item.value, item.len, item.type = propid, value, len(value), 2
+            image.set_property_item(item)
+        item.value = b"changed"  # the image holds its own copy
+        self.assertEqual(list(image.property_id_list), [0x010F, 0x0110])
+        self.assertEqual([p.value for p in image.property_items], [b"other\0", b"model\0"])
+        got = image.get_property_item(0x0110)
+        self.assertEqual((got.id, got.len, got.type, got.value), (0x0110, 6, 2, b"model\0"))
+        got.value = b"x"
+        self.assertEqual(image.get_property_item(0x0110).value, b"model\0")
+        copy = image.clone()
+        image.remove_property_item(0x010F)
+        self.assertEqual(list(image.property_id_list), [0x0110])
+        self.assertEqual(list(copy.property_id_list), [0x010F, 0x0110])
+        with self.assertRaises(RuntimeError):
+            image.set_property_item(None)
+
+    def test_colour_matrix_keeps_its_rows(self):
+        def elements(matrix):
+            return [[getattr(matrix, "matrix%d%d" % (r, c)) for c in range(5)] for r in range(5)]
+        numbers = [[r * 5 + c + 0.5 for c in range(5)] for r in range(5)]
+        wider = [row + [99.0] for row in numbers] + [[99.0] * 6]  # .NET reads five of each
+        for label, rows in (("lists", numbers), ("tuples", tuple(tuple(row) for row in numbers)),
+                            ("list of tuples", [tuple(row) for row in numbers]), ("wider", wider)):
+            with self.subTest(label):
+                self.assertEqual(elements(ColorMatrix(rows)), numbers)
+                self.assertEqual(elements(ColorMatrix(new_color_matrix=rows)), numbers)
+        self.assertEqual(elements(ColorMatrix()), [[float(r == c) for c in range(5)] for r in range(5)])
+        short = proxy_error("System.IndexOutOfRangeException", "Index was outside the bounds of the array.")
+        null = proxy_error("System.NullReferenceException", "Object reference not set to an instance of an object.")
+        for rows, message in ((numbers[:4], short), ([row[:4] for row in numbers], short), (None, null),
+                              (numbers[:2] + [None] + numbers[3:], null)):
+            with self.subTest(rows=rows):
+                with self.assertRaisesRegex(RuntimeError, "^%s$" % re.escape(message)):
+                    ColorMatrix(rows)
 
     def test_image_attribute_overloads(self):
         # arguments, keywords, delegate reached

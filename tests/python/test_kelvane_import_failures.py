@@ -39,6 +39,9 @@ else:
     result["journal"] = ["|".join(e) for e in standin.journal()]
     result["gc"] = [controls.gc_initialize_count(), controls.gc_join_count(),
                     controls.gc_running()]
+# Copies of libcoreclr.so mapped (each maps its start once).
+result["runtimes"] = sum(1 for line in open("/proc/self/maps")
+                         if line.rstrip().endswith("/libcoreclr.so") and int(line.split()[2], 16) == 0)
 print(json.dumps(result))
 '''
 
@@ -132,8 +135,8 @@ class ImportFailureTest(unittest.TestCase):
             (gil_host, "SetPyGilCallbacks", [], -1011, [1, 0, 1]),
             (gc_host, "Initialize", [[gc_host, "Join"]], -1011, [1, 1, 1]),
         ]
-        arm = ("import ctypes, os\n"
-               "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+        arm = ("import velmora_support\n"
+               "standin = velmora_support.control_library()\n"
                "standin.velmora_standin_throw_next(b'%s', b'%s', b'System.InvalidOperationException', "
                "b'refused')")
         for type_name, method, after, code, gc in cases:
@@ -154,6 +157,9 @@ class ImportFailureTest(unittest.TestCase):
                 self.assertEqual([s[1:] for s in first_attempt[raised + 1:]], after)
                 self.assertNotIn("again", result)
                 self.assertEqual(result["gc"], gc)
+                # The test library armed the throw before the import loaded
+                # the runtime: its libcoreclr.so is the one the host loaded.
+                self.assertEqual(result["runtimes"], 1)
 
     def test_shutdown_arrangement_failures_join_the_gc_host(self):
         unable = ("Unable to import the specified module weakref. The module not found "

@@ -547,8 +547,8 @@ class ImportFailureTest(unittest.TestCase):
                 self.assertIsNone(result["again"])
 
     def test_clr_join_refused(self):
-        prepare = ("import ctypes, os, velmora.kelvane\n"
-                   "standin = ctypes.CDLL(os.environ['VELMORA_STANDIN_LIB'], mode=ctypes.RTLD_GLOBAL)\n"
+        prepare = ("import velmora.kelvane, velmora_support\n"
+                   "standin = velmora_support.control_library()\n"
                    "standin.velmora_standin_throw_next(b'Velmora.Tessfold.Interop.ExchangeHost', b'InitServices', "
                    "b'System.InvalidOperationException', b'refused')")
         result = self.run_child(prepare=prepare)

@@ -11,31 +11,28 @@ import textwrap
 import unittest
 
 STANDIN_LIB = os.environ.get("VELMORA_STANDIN_LIB", "")
-# The stand-in's test library (probe, echo and sink shims and their
-# controls), which libcoreclr.so loads when this variable names it.
-STANDIN_TEST_LIB = os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0]
-_RTLD_NOLOAD = 4
+# The stand-in's test library (probe, echo and sink shims, and the whole
+# test-control API), which libcoreclr.so loads when this variable names it;
+# unnamed, the one of the build that holds STANDIN_LIB.
+STANDIN_TEST_LIB = (os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0] or
+                    STANDIN_LIB and os.path.join(os.path.dirname(STANDIN_LIB), os.pardir, os.pardir,
+                                                 "testing", "libvelmora_standin_testing.so"))
 
 
-class _Libraries(object):
-    """Functions of libcoreclr.so, then of the test library (ctypes keeps one
-    function object per name, so restype and argtypes set once stay)."""
-
-    def __init__(self, *libs):
-        self._libs = libs
-
-    def __getattr__(self, name):
-        for lib in self._libs[:-1]:
-            try:
-                return getattr(lib, name)
-            except AttributeError:
-                pass
-        return getattr(self._libs[-1], name)
+def control_library(kind=ctypes.CDLL):
+    """The test library, whose functions are the test-control API, as a
+    ctypes library of `kind` (ctypes.PyDLL: calls keep the GIL, and an error
+    they leave pending is raised). Loaded here when the runtime has not loaded
+    it yet (controls used before the first import), RTLD_GLOBAL: it brings in
+    libcoreclr.so as its dependency, the copy the product then finds loaded."""
+    if not STANDIN_TEST_LIB:
+        raise RuntimeError("no stand-in test library: set VELMORA_STANDIN_TEST_LIBRARIES")
+    return kind(STANDIN_TEST_LIB, mode=ctypes.RTLD_GLOBAL)
 
 
 class Standin(object):
-    """The stand-in runtime's test-control functions (the library must already
-    be loaded by the process, i.e. velmora.kelvane imported)."""
+    """The stand-in runtime's test-control functions (usable before the
+    runtime starts: see control_library)."""
 
     _signatures = {
         "journal_count": (ctypes.c_int, []),
@@ -66,10 +63,7 @@ class Standin(object):
     }
 
     def __init__(self):
-        libs = [ctypes.CDLL(STANDIN_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)]
-        if STANDIN_TEST_LIB:  # loaded once the runtime started a domain
-            libs.append(ctypes.CDLL(STANDIN_TEST_LIB, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD))
-        self.lib = _Libraries(*libs)
+        self.lib = control_library()
         for name, (res, args) in self._signatures.items():
             fn = getattr(self.lib, "velmora_standin_" + name, None)
             if fn is None:
@@ -195,9 +189,8 @@ class KelvaneControls(object):
     }
 
     def __init__(self):
-        mode = ctypes.RTLD_GLOBAL | _RTLD_NOLOAD
-        released = ctypes.CDLL(STANDIN_LIB, mode=mode)
-        held = ctypes.PyDLL(STANDIN_LIB, mode=mode)
+        released = control_library()
+        held = control_library(ctypes.PyDLL)
         for name, (res, args) in self._released.items():
             fn = getattr(released, "velmora_standin_kelvane_" + name)
             fn.restype, fn.argtypes = res, args
@@ -361,6 +354,17 @@ def assert_set_refused(case, obj, prop, given, error, text, read=getattr):
     if text is not None:
         case.assertEqual(str(caught.exception), text)
     case.assertEqual(read(obj, prop), before)
+
+
+def assert_unusable_keys_fail(case, array, values):
+    """A zero slice step and an index beyond Py_ssize_t raise the interpreter's
+    errors when `array` is read, written or deleted alike."""
+    step = slice(None, None, 0)
+    for operation in (lambda: array[step], lambda: array.__setitem__(step, values), lambda: array.__delitem__(step)):
+        with case.assertRaisesRegex(ValueError, "^slice step cannot be zero$"):
+            operation()
+    with case.assertRaises(IndexError):
+        del array[2 ** 70]
 
 
 def assert_wrapped_type(case, cls, full_name, base, markers, refuses_construction=True):

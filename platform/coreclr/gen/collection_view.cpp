@@ -4,8 +4,8 @@
 // interop list.
 #include <type_traits>
 
-#include "../interop.h"
-#include "shim_support.h"
+#include "runtime/interop.h"
+#include "gen/shim_support.h"
 
 namespace velmora::standin::interop {
 

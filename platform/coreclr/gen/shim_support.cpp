@@ -1,4 +1,4 @@
-#include "shim_support.h"
+#include "gen/shim_support.h"
 
 #include <algorithm>
 #include <cstring>

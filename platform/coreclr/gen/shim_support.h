@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "../standin.h"
+#include "standin.h"
 
 namespace velmora::standin::gen {
 

@@ -139,10 +139,14 @@ PyObject* fn_list_bool_result(int answer) {
     return PyBool_FromLong(answer);
 }
 
-bool fn_list_pop_index(PyObject* given, int32_t* index) {
+bool fn_list_pop_index(PyObject* given, int32_t* index, bool refuse_beyond_int32) {
     // None is not an index here; an index beyond Py_ssize_t overflows.
     Py_ssize_t wide = 0;
     if (!fn_conv_py_obj_to_ssize_t(given, &wide)) return false;
+    if (refuse_beyond_int32 && !fn_fits_int32(wide)) {
+        PyErr_SetString(PyExc_IndexError, "pop index out of range");
+        return false;
+    }
     *index = fn_clamp_to_int32(wide);
     return true;
 }

@@ -157,8 +157,9 @@ PyObject* fn_list_bool_result(int answer);
 // The index argument of pop(): true with it clamped to int32 (beyond int32
 // no .NET list holds the position, so .NET answers as for any position
 // outside the list), or false with TypeError "argument should be integer or
-// None, not '...'" (None included) or OverflowError beyond Py_ssize_t.
-bool fn_list_pop_index(PyObject* given, int32_t* index);
+// None, not '...'" (None included) or OverflowError beyond Py_ssize_t; with
+// `refuse_beyond_int32`, IndexError "pop index out of range" beyond int32.
+bool fn_list_pop_index(PyObject* given, int32_t* index, bool refuse_beyond_int32);
 // IndexError "list index out of range"; -1.
 int fn_list_index_error();
 // ValueError "elements removing not supported" (fixed-length lists); -1.
@@ -403,20 +404,30 @@ int fixed_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {
     return assign_item<Host, El>(self, index, value);
 }
 
-template <class Host, class El = ObjectItems>
+// With kKeyFirst (the typed arrays) the length is read and the key taken
+// apart before a deletion is refused, so a key that cannot be used (a zero
+// slice step, an index beyond Py_ssize_t) raises its own error whether a
+// value is given or not; without it (the runtime's array) a deletion is
+// refused before anything is called.
+template <class Host, class El = ObjectItems, bool kKeyFirst = false>
 int fixed_mp_ssubscript(PyObject* self, PyObject* key, PyObject* value) {
     bool is_index = PyIndex_Check(key);
-    if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
-    if (!value) return fn_list_refuse_removal();
+    if (!kKeyFirst) {
+        if (!is_index && !PySlice_Check(key)) return fn_seq_bad_key(key);
+        if (!value) return fn_list_refuse_removal();
+    }
     Py_ssize_t n = length<Host>(self);
     if (n < 0) return -1;
     if (is_index) {
         Py_ssize_t index;
         if (!fn_seq_key_index(key, n, &index)) return -1;
+        if (!value) return fn_list_refuse_removal();
         return assign_item<Host, El>(self, index, value);
     }
+    if (!PySlice_Check(key)) return fn_seq_bad_key(key);
     Py_ssize_t start, step, count;
     if (!fn_seq_slice_indices(key, n, &start, &step, &count)) return -1;
+    if (!value) return fn_list_refuse_removal();
     return assign_slice<Host, El>(self, value, start, count, step);
 }
 
@@ -552,13 +563,16 @@ PyObject* remove(PyObject* self, PyObject* value) {
 }
 
 // With kNoneIsLast, pop(None) is pop(): .NET is told no position was given.
-template <class Host, class El = ObjectItems, bool kNoneIsLast = false>
+// With kRangeFirst a position beyond int32 raises IndexError "pop index out
+// of range" without asking .NET (which would otherwise see it clamped and
+// report an empty list first, as Python's list does).
+template <class Host, class El = ObjectItems, bool kNoneIsLast = false, bool kRangeFirst = false>
 PyObject* pop(PyObject* self, PyObject* args) {
     Py_ssize_t argc = PyTuple_GET_SIZE(args);
     if (fn_check_args_count_out_of_range(argc, "pop", 0, 1)) return nullptr;
     if (kNoneIsLast && argc == 1 && PyTuple_GET_ITEM(args, 0) == Py_None) argc = 0;
     int32_t index = 0;
-    if (argc == 1 && !fn_list_pop_index(PyTuple_GET_ITEM(args, 0), &index)) return nullptr;
+    if (argc == 1 && !fn_list_pop_index(PyTuple_GET_ITEM(args, 0), &index, kRangeFirst)) return nullptr;
     auto* host = fn_bound_host<Host>();
     if (!host) return nullptr;
     typename El::Out item{};

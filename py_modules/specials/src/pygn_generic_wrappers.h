@@ -589,7 +589,7 @@ struct ArrayType {
     static constexpr auto sq_concat = list_ops::concat<Host, Host, E>;
     static constexpr auto copy = list_ops::copy<Host, Host, E>;
     static constexpr auto sq_ass_item = list_ops::fixed_sq_ssitem<Host, E>;
-    static constexpr auto mp_ass_subscript = list_ops::fixed_mp_ssubscript<Host, E>;
+    static constexpr auto mp_ass_subscript = list_ops::fixed_mp_ssubscript<Host, E, true>;
     static constexpr auto sq_contains = list_ops::sq_contains<Host, E>;
     static constexpr auto contains = list_ops::contains<Host, E>;
     static constexpr auto count = list_ops::count<Host, E>;
@@ -707,7 +707,7 @@ struct ListOps {
     static constexpr auto sq_ssitem = list_ops::sq_ssitem<Host, E>;
     static constexpr auto mp_ssubscript = list_ops::mp_ssubscript<Host, false, Col, E>;
     static constexpr auto insert = list_ops::insert<Host, E>;
-    static constexpr auto pop = list_ops::pop<Host, E, true>;
+    static constexpr auto pop = list_ops::pop<Host, E, true, true>;
     static constexpr auto index = list_ops::index<Host, E>;
     static constexpr auto count = list_ops::count<Host, E>;
     static constexpr auto sort = list_ops::sort<Host>;

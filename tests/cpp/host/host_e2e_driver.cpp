@@ -18,9 +18,13 @@ namespace {
 void put(const char* key, const std::string& value) { std::printf("@%s=%s\n", key, value.c_str()); }
 void put(const char* key, long long value) { put(key, std::to_string(value)); }
 
-// Test-control interface of the stand-in runtime.
+// Test-control interface of the stand-in runtime: its test library, opened
+// only over the runtime the host loaded (its libcoreclr.so dependency is then
+// that copy).
 struct Standin {
-    void* library = ::dlopen(VELMORA_TEST_NETCORE_DIR "/libcoreclr.so", RTLD_NOW | RTLD_NOLOAD);
+    void* library = ::dlopen(VELMORA_TEST_NETCORE_DIR "/libcoreclr.so", RTLD_NOW | RTLD_NOLOAD)
+                        ? ::dlopen(VELMORA_TEST_STANDIN_TESTING_PATH, RTLD_NOW | RTLD_LOCAL)
+                        : nullptr;
 
     template <typename Fn>
     Fn get(const char* name) const {

@@ -1,5 +1,8 @@
 // The wrapper library over the stand-in's hosting interface, and the fault
 // injection a host's failure tests rely on.
+#include <link.h>
+
+#include <cstring>
 #include <fstream>
 
 #include "platform_fixture.h"
@@ -82,7 +85,7 @@ TEST(Runtime, HostingInterfaceChecksItsHandles) {
         auto initialize = symbol<Initialize>(lib, "coreclr_initialize");
         auto create_delegate = symbol<CreateDelegate>(lib, "coreclr_create_delegate");
         auto shutdown = symbol<Shutdown>(lib, "coreclr_shutdown_2");
-        Control c(lib);
+        Control c(open_controls());
         void* host = nullptr;
         unsigned int domain = 0;
         const char* key = "K";
@@ -108,6 +111,68 @@ TEST(Runtime, HostingInterfaceChecksItsHandles) {
         EXPECT_EQ(c.domain_init_count(), 2);
         EXPECT_STREQ(c.domain_exe_path(), "/bin/other");
         EXPECT_EQ(c.domain_property_count(), 0);
+    });
+}
+
+// One control of each family of the test-control interface.
+constexpr const char* kControls[] = {
+    "velmora_standin_journal_count",          "velmora_standin_live_handles",
+    "velmora_standin_throw_next",             "velmora_standin_kelvane_gc_running",
+    "velmora_standin_interop_call",           "velmora_standin_streams_copy",
+    "velmora_standin_generic_describe",       "velmora_standin_paint_describe",
+    "velmora_standin_printing_printed_pages", "velmora_standin_gen_new_object",
+    "velmora_standin_conv_last",              "velmora_standin_probe_new_object",
+};
+
+TEST(Runtime, ExportsTheHostingInterfaceAndTheTestLibraryTheControls) {
+    in_child([] {
+        void* runtime = dlopen(VELMORA_TEST_CORECLR_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(runtime, nullptr) << dlerror();
+        for (const char* entry : {"coreclr_initialize", "coreclr_create_delegate", "coreclr_shutdown_2"})
+            EXPECT_NE(dlsym(runtime, entry), nullptr) << entry;
+        void* controls = open_controls();
+        ASSERT_NE(controls, nullptr);
+        for (const char* name : kControls) {
+            EXPECT_EQ(dlsym(runtime, name), nullptr) << "the runtime exports " << name;
+            EXPECT_NE(dlsym(controls, name), nullptr) << name;
+        }
+    });
+}
+
+int loaded_runtimes() {
+    int count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const char* slash = std::strrchr(info->dlpi_name, '/');
+            if (slash && std::strcmp(slash, "/libcoreclr.so") == 0) ++*static_cast<int*>(found);
+            return 0;
+        },
+        &count);
+    return count;
+}
+
+TEST(Runtime, TestLibraryLoadedFirstBringsTheRuntimeTheHostThenUses) {
+    in_child([] {
+        // Controls used before a host starts the runtime (armed faults).
+        void* controls = dlopen(VELMORA_TEST_STANDIN_TESTING_PATH, RTLD_NOW | RTLD_GLOBAL);
+        ASSERT_NE(controls, nullptr) << dlerror();
+        Control c(controls);
+        c.throw_next(kExchangeHost, "InitServices", "System.InvalidOperationException", "refused");
+        EXPECT_EQ(loaded_runtimes(), 1);
+        // The host names the runtime by a path of its own.
+        const std::string runtime = VELMORA_TEST_CORECLR_PATH;
+        const std::string own_path = runtime.substr(0, runtime.rfind('/')) + "/./libcoreclr.so";
+        Wrapper w;
+        ASSERT_NE(w.library, nullptr) << dlerror();
+        ASSERT_NE(w.load(own_path.c_str()), 0);
+        ASSERT_EQ(w.initialize_domain(), 0);
+        EXPECT_EQ(loaded_runtimes(), 1) << "the host loaded a second runtime";
+        EXPECT_EQ(c.domain_initialized(), 1);
+        hand_over<0>(w, "Velmora.Kelvane");
+        w.bind<void (*)()>("Velmora.Kelvane", kExchangeHost, "InitServices")();
+        ASSERT_EQ(g_modules[0].raised.size(), 1u) << "the armed throw reached the host's runtime";
+        EXPECT_EQ(g_modules[0].raised[0].message, "refused");
+        EXPECT_EQ(c.init_services_count("Velmora.Kelvane"), 0);
     });
 }
 

@@ -58,7 +58,18 @@ Fn symbol(void* library, const char* name) {
 
 #define PLATFORM_CONTROL(name) decltype(&velmora_standin_##name) name = symbol<decltype(&velmora_standin_##name)>(library, "velmora_standin_" #name)
 
-// The test-control interface of a loaded stand-in runtime.
+// The stand-in's test library, which holds the test-control interface:
+// opened only over a loaded runtime, which its libcoreclr.so dependency then
+// is (null when no runtime is loaded).
+inline void* open_controls() {
+    if (!dlopen(VELMORA_TEST_CORECLR_PATH, RTLD_NOW | RTLD_NOLOAD)) return nullptr;
+    void* library = dlopen(VELMORA_TEST_STANDIN_TESTING_PATH, RTLD_NOW | RTLD_LOCAL);
+    EXPECT_NE(library, nullptr) << dlerror();
+    return library;
+}
+
+// The test-control interface of a loaded stand-in runtime (the test library
+// opened over it).
 struct Control {
     void* library;
     PLATFORM_CONTROL(journal_count);
@@ -102,8 +113,8 @@ struct Wrapper {
     int (*is_domain_initialized)() = symbol<int (*)()>(library, "coreclr_wrap_is_domain_initialized");
     int (*shutdown)() = symbol<int (*)()>(library, "coreclr_wrap_shutdown");
 
-    // The runtime the wrapper loaded (RTLD_NOLOAD: never loads a second copy).
-    Control control() const { return Control(dlopen(VELMORA_TEST_CORECLR_PATH, RTLD_NOW | RTLD_NOLOAD)); }
+    // The controls of the runtime the wrapper loaded (never a second copy).
+    Control control() const { return Control(open_controls()); }
 
     // The domain as a module's host creates it.
     int initialize_domain(const char* exe = "/usr/bin/python3") const {

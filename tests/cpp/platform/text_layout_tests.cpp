@@ -9,9 +9,9 @@
 #include <array>
 #include <string>
 
-#include "shims/font_model.h"
-#include "shims/string_format.h"
-#include "shims/text_layout.h"
+#include "drawing/text/font_model.h"
+#include "drawing/text/string_format.h"
+#include "drawing/text/text_layout.h"
 
 using namespace velmora::standin;
 using namespace velmora::standin::drawing;

@@ -4,7 +4,7 @@
 // it was given into a new .NET list, reading Python arguments through the
 // calling module's static table the way .NET would, and journals the kind
 // it received as "sink|<method>|<kind>".
-#include "interop.h"
+#include "runtime/interop.h"
 
 using namespace velmora::standin;
 using namespace velmora::standin::interop;

@@ -190,7 +190,7 @@ def emit_shims(model, desc):
     w.line('#include "gen/shim_support.h"')
     kinds = [k for t in desc.types for d in t.delegates for k in [d.result] + [p.kind for p in d.params] if k]
     if any(k.standin == "array" for k in kinds):
-        w.line('#include "generic.h"')
+        w.line('#include "runtime/generic.h"')
     w.blank()
     w.line("namespace gs = velmora::standin::gen;")
     w.line("using velmora::standin::Call;")

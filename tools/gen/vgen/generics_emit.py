@@ -486,7 +486,7 @@ def emit_generics_shims(model, desc, part=0, parts=1):
             "per element tag its kind and the shim classes of its arrays, enumerables,",
             "enumerators, collections and lists, and its element type.")
     elements = _part(desc, part, parts)
-    w.line('#include "generic_shims.h"')
+    w.line('#include "runtime/generic_shims.h"')
     w.blank()
     w.line("namespace gn = velmora::standin::generic;")
     w.blank()

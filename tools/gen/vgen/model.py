@@ -5,7 +5,7 @@ generator cannot turn into sound code."""
 import os
 import re
 
-from . import generics_checks, generics_model, traits
+from . import generics_checks, generics_model, traits, twins
 from .idl import IdlError, parse_file
 from .kinds import ENUM_WIDTHS, Kind, builtin_kinds, set_value_record, set_value_type, type_kind, value_kind
 
@@ -13,10 +13,14 @@ _HASH = re.compile(r"^[0-9A-F]{8}$")
 _IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 _DOTTED = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)*$")
 _DELEGATE = re.compile(r"^\((?P<params>[^()]*)\)\s*(->\s*(?P<result>\S+))?$")
-# One entry of a member row: a delegate declared inline, name(params) -> result,
-# or a word (a delegate's name, Type.member, @function, a flag).
-_ENTRY = re.compile(r"(?P<name>[A-Za-z_][A-Za-z0-9_]*)(?P<sig>\([^()]*\)(\s*->\s*[^\s(]+)?)|(?P<word>[^\s(]+)")
+# One entry of a member row: a delegate declared inline, name(params) -> result
+# (name! for one the stand-in writes by hand), or a word (a delegate's name,
+# Type.member, @function, a flag).
+_ENTRY = re.compile(r"(?P<name>[A-Za-z_][A-Za-z0-9_]*!?)(?P<sig>\([^()]*\)(\s*->\s*[^\s(]+)?)|(?P<word>[^\s(]+)")
+# The mark of a delegate whose shim method the stand-in's own code gives.
+OWN_MARK = "!"
 _HOST_DELEGATE = re.compile(r"^(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*(?P<sig>\(.*)$")
+_TYPED_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*!?$")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value", "host")
@@ -286,6 +290,15 @@ class TypeDesc:
         self.declares_inline = False  # its rows declare its delegates (binding order = written order)
         self.standin_shims = "generated"  # or "handwritten": the stand-in has its own shim class
         self.standin_own = []  # with "handwritten": only these delegates are the stand-in's own
+        self.marked = []       # delegates declared with the hand-written mark, in declaration order
+        self.assignable = True  # False with `assignable none`: no derived btp_IsAssignableTo
+        self.twin_name = None  # an interface described as its class plus what differs (twins.py)
+        self.twin = None
+        self.twin_rows = {}    # the twin's own table rows, unread: table -> [row node]
+        self.twin_without = []  # (name, field): the class's rows the twin lacks
+        self.copy_from = None  # while a twin's rows are read: its class, whose delegates it declares
+        self.class_row = False  # the row being read is the class's
+        self.twin_taken = set()  # the delegates a twin's rows took from its class
         self.state = "first"   # host: where the binding state lies (HOST_STATES)
         self.layout = None     # host: the delegates' member order, when not the binding order
         self.assembly = None   # host: its fixed assembly, in place of the module's interop assembly
@@ -590,6 +603,9 @@ class Model:
     def _read_type(self, kind, name, node, desc, module):
         self._new_name(name, node, value_host=kind == "value")
         t = TypeDesc(kind, name, node, desc, module)
+        twin = [field for field in node.children if field.key == "twin"]
+        if twin:
+            t.twin_name = _one(twin[0])
         for field in node.children:
             key = field.key
             if key in t.fields and key not in ("delegates", "methods", "properties", "statics", "members"):
@@ -604,6 +620,19 @@ class Model:
                 t.standin_own = list(field.words[1:])
                 if len(set(t.standin_own)) != len(t.standin_own):
                     _fail(field, "%s: a hand-written delegate is named twice" % name)
+            elif key == "assignable":
+                if field.words != ["none"]:
+                    _fail(field, "%s: 'assignable' takes only 'none' (the host binds no btp_IsAssignableTo)" % name)
+                t.assignable = False
+            elif key == "twin":
+                if t.kind != "interface":
+                    _fail(field, "%s: only an interface is described as the twin of its class" % name)
+            elif key == "without":
+                if t.twin_name is None:
+                    _fail(field, "%s: 'without' drops rows of the class a twin is described by; give 'twin'" % name)
+                if not field.words:
+                    _fail(field, "%s: 'without' names the class's rows the twin lacks" % name)
+                t.twin_without = [(word, field) for word in field.words]
             elif key == "state":
                 if t.kind != "host" or _one(field) not in HOST_STATES:
                     _fail(field, "%s: 'state' belongs to a host block and is one of %s" % (name, ", ".join(HOST_STATES)))
@@ -646,6 +675,11 @@ class Model:
                 t.init = [self._entry(t, word, field, sig, constructor=True) for word, sig in entries]
             elif key in ("methods", "properties", "statics", "slots"):
                 _no_value(field)
+                if t.twin_name is not None:
+                    if key == "statics":
+                        _fail(field, "%s: an interface twin has no static members" % name)
+                    t.twin_rows.setdefault(key, []).extend(field.children)  # read with its class's (twins.py)
+                    continue
                 rows = getattr(t, key)
                 for item in field.children:
                     rows.append(self._read_row(t, key, item))
@@ -669,6 +703,9 @@ class Model:
                 _fail(field, "%s: unknown field '%s'" % (name, key))
         if t.module and not _DOTTED.match(t.module):
             _fail(node, "%s: module '%s' is not a dotted Python name" % (name, t.module))
+        if t.twin_name is not None and "delegates" in t.fields:
+            _fail(t.fields["delegates"], "%s: a twin binds its delegates in its rows' order; a type with a 'delegates' "
+                  "list is described in full" % name)
         if t.declares_inline and "delegates" in t.fields:
             _fail(t.fields["delegates"], "%s: the binding order is given twice: by the 'delegates' list and by "
                   "delegates declared in the rows; use one form" % name)
@@ -677,7 +714,10 @@ class Model:
 
     def _read_delegate(self, t, item):
         if t.kind != "host":
-            self._declare(t, item.key, item.rest, item)
+            own = item.rest.startswith(OWN_MARK)
+            d = self._declare(t, item.key, item.rest[1:] if own else item.rest, item)
+            if own:
+                t.marked.append(d.name)
             return
         # A host block names each delegate's member function first:
         # `member  Name(params) -> result`.
@@ -734,16 +774,33 @@ class Model:
         return d
 
     def _entry(self, t, word, node, signature=None, constructor=False, subst=None):
-        """One entry of a row; a word with a signature declares its delegate here."""
+        """One entry of a row; a word with a signature declares its delegate here
+        (marked hand-written by a trailing '!')."""
+        own = word.endswith(OWN_MARK)
+        if own:
+            word = word[:-1]
         if signature is not None:
             if "delegates" in t.fields:
                 _fail(node, "%s: the binding order is given twice: by the 'delegates' list and by delegates "
                       "declared in the rows; use one form" % t.name)
             if word == "btp_IsAssignableTo":
                 _fail(node, "%s: btp_IsAssignableTo is derived from the type's kind; do not declare it" % t.name)
+            if t.class_row and t.delegate(word) is not None:
+                return Entry("delegate", word, node)  # a class's row read for its twin, which declared it already
+            if word in t.twin_taken and not t.class_row:
+                twins.redeclare(self, t, word, signature, node, own, subst)
+                return Entry("delegate", word, node)
             t.declares_inline = True
             self._declare(t, word, signature, node, t.name if constructor else None, subst)
+            if own:
+                t.marked.append(word)
             return Entry("delegate", word, node)
+        if own:
+            if word.startswith("@") or "." in word:
+                _fail(node, "%s: '%s%s' is not a delegate of %s; only a delegate the type declares is marked "
+                      "hand-written" % (t.name, word, OWN_MARK, t.name))
+            _fail(node, "%s: %s is marked hand-written where it is not declared; mark its declaration"
+                  % (t.name, word))
         if word.startswith("@"):
             entry = Entry("cpp", word[1:], node)
             entry.function = word[1:]
@@ -754,6 +811,8 @@ class Model:
             return Entry("qualified", word, node)
         if not _IDENT.match(word):
             _fail(node, "'%s' is not a delegate name" % word)
+        if t.copy_from is not None and t.delegate(word) is None:
+            twins.copy_delegate(t, word, node)
         return Entry("delegate", word, node)
 
     def _read_row(self, t, key, item, subst=None):
@@ -765,7 +824,8 @@ class Model:
         if key in ("properties", "statics") and item.rest.startswith(":"):
             words = item.rest[1:].split()
             wanted = (2, 3) if key == "properties" else (2,)
-            if len(words) not in wanted or not all(_IDENT.match(w) for w in words):
+            if len(words) not in wanted or not _IDENT.match(words[0]) or \
+                    not all(_TYPED_WORD.match(w) for w in words[1:]):
                 _fail(item, "%s: a typed %s reads 'name: kind  %s'" % (
                     where, "property" if key == "properties" else "static member",
                     "getter [setter]" if key == "properties" else "getter"))
@@ -809,7 +869,7 @@ class Model:
     def _apply_traits(self, t):
         """Puts the rows of t's traits in place (see traits.py) and, for a type
         without a 'delegates' list (its rows declare its delegates), binds
-        btp_IsAssignableTo last."""
+        btp_IsAssignableTo last, unless it says 'assignable none'."""
         if "traits" in t.fields:
             t.trait_uses = traits.parse_uses(t.fields["traits"], self.traits, t.name)
         if t.trait_uses and t.kind not in ("class", "static class", "struct", "interface"):
@@ -832,7 +892,15 @@ class Model:
                     head[field.key].append(self._read_row(t, field.key, item, use.substitute))
         for key, rows in head.items():
             setattr(t, key, rows + getattr(t, key))
-        if "delegates" not in t.fields and t.shim not in (None, "none") and \
+        if not t.assignable:
+            if "delegates" in t.fields:
+                _fail(t.fields["assignable"], "%s: %s" % (t.name, "'assignable none', yet its 'delegates' list binds "
+                      "btp_IsAssignableTo" if t.delegate("btp_IsAssignableTo") else "a 'delegates' list binds only "
+                      "what it lists; 'assignable none' is for a type whose rows declare its delegates"))
+            if t.shim in (None, "none") or t.kind not in ("class", "static class", "struct", "interface"):
+                _fail(t.fields["assignable"], "%s: 'assignable none' is for a class, interface or struct with a "
+                      "shim class" % t.name)
+        elif "delegates" not in t.fields and t.shim not in (None, "none") and \
                 t.kind in ("class", "static class", "struct", "interface"):
             signature = "(candidate: object) -> bool" if t.kind == "interface" else "(this) -> bool"
             self._declare(t, "btp_IsAssignableTo", signature, t.node)
@@ -842,10 +910,25 @@ class Model:
                 _fail(row.node, "%s.%s: the slot is given twice" % (t.name, row.name))
             seen.add(row.name)
 
+    def _apply_marks(self, t):
+        """The delegates marked hand-written are the stand-in's own; the rest of
+        its shim class is generated."""
+        if not t.marked:
+            return
+        if "standin" in t.fields:
+            _fail(t.fields["standin"], "%s: the hand-written delegates are marked where they are declared; "
+                  "a 'standin' line gives them again" % t.name)
+        t.standin_shims = "handwritten"
+        t.standin_own = list(t.marked)
+
     # ------------------------------------------------------------------ resolve
     def resolve(self):
         for t in self.types.values():
+            if t.twin_name is not None:
+                twins.compose(self, t)
+        for t in self.types.values():
             self._apply_traits(t)
+            self._apply_marks(t)
         for t in self.types.values():
             self._resolve_names(t)
         for t in self.types.values():

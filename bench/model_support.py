@@ -1,0 +1,53 @@
+"""What the presentation-model benchmarks share: the stand-in's controls
+through ctypes (its journal switched off, its live-handle count), the
+process's resident memory, and decks of shapes built as a user builds them.
+
+Needs the environment of `tools/velmora.sh python 3.X` (VELMORA_STANDIN_LIB,
+or NETCORE_WRAPPER_NETCORE_DIR_velmora, naming the build's stand-in)."""
+import ctypes
+import os
+
+from velmora import dudeze
+
+_RTLD_NOLOAD = 4
+_PAGE = os.sysconf("SC_PAGE_SIZE")
+
+
+class Standin(object):
+    """The stand-in runtime the module loaded, with its journal of calls
+    switched off unless asked for: the journal is test scaffolding that keeps
+    every call, not part of the model being measured."""
+
+    def __init__(self, journal=False):
+        path = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
+            os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
+        self.lib = ctypes.CDLL(path, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        self.lib.velmora_standin_journal_set_enabled.argtypes = [ctypes.c_int]
+        self.lib.velmora_standin_journal_set_enabled.restype = None
+        self.lib.velmora_standin_live_handles.argtypes = []
+        self.lib.velmora_standin_live_handles.restype = ctypes.c_longlong
+        self.lib.velmora_standin_journal_set_enabled(1 if journal else 0)
+
+    def live_handles(self):
+        """The .NET handles the stand-in holds for its callers."""
+        return self.lib.velmora_standin_live_handles()
+
+
+def rss_bytes():
+    """The process's resident set size (the second field of /proc/self/statm, in pages)."""
+    with open("/proc/self/statm") as statm:
+        return int(statm.read().split()[1]) * _PAGE
+
+
+def add_slides(presentation, count):
+    """Empty slides on the first slide's layout until the deck has `count`; the deck's slide list."""
+    slides = presentation.dudeze
+    layout = slides[0].layout_slide
+    for _ in range(count - len(slides)):
+        slides.add_empty_slide(layout)
+    return slides
+
+
+def add_shape(shapes, index):
+    """A rectangle appended to a shape collection, placed by its index on the slide."""
+    return shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10 + index % 40 * 15, 20 + index // 40 % 30 * 15, 12, 12)

@@ -1,0 +1,38 @@
+// Image files of the stand-in: PNG (through cairo, over libpng), JPEG
+// (libjpeg), GIF (giflib, image_gif.cpp), BMP and ICO (their simple headers,
+// here), read from and written to bytes. Bad data raises ArgumentException "Parameter is not valid.".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "drawing/images/bitmap_model.h"
+
+namespace velmora::standin::drawing {
+
+using Bytes = std::vector<uint8_t>;
+
+// The format of a file's bytes, by its signature (memory_bmp: unknown).
+RawFormat sniff(const Bytes& data);
+
+// The image of a PNG, JPEG, GIF (its first frame) or BMP file (an ICO gives
+// its largest image).
+std::shared_ptr<BitmapModel> decode_image(const Bytes& data);
+// The frames of a GIF file, each composed on its logical screen.
+std::vector<std::shared_ptr<BitmapModel>> decode_gif(const Bytes& data);
+// The frames of any image file (one but for a GIF).
+std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data);
+// Every image of an ICO file (PNG or BMP entries).
+std::vector<std::shared_ptr<BitmapModel>> decode_icon(const Bytes& data);
+
+Bytes encode_png(const BitmapModel& model);
+// quality 0 to 100.
+Bytes encode_jpeg(const BitmapModel& model, int quality);
+Bytes encode_bmp(const BitmapModel& model);
+// One frame; at most 255 colours exactly, more through a colour cube.
+Bytes encode_gif(const BitmapModel& model);
+// An ICO file with one PNG entry per image.
+Bytes encode_icon(const std::vector<std::shared_ptr<BitmapModel>>& images);
+
+}  // namespace velmora::standin::drawing

@@ -1,0 +1,88 @@
+// Image bytes from and to the files callers name and .NET streams.
+#include "drawing/images/image_files.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "runtime/interop_streams.h"
+
+namespace velmora::standin::drawing {
+
+namespace {
+
+std::string path_of(const gen::StringArg* path, const char* parameter) {
+    if (!path || path->length < 0)
+        throw DotNetException{"System.ArgumentNullException", std::string("Value cannot be null. (Parameter '") + parameter + "')"};
+    std::string text = utf16_to_utf8(gen::text_of(path));
+    if (text.empty()) throw DotNetException{"System.ArgumentException", "The path is empty. (Parameter 'path')"};
+    if (text.find('\0') != std::string::npos) throw DotNetException{"System.ArgumentException", "Null character in path."};
+    return text;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::shared_ptr<interop::StreamObject> stream_of(const Call& call, const gen::VariantArg* stream, const char* parameter) {
+    std::shared_ptr<interop::StreamObject> object;
+    if (stream) object = interop::stream_argument(call.assembly, *reinterpret_cast<const interop::VariantArg*>(stream));
+    if (!object)
+        throw DotNetException{"System.ArgumentNullException", std::string("Value cannot be null. (Parameter '") + parameter + "')"};
+    return object;
+}
+
+[[noreturn]] void generic_error() {
+    throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
+}
+
+}  // namespace
+
+Bytes read_file(const gen::StringArg* path, const char* parameter) {
+    std::string name = path_of(path, parameter);
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "rb"));
+    if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + name + "'."};
+    Bytes data;
+    uint8_t buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) data.insert(data.end(), buffer, buffer + n);
+    if (std::ferror(file.get())) throw DotNetException{"System.IO.IOException", "Could not read file '" + name + "'."};
+    return data;
+}
+
+void write_file(const gen::StringArg* path, const Bytes& data) {
+    std::string name = path_of(path, "filename");
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "wb"));
+    if (!file || std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()) generic_error();
+    if (std::fclose(file.release()) != 0) generic_error();
+}
+
+Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter) {
+    auto object = stream_of(call, stream, parameter);
+    Bytes data;
+    uint8_t buffer[65536];
+    int32_t n;
+    while ((n = object->read(buffer, static_cast<int32_t>(sizeof buffer))) > 0) data.insert(data.end(), buffer, buffer + n);
+    return data;
+}
+
+void write_stream(const Call& call, const gen::VariantArg* stream, const Bytes& data) {
+    auto object = stream_of(call, stream, "stream");
+    constexpr std::size_t kChunk = 1 << 20;
+    for (std::size_t at = 0; at < data.size(); at += kChunk)
+        object->write(data.data() + at, static_cast<int32_t>(std::min(kChunk, data.size() - at)));
+    object->flush();
+}
+
+Bytes encode(const BitmapModel& model, RawFormat format, int quality) {
+    switch (format) {
+    case RawFormat::memory_bmp:
+    case RawFormat::png: return encode_png(model);
+    case RawFormat::jpeg: return encode_jpeg(model, quality);
+    case RawFormat::bmp: return encode_bmp(model);
+    case RawFormat::gif: return encode_gif(model);
+    case RawFormat::icon: return encode_icon({std::make_shared<BitmapModel>(model)});
+    default: generic_error();  // no encoder for TIFF, EXIF or the metafile formats
+    }
+}
+
+}  // namespace velmora::standin::drawing

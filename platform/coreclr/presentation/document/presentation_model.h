@@ -1,0 +1,76 @@
+// The stand-in's presentation documents: a new document's object graph, and
+// the document file (presentation_file.cpp) that stores any graph of
+// generated objects, sealed with a password when the document is encrypted.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::presentation {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr const char* kPresentationType = "Velmora.Dudeze.Presentation";
+
+// The .NET exceptions of a document that cannot be read.
+constexpr const char* kCorruptFile = "Velmora.Dudeze.PptxCorruptFileException";
+constexpr const char* kUnsupportedFormat = "Velmora.Dudeze.PptxUnsupportedFormatException";
+constexpr const char* kInvalidPassword = "Velmora.Dudeze.InvalidPasswordException";
+
+// The LoadFormat and SourceFormat values the stand-in's enumerations give.
+constexpr int64_t kLoadFormatPptx = 23858;
+constexpr int64_t kLoadFormatUnknown = 110967;
+constexpr int64_t kSourceFormatPptx = 8020;
+// SlideLayoutType.Blank.
+constexpr int64_t kBlankLayout = 3;
+
+// What a new presentation holds: one master with its layouts, one empty
+// slide on the first layout, the default slide and notes sizes, and the
+// document's property holders.
+std::shared_ptr<gen::GenObject> new_presentation();
+
+// The password a document is sealed with when saved (empty: not encrypted).
+// It lives in the document's protection manager, in memory only: the file
+// holds no password, only what it derives.
+std::u16string encryption_password(const gen::GenObject& presentation);
+void set_encryption_password(gen::GenObject& presentation, const std::u16string& password);
+
+// The document file: the whole graph behind the presentation.
+Bytes write_document(const gen::GenObject& presentation);
+// Reads a document; a damaged file, another format, a missing or wrong
+// password raise the .NET exceptions above.
+std::shared_ptr<gen::GenObject> read_document(const Bytes& data, const std::u16string& password);
+
+// What the file says of itself without its password.
+struct DocumentInfo {
+    bool ours = false;       // the stand-in's format
+    bool encrypted = false;  // sealed with a password
+};
+DocumentInfo inspect_document(const Bytes& data);
+// True when `password` opens the sealed document (an open one needs none).
+bool check_password(const Bytes& data, const std::u16string& password);
+
+// A write-protection password as the document keeps it: a random salt and
+// the PBKDF2-HMAC-SHA256 digest, never the password.
+Bytes password_digest(const std::u16string& password);
+bool digest_matches(const Bytes& digest, const std::u16string& password);
+
+// Load options as .NET reads them before a load: the password, and the
+// interruption token, whose request cancels the load.
+struct LoadSettings {
+    std::u16string password;
+    void check_interruption() const;
+    std::shared_ptr<gen::GenObject> token;
+};
+LoadSettings load_settings(void* load_options);
+LoadSettings load_settings(const gen::VariantArg* load_options);
+
+// System.OperationCanceledException when the token's source was interrupted.
+void throw_if_interrupted(const gen::GenObject& token);
+
+}  // namespace velmora::standin::presentation

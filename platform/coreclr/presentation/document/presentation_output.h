@@ -1,0 +1,45 @@
+// What a presentation gives out of itself: the formats it saves in, the
+// slides chosen by number, thumbnails of its slides and print jobs; and how
+// a slide looks, for every picture made of one.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "presentation/document/presentation_model.h"
+
+namespace velmora::standin::presentation {
+
+// SaveFormat values of the stand-in's enumeration that are exports, not
+// presentation documents (PDF, XPS, TIFF, HTML, SWF, GIF, HTML5), and the
+// XAML export that has a save form of its own.
+constexpr int32_t kExportFormats[] = {8020, 15939, 39696, 87210, 95129, 134724, 142643};
+constexpr int32_t kSaveFormatXaml = -1;
+
+// System.NotSupportedException for an export format: the stand-in writes
+// its own presentation document only.
+void check_save_format(int32_t format);
+
+// The slide size in points, as the presentation's slide size keeps it
+// (720 x 540 without one).
+void slide_size(const gen::GenObject& presentation, double& width, double& height);
+// The pixels `points` make at `scale`: ArgumentException "Parameter is not
+// valid." outside 1 to 32767.
+int32_t slide_pixels(double points, double scale);
+// Draws a slide of `width` x `height` in the context's user space: its
+// background (white: the stand-in's slides have no fill of their own).
+void paint_slide(cairo_t* cr, double width, double height);
+// A slide as a drawing Bitmap of `width` x `height` pixels; ArgumentException
+// "Parameter is not valid." above 4096 x 4096 pixels.
+ObjectPtr slide_thumbnail(int32_t width, int32_t height);
+
+// The slide numbers of an Int32[] argument, each checked against the
+// document's slides (from 1): ArgumentNullException for a null array,
+// ArgumentOutOfRangeException for a number with no slide.
+std::vector<int32_t> slide_numbers(const Call& call, const gen::GenObject& presentation, const gen::VariantArg* slides);
+// Makes the document hold only the slides numbered, in that order.
+void keep_slides(gen::GenObject& presentation, const std::vector<int32_t>& numbers);
+
+}  // namespace velmora::standin::presentation

@@ -1,0 +1,370 @@
+// The hand-written delegates of a document's properties and protection:
+// typed custom properties, kept in order of creation, and the passwords of
+// the protection manager (the write-protection password as a salted digest).
+#include <cmath>
+#include <cstring>
+
+#include "runtime/interop.h"
+#include "presentation/document/presentation_model.h"
+#include "presentation/shim_twins.h"
+
+using velmora::standin::Call;
+using velmora::standin::PyObject;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace p = velmora::standin::presentation;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+using velmora::standin::interop::guarded;
+
+
+// ---------------------------------------------------------------- custom properties
+
+// The .NET types a custom property can hold, in the order of the overloads.
+enum class Kind : int64_t { boolean, int32, datetime, string, single, real };
+constexpr const char* kKindNames[] = {"Boolean", "Int32", "DateTime", "String", "Single", "Double"};
+constexpr const char* kListType = "Velmora.Dudeze.CustomDocumentProperties";
+constexpr const char* kPropertyType = "Velmora.Dudeze.CustomDocumentProperty";
+
+std::shared_ptr<gs::GenObject> child(const gs::GenObject& owner, const char* name) {
+    gs::Value value = owner.get(name);
+    auto* object = std::get_if<ObjectPtr>(&value);
+    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+}
+
+std::shared_ptr<gs::GenObject> custom_list(void* handle) {
+    auto properties = gs::self(handle);
+    auto list = child(*properties, "CustomProperties");
+    if (!list) {
+        list = std::make_shared<gs::GenObject>(kListType);
+        properties->set("CustomProperties", ObjectPtr(list));
+    }
+    return list;
+}
+
+std::u16string name_of(const gs::StringArg* name) {
+    if (!name || name->length < 0) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'name')"};
+    return gs::text_of(name);
+}
+
+std::shared_ptr<gs::GenObject> item_at(const gs::GenObject& list, std::size_t index) {
+    gs::Value item;
+    if (!list.item(index, item)) return nullptr;
+    auto* object = std::get_if<ObjectPtr>(&item);
+    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+}
+
+std::u16string property_name(const gs::GenObject& property) {
+    gs::Value name = property.get("Name");
+    auto* text = std::get_if<std::u16string>(&name);
+    return text ? *text : std::u16string();
+}
+
+std::shared_ptr<gs::GenObject> find(const gs::GenObject& list, const std::u16string& name) {
+    for (std::size_t i = 0, n = list.item_count(); i < n; ++i)
+        if (auto property = item_at(list, i); property && property_name(*property) == name) return property;
+    return nullptr;
+}
+
+void store(void* handle, const gs::StringArg* name_arg, Kind kind, gs::Value value) {
+    std::u16string name = name_of(name_arg);
+    auto list = custom_list(handle);
+    auto property = find(*list, name);
+    if (!property) {
+        property = std::make_shared<gs::GenObject>(kPropertyType);
+        property->set("Name", name);
+        list->add_item(ObjectPtr(property));
+    }
+    property->set("Kind", static_cast<int64_t>(kind));
+    property->set("Value", std::move(value));
+}
+
+// The stored value of a property of `kind`; .NET refuses a property that
+// does not exist or holds another type.
+gs::Value fetch(void* handle, const gs::StringArg* name_arg, Kind kind) {
+    std::u16string name = name_of(name_arg);
+    auto property = find(*custom_list(handle), name);
+    if (!property)
+        throw DotNetException{"System.ArgumentException", "There is no custom property named '" +
+                                                              velmora::standin::utf16_to_utf8(name) + "'."};
+    gs::Value stored = property->get("Kind");
+    auto* held = std::get_if<int64_t>(&stored);
+    if (!held || *held != static_cast<int64_t>(kind)) {
+        std::size_t k = held && *held >= 0 && *held < 6 ? static_cast<std::size_t>(*held) : 0;
+        throw DotNetException{"System.InvalidCastException", "The custom property '" + velmora::standin::utf16_to_utf8(name) +
+                                                                 "' holds a " + kKindNames[k] + " value, not a " +
+                                                                 kKindNames[static_cast<int>(kind)] + " value."};
+    }
+    return property->get("Value");
+}
+
+template <typename T>
+T fetch_as(void* handle, const gs::StringArg* name, Kind kind) {
+    gs::Value value = fetch(handle, name, kind);
+    if constexpr (std::is_same_v<T, bool>) {
+        auto* v = std::get_if<bool>(&value);
+        return v && *v;
+    } else if constexpr (std::is_same_v<T, int64_t>) {
+        auto* v = std::get_if<int64_t>(&value);
+        return v ? *v : 0;
+    } else {
+        auto* v = std::get_if<double>(&value);
+        return v ? *v : 0.0;
+    }
+}
+
+gs::Value text_value(const gs::StringArg* value) {
+    if (!value || value->length < 0) return std::monostate{};
+    return gs::text_of(value);
+}
+
+struct Custom {
+    static void get_bool(Call& call, void* h, const gs::StringArg* name, uint8_t* out) {
+        guarded(call, [&] { *out = fetch_as<bool>(h, name, Kind::boolean) ? 1 : 0; });
+    }
+    static void get_int(Call& call, void* h, const gs::StringArg* name, int32_t* out) {
+        guarded(call, [&] { *out = static_cast<int32_t>(fetch_as<int64_t>(h, name, Kind::int32)); });
+    }
+    static void get_datetime(Call& call, void* h, const gs::StringArg* name, void* out) {
+        gs::datetime_record(out, 0);
+        guarded(call, [&] { gs::datetime_record(out, fetch_as<int64_t>(h, name, Kind::datetime)); });
+    }
+    static void get_str(Call& call, void* h, const gs::StringArg* name, PyObject** out) {
+        guarded(call, [&] {
+            gs::Value value = fetch(h, name, Kind::string);
+            auto* text = std::get_if<std::u16string>(&value);
+            *out = text ? gs::make_str(call, *text) : nullptr;  // null: None
+        });
+    }
+    static void get_single(Call& call, void* h, const gs::StringArg* name, float* out) {
+        guarded(call, [&] { *out = static_cast<float>(fetch_as<double>(h, name, Kind::single)); });
+    }
+    static void get_double(Call& call, void* h, const gs::StringArg* name, double* out) {
+        guarded(call, [&] { *out = fetch_as<double>(h, name, Kind::real); });
+    }
+    static void set(Call& call, void* h, const gs::StringArg* name, Kind kind, gs::Value value) {
+        guarded(call, [&] { store(h, name, kind, std::move(value)); });
+    }
+    static PyObject* name_at(Call& call, void* h, int32_t index) {
+        return guarded(call, static_cast<PyObject*>(nullptr), [&] {
+            auto list = custom_list(h);
+            auto property = index >= 0 ? item_at(*list, static_cast<std::size_t>(index)) : nullptr;
+            if (!property) throw DotNetException{"System.ArgumentOutOfRangeException", "Index was out of range. (Parameter 'index')"};
+            return gs::make_str(call, property_name(*property));
+        });
+    }
+    static uint8_t remove(Call& call, void* h, const gs::StringArg* name) {
+        return guarded(call, uint8_t{0}, [&] {
+            std::u16string wanted = name_of(name);
+            auto list = custom_list(h);
+            auto kept = std::make_shared<gs::GenObject>(kListType);
+            bool removed = false;
+            for (std::size_t i = 0, n = list->item_count(); i < n; ++i) {
+                auto property = item_at(*list, i);
+                if (property && property_name(*property) == wanted && !removed)
+                    removed = true;
+                else
+                    kept->add_item(ObjectPtr(property));
+            }
+            gs::self(h)->set("CustomProperties", ObjectPtr(kept));
+            return static_cast<uint8_t>(removed ? 1 : 0);
+        });
+    }
+    static uint8_t contains(Call& call, void* h, const gs::StringArg* name) {
+        return guarded(call, uint8_t{0}, [&] { return static_cast<uint8_t>(find(*custom_list(h), name_of(name)) ? 1 : 0); });
+    }
+    static void clear(Call& call, void* h) {
+        guarded(call, [&] { gs::self(h)->set("CustomProperties", ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
+    }
+    // Every built-in property back to its default: only the custom ones stay.
+    static void clear_built_in(Call& call, void* h) {
+        guarded(call, [&] {
+            auto properties = gs::self(h);
+            auto custom = child(*properties, "CustomProperties");
+            for (const auto& [name, value] : properties->properties()) properties->remove(name);
+            if (custom) properties->set("CustomProperties", ObjectPtr(custom));
+        });
+    }
+    static int32_t count(Call& call, void* h) {
+        return guarded(call, int32_t{-1}, [&] { return static_cast<int32_t>(custom_list(h)->item_count()); });
+    }
+};
+
+// A deep copy: the custom properties are the copy's own.
+std::shared_ptr<gs::GenObject> copy_of(void* handle) {
+    auto source = gs::self(handle);
+    auto copy = std::make_shared<gs::GenObject>(*source);
+    if (auto list = child(*source, "CustomProperties")) {
+        auto copied = std::make_shared<gs::GenObject>(kListType);
+        for (std::size_t i = 0, n = list->item_count(); i < n; ++i)
+            if (auto property = item_at(*list, i)) copied->add_item(property->clone());
+        copy->set("CustomProperties", ObjectPtr(copied));
+    }
+    return copy;
+}
+
+// ---------------------------------------------------------------- slide size
+
+// DudezEizeType.Custom of the stand-in's enumeration.
+constexpr int64_t kCustomSlideSize = 47615;
+
+// SetSize(width, height, scale): a custom size of that many points (the
+// slides' content is not scaled by the stand-in).
+void set_custom_size(Call& call, void* handle, float width, float height) {
+    guarded(call, [&] {
+        if (!(width > 0 && height > 0))
+            throw DotNetException{"System.ArgumentException", "The slide size must be positive."};
+        auto size = gs::self(handle);
+        const double record[2] = {width, height};
+        const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+        size->set("Size", p::Bytes(bytes, bytes + sizeof record));
+        size->set("Type", kCustomSlideSize);
+    });
+}
+
+// ---------------------------------------------------------------- protection
+
+// The presentation a protection manager belongs to is not known to it: the
+// password lives in the manager, where the document file looks for it.
+struct Protection {
+    static void encrypt(Call& call, void* h, const gs::StringArg* password) {
+        guarded(call, [&] {
+            if (!password || password->length < 0)
+                throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'encryptionPassword')"};
+            std::u16string text = gs::text_of(password);
+            if (text.empty()) throw DotNetException{"System.ArgumentException", "The encryption password is empty."};
+            auto manager = gs::self(h);
+            manager->set("EncryptionPassword", text);
+            manager->set("IsEncrypted", true);
+        });
+    }
+    static void remove_encryption(Call& call, void* h) {
+        guarded(call, [&] {
+            auto manager = gs::self(h);
+            manager->set("EncryptionPassword", std::u16string());
+            manager->set("IsEncrypted", false);
+        });
+    }
+    static void set_write_protection(Call& call, void* h, const gs::StringArg* password) {
+        guarded(call, [&] {
+            if (!password || password->length < 0)
+                throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'password')"};
+            auto manager = gs::self(h);
+            manager->set("WriteProtection", p::password_digest(gs::text_of(password)));
+            manager->set("IsWriteProtected", true);
+        });
+    }
+    static void remove_write_protection(Call& call, void* h) {
+        guarded(call, [&] {
+            auto manager = gs::self(h);
+            manager->remove("WriteProtection");
+            manager->set("IsWriteProtected", false);
+        });
+    }
+    static uint8_t check_write_protection(Call& call, void* h, const gs::StringArg* password) {
+        return guarded(call, uint8_t{0}, [&] {
+            gs::Value digest = gs::self(h)->get("WriteProtection");
+            auto* bytes = std::get_if<p::Bytes>(&digest);
+            if (!bytes || !password || password->length < 0) return uint8_t{0};
+            return static_cast<uint8_t>(p::digest_matches(*bytes, gs::text_of(password)) ? 1 : 0);
+        });
+    }
+};
+
+}  // namespace
+
+#define VELMORA_CUSTOM_PROPERTY_DELEGATES                                                                               \
+    void call_000_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, bool, uint8_t* out) {          \
+        Custom::get_bool(call, h, name, out);                                                                           \
+    }                                                                                                                   \
+    void call_001_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, int32_t, int32_t* out) {       \
+        Custom::get_int(call, h, name, out);                                                                            \
+    }                                                                                                                   \
+    void call_002_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, int64_t, void* out) {          \
+        Custom::get_datetime(call, h, name, out);                                                                       \
+    }                                                                                                                   \
+    void call_003_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, const gs::StringArg*,          \
+                                         PyObject** out) {                                                              \
+        Custom::get_str(call, h, name, out);                                                                            \
+    }                                                                                                                   \
+    void call_004_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, float, float* out) {           \
+        Custom::get_single(call, h, name, out);                                                                         \
+    }                                                                                                                   \
+    void call_005_GetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, double, double* out) {         \
+        Custom::get_double(call, h, name, out);                                                                         \
+    }                                                                                                                   \
+    void call_000_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, bool value) {                  \
+        Custom::set(call, h, name, Kind::boolean, value);                                                               \
+    }                                                                                                                   \
+    void call_001_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, int32_t value) {               \
+        Custom::set(call, h, name, Kind::int32, int64_t{value});                                                        \
+    }                                                                                                                   \
+    void call_002_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, int64_t value) {               \
+        Custom::set(call, h, name, Kind::datetime, value);                                                              \
+    }                                                                                                                   \
+    void call_003_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, const gs::StringArg* value) {  \
+        Custom::set(call, h, name, Kind::string, text_value(value));                                                    \
+    }                                                                                                                   \
+    void call_004_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, float value) {                 \
+        Custom::set(call, h, name, Kind::single, static_cast<double>(value));                                           \
+    }                                                                                                                   \
+    void call_005_SetCustomPropertyValue(Call& call, void* h, const gs::StringArg* name, double value) {                \
+        Custom::set(call, h, name, Kind::real, value);                                                                  \
+    }                                                                                                                   \
+    PyObject* call_000_GetCustomPropertyName(Call& call, void* h, int32_t index) { return Custom::name_at(call, h, index); } \
+    uint8_t call_000_RemoveCustomProperty(Call& call, void* h, const gs::StringArg* name) {                             \
+        return Custom::remove(call, h, name);                                                                           \
+    }                                                                                                                   \
+    uint8_t call_000_ContainsCustomProperty(Call& call, void* h, const gs::StringArg* name) {                           \
+        return Custom::contains(call, h, name);                                                                         \
+    }                                                                                                                   \
+    void call_000_ClearCustomProperties(Call& call, void* h) { Custom::clear(call, h); }                                \
+    void call_000_ClearBuiltInProperties(Call& call, void* h) { Custom::clear_built_in(call, h); }                      \
+    int32_t get_CountOfCustomProperties(Call& call, void* h) { return Custom::count(call, h); }
+
+namespace shim_DC2FF393_DocumentProperties {
+VELMORA_CUSTOM_PROPERTY_DELEGATES
+PyObject* call_000_Clone(Call& call, void* h) {
+    return guarded(call, static_cast<PyObject*>(nullptr), [&] { return gs::write_object(call, copy_of(h)); });
+}
+void call_000_CloneT(Call& call, void* h, gs::ObjectOutArg* result) {
+    result->handle = nullptr;
+    result->type_key = 0;
+    guarded(call, [&] {
+        auto copy = copy_of(h);
+        result->type_key = copy->type_key();
+        result->handle = velmora::standin::make_handle(copy);
+    });
+}
+}  // namespace shim_DC2FF393_DocumentProperties
+namespace shim_6D7B13AD_IDocumentProperties {
+VELMORA_CUSTOM_PROPERTY_DELEGATES
+}  // namespace shim_6D7B13AD_IDocumentProperties
+
+#define VELMORA_PROTECTION_DELEGATES                                                                                    \
+    void call_000_Encrypt(Call& call, void* h, const gs::StringArg* encryption_password) {                              \
+        Protection::encrypt(call, h, encryption_password);                                                              \
+    }                                                                                                                   \
+    void call_000_RemoveEncryption(Call& call, void* h) { Protection::remove_encryption(call, h); }                     \
+    void call_000_SetWriteProtection(Call& call, void* h, const gs::StringArg* password) {                              \
+        Protection::set_write_protection(call, h, password);                                                            \
+    }                                                                                                                   \
+    void call_000_RemoveWriteProtection(Call& call, void* h) { Protection::remove_write_protection(call, h); }          \
+    uint8_t call_000_CheckWriteProtection(Call& call, void* h, const gs::StringArg* password) {                         \
+        return Protection::check_write_protection(call, h, password);                                                   \
+    }
+
+namespace shim_60CBC406_DudezEize {
+void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
+    set_custom_size(call, handle, width, height);
+}
+}  // namespace shim_60CBC406_DudezEize
+namespace shim_A993D9C3_IDudezEize {
+void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
+    set_custom_size(call, handle, width, height);
+}
+}  // namespace shim_A993D9C3_IDudezEize
+
+VELMORA_SHIM_TWINS(shim_2267FDC9_ProtectionManager, shim_6B1263A0_IProtectionManager, VELMORA_PROTECTION_DELEGATES)

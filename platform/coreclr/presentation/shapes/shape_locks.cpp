@@ -1,0 +1,88 @@
+// Shape locks as .NET keeps them: every shape owns one lock of its kind's
+// lock class, whose flags are plain booleans (all clear on a new shape).
+#include "presentation/shapes/shape_locks.h"
+
+#include <string>
+#include <variant>
+
+#include "presentation/shim_twins.h"
+#include "presentation/slides/slides_model.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace velmora::standin::shapes {
+
+namespace {
+
+constexpr const char* kShapeLock = "ShapeLock";
+
+}  // namespace
+
+const char* lock_type_for(const char* shape_type) {
+    // Most specific first: a picture frame's subclasses (audio, video) and
+    // every graphical object (OLE, zoom, ink, tables, charts) share their
+    // family's lock.
+    static const struct {
+        const char* shape_interface;
+        const char* lock;
+    } kinds[] = {
+        {"Velmora.Dudeze.IAutoShape", "Velmora.Dudeze.AutoShapeLock"},
+        {"Velmora.Dudeze.IConnector", "Velmora.Dudeze.ConnectorLock"},
+        {"Velmora.Dudeze.IPictureFrame", "Velmora.Dudeze.PictureFrameLock"},
+        {"Velmora.Dudeze.IGroupShape", "Velmora.Dudeze.GroupShapeLock"},
+        {"Velmora.Dudeze.IGraphicalObject", "Velmora.Dudeze.GraphicalObjectLock"},
+    };
+    for (const auto& kind : kinds)
+        if (gen::is_assignable(shape_type, kind.shape_interface)) return kind.lock;
+    return "Velmora.Dudeze.BaseShapeLock";
+}
+
+std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape) {
+    if (auto kept = slides::property(shape, kShapeLock)) return kept;
+    auto lock = std::make_shared<gen::GenObject>(lock_type_for(shape.type_name().c_str()));
+    shape.set(kShapeLock, ObjectPtr(lock));
+    return lock;
+}
+
+void copy_lock(const gen::GenObject& source, gen::GenObject& copy) {
+    if (auto lock = slides::property(source, kShapeLock))
+        copy.set(kShapeLock, ObjectPtr(std::make_shared<gen::GenObject>(*lock)));
+}
+
+bool no_locks(const gen::GenObject& lock) {
+    for (const auto& [name, value] : lock.properties())
+        if (auto* flag = std::get_if<bool>(&value); flag && *flag) return false;
+    return true;
+}
+
+}  // namespace velmora::standin::shapes
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace sh = velmora::standin::shapes;
+using velmora::standin::slides::guarded;
+using velmora::standin::slides::Out;
+using velmora::standin::slides::set_result;
+
+void shape_lock(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, sh::lock_of(*gs::self(handle))); });
+}
+
+uint8_t no_locks(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] { return static_cast<uint8_t>(sh::no_locks(*gs::self(handle))); });
+}
+
+}  // namespace
+
+#define VELMORA_SHAPE_LOCK_SHIMS void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+VELMORA_SHIM_TWINS(shim_AD460956_Shape, shim_E4C79DD0_IShape, VELMORA_SHAPE_LOCK_SHIMS)
+
+// An auto shape's two lock properties answer its one lock.
+#define VELMORA_AUTO_SHAPE_LOCK_SHIMS \
+    VELMORA_SHAPE_LOCK_SHIMS void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
+VELMORA_SHIM_TWINS(shim_FA8C525C_AutoShape, shim_333F0FE1_IAutoShape, VELMORA_AUTO_SHAPE_LOCK_SHIMS)
+
+#define VELMORA_NO_LOCKS_SHIMS uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
+VELMORA_SHIM_TWINS(shim_DB1FA044_BaseShapeLock, shim_52927008_IBaseShapeLock, VELMORA_NO_LOCKS_SHIMS)

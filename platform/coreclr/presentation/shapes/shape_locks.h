@@ -1,0 +1,21 @@
+// The editing protections of a shape: one lock object per shape, of the lock
+// class that fits the shape's kind, made on first read and kept with the
+// shape (copies of the shape hold copies of it; save and load keep it).
+#pragma once
+
+#include <memory>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::shapes {
+
+// The .NET lock class a shape of .NET type `shape_type` has.
+const char* lock_type_for(const char* shape_type);
+// The shape's lock (made, unlocked, on first read).
+std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape);
+// Gives `copy` a copy of the lock `source` holds (none when it holds none).
+void copy_lock(const gen::GenObject& source, gen::GenObject& copy);
+// True when no flag of the lock is set.
+bool no_locks(const gen::GenObject& lock);
+
+}  // namespace velmora::standin::shapes

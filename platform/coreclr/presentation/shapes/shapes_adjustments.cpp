@@ -1,0 +1,137 @@
+// Shape types and their adjustments, geometry paths, and adjustment values
+// (an angle is its raw value in 60000ths of a degree).
+#include "presentation/shapes/shapes_adjustments.h"
+
+#include <cmath>
+#include <vector>
+
+#include "runtime/generic.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/shim_twins.h"
+#include "presentation/slides/slides_model.h"
+
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+
+namespace velmora::standin::shapes {
+
+namespace {
+
+constexpr const char* kCollectionType = "Velmora.Dudeze.AdjustValueCollection";
+
+struct Adjustment {
+    const char16_t* name;
+    int64_t raw;
+};
+
+struct Preset {
+    int32_t shape_type;
+    std::vector<Adjustment> adjustments;
+};
+
+// The shape types that have adjustments in the stand-in (values of its ShapeType).
+const std::vector<Preset>& presets() {
+    static const std::vector<Preset> table{
+        {31777, {{u"adj", 50000}}},                                        // Triangle
+        {63453, {{u"adj", 25000}}},                                        // Parallelogram
+        {71372, {{u"adj", 25000}}},                                        // Trapezoid
+        {95129, {{u"adj", 25000}, {u"vf", 115470}}},                       // Hexagon
+        {110967, {{u"adj", 29289}}},                                       // Octagon
+        {142643, {{u"adj", 19098}, {u"hf", 105146}, {u"vf", 110557}}},     // FivePointedStar
+        {213914, {{u"adj", 16667}}},                                       // RoundCornerRectangle
+        {308942, {{u"adj", 50000}}},                                       // Chevron
+        {340618, {{u"adj", 25000}}},                                       // Donut
+        {356456, {{u"adj1", 50000}, {u"adj2", 50000}}},                    // RightArrow
+        {1045409, {{u"adj", 25000}}},                                      // Plus
+    };
+    return table;
+}
+
+}  // namespace
+
+void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
+    shape.set("ShapeType", static_cast<int64_t>(shape_type));
+    std::vector<Gen> values;
+    for (const Preset& preset : presets())
+        if (preset.shape_type == shape_type)
+            for (const Adjustment& adjustment : preset.adjustments) {
+                auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
+                value->set("Name", std::u16string(adjustment.name));
+                value->set("RawValue", adjustment.raw);
+                values.push_back(value);
+            }
+    slides::set_objects(*slides::collection(shape, "Adjustments", kCollectionType), values);
+}
+
+}  // namespace velmora::standin::shapes
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace generic = velmora::standin::generic;
+namespace sh = velmora::standin::shapes;
+using namespace velmora::standin::slides;
+
+constexpr const char* kPathArrayTag = "CCD332E7";
+constexpr const char* kPaths = "GeometryPaths";
+constexpr double kAngleUnit = 60000;
+
+void set_shape_type(Call& call, void* handle, int32_t shape_type) {
+    guarded(call, [&] { sh::set_shape_type(*gs::self(handle), shape_type); });
+}
+
+void adjustments(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, collection(*gs::self(handle), "Adjustments", "Velmora.Dudeze.AdjustValueCollection")); });
+}
+
+// A shape's custom geometry: the paths last set, kept as .NET keeps them.
+void* geometry_paths(Call& call, void* handle) { return generic::get_array(call, handle, kPaths, kPathArrayTag); }
+
+void set_geometry_path(Call& call, void* handle, const gs::VariantArg* path) {
+    guarded(call, [&] {
+        Gen shape = gs::self(handle);
+        Gen one = required(path, "geometryPath");
+        auto array = std::dynamic_pointer_cast<generic::ArrayBase>(
+            generic::element_type_for(call.assembly, kPathArrayTag).new_array(0));
+        array->assign_objects({one});
+        shape->set(kPaths, ObjectPtr(array));
+    });
+}
+
+void set_geometry_paths(Call& call, void* handle, const gs::VariantArg* paths) {
+    guarded(call, [&] {
+        if (!paths || !paths->value) null_argument("geometryPaths");
+        generic::store_array(call, handle, kPaths, kPathArrayTag, paths);
+    });
+}
+
+float angle_value(Call& call, void* handle) {
+    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, "RawValue") / kAngleUnit); });
+}
+
+void set_angle_value(Call& call, void* handle, float value) {
+    guarded(call, [&] {
+        double raw = std::round(static_cast<double>(value) * kAngleUnit);
+        if (!std::isfinite(raw) || std::fabs(raw) > 9.2e18)
+            throw DotNetException{"System.ArgumentOutOfRangeException",
+                                  "Specified argument was out of the range of valid values. (Parameter 'value')"};
+        gs::set_int(handle, "RawValue", static_cast<int64_t>(raw));
+    });
+}
+
+}  // namespace
+
+#define VELMORA_GEOMETRY_SHIMS                                                                       \
+    void* call_000_GetGeometryPaths(Call& c, void* h) { return geometry_paths(c, h); }             \
+    void call_000_SetGeometryPath(Call& c, void* h, const gs::VariantArg* p) { set_geometry_path(c, h, p); } \
+    void call_000_SetGeometryPaths(Call& c, void* h, const gs::VariantArg* p) { set_geometry_paths(c, h, p); } \
+    void set_ShapeType(Call& c, void* h, int32_t t) { set_shape_type(c, h, t); }                   \
+    void get_Adjustments(Call& c, void* h, Out* r) { adjustments(c, h, r); }
+
+#define VELMORA_ADJUST_VALUE_SHIMS                                                   \
+    float get_AngleValue(Call& c, void* h) { return angle_value(c, h); }           \
+    void set_AngleValue(Call& c, void* h, float v) { set_angle_value(c, h, v); }
+
+VELMORA_SHIM_TWINS(shim_6F1AEEFB_GeometryShape, shim_76EFA09B_IGeometryShape, VELMORA_GEOMETRY_SHIMS)
+VELMORA_SHIM_TWINS(shim_F49216B1_AdjustValue, shim_ED7E3600_IAdjustValue, VELMORA_ADJUST_VALUE_SHIMS)

@@ -1,0 +1,258 @@
+// What every shape answers as .NET does: its frame (a negative size is
+// refused; a group's covers its shapes and carries them along), its place
+// among its slide's shapes, its identifiers, slide, group and presentation,
+// its placeholder and hyperlinks (none until given), and its thumbnails
+// (cairo, the drawing module's bitmap model) and SVG.
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_files.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace d = velmora::standin::drawing;
+namespace sh = velmora::standin::shapes;
+using namespace velmora::standin::slides;
+
+// ShapeThumbnailBounds and BlackWhiteMode values as the stand-in's
+// enumerations give them.
+constexpr int32_t kBoundsSlide = 101;
+constexpr int32_t kBoundsShape = 8020;
+constexpr int32_t kBoundsAppearance = 15939;
+constexpr int64_t kBlackWhiteNotDefined = -120;
+// The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
+constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
+
+struct Box {
+    double x, y, width, height;
+};
+
+// The slide size of the shape's document in points (the default without one).
+Box slide_box(const gs::GenObject& shape) {
+    Box box{0, 0, 720, 540};
+    Gen document = document_holding(shape);
+    Gen size = document ? property(*document, "DudezEize") : nullptr;
+    if (!size) return box;
+    gs::Value record = size->get("Size");
+    if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
+        std::memcpy(&box.width, bytes->data(), sizeof(double));
+        std::memcpy(&box.height, bytes->data() + sizeof(double), sizeof(double));
+    }
+    return box;
+}
+
+// The box the shape covers once rotated about its centre.
+Box appearance_box(const sh::Frame& f) {
+    double turn = f.rotation * M_PI / 180, c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
+    double width = f.width * c + f.height * s, height = f.width * s + f.height * c;
+    return {f.x + (f.width - width) / 2, f.y + (f.height - height) / 2, width, height};
+}
+
+int32_t pixels(double points, double scale) {
+    double value = std::round(points * scale);
+    if (!(value >= 1 && value <= 32767)) throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
+    return static_cast<int32_t>(value);
+}
+
+// The shape drawn over the area `bounds` names, at the scales asked: the
+// slide's white background under it for SLIDE, the shape's own box for
+// SHAPE, the box of the rotated shape for APPEARANCE.
+void* thumbnail(Call& call, void* handle, int32_t bounds, float scale_x, float scale_y) {
+    return guarded(call, static_cast<void*>(nullptr), [&] {
+        auto shape = gs::self(handle);
+        sh::Frame f = sh::frame_of(*shape);
+        Box box;
+        if (bounds == kBoundsSlide)
+            box = slide_box(*shape);
+        else if (bounds == kBoundsShape)
+            box = {f.x, f.y, f.width, f.height};
+        else if (bounds == kBoundsAppearance)
+            box = appearance_box(f);
+        else
+            throw DotNetException{"System.ArgumentOutOfRangeException",
+                                  "Specified argument was out of the range of valid values. (Parameter 'bounds')"};
+        int32_t width = pixels(box.width, scale_x), height = pixels(box.height, scale_y);
+        if (int64_t{width} * height > kMaxThumbnailPixels)
+            throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
+        auto model = std::make_shared<d::BitmapModel>(width, height);
+        cairo_t* cr = cairo_create(model->surface);
+        if (bounds == kBoundsSlide) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        }
+        cairo_scale(cr, scale_x, scale_y);
+        cairo_translate(cr, f.x + f.width / 2 - box.x, f.y + f.height / 2 - box.y);
+        cairo_rotate(cr, f.rotation * M_PI / 180);
+        cairo_rectangle(cr, -f.width / 2, -f.height / 2, f.width, f.height);
+        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        model->mark_dirty();
+        return d::new_image(d::kBitmapType, std::move(model));
+    });
+}
+
+// The shape as an SVG document of its own box.
+void write_svg(Call& call, void* handle, const gs::VariantArg* stream) {
+    guarded(call, [&] {
+        auto shape = gs::self(handle);
+        if (!stream || !stream->value) null_argument("stream");
+        sh::Frame f = sh::frame_of(*shape);
+        char text[512];
+        int n = std::snprintf(text, sizeof text,
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.9g\" height=\"%.9g\" "
+                              "viewBox=\"0 0 %.9g %.9g\">\n"
+                              "  <rect width=\"%.9g\" height=\"%.9g\" fill=\"#808080\" "
+                              "transform=\"rotate(%.9g %.9g %.9g)\"/>\n"
+                              "</svg>\n",
+                              f.width, f.height, f.width, f.height, f.width, f.height, f.rotation, f.width / 2,
+                              f.height / 2);
+        d::write_stream(call, stream, std::vector<uint8_t>(text, text + n));
+    });
+}
+
+// A property that holds an object only once one was given (null before).
+void held(Call& call, void* handle, const char* name, Out* out) {
+    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
+}
+
+void add_placeholder(Call& call, void* handle, const gs::VariantArg* source, Out* out) {
+    guarded(call, [&] {
+        auto shape = gs::self(handle);
+        auto copy = std::make_shared<gs::GenObject>(*required(source, "placeholderToCopyFrom"));
+        shape->set("Placeholder", ObjectPtr(copy));
+        set_result(out, copy);
+    });
+}
+
+void remove_placeholder(Call& call, void* handle) {
+    guarded(call, [&] { gs::self(handle)->remove("Placeholder"); });
+}
+
+// A frame object holding a copy of the shape's frame.
+void frame(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        sh::Frame f = sh::frame_of(*gs::self(handle));
+        auto frame = std::make_shared<gs::GenObject>("Velmora.Dudeze.ShapeFrame");
+        sh::set_frame(*frame, f);
+        set_result(out, frame);
+    });
+}
+
+void set_frame(Call& call, void* handle, const gs::VariantArg* value) {
+    guarded(call, [&] {
+        auto shape = gs::self(handle);
+        sh::set_frame(*shape, sh::frame_of(*required(value, "value")));
+    });
+}
+
+// One value of the shape's frame, read and written through the whole frame
+// (a group's follows its shapes).
+float coordinate(Call& call, void* handle, double sh::Frame::*field) {
+    return guarded<float>(call, 0, [&] { return static_cast<float>(sh::frame_of(*gs::self(handle)).*field); });
+}
+
+void place(Call& call, void* handle, double sh::Frame::*field, float value) {
+    guarded(call, [&] {
+        auto shape = gs::self(handle);
+        sh::Frame f = sh::frame_of(*shape);
+        f.*field = value;
+        sh::set_frame(*shape, f);
+    });
+}
+
+int32_t z_order_position(Call& call, void* handle) {
+    return guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(sh::place_of(*gs::self(handle)).index); });
+}
+
+int8_t black_white_mode(Call& call, void* handle) {
+    return guarded<int8_t>(call, 0, [&] {
+        gs::Value value = gs::self(handle)->get("BlackWhiteMode");
+        auto* mode = std::get_if<int64_t>(&value);
+        return static_cast<int8_t>(mode ? *mode : kBlackWhiteNotDefined);
+    });
+}
+
+uint32_t unique_id(Call& call, void* handle) {
+    return guarded<uint32_t>(call, 0, [&] { return sh::unique_id(*gs::self(handle)); });
+}
+
+uint32_t interop_shape_id(Call& call, void* handle) {
+    return guarded<uint32_t>(call, 0, [&] { return sh::interop_shape_id(*gs::self(handle)); });
+}
+
+uint8_t is_grouped(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] { return static_cast<uint8_t>(sh::parent_group(*gs::self(handle)) != nullptr); });
+}
+
+void parent_group(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, sh::parent_group(*gs::self(handle))); });
+}
+
+void slide(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, sh::slide_of(*gs::self(handle))); });
+}
+
+}  // namespace
+
+// The members both the class and the interface bind.
+#define VELMORA_SHAPE_SHIMS                                                                                        \
+    void* call_000_GetThumbnail(Call& c, void* h) { return thumbnail(c, h, kBoundsShape, 1, 1); }                 \
+    void* call_001_GetThumbnail(Call& c, void* h, int32_t b, float x, float y) { return thumbnail(c, h, b, x, y); } \
+    void call_000_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s) { write_svg(c, h, s); }                  \
+    void call_001_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg*) {                 \
+        write_svg(c, h, s);                                                                                        \
+    }                                                                                                              \
+    void call_000_AddPlaceholder(Call& c, void* h, const gs::VariantArg* p, Out* r) { add_placeholder(c, h, p, r); } \
+    void call_000_RemovePlaceholder(Call& c, void* h) { remove_placeholder(c, h); }                                \
+    void get_Placeholder(Call& c, void* h, Out* r) { held(c, h, "Placeholder", r); }                               \
+    void get_RawFrame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                \
+    void set_RawFrame(Call& c, void* h, const gs::VariantArg* v) { set_frame(c, h, v); }                           \
+    void get_Frame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                   \
+    void set_Frame(Call& c, void* h, const gs::VariantArg* v) { set_frame(c, h, v); }                              \
+    int32_t get_ZOrderPosition(Call& c, void* h) { return z_order_position(c, h); }                                \
+    float get_X(Call& c, void* h) { return coordinate(c, h, &sh::Frame::x); }                                      \
+    float get_Y(Call& c, void* h) { return coordinate(c, h, &sh::Frame::y); }                                      \
+    float get_Width(Call& c, void* h) { return coordinate(c, h, &sh::Frame::width); }                              \
+    float get_Height(Call& c, void* h) { return coordinate(c, h, &sh::Frame::height); }                            \
+    void set_X(Call& c, void* h, float v) { place(c, h, &sh::Frame::x, v); }                                       \
+    void set_Y(Call& c, void* h, float v) { place(c, h, &sh::Frame::y, v); }                                       \
+    void set_Width(Call& c, void* h, float v) { place(c, h, &sh::Frame::width, v); }                               \
+    void set_Height(Call& c, void* h, float v) { place(c, h, &sh::Frame::height, v); }                             \
+    int8_t get_BlackWhiteMode(Call& c, void* h) { return black_white_mode(c, h); }                                 \
+    uint32_t get_UniqueId(Call& c, void* h) { return unique_id(c, h); }                                            \
+    uint32_t get_OfficeInteropShapeId(Call& c, void* h) { return interop_shape_id(c, h); }                         \
+    uint8_t get_IsGrouped(Call& c, void* h) { return is_grouped(c, h); }                                           \
+    void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
+
+#define VELMORA_HYPERLINK_CONTAINER_SHIMS                                                  \
+    void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, "HyperlinkClick", r); } \
+    void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, "HyperlinkMouseOver", r); }
+
+namespace shim_AD460956_Shape {
+VELMORA_SHAPE_SHIMS
+VELMORA_HYPERLINK_CONTAINER_SHIMS
+void get_Slide(Call& c, void* h, Out* r) { slide(c, h, r); }
+void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
+}  // namespace shim_AD460956_Shape
+
+namespace shim_E4C79DD0_IShape {
+VELMORA_SHAPE_SHIMS
+}  // namespace shim_E4C79DD0_IShape
+
+namespace shim_0AC72F9F_IHyperlinkContainer {
+VELMORA_HYPERLINK_CONTAINER_SHIMS
+}  // namespace shim_0AC72F9F_IHyperlinkContainer

@@ -1,0 +1,115 @@
+// Group shapes, connectors and graphical objects as .NET gives them: a group
+// holds its own shape list; a connector keeps the shapes at its two ends, their
+// connection sites and its connector type, and rerouting lays it from the
+// centre of its start shape to the centre of its end shape; each kind has one
+// lock of its own kind, which its shape lock and its kind's lock both give.
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/shim_twins.h"
+#include "presentation/slides/slides_model.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace sh = velmora::standin::shapes;
+using namespace velmora::standin::slides;
+
+// ShapeType.StraightConnector1 as the stand-in's enumeration gives it: the
+// type of a connector never given one.
+constexpr int64_t kStraightConnector = 768244;
+// NullableBool.False and NullableBool.True as the stand-in's enumeration gives them.
+constexpr int64_t kFalse = -47;
+constexpr int64_t kTrue = 26;
+
+// The object a property holds, made of `type` when it holds none or one
+// that cannot be used as `as`.
+Gen kept(gs::GenObject& owner, const char* name, const char* type, const char* as) {
+    Gen held = property(owner, name);
+    if (!held || !gs::is_assignable(held->type_name(), as)) {
+        held = std::make_shared<gs::GenObject>(type);
+        owner.set(name, ObjectPtr(held));
+    }
+    return held;
+}
+
+// The shape's one lock, of its kind's lock class (also what `shape_lock` answers).
+void lock(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, sh::lock_of(*gs::self(handle))); });
+}
+
+void group_shapes(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        set_result(out, kept(*gs::self(handle), "Shapes", "Velmora.Dudeze.ShapeCollection",
+                             "Velmora.Dudeze.IShapeCollection"));
+    });
+}
+
+// A connector's end: the shape it is connected to (null: none).
+void end(Call& call, void* handle, const char* name, Out* out) {
+    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
+}
+
+int32_t connector_type(Call& call, void* handle) {
+    return guarded<int32_t>(call, 0, [&] {
+        gs::Value value = gs::self(handle)->get("ShapeType");
+        auto* type = std::get_if<int64_t>(&value);
+        return static_cast<int32_t>(type ? *type : kStraightConnector);
+    });
+}
+
+// Lays the connector from its start shape's centre to its end shape's, the
+// flips saying which way it runs; a connector with a free end keeps its frame.
+void reroute(Call& call, void* handle) {
+    guarded(call, [&] {
+        auto connector = gs::self(handle);
+        Gen start = property(*connector, "StartShapeConnectedTo");
+        Gen finish = property(*connector, "EndShapeConnectedTo");
+        if (!start || !finish) return;
+        sh::Frame a = sh::frame_of(*start), b = sh::frame_of(*finish), f = sh::frame_of(*connector);
+        double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2;
+        double x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
+        f.x = std::min(x0, x1);
+        f.y = std::min(y0, y1);
+        f.width = std::fabs(x1 - x0);
+        f.height = std::fabs(y1 - y0);
+        f.rotation = 0;
+        f.flip_h = x1 < x0 ? kTrue : kFalse;
+        f.flip_v = y1 < y0 ? kTrue : kFalse;
+        sh::set_frame(*connector, f);
+    });
+}
+
+}  // namespace
+
+#define VELMORA_GROUP_SHIMS                                                                                   \
+    void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
+    void get_GroupShapeLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }                             \
+    void get_Shapes(Call& c, void* h, Out* r) { group_shapes(c, h, r); }
+
+#define VELMORA_CONNECTOR_SHIMS                                                                               \
+    void call_000_Reroute(Call& c, void* h) { reroute(c, h); }                                                \
+    void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
+    void get_ConnectorLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }                              \
+    void get_StartShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "StartShapeConnectedTo", r); }       \
+    void get_EndShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "EndShapeConnectedTo", r); }
+
+#define VELMORA_GRAPHICAL_OBJECT_SHIMS                                                                        \
+    void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
+    void get_GraphicalObjectLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }
+
+VELMORA_SHIM_TWINS(shim_0A6AA89B_GroupShape, shim_0BFF07D0_IGroupShape, VELMORA_GROUP_SHIMS)
+
+VELMORA_SHIM_TWINS(shim_D90AA549_Connector, shim_20826700_IConnector, VELMORA_CONNECTOR_SHIMS)
+
+// Only the class binds ShapeType: the interface takes IGeometryShape's.
+namespace shim_D90AA549_Connector {
+int32_t get_ShapeType(Call& c, void* h) { return connector_type(c, h); }
+}  // namespace shim_D90AA549_Connector
+
+VELMORA_SHIM_TWINS(shim_8452745E_GraphicalObject, shim_DD3E558F_IGraphicalObject, VELMORA_GRAPHICAL_OBJECT_SHIMS)

@@ -1,0 +1,449 @@
+// The slide collection of a presentation as .NET keeps it: slides added on a
+// layout take the layout's shapes, clones copy their shapes and notes (from
+// this or another presentation), slides are inserted, removed and moved, and
+// every change renumbers the slides. A slide removes itself from its
+// presentation, is its own slide and equals only itself.
+#include <algorithm>
+#include <vector>
+
+#include "runtime/generic.h"
+#include "drawing/images/image_files.h"
+#include "presentation/document/pdf_pages.h"
+#include "presentation/document/presentation_model.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_rows.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace generic = velmora::standin::generic;
+namespace drawing = velmora::standin::drawing;
+namespace sh = velmora::standin::shapes;
+using namespace velmora::standin::slides;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+using Collection = Gen;
+using Slides = Items;
+
+constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
+using velmora::standin::presentation::kBlankLayout;
+
+Collection collection_of(void* handle) { return gs::self(handle); }
+
+Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenObject>(object); }
+
+// Slide numbers follow the order of the collection.
+void store(gs::GenObject& collection, Slides slides) {
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        if (auto slide = object_of(slides[i])) slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+    collection.set_items(std::move(slides));
+}
+
+std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        if (object_of(slides[i]).get() == slide) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// A new slide on a layout: the layout's shapes (its placeholders) are its own.
+std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
+    auto slide = std::make_shared<gs::GenObject>(kSlideType);
+    slide->set("LayoutSlide", ObjectPtr(layout));
+    if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
+    give_slide_id(*slide);
+    return slide;
+}
+
+// The layout of `master` a clone of `source` goes onto: the one of the same
+// name as the source's layout; else, when allowed, a copy of that layout
+// added to the master.
+std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs::GenObject& master, bool allow_missing) {
+    auto wanted = property(source, "LayoutSlide");
+    gs::Value wanted_name = wanted ? wanted->get("Name") : gs::Value{};
+    auto layouts = property(master, "LayoutDudeze");
+    if (!layouts) {
+        layouts = std::make_shared<gs::GenObject>("Velmora.Dudeze.MasterLayoutSlideCollection");
+        master.set("LayoutDudeze", ObjectPtr(layouts));
+    }
+    for (const auto& item : layouts->items()) {
+        auto layout = object_of(item);
+        if (layout && wanted && layout->get("Name") == wanted_name) return layout;
+    }
+    if (!allow_missing)
+        throw DotNetException{"Velmora.Dudeze.PptxEditException",
+                              "The destination master has no layout slide matching the source slide's layout."};
+    auto layout = wanted ? as_gen(wanted->clone()) : std::make_shared<gs::GenObject>("Velmora.Dudeze.LayoutSlide");
+    layouts->add_item(ObjectPtr(layout));
+    return layout;
+}
+
+struct CloneTarget {
+    std::shared_ptr<gs::GenObject> layout;
+    std::shared_ptr<gs::GenObject> master;
+    bool allow_missing = false;
+};
+
+std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const gs::VariantArg* source_arg,
+                                            const CloneTarget& target, int32_t index = 0) {
+    Collection collection = collection_of(handle);
+    auto source = required(source_arg, "sourceSlide");
+    Slides slides = collection->items();
+    if (at) check_index(index, slides.size(), true);
+    Gen clone = copy_of(*source);
+    if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
+    if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
+    slides.emplace(at ? slides.begin() + index : slides.end(), std::in_place_type<ObjectPtr>, clone);
+    store(*collection, std::move(slides));
+    return clone;
+}
+
+// The layout slides made from another document go onto: the first master's
+// blank layout, else its first layout (null: the presentation has none).
+std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
+    Gen document = document_holding(collection);
+    Gen masters = document ? property(*document, "Masters") : nullptr;
+    std::vector<Gen> all = masters ? objects(*masters) : std::vector<Gen>{};
+    Gen layouts = all.empty() ? nullptr : property(*all.front(), "LayoutDudeze");
+    std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
+    for (const Gen& layout : own)
+        if (layout->get("LayoutType") == gs::Value(kBlankLayout)) return layout;
+    return own.empty() ? nullptr : own.front();
+}
+
+// Where imported slides go: appended, or from an index checked before the
+// document is read.
+struct Place {
+    bool at = false;
+    int32_t index = 0;
+};
+
+// `count` new slides, from `place` on, as an ISlide[] of them.
+void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
+    Collection collection = collection_of(handle);
+    Gen layout = import_layout(*collection);
+    Slides slides = collection->items();
+    if (place.at) check_index(place.index, slides.size(), true);  // reading may have changed the collection
+    auto at = place.at ? slides.begin() + place.index : slides.end();
+    std::vector<Gen> made;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto slide = std::make_shared<gs::GenObject>(kSlideType);
+        if (layout) {
+            slide->set("LayoutSlide", ObjectPtr(layout));
+            if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
+        }
+        give_slide_id(*slide);
+        made.push_back(slide);
+    }
+    slides.insert(at, made.begin(), made.end());
+    store(*collection, std::move(slides));
+    return slide_array(call, made);
+}
+
+std::string journal_text(const gs::StringArg* text) {
+    return text && text->length >= 0 ? velmora::standin::utf16_to_utf8(gs::text_of(text)) : "null";
+}
+
+// An HTML document, given as text or stream, makes one slide. What .NET was
+// handed to resolve its resources with, and the document's base URI, are
+// journaled as `import|html|<resolver type or null>|<uri or null>`.
+struct Html {
+    bool streamed = false;
+    const gs::StringArg* text = nullptr;
+    const gs::VariantArg* stream = nullptr;
+    const gs::VariantArg* resolver = nullptr;
+    const gs::StringArg* uri = nullptr;
+};
+
+struct SlideCollectionShims {
+    static void add_clone(Call& call, void* handle, const gs::VariantArg* source, Out* result) {
+        guarded(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {})); });
+    }
+    static void add_clone_section(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* section,
+                                  Out* result) {
+        guarded(call, [&] {
+            auto clone = insert_clone(handle, nullptr, source, {});
+            if (auto in = argument(section)) clone->set("Section", ObjectPtr(in));
+            set_result(result, clone);
+        });
+    }
+    static void add_clone_layout(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* layout,
+                                 Out* result) {
+        guarded(call, [&] { set_result(result, insert_clone(handle, nullptr, source, {required(layout, "destLayout")})); });
+    }
+    static void add_clone_master(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* master,
+                                 bool allow, Out* result) {
+        guarded(call, [&] {
+            set_result(result, insert_clone(handle, nullptr, source, {nullptr, required(master, "destMaster"), allow}));
+        });
+    }
+    static void insert_clone_at(Call& call, void* handle, int32_t index, const gs::VariantArg* source, Out* result) {
+        std::size_t at = 0;
+        guarded(call, [&] { set_result(result, insert_clone(handle, &at, source, {}, index)); });
+    }
+    static void insert_clone_layout(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
+                                    const gs::VariantArg* layout, Out* result) {
+        std::size_t at = 0;
+        guarded(call, [&] { set_result(result, insert_clone(handle, &at, source, {required(layout, "destLayout")}, index)); });
+    }
+    static void insert_clone_master(Call& call, void* handle, int32_t index, const gs::VariantArg* source,
+                                    const gs::VariantArg* master, bool allow, Out* result) {
+        std::size_t at = 0;
+        guarded(call, [&] {
+            set_result(result, insert_clone(handle, &at, source, {nullptr, required(master, "destMaster"), allow}, index));
+        });
+    }
+    static void* to_array(Call& call, void* handle) {
+        return guarded<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), 0, -1); });
+    }
+    static void* to_array_range(Call& call, void* handle, int32_t start, int32_t count) {
+        return guarded<void*>(call, nullptr, [&] { return array_of(call, collection_of(handle)->items(), start, count); });
+    }
+    static void reorder(Call& call, void* handle, int32_t index, const gs::VariantArg* slide) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            move_to(*collection, index, {required(slide, "slide")});
+        });
+    }
+    static void reorder_many(Call& call, void* handle, int32_t index, const gs::VariantArg* dudeze) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            if (!dudeze) null_argument("dudeze");
+            ObjectPtr array = generic::read_array(call.assembly, kSlideArrayTag,
+                                                  *reinterpret_cast<const generic::VariantArg*>(dudeze));
+            auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
+            if (!typed) null_argument("dudeze");
+            std::vector<ObjectPtr> objects;
+            typed->objects(objects);
+            std::vector<std::shared_ptr<gs::GenObject>> moved;
+            for (const auto& object : objects) {
+                if (!object) null_argument("dudeze");
+                moved.push_back(as_gen(object));
+            }
+            move_to(*collection, index, moved);
+        });
+    }
+    static void add_empty_slide(Call& call, void* handle, const gs::VariantArg* layout, Out* result) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            auto slide = new_slide(required(layout, "layout"));
+            Slides slides = collection->items();
+            slides.emplace_back(std::in_place_type<ObjectPtr>, slide);
+            store(*collection, std::move(slides));
+            set_result(result, slide);
+        });
+    }
+    static void insert_empty_slide(Call& call, void* handle, int32_t index, const gs::VariantArg* layout, Out* result) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            Slides slides = collection->items();
+            check_index(index, slides.size(), true);
+            auto slide = new_slide(required(layout, "layout"));
+            slides.emplace(slides.begin() + index, std::in_place_type<ObjectPtr>, slide);
+            store(*collection, std::move(slides));
+            set_result(result, slide);
+        });
+    }
+    static void remove(Call& call, void* handle, const gs::VariantArg* value) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            auto slide = required(value, "value");
+            Slides slides = collection->items();
+            std::ptrdiff_t at = position_of(slides, slide.get());
+            if (at < 0) return;
+            slides.erase(slides.begin() + at);
+            store(*collection, std::move(slides));
+        });
+    }
+    static void remove_at(Call& call, void* handle, int32_t index) {
+        guarded(call, [&] {
+            Collection collection = collection_of(handle);
+            Slides slides = collection->items();
+            check_index(index, slides.size(), false);
+            slides.erase(slides.begin() + index);
+            store(*collection, std::move(slides));
+        });
+    }
+    static int32_t index_of(Call& call, void* handle, const gs::VariantArg* slide) {
+        return guarded<int32_t>(call, -1, [&] {
+            auto wanted = argument(slide);
+            return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
+        });
+    }
+    static void* pdf_file(Call& call, void* handle, const gs::StringArg* path) {
+        return guarded<void*>(call, nullptr, [&] {
+            collection_of(handle);
+            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(drawing::read_file(path, "path")));
+        });
+    }
+    static void* pdf_stream(Call& call, void* handle, const gs::VariantArg* stream) {
+        return guarded<void*>(call, nullptr, [&] {
+            collection_of(handle);
+            drawing::Bytes data = drawing::read_stream(call, stream, "pdfStream");
+            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(data));
+        });
+    }
+    static void* from_html(Call& call, void* handle, Place place, const Html& html) {
+        return guarded<void*>(call, nullptr, [&] {
+            if (place.at) check_index(place.index, collection_of(handle)->item_count(), true);
+            if (html.streamed)
+                drawing::read_stream(call, html.stream, "htmlStream");
+            else if (!html.text || html.text->length < 0)
+                null_argument("htmlText");
+            ObjectPtr resolver = html.resolver && html.resolver->value ? velmora::standin::deref(html.resolver->value) : nullptr;
+            velmora::standin::journal("import|html|" + (resolver ? resolver->type_name() : std::string("null")) + "|" +
+                                      journal_text(html.uri));
+            return import_slides(call, handle, place, 1);
+        });
+    }
+
+private:
+    static void* array_of(const Call& call, const Slides& slides, int32_t start, int32_t count) {
+        if (count < 0 && start == 0) count = static_cast<int32_t>(slides.size());
+        if (start < 0 || count < 0)
+            throw DotNetException{"System.ArgumentOutOfRangeException",
+                                  "Non-negative number required. (Parameter 'startIndex')"};
+        if (static_cast<std::size_t>(start) + static_cast<std::size_t>(count) > slides.size())
+            throw DotNetException{"System.ArgumentException",
+                                  "Offset and length were out of bounds for the array or count is greater than the "
+                                  "number of elements from index to the end of the source collection."};
+        std::vector<Gen> range;
+        for (int32_t i = 0; i < count; ++i) range.push_back(object_of(slides[start + i]));
+        return slide_array(call, range);
+    }
+    // Moves `moved` (slides of the collection) to start at `index`, in their order.
+    static void move_to(gs::GenObject& collection, int32_t index, const std::vector<std::shared_ptr<gs::GenObject>>& moved) {
+        Slides slides = collection.items();
+        check_index(index, slides.size(), false);
+        for (const auto& slide : moved)
+            if (position_of(slides, slide.get()) < 0)
+                throw DotNetException{"System.ArgumentException", "The slide is not in the collection."};
+        Slides rest;
+        for (const auto& item : slides) {
+            auto slide = object_of(item);
+            if (std::none_of(moved.begin(), moved.end(), [&](const auto& m) { return m.get() == slide.get(); }))
+                rest.push_back(item);
+        }
+        std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(index), rest.size());
+        Slides moved_items(moved.begin(), moved.end());
+        rest.insert(rest.begin() + at, moved_items.begin(), moved_items.end());
+        store(collection, std::move(rest));
+    }
+};
+
+// A slide removes itself from its presentation.
+void remove_slide(Call& call, void* handle) {
+    guarded(call, [&] {
+        auto slide = gs::self(handle);
+        Gen document = document_holding(*slide);
+        Collection slides = document ? property(*document, "Dudeze") : nullptr;
+        if (!slides) return;
+        Slides all = slides->items();
+        std::ptrdiff_t at = position_of(all, slide.get());
+        if (at < 0) return;
+        all.erase(all.begin() + at);
+        store(*slides, std::move(all));
+    });
+}
+
+}  // namespace
+
+#define VELMORA_SLIDE_COLLECTION_SHIMS                                                                          \
+    void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) { SlideCollectionShims::add_clone(c, h, s, r); } \
+    void call_001_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* x, Out* r) {         \
+        SlideCollectionShims::add_clone_section(c, h, s, x, r);                                                  \
+    }                                                                                                            \
+    void call_002_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* l, Out* r) {         \
+        SlideCollectionShims::add_clone_layout(c, h, s, l, r);                                                   \
+    }                                                                                                            \
+    void call_003_AddClone(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* m, bool a, Out* r) { \
+        SlideCollectionShims::add_clone_master(c, h, s, m, a, r);                                                \
+    }                                                                                                            \
+    void call_000_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, Out* r) {                    \
+        SlideCollectionShims::insert_clone_at(c, h, i, s, r);                                                    \
+    }                                                                                                            \
+    void call_001_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, const gs::VariantArg* l, Out* r) { \
+        SlideCollectionShims::insert_clone_layout(c, h, i, s, l, r);                                             \
+    }                                                                                                            \
+    void call_002_InsertClone(Call& c, void* h, int32_t i, const gs::VariantArg* s, const gs::VariantArg* m, bool a, \
+                              Out* r) {                                                                          \
+        SlideCollectionShims::insert_clone_master(c, h, i, s, m, a, r);                                          \
+    }                                                                                                            \
+    void* call_000_ToArray(Call& c, void* h) { return SlideCollectionShims::to_array(c, h); }                   \
+    void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return SlideCollectionShims::to_array_range(c, h, s, n); } \
+    void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* s) { SlideCollectionShims::reorder(c, h, i, s); } \
+    void call_001_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* s) {                                \
+        SlideCollectionShims::reorder_many(c, h, i, s);                                                          \
+    }                                                                                                            \
+    void* call_000_AddFromPdf(Call& c, void* h, const gs::StringArg* p) { return SlideCollectionShims::pdf_file(c, h, p); } \
+    void* call_001_AddFromPdf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::pdf_stream(c, h, s); } \
+    VELMORA_HTML_IMPORT_ROWS(Add, (Place{}), )                                                                   \
+    VELMORA_HTML_IMPORT_ROWS(Insert, (Place{true, i}), int32_t i, )                                              \
+    void call_000_AddEmptySlide(Call& c, void* h, const gs::VariantArg* l, Out* r) {                             \
+        SlideCollectionShims::add_empty_slide(c, h, l, r);                                                       \
+    }                                                                                                            \
+    void call_000_InsertEmptySlide(Call& c, void* h, int32_t i, const gs::VariantArg* l, Out* r) {               \
+        SlideCollectionShims::insert_empty_slide(c, h, i, l, r);                                                 \
+    }                                                                                                            \
+    void call_000_Remove(Call& c, void* h, const gs::VariantArg* s) { SlideCollectionShims::remove(c, h, s); }  \
+    void call_000_RemoveAt(Call& c, void* h, int32_t i) { SlideCollectionShims::remove_at(c, h, i); }           \
+    int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* s) { return SlideCollectionShims::index_of(c, h, s); }
+
+// The four forms of AddFromHtml or InsertFromHtml (`Verb`), placing the
+// slides at `place`; the variadic arguments declare the Insert forms' index.
+#define VELMORA_HTML_IMPORT_ROWS(Verb, place, ...)                                                                   \
+    void* call_000_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::StringArg* t, const gs::VariantArg* x, \
+                                    const gs::StringArg* u) {                                                      \
+        return SlideCollectionShims::from_html(c, h, place, {false, t, nullptr, x, u});                            \
+    }                                                                                                              \
+    void* call_001_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::StringArg* t) {                        \
+        return SlideCollectionShims::from_html(c, h, place, {false, t, nullptr, nullptr, nullptr});                \
+    }                                                                                                              \
+    void* call_002_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::VariantArg* s, const gs::VariantArg* x, \
+                                    const gs::StringArg* u) {                                                      \
+        return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, x, u});                             \
+    }                                                                                                              \
+    void* call_003_##Verb##FromHtml(Call& c, void* h, __VA_ARGS__ const gs::VariantArg* s) {                       \
+        return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, nullptr, nullptr});                 \
+    }
+
+VELMORA_SLIDES_COLLECTION_TWINS(shim_EB8E94C0_SlideCollection, shim_E2EEE109_ISlideCollection,
+                                VELMORA_SLIDE_COLLECTION_SHIMS)
+
+#define VELMORA_SLIDE_REMOVE_SHIMS void call_000_Remove(Call& c, void* h) { remove_slide(c, h); }
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
+
+namespace {
+
+// A slide is its own slide; any other component names the slide it is on.
+void slide_of(Call& call, void* handle, Out* result) {
+    guarded(call, [&] {
+        auto component = gs::self(handle);
+        if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
+            gs::same_interface(handle, result);
+        else if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IShape"))
+            set_result(result, sh::slide_of(*component));
+        else
+            gs::get_interface(handle, "Slide", "Velmora.Dudeze.IBaseSlide", result);
+    });
+}
+
+// Two wrappers of one slide are equal; a copy is not the slide.
+uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
+    return guarded<uint8_t>(call, 0, [&] {
+        auto slide = gs::self(handle);
+        auto that = argument(other);
+        return static_cast<uint8_t>(that && that.get() == slide.get());
+    });
+}
+
+}  // namespace
+
+namespace shim_43D338D3_ISlideComponent {
+void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
+}  // namespace shim_43D338D3_ISlideComponent
+
+#define VELMORA_SLIDE_EQUALS_SHIMS \
+    uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }
+VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)

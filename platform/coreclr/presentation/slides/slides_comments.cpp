@@ -1,0 +1,262 @@
+// Comments and their authors as .NET keeps them: the presentation holds its
+// authors, each author the comments written under its name; a comment keeps
+// its text, slide, position and time, knows its author and removes itself;
+// a slide lists the comments made on it.
+#include <algorithm>
+#include <string>
+
+#include "presentation/slides/slides_rows.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+using namespace velmora::standin::slides;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+
+constexpr const char* kCommentArrayTag = "B84FC619";
+constexpr const char* kAuthorArrayTag = "35C513C9";
+constexpr const char* kComments = "Velmora.Dudeze.CommentCollection";
+
+Gen comments_of(gs::GenObject& author) { return collection(author, "Comments", kComments); }
+
+std::vector<Gen> authors_of(const gs::GenObject& document) {
+    Gen authors = property(document, "CommentAuthors");
+    return authors ? objects(*authors) : std::vector<Gen>{};
+}
+
+// The author whose comments hold `comment` (null: none).
+Gen author_of(const gs::GenObject& comment) {
+    Gen document = document_holding(comment);
+    if (document)
+        for (const Gen& author : authors_of(*document))
+            if (Gen comments = property(*author, "Comments"); comments && position_of(*comments, &comment) >= 0)
+                return author;
+    return nullptr;
+}
+
+gs::Value text_value(const gs::StringArg* text) {
+    if (!text || text->length < 0) return gs::Value{};
+    return gs::text_of(text);
+}
+
+struct NewComment {
+    const gs::StringArg* text;
+    const gs::VariantArg* slide;
+    const gs::VariantArg* shape;  // modern comments only
+    const void* position;         // a PointF record {double x; double y}
+    int64_t created;
+};
+
+Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
+    auto comment = std::make_shared<gs::GenObject>(modern ? "Velmora.Dudeze.ModernComment" : "Velmora.Dudeze.Comment");
+    comment->set("Text", text_value(c.text));
+    if (Gen slide = argument(c.slide)) comment->set("Slide", ObjectPtr(slide));
+    if (modern)
+        if (Gen shape = argument(c.shape)) comment->set("Shape", ObjectPtr(shape));
+    const auto* bytes = static_cast<const uint8_t*>(c.position);
+    comment->set("Position", std::vector<uint8_t>(bytes, bytes + 16));  // copied: the record is lent for the call
+    comment->set("CreatedTime", c.created);
+    int64_t last = 0;  // comments are numbered from 1 in their author's order of writing
+    for (const Gen& other : objects(comments)) {
+        gs::Value idx = other->get("Idx");
+        if (auto* n = std::get_if<int64_t>(&idx)) last = std::max(last, *n);
+    }
+    comment->set("Idx", last + 1);
+    return comment;
+}
+
+struct CommentShims {
+    static void add(Call& call, void* handle, int32_t index, bool at, const NewComment& c, bool modern, Out* out) {
+        guarded(call, [&] {
+            auto comments = gs::self(handle);
+            std::vector<Gen> all = objects(*comments);
+            if (at) check_index(index, all.size(), true);
+            if (!c.position) null_argument("position");
+            Gen comment = make_comment(*comments, c, modern);
+            all.insert(at ? all.begin() + index : all.end(), comment);
+            set_objects(*comments, all);
+            set_result(out, comment);
+        });
+    }
+    static void* to_array(Call& call, void* handle, int32_t start, int32_t count, bool range) {
+        return guarded<void*>(call, nullptr, [&] {
+            std::vector<Gen> all = objects(*gs::self(handle));
+            if (!range) return object_array(call, kCommentArrayTag, all);
+            if (start < 0 || count < 0 || static_cast<std::size_t>(start) + count > all.size())
+                throw DotNetException{"System.ArgumentException",
+                                      "Offset and length were out of bounds for the array or count is greater than "
+                                      "the number of elements from index to the end of the source collection."};
+            return object_array(call, kCommentArrayTag, std::vector<Gen>(all.begin() + start, all.begin() + start + count));
+        });
+    }
+    static void remove_at(Call& call, void* handle, int32_t index) {
+        guarded(call, [&] {
+            auto comments = gs::self(handle);
+            std::vector<Gen> all = objects(*comments);
+            check_index(index, all.size(), false);
+            all.erase(all.begin() + index);
+            set_objects(*comments, all);
+        });
+    }
+    static void remove(Call& call, void* handle, const gs::VariantArg* value) {
+        guarded(call, [&] {
+            Gen comment = required(value, "comment");
+            drop(*gs::self(handle), comment.get());
+        });
+    }
+    static void clear(Call& call, void* handle) {
+        guarded(call, [&] { gs::self(handle)->set_items({}); });
+    }
+    static void find(Call& call, void* handle, int32_t idx, Out* out) {
+        guarded(call, [&] {
+            Gen found;
+            for (const Gen& comment : objects(*gs::self(handle)))
+                if (comment->get("Idx") == gs::Value(static_cast<int64_t>(idx))) found = comment;
+            set_result(out, found);
+        });
+    }
+    // A comment removes itself from its author's comments.
+    static void remove_self(Call& call, void* handle) {
+        guarded(call, [&] {
+            auto comment = gs::self(handle);
+            if (Gen author = author_of(*comment)) drop(*comments_of(*author), comment.get());
+        });
+    }
+    static void slide(Call& call, void* handle, Out* out) {
+        guarded(call, [&] { set_result(out, property(*gs::self(handle), "Slide")); });
+    }
+    static void author(Call& call, void* handle, Out* out) {
+        guarded(call, [&] { set_result(out, author_of(*gs::self(handle))); });
+    }
+};
+
+// ---------------------------------------------------------------- authors
+
+struct AuthorShims {
+    static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
+        guarded(call, [&] {
+            auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
+            author->set("Name", text_value(name));
+            author->set("Initials", text_value(initials));
+            author->set("Comments", ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
+            gs::self(handle)->add_item(ObjectPtr(author));
+            set_result(out, author);
+        });
+    }
+    static void* find(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials) {
+        return guarded<void*>(call, nullptr, [&] {
+            std::vector<Gen> found;
+            for (const Gen& author : objects(*gs::self(handle)))
+                if ((!name || author->get("Name") == text_value(name)) &&
+                    (!initials || author->get("Initials") == text_value(initials)))
+                    found.push_back(author);
+            return object_array(call, kAuthorArrayTag, found);
+        });
+    }
+    static void remove_at(Call& call, void* handle, int32_t index) {
+        guarded(call, [&] {
+            auto authors = gs::self(handle);
+            std::vector<Gen> all = objects(*authors);
+            check_index(index, all.size(), false);
+            all.erase(all.begin() + index);
+            set_objects(*authors, all);
+        });
+    }
+    static void remove(Call& call, void* handle, const gs::VariantArg* value) {
+        guarded(call, [&] { drop(*gs::self(handle), required(value, "author").get()); });
+    }
+    static void remove_self(Call& call, void* handle) {
+        guarded(call, [&] {
+            auto author = gs::self(handle);
+            if (Gen document = document_holding(*author))
+                if (Gen authors = property(*document, "CommentAuthors")) drop(*authors, author.get());
+        });
+    }
+    static void comments(Call& call, void* handle, Out* out) {
+        guarded(call, [&] { set_result(out, comments_of(*gs::self(handle))); });
+    }
+};
+
+// The comments made on a slide, of one author or (None) of every author.
+void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
+    return guarded<void*>(call, nullptr, [&] {
+        auto slide = gs::self(handle);
+        std::vector<Gen> authors;
+        if (Gen one = argument(author))
+            authors.push_back(one);
+        else if (Gen document = document_holding(*slide))
+            authors = authors_of(*document);
+        std::vector<Gen> found;
+        for (const Gen& writer : authors)
+            for (const Gen& comment : objects(*comments_of(*writer)))
+                if (property(*comment, "Slide") == slide) found.push_back(comment);
+        return object_array(call, kCommentArrayTag, found);
+    });
+}
+
+}  // namespace
+
+#define VELMORA_COMMENT_SHIMS                                                                                  \
+    void call_000_Remove(Call& c, void* h) { CommentShims::remove_self(c, h); }                                \
+    void get_Slide(Call& c, void* h, Out* r) { CommentShims::slide(c, h, r); }                                 \
+    void get_Author(Call& c, void* h, Out* r) { CommentShims::author(c, h, r); }
+VELMORA_SHIM_TWINS(shim_511E4B50_Comment, shim_B8E55324_IComment, VELMORA_COMMENT_SHIMS)
+
+using CommentPosition = const void*;
+#define VELMORA_COMMENT_COLLECTION_SHIMS                                                                           \
+    void* call_000_ToArray(Call& c, void* h) { return CommentShims::to_array(c, h, 0, 0, false); }                \
+    void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return CommentShims::to_array(c, h, s, n, true); } \
+    void call_000_AddComment(Call& c, void* h, const gs::StringArg* t, const gs::VariantArg* s, CommentPosition p,  \
+                             int64_t d, Out* r) {                                                                  \
+        CommentShims::add(c, h, 0, false, {t, s, nullptr, p, d}, false, r);                                        \
+    }                                                                                                              \
+    void call_000_AddModernComment(Call& c, void* h, const gs::StringArg* t, const gs::VariantArg* s,               \
+                                   const gs::VariantArg* x, CommentPosition p, int64_t d, Out* r) {                \
+        CommentShims::add(c, h, 0, false, {t, s, x, p, d}, true, r);                                               \
+    }                                                                                                              \
+    void call_000_InsertComment(Call& c, void* h, int32_t i, const gs::StringArg* t, const gs::VariantArg* s,       \
+                                CommentPosition p, int64_t d, Out* r) {                                            \
+        CommentShims::add(c, h, i, true, {t, s, nullptr, p, d}, false, r);                                         \
+    }                                                                                                              \
+    void call_000_InsertModernComment(Call& c, void* h, int32_t i, const gs::StringArg* t, const gs::VariantArg* s, \
+                                      const gs::VariantArg* x, CommentPosition p, int64_t d, Out* r) {             \
+        CommentShims::add(c, h, i, true, {t, s, x, p, d}, true, r);                                                \
+    }                                                                                                              \
+    void call_000_RemoveAt(Call& c, void* h, int32_t i) { CommentShims::remove_at(c, h, i); }                      \
+    void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { CommentShims::remove(c, h, v); }             \
+    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
+VELMORA_SLIDES_COLLECTION_TWINS(shim_9FA47B9D_CommentCollection, shim_C6F459B5_ICommentCollection,
+                                VELMORA_COMMENT_COLLECTION_SHIMS)
+
+namespace shim_9FA47B9D_CommentCollection {
+void call_000_FindCommentByIdx(Call& c, void* h, int32_t i, Out* r) { CommentShims::find(c, h, i, r); }
+}  // namespace shim_9FA47B9D_CommentCollection
+
+#define VELMORA_AUTHOR_SHIMS                                                               \
+    void call_000_Remove(Call& c, void* h) { AuthorShims::remove_self(c, h); }             \
+    void get_Comments(Call& c, void* h, Out* r) { AuthorShims::comments(c, h, r); }
+VELMORA_SHIM_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VELMORA_AUTHOR_SHIMS)
+
+#define VELMORA_AUTHOR_COLLECTION_SHIMS                                                                          \
+    void call_000_AddAuthor(Call& c, void* h, const gs::StringArg* n, const gs::StringArg* i, Out* r) {          \
+        AuthorShims::add(c, h, n, i, r);                                                                         \
+    }                                                                                                            \
+    void* call_000_ToArray(Call& c, void* h) { return AuthorShims::find(c, h, nullptr, nullptr); }              \
+    void* call_000_FindByName(Call& c, void* h, const gs::StringArg* n) { return AuthorShims::find(c, h, n, nullptr); } \
+    void* call_000_FindByNameAndInitials(Call& c, void* h, const gs::StringArg* n, const gs::StringArg* i) {    \
+        return AuthorShims::find(c, h, n, i);                                                                    \
+    }                                                                                                            \
+    void call_000_RemoveAt(Call& c, void* h, int32_t i) { AuthorShims::remove_at(c, h, i); }                     \
+    void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { AuthorShims::remove(c, h, v); }            \
+    void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
+VELMORA_SLIDES_COLLECTION_TWINS(shim_C2FE8144_CommentAuthorCollection, shim_7B460DD3_ICommentAuthorCollection,
+                                VELMORA_AUTHOR_COLLECTION_SHIMS)
+
+#define VELMORA_SLIDE_COMMENT_SHIMS                                                  \
+    void* call_000_GetSlideComments(Call& c, void* h, const gs::VariantArg* a) { \
+        return slide_comments(c, h, a);                                              \
+    }
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_COMMENT_SHIMS)

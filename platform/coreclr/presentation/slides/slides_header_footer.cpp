@@ -1,0 +1,240 @@
+// Header and footer managers as .NET keeps them: every page (slide, layout,
+// master, notes slide, notes master, handout master) has one manager of its
+// own kind, made with the page's first reading of it, that holds the page's
+// visibility flags and texts. The `...AndChild...` setters of a layout or
+// master also set the slides below it, the notes master's set every notes
+// slide, and the presentation's manager sets every page at once.
+#include <string>
+#include <vector>
+
+#include "presentation/slides/slides_rows.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+using namespace velmora::standin::slides;
+using velmora::standin::ObjectPtr;
+
+constexpr const char* kManager = "HeaderFooterManager";
+
+// The manager class of each page class.
+constexpr std::pair<const char*, const char*> kManagerTypes[] = {
+    {"Velmora.Dudeze.Slide", "Velmora.Dudeze.SlideHeaderFooterManager"},
+    {"Velmora.Dudeze.LayoutSlide", "Velmora.Dudeze.LayoutSlideHeaderFooterManager"},
+    {"Velmora.Dudeze.MasterSlide", "Velmora.Dudeze.MasterSlideHeaderFooterManager"},
+    {"Velmora.Dudeze.NotesSlide", "Velmora.Dudeze.NotesSlideHeaderFooterManager"},
+    {"Velmora.Dudeze.MasterNotesSlide", "Velmora.Dudeze.MasterNotesSlideHeaderFooterManager"},
+    {"Velmora.Dudeze.MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlideHeaderFooterManager"},
+};
+
+// SlideLayoutType.TITLE: the layout of a title slide.
+constexpr int64_t kTitleLayout = -47;
+
+Gen manager_of(gs::GenObject& page) {
+    if (Gen held = property(page, kManager)) return held;
+    const char* type = nullptr;
+    for (const auto& [page_type, manager_type] : kManagerTypes)
+        if (page.type_name() == page_type) type = manager_type;
+    if (!type) return nullptr;
+    auto made = std::make_shared<gs::GenObject>(type);
+    page.set(kManager, ObjectPtr(made));
+    return made;
+}
+
+// The pages of a document by kind.
+struct Pages {
+    std::vector<Gen> slides, layouts, masters, notes, notes_masters, handouts;
+};
+
+Gen held_by(const gs::GenObject& owner, const char* manager, const char* part) {
+    Gen held = property(owner, manager);
+    return held ? property(*held, part) : nullptr;
+}
+
+Pages pages_of(const gs::GenObject& document) {
+    Pages pages;
+    if (Gen slides = property(document, "Dudeze")) pages.slides = objects(*slides);
+    for (const Gen& slide : pages.slides)
+        if (Gen notes = held_by(*slide, "NotesSlideManager", "NotesSlide")) pages.notes.push_back(notes);
+    if (Gen masters = property(document, "Masters")) pages.masters = objects(*masters);
+    for (const Gen& master : pages.masters)
+        if (Gen layouts = property(*master, "LayoutDudeze"))
+            for (const Gen& layout : objects(*layouts)) pages.layouts.push_back(layout);
+    if (Gen notes_master = held_by(document, "MasterNotesSlideManager", "MasterNotesSlide"))
+        pages.notes_masters.push_back(notes_master);
+    if (Gen handout = held_by(document, "MasterHandoutSlideManager", "MasterHandoutSlide"))
+        pages.handouts.push_back(handout);
+    return pages;
+}
+
+// The page a manager belongs to, in the document that holds it (null: a
+// manager of no live page).
+struct Owner {
+    Gen document, page;
+};
+
+Owner owner_of(const gs::GenObject& manager) {
+    Owner owner;
+    owner.document = document_holding(manager);
+    if (!owner.document) return owner;
+    Pages pages = pages_of(*owner.document);
+    for (const auto* kind : {&pages.slides, &pages.layouts, &pages.masters, &pages.notes, &pages.notes_masters,
+                             &pages.handouts})
+        for (const Gen& page : *kind)
+            if (property(*page, kManager).get() == &manager) owner.page = page;
+    return owner;
+}
+
+// One setting of a page: its flag or text under `name`.
+void apply(const std::vector<Gen>& pages, const char* name, const gs::Value& value) {
+    for (const Gen& page : pages)
+        if (Gen manager = manager_of(*page)) manager->set(name, value);
+}
+
+gs::Value flag(bool is_visible) { return is_visible; }
+gs::Value text(const gs::StringArg* arg) { return gs::text_of(arg); }
+
+// The manager's own page.
+void set_own(Call& call, void* handle, const char* name, gs::Value value) {
+    guarded(call, [&] { gs::self(handle)->set(name, std::move(value)); });
+}
+
+// The manager's page and the pages below it: a layout's slides, a master's
+// layouts and their slides, the notes master's notes slides.
+void set_with_children(Call& call, void* handle, const char* name, gs::Value value) {
+    guarded(call, [&] {
+        auto manager = gs::self(handle);
+        manager->set(name, value);
+        Owner owner = owner_of(*manager);
+        if (!owner.page) return;
+        const std::string& type = owner.page->type_name();
+        if (type == "Velmora.Dudeze.LayoutSlide") {
+            apply(slides_on_layout(*owner.document, *owner.page), name, value);
+        } else if (type == "Velmora.Dudeze.MasterSlide") {
+            if (Gen layouts = property(*owner.page, "LayoutDudeze")) apply(objects(*layouts), name, value);
+            apply(slides_on_master(*owner.document, *owner.page), name, value);
+        } else if (type == "Velmora.Dudeze.MasterNotesSlide") {
+            apply(pages_of(*owner.document).notes, name, value);
+        }
+    });
+}
+
+// Every page of the presentation that has the setting (headers live on the
+// notes slides and the notes and handout masters only); the presentation's
+// manager is a holder of the document.
+void set_all(Call& call, void* handle, const char* name, const gs::Value& value) {
+    guarded(call, [&] {
+        Gen document = document_holding(*gs::self(handle));
+        if (!document) return;
+        Pages pages = pages_of(*document);
+        if (std::string(name).find("Header") == std::string::npos) {
+            apply(pages.slides, name, value);
+            apply(pages.layouts, name, value);
+            apply(pages.masters, name, value);
+        }
+        apply(pages.notes, name, value);
+        apply(pages.notes_masters, name, value);
+        apply(pages.handouts, name, value);
+    });
+}
+
+// The footer, slide number and date-time of every slide on a title layout.
+void set_title_slides(Call& call, void* handle, bool is_visible) {
+    guarded(call, [&] {
+        Gen document = document_holding(*gs::self(handle));
+        if (!document) return;
+        std::vector<Gen> titles;
+        for (const Gen& slide : pages_of(*document).slides)
+            if (Gen layout = property(*slide, "LayoutSlide")) {
+                gs::Value type = layout->get("LayoutType");
+                if (auto* value = std::get_if<int64_t>(&type); value && *value == kTitleLayout) titles.push_back(slide);
+            }
+        for (const char* name : {"IsFooterVisible", "IsSlideNumberVisible", "IsDateTimeVisible"})
+            apply(titles, name, flag(is_visible));
+    });
+}
+
+// A page's manager, of the page's own kind.
+void page_manager(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, manager_of(*gs::self(handle))); });
+}
+
+}  // namespace
+
+#define VELMORA_HF_SLIDE_SHIMS                                                                              \
+    void call_000_SetFooterVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsFooterVisible", flag(v)); } \
+    void call_000_SetSlideNumberVisibility(Call& c, void* h, bool v) {                                       \
+        set_own(c, h, "IsSlideNumberVisible", flag(v));                                                      \
+    }                                                                                                         \
+    void call_000_SetDateTimeVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsDateTimeVisible", flag(v)); } \
+    void call_000_SetFooterText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "FooterText", text(t)); } \
+    void call_000_SetDateTimeText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "DateTimeText", text(t)); }
+
+#define VELMORA_HF_HEADER_SHIMS                                                                               \
+    void call_000_SetHeaderVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsHeaderVisible", flag(v)); } \
+    void call_000_SetHeaderText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "HeaderText", text(t)); }
+
+#define VELMORA_HF_CHILD_SHIMS                                                                             \
+    void call_000_SetFooterAndChildFootersVisibility(Call& c, void* h, bool v) {                            \
+        set_with_children(c, h, "IsFooterVisible", flag(v));                                                \
+    }                                                                                                        \
+    void call_000_SetSlideNumberAndChildSlideNumbersVisibility(Call& c, void* h, bool v) {                  \
+        set_with_children(c, h, "IsSlideNumberVisible", flag(v));                                           \
+    }                                                                                                        \
+    void call_000_SetDateTimeAndChildDateTimesVisibility(Call& c, void* h, bool v) {                        \
+        set_with_children(c, h, "IsDateTimeVisible", flag(v));                                              \
+    }                                                                                                        \
+    void call_000_SetFooterAndChildFootersText(Call& c, void* h, const gs::StringArg* t) {                  \
+        set_with_children(c, h, "FooterText", text(t));                                                     \
+    }                                                                                                        \
+    void call_000_SetDateTimeAndChildDateTimesText(Call& c, void* h, const gs::StringArg* t) {              \
+        set_with_children(c, h, "DateTimeText", text(t));                                                   \
+    }
+
+#define VELMORA_HF_CHILD_HEADER_SHIMS                                                                      \
+    void call_000_SetHeaderAndChildHeadersVisibility(Call& c, void* h, bool v) {                            \
+        set_with_children(c, h, "IsHeaderVisible", flag(v));                                                \
+    }                                                                                                        \
+    void call_000_SetHeaderAndChildHeadersText(Call& c, void* h, const gs::StringArg* t) {                  \
+        set_with_children(c, h, "HeaderText", text(t));                                                     \
+    }
+
+#define VELMORA_HF_ALL_SHIMS                                                                                    \
+    void call_000_SetAllHeadersVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsHeaderVisible", flag(v)); }  \
+    void call_000_SetAllFootersVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsFooterVisible", flag(v)); }  \
+    void call_000_SetAllSlideNumbersVisibility(Call& c, void* h, bool v) {                                      \
+        set_all(c, h, "IsSlideNumberVisible", flag(v));                                                             \
+    }                                                                                                            \
+    void call_000_SetAllDateTimesVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsDateTimeVisible", flag(v)); } \
+    void call_000_SetAllHeadersText(Call& c, void* h, const gs::StringArg* t) { set_all(c, h, "HeaderText", text(t)); } \
+    void call_000_SetAllFootersText(Call& c, void* h, const gs::StringArg* t) { set_all(c, h, "FooterText", text(t)); } \
+    void call_000_SetAllDateTimesText(Call& c, void* h, const gs::StringArg* t) {                               \
+        set_all(c, h, "DateTimeText", text(t));                                                                     \
+    }                                                                                                            \
+    void call_000_SetVisibilityOnAllTitleDudeze(Call& c, void* h, bool v) { set_title_slides(c, h, v); }
+
+VELMORA_SHIM_TWINS(shim_31E78233_BaseSlideHeaderFooterManager, shim_501D5B46_IBaseSlideHeaderFooterManager,
+                     VELMORA_HF_SLIDE_SHIMS)
+VELMORA_SHIM_TWINS(shim_F779F88F_BaseHandoutNotesSlideHeaderFooterManager,
+                     shim_D170AC31_IBaseHandoutNotesSlideHeaderFooterManag, VELMORA_HF_HEADER_SHIMS)
+VELMORA_SHIM_TWINS(shim_BE4CF94A_LayoutSlideHeaderFooterManager, shim_3FEBBC8E_ILayoutSlideHeaderFooterManager,
+                     VELMORA_HF_CHILD_SHIMS)
+VELMORA_SHIM_TWINS(shim_D0E0E729_MasterSlideHeaderFooterManager, shim_F1166AB3_IMasterSlideHeaderFooterManager,
+                     VELMORA_HF_CHILD_SHIMS)
+VELMORA_SHIM_TWINS(shim_FB6B01BC_MasterNotesSlideHeaderFooterManager,
+                     shim_1268399E_IMasterNotesSlideHeaderFooterManager, VELMORA_HF_CHILD_HEADER_SHIMS
+                     VELMORA_HF_CHILD_SHIMS)
+VELMORA_SHIM_TWINS(shim_BDCEF422_PresentationHeaderFooterManager, shim_54119AAF_IPresentationHeaderFooterManager,
+                     VELMORA_HF_ALL_SHIMS)
+
+// Every page's own manager.
+#define VELMORA_HF_PAGE_SHIMS \
+    void get_HeaderFooterManager(Call& c, void* h, Out* r) { page_manager(c, h, r); }
+VELMORA_SHIM_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_HF_PAGE_SHIMS)
+VELMORA_SHIM_TWINS(shim_8CFE8253_MasterHandoutSlide, shim_7D263775_IMasterHandoutSlide, VELMORA_HF_PAGE_SHIMS)
+VELMORA_SHIM_TWINS(shim_3251BC69_MasterNotesSlide, shim_C306A2FB_IMasterNotesSlide, VELMORA_HF_PAGE_SHIMS)
+VELMORA_SHIM_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_HF_PAGE_SHIMS)
+VELMORA_SHIM_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_HF_PAGE_SHIMS)
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_HF_PAGE_SHIMS)

@@ -1,0 +1,32 @@
+// A presentation finds any of its pages by slide id: a slide, layout,
+// master, notes slide, notes master or handout master, as its own class.
+#include "presentation/slides/slides_model.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+using namespace velmora::standin::slides;
+
+void slide_by_id(Call& call, void* handle, uint32_t id, Out* out) {
+    guarded(call, [&] {
+        Gen found;
+        for (const Gen& page : pages_of(*gs::self(handle)))
+            if (slide_id_of(*page) == id) {
+                found = page;
+                break;
+            }
+        set_result(out, found);
+    });
+}
+
+}  // namespace
+
+namespace shim_0473FBA9_Presentation {
+void call_000_GetSlideById(Call& call, void* handle, uint32_t id, Out* result) { slide_by_id(call, handle, id, result); }
+}  // namespace shim_0473FBA9_Presentation
+
+namespace shim_15325932_IPresentation {
+void call_000_GetSlideById(Call& call, void* handle, uint32_t id, Out* result) { slide_by_id(call, handle, id, result); }
+}  // namespace shim_15325932_IPresentation

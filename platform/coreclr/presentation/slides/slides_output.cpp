@@ -1,0 +1,176 @@
+// What a slide gives out of itself: its thumbnail as a drawing Bitmap, its
+// picture drawn on a drawing Graphics, and an SVG document of it written
+// into a stream. The option objects choose nothing the stand-in draws; a
+// slide removed from its presentation renders nothing.
+#include <cairo-svg.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "drawing/images/image_files.h"
+#include "presentation/document/presentation_output.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/slides/slides_rows.h"
+#include "drawing/surface/surface_model.h"
+
+namespace velmora::standin::slides {
+namespace {
+
+namespace gs = gen;
+namespace d = drawing;
+namespace p = presentation;
+using Variant = const gs::VariantArg*;
+
+// The slide's size in points; InvalidOperationException once the slide is
+// no longer in its presentation.
+struct SlidePage {
+    double width, height;
+};
+SlidePage page_of(void* handle) {
+    auto slide = gs::self(handle);
+    Gen document = document_holding(*slide);
+    Gen slides = document ? property(*document, "Dudeze") : nullptr;
+    if (!slides || position_of(*slides, slide.get()) < 0)
+        throw DotNetException{"System.InvalidOperationException", "The slide has been removed from its presentation."};
+    SlidePage page{};
+    p::slide_size(*document, page.width, page.height);
+    return page;
+}
+
+std::string described(Variant options) {
+    ObjectPtr object = options && options->value ? deref(options->value) : nullptr;
+    return object ? object->type_name() : "null";
+}
+
+// Each picture is journaled: "slide_output|<delegate>|<options>|<width>x<height>".
+void note(const Call& call, Variant options, double width, double height) {
+    if (!journal_enabled()) return;
+    char size[64];
+    std::snprintf(size, sizeof size, "%gx%g", width, height);
+    journal(std::string("slide_output|") + call.method.name + "|" + described(options) + "|" + size);
+}
+
+// How large a picture is: the pixels given, or the slide size times scales.
+struct Extent {
+    bool scaled;
+    double x, y;
+};
+Extent scales(double x, double y) { return {true, x, y}; }
+Extent pixels(const void* size) {
+    int32_t wh[2];
+    std::memcpy(wh, size, sizeof wh);
+    return {false, double(wh[0]), double(wh[1])};
+}
+
+struct Pixels {
+    int32_t width, height;
+};
+Pixels pixels_of(const SlidePage& page, const Extent& extent) {
+    if (extent.scaled) return {p::slide_pixels(page.width, extent.x), p::slide_pixels(page.height, extent.y)};
+    return {p::slide_pixels(extent.x, 1), p::slide_pixels(extent.y, 1)};
+}
+
+void* thumbnail(Call& call, void* handle, Variant options, Extent extent) {
+    return guarded(call, static_cast<void*>(nullptr), [&] {
+        Pixels size = pixels_of(page_of(handle), extent);
+        note(call, options, size.width, size.height);
+        return make_handle(p::slide_thumbnail(size.width, size.height));
+    });
+}
+
+// Draws the slide in the surface's world space, under its clip.
+void render(Call& call, void* handle, Variant options, void* graphics, Extent extent) {
+    guarded(call, [&] {
+        SlidePage page = page_of(handle);
+        if (!graphics) null_argument("graphics");
+        auto surface = d::graphics_of(graphics);
+        Pixels size = pixels_of(page, extent);
+        note(call, options, size.width, size.height);
+        surface->paint([&](cairo_t* cr) { p::paint_slide(cr, size.width, size.height); });
+    });
+}
+
+// What cairo's SVG surface writes; no C++ exception may cross cairo's frames.
+struct SvgSink {
+    p::Bytes data;
+    bool out_of_memory = false;
+};
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<SvgSink*>(closure);
+    try {
+        sink->data.insert(sink->data.end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        sink->out_of_memory = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
+
+// The slide as an SVG document of its size in points, written into the stream.
+void write_svg(Call& call, void* handle, Variant stream, Variant options) {
+    guarded(call, [&] {
+        SlidePage page = page_of(handle);
+        SvgSink sink;
+        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &sink, page.width, page.height);
+        cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
+        cairo_t* cr = cairo_create(surface);
+        p::paint_slide(cr, page.width, page.height);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        cairo_status_t status = cairo_surface_status(surface);
+        cairo_surface_destroy(surface);
+        if (sink.out_of_memory || status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+        if (status != CAIRO_STATUS_SUCCESS)
+            throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
+        note(call, options, page.width, page.height);
+        d::write_stream(call, stream, sink.data);
+    });
+}
+
+}  // namespace
+}  // namespace velmora::standin::slides
+
+namespace {
+namespace s = velmora::standin::slides;
+using velmora::standin::Call;
+using Variant = const velmora::standin::gen::VariantArg*;
+}  // namespace
+
+// The ten thumbnail forms (at scale 1 unless scales or a size are given),
+// the six surface forms and the two SVG forms, alike in both shim classes.
+#define VELMORA_SLIDE_OUTPUT_DELEGATES \
+    void* call_000_GetThumbnail(Call& c, void* h, float x, float y) { return s::thumbnail(c, h, nullptr, s::scales(x, y)); } \
+    void* call_001_GetThumbnail(Call& c, void* h) { return s::thumbnail(c, h, nullptr, s::scales(1, 1)); } \
+    void* call_002_GetThumbnail(Call& c, void* h, const void* z) { return s::thumbnail(c, h, nullptr, s::pixels(z)); } \
+    void* call_003_GetThumbnail(Call& c, void* h, Variant o) { return s::thumbnail(c, h, o, s::scales(1, 1)); } \
+    void* call_004_GetThumbnail(Call& c, void* h, Variant o) { return s::thumbnail(c, h, o, s::scales(1, 1)); } \
+    void* call_005_GetThumbnail(Call& c, void* h, Variant o, float x, float y) { \
+        return s::thumbnail(c, h, o, s::scales(x, y)); \
+    } \
+    void* call_006_GetThumbnail(Call& c, void* h, Variant o, const void* z) { return s::thumbnail(c, h, o, s::pixels(z)); } \
+    void* call_007_GetThumbnail(Call& c, void* h, Variant o) { return s::thumbnail(c, h, o, s::scales(1, 1)); } \
+    void* call_008_GetThumbnail(Call& c, void* h, Variant o, float x, float y) { \
+        return s::thumbnail(c, h, o, s::scales(x, y)); \
+    } \
+    void* call_009_GetThumbnail(Call& c, void* h, Variant o, const void* z) { return s::thumbnail(c, h, o, s::pixels(z)); } \
+    void call_000_RenderToGraphics(Call& c, void* h, Variant o, void* g, int32_t w, int32_t ht) { \
+        s::render(c, h, o, g, {false, double(w), double(ht)}); \
+    } \
+    void call_001_RenderToGraphics(Call& c, void* h, Variant o, void* g, float k) { s::render(c, h, o, g, s::scales(k, k)); } \
+    void call_002_RenderToGraphics(Call& c, void* h, Variant o, void* g) { s::render(c, h, o, g, s::scales(1, 1)); } \
+    void call_003_RenderToGraphics(Call& c, void* h, Variant o, void* g) { s::render(c, h, o, g, s::scales(1, 1)); } \
+    void call_004_RenderToGraphics(Call& c, void* h, Variant o, void* g, float x, float y) { \
+        s::render(c, h, o, g, s::scales(x, y)); \
+    } \
+    void call_005_RenderToGraphics(Call& c, void* h, Variant o, void* g, const void* z) { \
+        s::render(c, h, o, g, s::pixels(z)); \
+    } \
+    void call_000_WriteAsSvg(Call& c, void* h, Variant stream) { s::write_svg(c, h, stream, nullptr); } \
+    void call_001_WriteAsSvg(Call& c, void* h, Variant stream, Variant o) { s::write_svg(c, h, stream, o); }
+
+VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_OUTPUT_DELEGATES)
+
+#undef VELMORA_SLIDE_OUTPUT_DELEGATES

@@ -1,0 +1,185 @@
+// The slide show transition as .NET keeps it: one DudezEhowTransition per
+// page with .NET's defaults, whose Value is an object of the kind that fits
+// its Type (null for the types that have no settings of their own); setting
+// Type to a type of another kind gives a new value with that kind's defaults.
+// The class and its interface are one .NET object, so both shim classes
+// answer the same.
+#include "presentation/slides/slides_transition.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "presentation/shim_twins.h"
+
+using velmora::standin::Call;
+
+namespace velmora::standin::slides {
+namespace {
+
+constexpr const char* kTransitionType = "Velmora.Dudeze.DudezEhow.DudezEhowTransition";
+constexpr const char* kKindNamespace = "Velmora.Dudeze.DudezEhow.";
+
+// The stand-in's enumeration values (idl/presentation/ns_dudezehow.vidl,
+// slides_enums.vidl) that the defaults use.
+constexpr int64_t kFirstMember = 101;    // NotDefined, Fast, None; Left, In, Diamond, Strip, ByObject...
+constexpr int64_t kSecondMember = 8020;  // Out
+constexpr int64_t kCenter = 31777;       // TransitionCornerAndCenterDirectionType.Center
+constexpr int64_t kHorizontal = -120;    // Orientation.Horizontal
+
+struct TypeKind {
+    int64_t type;      // a TransitionType value
+    const char* kind;  // the class of its value; null: no value
+};
+
+// Every TransitionType member, in .NET order.
+constexpr TypeKind kKinds[] = {
+    {101, nullptr},  // None
+    {8020, "OrientationTransition"},  // Blinds
+    {15939, "OrientationTransition"},  // Checker
+    {23858, nullptr},  // Circle
+    {31777, "OrientationTransition"},  // Comb
+    {39696, "EightDirectionTransition"},  // Cover
+    {47615, "OptionalBlackTransition"},  // Cut
+    {55534, nullptr},  // Diamond
+    {63453, nullptr},  // Dissolve
+    {71372, "OptionalBlackTransition"},  // Fade
+    {79291, nullptr},  // Newsflash
+    {87210, nullptr},  // Plus
+    {95129, "EightDirectionTransition"},  // Pull
+    {103048, "SideDirectionTransition"},  // Push
+    {110967, nullptr},  // Random
+    {118886, "OrientationTransition"},  // RandomBar
+    {126805, "SplitTransition"},  // Split
+    {134724, "CornerDirectionTransition"},  // Strips
+    {142643, nullptr},  // Wedge
+    {150562, "WheelTransition"},  // Wheel
+    {158481, "SideDirectionTransition"},  // Wipe
+    {166400, "InOutTransition"},  // Zoom
+    {174319, "SideDirectionTransition"},  // Vortex
+    {182238, "LeftRightDirectionTransition"},  // Switch
+    {190157, "LeftRightDirectionTransition"},  // Flip
+    {198076, "RippleTransition"},  // Ripple
+    {205995, "EmptyTransition"},  // Honeycomb
+    {213914, "SideDirectionTransition"},  // Cube
+    {221833, "SideDirectionTransition"},  // Box
+    {229752, "SideDirectionTransition"},  // Rotate
+    {237671, "SideDirectionTransition"},  // Orbit
+    {245590, "OrientationTransition"},  // Doors
+    {253509, "OrientationTransition"},  // Window
+    {261428, "LeftRightDirectionTransition"},  // Ferris
+    {269347, "LeftRightDirectionTransition"},  // Gallery
+    {277266, "LeftRightDirectionTransition"},  // Conveyor
+    {285185, "SideDirectionTransition"},  // Pan
+    {293104, "GlitterTransition"},  // Glitter
+    {301023, "InOutTransition"},  // Warp
+    {308942, "FlyThroughTransition"},  // Flythrough
+    {316861, "EmptyTransition"},  // Flash
+    {324780, "ShredTransition"},  // Shred
+    {332699, "RevealTransition"},  // Reveal
+    {340618, "WheelTransition"},  // WheelReverse
+    {348537, "LeftRightDirectionTransition"},  // FallOver
+    {356456, "LeftRightDirectionTransition"},  // Drape
+    {364375, "LeftRightDirectionTransition"},  // Curtains
+    {372294, "LeftRightDirectionTransition"},  // Wind
+    {380213, "LeftRightDirectionTransition"},  // Prestige
+    {388132, "LeftRightDirectionTransition"},  // Fracture
+    {396051, "LeftRightDirectionTransition"},  // Crush
+    {403970, "LeftRightDirectionTransition"},  // PeelOff
+    {411889, "LeftRightDirectionTransition"},  // PageCurlDouble
+    {419808, "LeftRightDirectionTransition"},  // PageCurlSingle
+    {427727, "LeftRightDirectionTransition"},  // Airplane
+    {435646, "LeftRightDirectionTransition"},  // Origami
+    {443565, "MorphTransition"},  // Morph
+};
+
+const char* kind_of(int64_t type) {
+    for (const TypeKind& entry : kKinds)
+        if (entry.type == type) return entry.kind;
+    return nullptr;
+}
+
+using Settings = std::vector<std::pair<const char*, gen::Value>>;
+
+// A new value of `kind` with .NET's defaults.
+Gen new_value(const std::string& kind) {
+    static const std::vector<std::pair<const char*, Settings>> defaults = {
+        {"CornerDirectionTransition", {{"Direction", kFirstMember}}},
+        {"EightDirectionTransition", {{"Direction", kFirstMember}}},
+        {"EmptyTransition", {}},
+        {"FlyThroughTransition", {{"Direction", kFirstMember}, {"HasBounce", false}}},
+        {"GlitterTransition", {{"Direction", kFirstMember}, {"Pattern", kFirstMember}}},
+        {"InOutTransition", {{"Direction", kFirstMember}}},
+        {"LeftRightDirectionTransition", {{"Direction", kFirstMember}}},
+        {"MorphTransition", {{"MorphType", kFirstMember}}},
+        {"OptionalBlackTransition", {{"FromBlack", false}}},
+        {"OrientationTransition", {{"Direction", kHorizontal}}},
+        {"RevealTransition", {{"Direction", kFirstMember}, {"ThroughBlack", false}}},
+        {"RippleTransition", {{"Direction", kCenter}}},
+        {"ShredTransition", {{"Direction", kFirstMember}, {"Pattern", kFirstMember}}},
+        {"SideDirectionTransition", {{"Direction", kFirstMember}}},
+        {"SplitTransition", {{"Direction", kSecondMember}, {"Orientation", kHorizontal}}},
+        {"WheelTransition", {{"Spokes", uint64_t{1}}}},
+    };
+    auto value = std::make_shared<gen::GenObject>(kKindNamespace + kind);
+    for (const auto& [name, settings] : defaults)
+        if (kind == name)
+            for (const auto& [property, initial] : settings) value->set(property, initial);
+    return value;
+}
+
+// What an object-valued property holds; null when it holds nothing.
+void held(Call& call, void* handle, const char* name, Out* out) {
+    guarded(call, [&] {
+        gen::Value value = gen::self(handle)->get(name);
+        auto* object = std::get_if<ObjectPtr>(&value);
+        out->handle = object && *object ? make_handle(*object) : nullptr;
+        out->type_key = object && *object ? (*object)->type_key() : 0;
+    });
+}
+
+void set_type(Call& call, void* handle, int32_t type) {
+    guarded(call, [&] {
+        auto transition = gen::self(handle);
+        transition->set("Type", int64_t{type});
+        const char* kind = kind_of(type);
+        Gen value = property(*transition, "Value");
+        if (!kind)
+            transition->set("Value", ObjectPtr());
+        else if (!value || value->type_name() != std::string(kKindNamespace) + kind)
+            transition->set("Value", ObjectPtr(new_value(kind)));
+    });
+}
+
+}  // namespace
+
+Gen transition_of(gen::GenObject& page) {
+    Gen transition = property(page, "DudezEhowTransition");
+    if (transition && transition->type_name() == kTransitionType) return transition;
+    transition = std::make_shared<gen::GenObject>(kTransitionType);
+    const Settings defaults = {
+        {"SoundMode", kFirstMember}, {"SoundLoop", false},        {"AdvanceOnClick", true},
+        {"AdvanceAfter", false},     {"AdvanceAfterTime", uint64_t{0}}, {"Speed", kFirstMember},
+        {"Type", kFirstMember},      {"SoundIsBuiltIn", false},   {"SoundName", std::u16string()},
+    };
+    for (const auto& [name, value] : defaults) transition->set(name, value);
+    page.set("DudezEhowTransition", ObjectPtr(transition));
+    return transition;
+}
+
+Gen copy_of_transition(const gen::GenObject& transition) {
+    auto copy = std::make_shared<gen::GenObject>(transition);
+    if (Gen value = property(transition, "Value")) copy->set("Value", value->clone());
+    return copy;
+}
+
+}  // namespace velmora::standin::slides
+
+namespace sl = velmora::standin::slides;
+
+#define VELMORA_TRANSITION_SHIMS                                                   \
+    void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); } \
+    void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); } \
+    void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
+VELMORA_SHIM_TWINS(shim_5B114EB7_DudezEhowTransition, shim_8801B78F_IDudezEhowTransition, VELMORA_TRANSITION_SHIMS)
