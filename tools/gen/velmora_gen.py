@@ -11,6 +11,8 @@ into DIR:
     gen_<stem>_hosts.h    the host classes
     gen_<stem>.cpp        the Python side (compiled into the module)
     gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
+    gen_<stem>_delegates.h  the stand-in's own delegates those classes call
+                          (descriptions under a presentation/ folder)
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other
@@ -26,7 +28,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vgen.emit_module import emit_hosts, emit_module_source, emit_types_header  # noqa: E402
-from vgen.emit_shims import emit_shims  # noqa: E402
+from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_shims  # noqa: E402
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
@@ -44,6 +46,8 @@ def outputs(desc, parts=1):
             "gen_%s.h" % desc.stem: emit_generics_header,
             "gen_%s_hosts.h" % desc.stem: emit_hosts,
         }
+        if declares_delegates(desc):
+            texts["gen_%s_delegates.h" % desc.stem] = emit_delegates_header
         for part in range(parts):
             suffix = "" if part == 0 else "_%d" % (part + 1)
             texts["gen_%s%s.cpp" % (desc.stem, suffix)] = functools.partial(emit_generics_source, part=part,
@@ -51,12 +55,15 @@ def outputs(desc, parts=1):
             texts["gen_%s_shims%s.cpp" % (desc.stem, suffix)] = functools.partial(emit_generics_shims, part=part,
                                                                                   parts=parts)
         return texts
-    return {
+    texts = {
         "gen_%s.h" % desc.stem: emit_types_header,
         "gen_%s_hosts.h" % desc.stem: emit_hosts,
         "gen_%s.cpp" % desc.stem: emit_module_source,
         "gen_%s_shims.cpp" % desc.stem: emit_shims,
     }
+    if declares_delegates(desc):
+        texts["gen_%s_delegates.h" % desc.stem] = emit_delegates_header
+    return texts
 
 
 def write_if_changed(path, text):

@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velmora::standin::gen {
 
@@ -116,10 +117,106 @@ bool is_assignable(std::string_view type_name, std::string_view target) {
     return false;
 }
 
-GenObject::GenObject(const GenObject& other) : Object(other) {
+namespace {
+
+// Property names whose value an object only refers to: another object holds it.
+bool refers_to_other(const std::string& name) {
+    static const std::unordered_set<std::string> names = {
+        "LayoutSlide",   "MasterSlide",          "TargetSlide",        "TargetSection", "Section",
+        "Slide",         "Shape",                "Author",             "ParentComment", "ParentSlide",
+        "ParentGroup",   "Presentation",         "StartShapeConnectedTo", "EndShapeConnectedTo",
+        "Image",         "Token",                "Stream",             "SourceFont",    "InterruptionToken",
+    };
+    return names.count(name) != 0;
+}
+
+std::atomic<OwnershipHook> ownership_hook{nullptr};
+thread_local int ownership_paused = 0;
+
+GenObject* as_gen(const Value& value) {
+    auto* held = std::get_if<ObjectPtr>(&value);
+    return held && *held ? dynamic_cast<GenObject*>(held->get()) : nullptr;
+}
+
+// Objects let go by a destructor wait here until the outermost destructor on
+// the thread releases them one by one: a chain of any length is freed
+// without a recursion as deep as the chain.
+class Releaser {
+public:
+    static void release(std::vector<ObjectPtr>& objects) {
+        if (objects.empty()) return;
+        if (pending_) {
+            for (ObjectPtr& object : objects) pending_->push_back(std::move(object));
+            return;
+        }
+        std::vector<ObjectPtr> queue = std::move(objects);
+        pending_ = &queue;
+        while (!queue.empty()) {
+            ObjectPtr last = std::move(queue.back());
+            queue.pop_back();
+            last.reset();  // may queue what it held
+        }
+        pending_ = nullptr;
+    }
+
+private:
+    static thread_local std::vector<ObjectPtr>* pending_;
+};
+thread_local std::vector<ObjectPtr>* Releaser::pending_ = nullptr;
+
+}  // namespace
+
+void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
+
+OwnershipPause::OwnershipPause() { ++ownership_paused; }
+OwnershipPause::~OwnershipPause() { --ownership_paused; }
+
+GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared_from_this<GenObject>() {
     std::lock_guard lock(other.m_mutex);
     m_properties = other.m_properties;
     m_items = other.m_items;
+}
+
+GenObject::~GenObject() {
+    std::vector<ObjectPtr> held;
+    auto take = [&](Value& value) {
+        auto* object = std::get_if<ObjectPtr>(&value);
+        if (!object || !*object) return;
+        if (GenObject* child = dynamic_cast<GenObject*>(object->get())) {
+            GenObject* self = this;
+            child->m_owner.compare_exchange_strong(self, nullptr);
+        }
+        held.push_back(std::move(*object));
+    };
+    for (auto& [name, value] : m_properties) take(value);
+    for (Value& value : m_items) take(value);
+    Releaser::release(held);
+}
+
+bool GenObject::owns_property(const std::string& name) const { return !refers_to_other(name); }
+
+bool GenObject::take_ownership(GenObject& child, bool checked) {
+    for (GenObject* up = checked ? this : nullptr; up; up = up->owner())
+        if (up == &child) return false;  // it would own itself
+    child.m_owner.store(this, std::memory_order_release);
+    return true;
+}
+
+void GenObject::adopt(const Value& value, bool take_over) {
+    if (ownership_paused) return;
+    GenObject* child = as_gen(value);
+    if (!child) return;
+    GenObject* now = child->owner();
+    if (now == this || (now && !take_over)) return;
+    if (!take_ownership(*child)) return;
+    if (OwnershipHook hook = ownership_hook.load()) hook(*this, *child);
+}
+
+void GenObject::let_go(const Value& value) {
+    if (GenObject* child = as_gen(value)) {
+        GenObject* self = this;
+        child->m_owner.compare_exchange_strong(self, nullptr);
+    }
 }
 
 Value GenObject::get(const std::string& name) const {
@@ -135,19 +232,30 @@ bool GenObject::has(const std::string& name) const {
 
 void GenObject::set(const std::string& name, Value value) {
     Value previous;  // an object released here may run its destructor: outside the lock
-    std::lock_guard lock(m_mutex);
-    previous = std::exchange(m_properties[name], std::move(value));
+    GenObject* incoming = as_gen(value);
+    if (incoming && owns_property(name)) adopt(value, false);
+    {
+        std::lock_guard lock(m_mutex);
+        previous = std::exchange(m_properties[name], std::move(value));
+    }
+    GenObject* outgoing = as_gen(previous);
+    if (outgoing && outgoing != incoming && owns_property(name)) let_go(previous);
 }
 
 void GenObject::remove(const std::string& name) {
     Value previous;
-    std::lock_guard lock(m_mutex);
-    auto it = m_properties.find(name);
-    if (it == m_properties.end()) return;
-    previous = std::move(it->second);
-    m_properties.erase(it);
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_properties.find(name);
+        if (it == m_properties.end()) return;
+        previous = std::move(it->second);
+        m_properties.erase(it);
+    }
+    if (as_gen(previous) && owns_property(name)) let_go(previous);
 }
-ObjectPtr GenObject::clone() const { return std::make_shared<GenObject>(*this); }
+
+ObjectPtr GenObject::clone() const { return copy_alone(); }
+std::shared_ptr<GenObject> GenObject::copy_alone() const { return std::make_shared<GenObject>(*this); }
 
 bool GenObject::value_equals(const Object& other) const {
     auto* that = dynamic_cast<const GenObject*>(&other);
@@ -170,8 +278,40 @@ int32_t GenObject::value_hash_code() const {
 }
 
 void GenObject::add_item(Value item) {
+    if (owns_items()) adopt(item, true);
     std::lock_guard lock(m_mutex);
     m_items.push_back(std::move(item));
+}
+
+void GenObject::insert_item(std::size_t index, Value item) {
+    if (owns_items()) adopt(item, true);
+    std::lock_guard lock(m_mutex);
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())), std::move(item));
+}
+
+bool GenObject::erase_item(std::size_t index) {
+    Value previous;
+    {
+        std::lock_guard lock(m_mutex);
+        if (index >= m_items.size()) return false;
+        previous = std::move(m_items[index]);
+        m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    if (owns_items() && find_item(as_gen(previous)) < 0) let_go(previous);
+    return true;
+}
+
+std::ptrdiff_t GenObject::find_item(const Object* object, std::size_t hint) const {
+    if (!object) return -1;
+    std::lock_guard lock(m_mutex);
+    auto is = [&](std::size_t i) {
+        auto* held = std::get_if<ObjectPtr>(&m_items[i]);
+        return held && held->get() == object;
+    };
+    if (hint < m_items.size() && is(hint)) return static_cast<std::ptrdiff_t>(hint);
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (is(i)) return static_cast<std::ptrdiff_t>(i);
+    return -1;
 }
 
 std::size_t GenObject::item_count() const {
@@ -196,10 +336,43 @@ std::vector<Value> GenObject::items() const {
     return m_items;
 }
 
+std::vector<std::shared_ptr<GenObject>> GenObject::held_objects() const {
+    std::vector<std::shared_ptr<GenObject>> out;
+    auto add = [&](const Value& value) {
+        auto* held = std::get_if<ObjectPtr>(&value);
+        if (!held || !*held) return;
+        if (auto child = std::dynamic_pointer_cast<GenObject>(*held)) out.push_back(std::move(child));
+    };
+    std::lock_guard lock(m_mutex);
+    for (const auto& [name, value] : m_properties) add(value);
+    for (const Value& value : m_items) add(value);
+    return out;
+}
+
+std::vector<std::shared_ptr<GenObject>> GenObject::owned_objects() const {
+    std::vector<std::shared_ptr<GenObject>> out = held_objects();
+    out.erase(std::remove_if(out.begin(), out.end(), [&](const auto& child) { return child->owner() != this; }),
+              out.end());
+    return out;
+}
+
 void GenObject::set_items(std::vector<Value> items) {
     std::vector<Value> previous;  // released outside the lock
-    std::lock_guard lock(m_mutex);
-    previous = std::exchange(m_items, std::move(items));
+    bool owned = owns_items();
+    if (owned)
+        for (const Value& item : items) adopt(item, true);
+    {
+        std::lock_guard lock(m_mutex);
+        previous = std::exchange(m_items, std::move(items));
+    }
+    if (!owned) return;
+    std::unordered_set<const GenObject*> kept;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const Value& item : m_items) kept.insert(as_gen(item));
+    }
+    for (const Value& item : previous)
+        if (!kept.count(as_gen(item))) let_go(item);
 }
 
 void GenObject::set_hash_code(int32_t hash) {
@@ -334,7 +507,7 @@ void* get_handle(void* handle, const char* name, const char* type_name) {
         return held && *held ? make_handle(*held) : nullptr;
     }
     // Never set: a fresh object of the declared type, kept from now on.
-    auto fresh = std::make_shared<GenObject>(type_name);
+    auto fresh = make_object(type_name);
     object->set(name, ObjectPtr(fresh));
     return make_handle(fresh);
 }
@@ -408,7 +581,7 @@ void copy_record(void* out, const void* in, std::size_t size) {
 PyObject* clone_object(const Call& call, void* handle) { return write_object(call, deref(handle)->clone()); }
 
 void fresh_interface(const char* type_name, ObjectOutArg* out) {
-    auto object = std::make_shared<GenObject>(type_name);
+    auto object = make_object(type_name);
     out->type_key = object->type_key();
     out->handle = make_handle(object);
 }

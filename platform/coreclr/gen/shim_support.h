@@ -10,6 +10,8 @@
 // classes and interfaces.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -74,16 +76,29 @@ using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std:
                            std::vector<uint8_t>>;
 
 // The object the generated shims make: a .NET object with named properties.
-class GenObject : public Object {
+//
+// An object held by a property or an item is owned by its first holder
+// (`owner()`), unless the property only refers to an object another holds
+// (a slide's layout, a connector's ends...). A collection that owns its
+// items takes over an item it is given. Owners know nothing of the objects
+// that merely refer to them; an owner that goes away leaves its objects
+// without one. Destruction is iterative: a long chain of objects does not
+// deepen the stack.
+class GenObject : public Object, public std::enable_shared_from_this<GenObject> {
 public:
     explicit GenObject(std::string type_name) : Object(std::move(type_name)) {}
+    // The same properties and items; what the source owns stays the source's.
     GenObject(const GenObject& other);
+    ~GenObject() override;
 
     bool has(const std::string& name) const;
     Value get(const std::string& name) const;  // empty when never set
     void set(const std::string& name, Value value);
     void remove(const std::string& name);  // back to never set
     ObjectPtr clone() const override;
+    // A copy of this object alone, of its own class (clone() of a model
+    // object copies what it owns too).
+    virtual std::shared_ptr<GenObject> copy_alone() const;
     // As a struct: equal to an object of its type with equal properties and items.
     bool value_equals(const Object& other) const override;
     int32_t value_hash_code() const override;
@@ -92,23 +107,62 @@ public:
     void add_item(Value item);
     std::size_t item_count() const;
     bool item(std::size_t index, Value& out) const;
+    // In-place edits of the items (no copy of the others).
+    void insert_item(std::size_t index, Value item);
+    bool erase_item(std::size_t index);
+    // The index of the item that is `object` (-1: none); `hint` is tried first.
+    std::ptrdiff_t find_item(const Object* object, std::size_t hint = 0) const;
 
     // Copies of what the object holds (for a whole-graph walk).
     std::map<std::string, Value> properties() const;
     std::vector<Value> items() const;
     // Replaces the items (a collection that inserts, removes or reorders).
     void set_items(std::vector<Value> items);
+    // The objects held (properties in name order, then items), without the values.
+    std::vector<std::shared_ptr<GenObject>> held_objects() const;
+    // Those this object owns.
+    std::vector<std::shared_ptr<GenObject>> owned_objects() const;
 
     // GetHashCode answers `hash` from now on (a test's fault injection).
     void set_hash_code(int32_t hash);
     int32_t hash_code() const override;
 
+    // The object that holds this one as its own (null: none).
+    GenObject* owner() const { return m_owner.load(std::memory_order_acquire); }
+    // True when a value under `name` is held as this object's own.
+    virtual bool owns_property(const std::string& name) const;
+    // True when the items are this object's own (a view's are another's).
+    virtual bool owns_items() const { return true; }
+    // Makes `child` this object's own; false when `child` is this object or
+    // one of its owners. A document read, which gives owners as a tree from
+    // its root, need not look (`checked` false).
+    bool take_ownership(GenObject& child, bool checked = true);
+
 private:
+    void adopt(const Value& value, bool take_over);
+    void let_go(const Value& value);
+
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
     std::vector<Value> m_items;
     bool m_hash_set = false;
     int32_t m_hash = 0;
+    std::atomic<GenObject*> m_owner{nullptr};
+};
+
+// Called after `owner` made `child` its own (the model gives ids to what
+// enters a document). One hook; the last set wins.
+using OwnershipHook = void (*)(GenObject& owner, GenObject& child);
+void set_ownership_hook(OwnershipHook hook);
+
+// While alive on a thread, values stored there give no owners (a document
+// read first fills every object, then gives the owners itself).
+class OwnershipPause {
+public:
+    OwnershipPause();
+    ~OwnershipPause();
+    OwnershipPause(const OwnershipPause&) = delete;
+    OwnershipPause& operator=(const OwnershipPause&) = delete;
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException

@@ -3,6 +3,7 @@
 // wrappers drive it. The IList methods are the shared list shims (Python
 // positions; slice deletion from the highest index downwards).
 #include "runtime/interop.h"
+#include "gen/shim_support.h"
 
 using namespace velmora::standin;
 using namespace velmora::standin::interop;
@@ -49,6 +50,13 @@ bool assignable(const VariantArg* arg, unsigned interfaces) {
 
 bool col_assignable(Call&, VariantArg* arg) { return assignable(arg, kCollection); }
 
+// A generated collection's length is its item count: no view of its items is made.
+int32_t col_length(Call& call, void* handle) {
+    if (auto generated = std::dynamic_pointer_cast<gen::GenObject>(try_deref(handle)))
+        return guarded<int32_t>(call, -1, [&] { return static_cast<int32_t>(generated->item_count()); });
+    return Col::length(call, handle);
+}
+
 // ---------------------------------------------------------------- IList
 
 using List = ListShims<ilist>;
@@ -58,7 +66,7 @@ bool list_assignable(Call&, VariantArg* arg) { return assignable(arg, kList); }
 }  // namespace
 
 VELMORA_SHIM_CLASS(interop_collection, "Velmora.Tessfold.Interop.SiApiCntCollection",
-    VELMORA_SHIM("SqLength", Col::length),
+    VELMORA_SHIM("SqLength", col_length),
     VELMORA_SHIM("SqContains", Col::contains),
     VELMORA_SHIM("CountOf", Col::count_of),
     VELMORA_SHIM("CreateInstanceFromPyList", create_from_py_list),

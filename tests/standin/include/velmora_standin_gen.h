@@ -30,6 +30,9 @@ VELMORA_STANDIN_GEN_API void* velmora_standin_gen_property_object(void* object, 
  * declared one); a handle to it, or NULL when `object` is not such an object. */
 VELMORA_STANDIN_GEN_API void* velmora_standin_gen_set_property_object(void* object, const char* property,
                                                                       const char* dotnet_type_name);
+/* The presentation model objects alive in the process (presentations, pages,
+ * shapes, their lists and parts), however they were made. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);
 
 #ifdef __cplusplus
 }

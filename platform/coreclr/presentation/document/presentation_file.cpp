@@ -12,6 +12,7 @@
 
 #include "presentation/document/presentation_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/model.h"
 
 namespace velmora::standin::presentation {
 
@@ -269,6 +270,7 @@ std::shared_ptr<gen::GenObject> read_graph(const uint8_t* data, std::size_t size
     std::vector<std::shared_ptr<gen::GenObject>> objects;
     objects.reserve(n);
     for (auto& type : types) objects.push_back(gen::make_object(std::move(type)));
+    gen::OwnershipPause filling;  // the owners are given once the whole graph is there
     for (uint32_t i = 0; i < n; ++i) {
         r.text();
         uint32_t properties = r.count(5);
@@ -279,7 +281,9 @@ std::shared_ptr<gen::GenObject> read_graph(const uint8_t* data, std::size_t size
         uint32_t items = r.count(1);
         for (uint32_t k = 0; k < items; ++k) objects[i]->add_item(read_value(r, objects, n));
     }
-    if (objects[0]->type_name() != kPresentationType) corrupt();
+    auto* document = dynamic_cast<model::Presentation*>(objects[0].get());
+    if (!document) corrupt();
+    model::attach_read_document(*document);
     return objects[0];
 }
 
@@ -424,9 +428,7 @@ Bytes write_document(const gen::GenObject& presentation) {
 
 std::shared_ptr<gen::GenObject> read_document(const Bytes& data, const std::u16string& password) {
     if (!read_header(data)) {
-        auto presentation = read_graph(data.data() + kHeaderSize, data.size() - kHeaderSize);
-        slides::remember_document(presentation);
-        return presentation;
+        return read_graph(data.data() + kHeaderSize, data.size() - kHeaderSize);
     }
     if (password.empty()) throw DotNetException{kInvalidPassword, "The presentation is encrypted: a password is needed to open it."};
     std::optional<Bytes> graph = unseal(data.data(), data.size(), password);
@@ -434,7 +436,6 @@ std::shared_ptr<gen::GenObject> read_document(const Bytes& data, const std::u16s
     auto presentation = read_graph(graph->data(), graph->size());
     OPENSSL_cleanse(graph->data(), graph->size());
     set_encryption_password(*presentation, password);
-    slides::remember_document(presentation);
     return presentation;
 }
 

@@ -7,7 +7,7 @@ namespace velmora::standin::presentation {
 
 namespace {
 
-std::shared_ptr<gen::GenObject> make(const char* type) { return std::make_shared<gen::GenObject>(type); }
+std::shared_ptr<gen::GenObject> make(const char* type) { return gen::make_object(type); }
 
 // A SizeF result record {double width; double height}.
 gen::Value size_record(double width, double height) {
@@ -105,7 +105,6 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("VbaProject", ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
     presentation->set("FirstSlideNumber", int64_t{1});
     presentation->set("SourceFormat", kSourceFormatPptx);
-    slides::remember_document(presentation);
     return presentation;
 }
 

@@ -13,7 +13,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
-#include "presentation/shim_twins.h"
+#include "gen_presentation_document_delegates.h"
 
 namespace velmora::standin::presentation {
 
@@ -223,6 +223,8 @@ using Variant = const gs::VariantArg*;
         p::print(call, handle, true, settings, nullptr, name); \
     }
 
-VELMORA_SHIM_TWINS(shim_0473FBA9_Presentation, shim_15325932_IPresentation, VELMORA_OUTPUT_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::Presentation {
+VELMORA_OUTPUT_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Presentation
 
 #undef VELMORA_OUTPUT_DELEGATES

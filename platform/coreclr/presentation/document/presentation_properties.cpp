@@ -6,7 +6,8 @@
 
 #include "runtime/interop.h"
 #include "presentation/document/presentation_model.h"
-#include "presentation/shim_twins.h"
+#include "gen_presentation_document_delegates.h"
+#include "gen_presentation_views_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -324,7 +325,7 @@ struct Protection {
     void call_000_ClearBuiltInProperties(Call& call, void* h) { Custom::clear_built_in(call, h); }                      \
     int32_t get_CountOfCustomProperties(Call& call, void* h) { return Custom::count(call, h); }
 
-namespace shim_DC2FF393_DocumentProperties {
+namespace velmora::standin::delegates::Velmora::Dudeze::DocumentProperties {
 VELMORA_CUSTOM_PROPERTY_DELEGATES
 PyObject* call_000_Clone(Call& call, void* h) {
     return guarded(call, static_cast<PyObject*>(nullptr), [&] { return gs::write_object(call, copy_of(h)); });
@@ -338,10 +339,7 @@ void call_000_CloneT(Call& call, void* h, gs::ObjectOutArg* result) {
         result->handle = velmora::standin::make_handle(copy);
     });
 }
-}  // namespace shim_DC2FF393_DocumentProperties
-namespace shim_6D7B13AD_IDocumentProperties {
-VELMORA_CUSTOM_PROPERTY_DELEGATES
-}  // namespace shim_6D7B13AD_IDocumentProperties
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::DocumentProperties
 
 #define VELMORA_PROTECTION_DELEGATES                                                                                    \
     void call_000_Encrypt(Call& call, void* h, const gs::StringArg* encryption_password) {                              \
@@ -356,15 +354,12 @@ VELMORA_CUSTOM_PROPERTY_DELEGATES
         return Protection::check_write_protection(call, h, password);                                                   \
     }
 
-namespace shim_60CBC406_DudezEize {
+namespace velmora::standin::delegates::Velmora::Dudeze::DudezEize {
 void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
     set_custom_size(call, handle, width, height);
 }
-}  // namespace shim_60CBC406_DudezEize
-namespace shim_A993D9C3_IDudezEize {
-void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
-    set_custom_size(call, handle, width, height);
-}
-}  // namespace shim_A993D9C3_IDudezEize
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::DudezEize
 
-VELMORA_SHIM_TWINS(shim_2267FDC9_ProtectionManager, shim_6B1263A0_IProtectionManager, VELMORA_PROTECTION_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::ProtectionManager {
+VELMORA_PROTECTION_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ProtectionManager

@@ -4,7 +4,7 @@
 
 #include "runtime/interop.h"
 #include "presentation/document/presentation_model.h"
-#include "presentation/shim_twins.h"
+#include "gen_presentation_document_delegates.h"
 
 using velmora::standin::Call;
 
@@ -175,11 +175,10 @@ struct Sections {
     }                                                                                                                   \
     void call_000_Clear(Call& call, void* h) { Sections::clear(call, h); }
 
-VELMORA_SHIM_TWINS(shim_75C0C601_SectionCollection, shim_5CE72D8F_ISectionCollection, VELMORA_SECTION_COLLECTION_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::SectionCollection {
+VELMORA_SECTION_COLLECTION_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::SectionCollection
 
-namespace shim_AB2AF295_Section {
+namespace velmora::standin::delegates::Velmora::Dudeze::Section {
 void call_000_GetDudezeListOfSection(Call& call, void* h, Out* result) { Sections::slides(call, h, result); }
-}  // namespace shim_AB2AF295_Section
-namespace shim_F21F1532_ISection {
-void call_000_GetDudezeListOfSection(Call& call, void* h, Out* result) { Sections::slides(call, h, result); }
-}  // namespace shim_F21F1532_ISection
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Section

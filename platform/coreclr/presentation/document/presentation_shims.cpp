@@ -6,8 +6,9 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_presentation_document_delegates.h"
+#include "gen_presentation_loading_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -284,7 +285,7 @@ constexpr int64_t kUtcKind = int64_t{1} << 62;
 
 }  // namespace
 
-namespace shim_0473FBA9_Presentation {
+namespace velmora::standin::delegates::Velmora::Dudeze::Presentation {
 void* ctor_000_Presentation(Call& call) { return Presentations::ctor(call, nullptr, nullptr, nullptr, true); }
 void* ctor_001_Presentation(Call& call, void* load_options) {
     return Presentations::ctor(call, nullptr, nullptr, load_options, true);
@@ -330,10 +331,10 @@ void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const
 void call_008_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
     Presentations::save_stream_(call, handle, stream, dudeze, format);
 }
-}  // namespace shim_0473FBA9_Presentation
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Presentation
 
 // The document a component belongs to; a presentation is its own.
-namespace shim_E2960BF1_IPresentationComponent {
+namespace velmora::standin::delegates::Velmora::Dudeze::IPresentationComponent {
 void get_Presentation(Call& call, void* handle, Out* result) {
     guarded(call, [&] {
         if (velmora::standin::deref(handle)->type_name() == p::kPresentationType)
@@ -342,21 +343,9 @@ void get_Presentation(Call& call, void* handle, Out* result) {
             velmora::standin::slides::owning_presentation(call, handle, result);
     });
 }
-}  // namespace shim_E2960BF1_IPresentationComponent
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IPresentationComponent
 
-namespace shim_15325932_IPresentation {
-void call_000_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format) {
-    Presentations::save_fname(call, handle, fname, nullptr, format);
-}
-void call_001_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format) {
-    Presentations::save_stream_(call, handle, stream, nullptr, format);
-}
-void call_002_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_fname(call, handle, fname, nullptr, format);
-}
-void call_003_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_stream_(call, handle, stream, nullptr, format);
-}
+namespace velmora::standin::delegates::Velmora::Dudeze::IPresentation {
 void call_004_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format) {
     Presentations::save_fname(call, handle, fname, dudeze, format);
 }
@@ -372,7 +361,7 @@ void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const
 void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
     Presentations::save_xaml(call, handle, options);
 }
-}  // namespace shim_15325932_IPresentation
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IPresentation
 
 #define VELMORA_FACTORY_DELEGATES                                                                                       \
     void call_000_CreatePresentation(Call& call, void* handle, Out* result) {                                           \
@@ -420,7 +409,9 @@ void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
         Factory::text(call, handle, nullptr, stream, options, result);                                                  \
     }
 
-VELMORA_SHIM_TWINS(shim_78783576_PresentationFactory, shim_51653734_IPresentationFactory, VELMORA_FACTORY_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::PresentationFactory {
+VELMORA_FACTORY_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PresentationFactory
 
 #define VELMORA_INFO_DELEGATES                                                                                          \
     void call_000_WriteBindedPresentation(Call& call, void* handle, const gs::VariantArg* stream) {                     \
@@ -442,26 +433,25 @@ VELMORA_SHIM_TWINS(shim_78783576_PresentationFactory, shim_51653734_IPresentatio
         Info::update_properties(call, handle, document_properties);                                                     \
     }
 
-VELMORA_SHIM_TWINS(shim_C2B9349B_PresentationInfo, shim_03C37236_IPresentationInfo, VELMORA_INFO_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::PresentationInfo {
+VELMORA_INFO_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PresentationInfo
 
-namespace shim_C04533B1_BuildVersionInfo {
+namespace velmora::standin::delegates::Velmora::Dudeze::BuildVersionInfo {
 PyObject* getsa_AssemblyVersion(Call& call) { return gs::make_str(call, u"22.10.0.0"); }
 PyObject* getsa_FileVersion(Call& call) { return gs::make_str(call, u"22.10"); }
 PyObject* getsa_Product(Call& call) { return gs::make_str(call, u"Velmora Dudeze stand-in"); }
 int32_t getsa_ProductMajor(Call&) { return 22; }
 int32_t getsa_ProductMinor(Call&) { return 10; }
 void getsa_ReleaseDate(Call&, void* result) { gs::datetime_record(result, kReleaseTicks | kUtcKind); }
-}  // namespace shim_C04533B1_BuildVersionInfo
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BuildVersionInfo
 
-namespace shim_FEA3D07D_InterruptionToken {
+namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionToken {
 void call_000_ThrowIfInterruptionRequested(Call& call, void* handle) { Interruption::throw_if_requested(call, handle); }
 void* getsa_None(Call&) { return gs::stock_object("None", "Velmora.Dudeze.InterruptionToken"); }
-}  // namespace shim_FEA3D07D_InterruptionToken
-namespace shim_1770F752_IInterruptionToken {
-void call_000_ThrowIfInterruptionRequested(Call& call, void* handle) { Interruption::throw_if_requested(call, handle); }
-}  // namespace shim_1770F752_IInterruptionToken
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionToken
 
-namespace shim_F3EB7024_InterruptionTokenSource {
+namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionTokenSource {
 void* ctor_000_InterruptionTokenSource(Call&) {
     auto source = std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionTokenSource");
     source->set("Token", ObjectPtr(std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionToken")));
@@ -469,7 +459,4 @@ void* ctor_000_InterruptionTokenSource(Call&) {
     return handle_of(source);
 }
 void call_000_Interrupt(Call& call, void* handle) { Interruption::interrupt(call, handle); }
-}  // namespace shim_F3EB7024_InterruptionTokenSource
-namespace shim_DAD5FCE3_IInterruptionTokenSource {
-void call_000_Interrupt(Call& call, void* handle) { Interruption::interrupt(call, handle); }
-}  // namespace shim_DAD5FCE3_IInterruptionTokenSource
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionTokenSource

@@ -6,7 +6,7 @@
 
 #include "gen/shim_support.h"
 #include "runtime/interop_streams.h"
-#include "presentation/shim_twins.h"
+#include "gen_presentation_loading_delegates.h"
 
 using velmora::standin::Call;
 
@@ -257,7 +257,9 @@ struct Factory {
     int64_t get_Length(Call& call, void* h) { return Wrapper::length(call, h); }                                        \
     int64_t get_Position(Call& call, void* h) { return Wrapper::position(call, h); }
 
-VELMORA_SHIM_TWINS(shim_75ED8C90_StreamWrapper, shim_5CC7BC04_IStreamWrapper, VELMORA_STREAM_WRAPPER_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::StreamWrapper {
+VELMORA_STREAM_WRAPPER_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::StreamWrapper
 
 #define VELMORA_STREAM_FACTORY_DELEGATES                                                                                \
     void call_000_CreateMemoryStreamWrapper(Call& call, void* h, gs::ObjectOutArg* result) {                            \
@@ -276,4 +278,6 @@ VELMORA_SHIM_TWINS(shim_75ED8C90_StreamWrapper, shim_5CC7BC04_IStreamWrapper, VE
         Factory::file(call, h, name, mode, access, result);                                                             \
     }
 
-VELMORA_SHIM_TWINS(shim_319B48E2_StreamWrapperFactory, shim_30C7E547_IStreamWrapperFactory, VELMORA_STREAM_FACTORY_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::StreamWrapperFactory {
+VELMORA_STREAM_FACTORY_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::StreamWrapperFactory

@@ -13,6 +13,7 @@
 #include "runtime/generic.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
+#include "gen_text_fonts_delegates.h"
 
 namespace velmora::standin::fonts {
 
@@ -305,21 +306,20 @@ void remove_rule(Call& call, void* handle, const gs::VariantArg* rule, const cha
 
 #define VELMORA_FONT_DATA_SHIMS \
     PyObject* call_000_GetFontName(Call& c, void* h, const gs::VariantArg*) { return FontDataShims::font_name(c, h); }
-namespace shim_B10A42B4_FontData {
+namespace velmora::standin::delegates::Velmora::Dudeze::FontData {
 void* ctor_000_FontData(Call& c, const gs::StringArg* name) {
     return guarded<void*>(c, nullptr, [&] {
         return velmora::standin::make_handle(fonts::new_font_data(fonts::text_of_required(name, "fontName")));
     });
 }
 VELMORA_FONT_DATA_SHIMS
-}  // namespace shim_B10A42B4_FontData
-namespace shim_C04D8B34_IFontData {
-VELMORA_FONT_DATA_SHIMS
-}  // namespace shim_C04D8B34_IFontData
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontData
 
 #define VELMORA_FONT_FACTORY_SHIMS \
     void call_000_CreateFontData(Call& c, void*, const gs::StringArg* n, Out* r) { FontDataShims::create(c, n, r); }
-VELMORA_SHIM_TWINS(shim_D50D1C83_FontDataFactory, shim_9C128C5F_IFontDataFactory, VELMORA_FONT_FACTORY_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::FontDataFactory {
+VELMORA_FONT_FACTORY_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontDataFactory
 
 #define VELMORA_FALL_BACK_RULE_SHIMS                                                                                \
     void call_000_AddFallBackFonts(Call& c, void* h, const gs::StringArg* n) { FallBackShims::add_text(c, h, n); }  \
@@ -332,40 +332,50 @@ VELMORA_SHIM_TWINS(shim_D50D1C83_FontDataFactory, shim_9C128C5F_IFontDataFactory
     int32_t call_000_IndexOf(Call& c, void* h, const gs::StringArg* n) { return FallBackShims::index_of(c, h, n); } \
     int32_t get_Count(Call& c, void* h) { return FallBackShims::count(c, h); }                                     \
     int32_t btp_SqGetItem(Call& c, void* h, int32_t i, PyObject** r) { return FallBackShims::item(c, h, i, r); }
-VELMORA_SHIM_TWINS(shim_8BF9B173_FontFallBackRule, shim_6A9E662B_IFontFallBackRule, VELMORA_FALL_BACK_RULE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRule {
+VELMORA_FALL_BACK_RULE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRule
 
-namespace shim_8BF9B173_FontFallBackRule {
+namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRule {
 void* ctor_000_FontFallBackRule(Call& c, uint32_t s, uint32_t e, const gs::StringArg* n) {
     return FallBackShims::from_text(c, s, e, n);
 }
 void* ctor_001_FontFallBackRule(Call& c, uint32_t s, uint32_t e, const gs::VariantArg* n) {
     return FallBackShims::from_array(c, s, e, n);
 }
-}  // namespace shim_8BF9B173_FontFallBackRule
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRule
 
-namespace shim_6C6B6112_FontSubstRule {
+namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstRule {
 void* ctor_000_FontSubstRule(Call& c, const gs::VariantArg* s, const gs::VariantArg* d) {
     return substitution_rule(c, s, d, fonts::kWhenInaccessible);
 }
 void* ctor_001_FontSubstRule(Call& c, const gs::VariantArg* s, const gs::VariantArg* d, int32_t condition) {
     return substitution_rule(c, s, d, condition);
 }
-}  // namespace shim_6C6B6112_FontSubstRule
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstRule
 
-namespace shim_58793995_FontSubstitutionInfo {
+namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstitutionInfo {
 void* ctor_000_FontSubstitutionInfo(Call& c, const gs::StringArg* o, const gs::StringArg* s) {
     return substitution_info(c, o, s);
 }
-}  // namespace shim_58793995_FontSubstitutionInfo
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstitutionInfo
 
 #define VELMORA_FALL_BACK_COLLECTION_SHIMS                                                                      \
     void call_000_Add(Call& c, void* h, const gs::VariantArg* r) { add_rule(c, h, r, "sourceRule"); }            \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* r) { remove_rule(c, h, r, "targetRule"); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_C6157CFF_FontFallBackRulesCollection, shim_EF9801FA_IFontFallBackRulesCollection,
-                                VELMORA_FALL_BACK_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRulesCollection {
+VELMORA_FALL_BACK_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontFallBackRulesCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IFontFallBackRulesCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IFontFallBackRulesCollection
 
 #define VELMORA_SUBST_COLLECTION_SHIMS                                                                      \
     void call_000_Add(Call& c, void* h, const gs::VariantArg* r) { add_rule(c, h, r, "value"); }             \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* r) { remove_rule(c, h, r, "value"); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_D21B7556_FontSubstRuleCollection, shim_1B193FC1_IFontSubstRuleCollection,
-                                VELMORA_SUBST_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstRuleCollection {
+VELMORA_SUBST_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontSubstRuleCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IFontSubstRuleCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IFontSubstRuleCollection

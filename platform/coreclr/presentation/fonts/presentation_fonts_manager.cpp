@@ -9,6 +9,7 @@
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
+#include "gen_text_fonts_delegates.h"
 
 namespace velmora::standin::fonts {
 
@@ -219,4 +220,6 @@ struct ManagerShims {
     void get_FontFallBackRulesCollection(Call& c, void* h, Out* r) {                                                     \
         ManagerShims::rules(c, h, "FontFallBackRulesCollection", "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
     }
-VELMORA_SHIM_TWINS(shim_71880FA2_FontsManager, shim_604F888B_IFontsManager, VELMORA_FONTS_MANAGER_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::FontsManager {
+VELMORA_FONTS_MANAGER_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::FontsManager

@@ -10,8 +10,8 @@
 #include "runtime/interop.h"
 #include "drawing/geometry/drawing2d_support.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_shapes_base_delegates.h"
 
 namespace velmora::standin::geometry_paths {
 
@@ -334,16 +334,15 @@ using P = const void*;
     uint8_t get_Stroke(Call& c, void* h) { return stroke(c, h); }                                                 \
     void set_Stroke(Call& c, void* h, bool v) { set_value(c, h, kStroke, v); }
 
-VELMORA_SHIM_TWINS(shim_CD7DFC7C_GeometryPath, shim_CC194CBC_IGeometryPath, VELMORA_GEOMETRY_PATH_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GeometryPath {
+VELMORA_GEOMETRY_PATH_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GeometryPath
 
-namespace shim_ACE16697_PathSegment {
+namespace velmora::standin::delegates::Velmora::Dudeze::PathSegment {
 void* get_SegmentData(Call& c, void* h) { return segment_data(c, h); }
-}  // namespace shim_ACE16697_PathSegment
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PathSegment
 
-namespace shim_55BEBB2B_IPathSegment {
-void* get_SegmentData(Call& c, void* h) { return segment_data(c, h); }
-}  // namespace shim_55BEBB2B_IPathSegment
 
-namespace shim_63FD44BC_ShapeElement {
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeElement {
 void* get_GraphicsPath(Call& c, void* h) { return element_outline(c, h); }
-}  // namespace shim_63FD44BC_ShapeElement
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeElement

@@ -5,8 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_shapes_base_delegates.h"
+#include "gen_shapes_locks_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -45,11 +46,6 @@ std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape) {
     return lock;
 }
 
-void copy_lock(const gen::GenObject& source, gen::GenObject& copy) {
-    if (auto lock = slides::property(source, kShapeLock))
-        copy.set(kShapeLock, ObjectPtr(std::make_shared<gen::GenObject>(*lock)));
-}
-
 bool no_locks(const gen::GenObject& lock) {
     for (const auto& [name, value] : lock.properties())
         if (auto* flag = std::get_if<bool>(&value); flag && *flag) return false;
@@ -77,12 +73,18 @@ uint8_t no_locks(Call& call, void* handle) {
 }  // namespace
 
 #define VELMORA_SHAPE_LOCK_SHIMS void get_ShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-VELMORA_SHIM_TWINS(shim_AD460956_Shape, shim_E4C79DD0_IShape, VELMORA_SHAPE_LOCK_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Shape {
+VELMORA_SHAPE_LOCK_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Shape
 
 // An auto shape's two lock properties answer its one lock.
 #define VELMORA_AUTO_SHAPE_LOCK_SHIMS \
     VELMORA_SHAPE_LOCK_SHIMS void get_AutoShapeLock(Call& c, void* h, Out* r) { shape_lock(c, h, r); }
-VELMORA_SHIM_TWINS(shim_FA8C525C_AutoShape, shim_333F0FE1_IAutoShape, VELMORA_AUTO_SHAPE_LOCK_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::AutoShape {
+VELMORA_AUTO_SHAPE_LOCK_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::AutoShape
 
 #define VELMORA_NO_LOCKS_SHIMS uint8_t get_NoLocks(Call& c, void* h) { return no_locks(c, h); }
-VELMORA_SHIM_TWINS(shim_DB1FA044_BaseShapeLock, shim_52927008_IBaseShapeLock, VELMORA_NO_LOCKS_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseShapeLock {
+VELMORA_NO_LOCKS_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseShapeLock

@@ -13,8 +13,6 @@ namespace velmora::standin::shapes {
 const char* lock_type_for(const char* shape_type);
 // The shape's lock (made, unlocked, on first read).
 std::shared_ptr<gen::GenObject> lock_of(gen::GenObject& shape);
-// Gives `copy` a copy of the lock `source` holds (none when it holds none).
-void copy_lock(const gen::GenObject& source, gen::GenObject& copy);
 // True when no flag of the lock is set.
 bool no_locks(const gen::GenObject& lock);
 

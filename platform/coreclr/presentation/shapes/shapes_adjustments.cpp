@@ -7,8 +7,8 @@
 
 #include "runtime/generic.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_shapes_base_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -133,5 +133,9 @@ void set_angle_value(Call& call, void* handle, float value) {
     float get_AngleValue(Call& c, void* h) { return angle_value(c, h); }           \
     void set_AngleValue(Call& c, void* h, float v) { set_angle_value(c, h, v); }
 
-VELMORA_SHIM_TWINS(shim_6F1AEEFB_GeometryShape, shim_76EFA09B_IGeometryShape, VELMORA_GEOMETRY_SHIMS)
-VELMORA_SHIM_TWINS(shim_F49216B1_AdjustValue, shim_ED7E3600_IAdjustValue, VELMORA_ADJUST_VALUE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GeometryShape {
+VELMORA_GEOMETRY_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GeometryShape
+namespace velmora::standin::delegates::Velmora::Dudeze::AdjustValue {
+VELMORA_ADJUST_VALUE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::AdjustValue

@@ -14,6 +14,9 @@
 #include "drawing/images/image_files.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/resolver.h"
+#include "gen_shapes_base_delegates.h"
+#include "gen_text_formats_links_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -42,8 +45,7 @@ struct Box {
 // The slide size of the shape's document in points (the default without one).
 Box slide_box(const gs::GenObject& shape) {
     Box box{0, 0, 720, 540};
-    Gen document = document_holding(shape);
-    Gen size = document ? property(*document, "DudezEize") : nullptr;
+    Gen size = object_of(velmora::standin::model::effective(shape, "DudezEize"));
     if (!size) return box;
     gs::Value record = size->get("Size");
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
@@ -242,17 +244,14 @@ void slide(Call& call, void* handle, Out* out) {
     void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, "HyperlinkClick", r); } \
     void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, "HyperlinkMouseOver", r); }
 
-namespace shim_AD460956_Shape {
+namespace velmora::standin::delegates::Velmora::Dudeze::Shape {
 VELMORA_SHAPE_SHIMS
 VELMORA_HYPERLINK_CONTAINER_SHIMS
 void get_Slide(Call& c, void* h, Out* r) { slide(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
-}  // namespace shim_AD460956_Shape
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Shape
 
-namespace shim_E4C79DD0_IShape {
-VELMORA_SHAPE_SHIMS
-}  // namespace shim_E4C79DD0_IShape
 
-namespace shim_0AC72F9F_IHyperlinkContainer {
+namespace velmora::standin::delegates::Velmora::Dudeze::IHyperlinkContainer {
 VELMORA_HYPERLINK_CONTAINER_SHIMS
-}  // namespace shim_0AC72F9F_IHyperlinkContainer
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IHyperlinkContainer

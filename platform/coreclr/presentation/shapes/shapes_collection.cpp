@@ -12,6 +12,9 @@
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
+#include "presentation/model/model.h"
+#include "gen_shapes_base_delegates.h"
+#include "gen_slides_base_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -46,20 +49,18 @@ At at(int32_t index) { return {true, index}; }
 void place(void* handle, const At& where, const Gen& shape, const Box* box, Out* out) {
     Gen list = gs::self(handle);
     if (box) sh::set_frame(*shape, {box->x, box->y, box->width, box->height, 0, 0, 0});
-    Shapes shapes = list->items();
-    if (where.insert) check_index(where.index, shapes.size(), true);
-    shapes.emplace(where.insert ? shapes.begin() + where.index : shapes.end(), std::in_place_type<ObjectPtr>, shape);
-    list->set_items(std::move(shapes));
-    shape->remove("OfficeInteropShapeId");
+    std::size_t count = list->item_count();
+    if (where.insert) check_index(where.index, count, true);
+    list->insert_item(where.insert ? static_cast<std::size_t>(where.index) : count, ObjectPtr(shape));
+    velmora::standin::model::renew_shape_id(*shape);
     sh::unique_id(*shape);
-    sh::interop_shape_id(*shape);
     if (!shape->has("Name"))
         shape->set("Name", velmora::standin::utf8_to_utf16(std::string(shape->type_name().substr(
                                shape->type_name().rfind('.') + 1)) + " " + std::to_string(sh::unique_id(*shape))));
     set_result(out, shape);
 }
 
-Gen made(const char* type) { return std::make_shared<gs::GenObject>(type); }
+Gen made(const char* type) { return gs::make_object(type); }
 
 // A new shape of `type` in its frame.
 void add(Call& call, void* handle, const At& where, const char* type, Box box, Out* out) {
@@ -240,10 +241,8 @@ int32_t index_of(Call& call, void* handle, const gs::VariantArg* shape) {
 void remove_at(Call& call, void* handle, int32_t index) {
     guarded(call, [&] {
         Gen list = gs::self(handle);
-        Shapes shapes = list->items();
-        check_index(index, shapes.size(), false);
-        shapes.erase(shapes.begin() + index);
-        list->set_items(std::move(shapes));
+        check_index(index, list->item_count(), false);
+        list->erase_item(static_cast<std::size_t>(index));
     });
 }
 
@@ -448,8 +447,13 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
     void call_000_Clear(Call& c, void* h) { clear(c, h); }                                                        \
     void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
 
-VELMORA_SLIDES_COLLECTION_TWINS(shim_7316B2D9_ShapeCollection, shim_6A03BCB2_IShapeCollection,
-                                VELMORA_SHAPE_COLLECTION_ROWS)
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection {
+VELMORA_SHAPE_COLLECTION_ROWS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IShapeCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IShapeCollection
 
-VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide,
-                     void get_Shapes(Call& c, void* h, Out* r) { slide_shapes(c, h, r); })
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+void get_Shapes(Call& c, void* h, Out* r) { slide_shapes(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide

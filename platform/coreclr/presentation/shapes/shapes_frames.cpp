@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_shapes_base_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -103,17 +103,16 @@ void colour(Call& call, void* handle, const char* name, Out* out) {
     void get_EffectColor(Call& c, void* h, Out* r) { colour(c, h, "EffectColor", r); } \
     void get_FontColor(Call& c, void* h, Out* r) { colour(c, h, "FontColor", r); }
 
-namespace shim_9839F9A1_ShapeFrame {
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeFrame {
 void* ctor_000_ShapeFrame(Call& c, float x, float y, float width, float height, int8_t flip_h, int8_t flip_v,
                           float rotation_angle) {
     return new_frame(c, x, y, width, height, flip_h, flip_v, rotation_angle);
 }
 uint8_t call_000_Equals(Call& c, void* h, void* value) { return equals(c, h, value); }
 VELMORA_SHAPE_FRAME_SHIMS
-}  // namespace shim_9839F9A1_ShapeFrame
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeFrame
 
-namespace shim_89D082F3_IShapeFrame {
-VELMORA_SHAPE_FRAME_SHIMS
-}  // namespace shim_89D082F3_IShapeFrame
 
-VELMORA_SHIM_TWINS(shim_2A6CEBB3_ShapeStyle, shim_3B73EDFA_IShapeStyle, VELMORA_SHAPE_STYLE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::ShapeStyle {
+VELMORA_SHAPE_STYLE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeStyle

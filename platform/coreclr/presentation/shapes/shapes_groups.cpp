@@ -8,8 +8,8 @@
 
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_model.h"
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_shapes_base_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -32,7 +32,7 @@ constexpr int64_t kTrue = 26;
 Gen kept(gs::GenObject& owner, const char* name, const char* type, const char* as) {
     Gen held = property(owner, name);
     if (!held || !gs::is_assignable(held->type_name(), as)) {
-        held = std::make_shared<gs::GenObject>(type);
+        held = gs::make_object(type);
         owner.set(name, ObjectPtr(held));
     }
     return held;
@@ -103,13 +103,19 @@ void reroute(Call& call, void* handle) {
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
     void get_GraphicalObjectLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }
 
-VELMORA_SHIM_TWINS(shim_0A6AA89B_GroupShape, shim_0BFF07D0_IGroupShape, VELMORA_GROUP_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GroupShape {
+VELMORA_GROUP_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GroupShape
 
-VELMORA_SHIM_TWINS(shim_D90AA549_Connector, shim_20826700_IConnector, VELMORA_CONNECTOR_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Connector {
+VELMORA_CONNECTOR_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Connector
 
 // Only the class binds ShapeType: the interface takes IGeometryShape's.
-namespace shim_D90AA549_Connector {
+namespace velmora::standin::delegates::Velmora::Dudeze::Connector {
 int32_t get_ShapeType(Call& c, void* h) { return connector_type(c, h); }
-}  // namespace shim_D90AA549_Connector
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Connector
 
-VELMORA_SHIM_TWINS(shim_8452745E_GraphicalObject, shim_DD3E558F_IGraphicalObject, VELMORA_GRAPHICAL_OBJECT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GraphicalObject {
+VELMORA_GRAPHICAL_OBJECT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GraphicalObject

@@ -14,7 +14,8 @@ namespace velmora::standin::shapes {
 using Gen = std::shared_ptr<gen::GenObject>;
 
 // The object whose "Shapes" list holds a shape, that list and the shape's
-// index in it; no owner when no live document holds the shape in a list.
+// index in it, found through the shape's owners (in time proportional to its
+// depth); no owner when the shape is in no list of a presentation's tree.
 struct Place {
     Gen owner;
     Gen list;
@@ -28,9 +29,9 @@ bool is_group(const gen::GenObject& object);
 Gen parent_group(const gen::GenObject& shape);
 Gen slide_of(const gen::GenObject& shape);
 
-// Identifiers, given on first read and kept: the unique id, unique in the
-// shape's document, and the id among the shapes of its slide (from 2: 1 is
-// the slide's own shape tree).
+// Identifiers, kept on the shape: the unique id, given as the shape enters
+// its presentation and unique there, and the id among the shapes of its
+// slide (from 2: 1 is the slide's own shape tree), given as it is placed.
 uint32_t unique_id(gen::GenObject& shape);
 uint32_t interop_shape_id(gen::GenObject& shape);
 
@@ -46,15 +47,14 @@ Frame frame_of(const gen::GenObject& object);
 void set_frame(gen::GenObject& shape, const Frame& frame);
 void check_size(double value, const char* name);
 
-// The object whose "Shapes" list is `list` (null: none in a live document).
+// The object whose "Shapes" list is `list` (null: none in a presentation).
 Gen owner_of_list(const gen::GenObject& list);
 
-// A copy of a shape with no identifiers of its own yet: its adjustments are
-// copies, and a group's shapes are copies too.
+// A deep copy of a shape (what it owns is copied too, a group's shapes
+// included), with no unique id until it enters a presentation.
 Gen copy_shape(const gen::GenObject& shape);
 
-// A copy of a shape list whose shapes (and the shapes of its groups) are
-// copies too, each with an id of its own.
+// A deep copy of a shape list.
 Gen copy_shapes(const gen::GenObject& list);
 
 }  // namespace velmora::standin::shapes

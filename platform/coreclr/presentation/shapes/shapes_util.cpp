@@ -4,7 +4,6 @@
 // slide or a document.
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -13,6 +12,8 @@
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/resolver.h"
+#include "gen_ns_util_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -66,19 +67,26 @@ void* geometry_to_graphics(Call& call, const gs::VariantArg* geometry_path) {
 
 // ---------------------------------------------------------------- shapes of a page
 
-// Every shape of a list, the shapes of its groups after each group.
-void each_shape(const Gen& list, const std::function<bool(const Gen&)>& visit, std::set<const gs::GenObject*>& seen) {
-    if (!list || !seen.insert(list.get()).second) return;
-    for (const Gen& shape : objects(*list)) {
-        if (visit(shape)) return;
-        if (sh::is_group(*shape)) each_shape(property(*shape, "Shapes"), visit, seen);
-    }
-}
-
+// Every shape of a page in order, the shapes of each group right after the
+// group (iteratively: groups may nest deeply).
 std::vector<Gen> shapes_below(const Gen& page) {
     std::vector<Gen> out;
     std::set<const gs::GenObject*> seen;
-    each_shape(property(*page, "Shapes"), [&](const Gen& shape) { return out.push_back(shape), false; }, seen);
+    std::vector<std::pair<std::vector<Gen>, std::size_t>> lists;
+    auto enter = [&](const Gen& list) {
+        if (list && seen.insert(list.get()).second) lists.emplace_back(objects(*list), 0);
+    };
+    enter(property(*page, "Shapes"));
+    while (!lists.empty()) {
+        auto& [shapes, next] = lists.back();
+        if (next == shapes.size()) {
+            lists.pop_back();
+            continue;
+        }
+        Gen shape = shapes[next++];
+        out.push_back(shape);
+        if (sh::is_group(*shape)) enter(property(*shape, "Shapes"));
+    }
     return out;
 }
 
@@ -151,8 +159,7 @@ struct Box {
 // without one).
 Box slide_box(const gs::GenObject& object) {
     Box box{0, 0, 720, 540};
-    Gen document = document_holding(object);
-    Gen size = document ? property(*document, "DudezEize") : nullptr;
+    Gen size = object_of(velmora::standin::model::effective(object, "DudezEize"));
     gs::Value record = size ? size->get("Size") : gs::Value{};
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
         std::memcpy(&box.right, bytes->data(), sizeof(double));
@@ -244,12 +251,12 @@ using V = const gs::VariantArg*;
 
 }  // namespace
 
-namespace shim_53FAF98F_ShapeUtil {
+namespace velmora::standin::delegates::Velmora::Dudeze::Util::ShapeUtil {
 void call_000_GraphicsPathToGeometryPath(Call& c, void* p, Out* r) { graphics_to_geometry(c, p, r); }
 void* call_000_GeometryPathToGraphicsPath(Call& c, V p) { return geometry_to_graphics(c, p); }
-}  // namespace shim_53FAF98F_ShapeUtil
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Util::ShapeUtil
 
-namespace shim_3B75A6D6_SlideUtil {
+namespace velmora::standin::delegates::Velmora::Dudeze::Util::SlideUtil {
 void call_000_FindShape(Call& c, V p, const gs::StringArg* t, Out* r) { find_shape(c, p, t, true, r); }
 void call_001_FindShape(Call& c, V s, const gs::StringArg* t, Out* r) { find_shape(c, s, t, false, r); }
 void call_000_AlignShapes(Call& c, int32_t a, bool s, V l) { align_shapes(c, a, s, l, "shapes", true, nullptr); }
@@ -259,4 +266,4 @@ void call_003_AlignShapes(Call& c, int32_t a, bool s, V g) { align_shapes(c, a, 
 void call_004_AlignShapes(Call& c, int32_t a, bool s, V g, V i) { align_shapes(c, a, s, g, "groupShape", false, i); }
 void* call_000_GetAllTextBoxes(Call& c, V s) { return all_text_boxes(c, s); }
 void* call_000_GetAllTextFrames(Call& c, V p, bool m) { return all_text_frames(c, p, m); }
-}  // namespace shim_3B75A6D6_SlideUtil
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Util::SlideUtil

@@ -12,6 +12,7 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
+#include "gen_slides_base_delegates.h"
 
 using velmora::standin::Call;
 
@@ -34,11 +35,28 @@ Collection collection_of(void* handle) { return gs::self(handle); }
 
 Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenObject>(object); }
 
-// Slide numbers follow the order of the collection.
+// Slide numbers follow the order of the collection (from `from` on).
+void renumber(gs::GenObject& collection, std::size_t from = 0) {
+    gs::Value item;
+    for (std::size_t i = from; collection.item(i, item); ++i)
+        if (auto slide = object_of(item)) slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+}
+
 void store(gs::GenObject& collection, Slides slides) {
-    for (std::size_t i = 0; i < slides.size(); ++i)
-        if (auto slide = object_of(slides[i])) slide->set("SlideNumber", static_cast<int64_t>(i + 1));
     collection.set_items(std::move(slides));
+    renumber(collection);
+}
+
+// Puts a slide in at `index` (the end when null).
+void put(gs::GenObject& collection, const std::size_t* index, const Gen& slide) {
+    std::size_t at = index ? *index : collection.item_count();
+    collection.insert_item(at, ObjectPtr(slide));
+    renumber(collection, at);
+}
+
+void take_out(gs::GenObject& collection, std::size_t index) {
+    collection.erase_item(index);
+    renumber(collection, index);
 }
 
 std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
@@ -47,12 +65,16 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
     return -1;
 }
 
+Gen copy_of_shapes(const gs::GenObject& page) {
+    Gen shapes = property(page, "Shapes");
+    return shapes ? object_of(shapes->clone()) : nullptr;
+}
+
 // A new slide on a layout: the layout's shapes (its placeholders) are its own.
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
-    auto slide = std::make_shared<gs::GenObject>(kSlideType);
+    auto slide = gs::make_object(kSlideType);
     slide->set("LayoutSlide", ObjectPtr(layout));
-    if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
-    give_slide_id(*slide);
+    if (Gen shapes = copy_of_shapes(*layout)) slide->set("Shapes", ObjectPtr(shapes));
     return slide;
 }
 
@@ -64,7 +86,7 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
     gs::Value wanted_name = wanted ? wanted->get("Name") : gs::Value{};
     auto layouts = property(master, "LayoutDudeze");
     if (!layouts) {
-        layouts = std::make_shared<gs::GenObject>("Velmora.Dudeze.MasterLayoutSlideCollection");
+        layouts = gs::make_object("Velmora.Dudeze.MasterLayoutSlideCollection");
         master.set("LayoutDudeze", ObjectPtr(layouts));
     }
     for (const auto& item : layouts->items()) {
@@ -74,7 +96,7 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
     if (!allow_missing)
         throw DotNetException{"Velmora.Dudeze.PptxEditException",
                               "The destination master has no layout slide matching the source slide's layout."};
-    auto layout = wanted ? as_gen(wanted->clone()) : std::make_shared<gs::GenObject>("Velmora.Dudeze.LayoutSlide");
+    auto layout = wanted ? as_gen(wanted->clone()) : gs::make_object("Velmora.Dudeze.LayoutSlide");
     layouts->add_item(ObjectPtr(layout));
     return layout;
 }
@@ -89,13 +111,12 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
                                             const CloneTarget& target, int32_t index = 0) {
     Collection collection = collection_of(handle);
     auto source = required(source_arg, "sourceSlide");
-    Slides slides = collection->items();
-    if (at) check_index(index, slides.size(), true);
+    if (at) check_index(index, collection->item_count(), true);
     Gen clone = copy_of(*source);
     if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
     if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
-    slides.emplace(at ? slides.begin() + index : slides.end(), std::in_place_type<ObjectPtr>, clone);
-    store(*collection, std::move(slides));
+    std::size_t where = static_cast<std::size_t>(index);
+    put(*collection, at ? &where : nullptr, clone);
     return clone;
 }
 
@@ -123,21 +144,15 @@ struct Place {
 void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
     Collection collection = collection_of(handle);
     Gen layout = import_layout(*collection);
-    Slides slides = collection->items();
-    if (place.at) check_index(place.index, slides.size(), true);  // reading may have changed the collection
-    auto at = place.at ? slides.begin() + place.index : slides.end();
+    if (place.at) check_index(place.index, collection->item_count(), true);  // reading may have changed the collection
+    std::size_t at = place.at ? static_cast<std::size_t>(place.index) : collection->item_count();
     std::vector<Gen> made;
     for (std::size_t i = 0; i < count; ++i) {
-        auto slide = std::make_shared<gs::GenObject>(kSlideType);
-        if (layout) {
-            slide->set("LayoutSlide", ObjectPtr(layout));
-            if (auto shapes = property(*layout, "Shapes")) slide->set("Shapes", ObjectPtr(sh::copy_shapes(*shapes)));
-        }
-        give_slide_id(*slide);
+        auto slide = layout ? new_slide(layout) : gs::make_object(kSlideType);
+        collection->insert_item(at + i, ObjectPtr(slide));
         made.push_back(slide);
     }
-    slides.insert(at, made.begin(), made.end());
-    store(*collection, std::move(slides));
+    renumber(*collection, at);
     return slide_array(call, made);
 }
 
@@ -228,20 +243,17 @@ struct SlideCollectionShims {
         guarded(call, [&] {
             Collection collection = collection_of(handle);
             auto slide = new_slide(required(layout, "layout"));
-            Slides slides = collection->items();
-            slides.emplace_back(std::in_place_type<ObjectPtr>, slide);
-            store(*collection, std::move(slides));
+            put(*collection, nullptr, slide);
             set_result(result, slide);
         });
     }
     static void insert_empty_slide(Call& call, void* handle, int32_t index, const gs::VariantArg* layout, Out* result) {
         guarded(call, [&] {
             Collection collection = collection_of(handle);
-            Slides slides = collection->items();
-            check_index(index, slides.size(), true);
+            check_index(index, collection->item_count(), true);
             auto slide = new_slide(required(layout, "layout"));
-            slides.emplace(slides.begin() + index, std::in_place_type<ObjectPtr>, slide);
-            store(*collection, std::move(slides));
+            std::size_t at = static_cast<std::size_t>(index);
+            put(*collection, &at, slide);
             set_result(result, slide);
         });
     }
@@ -249,26 +261,22 @@ struct SlideCollectionShims {
         guarded(call, [&] {
             Collection collection = collection_of(handle);
             auto slide = required(value, "value");
-            Slides slides = collection->items();
-            std::ptrdiff_t at = position_of(slides, slide.get());
+            std::ptrdiff_t at = collection->find_item(slide.get());
             if (at < 0) return;
-            slides.erase(slides.begin() + at);
-            store(*collection, std::move(slides));
+            take_out(*collection, static_cast<std::size_t>(at));
         });
     }
     static void remove_at(Call& call, void* handle, int32_t index) {
         guarded(call, [&] {
             Collection collection = collection_of(handle);
-            Slides slides = collection->items();
-            check_index(index, slides.size(), false);
-            slides.erase(slides.begin() + index);
-            store(*collection, std::move(slides));
+            check_index(index, collection->item_count(), false);
+            take_out(*collection, static_cast<std::size_t>(index));
         });
     }
     static int32_t index_of(Call& call, void* handle, const gs::VariantArg* slide) {
         return guarded<int32_t>(call, -1, [&] {
             auto wanted = argument(slide);
-            return wanted ? static_cast<int32_t>(position_of(collection_of(handle)->items(), wanted.get())) : -1;
+            return wanted ? static_cast<int32_t>(collection_of(handle)->find_item(wanted.get())) : -1;
         });
     }
     static void* pdf_file(Call& call, void* handle, const gs::StringArg* path) {
@@ -339,11 +347,9 @@ void remove_slide(Call& call, void* handle) {
         Gen document = document_holding(*slide);
         Collection slides = document ? property(*document, "Dudeze") : nullptr;
         if (!slides) return;
-        Slides all = slides->items();
-        std::ptrdiff_t at = position_of(all, slide.get());
+        std::ptrdiff_t at = slides->find_item(slide.get());
         if (at < 0) return;
-        all.erase(all.begin() + at);
-        store(*slides, std::move(all));
+        take_out(*slides, static_cast<std::size_t>(at));
     });
 }
 
@@ -408,11 +414,17 @@ void remove_slide(Call& call, void* handle) {
         return SlideCollectionShims::from_html(c, h, place, {true, nullptr, s, nullptr, nullptr});                 \
     }
 
-VELMORA_SLIDES_COLLECTION_TWINS(shim_EB8E94C0_SlideCollection, shim_E2EEE109_ISlideCollection,
-                                VELMORA_SLIDE_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::SlideCollection {
+VELMORA_SLIDE_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::SlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ISlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideCollection
 
 #define VELMORA_SLIDE_REMOVE_SHIMS void call_000_Remove(Call& c, void* h) { remove_slide(c, h); }
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_REMOVE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_SLIDE_REMOVE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide
 
 namespace {
 
@@ -440,10 +452,12 @@ uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
 
 }  // namespace
 
-namespace shim_43D338D3_ISlideComponent {
+namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent {
 void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
-}  // namespace shim_43D338D3_ISlideComponent
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent
 
 #define VELMORA_SLIDE_EQUALS_SHIMS \
     uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }
-VELMORA_SHIM_TWINS(shim_08FCF089_BaseSlide, shim_71582967_IBaseSlide, VELMORA_SLIDE_EQUALS_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+VELMORA_SLIDE_EQUALS_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "presentation/slides/slides_rows.h"
+#include "gen_slides_base_delegates.h"
+#include "gen_slides_comments_delegates.h"
 
 using velmora::standin::Call;
 
@@ -203,7 +205,9 @@ void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
     void call_000_Remove(Call& c, void* h) { CommentShims::remove_self(c, h); }                                \
     void get_Slide(Call& c, void* h, Out* r) { CommentShims::slide(c, h, r); }                                 \
     void get_Author(Call& c, void* h, Out* r) { CommentShims::author(c, h, r); }
-VELMORA_SHIM_TWINS(shim_511E4B50_Comment, shim_B8E55324_IComment, VELMORA_COMMENT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Comment {
+VELMORA_COMMENT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Comment
 
 using CommentPosition = const void*;
 #define VELMORA_COMMENT_COLLECTION_SHIMS                                                                           \
@@ -228,17 +232,23 @@ using CommentPosition = const void*;
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { CommentShims::remove_at(c, h, i); }                      \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { CommentShims::remove(c, h, v); }             \
     void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_9FA47B9D_CommentCollection, shim_C6F459B5_ICommentCollection,
-                                VELMORA_COMMENT_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::CommentCollection {
+VELMORA_COMMENT_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::CommentCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ICommentCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ICommentCollection
 
-namespace shim_9FA47B9D_CommentCollection {
+namespace velmora::standin::delegates::Velmora::Dudeze::CommentCollection {
 void call_000_FindCommentByIdx(Call& c, void* h, int32_t i, Out* r) { CommentShims::find(c, h, i, r); }
-}  // namespace shim_9FA47B9D_CommentCollection
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::CommentCollection
 
 #define VELMORA_AUTHOR_SHIMS                                                               \
     void call_000_Remove(Call& c, void* h) { AuthorShims::remove_self(c, h); }             \
     void get_Comments(Call& c, void* h, Out* r) { AuthorShims::comments(c, h, r); }
-VELMORA_SHIM_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VELMORA_AUTHOR_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::CommentAuthor {
+VELMORA_AUTHOR_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::CommentAuthor
 
 #define VELMORA_AUTHOR_COLLECTION_SHIMS                                                                          \
     void call_000_AddAuthor(Call& c, void* h, const gs::StringArg* n, const gs::StringArg* i, Out* r) {          \
@@ -252,11 +262,17 @@ VELMORA_SHIM_TWINS(shim_7CAA43D5_CommentAuthor, shim_357BCDC7_ICommentAuthor, VE
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { AuthorShims::remove_at(c, h, i); }                     \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { AuthorShims::remove(c, h, v); }            \
     void call_000_Clear(Call& c, void* h) { CommentShims::clear(c, h); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_C2FE8144_CommentAuthorCollection, shim_7B460DD3_ICommentAuthorCollection,
-                                VELMORA_AUTHOR_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::CommentAuthorCollection {
+VELMORA_AUTHOR_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::CommentAuthorCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ICommentAuthorCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ICommentAuthorCollection
 
 #define VELMORA_SLIDE_COMMENT_SHIMS                                                  \
     void* call_000_GetSlideComments(Call& c, void* h, const gs::VariantArg* a) { \
         return slide_comments(c, h, a);                                              \
     }
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_COMMENT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_SLIDE_COMMENT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide

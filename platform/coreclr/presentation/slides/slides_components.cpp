@@ -2,6 +2,7 @@
 // a background of its own class and the page's one slide show transition.
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_transition.h"
+#include "gen_slides_base_delegates.h"
 
 using velmora::standin::Call;
 
@@ -31,15 +32,11 @@ void owning_presentation(Call& call, void* handle, Out* out) {
 }
 }  // namespace velmora::standin::slides
 
-namespace shim_08FCF089_BaseSlide {
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
 void get_Background(Call& c, void* h, Out* r) { background(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
 void get_DudezEhowTransition(Call& c, void* h, Out* r) { transition(c, h, r); }
-}  // namespace shim_08FCF089_BaseSlide
-namespace shim_71582967_IBaseSlide {
-void get_Background(Call& c, void* h, Out* r) { background(c, h, r); }
-void get_DudezEhowTransition(Call& c, void* h, Out* r) { transition(c, h, r); }
-}  // namespace shim_71582967_IBaseSlide
-namespace shim_BCC15BDD_Background {
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::Background {
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
-}  // namespace shim_BCC15BDD_Background
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Background

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "presentation/slides/slides_rows.h"
+#include "gen_slides_base_delegates.h"
+#include "gen_slides_headers_footers_delegates.h"
+#include "gen_slides_masters_delegates.h"
 
 using velmora::standin::Call;
 
@@ -215,26 +218,47 @@ void page_manager(Call& call, void* handle, Out* out) {
     }                                                                                                            \
     void call_000_SetVisibilityOnAllTitleDudeze(Call& c, void* h, bool v) { set_title_slides(c, h, v); }
 
-VELMORA_SHIM_TWINS(shim_31E78233_BaseSlideHeaderFooterManager, shim_501D5B46_IBaseSlideHeaderFooterManager,
-                     VELMORA_HF_SLIDE_SHIMS)
-VELMORA_SHIM_TWINS(shim_F779F88F_BaseHandoutNotesSlideHeaderFooterManager,
-                     shim_D170AC31_IBaseHandoutNotesSlideHeaderFooterManag, VELMORA_HF_HEADER_SHIMS)
-VELMORA_SHIM_TWINS(shim_BE4CF94A_LayoutSlideHeaderFooterManager, shim_3FEBBC8E_ILayoutSlideHeaderFooterManager,
-                     VELMORA_HF_CHILD_SHIMS)
-VELMORA_SHIM_TWINS(shim_D0E0E729_MasterSlideHeaderFooterManager, shim_F1166AB3_IMasterSlideHeaderFooterManager,
-                     VELMORA_HF_CHILD_SHIMS)
-VELMORA_SHIM_TWINS(shim_FB6B01BC_MasterNotesSlideHeaderFooterManager,
-                     shim_1268399E_IMasterNotesSlideHeaderFooterManager, VELMORA_HF_CHILD_HEADER_SHIMS
-                     VELMORA_HF_CHILD_SHIMS)
-VELMORA_SHIM_TWINS(shim_BDCEF422_PresentationHeaderFooterManager, shim_54119AAF_IPresentationHeaderFooterManager,
-                     VELMORA_HF_ALL_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlideHeaderFooterManager {
+VELMORA_HF_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlideHeaderFooterManager
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseHandoutNotesSlideHeaderFooterManager {
+VELMORA_HF_HEADER_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseHandoutNotesSlideHeaderFooterManager
+namespace velmora::standin::delegates::Velmora::Dudeze::IBaseHandoutNotesSlideHeaderFooterManag {
+VELMORA_HF_HEADER_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IBaseHandoutNotesSlideHeaderFooterManag
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideHeaderFooterManager {
+VELMORA_HF_CHILD_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideHeaderFooterManager
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideHeaderFooterManager {
+VELMORA_HF_CHILD_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideHeaderFooterManager
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterNotesSlideHeaderFooterManager {
+VELMORA_HF_CHILD_HEADER_SHIMS
+                     VELMORA_HF_CHILD_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterNotesSlideHeaderFooterManager
+namespace velmora::standin::delegates::Velmora::Dudeze::PresentationHeaderFooterManager {
+VELMORA_HF_ALL_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PresentationHeaderFooterManager
 
 // Every page's own manager.
 #define VELMORA_HF_PAGE_SHIMS \
     void get_HeaderFooterManager(Call& c, void* h, Out* r) { page_manager(c, h, r); }
-VELMORA_SHIM_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_HF_PAGE_SHIMS)
-VELMORA_SHIM_TWINS(shim_8CFE8253_MasterHandoutSlide, shim_7D263775_IMasterHandoutSlide, VELMORA_HF_PAGE_SHIMS)
-VELMORA_SHIM_TWINS(shim_3251BC69_MasterNotesSlide, shim_C306A2FB_IMasterNotesSlide, VELMORA_HF_PAGE_SHIMS)
-VELMORA_SHIM_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_HF_PAGE_SHIMS)
-VELMORA_SHIM_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_HF_PAGE_SHIMS)
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_HF_PAGE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterHandoutSlide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterHandoutSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterNotesSlide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterNotesSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlide
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_HF_PAGE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide

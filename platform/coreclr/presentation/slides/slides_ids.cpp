@@ -1,6 +1,7 @@
 // A presentation finds any of its pages by slide id: a slide, layout,
 // master, notes slide, notes master or handout master, as its own class.
 #include "presentation/slides/slides_model.h"
+#include "gen_presentation_document_delegates.h"
 
 using velmora::standin::Call;
 
@@ -23,10 +24,6 @@ void slide_by_id(Call& call, void* handle, uint32_t id, Out* out) {
 
 }  // namespace
 
-namespace shim_0473FBA9_Presentation {
+namespace velmora::standin::delegates::Velmora::Dudeze::Presentation {
 void call_000_GetSlideById(Call& call, void* handle, uint32_t id, Out* result) { slide_by_id(call, handle, id, result); }
-}  // namespace shim_0473FBA9_Presentation
-
-namespace shim_15325932_IPresentation {
-void call_000_GetSlideById(Call& call, void* handle, uint32_t id, Out* result) { slide_by_id(call, handle, id, result); }
-}  // namespace shim_15325932_IPresentation
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Presentation

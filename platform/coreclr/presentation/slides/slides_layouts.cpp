@@ -6,6 +6,7 @@
 #include <string>
 
 #include "presentation/slides/slides_rows.h"
+#include "gen_slides_masters_delegates.h"
 
 using velmora::standin::Call;
 
@@ -34,9 +35,7 @@ Gen masters_of(gs::GenObject& document) { return collection(document, "Masters",
 // Adds a layout to a master at `index` (-1: at the end) and to the presentation's layouts.
 void place_layout(gs::GenObject& document, gs::GenObject& master, const Gen& layout, int32_t index = -1) {
     Gen layouts = layouts_of(master);
-    std::vector<Gen> own = objects(*layouts);
-    own.insert(index < 0 ? own.end() : own.begin() + index, layout);
-    set_objects(*layouts, own);
+    layouts->insert_item(index < 0 ? layouts->item_count() : static_cast<std::size_t>(index), ObjectPtr(layout));
     global_layouts(document)->add_item(ObjectPtr(layout));
 }
 
@@ -49,10 +48,9 @@ void remove_layout(gs::GenObject& document, const gs::GenObject& layout) {
 }
 
 Gen new_layout(int8_t type, const gs::StringArg* name) {
-    auto layout = std::make_shared<gs::GenObject>(kLayoutType);
+    auto layout = gs::make_object(kLayoutType);
     layout->set("LayoutType", static_cast<int64_t>(type));
     layout->set("Name", gs::text_of(name));
-    give_slide_id(*layout);
     return layout;
 }
 
@@ -65,14 +63,10 @@ Gen clone_layout(gs::GenObject& document, const gs::GenObject& source, gs::GenOb
 
 // A copy of a master with copies of its layouts, added to `document`.
 Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t index) {
-    auto master = std::make_shared<gs::GenObject>(source);
-    give_slide_id(*master);
-    master->set("LayoutDudeze", ObjectPtr(std::make_shared<gs::GenObject>(kMasterLayouts)));
-    std::vector<Gen> masters = objects(*masters_of(document));
-    masters.insert(index < 0 ? masters.end() : masters.begin() + index, master);
-    set_objects(*masters_of(document), masters);
-    if (Gen layouts = property(source, "LayoutDudeze"))
-        for (const Gen& layout : objects(*layouts)) clone_layout(document, *layout, *master);
+    Gen master = copy_of(source);
+    Gen masters = masters_of(document);
+    masters->insert_item(index < 0 ? masters->item_count() : static_cast<std::size_t>(index), ObjectPtr(master));
+    for (const Gen& layout : objects(*layouts_of(*master))) global_layouts(document)->add_item(ObjectPtr(layout));
     return master;
 }
 
@@ -305,14 +299,20 @@ struct MasterShims {
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return LayoutShims::has_depending(c, h); }            \
     void get_MasterSlide(Call& c, void* h, Out* r) { LayoutShims::master(c, h, r); }                          \
     void set_MasterSlide(Call& c, void* h, const gs::VariantArg* v) { LayoutShims::set_master(c, h, v); }
-VELMORA_SHIM_TWINS(shim_BF2D46AE_LayoutSlide, shim_96D610B4_ILayoutSlide, VELMORA_LAYOUT_SLIDE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide {
+VELMORA_LAYOUT_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlide
 
 #define VELMORA_LAYOUT_COLLECTION_SHIMS                                                                      \
     void call_000_GetByType(Call& c, void* h, int8_t t, Out* r) { LayoutCollectionShims::by_type(c, h, t, r); } \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { LayoutCollectionShims::remove(c, h, v); } \
     void call_000_RemoveUnused(Call& c, void* h) { LayoutCollectionShims::remove_unused(c, h); }
-VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4C1_ILayoutSlideCollection,
-                                VELMORA_LAYOUT_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideCollection {
+VELMORA_LAYOUT_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::LayoutSlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::ILayoutSlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ILayoutSlideCollection
 
 #define VELMORA_GLOBAL_LAYOUT_SHIMS                                                                          \
     void call_000_AddClone(Call& c, void* h, const gs::VariantArg* s, Out* r) {                              \
@@ -324,8 +324,9 @@ VELMORA_SLIDES_COLLECTION_TWINS(shim_61E301D0_LayoutSlideCollection, shim_7802A4
     void call_000_Add(Call& c, void* h, const gs::VariantArg* m, int8_t t, const gs::StringArg* n, Out* r) { \
         LayoutCollectionShims::global_add(c, h, m, t, n, r);                                                 \
     }
-VELMORA_SHIM_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlobalLayoutSlideCollection,
-                     VELMORA_GLOBAL_LAYOUT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::GlobalLayoutSlideCollection {
+VELMORA_GLOBAL_LAYOUT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::GlobalLayoutSlideCollection
 
 #define VELMORA_MASTER_LAYOUT_SHIMS                                                                               \
     VELMORA_SLIDES_CLONE_ROWS(LayoutCollectionShims::master_clone)                                                \
@@ -339,18 +340,25 @@ VELMORA_SHIM_TWINS(shim_32837E62_GlobalLayoutSlideCollection, shim_EBD68477_IGlo
     void call_000_Reorder(Call& c, void* h, int32_t i, const gs::VariantArg* l) {                                 \
         LayoutCollectionShims::master_reorder(c, h, i, l);                                                        \
     }
-VELMORA_SHIM_TWINS(shim_D5828B8B_MasterLayoutSlideCollection, shim_6C430962_IMasterLayoutSlideCollection,
-                     VELMORA_MASTER_LAYOUT_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterLayoutSlideCollection {
+VELMORA_MASTER_LAYOUT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterLayoutSlideCollection
 
 #define VELMORA_MASTER_SLIDE_SHIMS                                                                 \
     void* call_000_GetDependingDudeze(Call& c, void* h) { return MasterShims::depending(c, h); }   \
     uint8_t get_HasDependingDudeze(Call& c, void* h) { return MasterShims::has_depending(c, h); }
-VELMORA_SHIM_TWINS(shim_F15732B5_MasterSlide, shim_4878B41C_IMasterSlide, VELMORA_MASTER_SLIDE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide {
+VELMORA_MASTER_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlide
 
 #define VELMORA_MASTER_COLLECTION_SHIMS                                                                        \
     void call_000_Remove(Call& c, void* h, const gs::VariantArg* v) { MasterShims::remove(c, h, v); }          \
     void call_000_RemoveAt(Call& c, void* h, int32_t i) { MasterShims::remove_at(c, h, i); }                   \
     void call_000_RemoveUnused(Call& c, void* h, bool p) { MasterShims::remove_unused(c, h, p); }             \
     VELMORA_SLIDES_CLONE_ROWS(MasterShims::clone)
-VELMORA_SLIDES_COLLECTION_TWINS(shim_FF5E75D8_MasterSlideCollection, shim_B6ACE2DF_IMasterSlideCollection,
-                                VELMORA_MASTER_COLLECTION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideCollection {
+VELMORA_MASTER_COLLECTION_SHIMS VELMORA_SLIDES_ITEM_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MasterSlideCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IMasterSlideCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IMasterSlideCollection

@@ -1,7 +1,6 @@
-// What the slide shims share: the documents alive in the process, so that a
-// slide, layout or master finds the presentation it belongs to, and the
-// helpers of the slide, layout and master collections (items, results,
-// arguments, .NET's errors).
+// What the slide shims share: the presentation a part belongs to (through
+// its owners, presentation/model/model.h), and the helpers of the slide,
+// layout and master collections (items, results, arguments, .NET's errors).
 #pragma once
 
 #include <cstdint>
@@ -19,11 +18,7 @@ using Out = gen::ObjectOutArg;
 
 constexpr const char* kSlideArrayTag = "5CF41E59";
 
-// A presentation made or read by the stand-in: kept (weakly) so that its
-// parts find it. The slide ids of a read document are reserved, and a page
-// that has none yet is given one.
-void remember_document(const Gen& presentation);
-// The live presentation whose graph holds `object` (null: none).
+// The presentation whose tree holds `object` (null: none).
 Gen document_holding(const gen::GenObject& object);
 
 // ---------------------------------------------------------------- the model
@@ -43,17 +38,16 @@ std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::Gen
 std::vector<Gen> slides_on_master(const gen::GenObject& document, const gen::GenObject& master);
 // The master whose layouts hold `layout` (null: none).
 Gen master_of(const gen::GenObject& document, const gen::GenObject& layout);
-// A copy of a slide or layout, its shapes and notes copied too, with ids of its own.
+// A deep copy of a page: what it owns is copied too; it gets ids of its own
+// as it enters a presentation.
 Gen copy_of(const gen::GenObject& source);
 
 // Every page of a document that has a slide id: its slides and their notes
 // slides, its masters and layouts, the notes master and the handout master.
 std::vector<Gen> pages_of(const gen::GenObject& document);
-// Gives a page a fresh id (`SlideId`), never given before in the process nor
-// held by a document read: slides and notes from 256, masters and layouts
+// A page's id (0: it has none yet). A page is given one as it enters its
+// presentation, unique there: slides and notes from 256, masters and layouts
 // from 2^31, as the document format counts them.
-void give_slide_id(gen::GenObject& page);
-// A page's id (0: it has none).
 uint64_t slide_id_of(const gen::GenObject& page);
 
 // ---------------------------------------------------------------- calls

@@ -3,6 +3,8 @@
 // slide knows its slide; the presentation's notes master and handout master
 // likewise.
 #include "presentation/slides/slides_rows.h"
+#include "gen_slides_base_delegates.h"
+#include "gen_slides_masters_delegates.h"
 
 using velmora::standin::Call;
 
@@ -18,8 +20,7 @@ void held_part(Call& call, void* handle, const char* name, const char* type, boo
         auto manager = gs::self(handle);
         Gen part = property(*manager, name);
         if (!part && create) {
-            part = std::make_shared<gs::GenObject>(type);
-            if (gs::is_assignable(type, "Velmora.Dudeze.IBaseSlide")) give_slide_id(*part);
+            part = gs::make_object(type);
             manager->set(name, ObjectPtr(part));
         }
         set_result(out, part);
@@ -34,13 +35,12 @@ void drop_part(Call& call, void* handle, const char* name) {
 void parent_slide(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto notes = gs::self(handle);
+        gs::GenObject* manager = notes->owner();
+        gs::GenObject* slide = manager ? manager->owner() : nullptr;
         Gen found;
-        if (Gen document = document_holding(*notes))
-            if (Gen slides = property(*document, "Dudeze"))
-                for (const Gen& slide : objects(*slides))
-                    if (Gen manager = property(*slide, "NotesSlideManager");
-                        manager && property(*manager, "NotesSlide") == notes)
-                        found = slide;
+        if (slide && document_holding(*slide) && property(*manager, "NotesSlide") == notes &&
+            property(*slide, "NotesSlideManager").get() == manager)
+            found = slide->shared_from_this();
         set_result(out, found);
     });
 }
@@ -59,13 +59,17 @@ constexpr const char* kHandoutType = "Velmora.Dudeze.MasterHandoutSlide";
     void call_000_RemoveNotesSlide(Call& c, void* h) { drop_part(c, h, kNotes); }                           \
     void get_NotesSlide(Call& c, void* h, Out* r) { held_part(c, h, kNotes, kNotesType, false, r); }
 
-VELMORA_SHIM_TWINS(shim_E5A1893D_NotesSlideManager, shim_2C9C5A83_INotesSlideManager, VELMORA_NOTES_MANAGER_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlideManager {
+VELMORA_NOTES_MANAGER_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlideManager
 
 #define VELMORA_NOTES_SLIDE_SHIMS \
     void get_ParentSlide(Call& c, void* h, Out* r) { parent_slide(c, h, r); }
-VELMORA_SHIM_TWINS(shim_268CCE24_NotesSlide, shim_B7117F85_INotesSlide, VELMORA_NOTES_SLIDE_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlide {
+VELMORA_NOTES_SLIDE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::NotesSlide
 
-namespace shim_B8CF9DD2_IMasterNotesSlideManager {
+namespace velmora::standin::delegates::Velmora::Dudeze::IMasterNotesSlideManager {
 void call_000_SetDefaultMasterNotesSlide(Call& call, void* handle, Out* result) {
     held_part(call, handle, kMasterNotes, kMasterNotesType, true, result);
 }
@@ -73,9 +77,9 @@ void call_000_RemoveMasterNotesSlide(Call& call, void* handle) { drop_part(call,
 void get_MasterNotesSlide(Call& call, void* handle, Out* result) {
     held_part(call, handle, kMasterNotes, kMasterNotesType, false, result);
 }
-}  // namespace shim_B8CF9DD2_IMasterNotesSlideManager
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IMasterNotesSlideManager
 
-namespace shim_26FEB496_IMasterHandoutSlideManager {
+namespace velmora::standin::delegates::Velmora::Dudeze::IMasterHandoutSlideManager {
 void call_000_SetDefaultMasterHandoutSlide(Call& call, void* handle, Out* result) {
     held_part(call, handle, kHandout, kHandoutType, true, result);
 }
@@ -83,7 +87,7 @@ void call_000_RemoveMasterHandoutSlide(Call& call, void* handle) { drop_part(cal
 void get_MasterHandoutSlide(Call& call, void* handle, Out* result) {
     held_part(call, handle, kHandout, kHandoutType, false, result);
 }
-}  // namespace shim_26FEB496_IMasterHandoutSlideManager
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IMasterHandoutSlideManager
 
 namespace {
 
@@ -96,4 +100,6 @@ void notes_manager(Call& call, void* handle, Out* out) {
 
 #define VELMORA_SLIDE_NOTES_SHIMS \
     void get_NotesSlideManager(Call& c, void* h, Out* r) { notes_manager(c, h, r); }
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_NOTES_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_SLIDE_NOTES_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide

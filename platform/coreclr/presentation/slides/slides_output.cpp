@@ -15,6 +15,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_rows.h"
 #include "drawing/surface/surface_model.h"
+#include "gen_slides_base_delegates.h"
 
 namespace velmora::standin::slides {
 namespace {
@@ -171,6 +172,8 @@ using Variant = const velmora::standin::gen::VariantArg*;
     void call_000_WriteAsSvg(Call& c, void* h, Variant stream) { s::write_svg(c, h, stream, nullptr); } \
     void call_001_WriteAsSvg(Call& c, void* h, Variant stream, Variant o) { s::write_svg(c, h, stream, o); }
 
-VELMORA_SHIM_TWINS(shim_05F1B344_Slide, shim_5C2A5F3A_ISlide, VELMORA_SLIDE_OUTPUT_DELEGATES)
+namespace velmora::standin::delegates::Velmora::Dudeze::Slide {
+VELMORA_SLIDE_OUTPUT_DELEGATES
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Slide
 
 #undef VELMORA_SLIDE_OUTPUT_DELEGATES

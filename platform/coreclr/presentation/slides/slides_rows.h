@@ -1,10 +1,9 @@
-// The delegate rows the slide family's shim classes share: a class and its
-// interface twin stamped with the same rows, and what collections add to
-// them (item access, the ICollection and IEnumerable views, and the clone
-// pair of collections that append by inserting at the end).
+// The delegate rows the slide family's shim classes share: what collections
+// add to their own (item access, the interface's ICollection and IEnumerable
+// views, and the clone pair of collections that append by inserting at the
+// end). An interface twin binds its class's rows (tools/gen).
 #pragma once
 
-#include "presentation/shim_twins.h"
 #include "presentation/slides/slides_model.h"
 
 // Checked item access (status 0, or 2 out of range) and unchecked (slices).
@@ -35,14 +34,4 @@
     void call_000_InsertClone(velmora::standin::Call& c, void* h, int32_t i,                                   \
                               const velmora::standin::gen::VariantArg* s, velmora::standin::slides::Out* r) {  \
         clone(c, h, i, true, s, r);                                                                            \
-    }
-
-// A collection class and its interface twin: the rows and item access on
-// both, the views on the interface.
-#define VELMORA_SLIDES_COLLECTION_TWINS(class_shims, interface_shims, ...) \
-    namespace class_shims {                                                \
-    __VA_ARGS__ VELMORA_SLIDES_ITEM_ROWS                                   \
-    }                                                                      \
-    namespace interface_shims {                                            \
-    __VA_ARGS__ VELMORA_SLIDES_ITEM_ROWS VELMORA_SLIDES_VIEW_ROWS          \
     }

@@ -10,8 +10,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "gen_ns_dudezehow_delegates.h"
+#include "gen_slides_base_delegates.h"
 
-#include "presentation/shim_twins.h"
 
 using velmora::standin::Call;
 
@@ -168,12 +169,6 @@ Gen transition_of(gen::GenObject& page) {
     return transition;
 }
 
-Gen copy_of_transition(const gen::GenObject& transition) {
-    auto copy = std::make_shared<gen::GenObject>(transition);
-    if (Gen value = property(transition, "Value")) copy->set("Value", value->clone());
-    return copy;
-}
-
 }  // namespace velmora::standin::slides
 
 namespace sl = velmora::standin::slides;
@@ -182,4 +177,9 @@ namespace sl = velmora::standin::slides;
     void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); } \
     void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); } \
     void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
-VELMORA_SHIM_TWINS(shim_5B114EB7_DudezEhowTransition, shim_8801B78F_IDudezEhowTransition, VELMORA_TRANSITION_SHIMS)
+namespace velmora::standin::delegates::Velmora::Dudeze::DudezEhow::DudezEhowTransition {
+VELMORA_TRANSITION_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::DudezEhow::DudezEhowTransition
+namespace velmora::standin::delegates::Velmora::Dudeze::IDudezEhowTransition {
+VELMORA_TRANSITION_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IDudezEhowTransition

@@ -8,7 +8,5 @@ namespace velmora::standin::slides {
 
 // The page's transition, made with .NET's defaults on first use.
 Gen transition_of(gen::GenObject& page);
-// An independent copy of a transition and its value (a cloned page's).
-Gen copy_of_transition(const gen::GenObject& transition);
 
 }  // namespace velmora::standin::slides

@@ -1,0 +1,138 @@
+// The inherited properties' table and the walk along their chains.
+#include "presentation/model/resolver.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "presentation/model/model.h"
+
+namespace velmora::standin::model {
+
+namespace {
+
+gen::Value none() { return {}; }
+
+// A slide size holder of the default size (a SizeF record {double width;
+// double height} of 720 x 540 points).
+gen::Value default_slide_size() {
+    const double record[2] = {720, 540};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+    auto size = std::make_shared<gen::GenObject>("Velmora.Dudeze.DudezEize");
+    size->set("Size", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    return ObjectPtr(size);
+}
+
+const gen::GenObject* held(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* object_value = std::get_if<ObjectPtr>(&value);
+    // the holder keeps the object alive: the pointer outlives the copy of the value
+    return object_value ? dynamic_cast<const gen::GenObject*>(object_value->get()) : nullptr;
+}
+
+// The page a page takes what it does not set from (null: none).
+const gen::GenObject* next_page(const gen::GenObject& page) {
+    const Node* typed = node(&page);
+    if (!typed) return nullptr;
+    switch (typed->kind()) {
+    case Kind::slide: return held(page, "LayoutSlide");
+    case Kind::layout: {
+        const gen::GenObject* list = page.owner();
+        const gen::GenObject* master = list ? list->owner() : nullptr;
+        if (master && node(master) && node(master)->kind() == Kind::master) return master;
+        return held(page, "MasterSlide");
+    }
+    case Kind::notes_slide: {
+        const Presentation* document = document_of(page);
+        const gen::GenObject* manager = document ? held(*document, "MasterNotesSlideManager") : nullptr;
+        return manager ? held(*manager, "MasterNotesSlide") : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+// What identifies the placeholder a shape fills: its type and index.
+struct Slot {
+    gen::Value type, index;
+    bool operator==(const Slot& other) const { return type == other.type && index == other.index; }
+};
+
+bool slot_of(const gen::GenObject& shape, Slot& slot) {
+    const gen::GenObject* placeholder = held(shape, "Placeholder");
+    if (!placeholder) return false;
+    slot = {placeholder->get("Type"), placeholder->get("Index")};
+    return true;
+}
+
+// The shape of `page` (its own list, not its groups') that fills `slot`.
+const gen::GenObject* filling(const gen::GenObject& page, const Slot& slot) {
+    const gen::GenObject* list = held(page, "Shapes");
+    if (!list) return nullptr;
+    gen::Value item;
+    for (std::size_t i = 0; list->item(i, item); ++i) {
+        auto* object = std::get_if<ObjectPtr>(&item);
+        auto* shape = object ? dynamic_cast<const gen::GenObject*>(object->get()) : nullptr;
+        Slot other;
+        if (shape && slot_of(*shape, other) && other == slot) return shape;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const std::vector<Inherited>& inherited_properties() {
+    static const std::vector<Inherited> rows = {
+        {"FillFormat", Chain::shape, none},
+        {"LineFormat", Chain::shape, none},
+        {"TextFrame", Chain::shape, none},
+        {"Background", Chain::page, none},
+        {"DudezEhowTransition", Chain::page, none},
+        {"DudezEize", Chain::document, default_slide_size},
+    };
+    return rows;
+}
+
+const Inherited* find_inherited(std::string_view property) {
+    for (const Inherited& row : inherited_properties())
+        if (property == row.property) return &row;
+    return nullptr;
+}
+
+std::vector<const gen::GenObject*> chain_of(const gen::GenObject& start, Chain chain) {
+    std::vector<const gen::GenObject*> out{&start};
+    std::unordered_set<const gen::GenObject*> seen{&start};
+    auto add = [&](const gen::GenObject* object) {
+        if (!object || !seen.insert(object).second) return false;
+        out.push_back(object);
+        return true;
+    };
+    switch (chain) {
+    case Chain::page:
+        for (const gen::GenObject* page = next_page(start); add(page); page = next_page(*page)) {
+        }
+        break;
+    case Chain::shape: {
+        Slot slot;
+        const Page* page = page_of(start);
+        if (!page || !slot_of(start, slot)) break;
+        for (const gen::GenObject* next = next_page(*page); next && seen.insert(next).second; next = next_page(*next))
+            if (const gen::GenObject* shape = filling(*next, slot)) out.push_back(shape);
+        break;
+    }
+    case Chain::document:
+        if (const Presentation* document = document_of(start); document && document != &start) add(document);
+        break;
+    }
+    return out;
+}
+
+gen::Value effective(const gen::GenObject& start, std::string_view property) {
+    const Inherited* row = find_inherited(property);
+    std::string name(property);
+    if (!row) return start.get(name);
+    for (const gen::GenObject* object : chain_of(start, row->chain))
+        if (object->has(name)) return object->get(name);
+    return row->fallback();
+}
+
+}  // namespace velmora::standin::model

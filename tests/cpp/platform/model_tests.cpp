@@ -1,0 +1,214 @@
+// The presentation model without the shim tables: the resolver's chains
+// (which object an inherited property is taken from) and owners and copies.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/shim_support.h"
+#include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
+
+namespace {
+
+using namespace velmora::standin;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+Gen make(const char* type) { return gen::make_object(type); }
+
+Gen placeholder(int64_t type, int64_t index) {
+    Gen p = make("Velmora.Dudeze.Placeholder");
+    p->set("Type", type);
+    p->set("Index", index);
+    return p;
+}
+
+// A presentation with a master, its layout and a slide on it; a title
+// placeholder (type 1) on each page, a body placeholder (type 2) on the
+// layout and master only, a shape that fills no placeholder on the slide; a
+// notes slide and the notes master.
+struct Document {
+    Gen presentation = make("Velmora.Dudeze.Presentation");
+    Gen master = make("Velmora.Dudeze.MasterSlide");
+    Gen layout = make("Velmora.Dudeze.LayoutSlide");
+    Gen slide = make("Velmora.Dudeze.Slide");
+    Gen notes = make("Velmora.Dudeze.NotesSlide");
+    Gen notes_master = make("Velmora.Dudeze.MasterNotesSlide");
+    Gen master_title, layout_title, slide_title, master_body, layout_body, loose;
+
+    static Gen shape_on(const Gen& page, const Gen& slot) {
+        Gen shapes = page->has("Shapes") ? std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(page->get("Shapes")))
+                                         : make("Velmora.Dudeze.ShapeCollection");
+        page->set("Shapes", ObjectPtr(shapes));
+        Gen shape = make("Velmora.Dudeze.AutoShape");
+        if (slot) shape->set("Placeholder", ObjectPtr(slot));
+        shapes->add_item(ObjectPtr(shape));
+        return shape;
+    }
+
+    Document() {
+        Gen masters = make("Velmora.Dudeze.MasterSlideCollection");
+        Gen layouts = make("Velmora.Dudeze.MasterLayoutSlideCollection");
+        Gen view = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
+        Gen slides = make("Velmora.Dudeze.SlideCollection");
+        Gen notes_manager = make("Velmora.Dudeze.NotesSlideManager");
+        Gen master_notes_manager = make("Velmora.Dudeze.MasterNotesSlideManager");
+        presentation->set("Masters", ObjectPtr(masters));
+        masters->add_item(ObjectPtr(master));
+        master->set("LayoutDudeze", ObjectPtr(layouts));
+        layouts->add_item(ObjectPtr(layout));
+        presentation->set("LayoutDudeze", ObjectPtr(view));
+        view->add_item(ObjectPtr(layout));
+        presentation->set("Dudeze", ObjectPtr(slides));
+        slides->add_item(ObjectPtr(slide));
+        slide->set("LayoutSlide", ObjectPtr(layout));
+        slide->set("NotesSlideManager", ObjectPtr(notes_manager));
+        notes_manager->set("NotesSlide", ObjectPtr(notes));
+        presentation->set("MasterNotesSlideManager", ObjectPtr(master_notes_manager));
+        master_notes_manager->set("MasterNotesSlide", ObjectPtr(notes_master));
+        master_title = shape_on(master, placeholder(1, 0));
+        layout_title = shape_on(layout, placeholder(1, 0));
+        slide_title = shape_on(slide, placeholder(1, 0));
+        master_body = shape_on(master, placeholder(2, 1));
+        layout_body = shape_on(layout, placeholder(2, 1));
+        loose = shape_on(slide, nullptr);
+    }
+};
+
+std::u16string text_of(const gen::Value& value) {
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? *text : u"(none)";
+}
+
+struct ChainCase {
+    const char* name;
+    Gen Document::*start;
+    model::Chain chain;
+    std::vector<Gen Document::*> expected;
+};
+
+TEST(ModelResolver, ChainsGoThroughLayoutsAndMasters) {
+    Document d;
+    const ChainCase cases[] = {
+        {"slide", &Document::slide, model::Chain::page, {&Document::slide, &Document::layout, &Document::master}},
+        {"layout", &Document::layout, model::Chain::page, {&Document::layout, &Document::master}},
+        {"master", &Document::master, model::Chain::page, {&Document::master}},
+        {"notes slide", &Document::notes, model::Chain::page, {&Document::notes, &Document::notes_master}},
+        {"slide placeholder", &Document::slide_title, model::Chain::shape,
+         {&Document::slide_title, &Document::layout_title, &Document::master_title}},
+        {"layout placeholder", &Document::layout_body, model::Chain::shape, {&Document::layout_body, &Document::master_body}},
+        {"no placeholder", &Document::loose, model::Chain::shape, {&Document::loose}},
+        {"shape's document", &Document::loose, model::Chain::document, {&Document::loose, &Document::presentation}},
+    };
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<const gen::GenObject*> want;
+        for (auto member : c.expected) want.push_back((d.*member).get());
+        EXPECT_EQ(model::chain_of(*(d.*c.start), c.chain), want);
+    }
+}
+
+struct ValueCase {
+    const char* name;
+    Gen Document::*start;
+    const char* property;
+    std::vector<Gen Document::*> set_on;  // each sets the property to its own name
+    const char16_t* expected;
+};
+
+TEST(ModelResolver, EffectiveValueIsTheNearestSet) {
+    const ValueCase cases[] = {
+        {"own value first", &Document::slide_title, "FillFormat",
+         {&Document::slide_title, &Document::layout_title, &Document::master_title}, u"slide_title"},
+        {"from the layout placeholder", &Document::slide_title, "LineFormat",
+         {&Document::layout_title, &Document::master_title}, u"layout_title"},
+        {"from the master placeholder", &Document::slide_title, "TextFrame", {&Document::master_title}, u"master_title"},
+        {"another placeholder's value is not taken", &Document::slide_title, "FillFormat", {&Document::layout_body},
+         u"(none)"},
+        {"slide from its master", &Document::slide, "Background", {&Document::master}, u"master"},
+        {"slide from its layout", &Document::slide, "Background", {&Document::layout, &Document::master}, u"layout"},
+        {"notes from the notes master", &Document::notes, "DudezEhowTransition", {&Document::notes_master},
+         u"notes_master"},
+        {"not inherited: own only", &Document::slide, "Name", {&Document::master}, u"(none)"},
+        {"document-wide", &Document::loose, "DudezEize", {&Document::presentation}, u"presentation"},
+    };
+    const std::pair<Gen Document::*, const char16_t*> names[] = {
+        {&Document::slide_title, u"slide_title"}, {&Document::layout_title, u"layout_title"},
+        {&Document::master_title, u"master_title"}, {&Document::layout_body, u"layout_body"},
+        {&Document::slide, u"slide"}, {&Document::layout, u"layout"}, {&Document::master, u"master"},
+        {&Document::notes_master, u"notes_master"}, {&Document::presentation, u"presentation"}};
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        for (auto member : c.set_on)
+            for (const auto& [named, name] : names)
+                if (named == member) (d.*member)->set(c.property, std::u16string(name));
+        EXPECT_EQ(text_of(model::effective(*(d.*c.start), c.property)), c.expected);
+    }
+}
+
+TEST(ModelResolver, DefaultsWhenNothingSetsIt) {
+    Document d;
+    gen::Value size = model::effective(*d.loose, "DudezEize");
+    auto holder = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(size));
+    ASSERT_TRUE(holder);
+    auto record = std::get<std::vector<uint8_t>>(holder->get("Size"));
+    double wh[2];
+    ASSERT_EQ(record.size(), sizeof wh);
+    std::memcpy(wh, record.data(), sizeof wh);
+    EXPECT_EQ(wh[0], 720);
+    EXPECT_EQ(wh[1], 540);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(model::effective(*d.slide, "Background")));
+}
+
+TEST(ModelTree, OwnersIdsAndDocument) {
+    Document d;
+    EXPECT_EQ(model::document_of(*d.loose), d.presentation.get());
+    EXPECT_EQ(model::page_of(*d.loose), d.slide.get());
+    EXPECT_EQ(d.layout->owner()->owner(), d.master.get());  // the view owns none of its layouts
+    EXPECT_EQ(model::slide_id_of(*d.slide), 256u);
+    EXPECT_EQ(model::slide_id_of(*d.master), uint64_t{1} << 31);
+    EXPECT_NE(model::unique_id_of(*d.loose), model::unique_id_of(*d.slide_title));
+}
+
+TEST(ModelTree, CopiesAreDeepAndOwnTheirCopies) {
+    Document d;
+    long long before = model::Node::live();
+    Gen copy = std::dynamic_pointer_cast<gen::GenObject>(d.slide->clone());
+    Gen shapes = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(copy->get("Shapes")));
+    Gen source_shapes = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(d.slide->get("Shapes")));
+    ASSERT_NE(shapes, source_shapes);
+    gen::Value first;
+    ASSERT_TRUE(shapes->item(0, first));
+    auto shape = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(first));
+    EXPECT_NE(shape, d.slide_title);
+    EXPECT_EQ(shape->owner(), shapes.get());
+    EXPECT_EQ(model::page_of(*shape), copy.get());
+    EXPECT_EQ(copy->get("LayoutSlide"), d.slide->get("LayoutSlide"));  // a reference stays one
+    EXPECT_EQ(model::slide_id_of(*copy), 0u);
+    EXPECT_GT(model::Node::live(), before);
+    copy.reset();
+    shapes.reset();
+    shape.reset();
+    first = gen::Value{};
+    EXPECT_EQ(model::Node::live(), before);
+}
+
+TEST(ModelTree, LongChainsAreFreedWithoutRecursion) {
+    long long before = model::Node::live();
+    {
+        // built from its end, as a reader links what it made
+        Gen head = make("Velmora.Dudeze.GroupShape");
+        for (int i = 0; i < 200000; ++i) {
+            Gen before_head = make("Velmora.Dudeze.GroupShape");
+            before_head->set("Next", ObjectPtr(head));
+            head = before_head;
+        }
+        EXPECT_GT(model::Node::live(), before + 200000);
+    }
+    EXPECT_EQ(model::Node::live(), before);
+}
+
+}  // namespace
