@@ -162,6 +162,10 @@ PyObject* floats_slice(PyObject*, PyObject* args) {
     return list;
 }
 
+// noop(*args, **kwargs): None; what the interpreter alone costs for a call of
+// a METH_VARARGS | METH_KEYWORDS function with these arguments.
+PyObject* noop(PyObject*, PyObject*, PyObject*) { Py_RETURN_NONE; }
+
 // setup(float_array_type)
 PyObject* setup(PyObject*, PyObject* type) {
     if (!PyType_Check(type)) {
@@ -314,6 +318,7 @@ PyMethodDef methods[] = {
     {"point_add", point_add, METH_VARARGS, nullptr},
     {"strings_item", strings_item, METH_VARARGS, nullptr},
     {"floats_slice", floats_slice, METH_VARARGS, nullptr},
+    {"noop", keywords(noop), METH_VARARGS | METH_KEYWORDS, nullptr},
     {"setup", setup, METH_O, nullptr},
     {"bare", bare, METH_VARARGS, nullptr},
     {"count_py_allocations", count_py_allocations, METH_O, nullptr},

@@ -2,27 +2,35 @@
 ratios. The same stand-in functions are bound three ways: the generated
 members of velmora.mirotal, hand-written C-API functions (_velmora_bench,
 where one exists) and pybind11 (_velmora_bench_pybind); the bare delegate
-calls are timed in a C++ loop. Each binding's own cost is its time minus the
-loop of the timer and minus the bare call. The import time of each module
-is measured too (velmora.dudeze against the interpreter's own cost of the
-same enumerations and classes, dudeze_import.py).
+calls are run in a C++ loop. Each binding's own cost is its cost minus the
+loop that runs the statement and minus the bare calls. Instruction counts
+(callgrind: the statements run again under valgrind) are the primary figure;
+times are printed beside them, and the targets are judged on the counts.
+The import time of each module is measured too (velmora.dudeze against the
+interpreter's own cost of the same enumerations and classes,
+dudeze_import.py).
 
-    run.py [--quick]      per-call times, own costs and ratios; import times
+    run.py [--quick]      instructions and times per call, own costs, ratios
+                          and targets; import times
+    run.py --callgrind    instruction counts only
     run.py --alloc        allocations per successful generated call (needs
                           bench/run.sh's LD_PRELOAD of the counter)
-    run.py --callgrind    instruction counts per call (run under callgrind
-                          by bench/run.sh --callgrind)
 
 Expects the environment that bench/run.sh sets up (PYTHONPATH with the
 package and the benchmark modules, NETCORE_WRAPPER_NETCORE_DIR_velmora,
-VELMORA_STANDIN_LIB)."""
+VELMORA_STANDIN_LIB); bench/run.sh installs Debian's valgrind and
+pybind11-dev where they are missing. Without valgrind the counts are skipped
+(said so) and the targets are judged on times."""
 import ctypes
 import glob
 import itertools
+import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import timeit
 import tracemalloc
 
@@ -39,9 +47,13 @@ QUICK = "--quick" in sys.argv
 REPEAT = 5 if QUICK else 15
 ITEMS = 10  # items of the collection indexed and iterated
 
-# Targets on a binding's own cost: generated against hand-written, against pybind11.
+# Targets on a binding's own cost: generated against pybind11 (against
+# hand-written where there is no pybind11 column); a keyword call against the
+# same call positional; the last overload of a group against its first.
+PYBIND_TARGET = 1 / 4
 HAND_TARGET = 1.2
-PYBIND_TARGET = 1 / 3
+KEYWORD_TARGET = 1.5
+OVERLOAD_TARGET = 1.2
 
 
 class Path(object):
@@ -55,6 +67,8 @@ class Path(object):
         self.bare, self.target, self.items = bare, target, items
 
 
+# FontFamily.is_style_available is answered from the stand-in's face cache (a
+# lookup), for the generic sans-serif family that any machine with fonts has.
 PATHS = [
     Path("property getter  Pen.width", "pen.width", "pen_width(pen)", "ppen.width", "get_width", "pen"),
     Path("property setter  Pen.width = v", "pen.width = 2.0", "set_pen_width(pen, 2.0)", "ppen.width = 2.0",
@@ -63,6 +77,8 @@ PATHS = [
          "is_style_available(family, 1)", "pfamily.is_style_available(1)", "is_style_available", "family"),
     Path("keyword call  is_style_available(style=1)", "family.is_style_available(style=1)",
          "is_style_available(family, style=1)", "pfamily.is_style_available(style=1)", "is_style_available",
+         "family"),
+    Path("method bound once  m(1)", "bound(1)", "is_style_available(family, 1)", "pbound(1)", "is_style_available",
          "family"),
     Path("keyword call, method bound once  m(style=1)", "bound(style=1)", "is_style_available(family, style=1)",
          "pbound(style=1)", "is_style_available", "family"),
@@ -80,6 +96,15 @@ PATHS = [
     Path("typed array slice  floats[1:5]", "floats[1:5]", "floats_slice(floats, 1, 5)", "pfloats[1:5]",
          "floats_slice", "floats"),
 ]
+
+# Paths compared by the targets, by label prefix: (keyword call, the same call
+# positional) and (last overload, first overload).
+KEYWORD_PAIRS = [("keyword call  ", "one-argument method  "), ("keyword call, method bound once", "method bound once")]
+OVERLOAD_PAIR = ("last of 15", "first of 15")
+
+# The interpreter's own share: a hand-written METH_VARARGS | METH_KEYWORDS
+# function that does nothing, called as the bound-once paths call theirs.
+FLOORS = [("positional", "noop(1)"), ("keyword", "noop(style=1)")]
 
 
 def handle_of(wrapper):
@@ -101,7 +126,7 @@ def names():
     for k in range(ITEMS):
         if standin.velmora_standin_gen_add_text_item(ctypes.c_void_p(handle_of(strings)), b"item %d" % k) != 0:
             raise SystemExit("the stand-in's collection took no item")
-    ns = dict(pen=pen, family=m.FontFamily("Arial"), region=m.Region(), rect=m.Rectangle(0, 0, 2, 2),
+    ns = dict(pen=pen, family=m.FontFamily(m.text.GenericFontFamilies.SANS_SERIF), region=m.Region(), rect=m.Rectangle(0, 0, 2, 2),
               Point=m.Point, pt=m.Point(1, 2), sz=m.Size(3, 4), strings=strings, floats=floats)
     ns["bound"] = ns["family"].is_style_available
     ns.update((name, getattr(hand, name)) for name in dir(hand) if not name.startswith("_"))
@@ -139,31 +164,19 @@ def statement_timer(statement, ns):
 
 
 def timing(ns):
+    """Own ns of each binding (generated, hand, pybind11; None where there is
+    none) per path, and the bare calls' ns per path."""
     loop = statement_timer("pass", ns)
-    print("velmora benchmarks, CPython %d.%d: ns per call, best of %d rounds; own = time - timer loop - bare call"
-          % (sys.version_info[:2] + (REPEAT,)))
-    print()
-    print("%-46s %6s %16s %16s %16s %7s %7s" % ("path", "bare", "generated (own)", "hand (own)", "pybind11 (own)",
-                                                "/hand", "/pb11"))
-    misses = []
+    own, bares = [], []
     for path in PATHS:
         statements = (path.generated, path.written, path.pybind if pb else None)
         timers = [loop, bare_timer(path, ns) if path.bare else zero] + [statement_timer(s, ns) for s in statements]
         t_loop, bare, *times = per_call(timers)
         bare /= path.items
-        times = [(t - t_loop) / path.items if s else None for s, t in zip(statements, times)]
-        own = [t - bare if t is not None else None for t in times]
-        cells = ["%7.1f (%6.1f)" % (t, o) if t is not None else "%16s" % "-" for t, o in zip(times, own)]
-        to_hand = own[0] / own[1] if own[1] else None
-        to_pybind = own[0] / own[2] if own[2] else None
-        print("%-46s %6.1f %s %s %s %7s %7s" % (path.label, bare, cells[0], cells[1], cells[2],
-                                                "%.2f" % to_hand if to_hand else "-",
-                                                "%.2f" % to_pybind if to_pybind else "-"))
-        if to_hand and to_hand > HAND_TARGET:
-            misses.append("%s: %.2f of hand-written" % (path.label, to_hand))
-        if to_pybind and to_pybind > PYBIND_TARGET:
-            misses.append("%s: %.2f of pybind11" % (path.label, to_pybind))
-    return misses
+        bares.append(bare)
+        own.append([(t - t_loop) / path.items - bare if s else None for s, t in zip(statements, times)])
+    t_loop, *floors = per_call([loop] + [statement_timer(statement, ns) for _, statement in FLOORS])
+    return own, bares, {name: t - t_loop for (name, _), t in zip(FLOORS, floors)}
 
 
 def import_times(runs):
@@ -248,12 +261,10 @@ def allocations(ns):
         print("%-46s %8s %8s %10s %10s %8s" % ((path.label,) + tuple(cells) + (kept,)))
 
 
-def callgrind(ns):
-    """Instructions per call under callgrind (bench/run.sh --callgrind): each
-    span is zeroed, run and dumped under its label; the dumps are read back."""
-    folder = os.environ.get("VELMORA_CALLGRIND_DIR")
-    if not folder:
-        raise SystemExit("run.py --callgrind runs under bench/run.sh --callgrind")
+def callgrind_spans(ns):
+    """Under callgrind: each span is zeroed, run and dumped under its label;
+    the dumps are read back as instructions per run of its statement."""
+    folder = os.environ["VELMORA_CALLGRIND_DIR"]
     n = 2000
     spans = [("loop", batch("pass", ns))]
     for k, path in enumerate(PATHS):
@@ -264,6 +275,7 @@ def callgrind(ns):
                                    ("pybind", path.pybind if pb else None)):
             if statement:
                 spans.append(("%d.%s" % (k, binding), batch(statement, ns)))
+    spans.extend(("floor.%s" % name, batch(statement, ns)) for name, statement in FLOORS)
     for label, run in spans:
         run(50)
         hand.callgrind_zero()
@@ -280,35 +292,155 @@ def callgrind(ns):
                     total = int(line.split()[1])
         if label is not None and total is not None:
             counts[label] = total / n
-    loop = counts["loop"]
-    print("velmora instructions per call (callgrind), CPython %d.%d; own = count - loop - bare" % sys.version_info[:2])
-    print()
-    print("%-46s %6s %10s %10s %10s %7s %7s" % ("path", "bare", "generated", "hand", "pybind11", "/hand", "/pb11"))
+    if "loop" not in counts:
+        raise SystemExit("run.py: no callgrind dumps: _velmora_bench was built without valgrind's header "
+                         "(bench/run.sh installs valgrind first, then builds it)")
+    return counts
+
+
+def instructions():
+    """Own instructions of each binding per path and the bare calls' per path,
+    from this script run again under callgrind; None, said so, without valgrind."""
+    valgrind = shutil.which("valgrind")
+    if not valgrind:
+        print("valgrind is not installed (bench/run.sh installs it): no instruction counts")
+        print()
+        return None
+    folder = tempfile.mkdtemp(prefix="velmora-callgrind-")
+    try:
+        env = dict(os.environ, VELMORA_CALLGRIND_DIR=folder)
+        env.pop("LD_PRELOAD", None)
+        result = os.path.join(folder, "counts.json")
+        subprocess.run([valgrind, "--tool=callgrind", "--quiet",
+                        "--callgrind-out-file=" + os.path.join(folder, "callgrind.out"),
+                        sys.executable, os.path.abspath(__file__), "--callgrind-child", result], env=env, check=True)
+        with open(result) as f:
+            counts = json.load(f)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    own, bares = [], []
     for k, path in enumerate(PATHS):
         bare = counts.get("%d.bare" % k, 0.0) / path.items
-        own = [(counts[key] - loop) / path.items - bare if key in counts else None
-               for key in ("%d.generated" % k, "%d.hand" % k, "%d.pybind" % k)]
-        cells = ["%10.0f" % o if o is not None else "%10s" % "-" for o in own]
-        ratios = ["%7.2f" % (own[0] / o) if o else "%7s" % "-" for o in own[1:]]
-        print("%-46s %6.0f %s %s %s %s %s" % (path.label, bare, cells[0], cells[1], cells[2], ratios[0], ratios[1]))
+        bares.append(bare)
+        own.append([(counts[key] - counts["loop"]) / path.items - bare if key in counts else None
+                    for key in ("%d.generated" % k, "%d.hand" % k, "%d.pybind" % k)])
+    floors = {name: counts["floor." + name] - counts["loop"] for name, _ in FLOORS}
+    return own, bares, floors
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def cell(value, width, digits=0):
+    return "%*.*f" % (width, digits, value) if value is not None else "%*s" % (width, "-")
+
+
+def table(title, own, bares, floors, digits):
+    print(title)
+    print()
+    print("%-46s %7s %10s %10s %10s %6s %6s" % ("path", "bare", "generated", "hand", "pybind11", "/hand", "/pb11"))
+    for path, (generated, written, pybind), bare in zip(PATHS, own, bares):
+        print("%-46s %s %s %s %s %s %s" % (path.label, cell(bare, 7, digits), cell(generated, 10, digits),
+                                           cell(written, 10, digits), cell(pybind, 10, digits),
+                                           cell(ratio(generated, written), 6, 2), cell(ratio(generated, pybind), 6, 2)))
+    print("%-46s %s" % ("interpreter alone: no-op C function, noop(1)", cell(floors["positional"], 18, digits)))
+    print("%-46s %s" % ("interpreter alone: no-op C function, noop(style=1)", cell(floors["keyword"], 18, digits)))
+    print()
+
+
+def path_at(prefix):
+    return next(k for k, path in enumerate(PATHS) if path.label.startswith(prefix))
+
+
+def short(k):
+    return PATHS[k].label.split("  ")[0]
+
+
+def is_method_call(path):
+    """A path whose statement calls a method (what the no-op floor measures)."""
+    return path.generated.startswith("bound(") or "." in path.generated.split("(")[0]
+
+
+def targets(own, floors, unit):
+    """One line per target: met, or the numbers by which it is missed."""
+    lines = []
+    floor = floors["positional"]
+    for path, (generated, written, pybind) in zip(PATHS, own):
+        to_hand = ratio(generated, written)
+        if pybind:
+            r = generated / pybind
+            verdict = "met" if r <= PYBIND_TARGET else "MISSED: %.0f against pybind11's %.0f %s" % (
+                generated, pybind, unit)
+            if r > PYBIND_TARGET and is_method_call(path):
+                # both pay the interpreter's call of a METH_VARARGS | METH_KEYWORDS function
+                verdict += ("; the interpreter's call of a no-op C function alone costs %.0f (%.0f%% of a quarter of "
+                            "pybind11's); beyond it, %.2f of pybind11's" % (
+                                floor, 100 * floor / (pybind * PYBIND_TARGET), (generated - floor) / (pybind - floor)))
+            lines.append("%s: %.2f of pybind11 (<= %.2f) %s%s" % (
+                path.label, r, PYBIND_TARGET, verdict, "; %.2f of hand-written" % to_hand if to_hand else ""))
+        elif to_hand:
+            verdict = "met" if to_hand <= HAND_TARGET else "MISSED: %.0f against hand-written's %.0f %s" % (
+                generated, written, unit)
+            lines.append("%s: %.2f of hand-written (<= %.2f, no pybind11 column) %s" % (
+                path.label, to_hand, HAND_TARGET, verdict))
+    bound_kw, bound_pos = own[path_at(KEYWORD_PAIRS[1][0])][0], own[path_at(KEYWORD_PAIRS[1][1])][0]
+    for keyword, positional in KEYWORD_PAIRS:
+        kw, pos = own[path_at(keyword)], own[path_at(positional)]
+        r = kw[0] / pos[0]
+        extra = floors["keyword"] - floors["positional"]
+        verdict = "met" if r <= KEYWORD_TARGET else (
+            "MISSED: %.0f against %.0f %s, %.0f more, of which the interpreter alone takes %.0f (a no-op "
+            "METH_VARARGS | METH_KEYWORDS function: noop(style=1) %.0f against noop(1) %.0f, the keyword dictionary "
+            "it builds)" % (kw[0], pos[0], unit, kw[0] - pos[0], extra, floors["keyword"], floors["positional"]))
+        if r > KEYWORD_TARGET and keyword != KEYWORD_PAIRS[1][0]:
+            # CPython 3.10 compiles obj.m(k=v) as LOAD_ATTR + CALL_FUNCTION_KW: a bound method object per call
+            verdict += (" and %.0f the bound method object that the attribute load makes for a keyword call "
+                        "(what the bound-once rows do not pay)" % ((kw[0] - bound_kw) - (pos[0] - bound_pos)))
+        verdict += "; the hand-written C-API function pays %.0f more" % (kw[1] - pos[1]) if r > KEYWORD_TARGET else ""
+        lines.append("%s against %s: %.2f times (<= %.2f) %s" % (short(path_at(keyword)), short(path_at(positional)),
+                                                                 r, KEYWORD_TARGET, verdict))
+    last, first = own[path_at(OVERLOAD_PAIR[0])][0], own[path_at(OVERLOAD_PAIR[1])][0]
+    r = last / first
+    lines.append("last of 15 overloads against the first: %.2f times (<= %.2f) %s" % (
+        r, OVERLOAD_TARGET, "met" if r <= OVERLOAD_TARGET else "MISSED: %.0f against %.0f %s" % (last, first, unit)))
+    return lines
 
 
 def main():
+    if "--callgrind-child" in sys.argv:  # run under valgrind by instructions()
+        ns = names()
+        with open(sys.argv[sys.argv.index("--callgrind-child") + 1], "w") as out:
+            json.dump(callgrind_spans(ns), out)
+        return
+    if "--callgrind" in sys.argv:
+        counts = instructions()
+        if counts:
+            table("velmora instructions per call (callgrind), CPython %d.%d; own = count - loop - bare"
+                  % sys.version_info[:2], *counts, 0)
+            print("targets, on instruction counts:")
+            for line in targets(counts[0], counts[2], "instructions"):
+                print("  " + line)
+        return
     ns = names()
     if "--alloc" in sys.argv:
         return allocations(ns)
-    if "--callgrind" in sys.argv:
-        return callgrind(ns)
-    misses = timing(ns)
+    counts = instructions()
+    own_ns, bare_ns, floors_ns = timing(ns)
+    if counts:
+        table("velmora instructions per call (callgrind, the primary figure), CPython %d.%d; "
+              "own = count - loop - bare" % sys.version_info[:2], *counts, 0)
+    table("velmora ns per call, best of %d rounds, CPython %d.%d; own = time - timer loop - bare"
+          % ((REPEAT,) + sys.version_info[:2]), own_ns, bare_ns, floors_ns, 1)
     kelvane, mirotal = import_times(3 if QUICK else 7)
-    print()
     print("import velmora.kelvane (starts the CLR)  %7.1f ms" % (kelvane * 1e3))
     print("import velmora.mirotal                    %7.1f ms  (%.1f x kelvane)" % (mirotal * 1e3, mirotal / kelvane))
     print()
     dudeze_import.main(QUICK)
     print()
-    print("targets: own cost <= %.1f x hand-written and <= %.2f x pybind11: %s"
-          % (HAND_TARGET, PYBIND_TARGET, "met" if not misses else "MISSED on " + "; ".join(misses)))
+    print("targets, on %s:" % ("instruction counts" if counts else "times (no instruction counts)"))
+    for line in (targets(counts[0], counts[2], "instructions") if counts else targets(own_ns, floors_ns, "ns")):
+        print("  " + line)
 
 
 if __name__ == "__main__":

@@ -42,6 +42,9 @@ class CustomPropertyTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
         ("None", None, "call_003_SetCustomPropertyValue", ["seed"], None),
         ("fractional float", 2.75, "call_004_SetCustomPropertyValue", [2 ** 40], 2.75),
         ("int beyond Int32", 2 ** 63, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 63)),
+        # a float that a Single cannot hold exactly reaches the Double overloads
+        ("float beyond Single", 0.1, "call_005_SetCustomPropertyValue", [0.1], 0.1),
+        ("third", 1 / 3, "call_005_SetCustomPropertyValue", [0.5 ** 30 + 0.1], 1 / 3),
     ]
 
     def test_typed_values(self):

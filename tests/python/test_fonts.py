@@ -73,6 +73,27 @@ class FontConstructionTest(FontTestCase):
                 self.assertEqual(self.reached("Font"), [delegate])
                 self.assertEqual((font.name, font.size, font.style, font.unit), (name, size, style, unit))
 
+    def test_enumeration_member_selects_its_overload(self):
+        family = FontFamily("DejaVu Serif")
+        # (args, delegate, (style, unit)); a plain int keeps the listed order
+        cases = [
+            (("DejaVu Sans", 16, FontStyle.BOLD), "ctor_009_Font", (1, 3)),
+            (("DejaVu Sans", 16, FontStyle.ITALIC), "ctor_009_Font", (2, 3)),
+            (("DejaVu Sans", 16, FontStyle.UNDERLINE), "ctor_009_Font", (4, 3)),
+            (("DejaVu Sans", 16, FontStyle.BOLD | FontStyle.ITALIC), "ctor_002_Font", (0, 3)),  # a plain int 3
+            (("DejaVu Sans", 16, GraphicsUnit.PIXEL), "ctor_002_Font", (0, 2)),
+            (("DejaVu Sans", 16, 3), "ctor_002_Font", (0, 3)),
+            ((family, 16, FontStyle.STRIKEOUT), "ctor_004_Font", (8, 3)),
+            ((family, 16, GraphicsUnit.INCH), "ctor_001_Font", (0, 4)),
+            ((family, 16, 2), "ctor_001_Font", (0, 2)),
+        ]
+        self.standin.journal_clear()
+        for args, delegate, (style, unit) in cases:
+            with self.subTest(args=args):
+                font = Font(*args)
+                self.assertEqual(self.reached("Font"), [delegate])
+                self.assertEqual((font.style, font.unit), (style, unit))
+
     def test_settings_read_back(self):
         font = Font("DejaVu Sans", 10.5, FontStyle.BOLD | FontStyle.UNDERLINE, GraphicsUnit.POINT, 238, True)
         self.assertEqual((font.bold, font.italic, font.underline, font.strikeout), (True, False, True, False))

@@ -4,6 +4,7 @@ _velmora_gen_probe) and the drawing types of idl/drawing (velmora.mirotal)."""
 import ctypes
 import datetime
 import decimal
+import functools
 import gc
 import pickle
 import unittest
@@ -11,7 +12,7 @@ import uuid
 
 import velmora_support as support
 import _velmora_gen_probe as probe
-from _velmora_gen_probe import Doohickey, Gizmo, IThing, Mode, Span
+from _velmora_gen_probe import Doohickey, Gizmo, IThing, Mode, Shade, Span
 from velmora.mirotal import Brush, Brushes, Color, KnownColor, SolidBrush
 
 GIZMO = "Velmora.Testing.Gen.WrpCs_Gizmo_1B0B0002"
@@ -131,7 +132,8 @@ class ConstructionTest(GeneratedTestCase):
         self.assertTrue(issubclass(Doohickey, Gizmo))
 
 
-class MethodTest(GeneratedTestCase):
+class GizmoTestCase(GeneratedTestCase):
+    """A live Gizmo `self.g` for each test, the journal cleared after making it."""
 
     def setUp(self):
         super().setUp()
@@ -140,6 +142,9 @@ class MethodTest(GeneratedTestCase):
 
     def tearDown(self):
         del self.g
+
+
+class MethodTest(GizmoTestCase):
 
     def test_single_methods(self):
         other = Gizmo()
@@ -301,6 +306,149 @@ class MethodTest(GeneratedTestCase):
             self.assertIsInstance(g, Gizmo)
         disposed = self.standin.calls("Velmora.Tessfold.Interop.ObjectHost", "Dispose")
         self.assertEqual(len(disposed), 1)
+
+
+class KeywordCallTest(GizmoTestCase):
+    """Calls with keywords: those that name every parameter once take the
+    tables' direct path; every other call gives the parser's own message."""
+
+    @staticmethod
+    def non_str_key(function, **kwargs):
+        """`function` called with a keyword dictionary holding an int key (as
+        functools.partial passes its own dictionary on)."""
+        call = functools.partial(function, **kwargs)
+        call.keywords[1] = 1
+        return call()
+
+    def test_calls_that_name_every_parameter(self):
+        g = self.g
+        cases = [
+            (lambda: g.attach(other=g), ["call_000_Attach"]),
+            (lambda: g.scale(x=1.0, y=2.0), ["call_002_Scale"]),
+            (lambda: g.scale(y=2.0, x=1.0), ["call_002_Scale"]),
+            (lambda: g.scale(**{"".join(["fac", "tor"]): 1.5}), ["call_001_Scale"]),  # a key made at run time
+            (lambda: g.scale(1.0, y=2.0), ["call_002_Scale"]),
+            (lambda: g.scale(factor=2 ** 40), ["call_001_Scale"]),
+            (lambda: Gizmo(size=1, name="a"), ["ctor_002_Gizmo"]),
+            # a str subclass as the key: the parser's path, same outcome
+            (lambda: Gizmo(**{type("Key", (str,), {})("name"): "a"}), ["ctor_001_Gizmo"]),
+        ]
+        for k, (call, methods) in enumerate(cases):
+            with self.subTest(case=k):
+                self.standin.journal_clear()
+                call()
+                self.assertEqual(self.methods_called(), methods)
+
+    def test_failures_keep_the_parsers_messages(self):
+        g = self.g
+        at_most_1 = "function takes at most 1 argument (2 given)"
+        one_keyword = "function takes at most 1 keyword argument (2 given)"
+        missing_factor = "function missing required argument 'factor' (pos 1)"
+        missing_name = "function missing required argument 'name' (pos 1)"
+        none_keyword = "function takes at most 0 keyword arguments (1 given)"
+        cases = [
+            # single methods: the message itself
+            (lambda: g.describe(x=1), "describe() takes no keyword arguments"),
+            (lambda: g.attach(g, other=g), at_most_1),  # by position and by keyword
+            (lambda: g.attach(othr=g), "function missing required argument 'other' (pos 1)"),
+            (lambda: g.attach(other=1), "can't build Gizmo value from 'int'"),  # wrong kind
+            (lambda: g.attach(other=g, extra=1), one_keyword),
+            (lambda: self.non_str_key(g.attach), "function missing required argument 'other' (pos 1)"),
+            (lambda: self.non_str_key(g.attach, other=g), one_keyword),
+            # groups: the list of every overload's message
+            (lambda: g.scale(1.0, x=2.0), [at_most_1, at_most_1, "function missing required argument 'y' (pos 2)"]),
+            (lambda: g.scale(x="a", y=2.0), [one_keyword, one_keyword, "can't build 'Single' from 'str'"]),
+            (lambda: g.scale(factor="a"), ["can't build 'Int32' from 'str'", "can't build 'Single' from 'str'",
+                                           "function missing required argument 'x' (pos 1)"]),
+            (lambda: g.scale(fctor=1), [missing_factor, missing_factor, "function missing required argument 'x' (pos 1)"]),
+            (lambda: self.non_str_key(g.scale), [missing_factor, missing_factor,
+                                                 "function missing required argument 'x' (pos 1)"]),
+            (lambda: self.non_str_key(g.scale, x=1.0), [one_keyword, one_keyword,
+                                                        "function missing required argument 'y' (pos 2)"]),
+            (lambda: Gizmo(name=1), [none_keyword, "can't build String from 'int'", "can't build String from 'int'"]),
+            (lambda: Gizmo(nme="a"), [none_keyword, missing_name, missing_name]),
+            (lambda: Gizmo("a", name="b"), ["function takes at most 0 arguments (2 given)", at_most_1,
+                                            "function missing required argument 'size' (pos 2)"]),
+            (lambda: self.non_str_key(Gizmo), [none_keyword, missing_name, missing_name]),
+        ]
+        for k, (call, message) in enumerate(cases):
+            with self.subTest(case=k, message=message):
+                with self.assertRaises(TypeError) as caught:
+                    call()
+                self.assertEqual(caught.exception.args, (message,))
+                self.assertEqual(self.methods_called(), [])
+        # a keyword given twice: the interpreter refuses the call itself (its text varies by version)
+        with self.assertRaisesRegex(TypeError, r"attach\(\) got multiple values for keyword argument 'other'$"):
+            g.attach(other=g, **{"other": g})
+        self.assertEqual(self.methods_called(), [])
+
+
+class OverloadChoiceTest(GizmoTestCase):
+    """What a group asks of an argument before converting it: its
+    enumeration, whether a Single holds it; and what it converts once."""
+
+    def test_enumeration_member_selects_its_own_overload(self):
+        cases = [
+            ((Mode.FAST, 2), "call_000_Paint"),
+            ((Shade.LIGHT, 2), "call_001_Paint"),   # same value as Mode.FAST
+            ((Shade.DARK, 2), "call_001_Paint"),
+            ((1, 2), "call_000_Paint"),             # a plain int keeps the listed order
+            ((True, 2), None),                      # a bool is no Int32
+            ((Shade.DARK,), "call_002_Paint"),
+            ((4,), "call_002_Paint"),
+            ((Mode.SAFE_AND_SOUND,), "call_002_Paint"),  # no overload of its own: as an int
+        ]
+        for args, method in cases:
+            with self.subTest(args=args):
+                self.standin.journal_clear()
+                if method is None:
+                    with self.assertRaises(TypeError):
+                        self.g.paint(*args)
+                    continue
+                self.assertIsNone(self.g.paint(*args))
+                (call,) = self.called()
+                self.assertEqual(call[0], method)
+                self.assertEqual(call[2:], [str(int(a)) for a in args])
+        self.standin.journal_clear()
+        self.g.paint(shade=Shade.LIGHT, times=3)
+        self.assertEqual(self.methods_called(), ["call_001_Paint"])
+
+    def test_float_that_single_cannot_hold_takes_the_double(self):
+        cases = [
+            (0.5, "call_000_Weigh", "0.5"),
+            (0.1, "call_002_Weigh", "0.10000000000000001"),
+            (1 / 3, "call_002_Weigh", "0.33333333333333331"),
+            (1e300, "call_002_Weigh", "1.0000000000000001e+300"),
+            (2.0, "call_000_Weigh", "2"),
+            (3, "call_000_Weigh", "3"),
+            (float("inf"), "call_000_Weigh", "inf"),
+            (float("nan"), "call_000_Weigh", "nan"),
+        ]
+        for value, method, journaled in cases:
+            with self.subTest(value=value):
+                self.standin.journal_clear()
+                self.g.weigh("w", value)
+                (call,) = self.called()
+                self.assertEqual((call[0], call[-1]), (method, journaled))
+        self.standin.journal_clear()
+        self.g.weigh(name="w", value=0.1)
+        self.assertEqual(self.methods_called(), ["call_002_Weigh"])
+
+    def test_argument_converted_once_for_overloads_that_share_its_kind(self):
+        class Counted(decimal.Decimal):
+            conversions = 0
+
+            def as_tuple(self):
+                Counted.conversions += 1
+                return decimal.Decimal.as_tuple(self)
+        for args, kwargs in (((Counted(3), 2 ** 40), {}), ((), {"count": Counted(3), "amount": 2 ** 40})):
+            with self.subTest(kwargs=kwargs):
+                Counted.conversions = 0
+                self.standin.journal_clear()
+                self.g.tally(*args, **kwargs)  # the Int32 overflow moves the group on to the Int64 overload
+                (call,) = self.called()
+                self.assertEqual([call[0]] + call[2:], ["call_001_Tally", "3", "1099511627776"])
+                self.assertEqual(Counted.conversions, 1)
 
 
 class PropertyTest(GeneratedTestCase):

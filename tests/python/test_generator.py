@@ -616,15 +616,23 @@ class OutputShapeTest(unittest.TestCase):
         group = group[:group.index("\n}\n")]
         self.assertInOrder(group, "static const pygen::Overload overloads[] = {ov_Derived_call_000_Rotate, "
                                   "ov_Derived_call_001_Rotate};",
-                           "switch (pygen::select(overloads, 2, args, kwargs, targets))",
-                           "case 0:", "host()->call_000_Rotate(pygen::handle_of(self), a0_0);",
-                           "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), a1_0, a1_1);")
-        self.assertIn("const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, "
-                      "pygen::maybe_integer};", self.src)
+                           "switch (pygen::select(overloads, 2, args, kwargs, &f, offsets))",
+                           "case 0:", "host()->call_000_Rotate(pygen::handle_of(self), f.a0_0);",
+                           "case 1:", "host()->call_001_Rotate(pygen::handle_of(self), f.a0_0, f.a1_1);")
+        # one frame of locals, where overloads share the local of one kind at one position
+        self.assertInOrder(group, "struct Frame {", "float a0_0 = 0;", "int32_t a1_1 = 0;", "} f;",
+                           "static const pygen::Offset o0[] = {offsetof(Frame, a0_0)};",
+                           "static const pygen::Offset o1[] = {offsetof(Frame, a0_0), offsetof(Frame, a1_1)};",
+                           "static const pygen::Offset* const offsets[] = {o0, o1};")
+        self.assertNotIn("a1_0", group)
+        self.assertIn('const pygen::Param kp_Mode = {pygen::convert_as<&fn_conv_py_long_to_clr_int32>, '
+                      'pygen::maybe_signed<int32_t>, "demo.mod.Mode"};', self.src)
+        self.assertIn("const pygen::Param kp_float32 = {pygen::convert_as<&fn_conv_py_float_to_clr_float<float>>, "
+                      "pygen::maybe_real, nullptr, pygen::Real::single};", self.src)
 
     def test_constructor_group_and_static_method(self):
         init = self.src[self.src.index("int wrpPy_tybm_tp_init"):]
-        self.assertIn("return pygen::init_result(self, host()->ctor_001_Derived(&a1_0, a1_1));", init)
+        self.assertIn("return pygen::init_result(self, host()->ctor_001_Derived(&f.a0_0, f.a1_1));", init)
         make = self.src[self.src.index("PyObject* wrpPy_mtfn_000_make"):]
         self.assertInOrder(make, "if (pygen::invalidate(wrpPy_tybm_get_aggregate_host_state())) return nullptr;",
                            "PyStringArg a0{-1, 0, nullptr};",

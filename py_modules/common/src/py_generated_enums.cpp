@@ -5,7 +5,51 @@
 #include "py_identifiers.h"
 #include "py_module_protocol.h"
 
+#include <cstring>
+#include <vector>
+
 namespace pygen {
+
+namespace {
+
+// The enumerations built, each under its full name, with a reference to its
+// type (so that its address is never another type's). Building one again (a
+// second import) replaces the entry.
+struct Built {
+    PyTypeObject* type;
+    const char* full_name;
+};
+
+std::vector<Built>& built() {
+    static auto* entries = new std::vector<Built>;  // kept for the process
+    return *entries;
+}
+
+bool remember(PyObject* type, const char* full_name) {
+    std::vector<Built>& entries = built();
+    for (Built& entry : entries) {
+        if (std::strcmp(entry.full_name, full_name) != 0) continue;
+        Py_INCREF(type);
+        Py_SETREF(entry.type, reinterpret_cast<PyTypeObject*>(type));
+        return true;
+    }
+    try {
+        entries.push_back(Built{reinterpret_cast<PyTypeObject*>(type), full_name});
+    } catch (const std::bad_alloc&) {
+        PyErr_NoMemory();
+        return false;
+    }
+    Py_INCREF(type);
+    return true;
+}
+
+}  // namespace
+
+const char* enumeration_of(PyTypeObject* type) {
+    for (const Built& entry : built())
+        if (entry.type == type) return entry.full_name;
+    return nullptr;
+}
 
 EnumBuilder::~EnumBuilder() {
     Py_XDECREF(m_members);
@@ -41,6 +85,7 @@ PyObject* EnumBuilder::finish() {
     Py_XDECREF(keywords);
     Py_XDECREF(positional);
     Py_DECREF(name);
+    if (result && PyType_Check(result) && !remember(result, m_spec.full_name)) Py_CLEAR(result);
     return result;
 }
 

@@ -41,6 +41,10 @@ private:
     PyObject* m_members = nullptr;
 };
 
+// The full name of the enumeration built here whose type this is (its
+// members' type), or null: how an overload group recognises a member.
+const char* enumeration_of(PyTypeObject* type);
+
 // Builds the enumeration from the host's `getsa_` stubs, one per member in
 // order; NULL with the error set.
 template <class Host, typename Value>

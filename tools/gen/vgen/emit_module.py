@@ -354,8 +354,35 @@ class TypeSource:
 
 def param_const(kind, byref=False):
     if byref:
-        return "kp_byref"
+        # by reference: a list; a float in it chooses between Single and Double as a float argument does
+        return "kp_byref_" + kind.name if kind.name in ("float32", "float64") else "kp_byref"
     return "kp_" + c_name(kind.name).replace(".", "_")
+
+
+def param_traits(kind):
+    """What a group reads of a parameter besides its converter: the full name
+    of its enumeration, its floating-point width."""
+    t = kind.type_desc
+    if t is not None and t.kind == "enum":
+        return ", %s" % c_string(t.full_name)
+    real = {"float32": "single", "float64": "double_"}.get(kind.name)
+    return ", nullptr, pygen::Real::%s" % real if real else ""
+
+
+def shares_storage(p):
+    """Whether overloads of a group may share the local of a parameter of this
+    kind at one position: plain storage that a converter fills completely and
+    that owns nothing (an argument converted there once is not converted
+    again for the next overload)."""
+    kind = p.kind
+    if p.byref or kind.preset is None or hasattr(kind, "array_tag"):
+        return False
+    return kind.name in SHARED_KINDS or kind.type_desc is not None or kind.standin == "record"
+
+
+# Built-in kinds whose local is a plain value or a borrowed view.
+SHARED_KINDS = ("bool", "int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "float32",
+                "float64", "str", "object", "char", "guid", "decimal", "datetime", "timespan")
 
 
 def overload_name(d):
@@ -407,12 +434,14 @@ def emit_module_source(model, desc):
         if src.param_kinds or src.byref:
             w.line("// Parameter kinds: converter and prefilter.")
             if src.byref:
-                w.line("const pygen::Param kp_byref = {pygen::convert_as<&fn_conv_py_parbyref_to_clr_parbyref>, "
-                       "pygen::maybe_list};")
+                for name, traits in (("", ""), ("_float32", ", nullptr, pygen::Real::single"),
+                                     ("_float64", ", nullptr, pygen::Real::double_")):
+                    w.line("const pygen::Param kp_byref%s = {pygen::convert_as<&fn_conv_py_parbyref_to_clr_parbyref>, "
+                           "pygen::maybe_list%s};" % (name, traits))
             for kind in src.param_kinds:
                 prefilter = kind.prefilter or "nullptr"
-                w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s};" % (param_const(kind), kind.to_clr,
-                                                                                  prefilter))
+                w.line("const pygen::Param %s = {pygen::convert_as<&%s>, %s%s};" % (param_const(kind), kind.to_clr,
+                                                                                    prefilter, param_traits(kind)))
         if overloads:
             w.blank()
             w.line("// Overloads: keywords and parameters, one per delegate called from Python.")
@@ -508,7 +537,8 @@ def emit_overload_table(w, d):
     if d.params:
         w.line("const pygen::Param %s_params[] = {%s};" % (name, ", ".join(param_const(p.kind, p.byref)
                                                                           for p in d.params)))
-        w.line("const pygen::Overload %s = {%s_kw, %d, %s_params};" % (name, name, len(d.params), name))
+        w.line("PyObject* %s_names[%d] = {};" % (name, len(d.params)))
+        w.line("const pygen::Overload %s = {%s_kw, %d, %s_params, %s_names};" % (name, name, len(d.params), name, name))
     else:
         w.line("const pygen::Overload %s = {%s_kw, 0, nullptr};" % (name, name))
 
@@ -643,19 +673,37 @@ def emit_group(w, t, delegates, name, static, is_init=False, q=""):
     with w.indent():
         if static:
             w.line(validity_check(q))
-        all_locals = []
-        for k, d in enumerate(delegates):
-            locals_ = ["a%d_%d" % (k, i) for i in range(len(d.params))]
-            all_locals.append(locals_)
-            if locals_:
-                w.line(" ".join(decl for p, l in zip(d.params, locals_) for decl in param_decls(p, l)))
-        for k, (d, locals_) in enumerate(zip(delegates, all_locals)):
-            if locals_:
-                w.line("void* const t%d[] = {%s};" % (k, ", ".join(param_target(p, l) for p, l in zip(d.params, locals_))))
-        targets = ", ".join("t%d" % k if all_locals[k] else "nullptr" for k in range(len(delegates)))
-        w.line("void* const* const targets[] = {%s};" % targets)
+        # The locals of every overload, in one frame; overloads share the
+        # local of one kind at one position. The select finds each target by
+        # its offset in the frame.
+        all_members = []
+        shared = {}  # (position, kind) -> the local overloads share there
+        w.line("struct Frame {")
+        with w.indent():
+            for k, d in enumerate(delegates):
+                members, decls = [], []
+                for i, p in enumerate(d.params):
+                    key = (i, p.kind.name) if shares_storage(p) else None
+                    member = shared.get(key) if key else None
+                    if member is None:
+                        member = "a%d_%d" % (k, i)
+                        decls.extend(param_decls(p, member))
+                        if key:
+                            shared[key] = member
+                    members.append(member)
+                all_members.append(members)
+                if decls:
+                    w.line(" ".join(decls))
+        w.line("} f;")
+        for k, (d, members) in enumerate(zip(delegates, all_members)):
+            if members:
+                w.line("static const pygen::Offset o%d[] = {%s};" % (k, ", ".join(
+                    "offsetof(Frame, %s)" % param_target(p, m)[1:] for p, m in zip(d.params, members))))
+        offsets = ", ".join("o%d" % k if all_members[k] else "nullptr" for k in range(len(delegates)))
+        w.line("static const pygen::Offset* const offsets[] = {%s};" % offsets)
         w.line("static const pygen::Overload overloads[] = {%s};" % ", ".join(overload_name(d) for d in delegates))
-        w.line("switch (pygen::select(overloads, %d, args, kwargs, targets)) {" % len(delegates))
+        w.line("switch (pygen::select(overloads, %d, args, kwargs, &f, offsets)) {" % len(delegates))
+        all_locals = [["f." + m for m in members] for members in all_members]
         for k, d in enumerate(delegates):
             lines = call_lines(d, t, all_locals[k], q)
             declares = declares_locals(d)  # the case needs its own scope

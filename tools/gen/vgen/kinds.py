@@ -59,7 +59,9 @@ class Kind:
 
 
 def _int(name, ctype, to_clr, to_py, signed=True):
-    return Kind(name, param=ctype, preset="0", to_clr=to_clr, prefilter="pygen::maybe_integer",
+    # Int32 and Int64 refuse an int beyond their width before the converter does.
+    prefilter = "pygen::maybe_signed<%s>" % ctype if ctype in ("int32_t", "int64_t") else "pygen::maybe_integer"
+    return Kind(name, param=ctype, preset="0", to_clr=to_clr, prefilter=prefilter,
                 result=ctype, to_py=to_py, header="py_int_convert.h", standin="int" if signed else "uint")
 
 

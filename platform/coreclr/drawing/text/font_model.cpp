@@ -216,10 +216,16 @@ const std::vector<std::string>& installed_family_names() {
 }
 
 std::optional<std::string> installed_family(std::u16string_view name) {
-    std::string wanted = lower(utf16_to_utf8(name));
-    for (const std::string& family : installed_family_names())
-        if (lower(family) == wanted) return family;
-    return std::nullopt;
+    // Installed names by their lower-case form, made once (the first name
+    // in sorted order wins when two differ only in case).
+    static const std::map<std::string, std::string> by_lower = [] {
+        std::map<std::string, std::string> out;
+        for (const std::string& family : installed_family_names()) out.emplace(lower(family), family);
+        return out;
+    }();
+    auto it = by_lower.find(lower(utf16_to_utf8(name)));
+    if (it == by_lower.end()) return std::nullopt;
+    return it->second;
 }
 
 std::string generic_family_name(int32_t generic) {
@@ -255,11 +261,46 @@ std::vector<std::string> families_in_file(const std::string& path) {
     return names;
 }
 
+namespace {
+
+// The styles a family has faces of, one bit per bold/italic combination.
+uint8_t style_bit(bool bold, bool italic) { return static_cast<uint8_t>(1u << ((bold ? 1 : 0) | (italic ? 2 : 0))); }
+
+// A family as the face cache knows it: its name and its files (none: the
+// installed family). Looked up without copying either.
+using FamilyKey = std::pair<std::string, std::vector<std::string>>;
+struct FamilyKeyView {
+    const std::string& name;
+    const std::vector<std::string>& files;
+};
+struct FamilyKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(name_of(a), files_of(a)) < std::tie(name_of(b), files_of(b));
+    }
+    static const std::string& name_of(const FamilyKey& k) { return k.first; }
+    static const std::string& name_of(const FamilyKeyView& k) { return k.name; }
+    static const std::vector<std::string>& files_of(const FamilyKey& k) { return k.second; }
+    static const std::vector<std::string>& files_of(const FamilyKeyView& k) { return k.files; }
+};
+
+}  // namespace
+
 bool style_available(const FontFamilyObject& family, int32_t style) {
     std::lock_guard lock(model_mutex());
-    for (const Pattern& face : family_faces(family))
-        if (face_has_style(face.get(), style)) return true;
-    return false;
+    // The faces are listed once per family: the installed fonts do not change
+    // under a running process, and a collection's family with another file
+    // is another key.
+    static std::map<FamilyKey, uint8_t, FamilyKeyLess> styles;
+    auto it = styles.find(FamilyKeyView{family.name(), family.files()});
+    if (it == styles.end()) {
+        uint8_t bits = 0;
+        for (const Pattern& face : family_faces(family))
+            bits |= style_bit(bold_face(face.get()), italic_face(face.get()));
+        it = styles.emplace(FamilyKey{family.name(), family.files()}, bits).first;
+    }
+    return (it->second & style_bit((style & kFontBold) != 0, (style & kFontItalic) != 0)) != 0;
 }
 
 DesignMetrics design_metrics(const FontFamilyObject& family, int32_t style) {
@@ -314,30 +355,35 @@ FontCollectionObject::FontCollectionObject(std::string type_name, bool installed
 void FontCollectionObject::add_file(const std::string& path) {
     if (access(path.c_str(), R_OK) != 0)
         throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
-    if (families_in_file(path).empty())
-        throw DotNetException{"System.ArgumentException", "The file '" + path + "' holds no font."};
-    if (std::find(files_.begin(), files_.end(), path) == files_.end()) files_.push_back(path);
+    std::vector<std::string> found = families_in_file(path);
+    if (found.empty()) throw DotNetException{"System.ArgumentException", "The file '" + path + "' holds no font."};
+    if (std::find(files_.begin(), files_.end(), path) != files_.end()) return;
+    files_.push_back(path);
+    // The family names are read from the files once, as each is added.
+    for (std::string& name : found) names_.push_back(std::move(name));
+    std::sort(names_.begin(), names_.end());
+    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+}
+
+const std::vector<std::string>& FontCollectionObject::names() const {
+    return installed_ ? installed_family_names() : names_;
 }
 
 std::vector<FamilyPtr> FontCollectionObject::families() const {
-    std::vector<std::string> names;
-    if (installed_) {
-        names = installed_family_names();
-    } else {
-        for (const std::string& file : files_)
-            for (std::string& name : families_in_file(file)) names.push_back(std::move(name));
-        std::sort(names.begin(), names.end());
-        names.erase(std::unique(names.begin(), names.end()), names.end());
-    }
     std::vector<FamilyPtr> out;
-    for (std::string& name : names) out.push_back(new_family(std::move(name), installed_ ? std::vector<std::string>{} : files_));
+    for (const std::string& name : names())
+        out.push_back(new_family(name, installed_ ? std::vector<std::string>{} : files_));
     return out;
 }
 
 FamilyPtr FontCollectionObject::find(std::u16string_view name) const {
+    if (installed_) {
+        std::optional<std::string> found = installed_family(name);
+        return found ? new_family(*found) : nullptr;
+    }
     std::string wanted = lower(utf16_to_utf8(name));
-    for (FamilyPtr& family : families())
-        if (lower(family->name()) == wanted) return family;
+    for (const std::string& held : names())
+        if (lower(held) == wanted) return new_family(held, files_);
     return nullptr;
 }
 

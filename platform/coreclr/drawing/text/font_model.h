@@ -92,8 +92,12 @@ public:
     FamilyPtr find(std::u16string_view name) const;
 
 private:
+    // Its family names, sorted, each once.
+    const std::vector<std::string>& names() const;
+
     bool installed_;
     std::vector<std::string> files_;
+    std::vector<std::string> names_;  // of the files added
 };
 
 // The installed families, sorted by name, each once.
