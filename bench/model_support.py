@@ -9,7 +9,6 @@ import os
 
 from velmora import dudeze
 
-_RTLD_NOLOAD = 4
 _PAGE = os.sysconf("SC_PAGE_SIZE")
 
 
@@ -19,9 +18,13 @@ class Standin(object):
     every call, not part of the model being measured."""
 
     def __init__(self, journal=False):
+        # The controls are the stand-in's test library's (build/testing), which
+        # uses the runtime the module loaded.
         path = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
             os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
-        self.lib = ctypes.CDLL(path, mode=ctypes.RTLD_GLOBAL | _RTLD_NOLOAD)
+        testing = os.environ.get("VELMORA_STANDIN_TEST_LIBRARIES", "").split(":")[0] or os.path.join(
+            os.path.dirname(path), os.pardir, os.pardir, "testing", "libvelmora_standin_testing.so")
+        self.lib = ctypes.CDLL(testing, mode=ctypes.RTLD_GLOBAL)
         self.lib.velmora_standin_journal_set_enabled.argtypes = [ctypes.c_int]
         self.lib.velmora_standin_journal_set_enabled.restype = None
         self.lib.velmora_standin_live_handles.argtypes = []
