@@ -8,8 +8,9 @@ Run as a script (test_fuzz.py runs it in a child interpreter):
 Every type draws its random cases from a generator of its own (the seed and
 its path), and every type's argument pool holds a sample and a disposed
 object of every type, so a type's cases are the same whichever share of the
-types a run walks (--only, --shard). Before each call the case is written to FILE, so that a crash leaves the case
-that caused it there. The script prints one JSON line: cases run, faults found
+types a run walks (--only, --shard; only the state the types walked before it
+left in the samples differs). Before each call the case is written to FILE, so
+that a crash leaves the case that caused it there. The script prints one JSON line: cases run, faults found
 (SystemError, an error return without an exception or a result with one set,
 anything not an Exception), and the live .NET handles before and after.
 """
