@@ -36,6 +36,8 @@ SKIPPED = {"__init_subclass__", "__subclasshook__", "__class_getitem__",
            "__reduce__", "__reduce_ex__", "__getstate__", "__setstate__",
            "__format__", "__sizeof__", "__dir__", "__getattribute__",
            "__setattr__", "__delattr__", "__init__", "__new__"}
+# What a type without any constructor raises, whatever the arguments.
+NO_CONSTRUCTOR = re.compile(r"^(type has no available constructor|cannot create '.*' instances)$")
 # Argument-pool overrides by member name, whose huge values are kept from
 # them: "*" stands for the repeating operators (a sequence repeated 2**31
 # times is as big as it says, as a list is).
@@ -307,6 +309,7 @@ class Fuzzer(object):
         # given (the order within a pass is kept).
         harvested = set()
         tried = {}  # type -> how many samples its constructor was given
+        unconstructible = set()  # no arguments make one
         for round_ in range(3):
             for path, t in list(self.samples_paths(walked)):
                 if t not in harvested:
@@ -320,7 +323,7 @@ class Fuzzer(object):
                         ok, value = self.call("%s.%s" % (path, name), getattr, t, name)
                         if ok:
                             self.keep(value, lambda t=t, n=name: getattr(t, n))
-                if t in self.samples:
+                if t in self.samples or t in unconstructible:
                     continue
                 others = [s for s, _ in self.samples.values()]
                 new = others[tried.get(t, 0):]
@@ -328,9 +331,14 @@ class Fuzzer(object):
                     [(o, 1.0) for o in new] + [(o, 1) for o in new]
                 tried[t] = len(others)
                 for args in recipes:
+                    self.last_error = None
                     ok, obj = self.call("seed %s%r" % (path, args), t, *args)
                     if ok and type(obj) is t:
                         self.samples[t] = (obj, lambda t=t, a=args: t(*a))
+                        break
+                    if not args and isinstance(self.last_error, TypeError) \
+                            and NO_CONSTRUCTOR.match(str(self.last_error)):
+                        unconstructible.add(t)
                         break
 
     def samples_paths(self, walked):
@@ -492,8 +500,10 @@ class Fuzzer(object):
         for path, t in chosen:
             self.fuzz_type(path, t)
         built = sorted(path for path, t in walked if t in self.samples)
+        # What the run kept alive, the last error's traceback included.
         self.samples.clear()
         del self.disposed[:]
+        self.last_error = None
         return [path for path, t in walked], [path for path, t in chosen], built
 
 
