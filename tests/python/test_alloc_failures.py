@@ -19,8 +19,8 @@ CHILD = os.path.join(HERE, "alloc_sweep_child.py")
 STEPS = 8
 ALL_OK = ["ok"] * STEPS
 FIRST = 64  # every one of the first allocations
-SAMPLE = 240  # drawn from the rest, over every shard
-SAMPLE_SANITIZED = 96
+SAMPLE = 400  # drawn from the rest, over every shard
+SAMPLE_SANITIZED = 160
 
 try:
     import _testcapi
