@@ -51,8 +51,8 @@ def sample(start, stop, count, salt="", head=0):
     """The sorted keys of range(start, stop) a run takes: the first `head`
     keys, then `count` keys drawn with the seed (every key when the range
     is that small, or under VELMORA_SWEEP=full). The draws are positions
-    along the range, so a range a little longer or shorter keeps almost
-    the same sample."""
+    along the range, so a range a little longer or shorter draws its keys
+    at almost the same places."""
     keys = range(start, stop)
     if full() or len(keys) <= head + count:
         return list(keys)
