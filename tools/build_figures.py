@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
-"""Build cost figures of a build tree, and their extrapolation to a larger module.
+"""Build cost figures of a build tree, and their extrapolation to the whole
+presentation module.
 
 Reads <build>/.ninja_log (compile seconds of every object and link of the last
-build), the object files' sizes, the generated sources (described types,
-enumerations and host delegates of the drawing module) and, when present,
-<build>/Testing/Temporary/LastTest.log (the wall time of the last test run).
+build; a command with several outputs, such as the generator's, counts once),
+the object files' sizes, the generated sources (described types, enumerations
+and host delegates of the drawing and the presentation module, per
+description file) and, when present, CTest's records of the last test run.
 
     python3 tools/build_figures.py [--build build] [--asan build-asan]
-        [--cores 8] [--types 1100] [--members 10000] [--json]
+        [--cores 8] [--scale 2] [--reference TREE] [--json]
 
-The extrapolation scales every generated source's cost by the larger of two
-ratios, target types over described types and target members over host
-delegates, keeps the rest of the build as measured, and divides the CPU
-seconds by the cores (a lower bound of the wall time: ninja keeps every core
-busy only while enough sources are left). The test runs are scaled by the
-same ratio.
+Each module's generated sources are fitted, per description file, to its
+types and enumerations and its delegates. The extrapolation keeps the drawing
+module and the rest of the build as measured and gives the presentation
+module's description files --scale times their delegates (the members still
+to come; the types are all declared), divides the CPU seconds by the cores (a
+lower bound of the wall time: ninja keeps every core busy only while enough
+sources are left) and scales the test runs by the growth of the generated
+code. It names the heaviest translation units and the description files whose
+generated sources would be the longest compiles at full size.
 """
 
 import argparse
@@ -27,13 +32,18 @@ import re
 import sys
 
 GENERATED_SETS = ("generated/drawing/", "generated/drawing_generics/")
-PRESENTATION_SET = "generated/presentation/"
+PRESENTATION_SETS = ("generated/presentation/", "generated/presentation_generics/")
+# The description sets fitted per file: (module, folder under generated/).
+FITTED = (("drawing", "drawing"), ("presentation", "presentation"))
+HEAVIEST = 8
 TARGET_DIR = re.compile(r"CMakeFiles/([^/]+)\.dir/")
 PER_VERSION = re.compile(r"_py(\d+)$")
 
 
 def last_build(build):
-    """{output: seconds} of the newest ninja log entry of each output."""
+    """({output: seconds}, {output: (start, end, hash)}) of the newest ninja
+    log entry of each output. A command with several outputs is logged once
+    per output: it is kept under one of them (the first in name order)."""
     path = os.path.join(build, ".ninja_log")
     entries = {}
     with open(path) as log:
@@ -45,7 +55,11 @@ def last_build(build):
                 continue
             start, end, output = int(fields[0]), int(fields[1]), fields[3]
             entries[output] = (start, end, fields[4])
-    return {out: (e[1] - e[0]) / 1000.0 for out, e in entries.items()}, entries
+    commands = {}
+    for output in sorted(entries):
+        commands.setdefault(entries[output], output)
+    kept = {output: key for key, output in commands.items()}
+    return {out: (e[1] - e[0]) / 1000.0 for out, e in kept.items()}, kept
 
 
 def pace(tree, reference):
@@ -68,7 +82,7 @@ def group_of(output):
     target = match.group(1)
     per_version = bool(PER_VERSION.search(target))
     base = PER_VERSION.sub("", target)
-    if PRESENTATION_SET in output:
+    if any(p in output for p in PRESENTATION_SETS):
         return ("presentation generated shims" if output.endswith("_shims.cpp.o")
                 else "presentation generated sources", per_version)
     generated = any(s in output for s in GENERATED_SETS)
@@ -92,11 +106,11 @@ def group_of(output):
     return ("other", per_version)
 
 
-def described(build):
-    """{stem: (types, enumerations, host delegates)} of the drawing module's
+def described(build, folder):
+    """{stem: (types, enumerations, host delegates)} of one module's
     description files, counted in their generated sources (the same for any
     description format)."""
-    root = os.path.join(build, "generated", "drawing")
+    root = os.path.join(build, "generated", folder)
     counts = {}
     for path in glob.glob(os.path.join(root, "gen_*_hosts.h")):
         stem = os.path.basename(path)[len("gen_"):-len("_hosts.h")]
@@ -125,15 +139,22 @@ def fit(rows):
     return 0.0, (sdy / sdd if sdd else 0.0)
 
 
-def per_file(seconds, counts, shims):
+def file_seconds(seconds, folder, stem, shims):
+    """Seconds of one build of a description file's generated module source
+    (the mean over the CPythons) or of its stand-in shims, or None."""
+    suffix = "/generated/%s/gen_%s%s.cpp.o" % (folder, stem, "_shims" if shims else "")
+    builds = [secs for out, secs in seconds.items() if out.endswith(suffix)]
+    return sum(builds) / len(builds) if builds else None
+
+
+def per_file(seconds, folder, counts, shims):
     """Rows (types + enumerations, delegates, seconds per build of the file)
-    of the drawing set's generated module sources (or shim sources)."""
+    of one module's generated module sources (or shim sources)."""
     rows = []
     for stem, (types, enums, delegates) in counts.items():
-        suffix = "/generated/drawing/gen_%s%s.cpp.o" % (stem, "_shims" if shims else "")
-        builds = [secs for out, secs in seconds.items() if out.endswith(suffix)]
-        if builds:
-            rows.append((types + enums, delegates, sum(builds) / len(builds)))
+        secs = file_seconds(seconds, folder, stem, shims)
+        if secs is not None:
+            rows.append((types + enums, delegates, secs))
     return rows
 
 
@@ -189,24 +210,51 @@ def tree_figures(build):
             "tests": test_wall_seconds(build)}
 
 
+def heaviest_units(tree):
+    """The objects that cost most, (seconds, output), longest first."""
+    objects = [(secs, out) for out, secs in tree["seconds"].items() if out.endswith(".o")]
+    return sorted(objects, reverse=True)[:HEAVIEST]
+
+
+def module_model(seconds, build, module, folder, scale):
+    """One module's description files: counts, fits, and the seconds of each
+    file's generated module source now and at `scale` times its delegates."""
+    counts = described(build, folder)
+    module_fit = fit(per_file(seconds, folder, counts, False))
+    shim_fit = fit(per_file(seconds, folder, counts, True))
+    files = []
+    for stem, (types, enums, delegates) in counts.items():
+        now = file_seconds(seconds, folder, stem, False)
+        if now is None:
+            continue
+        grown = now + module_fit[1] * delegates * (scale - 1)
+        files.append({"file": stem, "types": types + enums, "delegates": delegates,
+                      "seconds": round(now, 1), "seconds_at_scale": round(grown, 1)})
+    files.sort(key=lambda f: -f["seconds_at_scale"])
+    return {
+        "module": module,
+        "types": sum(c[0] for c in counts.values()),
+        "enumerations": sum(c[1] for c in counts.values()),
+        "delegates": sum(c[2] for c in counts.values()),
+        "files": files,
+        "module_fit": module_fit,
+        "shim_fit": shim_fit,
+        "scale": scale,
+    }
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--build", default="build")
     parser.add_argument("--asan", default="build-asan")
     parser.add_argument("--cores", type=int, default=8)
-    parser.add_argument("--types", type=int, default=1100, help="types of the target module")
-    parser.add_argument("--members", type=int, default=10000, help="members (delegates) of the target module")
+    parser.add_argument("--scale", type=float, default=2.0,
+                        help="the whole presentation module's delegates over today's (default 2: half described)")
     parser.add_argument("--reference", help="a tree built on a quiet machine: this tree's seconds are divided "
                         "by its pace against that one (objects of the same command in both)")
     parser.add_argument("--json", action="store_true")
     args = parser.parse_args(argv)
 
-    counts = described(args.build)
-    if not counts:
-        sys.exit("build_figures: no generated drawing sources under %s" % args.build)
-    types = sum(c[0] for c in counts.values())
-    enums = sum(c[1] for c in counts.values())
-    delegates = sum(c[2] for c in counts.values())
     trees = {"build": tree_figures(args.build)}
     if os.path.exists(os.path.join(args.asan, ".ninja_log")):
         trees["asan"] = tree_figures(args.asan)
@@ -218,48 +266,57 @@ def main(argv=None):
             g["seconds"] /= factor
 
     main_tree = trees["build"]
+    models = [module_model(main_tree["seconds"], args.build, module, folder, 1.0 if module == "drawing" else args.scale)
+              for module, folder in FITTED]
+    if not models[0]["files"]:
+        sys.exit("build_figures: no generated drawing sources under %s" % args.build)
     versions = max(len(main_tree["versions"]), 1)
-    gen = main_tree["groups"].get("generated module sources", {"seconds": 0.0, "bytes": 0})
-    module_fit = fit(per_file(main_tree["seconds"], counts, False))
-    shim_fit = fit(per_file(main_tree["seconds"], counts, True))
     figures = {
-        "described": {"types": types, "enumerations": enums, "delegates": delegates},
         "cpython_versions": versions,
         "pace": {"factor": round(factor, 2), "objects": common},
-        "generated_per_version": {
-            "seconds": round(gen["seconds"] / versions, 1),
-            "bytes": gen["bytes"] // versions,
-            "bytes_per_delegate": gen["bytes"] // versions // delegates,
-        },
-        # Compile seconds of one description file's generated sources.
-        "module_seconds_per_type": round(module_fit[0], 4),
-        "module_seconds_per_delegate": round(module_fit[1], 5),
-        "shim_seconds_per_type": round(shim_fit[0], 4),
-        "shim_seconds_per_delegate": round(shim_fit[1], 5),
+        "modules": {},
         "trees": {},
     }
-    # The generated code's growth: by the fit (the target's types and
-    # members), and at worst by the larger ratio of the two counts.
-    now_units = module_fit[0] * (types + enums) + module_fit[1] * delegates
-    then_units = module_fit[0] * args.types + module_fit[1] * args.members
-    fitted = then_units / now_units if now_units else 1.0
-    worst = max(args.types / float(types), args.members / float(delegates))
-    figures["scale_fitted"] = round(fitted, 2)
-    figures["scale_worst"] = round(worst, 2)
-    totals = {"now": 0.0, "fitted": 0.0, "worst": 0.0}
+    growth = {}
+    for m in models:
+        group = "generated module sources" if m["module"] == "drawing" else "presentation generated sources"
+        gen = main_tree["groups"].get(group, {"seconds": 0.0, "bytes": 0})
+        a, b = m["module_fit"]
+        now = a * (m["types"] + m["enumerations"]) + b * m["delegates"]
+        then = a * (m["types"] + m["enumerations"]) + b * m["delegates"] * m["scale"]
+        growth[m["module"]] = then / now if now else 1.0
+        figures["modules"][m["module"]] = {
+            "described": {"types": m["types"], "enumerations": m["enumerations"], "delegates": m["delegates"]},
+            "generated_per_version": {"seconds": round(gen["seconds"] / versions, 1),
+                                      "bytes": gen["bytes"] // versions,
+                                      "bytes_per_delegate": gen["bytes"] // versions // max(m["delegates"], 1)},
+            # Compile seconds of one description file's generated sources.
+            "module_seconds_per_type": round(a, 4),
+            "module_seconds_per_delegate": round(b, 5),
+            "shim_seconds_per_type": round(m["shim_fit"][0], 4),
+            "shim_seconds_per_delegate": round(m["shim_fit"][1], 5),
+            "delegates_scale": m["scale"],
+            "generated_scale": round(growth[m["module"]], 2),
+            "heaviest_files": m["files"][:HEAVIEST],
+        }
+    totals = {"now": 0.0, "grown": 0.0}
     for name, tree in trees.items():
         cpu = sum(g["seconds"] for g in tree["groups"].values())
-        generated = sum(g["seconds"] for k, g in tree["groups"].items() if k.startswith("generated"))
+        drawing = sum(g["seconds"] for k, g in tree["groups"].items() if k.startswith("generated"))
+        presentation = sum(g["seconds"] for k, g in tree["groups"].items() if k.startswith("presentation generated"))
+        extra = (growth["drawing"] - 1) * drawing + (growth["presentation"] - 1) * presentation
+        test_scale = (cpu + extra) / cpu if cpu else 1.0
         tests = tree["tests"] or 0.0
-        minutes = {key: ((cpu + (scale - 1) * generated) + tests * scale) / args.cores / 60
-                   for key, scale in (("now", 1.0), ("fitted", fitted), ("worst", worst))}
+        minutes = {"now": (cpu + tests) / args.cores / 60,
+                   "grown": (cpu + extra + tests * test_scale) / args.cores / 60}
         for key in totals:
             totals[key] += minutes[key]
         figures["trees"][name] = {
             "cpu_seconds": round(cpu, 1),
-            "generated_cpu_seconds": round(generated, 1),
+            "generated_cpu_seconds": round(drawing + presentation, 1),
             "wall_seconds_measured": round(tree["wall"], 1),
             "longest_compile": [tree["longest"][0], round(tree["longest"][1], 1)],
+            "heaviest_units": [[out, round(secs, 1)] for secs, out in heaviest_units(tree)],
             "test_cpu_seconds": round(tests, 1),
             "groups": {k: {"seconds": round(g["seconds"], 1), "bytes": g["bytes"], "objects": g["objects"]}
                        for k, g in sorted(tree["groups"].items(), key=lambda kv: -kv[1]["seconds"])},
@@ -271,27 +328,37 @@ def main(argv=None):
         json.dump(figures, sys.stdout, indent=1)
         print()
         return
-    d, g = figures["described"], figures["generated_per_version"]
     if args.reference:
         print("seconds divided by %.2f, the pace of %d objects against %s" % (factor, common, args.reference))
-    print("described: %d types, %d enumerations, %d host delegates" % (d["types"], d["enumerations"], d["delegates"]))
-    print("generated module sources per CPython: %.1f s, %.1f MB (%d B per delegate)"
-          % (g["seconds"], g["bytes"] / 1e6, g["bytes_per_delegate"]))
-    print("per file: module sources %.3f s per type or enumeration + %.4f s per delegate; "
-          "stand-in shims %.3f s + %.4f s" % (figures["module_seconds_per_type"],
-                                              figures["module_seconds_per_delegate"],
-                                              figures["shim_seconds_per_type"], figures["shim_seconds_per_delegate"]))
+    for module, f in figures["modules"].items():
+        d, g = f["described"], f["generated_per_version"]
+        print("%s: %d types, %d enumerations, %d host delegates; generated module sources per CPython "
+              "%.1f s, %.1f MB (%d B per delegate)" % (module, d["types"], d["enumerations"], d["delegates"],
+                                                       g["seconds"], g["bytes"] / 1e6, g["bytes_per_delegate"]))
+        print("  per file: module sources %.3f s per type or enumeration + %.4f s per delegate; "
+              "stand-in shims %.3f s + %.4f s" % (f["module_seconds_per_type"], f["module_seconds_per_delegate"],
+                                                  f["shim_seconds_per_type"], f["shim_seconds_per_delegate"]))
+        if f["delegates_scale"] != 1.0:
+            print("  at %.1f times the delegates: generated code x%.2f; heaviest description files (s per "
+                  "build, now -> then):" % (f["delegates_scale"], f["generated_scale"]))
+        else:
+            print("  heaviest description files (s per build):")
+        for row in f["heaviest_files"]:
+            print("    %-36s %5d types %6d delegates %6.1f s -> %6.1f s"
+                  % (row["file"], row["types"], row["delegates"], row["seconds"], row["seconds_at_scale"]))
     for name, t in figures["trees"].items():
         print("\n%s: %.0f CPU s (%.0f s generated), %.0f s wall as built, tests %.0f CPU s; longest compile %.1f s (%s)"
               % (name, t["cpu_seconds"], t["generated_cpu_seconds"], t["wall_seconds_measured"],
                  t["test_cpu_seconds"], t["longest_compile"][1], t["longest_compile"][0]))
         for group, v in t["groups"].items():
-            print("  %-28s %7.1f s %8.1f MB %5d objects" % (group, v["seconds"], v["bytes"] / 1e6, v["objects"]))
+            print("  %-32s %7.1f s %8.1f MB %5d objects" % (group, v["seconds"], v["bytes"] / 1e6, v["objects"]))
+        print("  heaviest translation units:")
+        for out, secs in t["heaviest_units"]:
+            print("    %6.1f s  %s" % (secs, out))
     m = figures["minutes"]
-    print("\nwhole test command, CPU seconds over %d cores: %.1f min now; at %d types and %d members "
-          "%.1f min (generated code x%.2f by the fit), %.1f min at worst (x%.2f)"
-          % (args.cores, m["now"], args.types, args.members, m["fitted"], figures["scale_fitted"], m["worst"],
-             figures["scale_worst"]))
+    print("\nwhole test command, CPU seconds over %d cores: %.1f min now; %.1f min with the presentation module's "
+          "delegates x%.1f" % (args.cores, m["now"], m["grown"], args.scale))
+
 
 if __name__ == "__main__":
     main()

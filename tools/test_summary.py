@@ -1,6 +1,6 @@
 """Sums up the test command's CTest runs: cases run, passed, failed and
-skipped for the C++ suites and per CPython, then one closing line
-"N passed, N failed".
+skipped for the C++ suites and per CPython, the five slowest tests of each
+run, then one closing line "N passed, N failed".
 
     test_summary.py [--run LABEL BUILD_DIR JUNIT_FILE]... [--failed TEXT]...
 
@@ -21,6 +21,7 @@ import xml.etree.ElementTree as ElementTree
 PYTHON_TEST = re.compile(r"^py(\d)(\d+)\.")
 CTEST_OUTCOME = {"run": "passed", "fail": "failed", "notrun": "skipped", "disabled": "skipped"}
 OUTCOMES = ("passed", "failed", "skipped")
+SLOWEST = 5
 
 
 class Row(object):
@@ -33,9 +34,13 @@ class Row(object):
 
 
 def ctest_results(junit):
-    """(name, outcome) of every test in a CTest JUnit file."""
+    """(name, outcome, seconds) of every test in a CTest JUnit file."""
     for case in ElementTree.parse(junit).getroot().iter("testcase"):
-        yield case.get("name"), CTEST_OUTCOME.get(case.get("status"), "failed")
+        try:
+            seconds = float(case.get("time") or 0)
+        except ValueError:
+            seconds = 0.0
+        yield case.get("name"), CTEST_OUTCOME.get(case.get("status"), "failed"), seconds
 
 
 def python_suite(row, build, name, outcome, failures):
@@ -55,8 +60,9 @@ def python_suite(row, build, name, outcome, failures):
         failures.append("%s: failed after its cases had run (exit status or output)" % name)
 
 
-def summarise(label, build, junit, failures):
-    """The rows of one CTest run: the C++ suites, then one per CPython."""
+def summarise(label, build, junit, failures, slowest):
+    """The rows of one CTest run: the C++ suites, then one per CPython; its
+    slowest tests are added to `slowest` as (label, [(seconds, name)])."""
     suffix = ", " + label if label else ""
     cpp = Row("C++ suites" + suffix)
     pythons = {}
@@ -66,7 +72,8 @@ def summarise(label, build, junit, failures):
         cpp.add("failed")
         failures.append("%s: no CTest results (%s)" % (build, error))
         return [cpp]
-    for name, outcome in results:
+    slowest.append((label, sorted(((secs, name) for name, _, secs in results), reverse=True)[:SLOWEST]))
+    for name, outcome, _ in results:
         match = PYTHON_TEST.match(name)
         if match is None:
             cpp.add(outcome)
@@ -87,9 +94,9 @@ def main(argv=None):
     parser.add_argument("--failed", action="append", default=[], metavar="TEXT",
                         help="a failure outside the runs' cases")
     args = parser.parse_args(argv)
-    failures, rows = [], []
+    failures, rows, slowest = [], [], []
     for label, build, junit in args.run:
-        rows += summarise(label, build, junit, failures)
+        rows += summarise(label, build, junit, failures, slowest)
     failures += args.failed
     width = max([len(row.label) for row in rows] + [10])
     print("velmora: test summary")
@@ -101,6 +108,10 @@ def main(argv=None):
     for row in rows:
         c = row.counts
         print("  %-*s %8d %8d %8d %8d" % (width, row.label, sum(c.values()), c["passed"], c["failed"], c["skipped"]))
+    for label, tests in slowest:
+        print("slowest tests%s:" % (", " + label if label else ""))
+        for secs, name in tests:
+            print("  %7.1f s  %s" % (secs, name))
     passed = sum(row.counts["passed"] for row in rows)
     failed = sum(row.counts["failed"] for row in rows) + len(args.failed)
     print("%d passed, %d failed" % (passed, failed))

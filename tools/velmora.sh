@@ -5,7 +5,8 @@
 #   tools/velmora.sh test    build, then run every test (C++ and Python), then the
 #                            Python suites once more under AddressSanitizer and
 #                            UndefinedBehaviorSanitizer (one CPython, in build-asan),
-#                            then sum up the cases per CPython
+#                            then sum up the cases per CPython and name the
+#                            slowest tests
 #   tools/velmora.sh build   build only
 #   tools/velmora.sh python [3.X] [ARGS...]
 #                            build, then run CPython 3.X (default: the newest
@@ -15,7 +16,8 @@
 # A build's output goes to <build>/velmora-build.log; the terminal sees one
 # progress line, and a failed build shows the whole log.
 # VELMORA_BUILD_DIR (default <repo>/build), VELMORA_ASAN_BUILD_DIR (default
-# <repo>/build-asan) and VELMORA_PYTHONS (e.g. "3.9;3.10") are honoured.
+# <repo>/build-asan) and VELMORA_PYTHONS (e.g. "3.9;3.10") are honoured; the
+# test command draws VELMORA_SWEEP_SEED (the sampled suites' seed) unless given.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath -m "${VELMORA_BUILD_DIR:-$root/build}")
@@ -212,7 +214,7 @@ sanitized_python_tests() {
   LD_PRELOAD="$(gcc -print-file-name=libasan.so) $(gcc -print-file-name=libstdc++.so)" \
     ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
     UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/ubsan" PYTHONMALLOC=malloc \
-    run_ctest "$asan_build" -R '^py310\.' || status=$?
+    run_ctest "$asan_build" 600 -R '^py310\.' || status=$?
   summary_args+=(--run sanitizers "$asan_build" "$asan_build/velmora-ctest.xml")
   if [ -n "$(ls -A "$reports")" ]; then
     cat "$reports"/* >&2
@@ -224,12 +226,14 @@ sanitized_python_tests() {
 }
 
 # Runs the tests of the tree $1 (further arguments go to ctest), their
-# outcomes in $1/velmora-ctest.xml.
+# outcomes in $1/velmora-ctest.xml; $2 is the limit of a test that sets none
+# (the Python suites set their own).
 run_ctest() {
-  local dir=$1
-  shift
+  local dir=$1 timeout=$2
+  shift 2
   rm -f "$dir/velmora-ctest.xml"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --output-junit "$dir/velmora-ctest.xml" "$@"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout "$timeout" \
+    --output-junit "$dir/velmora-ctest.xml" "$@"
 }
 
 cmd=${1:-main}
@@ -265,7 +269,9 @@ case "$cmd" in
   test)
     status=0
     summary_args=(--run "" "$build" "$build/velmora-ctest.xml")
-    run_ctest "$build" || status=$?
+    export VELMORA_SWEEP_SEED=${VELMORA_SWEEP_SEED:-$((RANDOM * 32768 + RANDOM))}
+    say "sampled suites take seed $VELMORA_SWEEP_SEED (VELMORA_SWEEP_SEED=$VELMORA_SWEEP_SEED repeats this run's samples)"
+    run_ctest "$build" 300 || status=$?
     sanitized_python_tests || status=$?
     summary_python=$(python_exe "$(newest_version)")
     "$summary_python" "$root/tools/test_summary.py" "${summary_args[@]}" || status=1

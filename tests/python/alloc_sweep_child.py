@@ -4,10 +4,13 @@
 
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
-calls, each step on its own so that later steps run after a failed one. Prints
-one JSON line: the outcome of each step and the faults (SystemError, an error
-escaping as anything but an Exception)."""
+calls, each step on its own so that later steps run after a failed one. With
+VELMORA_ALLOC_RETRY=1 an import that failed is tried again at once, in the same
+process, and a failed presentation import again after the hook is removed
+(without it, the presentation module is not imported a second time). Prints one JSON line: the outcome of each step and the
+faults (SystemError, an error escaping as anything but an Exception)."""
 import json
+import os
 import sys
 
 import _testcapi
@@ -25,6 +28,9 @@ def _steps():
     def imports():
         import velmora.kelvane  # noqa: F401
         import velmora.mirotal  # noqa: F401
+
+    def presentation():
+        import velmora.dudeze  # noqa: F401
 
     def mirotal():
         import velmora.mirotal
@@ -70,36 +76,56 @@ def _steps():
                 out.append(type(e).__name__)
         return out
 
-    return [imports, values, pen, path, matrix, disposal, errors]
+    return [imports, presentation, values, pen, path, matrix, disposal, errors]
+
+
+IMPORTS = ("imports", "presentation")
+
+
+def attempt(step, faults, when=""):
+    """The outcome of one step: "ok" or the name of what it raised."""
+    try:
+        step()
+        return "ok"
+    except SystemError as e:
+        faults.append("%s%s: SystemError: %s" % (step.__name__, when, e))
+        return "SystemError"
+    except Exception as e:
+        return type(e).__name__
+    except BaseException as e:
+        faults.append("%s%s: %s escaped" % (step.__name__, when, type(e).__name__))
+        return type(e).__name__
 
 
 def main():
     start, stop = int(sys.argv[1]), int(sys.argv[2])
-    outcomes, faults = [], []
+    retry = os.environ.get("VELMORA_ALLOC_RETRY") == "1"
+    outcomes, retries, faults = [], [], []
     steps = _steps()
     _testcapi.set_nomemory(start, stop)
     for step in steps:
         try:
-            step()
-            outcomes.append("ok")
-        except SystemError as e:
-            outcomes.append("SystemError")
-            faults.append("%s: SystemError: %s" % (step.__name__, e))
-        except Exception as e:
-            outcomes.append(type(e).__name__)
-        except BaseException as e:
-            outcomes.append(type(e).__name__)
-            faults.append("%s: %s escaped" % (step.__name__, type(e).__name__))
+            outcome = attempt(step, faults)
+        except MemoryError:  # the call of attempt() itself failed
+            outcome = "MemoryError"
+        outcomes.append(outcome)
+        if retry and outcome != "ok" and step.__name__ in IMPORTS:
+            try:
+                retries.append(attempt(step, faults, " tried again"))
+            except MemoryError:
+                retries.append("MemoryError")
     _testcapi.remove_mem_hooks()
     # A clean rerun: the state a failed attempt left works.
     for step in steps:
+        if not retry and step.__name__ == "presentation" and outcomes[steps.index(step)] != "ok":
+            continue  # not imported a second time
         try:
             step()
         except MemoryError:
             pass
         except Exception as e:
             faults.append("%s after the failure: %s: %s" % (step.__name__, type(e).__name__, e))
-    print(json.dumps({"outcomes": outcomes, "faults": faults}))
+    print(json.dumps({"outcomes": outcomes, "retries": retries, "faults": faults}))
 
 
 if __name__ == "__main__":

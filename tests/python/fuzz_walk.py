@@ -3,10 +3,14 @@ constructor, method, property, static member and slot with hostile arguments.
 
 Run as a script (test_fuzz.py runs it in a child interpreter):
 
-    fuzz_walk.py --seed N --rounds R --log FILE
+    fuzz_walk.py --seed N --rounds R --log FILE [--only TEXT] [--shard I/N]
 
-Before each call the case is written to FILE, so that a crash leaves the case
-that caused it there. The script prints one JSON line: cases run, faults found
+Every type draws its random cases from a generator of its own (the seed and
+its path), and every type's argument pool holds a sample and a disposed
+object of every type, so a type's cases are the same whichever share of the
+types a run walks (--only, --shard; only the state the types walked before it
+left in the samples differs). Before each call the case is written to FILE, so
+that a crash leaves the case that caused it there. The script prints one JSON line: cases run, faults found
 (SystemError, an error return without an exception or a result with one set,
 anything not an Exception), and the live .NET handles before and after.
 """
@@ -21,6 +25,7 @@ import re
 import sys
 import types
 
+import sweep
 import velmora_support
 
 MODULES = ["velmora.kelvane", "velmora.mirotal", "velmora.dudeze"]
@@ -31,6 +36,8 @@ SKIPPED = {"__init_subclass__", "__subclasshook__", "__class_getitem__",
            "__reduce__", "__reduce_ex__", "__getstate__", "__setstate__",
            "__format__", "__sizeof__", "__dir__", "__getattribute__",
            "__setattr__", "__delattr__", "__init__", "__new__"}
+# What a type without any constructor raises, whatever the arguments.
+NO_CONSTRUCTOR = re.compile(r"^(type has no available constructor|cannot create '.*' instances)$")
 # Argument-pool overrides by member name, whose huge values are kept from
 # them: "*" stands for the repeating operators (a sequence repeated 2**31
 # times is as big as it says, as a list is).
@@ -218,6 +225,7 @@ def own_members(t):
 
 class Fuzzer(object):
     def __init__(self, seed, rounds, log):
+        self.seed = seed
         self.rng = random.Random(seed)
         self.rounds = rounds
         self.log = log
@@ -295,29 +303,61 @@ class Fuzzer(object):
                     self.keep(it, lambda g=getter: iter(g()))
 
     def seed_samples(self, walked):
-        for _ in range(3):
+        # A call that failed with the same arguments in an earlier pass is
+        # not made again: each pass harvests the samples it has not harvested
+        # and tries the constructors with the samples they have not been
+        # given (the order within a pass is kept).
+        harvested = set()
+        tried = {}  # type -> how many samples its constructor was given
+        unconstructible = set()  # no arguments make one
+        for round_ in range(3):
             for path, t in list(self.samples_paths(walked)):
-                self.seed_from_results(path, t)
+                if t not in harvested:
+                    harvested.add(t)
+                    self.seed_from_results(path, t)
             for path, t in walked:
-                for name, _raw in own_members(t):
-                    if name.startswith("__") or name in SKIPPED:
-                        continue
-                    ok, value = self.call("%s.%s" % (path, name), getattr, t, name)
-                    if ok:
-                        self.keep(value, lambda t=t, n=name: getattr(t, n))
-                if t in self.samples:
+                if round_ == 0:
+                    for name, _raw in own_members(t):
+                        if name.startswith("__") or name in SKIPPED:
+                            continue
+                        ok, value = self.call("%s.%s" % (path, name), getattr, t, name)
+                        if ok:
+                            self.keep(value, lambda t=t, n=name: getattr(t, n))
+                if t in self.samples or t in unconstructible:
                     continue
                 others = [s for s, _ in self.samples.values()]
-                recipes = list(self.SIMPLE) + [(o,) for o in others] + \
-                    [(o, 1.0) for o in others] + [(o, 1) for o in others]
+                new = others[tried.get(t, 0):]
+                recipes = (list(self.SIMPLE) if t not in tried else []) + [(o,) for o in new] + \
+                    [(o, 1.0) for o in new] + [(o, 1) for o in new]
+                tried[t] = len(others)
                 for args in recipes:
+                    self.last_error = None
                     ok, obj = self.call("seed %s%r" % (path, args), t, *args)
                     if ok and type(obj) is t:
                         self.samples[t] = (obj, lambda t=t, a=args: t(*a))
                         break
+                    if not args and isinstance(self.last_error, TypeError) \
+                            and NO_CONSTRUCTOR.match(str(self.last_error)):
+                        unconstructible.add(t)
+                        break
 
     def samples_paths(self, walked):
         return [(path, t) for path, t in walked if t in self.samples]
+
+    def dispose_another(self, path, t):
+        """Another instance of a built type, disposed, for the pool."""
+        make = self.samples[t][1]
+        for name in ("__exit__", "dispose", "close"):
+            if hasattr(t, name):
+                ok, other = self.call("%s: another" % path, make)
+                if ok and type(other) is t:
+                    if name == "__exit__":
+                        self.call("%s.__enter__" % path, getattr(other, "__enter__", lambda: None))
+                        self.call("%s.__exit__" % path, other.__exit__, None, None, None)
+                    else:
+                        self.call("%s.%s()" % (path, name), getattr(other, name))
+                    self.disposed.append((t, other))
+                break
 
     # Objects of a type: constructed, unconstructed, disposed, subclassed.
     def make_instances(self, path, t):
@@ -326,20 +366,8 @@ class Fuzzer(object):
         if ok:
             out.append(("new", bare))
         if t in self.samples:
-            sample, make = self.samples[t]
-            out.append(("built", sample))
-            for name in ("__exit__", "dispose", "close"):
-                if hasattr(t, name):
-                    ok, other = self.call("%s: another" % path, make)
-                    if ok and type(other) is t:
-                        if name == "__exit__":
-                            self.call("%s.__enter__" % path, getattr(other, "__enter__", lambda: None))
-                            self.call("%s.__exit__" % path, other.__exit__, None, None, None)
-                        else:
-                            self.call("%s.%s()" % (path, name), getattr(other, name))
-                        out.append(("disposed", other))
-                        self.disposed.append((t, other))
-                    break
+            out.append(("built", self.samples[t][0]))
+        out.extend(("disposed", obj) for d, obj in self.disposed if d is t)
         if t.__flags__ & (1 << 10):  # Py_TPFLAGS_BASETYPE
             try:
                 sub = type("Sub" + t.__name__, (t,), {"__init__": lambda self, *a: None})
@@ -422,6 +450,7 @@ class Fuzzer(object):
                 self.call("%s(%s, %s)" % (op.__name__, name, label), op, make(), obj)
 
     def fuzz_type(self, path, t):
+        self.rng = random.Random("%d:%s" % (self.seed, path))
         instances = self.make_instances(path, t)
         # Constructors with hostile arguments.
         self.fuzz_callable(path, t, None)
@@ -461,16 +490,21 @@ class Fuzzer(object):
                     self.call("%s.%s unbound on %s" % (path, name, value_name),
                               lambda: raw(make()))
 
-    def run(self, only=""):
+    def run(self, only="", shard=(0, 1)):
         walked = [(path, t) for path, t in discover() if not is_python_type(t)]
         self.seed_samples(walked)
         for path, t in walked:
-            if only in path:
-                self.fuzz_type(path, t)
+            if t in self.samples:
+                self.dispose_another(path, t)
+        chosen = [(path, t) for path, t in walked if only in path and sweep.in_shard(path, shard)]
+        for path, t in chosen:
+            self.fuzz_type(path, t)
         built = sorted(path for path, t in walked if t in self.samples)
+        # What the run kept alive, the last error's traceback included.
         self.samples.clear()
         del self.disposed[:]
-        return [path for path, t in walked if only in path], built
+        self.last_error = None
+        return [path for path, t in walked], [path for path, t in chosen], built
 
 
 def main():
@@ -479,6 +513,8 @@ def main():
     parser.add_argument("--rounds", type=int, default=2)
     parser.add_argument("--log", required=True)
     parser.add_argument("--only", default="", help="walk only types whose path contains this")
+    parser.add_argument("--shard", default="0/1", help="I/N: walk only the types of shard I of N "
+                        "(by the CRC-32 of their path, see sweep.py)")
     options = parser.parse_args()
     sys.setrecursionlimit(400)
     import velmora.kelvane  # noqa: F401  (starts the runtime: the stand-in is loaded)
@@ -490,11 +526,13 @@ def main():
     if hasattr(sys, "unraisablehook"):
         sys.unraisablehook = lambda u: fuzzer.faults.append(
             "unraisable: %s: %s (%r)" % (u.exc_type.__name__, u.exc_value, u.object))
-    walked, built = fuzzer.run(options.only)
+    index, _, count = options.shard.partition("/")
+    discovered, walked, built = fuzzer.run(options.only, (int(index), int(count)))
     gc.collect()
     end = standin.live_handles()
     print(json.dumps({"cases": fuzzer.cases, "faults": fuzzer.faults[:200],
-                      "fault_count": len(fuzzer.faults), "types": walked, "built": built,
+                      "fault_count": len(fuzzer.faults), "discovered": discovered, "types": walked,
+                      "built": built,
                       "live_handles": [start, end]}))
 
 

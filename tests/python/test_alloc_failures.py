@@ -1,8 +1,10 @@
 """Allocation-failure sweep: the interpreter's test hook makes the k-th
 allocation fail while the modules are imported and used (alloc_sweep_child.py),
 one child interpreter per k. Every run succeeds or raises; none crashes or
-raises SystemError. CI steps over the range with a stride;
-VELMORA_ALLOC_SWEEP=full steps over every k (see the README)."""
+raises SystemError. A run takes the first allocations (in its first shard) and
+its shard's part of a seeded sample of the rest, the presentation module's
+import included (sweep.py); VELMORA_SWEEP=full (or VELMORA_ALLOC_SWEEP=full) takes
+every k (see docs/failure-testing.md)."""
 import concurrent.futures
 import json
 import os
@@ -10,9 +12,15 @@ import subprocess
 import sys
 import unittest
 
+import sweep
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHILD = os.path.join(HERE, "alloc_sweep_child.py")
-ALL_OK = ["ok"] * 7
+STEPS = 8
+ALL_OK = ["ok"] * STEPS
+FIRST = 64  # every one of the first allocations
+SAMPLE = 400  # drawn from the rest, over every shard
+SAMPLE_SANITIZED = 160
 
 try:
     import _testcapi
@@ -31,49 +39,73 @@ def run_child(start, stop):
     return process.returncode, report, process.stderr
 
 
-def allocations():
+def allocations(pool, width):
     """The number of allocations the steps make: the smallest k from which on
-    every allocation may fail without any step noticing."""
+    every allocation may fail without any step noticing. Probes `width`
+    points at a time."""
     def clean(k):
         code, report, _ = run_child(k, 0)
         return code == 0 and report["outcomes"] == ALL_OK and not report["faults"]
-    hi = 1024
-    while not clean(hi):
-        hi *= 2
-    lo = hi // 2 if hi > 1024 else 0
+
+    def first_clean(probes):
+        """(last unclean probe or None, first clean probe or None)."""
+        last = None
+        for k, ok in zip(probes, pool.map(clean, probes)):
+            if ok:
+                return last, k
+            last = k
+        return last, None
+
+    lo, hi, base = 0, None, 1024
+    while hi is None:
+        probes = [base << i for i in range(width)]
+        last, hi = first_clean(probes)
+        lo = last if last is not None else lo
+        base = probes[-1] << 1
     while hi - lo > 1:
-        mid = (lo + hi) // 2
-        if clean(mid):
-            hi = mid
-        else:
-            lo = mid
+        step = max(1, (hi - lo) // (width + 1))
+        last, clean_k = first_clean(list(range(lo + step, hi, step))[:width])
+        lo = last if last is not None else lo
+        hi = clean_k if clean_k is not None else hi
+        if clean_k is None and last is None:
+            break
     return hi
+
+
+def workers():
+    return max(2, min(6, (os.cpu_count() or 2) // 4))
 
 
 @unittest.skipUnless(HAVE_HOOK, "this CPython has no _testcapi.set_nomemory")
 class AllocationFailureTest(unittest.TestCase):
     def test_every_allocation_may_fail(self):
-        total = allocations()
-        if os.environ.get("VELMORA_ALLOC_SWEEP") == "full":
-            ks = list(range(1, total + 1))
-        else:  # every one of the first allocations, then a stride
-            slow = "libasan" in os.environ.get("LD_PRELOAD", "")  # the sanitizer build
-            stride = max(1, total // (80 if slow else 250))
-            ks = list(range(1, 65)) + list(range(65, total + 1, stride))
-        problems = []
-        outcomes = set()
-        workers = max(2, min(6, (os.cpu_count() or 2) // 4))
-        with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        with concurrent.futures.ThreadPoolExecutor(workers()) as pool:
+            total = allocations(pool, workers())
+            if os.environ.get("VELMORA_ALLOC_SWEEP") == "full":
+                os.environ["VELMORA_SWEEP"] = "full"
+            sanitized = "libasan" in os.environ.get("LD_PRELOAD", "")
+            sweep.announce("allocation sweep over %d allocations" % total)
+            # The first allocations run whole in the first shard, the sample
+            # of the rest shard by shard.
+            index, _ = sweep.shard()
+            drawn = sweep.sample(1, total + 1, SAMPLE_SANITIZED if sanitized else SAMPLE, salt="alloc", head=FIRST)
+            ks = [k for k in drawn if (index == 0 if k <= FIRST else sweep.in_shard(k))]
+            problems = []
+            outcomes = set()
             for k, (code, report, stderr) in zip(ks, pool.map(lambda k: run_child(k, k + 1), ks)):
                 if code != 0:
                     problems.append("k=%d: exit %d: %s" % (k, code, stderr[-1500:]))
                 else:
                     problems.extend("k=%d: %s" % (k, f) for f in report["faults"])
-                    outcomes.add(report["outcomes"][0])
+                    outcomes.add(tuple(report["outcomes"][:2]))
         self.assertEqual(problems, [])
-        # The failures reached the imports, and some runs got through whole.
-        self.assertIn("ok", outcomes)
-        self.assertTrue(outcomes & {"MemoryError", "ImportError"}, outcomes)
+        # Some of the first runs got through whole, and the failures reached
+        # both imports.
+        if index == 0:
+            self.assertIn(("ok", "ok"), outcomes)
+        failed = {"MemoryError", "ImportError"}
+        self.assertTrue({o for o, _ in outcomes} & failed, outcomes)
+        self.assertTrue({p for o, p in outcomes if o == "ok"} & failed, outcomes)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@ import sys
 import tempfile
 import unittest
 
+import sweep
 import velmora_support
 from dudeze_presentation_tables import (ASSEMBLY, BINDINGS, ENUMS, EXCEPTIONS, MEMBERS, PRESENTATION_CONSTRUCTORS,
                                         REGISTERED_WITHOUT_MARKERS, SHIM, TYPES)
@@ -262,7 +263,12 @@ class RoundTripTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_suppor
 
 
 class DamageTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
-    """Truncated and corrupted files are refused with a .NET exception, never a crash."""
+    """Truncated and corrupted files are refused with a .NET exception, never a crash:
+    every length and offset of the file's head, and a seeded sample of the rest
+    (sweep.py; VELMORA_SWEEP=full takes every one)."""
+
+    HEAD = 64
+    SAMPLE = 40
 
     REFUSALS = ("Velmora.Dudeze.PptxCorruptFileException", "Velmora.Dudeze.PptxUnsupportedFormatException",
                 "Velmora.Dudeze.InvalidPasswordException")
@@ -287,7 +293,8 @@ class DamageTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
 
     def test_truncated(self):
         data = self.document()
-        for size in list(range(0, 64)) + list(range(64, len(data), 37)):
+        sweep.announce("truncated documents")
+        for size in sweep.sample(0, len(data), self.SAMPLE, salt="truncated", head=self.HEAD):
             with self.subTest(size=size):
                 self.refused(data[:size])
 
@@ -296,7 +303,9 @@ class DamageTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
             data = self.document(password)
             options = dudeze.LoadOptions()
             options.password = password
-            for offset in range(0, len(data), 7):
+            sweep.announce("corrupted documents")
+            for offset in sweep.sample(0, len(data), self.SAMPLE, salt="corrupted %s" % password,
+                                       head=self.HEAD):
                 with self.subTest(password=password, offset=offset):
                     damaged = bytearray(data)
                     damaged[offset] ^= 0x5A

@@ -1,6 +1,7 @@
 """The whole-API fuzzer (fuzz_walk.py) in a child interpreter: a bounded,
-seeded run. VELMORA_FUZZ_ROUNDS raises the random combinations per member and
-VELMORA_FUZZ_SEED picks another seed (see the README)."""
+seeded run over this test's shard of the types (VELMORA_TEST_SHARD, see
+sweep.py). VELMORA_FUZZ_ROUNDS raises the random combinations per member and
+VELMORA_FUZZ_SEED picks another seed (see docs/failure-testing.md)."""
 import json
 import os
 import subprocess
@@ -8,15 +9,18 @@ import sys
 import tempfile
 import unittest
 
+import sweep
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run_walk(seed, rounds, only=""):
+def run_walk(seed, rounds, only="", shard=(0, 1)):
     """(returncode, report or None, last case, stderr) of one fuzzer run."""
     with tempfile.TemporaryDirectory() as work:
         log = os.path.join(work, "case.log")
         command = [sys.executable, os.path.join(HERE, "fuzz_walk.py"),
-                   "--seed", str(seed), "--rounds", str(rounds), "--log", log]
+                   "--seed", str(seed), "--rounds", str(rounds), "--log", log,
+                   "--shard", "%d/%d" % shard]
         if only:
             command += ["--only", only]
         env = dict(os.environ)
@@ -41,17 +45,21 @@ class FuzzTest(unittest.TestCase):
     def test_every_member_with_hostile_arguments(self):
         seed = int(os.environ.get("VELMORA_FUZZ_SEED", "19"))
         rounds = int(os.environ.get("VELMORA_FUZZ_ROUNDS", "2"))
-        code, report, last, stderr = run_walk(seed, rounds)
+        shard = sweep.shard()
+        code, report, last, stderr = run_walk(seed, rounds, shard=shard)
         self.assertEqual(code, 0, "the fuzzer died (%d) at case: %s\n%s"
                          % (code, last, stderr[-3000:]))
         self.assertEqual(report["faults"], [], "%d fault(s)" % report["fault_count"])
         start, end = report["live_handles"]
         self.assertEqual(end, start, "leaked %d .NET handle(s)" % (end - start))
-        # It walked the runtime's and the drawing module's types.
-        walked = report["types"]
+        # It found the runtime's and the drawing module's types, and walked
+        # its shard of them.
+        found = report["discovered"]
         for path in ("velmora.mirotal.Pen", "velmora.mirotal.drawing2d.Matrix",
                      "velmora.mirotal._tessfold._interop._IColWrapper"):
-            self.assertIn(path, walked)
+            self.assertIn(path, found)
+        self.assertEqual(report["types"], [p for p in found if sweep.in_shard(p, shard)])
+        self.assertGreater(len(report["types"]), len(found) // shard[1] // 2)
         self.assertGreater(report["cases"], 10000)
 
 

@@ -832,14 +832,14 @@ class SingleFileCheckTest(unittest.TestCase):
 
 
 class ReadmeExampleTest(unittest.TestCase):
-    """The example of the README's section on descriptions stays valid."""
+    """The example of the page on descriptions (docs/) stays valid."""
 
     def test_example_is_accepted(self):
         root = os.path.join(HERE, "..", "..")
-        with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
+        with open(os.path.join(root, "docs", "descriptions-and-generator.md"), encoding="utf-8") as f:
             readme = f.read()
-        section = readme[readme.index("## Type descriptions and the generator"):]
-        example = section[section.index("### Example"):]
+        section = readme[readme.index("# Type descriptions and the generator"):]
+        example = section[section.index("## Example"):]
         example = example[example.index("```\n") + 4:]
         example = example[:example.index("```")]
         with tempfile.TemporaryDirectory() as tmp:

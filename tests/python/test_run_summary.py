@@ -1,5 +1,6 @@
-"""The test command's counting: run_suite.py's outcome of each case, and
-tools/test_summary.py's rows and closing line over CTest's JUnit file."""
+"""The test command's counting: run_suite.py's outcome of each case and its
+class shards, and tools/test_summary.py's rows, slowest tests and closing line
+over CTest's JUnit file."""
 import json
 import os
 import re
@@ -108,6 +109,27 @@ class SuiteRunnerTest(unittest.TestCase):
             with open(result) as f:
                 self.assertEqual(json.load(f)["failed"], 1)
 
+    def test_class_shards_cover_the_suite_once(self):
+        # Six classes of two cases: each shard runs whole classes, and the
+        # shards together run every case once.
+        suite = "import unittest\n" + "".join(
+            "class C%d(unittest.TestCase):\n    def test_a(self): pass\n    def test_b(self): pass\n" % i
+            for i in range(6))
+        with tempfile.TemporaryDirectory() as tmp:
+            with open(os.path.join(tmp, "sharded_suite.py"), "w") as f:
+                f.write(suite)
+            runs = []
+            for i in range(3):
+                result = os.path.join(tmp, "r%d.json" % i)
+                done = run([RUNNER, "--result", result, "--classes", "%d/3" % i, "sharded_suite"], tmp)
+                self.assertEqual(done.returncode, 0, done.stdout)
+                runs.append(set(re.findall(r"^(test_\w) \(sharded_suite\.(C\d)", done.stdout, re.M)))
+        every = [case for cases in runs for case in cases]
+        self.assertEqual(sorted(every), sorted((t, "C%d" % i) for i in range(6) for t in ("test_a", "test_b")))
+        for cases in runs:
+            classes = {c for _, c in cases}
+            self.assertEqual(cases, {(t, c) for c in classes for t in ("test_a", "test_b")})
+
 
 class SummaryTest(unittest.TestCase):
 
@@ -152,6 +174,21 @@ class SummaryTest(unittest.TestCase):
             done = run([SUMMARY, "--run", "", tmp, junit], tmp)
         self.assertEqual((done.returncode, done.stdout.splitlines()[-1]), (0, "1 passed, 0 failed"))
         self.assertNotIn("failed:", done.stdout)
+
+    def test_five_slowest_tests_of_each_run(self):
+        times = {"A.one": 3.0, "A.two": 12.5, "A.three": "", "A.four": 7.25, "A.five": 0.5, "A.six": 99.0,
+                 "A.seven": 1.0}
+        with tempfile.TemporaryDirectory() as tmp:
+            junit = os.path.join(tmp, "ctest.xml")
+            self.write(junit, "<testsuite>%s</testsuite>" % "".join(
+                '<testcase name="%s" status="run" time="%s"/>' % item for item in times.items()))
+            done = run([SUMMARY, "--run", "", tmp, junit, "--run", "sanitizers", tmp, junit], tmp)
+        lines = done.stdout.splitlines()
+        for title in ("slowest tests:", "slowest tests, sanitizers:"):
+            at = lines.index(title)
+            self.assertEqual([line.split() for line in lines[at + 1:at + 6]],
+                             [["99.0", "s", "A.six"], ["12.5", "s", "A.two"], ["7.2", "s", "A.four"],
+                              ["3.0", "s", "A.one"], ["1.0", "s", "A.seven"]])
 
 
 if __name__ == "__main__":
