@@ -6,6 +6,7 @@ independently of the type descriptions that build it."""
 import ctypes
 import enum
 import os
+import subprocess
 import sys
 import unittest
 
@@ -477,6 +478,28 @@ def type_error(code, *names):
 def missing_method(shim, method):
     return ("While initializing the host for the '%s (Assembly=WrpInterop.Velmora.Mirotal)' type, an error "
             "occurred - Method '%s' not found (error=%d)" % (shim, method, MISSING))
+
+
+class PackageBindingTest(unittest.TestCase):
+
+    def test_a_submodule_left_unbound_on_the_package_is_still_reached(self):
+        # An allocation failure inside the import machinery's setattr leaves
+        # the module in sys.modules but not on the package.
+        code = ("import sys, velmora, velmora.mirotal\n"
+                "del velmora.mirotal\n"
+                "import velmora.mirotal as again\n"
+                "assert again is sys.modules['velmora.mirotal'], again\n"
+                "assert velmora.mirotal.Color.from_argb(1, 2, 3, 4).b == 4\n"
+                "import velmora.dudeze\n"
+                "print(velmora.dudeze.Presentation().dudeze.__len__())\n"
+                "try:\n"
+                "    velmora.nothing\n"
+                "except AttributeError as e:\n"
+                "    print(e)\n")
+        out = subprocess.run([sys.executable, "-c", code], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             universal_newlines=True, timeout=120)
+        self.assertEqual(out.returncode, 0, out.stderr)
+        self.assertEqual(out.stdout.splitlines(), ["1", "module 'velmora' has no attribute 'nothing'"])
 
 
 class ImportFailureTest(unittest.TestCase):
