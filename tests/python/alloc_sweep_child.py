@@ -5,7 +5,7 @@
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
 calls, each step on its own so that later steps run after a failed one. With
-VELMORA_ALLOC_RETRY=1 an import that failed is tried again at once, in the same
+Unless VELMORA_ALLOC_RETRY=0, an import that failed is tried again at once, in the same
 process, and a failed presentation import again after the hook is removed
 (without it, the presentation module is not imported a second time). Prints one JSON line: the outcome of each step and the
 faults (SystemError, an error escaping as anything but an Exception)."""
@@ -99,7 +99,7 @@ def attempt(step, faults, when=""):
 
 def main():
     start, stop = int(sys.argv[1]), int(sys.argv[2])
-    retry = os.environ.get("VELMORA_ALLOC_RETRY") == "1"
+    retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
     outcomes, retries, faults = [], [], []
     steps = _steps()
     _testcapi.set_nomemory(start, stop)
