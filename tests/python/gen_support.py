@@ -14,13 +14,14 @@ import velmora_gen  # noqa: E402
 
 
 def run_generator(files, emit, references=(), extra=None, check=False):
-    """Writes `files` ({stem: description text}) and runs the generator on the
+    """Writes `files` ({stem: description text}; a stem may name a folder) and runs the generator on the
     stems of `emit` with `references` as references (with `check`, only
     checks); returns (exit code, stderr, {output name: text})."""
     with tempfile.TemporaryDirectory() as tmp:
         paths = {}
         for stem, text in files.items():
             paths[stem] = os.path.join(tmp, stem + ".vidl")
+            os.makedirs(os.path.dirname(paths[stem]), exist_ok=True)
             with open(paths[stem], "w") as f:
                 f.write(textwrap.dedent(text))
         out = os.path.join(tmp, "out")

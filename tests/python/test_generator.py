@@ -764,6 +764,28 @@ class OutputShapeTest(unittest.TestCase):
         self.assertIn('VELMORA_SHIM("call_000_Describe", shim_11111111_Base::call_000_Describe)', base)
         self.assertEqual(out["gen_fixture.cpp"], self.src)
 
+    def test_hand_written_delegates_named_after_the_dotnet_type(self):
+        # Under a presentation/ or drawing/ folder the stand-in's own delegates
+        # are declared in a namespace named after the .NET type, which the
+        # table calls; elsewhere they stay in the shim namespace.
+        text = replace(textwrap.dedent(FIXTURE), "  validity  _IDisposableWrapper\n",
+                       "  validity  _IDisposableWrapper\n  standin  handwritten call_000_Clone\n")
+        named = "velmora::standin::delegates::Demo::Base"
+        for folder, header in (("drawing", True), ("presentation", True), ("generic", False), ("", False)):
+            with self.subTest(folder=folder):
+                stem = os.path.join(folder, "fixture") if folder else "fixture"
+                code, err, out = run_generator({"runtime": RUNTIME, stem: text}, [stem], references=["runtime"])
+                self.assertEqual(code, 0, err)
+                shims = out["gen_fixture_shims.cpp"]
+                self.assertEqual("gen_fixture_delegates.h" in out, header)
+                space = named if header else "shim_11111111_Base"
+                self.assertIn('VELMORA_SHIM("call_000_Clone", %s::call_000_Clone)' % space, shims)
+                self.assertIn('VELMORA_SHIM("call_000_Describe", shim_11111111_Base::call_000_Describe)', shims)
+                if header:
+                    self.assertIn("namespace %s {\nPyObject* call_000_Clone(Call& call, void* handle);\n}" % named,
+                                  out["gen_fixture_delegates.h"])
+                    self.assertNotIn("shim_11111111_Base::call_000_Clone", shims)
+
     def test_continued_lists_read_as_one_line(self):
         text = replace(textwrap.dedent(FIXTURE), "    rotate_transform  call_000_Rotate call_001_Rotate\n",
                        "    rotate_transform\n      call_000_Rotate\n      call_001_Rotate\n")

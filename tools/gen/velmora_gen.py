@@ -12,7 +12,7 @@ into DIR:
     gen_<stem>.cpp        the Python side (compiled into the module)
     gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
     gen_<stem>_delegates.h  the stand-in's own delegates those classes call
-                          (descriptions under a presentation/ folder)
+                          (descriptions under a presentation/ or drawing/ folder)
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other

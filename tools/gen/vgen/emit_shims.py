@@ -1,9 +1,9 @@
 """The stand-in side: one shim class per described type, with the delegates'
 exact C signatures and the default behaviour of platform/coreclr/gen.
 
-A presentation type whose stand-in writes some delegates itself gets a
-namespace of their declarations in gen_<stem>_delegates.h, named after its
-.NET type under velmora::standin::delegates, which the stand-in's code
+A presentation or drawing type whose stand-in writes some delegates itself
+gets a namespace of their declarations in gen_<stem>_delegates.h, named after
+its .NET type under velmora::standin::delegates, which the stand-in's code
 defines; its shim class calls them. An interface twin (IFoo beside the class
 Foo of its .NET namespace) whose own delegate Foo has with the same signature
 binds Foo's definition instead of declaring its own."""
@@ -198,10 +198,14 @@ def _delegates_space(t):
     return "::".join([_DELEGATES] + [re.sub(r"\W", "_", part) for part in re.split(r"[.+]", t.dotnet) if part])
 
 
+_NAMED_DELEGATES = ("/presentation/", "/drawing/")
+
+
 def declares_delegates(desc):
-    """Presentation descriptions name their own delegates through _DELEGATES;
-    the others keep them in their shim namespace."""
-    return "/presentation/" in "/" + desc.path.replace("\\", "/")
+    """Presentation and drawing descriptions name their own delegates through
+    _DELEGATES; the others keep them in their shim namespace."""
+    path = "/" + desc.path.replace("\\", "/")
+    return any(folder in path for folder in _NAMED_DELEGATES)
 
 
 def _signature(d):

@@ -52,13 +52,13 @@ using ColorBlend = Blends<kColorBlend, kColors, kColor>;
 
 }  // namespace
 
-VELMORA_SHIM_CLASS(shim_0ED538AF_Blend_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Blend_61DE8258",
+VELMORA_SHIM_CLASS(Blend, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Blend_61DE8258",
     VELMORA_SHIM("ctor_000_Blend", Blend::ctor_000), VELMORA_SHIM("ctor_001_Blend", Blend::ctor_001),
     VELMORA_SHIM("get_Factors", Blend::get_first), VELMORA_SHIM("set_Factors", Blend::set_first),
     VELMORA_SHIM("get_Positions", Blend::get_positions), VELMORA_SHIM("set_Positions", Blend::set_positions),
     VELMORA_SHIM("btp_IsAssignableTo", Blend::assignable))
 
-VELMORA_SHIM_CLASS(shim_CB134F16_ColorBlend_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_ColorBle_0CB0A6CE",
+VELMORA_SHIM_CLASS(ColorBlend, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_ColorBle_0CB0A6CE",
     VELMORA_SHIM("ctor_000_ColorBlend", ColorBlend::ctor_000), VELMORA_SHIM("ctor_001_ColorBlend", ColorBlend::ctor_001),
     VELMORA_SHIM("get_Colors", ColorBlend::get_first), VELMORA_SHIM("set_Colors", ColorBlend::set_first),
     VELMORA_SHIM("get_Positions", ColorBlend::get_positions), VELMORA_SHIM("set_Positions", ColorBlend::set_positions),

@@ -417,7 +417,7 @@ uint8_t path_gradient_assignable(Call&, void* h) { return gs::assignable(h, path
 
 }  // namespace
 
-VELMORA_SHIM_CLASS(shim_3FCD467C_HatchBrush_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_HatchBru_888F80B8",
+VELMORA_SHIM_CLASS(HatchBrush, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_HatchBru_888F80B8",
     VELMORA_SHIM("ctor_000_HatchBrush", ctor_000_HatchBrush), VELMORA_SHIM("ctor_001_HatchBrush", ctor_001_HatchBrush),
     VELMORA_SHIM("call_000_Clone", hatch_clone), VELMORA_SHIM("get_HatchStyle", get_HatchStyle),
     VELMORA_SHIM("get_ForegroundColor", get_ForegroundColor), VELMORA_SHIM("get_BackgroundColor", get_BackgroundColor),
@@ -434,7 +434,7 @@ VELMORA_SHIM_CLASS(shim_3FCD467C_HatchBrush_class, "WrpNs_System.WrpNs_Drawing.W
         VELMORA_SHIM("call_001_RotateTransform", G::rotate2), VELMORA_SHIM("call_000_Clone", G::clone),                 \
         VELMORA_SHIM("call_000_ResetTransform", G::reset_transform)
 
-VELMORA_SHIM_CLASS(shim_BA220BC7_LinearGradientBrush_class,
+VELMORA_SHIM_CLASS(LinearGradientBrush,
     "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_LinearGr_F54A4120",
     VELMORA_SHIM("ctor_000_LinearGradientBrush", ctor_000_LinearGradientBrush),
     VELMORA_SHIM("ctor_001_LinearGradientBrush", ctor_001_LinearGradientBrush),
@@ -455,7 +455,7 @@ VELMORA_SHIM_CLASS(shim_BA220BC7_LinearGradientBrush_class,
     VELMORA_SHIM("get_Transform", Linear::get_transform), VELMORA_SHIM("set_Transform", Linear::set_transform),
     VELMORA_SHIM("btp_IsAssignableTo", linear_assignable))
 
-VELMORA_SHIM_CLASS(shim_D2C8FBAF_PathGradientBrush_class,
+VELMORA_SHIM_CLASS(PathGradientBrush,
     "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_PathGrad_ADDF5790",
     VELMORA_SHIM("ctor_000_PathGradientBrush", ctor_000_PathGradientBrush),
     VELMORA_SHIM("ctor_001_PathGradientBrush", ctor_001_PathGradientBrush),

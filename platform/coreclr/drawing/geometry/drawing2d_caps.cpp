@@ -141,14 +141,14 @@ uint8_t arrow_assignable(Call&, void* h) { return gs::assignable(h, arrow_type);
 
 #define CAP_SHIM(name) VELMORA_SHIM(#name, name)
 
-VELMORA_SHIM_CLASS(shim_28D2D41C_CustomLineCap_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_CustomLi_D74B26F2",
+VELMORA_SHIM_CLASS(CustomLineCap, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_CustomLi_D74B26F2",
     CAP_SHIM(ctor_000_CustomLineCap), CAP_SHIM(ctor_001_CustomLineCap), CAP_SHIM(ctor_002_CustomLineCap),
     CAP_SHIM(call_000_Clone), CAP_SHIM(call_000_SetStrokeCaps), CAP_SHIM(call_000_GetStrokeCaps),
     CAP_SHIM(get_StrokeJoin), CAP_SHIM(set_StrokeJoin), CAP_SHIM(get_BaseCap), CAP_SHIM(set_BaseCap),
     CAP_SHIM(get_BaseInset), CAP_SHIM(set_BaseInset), CAP_SHIM(get_WidthScale), CAP_SHIM(set_WidthScale),
     VELMORA_SHIM("btp_IsAssignableTo", cap_assignable))
 
-VELMORA_SHIM_CLASS(shim_4314CD67_AdjustableArrowCap_class,
+VELMORA_SHIM_CLASS(AdjustableArrowCap,
     "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Adjustab_E440CFAF",
     CAP_SHIM(ctor_000_AdjustableArrowCap), CAP_SHIM(ctor_001_AdjustableArrowCap),
     VELMORA_SHIM("get_Height", (get_arrow<&geo::ArrowCapRec::height, float>)),

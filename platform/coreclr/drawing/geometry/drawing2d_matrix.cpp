@@ -215,7 +215,7 @@ uint8_t btp_IsAssignableTo(Call&, void* handle) { return gs::assignable(handle, 
 
 }  // namespace
 
-VELMORA_SHIM_CLASS(shim_7C71CA59_Matrix_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Matrix_0B05A18F",
+VELMORA_SHIM_CLASS(Matrix, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Matrix_0B05A18F",
     VELMORA_SHIM("ctor_000_Matrix", ctor_000_Matrix),
     VELMORA_SHIM("ctor_001_Matrix", ctor_001_Matrix),
     VELMORA_SHIM("ctor_002_Matrix", ctor_002_Matrix),

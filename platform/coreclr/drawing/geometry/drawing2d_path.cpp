@@ -419,7 +419,7 @@ uint8_t btp_IsAssignableTo(Call&, void* h) { return gs::assignable(h, type); }
 
 #define PATH_SHIM(name) VELMORA_SHIM(#name, name)
 
-VELMORA_SHIM_CLASS(shim_9FD5C346_GraphicsPath_class, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Graphics_E8B9B59C",
+VELMORA_SHIM_CLASS(GraphicsPath, "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Graphics_E8B9B59C",
     PATH_SHIM(ctor_000_GraphicsPath), PATH_SHIM(ctor_001_GraphicsPath), PATH_SHIM(ctor_002_GraphicsPath),
     PATH_SHIM(ctor_003_GraphicsPath), PATH_SHIM(ctor_004_GraphicsPath), PATH_SHIM(ctor_005_GraphicsPath),
     PATH_SHIM(call_000_AddArc), PATH_SHIM(call_001_AddArc), PATH_SHIM(call_002_AddArc), PATH_SHIM(call_003_AddArc),

@@ -206,7 +206,7 @@ uint8_t btp_IsAssignableTo(Call&, void* h) { return gs::assignable(h, type); }
 
 #define ITER_SHIM(name) VELMORA_SHIM(#name, name)
 
-VELMORA_SHIM_CLASS(shim_DD414D51_GraphicsPathIterator_class,
+VELMORA_SHIM_CLASS(GraphicsPathIterator,
     "WrpNs_System.WrpNs_Drawing.WrpNs_Drawing2D.WrpCs_Graphics_0AD13766",
     ITER_SHIM(ctor_000_GraphicsPathIterator), ITER_SHIM(call_000_NextSubpath), ITER_SHIM(call_001_NextSubpath),
     ITER_SHIM(call_000_NextMarker), ITER_SHIM(call_001_NextMarker), ITER_SHIM(call_000_NextPathType),

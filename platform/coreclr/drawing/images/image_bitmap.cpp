@@ -8,6 +8,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_identities.h"
 #include "drawing/images/image_load.h"
+#include "gen_images_delegates.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int32_t image_flags(const d::BitmapModel& model) {
 
 }  // namespace
 
-namespace shim_38F75AAE_Image {
+namespace velmora::standin::delegates::System::Drawing::Image {
 void* call_000_FromFile(Call&, const gs::StringArg* filename) { return d::load_image(d::read_image_file(filename, "filename")); }
 void* call_001_FromFile(Call& call, const gs::StringArg* filename, bool) { return call_000_FromFile(call, filename); }
 void* call_000_FromStream(Call& call, const gs::VariantArg* stream) {
@@ -197,7 +198,7 @@ void set_Tag(Call& call, void* handle, const gs::VariantArg* value) {
             call.assembly, reinterpret_cast<const velmora::standin::interop::VariantArg*>(value));
     });
 }
-}  // namespace shim_38F75AAE_Image
+}  // namespace velmora::standin::delegates::System::Drawing::Image
 
 // ---------------------------------------------------------------- Bitmap
 
@@ -295,7 +296,7 @@ void* lock_bits(void* handle, const void* rect_record, int32_t flags, int32_t fo
 
 }  // namespace
 
-namespace shim_0C548EAB_Bitmap {
+namespace velmora::standin::delegates::System::Drawing::Bitmap {
 void* ctor_000_Bitmap(Call&, const gs::StringArg* filename) { return d::load_bitmap(d::read_image_file(filename, "filename")); }
 void* ctor_001_Bitmap(Call& call, const gs::StringArg* filename, bool) { return ctor_000_Bitmap(call, filename); }
 void* ctor_002_Bitmap(Call& call, const gs::VariantArg* stream) {
@@ -374,4 +375,4 @@ void call_000_SetResolution(Call&, void* handle, float x_dpi, float y_dpi) {
     model->dpi_x = x_dpi;
     model->dpi_y = y_dpi;
 }
-}  // namespace shim_0C548EAB_Bitmap
+}  // namespace velmora::standin::delegates::System::Drawing::Bitmap

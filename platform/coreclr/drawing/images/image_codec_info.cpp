@@ -4,6 +4,7 @@
 
 #include "runtime/generic.h"
 #include "drawing/images/image_identities.h"
+#include "gen_imaging_delegates.h"
 
 namespace {
 
@@ -81,12 +82,12 @@ void* encoder_parameter(void* encoder, gs::Value value, int64_t value_type) {
 
 }  // namespace
 
-namespace shim_6CF01A8A_ImageCodecInfo {
+namespace velmora::standin::delegates::System::Drawing::Imaging::ImageCodecInfo {
 void* call_000_GetImageDecoders(Call&) { return codec_array(false); }
 void* call_000_GetImageEncoders(Call&) { return codec_array(true); }
-}  // namespace shim_6CF01A8A_ImageCodecInfo
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::ImageCodecInfo
 
-namespace shim_C6B2A7B1_EncoderParameter {
+namespace velmora::standin::delegates::System::Drawing::Imaging::EncoderParameter {
 void* ctor_000_EncoderParameter(Call&, void* encoder, uint8_t value) {
     return encoder_parameter(encoder, int64_t{value}, kValueTypeByte);
 }
@@ -100,9 +101,9 @@ void* ctor_004_EncoderParameter(Call&, void* encoder, int32_t numerator, int32_t
     if (denominator == 0) return encoder_parameter(encoder, gs::Value{}, kValueTypeRational);
     return encoder_parameter(encoder, static_cast<double>(numerator) / denominator, kValueTypeRational);
 }
-}  // namespace shim_C6B2A7B1_EncoderParameter
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::EncoderParameter
 
-namespace shim_3D8E5C0C_EncoderParameters {
+namespace velmora::standin::delegates::System::Drawing::Imaging::EncoderParameters {
 // EncoderParameters(count): a Param array of `count` empty slots.
 void* ctor_000_EncoderParameters(Call&, int32_t count) {
     if (count < 0) throw velmora::standin::DotNetException{"System.OverflowException", "Arithmetic operation resulted in an overflow."};
@@ -110,4 +111,4 @@ void* ctor_000_EncoderParameters(Call&, int32_t count) {
     gs::self(object)->set("Param", velmora::standin::generic::new_array("91E140D8", static_cast<std::size_t>(count)));
     return object;
 }
-}  // namespace shim_3D8E5C0C_EncoderParameters
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::EncoderParameters

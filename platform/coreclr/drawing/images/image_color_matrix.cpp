@@ -6,6 +6,7 @@
 
 #include "gen/shim_support.h"
 #include "runtime/generic.h"
+#include "gen_imaging_delegates.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::vector<float> read_rows(const Call& call, const void* arg) {
 
 }  // namespace
 
-namespace shim_BD0F1185_ColorMatrix {
+namespace velmora::standin::delegates::System::Drawing::Imaging::ColorMatrix {
 void* ctor_000_ColorMatrix(Call&) {
     void* matrix = gs::new_object(kColorMatrixType);
     for (int d = 0; d < kSide; ++d) set_element(matrix, d, d, 1.0f);
@@ -68,4 +69,4 @@ void* ctor_001_ColorMatrix(Call& call, const gs::VariantArg* new_color_matrix) {
         return matrix;
     });
 }
-}  // namespace shim_BD0F1185_ColorMatrix
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::ColorMatrix

@@ -6,6 +6,7 @@
 #include "runtime/interop.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_load.h"
+#include "gen_images_delegates.h"
 
 namespace velmora::standin::drawing {
 
@@ -79,7 +80,7 @@ std::pair<int32_t, int32_t> size_of(const void* record) {
 
 }  // namespace
 
-namespace shim_7C3869E8_Icon {
+namespace velmora::standin::delegates::System::Drawing::Icon {
 void* ctor_000_Icon(Call&, void* original, int32_t width, int32_t height) { return from_icon(original, width, height); }
 void* ctor_001_Icon(Call&, void* original, const void* size) {
     auto [width, height] = size_of(size);
@@ -130,4 +131,4 @@ void get_Size(Call&, void* handle, void* result) {
     auto model = d::bitmap_model(handle);
     *static_cast<d::SizeRec*>(result) = {model->width(), model->height()};
 }
-}  // namespace shim_7C3869E8_Icon
+}  // namespace velmora::standin::delegates::System::Drawing::Icon

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/generic.h"
+#include "gen_imaging_delegates.h"
 
 namespace velmora::standin::drawing {
 
@@ -122,7 +123,7 @@ namespace d = velmora::standin::drawing;
 using velmora::standin::Call;
 }  // namespace
 
-namespace shim_A73C31DF_ImageFormat {
+namespace velmora::standin::delegates::System::Drawing::Imaging::ImageFormat {
 void* getsa_MemoryBmp(Call&) { return d::format_object(d::RawFormat::memory_bmp); }
 void* getsa_Bmp(Call&) { return d::format_object(d::RawFormat::bmp); }
 void* getsa_Emf(Call&) { return d::format_object(d::RawFormat::emf); }
@@ -133,18 +134,18 @@ void* getsa_Png(Call&) { return d::format_object(d::RawFormat::png); }
 void* getsa_Tiff(Call&) { return d::format_object(d::RawFormat::tiff); }
 void* getsa_Exif(Call&) { return d::format_object(d::RawFormat::exif); }
 void* getsa_Icon(Call&) { return d::format_object(d::RawFormat::icon); }
-}  // namespace shim_A73C31DF_ImageFormat
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::ImageFormat
 
-namespace shim_A68EA7B1_FrameDimension {
+namespace velmora::standin::delegates::System::Drawing::Imaging::FrameDimension {
 namespace {
 void* dimension(const char* name, const char* guid) { return d::stock_identity(d::kFrameDimension, name, guid); }
 }  // namespace
 void* getsa_Time(Call&) { return dimension("Time", "6aedbd6d-3fb5-418a-83a6-7f45229dc872"); }
 void* getsa_Resolution(Call&) { return dimension("Resolution", "84236f7b-3bd3-428f-8dab-4ea1439ca315"); }
 void* getsa_Page(Call&) { return dimension("Page", "7462dc86-6180-4c7e-8e3f-ee7333a7a483"); }
-}  // namespace shim_A68EA7B1_FrameDimension
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::FrameDimension
 
-namespace shim_9F0A41DB_Encoder {
+namespace velmora::standin::delegates::System::Drawing::Imaging::Encoder {
 namespace {
 void* encoder(const char* name, const char* guid) { return d::stock_identity(d::kEncoder, name, guid); }
 }  // namespace
@@ -161,4 +162,4 @@ void* getsa_SaveFlag(Call&) { return encoder("SaveFlag", "292266fc-ac40-47bf-8cf
 void* getsa_ColorSpace(Call&) { return encoder("ColorSpace", "ae7a62a0-ee2c-49d8-9d07-1ba8a927596e"); }
 void* getsa_ImageItems(Call&) { return encoder("ImageItems", "63875e13-1f1d-45ab-9195-a29b6066a650"); }
 void* getsa_SaveAsCmyk(Call&) { return encoder("SaveAsCmyk", "a219bbc9-0a9d-4005-a3ee-3a421b8bb06c"); }
-}  // namespace shim_9F0A41DB_Encoder
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::Encoder

@@ -7,6 +7,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "drawing/images/image_load.h"
+#include "gen_imaging_delegates.h"
 
 namespace velmora::standin::drawing {
 
@@ -138,7 +139,7 @@ int64_t metafile_type(void* handle) { return gs::get_int(handle, "Type"); }
 bool between(int64_t value, int64_t low, int64_t high) { return value >= low && value <= high; }
 }  // namespace
 
-namespace shim_F83EA94E_Metafile {
+namespace velmora::standin::delegates::System::Drawing::Imaging::Metafile {
 void* ctor_000_Metafile(Call&, const gs::StringArg* filename) { return d::load_metafile(d::read_image_file(filename, "filename")); }
 void* ctor_001_Metafile(Call& call, const gs::VariantArg* stream) {
     return guarded(call, static_cast<void*>(nullptr), [&] { return d::load_metafile(d::read_image_stream(call, stream, "stream")); });
@@ -150,9 +151,9 @@ void* call_001_GetMetafileHeader(Call& call, const gs::VariantArg* stream) {
 void* call_002_GetMetafileHeader(Call&, const gs::StringArg* file_name) {
     return d::metafile_header(d::read_image_file(file_name, "fileName"));
 }
-}  // namespace shim_F83EA94E_Metafile
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::Metafile
 
-namespace shim_AF69E9E5_MetafileHeader {
+namespace velmora::standin::delegates::System::Drawing::Imaging::MetafileHeader {
 uint8_t call_000_IsDisplay(Call&, void* handle) { return metafile_type(handle) == 0; }
 uint8_t call_000_IsEmf(Call&, void* handle) { return metafile_type(handle) == 3; }
 uint8_t call_000_IsEmfOrEmfPlus(Call&, void* handle) { return between(metafile_type(handle), 3, 5); }
@@ -161,4 +162,4 @@ uint8_t call_000_IsEmfPlusDual(Call&, void* handle) { return metafile_type(handl
 uint8_t call_000_IsEmfPlusOnly(Call&, void* handle) { return metafile_type(handle) == 4; }
 uint8_t call_000_IsWmf(Call&, void* handle) { return between(metafile_type(handle), 1, 2); }
 uint8_t call_000_IsWmfPlaceable(Call&, void* handle) { return metafile_type(handle) == 2; }
-}  // namespace shim_AF69E9E5_MetafileHeader
+}  // namespace velmora::standin::delegates::System::Drawing::Imaging::MetafileHeader

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/images/bitmap_model.h"
+#include "gen_images_delegates.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void* stock_icon(const char* member) {
 
 }  // namespace
 
-namespace shim_8A601AA0_SystemIcons {
+namespace velmora::standin::delegates::System::Drawing::SystemIcons {
 void* getsa_Application(Call&) { return stock_icon("Application"); }
 void* getsa_Asterisk(Call&) { return stock_icon("Asterisk"); }
 void* getsa_Error(Call&) { return stock_icon("Error"); }
@@ -42,4 +43,4 @@ void* getsa_Question(Call&) { return stock_icon("Question"); }
 void* getsa_Warning(Call&) { return stock_icon("Warning"); }
 void* getsa_WinLogo(Call&) { return stock_icon("WinLogo"); }
 void* getsa_Shield(Call&) { return stock_icon("Shield"); }
-}  // namespace shim_8A601AA0_SystemIcons
+}  // namespace velmora::standin::delegates::System::Drawing::SystemIcons

@@ -5,6 +5,7 @@
 
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_load.h"
+#include "gen_images_delegates.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void* image_of(void* handle, bool large) {
 
 }  // namespace
 
-namespace shim_F5CE234F_ToolboxBitmapAttribute {
+namespace velmora::standin::delegates::System::Drawing::ToolboxBitmapAttribute {
 void* ctor_000_ToolboxBitmapAttribute(Call&, const gs::StringArg* image_file) {
     void* object = gs::new_object(kToolboxBitmapType);
     if (image_file && image_file->length >= 0) gs::set_str(object, "ImageFile", image_file);
@@ -44,4 +45,4 @@ void* ctor_000_ToolboxBitmapAttribute(Call&, const gs::StringArg* image_file) {
 }
 void* call_000_GetImage(Call&, void* handle, const gs::VariantArg*) { return image_of(handle, false); }
 void* call_001_GetImage(Call&, void* handle, const gs::VariantArg*, bool large) { return image_of(handle, large); }
-}  // namespace shim_F5CE234F_ToolboxBitmapAttribute
+}  // namespace velmora::standin::delegates::System::Drawing::ToolboxBitmapAttribute
