@@ -194,7 +194,7 @@ class SizeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
             ((dudeze.DudezEizeType.A4_PAPER, dudeze.DudezEizeScaleType.ENSURE_FIT), {}, "call_000_SetSize"),
             ((720.0, 540.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE), {}, "call_001_SetSize"),
             ((), {"width": 720, "height": 540, "scale_type": 0}, "call_001_SetSize"),
-            ((), {"type": 1, "scale_type": 0}, "call_000_SetSize"),
+            ((), {"type": int(dudeze.DudezEizeType.LETTER_PAPER), "scale_type": 0}, "call_000_SetSize"),
         ]
         for args, kwargs, delegate in cases:
             with self.subTest(delegate=delegate, args=args, kwargs=kwargs):
@@ -210,6 +210,39 @@ class SizeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
         with self.assertRaises(TypeError):
             dudeze.NotesSize(1)
 
+
+    def test_new_size_type_and_orientation(self):
+        size = dudeze.Presentation().slide_size
+        self.assertEqual((size.type, size.orientation), (dudeze.DudezEizeType.ON_SCREEN, dudeze.SlideOrientation.LANDSCAPE))
+
+    # (type, scale rule, the new size, the frame of a shape at (60, 90, 120, 180) on 720 x 540)
+    TYPED_SIZES = [
+        ("A4_PAPER", "DO_NOT_SCALE", (780, 540), (60, 90, 120, 180)),
+        ("A4_PAPER", "ENSURE_FIT", (780, 540), (90, 90, 120, 180)),
+        ("ON_SCREEN_16X9", "ENSURE_FIT", (720, 405), (135, 67.5, 90, 135)),
+        ("ON_SCREEN_16X9", "MAXIMIZE", (720, 405), (60, 22.5, 120, 180)),
+        ("WIDESCREEN", "MAXIMIZE", (960, 540), (80, 30, 160, 240)),
+        ("CUSTOM", "ENSURE_FIT", (720, 540), (60, 90, 120, 180)),
+    ]
+
+    def test_set_size_by_type(self):
+        from dudeze_shape_support import add_shape, box
+        for type_name, rule, (width, height), frame in self.TYPED_SIZES:
+            with self.subTest(type=type_name, scale=rule):
+                p = dudeze.Presentation()
+                shape = add_shape(p.dudeze[0].shapes, frame=(60, 90, 120, 180))
+                size = p.slide_size
+                self.assertIsNone(size.set_size(getattr(dudeze.DudezEizeType, type_name),
+                                                getattr(dudeze.DudezEizeScaleType, rule)))
+                self.assertEqual(size.type, getattr(dudeze.DudezEizeType, type_name))
+                self.assertEqual((size.size.width, size.size.height), (width, height))
+                self.assertEqual(tuple(round(v, 3) for v in box(shape)), frame)
+        p = dudeze.Presentation()
+        p.slide_size.orientation = dudeze.SlideOrientation.PORTRAIT
+        p.slide_size.set_size(dudeze.DudezEizeType.A4_PAPER, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+        self.assertEqual((p.slide_size.size.width, p.slide_size.size.height), (540, 780))
+        self.assertDotNetError("System.ArgumentOutOfRangeException", p.slide_size.set_size, 12345, 0)
+        self.assertEqual(p.slide_size.type, dudeze.DudezEizeType.A4_PAPER)
 
     def test_sizes_as_sizef(self):
         p = dudeze.Presentation()
@@ -349,6 +382,38 @@ class SectionTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual(str(caught.exception), "list indices must be integers or slices, not str")
         self.assertIs(sections.contains(sections[0]), True)
         self.assertIs(type(sections.as_i_collection), dudeze.SectionCollection)
+
+    def test_sections_hold_runs_of_slides(self):
+        p = dudeze.Presentation()
+        layout = p.dudeze[0].layout_slide
+        for _ in range(4):
+            p.dudeze.add_empty_slide(layout)
+        s = list(p.dudeze)
+        sections = p.sections
+        first, second, third = (sections.add_section(name, s[i]) for name, i in (("1", 0), ("2", 2), ("3", 4)))
+        empty = sections.append_empty_section("empty")
+
+        def runs():
+            return [[s.index(slide) for slide in section.get_dudeze_list_of_section()] for section in sections]
+
+        def order():
+            return [s.index(slide) for slide in p.dudeze]
+
+        self.assertEqual(runs(), [[0, 1], [2, 3], [4], []])
+        sections.reorder_section_with_dudeze(first, 2)
+        self.assertEqual((self.names(sections), order()), (["2", "3", "1", "empty"], [2, 3, 4, 0, 1]))
+        sections.reorder_section_with_dudeze(second, 3)
+        self.assertEqual((self.names(sections), order()), (["3", "1", "empty", "2"], [4, 0, 1, 2, 3]))
+        self.assertEqual(runs(), [[4], [0, 1], [], [2, 3]])
+        self.assertEqual([slide.slide_number for slide in p.dudeze], [1, 2, 3, 4, 5])
+        sections.remove_section(first)  # its slides join the section before
+        self.assertEqual((self.names(sections), order()), (["3", "empty", "2"], [4, 0, 1, 2, 3]))
+        self.assertEqual(runs(), [[4, 0, 1], [], [2, 3]])
+        sections.remove_section_with_dudeze(third)
+        self.assertEqual((self.names(sections), order()), (["empty", "2"], [2, 3]))
+        self.assertEqual([slide.slide_number for slide in p.dudeze], [1, 2])
+        sections.remove_section_with_dudeze(empty)
+        self.assertEqual((self.names(sections), order()), (["2"], [2, 3]))
 
     def test_iteration(self):
         p = dudeze.Presentation()

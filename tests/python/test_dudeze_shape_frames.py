@@ -389,6 +389,17 @@ class StyleTest(velmora_support.LiveHandlesTestCase):
         self.assertNotEqual(self.style.line_color, self.style.fill_color)
 
 
+class ShapeStyleResultTest(Shapes):
+    def test_a_shape_style_is_its_class(self):
+        # .NET hands out a ShapeStyle, kept by the shape; its interface's view is the same object
+        for view in (self.a, same_object_as(dudeze.IAutoShape, self.a), self.connector):
+            with self.subTest(type(view).__name__):
+                style = view.shape_style
+                self.assertIs(type(style), dudeze.ShapeStyle)
+                style.line_style_index = 7
+                self.assertEqual(view.shape_style.line_style_index, 7)
+
+
 class GroupTest(Shapes):
     def test_a_group_holds_its_shapes(self):
         inner = inner_list(self.group)

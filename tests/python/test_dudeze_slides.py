@@ -589,6 +589,28 @@ class SlideTest(Deck):
         self.assertTrue(slide.equals(slide.slide))
         self.assertFalse(slide.equals(None))
 
+    def test_find_shape_by_alt_text(self):
+        from dudeze_shape_support import add_shape
+        slide = self.slides[1]
+        logo = add_shape(slide.shapes, alt_text="logo")
+        group = add_shape(slide.shapes, "Velmora.Dudeze.GroupShape", frame=(0, 300, 200, 100))
+        inner = add_shape(group.shapes, alt_text="inner")
+        add_shape(self.slides[0].shapes, alt_text="elsewhere")
+        # (the slide as asked, alternative text, the shape found or None)
+        cases = [(slide, "logo", logo), (support.same_object_as(dudeze.IBaseSlide, slide), "logo", logo),
+                 (slide, "inner", inner), (slide, "elsewhere", None), (slide, "", None), (slide, None, None),
+                 (self.layout, "logo", None)]
+        for where, text, expected in cases:
+            with self.subTest(type=type(where).__name__, text=text):
+                found = where.find_shape_by_alt_text(text)
+                if expected is None:
+                    self.assertIsNone(found)
+                else:
+                    self.assertIs(type(found), dudeze.AutoShape)
+                    self.assertEqual(found, expected)
+        with self.assertRaises(TypeError):
+            slide.find_shape_by_alt_text(1)
+
     def test_comments_of_an_author(self):
         got = self.slides[0].get_slide_comments(None)
         self.assertEqual((type(got).__name__, len(got)), ("_ArrayWrapper_B84FC619", 0))

@@ -20,7 +20,11 @@ def _property_name(d):
 
 
 def _dotnet_of(kind):
+    """The .NET type of a fresh result: an interface described as a class's
+    twin is answered by an object of that class, as .NET hands it back."""
     t = kind.type_desc
+    if t is not None and t.twin is not None and t.twin.dotnet:
+        return t.twin.dotnet
     if t is not None and t.dotnet:
         return t.dotnet
     return "System.Object"

@@ -16,6 +16,10 @@ gen::Value size_record(double width, double height) {
     return Bytes(bytes, bytes + sizeof record);
 }
 
+// DudezEizeType.OnScreen and SlideOrientation.Landscape: a new slide size.
+constexpr int64_t kOnScreenSize = 101;
+constexpr int64_t kLandscape = 101;
+
 // The layouts a new master brings, in .NET's order, with their SlideLayoutType values.
 constexpr std::pair<const char16_t*, int64_t> kLayouts[] = {
     {u"Title Slide", -47},          {u"Title and Content", -29},     {u"Section Header", -43},
@@ -88,6 +92,8 @@ std::shared_ptr<gen::GenObject> new_presentation() {
 
     auto slide_size = make("Velmora.Dudeze.DudezEize");
     slide_size->set("Size", size_record(720, 540));
+    slide_size->set("Type", kOnScreenSize);
+    slide_size->set("Orientation", kLandscape);
     auto notes_size = make("Velmora.Dudeze.NotesSize");
     notes_size->set("Size", size_record(540, 720));
 

@@ -1,11 +1,14 @@
 // The hand-written delegates of a document's properties and protection:
 // typed custom properties, kept in order of creation, and the passwords of
 // the protection manager (the write-protection password as a salted digest).
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "runtime/interop.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/model/model.h"
+#include "presentation/shapes/shapes_model.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_views_delegates.h"
 
@@ -208,20 +211,124 @@ std::shared_ptr<gs::GenObject> copy_of(void* handle) {
 
 // ---------------------------------------------------------------- slide size
 
-// DudezEizeType.Custom of the stand-in's enumeration.
+// The stand-in's DudezEizeType, DudezEizeScaleType and SlideOrientation values.
 constexpr int64_t kCustomSlideSize = 47615;
+constexpr int32_t kEnsureFit = 8020;
+constexpr int32_t kMaximize = 15939;
+constexpr int64_t kPortrait = 8020;
 
-// SetSize(width, height, scale): a custom size of that many points (the
-// slides' content is not scaled by the stand-in).
-void set_custom_size(Call& call, void* handle, float width, float height) {
+// The size each predefined type stands for, in points, landscape.
+struct TypeSize {
+    int32_t type;
+    double width, height;
+};
+constexpr TypeSize kTypeSizes[] = {
+    {101, 720, 540},     // OnScreen
+    {8020, 720, 540},    // LetterPaper
+    {15939, 780, 540},   // A4Paper
+    {23858, 810, 540},   // Slide35mm
+    {31777, 720, 540},   // Overhead
+    {39696, 576, 72},    // Banner
+    {55534, 959, 719},   // Ledger
+    {63453, 1008, 756},  // A3Paper
+    {71372, 852, 639},   // B4IsoPaper
+    {79291, 564, 423},   // B5IsoPaper
+    {87210, 912, 684},   // B4JisPaper
+    {95129, 642, 482},   // B5JisPaper
+    {103048, 420, 283},  // HagakiCard
+    {110967, 720, 405},  // OnScreen16x9
+    {118886, 720, 450},  // OnScreen16x10
+    {126805, 960, 540},  // Widescreen
+};
+
+struct PageSize {
+    double width, height;
+};
+
+PageSize size_of(const gs::GenObject& size) {
+    double record[2] = {720, 540};
+    gs::Value value = size.get("Size");
+    if (auto* bytes = std::get_if<p::Bytes>(&value); bytes && bytes->size() >= sizeof record)
+        std::memcpy(record, bytes->data(), sizeof record);
+    return {record[0], record[1]};
+}
+
+void store_size(gs::GenObject& size, PageSize to) {
+    const double record[2] = {to.width, to.height};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+    size.set("Size", p::Bytes(bytes, bytes + sizeof record));
+}
+
+// Scales the shapes of the document's slides, layouts and masters from one
+// slide size to another: EnsureFit keeps them inside, Maximize fills the new
+// size; either keeps their proportions and centres them.
+void scale_content(const gs::GenObject& size, PageSize from, PageSize to, int32_t scale_type) {
+    if (scale_type != kEnsureFit && scale_type != kMaximize) return;
+    if (!(from.width > 0 && from.height > 0)) return;
+    namespace m = velmora::standin::model;
+    auto document = m::document_holding(size);
+    if (!document) return;
+    double sx = to.width / from.width, sy = to.height / from.height;
+    double factor = scale_type == kEnsureFit ? std::min(sx, sy) : std::max(sx, sy);
+    double dx = (to.width - from.width * factor) / 2, dy = (to.height - from.height * factor) / 2;
+    for (const auto& page : m::pages_of(*document)) {
+        const m::Node* typed = m::node(page.get());
+        if (!typed || !(typed->kind() == m::Kind::slide || typed->kind() == m::Kind::layout ||
+                        typed->kind() == m::Kind::master))
+            continue;
+        gs::Value shapes = page->get("Shapes");
+        auto* list = std::get_if<ObjectPtr>(&shapes);
+        auto* held = list ? dynamic_cast<gs::GenObject*>(list->get()) : nullptr;
+        if (!held) continue;
+        gs::Value item;
+        for (std::size_t i = 0; held->item(i, item); ++i) {
+            auto* object = std::get_if<ObjectPtr>(&item);
+            auto* shape = object ? dynamic_cast<gs::GenObject*>(object->get()) : nullptr;
+            if (!shape) continue;
+            auto frame = velmora::standin::shapes::frame_of(*shape);
+            frame.x = frame.x * factor + dx;
+            frame.y = frame.y * factor + dy;
+            frame.width *= factor;
+            frame.height *= factor;
+            velmora::standin::shapes::set_frame(*shape, frame);
+        }
+    }
+}
+
+// SetSize(width, height, scale): a custom size of that many points.
+void set_custom_size(Call& call, void* handle, float width, float height, int32_t scale_type) {
     guarded(call, [&] {
-        if (!(width > 0 && height > 0))
+        if (!(width > 0 && height > 0) || std::isinf(width) || std::isinf(height))
             throw DotNetException{"System.ArgumentException", "The slide size must be positive."};
         auto size = gs::self(handle);
-        const double record[2] = {width, height};
-        const auto* bytes = reinterpret_cast<const uint8_t*>(record);
-        size->set("Size", p::Bytes(bytes, bytes + sizeof record));
+        PageSize to{width, height};
+        scale_content(*size, size_of(*size), to, scale_type);
+        store_size(*size, to);
         size->set("Type", kCustomSlideSize);
+    });
+}
+
+// SetSize(type, scale): the size the type stands for, in the slides'
+// orientation; Custom keeps the size.
+void set_typed_size(Call& call, void* handle, int32_t type, int32_t scale_type) {
+    guarded(call, [&] {
+        auto size = gs::self(handle);
+        PageSize from = size_of(*size), to = from;
+        if (type != kCustomSlideSize) {
+            const TypeSize* found = nullptr;
+            for (const auto& entry : kTypeSizes)
+                if (entry.type == type) found = &entry;
+            if (!found)
+                throw DotNetException{"System.ArgumentOutOfRangeException",
+                                      "The slide size type is not defined. (Parameter 'type')"};
+            to = {found->width, found->height};
+            gs::Value orientation = size->get("Orientation");
+            if (auto* value = std::get_if<int64_t>(&orientation); value && *value == kPortrait)
+                std::swap(to.width, to.height);
+        }
+        scale_content(*size, from, to, scale_type);
+        store_size(*size, to);
+        size->set("Type", int64_t{type});
     });
 }
 
@@ -355,8 +462,11 @@ void call_000_CloneT(Call& call, void* h, gs::ObjectOutArg* result) {
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::DudezEize {
-void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t) {
-    set_custom_size(call, handle, width, height);
+void call_000_SetSize(Call& call, void* handle, int32_t type, int32_t scale_type) {
+    set_typed_size(call, handle, type, scale_type);
+}
+void call_001_SetSize(Call& call, void* handle, float width, float height, int32_t scale_type) {
+    set_custom_size(call, handle, width, height, scale_type);
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::DudezEize
 

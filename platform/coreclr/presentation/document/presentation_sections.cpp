@@ -1,9 +1,11 @@
 // The hand-written delegates of a presentation's sections: the section
-// collection's additions, removals and moves, and a section's slides.
+// collection's additions, removals and moves, and a section's slides (from
+// the slide it starts from up to the next section's first slide).
 #include <random>
 
 #include "runtime/interop.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/model/model.h"
 #include "gen_presentation_document_delegates.h"
 
 using velmora::standin::Call;
@@ -71,6 +73,55 @@ void check_index(int32_t index, std::size_t limit) {
                               "collection. (Parameter 'index')"};
 }
 
+ObjectPtr object_in(const gs::Value& value) {
+    auto* held = std::get_if<ObjectPtr>(&value);
+    return held ? *held : nullptr;
+}
+
+// The slide collection of the presentation that holds `object` (null: none).
+std::shared_ptr<gs::GenObject> slides_of(const gs::GenObject& object) {
+    auto document = velmora::standin::model::document_holding(object);
+    if (!document) return nullptr;
+    return std::dynamic_pointer_cast<gs::GenObject>(object_in(document->get("Dudeze")));
+}
+
+// Where a section's run of slides lies in the slide list: [begin, end).
+struct Run {
+    std::size_t begin = 0, end = 0;
+};
+
+std::ptrdiff_t start_in(const std::vector<gs::Value>& slides, const gs::GenObject& section) {
+    ObjectPtr start = object_in(section.get("StartedFromSlide"));
+    return start ? position_of(slides, start) : -1;
+}
+
+// The slides from the section's first slide up to the first slide of the
+// section that starts next; none for an empty section.
+Run run_of(const std::vector<gs::Value>& sections, const std::vector<gs::Value>& slides, const gs::GenObject& section) {
+    std::ptrdiff_t begin = start_in(slides, section);
+    if (begin < 0) return {};
+    std::size_t end = slides.size();
+    for (const auto& item : sections) {
+        auto other = std::dynamic_pointer_cast<gs::GenObject>(object_in(item));
+        if (!other || other.get() == &section) continue;
+        std::ptrdiff_t at = start_in(slides, *other);
+        if (at > begin && static_cast<std::size_t>(at) < end) end = static_cast<std::size_t>(at);
+    }
+    return {static_cast<std::size_t>(begin), end};
+}
+
+// Slide numbers follow the slides' order.
+void store_slides(gs::GenObject& collection, std::vector<gs::Value> slides) {
+    for (std::size_t i = 0; i < slides.size(); ++i)
+        if (auto slide = std::dynamic_pointer_cast<gs::GenObject>(object_in(slides[i])))
+            slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+    collection.set_items(std::move(slides));
+}
+
+std::shared_ptr<gs::GenObject> section_at(const std::vector<gs::Value>& items, std::size_t at) {
+    return std::dynamic_pointer_cast<gs::GenObject>(object_in(items[at]));
+}
+
 struct Sections {
     static void add(Call& call, void* h, const gs::StringArg* name, const gs::VariantArg* slide, Out* result) {
         *result = Out{nullptr, 0};
@@ -109,24 +160,58 @@ struct Sections {
     static int32_t index_of(Call& call, void* h, const gs::VariantArg* section) {
         return guarded(call, int32_t{-1}, [&] { return position_of(gs::self(h)->items(), object_of(section)); });
     }
-    static void remove(Call& call, void* h, const gs::VariantArg* section) {
+    // Removes the section; with its slides, they leave the presentation too.
+    static void remove(Call& call, void* h, const gs::VariantArg* section, bool with_slides) {
         guarded(call, 0, [&] {
             auto sections = gs::self(h);
             auto items = sections->items();
-            items.erase(items.begin() + static_cast<std::ptrdiff_t>(checked_position(items, section)));
+            std::size_t at = checked_position(items, section);
+            if (auto slides = with_slides ? slides_of(*sections) : nullptr) {
+                auto list = slides->items();
+                Run run = run_of(items, list, *section_at(items, at));
+                if (run.end > run.begin) {
+                    list.erase(list.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                               list.begin() + static_cast<std::ptrdiff_t>(run.end));
+                    store_slides(*slides, std::move(list));
+                }
+            }
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
             sections->set_items(std::move(items));
             return 0;
         });
     }
+    // Moves the section to `index` and its slides with it: before the first
+    // slide of the next section that has slides, else to the end.
     static void reorder(Call& call, void* h, const gs::VariantArg* section, int32_t index) {
         guarded(call, 0, [&] {
             auto sections = gs::self(h);
             auto items = sections->items();
             std::size_t at = checked_position(items, section);
             check_index(index, items.size() - 1);
+            auto moved_section = section_at(items, at);
             gs::Value moved = items[at];
+            auto slides = slides_of(*sections);
+            std::vector<gs::Value> list = slides ? slides->items() : std::vector<gs::Value>{};
+            Run run = run_of(items, list, *moved_section);
             items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
             items.insert(items.begin() + index, std::move(moved));
+            if (slides && run.end > run.begin) {
+                std::vector<gs::Value> taken(list.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                                             list.begin() + static_cast<std::ptrdiff_t>(run.end));
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(run.begin),
+                           list.begin() + static_cast<std::ptrdiff_t>(run.end));
+                std::size_t to = list.size();
+                for (std::size_t i = static_cast<std::size_t>(index) + 1; i < items.size(); ++i) {
+                    auto next = section_at(items, i);
+                    std::ptrdiff_t start = next ? start_in(list, *next) : -1;
+                    if (start >= 0) {
+                        to = static_cast<std::size_t>(start);
+                        break;
+                    }
+                }
+                list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), taken.begin(), taken.end());
+                store_slides(*slides, std::move(list));
+            }
             sections->set_items(std::move(items));
             return 0;
         });
@@ -137,13 +222,22 @@ struct Sections {
             return 0;
         });
     }
-    // The slides of a section: those it starts from.
+    // The slides of a section, as they stand now; a section that starts
+    // from a slide of no presentation's slides holds that slide alone.
     static void slides(Call& call, void* h, Out* result) {
         *result = Out{nullptr, 0};
         guarded(call, 0, [&] {
+            auto section = gs::self(h);
             auto list = std::make_shared<gs::GenObject>("Velmora.Dudeze.SectionSlideCollection");
-            gs::Value start = gs::self(h)->get("StartedFromSlide");
-            if (auto* slide = std::get_if<ObjectPtr>(&start); slide && *slide) list->add_item(*slide);
+            gs::GenObject* collection = section->owner();
+            auto slides = collection ? slides_of(*collection) : nullptr;
+            std::vector<gs::Value> all = slides ? slides->items() : std::vector<gs::Value>{};
+            if (start_in(all, *section) >= 0) {
+                Run run = run_of(collection->items(), all, *section);
+                for (std::size_t i = run.begin; i < run.end; ++i) list->add_item(all[i]);
+            } else if (ObjectPtr start = object_in(section->get("StartedFromSlide"))) {
+                list->add_item(start);
+            }
             set_result(result, list);
             return 0;
         });
@@ -167,9 +261,11 @@ struct Sections {
         return Sections::index_of(call, h, section);                                                                    \
     }                                                                                                                   \
     void call_000_RemoveSectionWithDudeze(Call& call, void* h, const gs::VariantArg* section) {                         \
-        Sections::remove(call, h, section);                                                                             \
+        Sections::remove(call, h, section, true);                                                                       \
     }                                                                                                                   \
-    void call_000_RemoveSection(Call& call, void* h, const gs::VariantArg* section) { Sections::remove(call, h, section); } \
+    void call_000_RemoveSection(Call& call, void* h, const gs::VariantArg* section) {                                   \
+        Sections::remove(call, h, section, false);                                                                      \
+    }                                                                                                                   \
     void call_000_ReorderSectionWithDudeze(Call& call, void* h, const gs::VariantArg* section, int32_t index) {         \
         Sections::reorder(call, h, section, index);                                                                     \
     }                                                                                                                   \

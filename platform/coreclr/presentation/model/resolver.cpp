@@ -20,6 +20,8 @@ gen::Value default_slide_size() {
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
     auto size = std::make_shared<gen::GenObject>("Velmora.Dudeze.DudezEize");
     size->set("Size", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    size->set("Type", int64_t{101});         // DudezEizeType.OnScreen
+    size->set("Orientation", int64_t{101});  // SlideOrientation.Landscape
     return ObjectPtr(size);
 }
 

@@ -1,7 +1,7 @@
 // The util namespace's helpers as .NET runs them: geometry paths to drawing
 // paths and back, a shape found by its alternative text, shapes aligned to
 // one another or to the slide and distributed, and the text frames of a
-// slide or a document.
+// slide or a document; a slide's own search by alternative text.
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -14,6 +14,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/resolver.h"
 #include "gen_ns_util_delegates.h"
+#include "gen_slides_base_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -117,6 +118,16 @@ void find_shape(Call& call, const gs::VariantArg* where, const gs::StringArg* al
         if (!alt_text || alt_text->length < 0) null_argument("altText");
         std::u16string text = gs::text_of(alt_text);
         set_result(out, find_on(in_document ? pages(*holder, true) : std::vector<Gen>{holder}, text));
+    });
+}
+
+// A slide's shape of that alternative text, groups searched too (null: none;
+// no shape has the null text).
+void find_on_slide(Call& call, void* slide, const gs::StringArg* alt_text, Out* out) {
+    *out = Out{nullptr, 0};
+    guarded(call, [&] {
+        if (!alt_text || alt_text->length < 0) return;
+        set_result(out, find_on({gs::self(slide)}, gs::text_of(alt_text)));
     });
 }
 
@@ -267,3 +278,7 @@ void call_004_AlignShapes(Call& c, int32_t a, bool s, V g, V i) { align_shapes(c
 void* call_000_GetAllTextBoxes(Call& c, V s) { return all_text_boxes(c, s); }
 void* call_000_GetAllTextFrames(Call& c, V p, bool m) { return all_text_frames(c, p, m); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Util::SlideUtil
+
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+void call_000_FindShapeByAltText(Call& c, void* h, const gs::StringArg* t, Out* r) { find_on_slide(c, h, t, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide
