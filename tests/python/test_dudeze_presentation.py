@@ -152,7 +152,31 @@ class ConstructionTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_sup
         with p as entered:
             self.assertIs(entered, p)
         self.assertIsNotNone(handle_of(p))
-        self.assertTrue(p.first_slide_number, 1)
+        self.assertDotNetError("System.ObjectDisposedException", getattr, p, "first_slide_number")
+
+    def test_disposed_presentation_refuses_its_members(self):
+        p = dudeze.Presentation()
+        slides = p.dudeze
+        p.__exit__(None, None, None)
+        p.__exit__(None, None, None)  # disposing again is allowed
+        cases = [(getattr, (p, "dudeze")), (getattr, (p, "first_slide_number")), (setattr, (p, "first_slide_number", 2)),
+                 (p.save, (os.path.join(self._dir.name, "disposed.vlmp"), 0)), (p.save, (io.BytesIO(), 0))]
+        for call, args in cases:
+            with self.subTest(call.__name__, args=args[1:]):
+                self.assertDotNetError("System.ObjectDisposedException", call, *args)
+        self.assertFalse(os.path.exists(os.path.join(self._dir.name, "disposed.vlmp")))
+        self.assertEqual(p, p)
+        self.assertEqual(len(slides), 1)  # its parts stay as they were
+
+    def test_save_refuses_a_format_that_is_none(self):
+        p, path = dudeze.Presentation(), os.path.join(self._dir.name, "formats.vlmp")
+        for value in (12345, -2, 2 ** 31 - 1):
+            with self.subTest(value):
+                self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", p.save, path, value)
+                self.assertFalse(os.path.exists(path))
+                self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", p.save, io.BytesIO(), value)
+        p.save(path, dudeze.export.SaveFormat.PPTX)
+        self.assertTrue(os.path.exists(path))
 
     def test_first_slide_number_refuses_str(self):
         with self.assertRaises(TypeError) as caught:

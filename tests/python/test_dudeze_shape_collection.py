@@ -177,6 +177,25 @@ class SequenceTest(Deck):
         self.assertIs(type(alias), list)
         self.assertEqual(len(s), 3)
 
+    def test_live_iterators_refuse_a_changed_collection(self):
+        changes = [("add_auto_shape", lambda: self.shapes.add_auto_shape(T.PLUS, 0, 0, 1, 1)),
+                   ("remove_at", lambda: self.shapes.remove_at(2)), ("reorder", lambda: self.shapes.reorder(0, self.c)),
+                   ("clear", lambda: self.shapes.clear())]
+        for name, change in changes:
+            with self.subTest(name):
+                self.setUp()
+                it = iter(self.shapes)
+                self.assertEqual(next(it).name, "a")
+                change()
+                text = self.assertDotNetError("System.InvalidOperationException", next, it)
+                self.assertIn("Collection was modified; enumeration operation may not execute.", text)
+        # the runtime's own enumerator over a generated collection (an auto shape's adjustments)
+        shape = self.shapes.add_auto_shape(T.RIGHT_ARROW, 0, 0, 10, 10)
+        it = iter(shape.adjustments)
+        next(it)
+        shape.shape_type = T.PLUS
+        self.assertDotNetError("System.InvalidOperationException", next, it)
+
     def test_no_item_assignment(self):
         with self.assertRaises(TypeError):
             self.shapes[0] = self.a
@@ -244,7 +263,12 @@ class ChangeTest(Deck):
             ("System.ArgumentNullException", s.reorder, (0, None)),
             ("System.ArgumentNullException", s.add_clone, (None,)),
             ("System.ArgumentNullException", s.add_table, (0, 0, None, [1.0])),
-        ]
+            ("System.ComponentModel.InvalidEnumArgumentException", s.add_auto_shape, (99999999, 0, 0, 1, 1)),
+            ("System.ComponentModel.InvalidEnumArgumentException", s.insert_auto_shape, (0, -1, 0, 0, 1, 1)),
+            ("System.ComponentModel.InvalidEnumArgumentException", s.add_connector, (99999999, 0, 0, 1, 1)),
+        ] + [("System.ArgumentException", s.add_auto_shape, (T.RECTANGLE,) + box)
+             for value in (float("nan"), float("inf"), -float("inf"))
+             for box in ((value, 0, 1, 1), (0, value, 1, 1), (0, 0, value, 1), (0, 0, 1, value))]
         for exception, call, args in cases:
             with self.subTest(call.__name__, args=args):
                 self.assertDotNetError(exception, call, *args)

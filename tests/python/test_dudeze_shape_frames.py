@@ -477,6 +477,17 @@ class ConnectorTest(Shapes):
                     setattr(setter, prop, None)
                     self.assertIsNone(getattr(getter, prop))
 
+    def test_ends_stay_in_the_presentation(self):
+        other = dudeze.Presentation()
+        foreign = other.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 1, 1)
+        for setter in (self.connector, self.iconnector):
+            for prop in ("start_shape_connected_to", "end_shape_connected_to"):
+                with self.subTest(via=type(setter).__name__, property=prop):
+                    setattr(setter, prop, self.a)
+                    self.assertDotNetError("System.ArgumentException", setattr, setter, prop, foreign)
+                    self.assertEqual(same_object_as(dudeze.IShape, getattr(setter, prop)),
+                                     same_object_as(dudeze.IShape, self.a))
+
     # (property, value set, value read back)
     ROUND_TRIPS = [
         ("start_shape_connection_site_index", 3, 3),

@@ -8,10 +8,12 @@ import ctypes
 import datetime
 import io
 import os
+import tempfile
 import unittest
 
 import dudeze_generic_support as support
 import velmora_support
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from test_dudeze_presentation import TempDir
 from dudeze_slides_tables import ASSEMBLY, BINDINGS, ENUMS, GROUPS, MEMBERS, THEME_TYPES, TYPES
 from velmora import dudeze, mirotal
@@ -25,6 +27,8 @@ NEW_LAYOUTS = [("Title Slide", T.TITLE), ("Title and Content", T.OBJECT), ("Sect
                ("Picture with Caption", T.PICTURE_AND_CAPTION), ("Title and Vertical Text", T.VERTICAL_TEXT),
                ("Vertical Title and Text", T.VERTICAL_TITLE_AND_TEXT)]
 
+
+NOT_INITIALIZED = "one or more refereced type is not initialized"
 
 standin = velmora_support.standin()
 standin.lib.velmora_standin_gen_new_object.restype = ctypes.c_void_p
@@ -100,6 +104,29 @@ class BindingTest(unittest.TestCase):
                 self.assertEqual(bound[shim], BINDINGS[name])
 
 
+class BaseValidityTest(FailureTestCase):
+    """A background is made only when its Python base's hosts bound."""
+
+    CHILD = CHILD_MADE + """
+def received():
+    try:
+        return type(m.Presentation().dudeze[0].background).__name__
+    except TypeError as e:
+        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
+result['made'] = [made(m.PVIObject), made(m.Background)]
+result['received'] = received()
+"""
+
+    def test_background_checks_its_base(self):
+        shim = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_PVIObjec_40CEE1FE"
+        env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::get_AsIPresentationComponent" % (ASSEMBLY, shim)}
+        result = run_child(self, env, after="exec(%r)" % self.CHILD)
+        self.assertIsNone(result["chain"])  # the module still imports
+        own = missing_method(shim, "get_AsIPresentationComponent")
+        self.assertEqual(result["made"], [[own, None], [NOT_INITIALIZED, own]])
+        self.assertEqual(result["received"], [NOT_INITIALIZED, own])
+
+
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     """A new presentation with three slides on its first layout."""
 
@@ -154,6 +181,24 @@ class SequenceTest(Deck):
         self.assertEqual(s.count(s[1]), 1)
         self.assertEqual(self.names(s + []), ["a", "b", "c"])
         self.assertEqual(self.names(s.copy()), ["a", "b", "c"])
+
+    def test_live_iterator_refuses_a_changed_collection(self):
+        changes = [("add_clone", lambda s: s.add_clone(s[0])), ("insert_clone", lambda s: s.insert_clone(0, s[1])),
+                   ("remove_at", lambda s: s.remove_at(2)), ("reorder", lambda s: s.reorder(0, s[2])),
+                   ("add_empty_slide", lambda s: s.add_empty_slide(self.layout))]
+        for name, change in changes:
+            with self.subTest(name):
+                self.fresh()
+                it = iter(self.slides)
+                self.assertEqual(next(it).name, "a")
+                change(self.slides)
+                text = self.assertDotNetError("System.InvalidOperationException", next, it)
+                self.assertIn("Collection was modified; enumeration operation may not execute.", text)
+        # a fresh iterator sees the changed collection; an exhausted one stays so
+        it = iter(self.slides)
+        self.assertEqual(len(list(it)), len(self.slides))
+        self.slides.add_clone(self.slides[0])
+        self.assertRaises(StopIteration, next, it)
 
     def test_no_item_assignment(self):
         with self.assertRaises(TypeError):
@@ -251,6 +296,35 @@ class ChangeTest(Deck):
         self.assertDotNetError("System.ArgumentNullException", s.add_empty_slide, None)
         self.assertDotNetError("System.ArgumentException", s.reorder, 0, dudeze.Presentation().dudeze[0])
         self.assertEqual(self.names(), ["a", "b", "c"])
+
+    def test_clone_from_another_presentation_takes_a_layout_of_its_own(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "deck.vlmp")
+            source_deck = dudeze.Presentation()
+            source = source_deck.dudeze[0]
+            source_layout = source.layout_slide
+            masters = len(self.deck.masters)
+            # a matching layout: the target's own
+            clone = self.slides.add_clone(source)
+            self.assertEqual(clone.layout_slide.presentation, self.deck)
+            self.assertEqual(clone.layout_slide.name, source_layout.name)
+            self.assertEqual(len(self.deck.masters), masters)
+            # no matching layout: a copy of the source's layout and master
+            source_layout.name = "Imported"
+            clone = self.slides.insert_clone(0, source)
+            self.assertEqual(clone.layout_slide.presentation, self.deck)
+            self.assertEqual(clone.layout_slide.name, "Imported")
+            self.assertEqual(len(self.deck.masters), masters + 1)
+            self.assertEqual(clone.layout_slide.master_slide, self.deck.masters[masters])
+            # the source keeps its layout and dependents
+            self.assertEqual(source_layout.presentation, source_deck)
+            self.assertEqual([s.slide_id for s in source_layout.get_depending_dudeze()], [source.slide_id])
+            self.deck.save(path, 0)
+            back = dudeze.Presentation(path)
+            first = back.dudeze[0]
+            self.assertEqual(first.layout_slide.name, "Imported")
+            self.assertIsNotNone(first.layout_slide.master_slide)
+            self.assertEqual(first.layout_slide.presentation, back)
 
     def test_index_of(self):
         other = dudeze.Presentation().dudeze[0]
@@ -935,6 +1009,23 @@ class PartsTest(Deck):
         for background in (slide.background, slide.as_i_base_slide.background, self.layout.background):
             self.assertIs(type(background), dudeze.Background)
         self.assertEqual(other.dudeze[0].presentation, other)
+
+    def test_background_is_a_component_of_the_page_holding_it(self):
+        pages = [self.slides[1], self.slides[1].as_i_base_slide, self.layout, self.deck.masters[0]]
+        own = vars(dudeze.PVIObject)["as_i_presentation_component"]
+        self.assertIs(dudeze.Background.as_i_presentation_component, own)
+        for page in pages:
+            with self.subTest(type(page).__name__):
+                background = page.background
+                self.assertIsInstance(background, dudeze.PVIObject)
+                component = background.as_i_presentation_component
+                self.assertIs(type(component), dudeze.Background)
+                self.assertEqual(component.presentation, self.deck)
+                for slide in (background.slide, background.as_i_slide_component.slide,
+                              dudeze.PVIObject.slide.__get__(background)):
+                    self.assertIs(type(slide), type(self.deck.get_slide_by_id(page.slide_id)))
+                    self.assertEqual(slide.slide_id, page.slide_id)
+                    self.assertTrue(slide.equals(page))
 
     def test_new_layouts_carry_their_types(self):
         master = self.deck.masters[0]

@@ -1,7 +1,7 @@
 // The generated collection classes (a PaperSizeCollection, a
 // CategoryNameCollection, a PrinterSettings.StringCollection) as the runtime's
 // ICollection and IEnumerable shims read them: their items, copied into an
-// interop list.
+// interop list that follows the collection's changes.
 #include <type_traits>
 
 #include "runtime/interop.h"
@@ -23,6 +23,17 @@ Value interop_value(const gen::Value& value) {
         value);
 }
 
+// The copy of a collection's items, changed whenever the collection is.
+class GeneratedView : public ListObject {
+public:
+    explicit GeneratedView(std::shared_ptr<gen::GenObject> source)
+        : ListObject(source->type_name(), kEnumerable | kCollection), source_(std::move(source)) {}
+    uint64_t version() const override { return ListObject::version() + source_->items_version(); }
+
+private:
+    std::shared_ptr<gen::GenObject> source_;
+};
+
 }  // namespace
 
 std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object) {
@@ -30,7 +41,7 @@ std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object) {
     // Only the described collection classes have the runtime's collection
     // functions in their tables, so any generated object asked for here is one.
     if (!generated) return nullptr;
-    auto view = std::make_shared<ListObject>(generated->type_name(), kEnumerable | kCollection);
+    auto view = std::make_shared<GeneratedView>(generated);
     gen::Value item;
     for (std::size_t i = 0; generated->item(i, item); ++i) view->items().push_back(interop_value(item));
     return view;

@@ -281,12 +281,14 @@ void GenObject::add_item(Value item) {
     if (owns_items()) adopt(item, true);
     std::lock_guard lock(m_mutex);
     m_items.push_back(std::move(item));
+    m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void GenObject::insert_item(std::size_t index, Value item) {
     if (owns_items()) adopt(item, true);
     std::lock_guard lock(m_mutex);
     m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_items.size())), std::move(item));
+    m_items_version.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool GenObject::erase_item(std::size_t index) {
@@ -296,6 +298,7 @@ bool GenObject::erase_item(std::size_t index) {
         if (index >= m_items.size()) return false;
         previous = std::move(m_items[index]);
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+        m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
     if (owns_items() && find_item(as_gen(previous)) < 0) let_go(previous);
     return true;
@@ -364,6 +367,7 @@ void GenObject::set_items(std::vector<Value> items) {
     {
         std::lock_guard lock(m_mutex);
         previous = std::exchange(m_items, std::move(items));
+        m_items_version.fetch_add(1, std::memory_order_acq_rel);
     }
     if (!owned) return;
     std::unordered_set<const GenObject*> kept;
@@ -389,7 +393,13 @@ int32_t GenObject::hash_code() const {
     return Object::hash_code();
 }
 
-std::shared_ptr<GenObject> self(void* handle) { return deref_as<GenObject>(handle); }
+std::shared_ptr<GenObject> self(void* handle) {
+    auto object = deref_as<GenObject>(handle);
+    if (object->disposed() && object->closes_on_dispose())
+        throw DotNetException{"System.ObjectDisposedException",
+                              "Cannot access a disposed object. Object name: '" + object->type_name() + "'."};
+    return object;
+}
 
 void* new_object(const TypeInfo& type) { return new_object(type.name); }
 
@@ -517,6 +527,13 @@ void get_interface(void* handle, const char* name, const char* type_name, Object
     ObjectPtr object = try_deref(result);
     out->handle = result;
     out->type_key = object ? object->type_key() : 0;
+}
+
+void check_member(bool member, const char* parameter, int64_t value, const char* name) {
+    if (member) return;
+    throw DotNetException{"System.ComponentModel.InvalidEnumArgumentException",
+                          std::string("The value of argument '") + parameter + "' (" + std::to_string(value) +
+                              ") is invalid for Enum type '" + name + "'. (Parameter '" + parameter + "')"};
 }
 
 void set_int(void* handle, const char* name, int64_t value) { self(handle)->set(name, value); }

@@ -118,6 +118,9 @@ public:
     std::vector<Value> items() const;
     // Replaces the items (a collection that inserts, removes or reorders).
     void set_items(std::vector<Value> items);
+    // Counts the changes of the items: an enumerator made before a change
+    // refuses to go on.
+    uint64_t items_version() const { return m_items_version.load(std::memory_order_acquire); }
     // The objects held (properties in name order, then items), without the values.
     std::vector<std::shared_ptr<GenObject>> held_objects() const;
     // Those this object owns.
@@ -133,6 +136,9 @@ public:
     virtual bool owns_property(const std::string& name) const;
     // True when the items are this object's own (a view's are another's).
     virtual bool owns_items() const { return true; }
+    // True when, once disposed, the object refuses its members (self() gives
+    // ObjectDisposedException).
+    virtual bool closes_on_dispose() const { return false; }
     // Makes `child` this object's own; false when `child` is this object or
     // one of its owners. A document read, which gives owners as a tree from
     // its root, need not look (`checked` false).
@@ -148,6 +154,7 @@ private:
     bool m_hash_set = false;
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
+    std::atomic<uint64_t> m_items_version{0};
 };
 
 // Called after `owner` made `child` its own (the model gives ids to what
@@ -165,7 +172,18 @@ public:
     OwnershipPause& operator=(const OwnershipPause&) = delete;
 };
 
-std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException
+std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException / ObjectDisposedException
+
+// True when `value` is one of an enumeration's member values (the generated
+// tables of gen_<stem>_delegates.h).
+template <std::size_t N>
+bool is_member(const int64_t (&members)[N], int64_t value) {
+    for (int64_t member : members)
+        if (member == value) return true;
+    return false;
+}
+// InvalidEnumArgumentException unless `value` is a member of the enumeration `name`.
+void check_member(bool member, const char* parameter, int64_t value, const char* name);
 // A type whose objects do more than generated ones (an equality of their
 // own) registers how one is made, empty; new objects of that type and those
 // a document read makes come from it.

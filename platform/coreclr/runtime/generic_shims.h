@@ -24,9 +24,19 @@ std::shared_ptr<TypedArray<K>> array_of(void* handle) {
     return array;
 }
 
+// The generated collection of .NET objects (a presentation's sections,
+// slides ...) IEnumerable<T>.GetEnumerator enumerates (null: a typed array).
+template <class K>
+std::shared_ptr<gen::GenObject> collection_of(void* handle) {
+    if constexpr (std::is_same_v<typename K::Item, ObjectPtr>) {
+        ObjectPtr object = deref(handle);
+        if (!std::dynamic_pointer_cast<TypedArray<K>>(object)) return std::dynamic_pointer_cast<gen::GenObject>(object);
+    }
+    return nullptr;
+}
+
 // What IEnumerable<T>.GetEnumerator enumerates: a typed array, or the items
-// of a generated collection of .NET objects (a presentation's sections,
-// slides ...), as they are when the enumeration starts.
+// of a generated collection as they are when the enumeration starts.
 template <class K>
 std::shared_ptr<TypedArray<K>> enumerable_of(void* handle) {
     if constexpr (std::is_same_v<typename K::Item, ObjectPtr>) {
@@ -62,17 +72,24 @@ inline std::size_t clamp_position(std::size_t size, int64_t position) {
 }
 
 // IEnumerator<T> over a typed array; arrays do not version their elements,
-// so a change made while enumerating shows at the next step.
+// so a change made while enumerating shows at the next step. Over the copy
+// of a generated collection's items, a change of the collection ends the
+// enumeration with InvalidOperationException, as .NET's collections do.
 template <class K>
 class Enumerator : public interop::InteropObject {
 public:
-    explicit Enumerator(std::shared_ptr<TypedArray<K>> array)
+    explicit Enumerator(std::shared_ptr<TypedArray<K>> array, std::shared_ptr<gen::GenObject> source = nullptr)
         : InteropObject(std::string("System.SZGenericArrayEnumerator`1[") + K::element + "]",
                         interop::kEnumerator | interop::kDisposable),
-          array_(std::move(array)) {}
+          array_(std::move(array)),
+          source_(std::move(source)),
+          version_(source_ ? source_->items_version() : 0) {}
 
     // The next element; false at the end (and after disposal).
     bool move_next(typename K::Item& item) {
+        if (array_ && source_ && source_->items_version() != version_)
+            throw DotNetException{"System.InvalidOperationException",
+                                  "Collection was modified; enumeration operation may not execute."};
         if (!array_ || position_ >= array_->items.size()) return false;
         item = array_->items[position_++];
         return true;
@@ -80,10 +97,13 @@ public:
     void dispose() override {
         Object::dispose();
         array_.reset();
+        source_.reset();
     }
 
 private:
     std::shared_ptr<TypedArray<K>> array_;
+    std::shared_ptr<gen::GenObject> source_;
+    uint64_t version_;
     std::size_t position_ = 0;
 };
 
@@ -217,7 +237,7 @@ struct ArrayShims {
 
     static int32_t get_enumerator(Call& call, void* handle, interop::PyObjectOutArg* out) {
         return guarded<int32_t>(call, -1, [&] {
-            auto enumerator = std::make_shared<Enumerator<K>>(enumerable_of<K>(handle));
+            auto enumerator = std::make_shared<Enumerator<K>>(enumerable_of<K>(handle), collection_of<K>(handle));
             out->type_key = enumerator->type_key();
             out->handle = make_handle(enumerator);
             return 0;

@@ -194,7 +194,8 @@ public:
 
     std::vector<Value>& items() { return items_; }
     const std::vector<Value>& items() const { return items_; }
-    uint64_t version() const { return version_; }
+    // A view's version follows the collection it copies.
+    virtual uint64_t version() const { return version_; }
     void changed() { ++version_; }
 
 private:

@@ -263,11 +263,34 @@ def _preamble(desc, first, second, header=False):
     return w
 
 
+_ENUMS = "velmora::standin::enums"
+
+
+def _enum_space(t):
+    """The namespace of an enumeration's member table: the .NET namespace of its shim class under _ENUMS."""
+    parts = [part[len("WrpNs_"):] for part in t.shim.split(".") if part.startswith("WrpNs_")]
+    return "::".join([_ENUMS] + [re.sub(r"\W", "_", part) for part in parts])
+
+
+def _emit_enum_tables(w, desc):
+    """Per enumeration, its members' values: what the stand-in's code checks
+    an enumeration argument against (gen::is_member)."""
+    for t in desc.types:
+        if t.kind != "enum" or not t.shim:
+            continue
+        w.blank()
+        w.line("namespace %s {" % _enum_space(t))
+        w.line("inline constexpr int64_t %s[] = {%s};" % (t.name, ", ".join(str(d.standin_value) for d in t.delegates)))
+        w.line("}  // namespace %s" % _enum_space(t))
+
+
 def emit_delegates_header(model, desc):
     w = _preamble(desc, "The stand-in's own delegates of the types of",
-                  ["one namespace of", "declarations per shim class, defined by the stand-in's code."], header=True)
+                  ["one namespace of", "declarations per shim class, defined by the stand-in's code,",
+                   "and the member values of its enumerations."], header=True)
     if desc.generics is not None:
         return w.text()
+    _emit_enum_tables(w, desc)
     for t in desc.types:
         if not t.shim or t.standin_shims != "handwritten" or not t.standin_own:
             continue

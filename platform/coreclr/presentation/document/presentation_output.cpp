@@ -14,6 +14,7 @@
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
 #include "gen_presentation_document_delegates.h"
+#include "gen_ns_export_delegates.h"
 
 namespace velmora::standin::presentation {
 
@@ -149,6 +150,10 @@ ObjectPtr slide_thumbnail(int32_t width, int32_t height) {
 }
 
 void check_save_format(int32_t format) {
+    // 0, the first member of .NET's own numbering, stays the presentation document
+    if (format != 0 && format != kSaveFormatXaml)
+        gs::check_member(gs::is_member(velmora::standin::enums::Velmora::Dudeze::Export::SaveFormat, format), "format",
+                         format, "SaveFormat");
     if (format == kSaveFormatXaml)
         throw DotNetException{"System.NotSupportedException",
                               "Saving as XAML is not supported: only presentation formats are written."};

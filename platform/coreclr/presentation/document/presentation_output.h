@@ -19,7 +19,8 @@ constexpr int32_t kExportFormats[] = {8020, 15939, 39696, 87210, 95129, 134724, 
 constexpr int32_t kSaveFormatXaml = -1;
 
 // System.NotSupportedException for an export format: the stand-in writes
-// its own presentation document only.
+// its own presentation document only; InvalidEnumArgumentException for a
+// value that is no SaveFormat.
 void check_save_format(int32_t format);
 
 // The slide size in points, as the presentation's slide size keeps it

@@ -127,6 +127,7 @@ class Presentation : public NodeOf<Presentation> {
 public:
     explicit Presentation(std::string type_name) : NodeOf(std::move(type_name), Kind::presentation) {}
     Presentation(const Presentation& other);
+    bool closes_on_dispose() const override { return true; }
 
     // A fresh slide id of the page's range, never held in this presentation.
     uint64_t new_slide_id(bool master);

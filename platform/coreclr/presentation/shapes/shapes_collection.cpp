@@ -14,6 +14,7 @@
 #include "presentation/slides/slides_rows.h"
 #include "presentation/model/model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_shapes_enums_delegates.h"
 #include "gen_slides_base_delegates.h"
 
 using velmora::standin::Call;
@@ -71,6 +72,8 @@ void add(Call& call, void* handle, const At& where, const char* type, Box box, O
 // adjustments for that type.
 void add_geometry(Call& call, void* handle, const At& where, const char* type, int32_t shape_type, Box box, Out* out) {
     guarded(call, [&] {
+        gs::check_member(gs::is_member(velmora::standin::enums::Velmora::Dudeze::ShapeType, shape_type), "shapeType",
+                         shape_type, "ShapeType");
         Gen shape = made(type);
         sh::set_shape_type(*shape, shape_type);
         place(handle, where, shape, &box, out);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/model/model.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -55,6 +56,22 @@ void end(Call& call, void* handle, const char* name, Out* out) {
     guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
 }
 
+// Connects an end to `value` (null: none), a shape of the connector's own
+// presentation.
+void join(Call& call, void* handle, const char* name, const gs::VariantArg* value) {
+    guarded(call, [&] {
+        auto connector = gs::self(handle);
+        if (Gen shape = argument(value)) {
+            const auto* mine = velmora::standin::model::document_of(*connector);
+            const auto* theirs = velmora::standin::model::document_of(*shape);
+            if (mine && theirs && mine != theirs)
+                throw velmora::standin::DotNetException{
+                    "System.ArgumentException", "The shape belongs to another presentation. (Parameter 'value')"};
+        }
+        gs::set_variant(handle, name, value);
+    });
+}
+
 int32_t connector_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
         gs::Value value = gs::self(handle)->get("ShapeType");
@@ -97,7 +114,9 @@ void reroute(Call& call, void* handle) {
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
     void get_ConnectorLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }                              \
     void get_StartShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "StartShapeConnectedTo", r); }       \
-    void get_EndShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "EndShapeConnectedTo", r); }
+    void get_EndShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "EndShapeConnectedTo", r); }         \
+    void set_StartShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, "StartShapeConnectedTo", v); } \
+    void set_EndShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, "EndShapeConnectedTo", v); }
 
 #define VELMORA_GRAPHICAL_OBJECT_SHIMS                                                                        \
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \

@@ -131,7 +131,14 @@ void carry(double& at, double& size, double old_at, double old_size, double new_
     }
 }
 
+void check_position(double value, const char* name) {
+    if (!std::isfinite(value))
+        throw DotNetException{"System.ArgumentException", std::string(name) + " must be a finite number. (Parameter 'value')"};
+}
+
 void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
+    check_position(frame.x, "X");
+    check_position(frame.y, "Y");
     check_size(frame.width, "Width");
     check_size(frame.height, "Height");
     // a group moves and scales its shapes with it

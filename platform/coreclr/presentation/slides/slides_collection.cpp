@@ -10,7 +10,6 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
-#include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
 
@@ -21,7 +20,6 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace generic = velmora::standin::generic;
 namespace drawing = velmora::standin::drawing;
-namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -101,6 +99,30 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
     return layout;
 }
 
+// The layout of `document` a clone of a slide on `layout` of another
+// presentation goes onto: its layout of the same name and type, else the copy
+// of `layout` that a copy of its master brings into `document`.
+std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const gs::GenObject& layout) {
+    Gen masters = property(document, "Masters");
+    for (const Gen& master : masters ? objects(*masters) : std::vector<Gen>{}) {
+        Gen layouts = property(*master, "LayoutDudeze");
+        for (const Gen& own : layouts ? objects(*layouts) : std::vector<Gen>{})
+            if (own->get("Name") == layout.get("Name") && own->get("LayoutType") == layout.get("LayoutType")) return own;
+    }
+    Gen source_document = document_holding(layout);
+    Gen source_master = source_document ? master_of(*source_document, layout) : nullptr;
+    if (!source_master)
+        throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
+    Gen source_layouts = property(*source_master, "LayoutDudeze");
+    std::ptrdiff_t at = source_layouts ? velmora::standin::slides::position_of(*source_layouts, &layout) : -1;
+    Gen copy = add_master_copy(document, *source_master);
+    Gen copies = property(*copy, "LayoutDudeze");
+    std::vector<Gen> copied = copies ? objects(*copies) : std::vector<Gen>{};
+    if (at < 0 || static_cast<std::size_t>(at) >= copied.size())
+        throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
+    return copied[static_cast<std::size_t>(at)];
+}
+
 struct CloneTarget {
     std::shared_ptr<gs::GenObject> layout;
     std::shared_ptr<gs::GenObject> master;
@@ -113,6 +135,14 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
     auto source = required(source_arg, "sourceSlide");
     if (at) check_index(index, collection->item_count(), true);
     Gen clone = copy_of(*source);
+    if (!target.layout && !target.master) {
+        // a slide of another presentation goes onto a layout of this one
+        Gen layout = property(*source, "LayoutSlide");
+        Gen document = document_holding(*collection);
+        Gen source_document = document_holding(*source);
+        if (layout && document && source_document && document != source_document)
+            clone->set("LayoutSlide", ObjectPtr(layout_for_import(*document, *layout)));
+    }
     if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
     if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     std::size_t where = static_cast<std::size_t>(index);
@@ -428,19 +458,6 @@ VELMORA_SLIDE_REMOVE_SHIMS
 
 namespace {
 
-// A slide is its own slide; any other component names the slide it is on.
-void slide_of(Call& call, void* handle, Out* result) {
-    guarded(call, [&] {
-        auto component = gs::self(handle);
-        if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide"))
-            gs::same_interface(handle, result);
-        else if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IShape"))
-            set_result(result, sh::slide_of(*component));
-        else
-            gs::get_interface(handle, "Slide", "Velmora.Dudeze.IBaseSlide", result);
-    });
-}
-
 // Two wrappers of one slide are equal; a copy is not the slide.
 uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
     return guarded<uint8_t>(call, 0, [&] {
@@ -451,10 +468,6 @@ uint8_t same_slide(Call& call, void* handle, const gs::VariantArg* other) {
 }
 
 }  // namespace
-
-namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent {
-void get_Slide(Call& call, void* handle, Out* result) { slide_of(call, handle, result); }
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent
 
 #define VELMORA_SLIDE_EQUALS_SHIMS \
     uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* s) { return same_slide(c, h, s); }

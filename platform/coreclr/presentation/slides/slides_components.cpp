@@ -1,5 +1,8 @@
-// What a slide's parts answer as .NET does: the presentation that holds them,
-// a background of its own class and the page's one slide show transition.
+// What a slide's parts answer as .NET does: the slide and presentation that
+// hold them, a background of its own class and the page's one slide show
+// transition.
+#include "presentation/model/model.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_slides_base_delegates.h"
@@ -13,6 +16,22 @@ using namespace velmora::standin::slides;
 
 void background(Call& call, void* handle, Out* out) {
     guarded(call, [&] { gs::get_interface(handle, "Background", "Velmora.Dudeze.Background", out); });
+}
+
+// A slide is its own slide; a shape answers the slide its list is on, any
+// other component the page whose tree holds it (null: on none).
+void slide_of(Call& call, void* handle, Out* result) {
+    guarded(call, [&] {
+        auto component = gs::self(handle);
+        if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IBaseSlide")) {
+            gs::same_interface(handle, result);
+        } else if (gs::is_assignable(component->type_name(), "Velmora.Dudeze.IShape")) {
+            set_result(result, velmora::standin::shapes::slide_of(*component));
+        } else {
+            velmora::standin::model::Page* page = velmora::standin::model::page_of(*component);
+            set_result(result, page ? page->shared_from_this() : nullptr);
+        }
+    });
 }
 
 void transition(Call& call, void* handle, Out* out) {
@@ -38,5 +57,9 @@ void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); 
 void get_DudezEhowTransition(Call& c, void* h, Out* r) { transition(c, h, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide
 namespace velmora::standin::delegates::Velmora::Dudeze::Background {
+void get_Slide(Call& c, void* h, Out* r) { slide_of(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { owning_presentation(c, h, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Background
+namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent {
+void get_Slide(Call& c, void* h, Out* r) { slide_of(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ISlideComponent

@@ -84,6 +84,14 @@ Gen owner_of_layouts(gs::GenObject& document, const gs::GenObject& layouts) {
     throw DotNetException{"System.InvalidOperationException", "The layout collection belongs to no master."};
 }
 
+}  // namespace
+
+namespace velmora::standin::slides {
+Gen add_master_copy(gen::GenObject& document, const gen::GenObject& master) { return clone_master(document, master, -1); }
+}  // namespace velmora::standin::slides
+
+namespace {
+
 // ---------------------------------------------------------------- layout slides
 
 struct LayoutShims {

@@ -72,6 +72,9 @@ inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
     return object_array(call, kSlideArrayTag, slides);
 }
 
+// A copy of `master` with copies of its layouts, added to `document`'s masters.
+Gen add_master_copy(gen::GenObject& document, const gen::GenObject& master);
+
 // The presentation that holds the object (a fresh one when none does).
 void owning_presentation(Call& call, void* handle, Out* out);
 
