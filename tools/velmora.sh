@@ -264,7 +264,10 @@ case "$cmd" in
     else
       ver=$(newest_version)
     fi
-    run_python "$ver" "$@"
+    # As the suites run: the stand-in loads its test library (test-only
+    # shims and controls) unless the caller names another.
+    VELMORA_STANDIN_TEST_LIBRARIES="${VELMORA_STANDIN_TEST_LIBRARIES-$build/testing/libvelmora_standin_testing.so}" \
+      run_python "$ver" "$@"
     ;;
   test)
     status=0
