@@ -311,147 +311,145 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
 #define B4 float x, float y, float wd, float ht
 #define BOX Box{x, y, wd, ht}
 
-// The rows both the class and the interface give.
-#define VELMORA_SHAPE_COLLECTION_ROWS                                                                             \
-    void call_000_AddChart(Call& c, void* h, int32_t t, B4, Out* r) { add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r); } \
-    void call_001_AddChart(Call& c, void* h, int32_t t, B4, bool, Out* r) {                                         \
-        add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r);                                                    \
-    }                                                                                                             \
-    void call_000_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, Out* r) {                                 \
-        add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);                                                   \
-    }                                                                                                             \
-    void call_001_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, bool, Out* r) {                           \
-        add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);                                                   \
-    }                                                                                                             \
-    void call_000_AddZoomFrame(Call& c, void* h, B4, VA s, Out* r) { add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r); } \
-    void call_001_AddZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {                                            \
-        add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r);                                                 \
-    }                                                                                                             \
-    void call_000_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {                                  \
-        add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);                                                \
-    }                                                                                                             \
-    void call_001_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {                              \
-        add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);                                                \
-    }                                                                                                             \
-    void call_000_AddSectionZoomFrame(Call& c, void* h, B4, VA s, Out* r) {                                         \
-        add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);                                        \
-    }                                                                                                             \
-    void call_001_AddSectionZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {                                     \
-        add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);                                        \
-    }                                                                                                             \
-    void call_000_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {                           \
-        add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);                                       \
-    }                                                                                                             \
-    void call_001_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {                       \
-        add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);                                       \
-    }                                                                                                             \
-    void call_000_AddOleObjectFrame(Call& c, void* h, B4, VA d, Out* r) {                                           \
-        add_showing(c, h, kEnd, kOle, BOX, "EmbeddedData", d, r);                                                 \
-    }                                                                                                             \
-    void call_001_AddOleObjectFrame(Call& c, void* h, B4, SA n, SA p, Out* r) { add_ole_file(c, h, kEnd, BOX, n, p, r); } \
-    void call_000_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, VA d, Out* r) {                             \
-        add_showing(c, h, at(i), kOle, BOX, "EmbeddedData", d, r);                                                \
-    }                                                                                                             \
-    void call_001_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, SA n, SA p, Out* r) {                       \
-        add_ole_file(c, h, at(i), BOX, n, p, r);                                                                  \
-    }                                                                                                             \
-    void call_000_AddVideoFrame(Call& c, void* h, B4, SA f, Out* r) { add_naming(c, h, kEnd, kVideo, BOX, "LinkPathLong", f, r); } \
-    void call_001_AddVideoFrame(Call& c, void* h, B4, VA v, Out* r) { add_showing(c, h, kEnd, kVideo, BOX, "EmbeddedVideo", v, r); } \
-    void call_000_AddAudioFrameEmbedded(Call& c, void* h, B4, VA s, Out* r) { add_audio(c, h, kEnd, BOX, s, r); }   \
-    void call_001_AddAudioFrameEmbedded(Call& c, void* h, B4, VA a, Out* r) {                                       \
-        add_showing(c, h, kEnd, kAudio, BOX, "EmbeddedAudio", a, r);                                              \
-    }                                                                                                             \
-    void call_000_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA s, Out* r) { add_audio(c, h, at(i), BOX, s, r); } \
-    void call_001_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA a, Out* r) {                         \
-        add_showing(c, h, at(i), kAudio, BOX, "EmbeddedAudio", a, r);                                             \
-    }                                                                                                             \
-    void* call_000_ToArray(Call& c, void* h) { return to_array(c, h, 0, 0, true); }                               \
-    void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return to_array(c, h, s, n, false); }        \
-    void call_000_Reorder(Call& c, void* h, int32_t i, VA s) { reorder(c, h, i, s); }                             \
-    void call_001_Reorder(Call& c, void* h, int32_t i, VA s) { reorder_many(c, h, i, s); }                        \
-    void call_000_AddAutoShape(Call& c, void* h, int32_t t, B4, Out* r) { add_geometry(c, h, kEnd, kAutoShape, t, BOX, r); } \
-    void call_001_AddAutoShape(Call& c, void* h, int32_t t, B4, bool, Out* r) {                                     \
-        add_geometry(c, h, kEnd, kAutoShape, t, BOX, r);                                                          \
-    }                                                                                                             \
-    void call_000_InsertAutoShape(Call& c, void* h, int32_t i, int32_t t, B4, Out* r) {                             \
-        add_geometry(c, h, at(i), kAutoShape, t, BOX, r);                                                         \
-    }                                                                                                             \
-    void call_001_InsertAutoShape(Call& c, void* h, int32_t i, int32_t t, B4, bool, Out* r) {                       \
-        add_geometry(c, h, at(i), kAutoShape, t, BOX, r);                                                         \
-    }                                                                                                             \
-    void call_000_AddGroupShape(Call& c, void* h, Out* r) { add_group(c, h, kEnd, nullptr, r); }                  \
-    void call_001_AddGroupShape(Call& c, void* h, VA, B4, Out* r) {                                                 \
-        Box box = BOX;                                                                                            \
-        add_group(c, h, kEnd, &box, r);                                                                           \
-    }                                                                                                             \
-    void call_000_AddConnector(Call& c, void* h, int32_t t, B4, Out* r) { add_geometry(c, h, kEnd, kConnector, t, BOX, r); } \
-    void call_001_AddConnector(Call& c, void* h, int32_t t, B4, bool, Out* r) {                                     \
-        add_geometry(c, h, kEnd, kConnector, t, BOX, r);                                                          \
-    }                                                                                                             \
-    void call_000_InsertConnector(Call& c, void* h, int32_t i, int32_t t, B4, Out* r) {                             \
-        add_geometry(c, h, at(i), kConnector, t, BOX, r);                                                         \
-    }                                                                                                             \
-    void call_001_InsertConnector(Call& c, void* h, int32_t i, int32_t t, B4, bool, Out* r) {                       \
-        add_geometry(c, h, at(i), kConnector, t, BOX, r);                                                         \
-    }                                                                                                             \
-    void call_000_AddClone(Call& c, void* h, VA s, B4, Out* r) {                                                    \
-        Box box = BOX;                                                                                            \
-        clone(c, h, kEnd, s, &box, false, r);                                                                     \
-    }                                                                                                             \
-    void call_001_AddClone(Call& c, void* h, VA s, float x, float y, Out* r) {                                    \
-        Box box{x, y};                                                                                            \
-        clone(c, h, kEnd, s, &box, true, r);                                                                      \
-    }                                                                                                             \
-    void call_002_AddClone(Call& c, void* h, VA s, Out* r) { clone(c, h, kEnd, s, nullptr, false, r); }           \
-    void call_000_InsertClone(Call& c, void* h, int32_t i, VA s, B4, Out* r) {                                      \
-        Box box = BOX;                                                                                            \
-        clone(c, h, at(i), s, &box, false, r);                                                                    \
-    }                                                                                                             \
-    void call_001_InsertClone(Call& c, void* h, int32_t i, VA s, float x, float y, Out* r) {                      \
-        Box box{x, y};                                                                                            \
-        clone(c, h, at(i), s, &box, true, r);                                                                     \
-    }                                                                                                             \
-    void call_002_InsertClone(Call& c, void* h, int32_t i, VA s, Out* r) { clone(c, h, at(i), s, nullptr, false, r); } \
-    void call_000_AddSmartArt(Call& c, void* h, B4, int32_t l, Out* r) {                                            \
-        add_typed(c, h, kEnd, kSmartArt, "Layout", l, BOX, r);                                                    \
-    }                                                                                                             \
-    void call_000_AddSummaryZoomFrame(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kSummaryZoom, BOX, r); }      \
-    void call_000_InsertSummaryZoomFrame(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kSummaryZoom, BOX, r); } \
-    void call_000_InsertVideoFrame(Call& c, void* h, int32_t i, B4, SA f, Out* r) {                                 \
-        add_naming(c, h, at(i), kVideo, BOX, "LinkPathLong", f, r);                                               \
-    }                                                                                                             \
-    void call_000_AddAudioFrameCD(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kAudio, BOX, r); }                \
-    void call_000_InsertAudioFrameCD(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kAudio, BOX, r); } \
-    void call_000_AddAudioFrameLinked(Call& c, void* h, B4, SA f, Out* r) {                                         \
-        add_naming(c, h, kEnd, kAudio, BOX, "LinkPathLong", f, r);                                                \
-    }                                                                                                             \
-    void call_000_InsertAudioFrameLinked(Call& c, void* h, int32_t i, B4, SA f, Out* r) {                           \
-        add_naming(c, h, at(i), kAudio, BOX, "LinkPathLong", f, r);                                               \
-    }                                                                                                             \
-    int32_t call_000_IndexOf(Call& c, void* h, VA s) { return index_of(c, h, s); }                                \
-    void call_000_AddMathShape(Call& c, void* h, B4, Out* r) {                                                      \
-        add_geometry(c, h, kEnd, kAutoShape, sh::kRectangle, BOX, r);                                             \
-    }                                                                                                             \
-    void call_000_InsertGroupShape(Call& c, void* h, int32_t i, Out* r) { add_group(c, h, at(i), nullptr, r); }   \
-    void call_000_AddPictureFrame(Call& c, void* h, int32_t t, B4, VA p, Out* r) {                                  \
-        add_picture(c, h, kEnd, t, BOX, p, r);                                                                    \
-    }                                                                                                             \
-    void call_000_InsertPictureFrame(Call& c, void* h, int32_t i, int32_t t, B4, VA p, Out* r) {                    \
-        add_picture(c, h, at(i), t, BOX, p, r);                                                                   \
-    }                                                                                                             \
-    void call_000_AddTable(Call& c, void* h, float x, float y, VA cw, VA rh, Out* r) {                            \
-        add_table(c, h, kEnd, x, y, cw, rh, r);                                                                   \
-    }                                                                                                             \
-    void call_000_InsertTable(Call& c, void* h, int32_t i, float x, float y, VA cw, VA rh, Out* r) {              \
-        add_table(c, h, at(i), x, y, cw, rh, r);                                                                  \
-    }                                                                                                             \
-    void call_000_RemoveAt(Call& c, void* h, int32_t i) { remove_at(c, h, i); }                                   \
-    void call_000_Remove(Call& c, void* h, VA s) { remove(c, h, s); }                                             \
-    void call_000_Clear(Call& c, void* h) { clear(c, h); }                                                        \
-    void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
-
+// The class binds these; its interface twin binds the class's.
 namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection {
-VELMORA_SHAPE_COLLECTION_ROWS VELMORA_SLIDES_ITEM_ROWS
+void call_000_AddChart(Call& c, void* h, int32_t t, B4, Out* r) { add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r); }
+void call_001_AddChart(Call& c, void* h, int32_t t, B4, bool, Out* r) {
+    add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r);
+}
+void call_000_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, Out* r) {
+    add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);
+}
+void call_001_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, bool, Out* r) {
+    add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);
+}
+void call_000_AddZoomFrame(Call& c, void* h, B4, VA s, Out* r) { add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r); }
+void call_001_AddZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {
+    add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r);
+}
+void call_000_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
+    add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);
+}
+void call_001_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {
+    add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);
+}
+void call_000_AddSectionZoomFrame(Call& c, void* h, B4, VA s, Out* r) {
+    add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);
+}
+void call_001_AddSectionZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {
+    add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);
+}
+void call_000_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
+    add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);
+}
+void call_001_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {
+    add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);
+}
+void call_000_AddOleObjectFrame(Call& c, void* h, B4, VA d, Out* r) {
+    add_showing(c, h, kEnd, kOle, BOX, "EmbeddedData", d, r);
+}
+void call_001_AddOleObjectFrame(Call& c, void* h, B4, SA n, SA p, Out* r) { add_ole_file(c, h, kEnd, BOX, n, p, r); }
+void call_000_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, VA d, Out* r) {
+    add_showing(c, h, at(i), kOle, BOX, "EmbeddedData", d, r);
+}
+void call_001_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, SA n, SA p, Out* r) {
+    add_ole_file(c, h, at(i), BOX, n, p, r);
+}
+void call_000_AddVideoFrame(Call& c, void* h, B4, SA f, Out* r) { add_naming(c, h, kEnd, kVideo, BOX, "LinkPathLong", f, r); }
+void call_001_AddVideoFrame(Call& c, void* h, B4, VA v, Out* r) { add_showing(c, h, kEnd, kVideo, BOX, "EmbeddedVideo", v, r); }
+void call_000_AddAudioFrameEmbedded(Call& c, void* h, B4, VA s, Out* r) { add_audio(c, h, kEnd, BOX, s, r); }
+void call_001_AddAudioFrameEmbedded(Call& c, void* h, B4, VA a, Out* r) {
+    add_showing(c, h, kEnd, kAudio, BOX, "EmbeddedAudio", a, r);
+}
+void call_000_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA s, Out* r) { add_audio(c, h, at(i), BOX, s, r); }
+void call_001_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA a, Out* r) {
+    add_showing(c, h, at(i), kAudio, BOX, "EmbeddedAudio", a, r);
+}
+void* call_000_ToArray(Call& c, void* h) { return to_array(c, h, 0, 0, true); }
+void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return to_array(c, h, s, n, false); }
+void call_000_Reorder(Call& c, void* h, int32_t i, VA s) { reorder(c, h, i, s); }
+void call_001_Reorder(Call& c, void* h, int32_t i, VA s) { reorder_many(c, h, i, s); }
+void call_000_AddAutoShape(Call& c, void* h, int32_t t, B4, Out* r) { add_geometry(c, h, kEnd, kAutoShape, t, BOX, r); }
+void call_001_AddAutoShape(Call& c, void* h, int32_t t, B4, bool, Out* r) {
+    add_geometry(c, h, kEnd, kAutoShape, t, BOX, r);
+}
+void call_000_InsertAutoShape(Call& c, void* h, int32_t i, int32_t t, B4, Out* r) {
+    add_geometry(c, h, at(i), kAutoShape, t, BOX, r);
+}
+void call_001_InsertAutoShape(Call& c, void* h, int32_t i, int32_t t, B4, bool, Out* r) {
+    add_geometry(c, h, at(i), kAutoShape, t, BOX, r);
+}
+void call_000_AddGroupShape(Call& c, void* h, Out* r) { add_group(c, h, kEnd, nullptr, r); }
+void call_001_AddGroupShape(Call& c, void* h, VA, B4, Out* r) {
+    Box box = BOX;
+    add_group(c, h, kEnd, &box, r);
+}
+void call_000_AddConnector(Call& c, void* h, int32_t t, B4, Out* r) { add_geometry(c, h, kEnd, kConnector, t, BOX, r); }
+void call_001_AddConnector(Call& c, void* h, int32_t t, B4, bool, Out* r) {
+    add_geometry(c, h, kEnd, kConnector, t, BOX, r);
+}
+void call_000_InsertConnector(Call& c, void* h, int32_t i, int32_t t, B4, Out* r) {
+    add_geometry(c, h, at(i), kConnector, t, BOX, r);
+}
+void call_001_InsertConnector(Call& c, void* h, int32_t i, int32_t t, B4, bool, Out* r) {
+    add_geometry(c, h, at(i), kConnector, t, BOX, r);
+}
+void call_000_AddClone(Call& c, void* h, VA s, B4, Out* r) {
+    Box box = BOX;
+    clone(c, h, kEnd, s, &box, false, r);
+}
+void call_001_AddClone(Call& c, void* h, VA s, float x, float y, Out* r) {
+    Box box{x, y};
+    clone(c, h, kEnd, s, &box, true, r);
+}
+void call_002_AddClone(Call& c, void* h, VA s, Out* r) { clone(c, h, kEnd, s, nullptr, false, r); }
+void call_000_InsertClone(Call& c, void* h, int32_t i, VA s, B4, Out* r) {
+    Box box = BOX;
+    clone(c, h, at(i), s, &box, false, r);
+}
+void call_001_InsertClone(Call& c, void* h, int32_t i, VA s, float x, float y, Out* r) {
+    Box box{x, y};
+    clone(c, h, at(i), s, &box, true, r);
+}
+void call_002_InsertClone(Call& c, void* h, int32_t i, VA s, Out* r) { clone(c, h, at(i), s, nullptr, false, r); }
+void call_000_AddSmartArt(Call& c, void* h, B4, int32_t l, Out* r) {
+    add_typed(c, h, kEnd, kSmartArt, "Layout", l, BOX, r);
+}
+void call_000_AddSummaryZoomFrame(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kSummaryZoom, BOX, r); }
+void call_000_InsertSummaryZoomFrame(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kSummaryZoom, BOX, r); }
+void call_000_InsertVideoFrame(Call& c, void* h, int32_t i, B4, SA f, Out* r) {
+    add_naming(c, h, at(i), kVideo, BOX, "LinkPathLong", f, r);
+}
+void call_000_AddAudioFrameCD(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kAudio, BOX, r); }
+void call_000_InsertAudioFrameCD(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kAudio, BOX, r); }
+void call_000_AddAudioFrameLinked(Call& c, void* h, B4, SA f, Out* r) {
+    add_naming(c, h, kEnd, kAudio, BOX, "LinkPathLong", f, r);
+}
+void call_000_InsertAudioFrameLinked(Call& c, void* h, int32_t i, B4, SA f, Out* r) {
+    add_naming(c, h, at(i), kAudio, BOX, "LinkPathLong", f, r);
+}
+int32_t call_000_IndexOf(Call& c, void* h, VA s) { return index_of(c, h, s); }
+void call_000_AddMathShape(Call& c, void* h, B4, Out* r) {
+    add_geometry(c, h, kEnd, kAutoShape, sh::kRectangle, BOX, r);
+}
+void call_000_InsertGroupShape(Call& c, void* h, int32_t i, Out* r) { add_group(c, h, at(i), nullptr, r); }
+void call_000_AddPictureFrame(Call& c, void* h, int32_t t, B4, VA p, Out* r) {
+    add_picture(c, h, kEnd, t, BOX, p, r);
+}
+void call_000_InsertPictureFrame(Call& c, void* h, int32_t i, int32_t t, B4, VA p, Out* r) {
+    add_picture(c, h, at(i), t, BOX, p, r);
+}
+void call_000_AddTable(Call& c, void* h, float x, float y, VA cw, VA rh, Out* r) {
+    add_table(c, h, kEnd, x, y, cw, rh, r);
+}
+void call_000_InsertTable(Call& c, void* h, int32_t i, float x, float y, VA cw, VA rh, Out* r) {
+    add_table(c, h, at(i), x, y, cw, rh, r);
+}
+void call_000_RemoveAt(Call& c, void* h, int32_t i) { remove_at(c, h, i); }
+void call_000_Remove(Call& c, void* h, VA s) { remove(c, h, s); }
+void call_000_Clear(Call& c, void* h) { clear(c, h); }
+void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
+VELMORA_SLIDES_ITEM_ROWS
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection
 namespace velmora::standin::delegates::Velmora::Dudeze::IShapeCollection {
 VELMORA_SLIDES_VIEW_ROWS
