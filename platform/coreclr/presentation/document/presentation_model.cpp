@@ -2,6 +2,7 @@
 #include "presentation/document/presentation_model.h"
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/slides/slides_placeholders.h"
 
 namespace velmora::standin::presentation {
 
@@ -74,10 +75,12 @@ std::shared_ptr<gen::GenObject> new_presentation() {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
         layout->set("Name", std::u16string(name));
         layout->set("LayoutType", type);
+        slides::add_layout_placeholders(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }
     master->set("Name", std::u16string(u"Office Theme"));
+    slides::add_master_placeholders(*master);
     master->set("LayoutDudeze", ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
     masters->add_item(ObjectPtr(master));
@@ -86,6 +89,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
     slide->set("LayoutSlide", first_layout);
+    if (auto shapes = slides::slide_placeholders(*slides::object_of(first_layout))) slide->set("Shapes", ObjectPtr(shapes));
     slide->set("SlideNumber", int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));

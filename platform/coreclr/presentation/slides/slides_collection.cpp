@@ -10,6 +10,7 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
 
@@ -63,16 +64,11 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
     return -1;
 }
 
-Gen copy_of_shapes(const gs::GenObject& page) {
-    Gen shapes = property(page, "Shapes");
-    return shapes ? object_of(shapes->clone()) : nullptr;
-}
-
-// A new slide on a layout: the layout's shapes (its placeholders) are its own.
+// A new slide on a layout: copies of the layout's placeholders are its own.
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
     auto slide = gs::make_object(kSlideType);
     slide->set("LayoutSlide", ObjectPtr(layout));
-    if (Gen shapes = copy_of_shapes(*layout)) slide->set("Shapes", ObjectPtr(shapes));
+    if (Gen shapes = slide_placeholders(*layout)) slide->set("Shapes", ObjectPtr(shapes));
     return slide;
 }
 

@@ -1,0 +1,140 @@
+// The placeholders of a new master and its layouts, one table row per layout
+// type, and the copies a slide made on a layout takes.
+#include "presentation/slides/slides_placeholders.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "standin.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_slides_enums_delegates.h"
+
+namespace velmora::standin::slides {
+
+namespace {
+
+namespace enums = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+
+// Placeholder types, sizes and orientations, by their place in .NET's order.
+enum Ph { title, body, centered_title, subtitle, date, slide_number, footer, header, object, chart, table, clip_art,
+          diagram, media, slide_image, picture };
+enum Size { full, half, quarter };
+
+// Layout types, by their place in SlideLayoutType's order.
+constexpr int kTitleLayout = 1, kTitleOnly = 11, kBlank = 12, kObject = 15, kTitleAndObject = 16, kVerticalText = 25,
+              kVerticalTitleAndText = 27, kTwoObjects = 29, kSectionHeader = 32, kComparison = 33,
+              kContentWithCaption = 34, kPictureAndCaption = 35;
+
+struct Slot {
+    Ph type;
+    uint32_t index;
+    sh::Frame frame;
+    Size size = full;
+    bool vertical = false;
+};
+
+// Frames on the default 720x540 slide.
+constexpr sh::Frame kTitle{36, 21.6, 648, 90}, kBody{36, 126, 648, 356.4};
+constexpr sh::Frame kLeft{36, 126, 318, 356.4}, kRight{366, 126, 318, 356.4};
+const Slot kDate{date, 10, {36, 500.5, 168, 28.75}, quarter};
+const Slot kFooter{footer, 11, {246, 500.5, 228, 28.75}, quarter};
+const Slot kNumber{slide_number, 12, {516, 500.5, 168, 28.75}, quarter};
+
+struct LayoutRow {
+    int type;
+    std::initializer_list<Slot> slots;  // besides the date, footer and slide number every layout has
+};
+
+const LayoutRow kLayoutRows[] = {
+    {kTitleLayout, {{centered_title, 0, {54, 167.8, 612, 115.8}}, {subtitle, 1, {108, 306, 504, 138}}}},
+    {kObject, {{title, 0, kTitle}, {object, 1, kBody}}},
+    {kTitleAndObject, {{title, 0, kTitle}, {object, 1, kBody}}},
+    {kSectionHeader, {{title, 0, {56.9, 347, 612, 107.3}}, {body, 1, {56.9, 228.9, 612, 118.1}, quarter}}},
+    {kTwoObjects, {{title, 0, kTitle}, {object, 1, kLeft, half}, {object, 2, kRight, half}}},
+    {kComparison,
+     {{title, 0, kTitle},
+      {body, 1, {36, 120.9, 318, 50.4}, quarter},
+      {object, 2, {36, 171.3, 318, 311.1}, half},
+      {body, 3, {366, 120.9, 318, 50.4}, quarter},
+      {object, 4, {366, 171.3, 318, 311.1}, half}}},
+    {kTitleOnly, {{title, 0, kTitle}}},
+    {kBlank, {}},
+    {kContentWithCaption,
+     {{title, 0, {36, 21.5, 237, 91.5}}, {object, 1, {281.6, 21.5, 402.4, 461.1}},
+      {body, 2, {36, 113, 237, 369.6}, half}}},
+    {kPictureAndCaption,
+     {{title, 0, {141.1, 378, 432, 44.6}}, {picture, 1, {141.1, 48.3, 432, 324}},
+      {body, 2, {141.1, 422.6, 432, 63.4}, quarter}}},
+    {kVerticalText, {{title, 0, kTitle}, {body, 1, kBody, full, true}}},
+    {kVerticalTitleAndText, {{title, 0, {522, 21.6, 162, 460.8}, full, true}, {body, 1, {36, 21.6, 474, 460.8}, full, true}}},
+};
+
+const std::initializer_list<Slot> kMasterSlots = {{title, 0, kTitle}, {body, 1, kBody}, kDate, kFooter, kNumber};
+
+int64_t type_value(Ph type) { return enums::PlaceholderType[type]; }
+
+Gen shapes_of(gen::GenObject& page) { return collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection"); }
+
+void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
+    auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
+    placeholder->set("Type", type_value(slot.type));
+    placeholder->set("Index", static_cast<uint64_t>(slot.index));
+    placeholder->set("Size", enums::PlaceholderSize[slot.size]);
+    placeholder->set("Orientation", enums::Orientation[slot.vertical ? 1 : 0]);
+    auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
+    shape->set("Placeholder", ObjectPtr(placeholder));
+    sh::set_frame(*shape, slot.frame);
+    shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
+    shapes_of(page)->add_item(ObjectPtr(shape));
+}
+
+const char* name_of(Ph type) {
+    switch (type) {
+    case title: case centered_title: return "Title";
+    case subtitle: return "Subtitle";
+    case date: return "Date Placeholder";
+    case footer: return "Footer Placeholder";
+    case slide_number: return "Slide Number Placeholder";
+    case body: return "Text Placeholder";
+    case picture: return "Picture Placeholder";
+    default: return "Content Placeholder";
+    }
+}
+
+void add_all(gen::GenObject& page, std::initializer_list<Slot> slots) {
+    for (const Slot& slot : slots) add_placeholder(page, slot, name_of(slot.type));
+}
+
+// Date, footer and slide number stay on the layout: a slide shows them through its header and footer.
+bool copied_to_slides(const gen::Value& type) {
+    for (Ph kept : {date, footer, slide_number, header})
+        if (type == gen::Value(type_value(kept))) return false;
+    return true;
+}
+
+}  // namespace
+
+void add_master_placeholders(gen::GenObject& master) { add_all(master, kMasterSlots); }
+
+void add_layout_placeholders(gen::GenObject& layout, int64_t layout_type) {
+    for (const LayoutRow& row : kLayoutRows)
+        if (enums::SlideLayoutType[row.type] == layout_type) add_all(layout, row.slots);
+    add_all(layout, {kDate, kFooter, kNumber});
+}
+
+Gen slide_placeholders(const gen::GenObject& layout) {
+    Gen shapes = property(layout, "Shapes");
+    if (!shapes) return nullptr;
+    Gen copies;
+    for (const Gen& shape : objects(*shapes)) {
+        Gen placeholder = property(*shape, "Placeholder");
+        if (!placeholder || !copied_to_slides(placeholder->get("Type"))) continue;
+        if (!copies) copies = gen::make_object("Velmora.Dudeze.ShapeCollection");
+        copies->add_item(ObjectPtr(sh::copy_shape(*shape)));
+    }
+    return copies;
+}
+
+}  // namespace velmora::standin::slides
