@@ -456,6 +456,7 @@ class SlideUtilTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         super().setUp()
         self.deck = dudeze.Presentation()
         self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()  # the fixture starts without the title slide's placeholders
         self.list = self.slide.shapes
         self.a = add_shape(self.list, (10, 20, 100, 50), "first")
         self.b = add_shape(self.list, (200, 100, 50, 30), "second")
@@ -583,10 +584,10 @@ class SlideUtilTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         self.assertEqual(len(boxes), 5)  # the auto shapes, the group's included; no picture
         self.assertIs(type(boxes[0]), dudeze.TextFrame)
         self.assertEqual(boxes[0], util.SlideUtil.get_all_text_boxes(slide=self.slide)[0])  # kept, not made again
-        layout_shape = add_shape(held(self.deck.layout_dudeze[0], "Shapes", "Velmora.Dudeze.ShapeCollection"),
-                                 (0, 0, 10, 10))
+        placeholders = len(util.SlideUtil.get_all_text_frames(self.deck, True)) - 5  # the masters' and layouts'
+        layout_shape = add_shape(self.deck.layout_dudeze[0].shapes, (0, 0, 10, 10))
         self.assertEqual(len(util.SlideUtil.get_all_text_frames(self.deck, False)), 5)
-        self.assertEqual(len(util.SlideUtil.get_all_text_frames(pres=self.deck, with_masters=True)), 6)
+        self.assertEqual(len(util.SlideUtil.get_all_text_frames(pres=self.deck, with_masters=True)), 6 + placeholders)
         with self.assertRaises(TypeError):
             util.SlideUtil.get_all_text_frames(self.deck, 0)
         self.assertDotNetError("System.ArgumentNullException", util.SlideUtil.get_all_text_boxes, None)
@@ -598,6 +599,7 @@ class SaveLoadTest(velmora_support.LiveHandlesTestCase):
 
     def test_a_held_path_comes_back(self):
         deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()  # the saved shape is the slide's only one
         shape = add_shape(deck.dudeze[0].shapes, (0, 0, 10, 10))
         path = held(shape, "GeometryPath", "Velmora.Dudeze.GeometryPath")
         path.move_to(1, 2)

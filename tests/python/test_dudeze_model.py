@@ -46,6 +46,7 @@ class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions
         super().setUp()
         self.deck = dudeze.Presentation()
         self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()  # the fixture starts without the title slide's placeholders
         self.shapes = self.slide.shapes
         self.a = self.shapes.add_auto_shape(T.RECTANGLE, 10, 20, 100, 50)
         self.b = self.shapes.add_auto_shape(T.ELLIPSE, 210, 20, 100, 50)
@@ -68,6 +69,7 @@ class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions
 class OwnersTest(Deck):
     def test_owners_after_each_change(self):
         other = dudeze.Presentation()
+        other.dudeze[0].shapes.clear()  # the clone is that slide's only shape
         group = self.shapes.add_group_shape()
         first = self.shapes.insert_auto_shape(0, T.RECTANGLE, 0, 0, 1, 1)
         copy = other.dudeze[0].shapes.add_clone(self.outer)

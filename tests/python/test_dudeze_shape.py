@@ -127,6 +127,7 @@ class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions
         self.slides = self.deck.dudeze
         self.slide = self.slides[0]
         self.list = self.slide.shapes
+        self.list.clear()  # the fixture starts without the title slide's placeholders
         self.a, self.b, self.c = (add_shape(self.list, frame=(10 + 200 * i, 20, 100, 50)) for i in range(3))
 
     def tearDown(self):

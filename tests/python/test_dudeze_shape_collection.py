@@ -116,6 +116,7 @@ class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions
         super().setUp()
         self.deck = dudeze.Presentation()
         self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()  # the fixture starts without the title slide's placeholders
         self.shapes = self.slide.shapes
         self.a = self.shapes.add_auto_shape(T.RECTANGLE, 10, 20, 100, 50)
         self.b = self.shapes.add_auto_shape(T.ELLIPSE, 210, 20, 100, 50)

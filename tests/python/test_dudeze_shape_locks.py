@@ -171,6 +171,7 @@ class Deck(velmora_support.LiveHandlesTestCase):
         self.slides = self.deck.dudeze
         self.slide = self.slides[0]
         self.list = self.slide.shapes
+        self.list.clear()  # the fixture starts without the title slide's placeholders
         self.shapes = [add_shape(self.list, type_name) for type_name, _ in SHAPE_LOCKS]
 
     def tearDown(self):
