@@ -49,8 +49,6 @@ public:
     ~Node() override;
 
     Kind kind() const { return m_kind; }
-    bool is_page() const { return m_kind >= Kind::master && m_kind <= Kind::handout_master; }
-    bool is_shape() const { return m_kind >= Kind::auto_shape && m_kind <= Kind::graphic; }
 
     // A deep copy: copies of everything this object owns, owned by the copy,
     // with no ids until the copy enters a document.

@@ -181,6 +181,5 @@ Gen owner_of_list(const gen::GenObject& list) {
 
 Gen copy_shape(const gen::GenObject& shape) { return object_of(shape.clone()); }
 
-Gen copy_shapes(const gen::GenObject& list) { return object_of(list.clone()); }
 
 }  // namespace velmora::standin::shapes

@@ -54,7 +54,5 @@ Gen owner_of_list(const gen::GenObject& list);
 // included), with no unique id until it enters a presentation.
 Gen copy_shape(const gen::GenObject& shape);
 
-// A deep copy of a shape list.
-Gen copy_shapes(const gen::GenObject& list);
 
 }  // namespace velmora::standin::shapes
