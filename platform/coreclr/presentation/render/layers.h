@@ -1,0 +1,33 @@
+// The layers of a slide picture that other parts of the model draw: a
+// shape's fill and line, a page's background and a shape's text. The slide
+// renderer builds each shape's outline as cairo's current path, under a
+// transform that maps the shape's box (points) to the page, then asks these
+// layers; a layer that answers false leaves the renderer's default (the
+// shape style's colours, a white background).
+#pragma once
+
+#include <cairo.h>
+
+#include "presentation/model/model.h"
+
+namespace velmora::standin::render {
+
+// A shape's box in the coordinates the renderer draws it in (points).
+struct Box {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// Fills the current path (kept) with the shape's effective fill; true when
+// the shape's fill decided what to draw (a "no fill" draws nothing).
+bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box);
+// Strokes the current path (kept) with the shape's effective line, arrow
+// heads included; true when the shape's line decided what to draw.
+bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box);
+// Paints the page's own background over (0, 0, width, height); true when
+// the page (or what it follows) has one.
+bool paint_background(cairo_t* cr, const model::Page& page, double width, double height);
+// Draws the shape's text inside its box. The transform in force turns with
+// the shape but is not mirrored by its flips.
+void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box);
+
+}  // namespace velmora::standin::render
