@@ -7,6 +7,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_shapes_base_delegates.h"
 #include "gen_text_frames_delegates.h"
 
 using velmora::standin::Call;
@@ -325,3 +326,19 @@ VELMORA_PORTION_FACTORY_SHIMS
 namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFactory {
 VELMORA_PORTION_FACTORY_SHIMS
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFactory
+
+// A shape's text frame: the one it has, its text replaced, or a new one.
+#define VELMORA_ADD_TEXT_FRAME_SHIMS                                                 \
+    void call_000_AddTextFrame(Call& c, void* h, Str text, Out* r) {                 \
+        guarded(c, [&] {                                                             \
+            Gen frame = tx::ensure_frame(*gs::self(h));                              \
+            tx::set_frame_text(*frame, gs::text_of(text));                           \
+            sl::set_result(r, frame);                                                \
+        });                                                                          \
+    }
+namespace velmora::standin::delegates::Velmora::Dudeze::AutoShape {
+VELMORA_ADD_TEXT_FRAME_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::AutoShape
+namespace velmora::standin::delegates::Velmora::Dudeze::IAutoShape {
+VELMORA_ADD_TEXT_FRAME_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IAutoShape
