@@ -121,32 +121,76 @@ Gen master_style(const gen::GenObject* frame) {
     return held(*master, which);
 }
 
+// The theme font a frame's text falls back to: the heading font for title
+// placeholders, else the body font (a new document's theme: kDocumentFonts of
+// the fonts manager).
+bool is_title(const gen::GenObject* frame) {
+    gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    Gen placeholder = shape ? held(*shape, "Placeholder") : nullptr;
+    if (!placeholder) return false;
+    int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
+    return type == en::PlaceholderType[0] || type == en::PlaceholderType[2];
+}
+
 Gen document_style(const gen::GenObject* frame) {
     if (!frame) return nullptr;
     model::Presentation* document = model::document_of(*frame);
     return document ? held(*document, "DefaultTextStyle") : nullptr;
 }
 
-// The styles that apply to a frame's paragraphs, nearest first.
-std::vector<Gen> styles_for(const gen::GenObject* frame) {
-    std::vector<Gen> styles;
-    for (const gen::GenObject* shape : shapes_for(frame))
-        if (Gen f = held(*shape, "TextFrame"))
-            if (Gen format = held(*f, "TextFrameFormat")) push(styles, held(*format, "TextStyle"));
-    push(styles, master_style(frame));
-    push(styles, document_style(frame));
-    return styles;
+// A level of the chain: a paragraph format and the portion format it gives.
+struct Level {
+    Gen paragraph;
+    Gen portion;
+};
+
+void add_style(std::vector<Level>& levels, const Gen& style, int32_t depth) {
+    if (!style) return;
+    for (const Gen& format : {level_of(style, depth), held(*style, "DefaultParagraphFormat")})
+        if (format) levels.push_back({format, held(*format, "DefaultPortionFormat")});
 }
 
-// The paragraph formats of the levels at `depth` of those styles, each style's
-// level before its default paragraph format.
-std::vector<Gen> level_formats(const gen::GenObject* frame, int32_t depth) {
-    std::vector<Gen> formats;
-    for (const Gen& style : styles_for(frame)) {
-        push(formats, level_of(style, depth));
-        push(formats, held(*style, "DefaultParagraphFormat"));
+// A placeholder's paragraph of that depth (its first when none has it).
+void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& frame, int32_t depth) {
+    Gen paragraphs = held(frame, "Paragraphs");
+    if (!paragraphs) return;
+    std::vector<Gen> all = items_of(*paragraphs);
+    Gen chosen;
+    for (const Gen& paragraph : all)
+        if (depth_of(paragraph.get()) == depth) {
+            chosen = paragraph;
+            break;
+        }
+    if (!chosen) return;
+    Gen portion;
+    if (Gen portions = held(*chosen, "Portions")) {
+        std::vector<Gen> runs = items_of(*portions);
+        if (!runs.empty()) portion = held(*runs.front(), "PortionFormat");
     }
-    return formats;
+    if (!portion) portion = held(*chosen, "EndParagraphPortionFormat");
+    levels.push_back({held(*chosen, "ParagraphFormat"), portion});
+}
+
+// What a frame's paragraphs at `depth` follow, nearest first: the frame's
+// own text style, then for each placeholder it fills (layout, master) that
+// placeholder's text style and its paragraph of the same depth, then the
+// master's style for the shape and the presentation's default style.
+std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
+    std::vector<Level> levels;
+    bool own = true;
+    for (const gen::GenObject* shape : shapes_for(frame)) {
+        Gen f = held(*shape, "TextFrame");
+        if (f) {
+            if (Gen format = held(*f, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+            if (!own) add_placeholder_text(levels, *f, depth);
+        }
+        own = false;
+    }
+    if (shapes_for(frame).empty() && frame)
+        if (Gen format = held(*frame, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+    add_style(levels, master_style(frame), depth);
+    add_style(levels, document_style(frame), depth);
+    return levels;
 }
 
 std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragraph) {
@@ -155,7 +199,7 @@ std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragr
     const gen::GenObject* frame = paragraph ? parent_of(*paragraph, kTextFrame) : nullptr;
     if (paragraph)
         if (Gen format = held(*paragraph, "ParagraphFormat")) push(chain, held(*format, "DefaultPortionFormat"));
-    for (const Gen& level : level_formats(frame, depth_of(paragraph))) push(chain, held(*level, "DefaultPortionFormat"));
+    for (const Level& level : levels_for(frame, depth_of(paragraph))) push(chain, level.portion);
     return chain;
 }
 
@@ -176,7 +220,8 @@ std::vector<Gen> portion_chain(gen::GenObject& portion) {
 std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
     std::vector<Gen> chain;
     push(chain, held(paragraph, "ParagraphFormat"));
-    for (const Gen& level : level_formats(parent_of(paragraph, kTextFrame), depth_of(&paragraph))) push(chain, level);
+    for (const Level& level : levels_for(parent_of(paragraph, kTextFrame), depth_of(&paragraph)))
+        push(chain, level.paragraph);
     return chain;
 }
 
@@ -199,6 +244,15 @@ struct Setting {
 };
 
 // Chains of a format by what holds it.
+// The frame whose text a portion format formats (null: none).
+const gen::GenObject* frame_of_format(const gen::GenObject& format) {
+    for (gen::GenObject* up = format.owner(); up; up = up->owner())
+        if (up->type_name() == kTextFrame) return up;
+    return nullptr;
+}
+
+std::u16string theme_font(const gen::GenObject* frame) { return is_title(frame) ? u"Calibri Light" : u"Calibri"; }
+
 std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
     Gen self = format.shared_from_this();
@@ -210,7 +264,7 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     return {self};
 }
 
-Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own) {
+Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const std::u16string& theme) {
     static const std::vector<Setting> settings = {
         {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
         {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
@@ -221,9 +275,9 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own) {
         {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType[1]},
         {"FontHeight", Setting::number, 18.0},      {"Escapement", Setting::number, 0.0},
         {"KerningMinimalSize", Setting::number, 0.0}, {"Spacing", Setting::number, 0.0},
-        {"LatinFont", Setting::font, std::u16string(u"Calibri")},
-        {"EastAsianFont", Setting::font, std::u16string(u"Calibri")},
-        {"ComplexScriptFont", Setting::font, std::u16string(u"Calibri")},
+        {"LatinFont", Setting::font, std::u16string()},
+        {"EastAsianFont", Setting::font, std::u16string()},
+        {"ComplexScriptFont", Setting::font, std::u16string()},
         {"SymbolFont", Setting::font, std::u16string(u"Symbol")},
         {"LanguageId", Setting::text, std::u16string(u"en-US")},
         {"AlternativeLanguageId", Setting::text, std::u16string()},
@@ -236,14 +290,14 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own) {
             case Setting::tri: out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback)); break;
             case Setting::enumerated: out->set(s.name, found ? value : s.fallback); break;
             case Setting::number: out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback)); break;
-            case Setting::font:
-                if (found) {
-                    auto name = fonts::font_name_of(std::get<ObjectPtr>(value).get());
-                    out->set(s.name, ObjectPtr(fonts::new_font_data(name ? *name : std::get<std::u16string>(s.fallback))));
-                } else {
-                    out->set(s.name, ObjectPtr(fonts::new_font_data(std::get<std::u16string>(s.fallback))));
-                }
+            case Setting::font: {
+                std::u16string name = std::get<std::u16string>(s.fallback);
+                if (name.empty()) name = theme;
+                if (found)
+                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get())) name = *given;
+                out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
                 break;
+            }
             case Setting::text: {
                 auto* text = std::get_if<std::u16string>(&value);
                 out->set(s.name, text && !text->empty() ? *text : std::get<std::u16string>(s.fallback));
@@ -271,7 +325,8 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own) {
     return out;
 }
 
-Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats) {
+Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
+                       const std::u16string& theme) {
     static const std::vector<Setting> settings = {
         {"Alignment", Setting::enumerated, en::TextAlignment[1]},
         {"FontAlignment", Setting::enumerated, en::FontAlignment[1]},
@@ -295,13 +350,15 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
     }
     gen::Value depth = first_defined(chain, "Depth");
     out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{0} : depth);
-    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr)));
+    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, theme)));
     return out;
 }
 
 }  // namespace
 
-Gen effective_portion(gen::GenObject& format) { return snapshot_portion(chain_of_portion_format(format), &format); }
+Gen effective_portion(gen::GenObject& format) {
+    return snapshot_portion(chain_of_portion_format(format), &format, theme_font(frame_of_format(format)));
+}
 
 Gen effective_paragraph(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
@@ -314,7 +371,7 @@ Gen effective_paragraph(gen::GenObject& format) {
     } else {
         push(portions, held(format, "DefaultPortionFormat"));
     }
-    return snapshot_paragraph(chain, portions);
+    return snapshot_paragraph(chain, portions, theme_font(frame_of_format(format)));
 }
 
 Gen effective_frame(gen::GenObject& format) {
@@ -361,7 +418,7 @@ std::u16string effective_latin_font(gen::GenObject& portion) {
     gen::Value value = first_defined(portion_chain(portion), "LatinFont");
     if (auto* object = std::get_if<ObjectPtr>(&value))
         if (auto name = fonts::font_name_of(object->get())) return *name;
-    return u"Calibri";
+    return theme_font(frame_of_format(portion));
 }
 
 }  // namespace velmora::standin::text
