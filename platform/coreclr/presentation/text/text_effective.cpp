@@ -93,12 +93,48 @@ Gen level_of(const Gen& style, int32_t depth) {
     return held(*style, ("Level" + std::to_string(depth + 1)).c_str());
 }
 
+const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
+    model::Page* page = model::page_of(shape);
+    if (!page) return nullptr;
+    const gen::GenObject* master = nullptr;
+    for (const gen::GenObject* p : model::chain_of(*page, model::Chain::page))
+        if (p->type_name() == "Velmora.Dudeze.MasterSlide") master = p;
+    return master;
+}
+
+// A centred title follows the master's title, a subtitle the master's body
+// text: when the chain reached no placeholder of the master, the master's
+// placeholder of the kind the shape's type follows.
+const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std::vector<const gen::GenObject*>& chain) {
+    Gen placeholder = held(shape, "Placeholder");
+    if (!placeholder) return nullptr;
+    int64_t type = int_of(placeholder->get("Type"), 0), wanted;
+    if (type == en::PlaceholderType[2])
+        wanted = en::PlaceholderType[0];
+    else if (type == en::PlaceholderType[3])
+        wanted = en::PlaceholderType[1];
+    else
+        return nullptr;
+    const gen::GenObject* master = master_of_shape(shape);
+    if (!master) return nullptr;
+    for (const gen::GenObject* found : chain)
+        if (model::page_of(*found) == master) return nullptr;
+    Gen shapes = held(*master, "Shapes");
+    if (!shapes) return nullptr;
+    for (const Gen& candidate : items_of(*shapes))
+        if (Gen other = held(*candidate, "Placeholder"); other && int_of(other->get("Type"), 0) == wanted)
+            return candidate.get();
+    return nullptr;
+}
+
 // The shapes whose text the frame's shape follows: itself, then the
 // placeholder it fills on its layout and on its master.
 std::vector<const gen::GenObject*> shapes_for(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     if (!shape) return {};
-    return model::chain_of(*shape, model::Chain::shape);
+    std::vector<const gen::GenObject*> shapes = model::chain_of(*shape, model::Chain::shape);
+    if (const gen::GenObject* master = master_placeholder(*shape, shapes)) shapes.push_back(master);
+    return shapes;
 }
 
 // The master's style for the shape: title placeholders take the title style,
@@ -106,12 +142,7 @@ std::vector<const gen::GenObject*> shapes_for(const gen::GenObject* frame) {
 Gen master_style(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     if (!shape) return nullptr;
-    model::Page* page = model::page_of(*shape);
-    if (!page) return nullptr;
-    std::vector<const gen::GenObject*> pages = model::chain_of(*page, model::Chain::page);
-    const gen::GenObject* master = nullptr;
-    for (const gen::GenObject* p : pages)
-        if (p->type_name() == "Velmora.Dudeze.MasterSlide") master = p;
+    const gen::GenObject* master = master_of_shape(*shape);
     if (!master) return nullptr;
     const char* which = "OtherStyle";
     if (Gen placeholder = held(*shape, "Placeholder")) {
