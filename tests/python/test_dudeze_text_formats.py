@@ -157,6 +157,24 @@ class EffectiveParagraphAndFrameTest(velmora_support.LiveHandlesTestCase):
                          (7.2, True, int(dudeze.TextAnchorType.TOP), 1))
 
 
+class TextFontsTest(velmora_support.LiveHandlesTestCase):
+    def test_fonts_of_the_text_are_the_managers(self):
+        deck = Deck()
+        manager = deck.p.fonts_manager
+        before = [f.font_name for f in manager.get_fonts()]
+        deck.run(deck.box).portion_format.latin_font = dudeze.FontData("DejaVu Serif")
+        deck.master.body_style.get_level(0).default_portion_format.east_asian_font = dudeze.FontData("Noto Sans")
+        names = [f.font_name for f in manager.get_fonts()]
+        self.assertEqual(names[:len(before)], before)
+        self.assertCountEqual(names[len(before):], ["DejaVu Serif", "Noto Sans"])
+        deck.run(deck.title).portion_format.latin_font = dudeze.FontData("dejavu serif")
+        self.assertEqual([f.font_name for f in manager.get_fonts()], names)
+        manager.replace_font(dudeze.FontData("DejaVu Serif"), dudeze.FontData("Liberation Sans"))
+        self.assertEqual(deck.run(deck.box).portion_format.latin_font, dudeze.FontData("Liberation Sans"))
+        self.assertEqual(deck.run(deck.title).portion_format.get_effective().latin_font.font_name, "Liberation Sans")
+        self.assertNotIn("DejaVu Serif", [f.font_name for f in manager.get_fonts()])
+
+
 class TextStyleTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     def test_levels(self):
         deck = Deck()
