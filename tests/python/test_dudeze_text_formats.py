@@ -186,6 +186,24 @@ class TextStyleTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
                 self.assertDotNetError("System.ArgumentOutOfRangeException", style.get_level, index)
         self.assertIs(type(style.get_effective()), dudeze.ITextStyleEffectiveData)
 
+    def test_effective_styles(self):
+        deck = Deck()
+        style = deck.master.title_style
+        style.get_level(1).alignment = dudeze.TextAlignment.RIGHT
+        style.default_paragraph_format.space_after = 5
+        style.get_level(0).default_portion_format.font_height = 33
+        effective = style.get_effective()
+        self.assertEqual(effective.get_level(1).alignment, int(dudeze.TextAlignment.RIGHT))
+        self.assertEqual(effective.get_level(0).alignment, int(dudeze.TextAlignment.LEFT))
+        self.assertEqual(effective.get_level(0).space_after, 5.0)
+        self.assertEqual(effective.default_paragraph_format.space_after, 5.0)
+        self.assertDotNetError("System.ArgumentOutOfRangeException", effective.get_level, 9)
+        frame_style = deck.title.text_frame.text_frame_format.get_effective().text_style
+        self.assertEqual(frame_style.get_level(0).default_portion_format.font_height, 33)
+        self.assertEqual(frame_style.get_level(1).alignment, int(dudeze.TextAlignment.RIGHT))
+        box_style = deck.box.text_frame.text_frame_format.get_effective().text_style
+        self.assertEqual(box_style.get_level(0).default_portion_format.font_height, 18)
+
     def test_styles_kept_by_save_and_load(self):
         deck = Deck()
         deck.master.title_style.get_level(1).alignment = dudeze.TextAlignment.CENTER

@@ -430,10 +430,48 @@ Gen effective_frame(gen::GenObject& format) {
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    Gen style = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
-    style->set("Frame", ObjectPtr(frame && frame->type_name() == kTextFrame ? frame->shared_from_this() : nullptr));
-    out->set("TextStyle", ObjectPtr(style));
+    bool in_frame = frame && frame->type_name() == kTextFrame;
+    out->set("TextStyle", ObjectPtr(effective_style(held(format, "TextStyle"), in_frame ? frame : nullptr)));
     return out;
+}
+
+namespace {
+
+// What an effective style's level resolves from: the style's own level and
+// default formats, then what the frame's paragraphs of that depth follow.
+Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
+    std::vector<Gen> chain, portions;
+    Gen style = held(effective, "ResolvedStyle");
+    Gen frame = held(effective, "ResolvedFrame");
+    if (style) {
+        for (const Gen& format : {level ? level_of(style, depth) : nullptr, held(*style, "DefaultParagraphFormat")})
+            if (format) {
+                chain.push_back(format);
+                push(portions, held(*format, "DefaultPortionFormat"));
+            }
+    }
+    if (frame)
+        for (const Level& each : levels_for(frame.get(), depth)) {
+            push(chain, each.paragraph);
+            push(portions, each.portion);
+        }
+    return snapshot_paragraph(chain, portions, theme_font(frame.get()));
+}
+
+}  // namespace
+
+Gen effective_style(const Gen& style, gen::GenObject* frame) {
+    Gen out = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
+    gen::OwnershipPause refers;  // the snapshot refers to the style and frame, it owns neither
+    out->set("ResolvedStyle", ObjectPtr(style));
+    out->set("ResolvedFrame", ObjectPtr(frame ? frame->shared_from_this() : nullptr));
+    out->set("DefaultParagraphFormat", ObjectPtr(style_snapshot(*out, 0, false)));
+    return out;
+}
+
+Gen effective_style_level(const gen::GenObject& effective, int32_t index) {
+    if (index < 0 || index >= kLevels) slides::index_out_of_range();
+    return style_snapshot(effective, index, true);
 }
 
 Gen style_level(gen::GenObject& style, int32_t index) {
@@ -465,18 +503,6 @@ using sl::Out;
 template <typename Make>
 void effective(Call& call, void* handle, Out* out, Make make) {
     guarded(call, [&] { sl::set_result(out, make(*gs::self(handle))); });
-}
-
-// An effective style's level: the effective paragraph format of that level
-// as the frame's paragraphs resolve it.
-void effective_level(Call& call, void* handle, int32_t index, Out* out) {
-    guarded(call, [&] {
-        if (index < 0 || index >= 9) sl::index_out_of_range();
-        auto style = gs::self(handle);
-        auto level = gs::make_object(tx::kParagraphFormat);
-        level->set("Depth", int64_t{index});
-        sl::set_result(out, tx::effective_paragraph(*level));
-    });
 }
 
 }  // namespace
@@ -521,10 +547,7 @@ VELMORA_FRAME_FORMAT_EFFECTIVE
         guarded(c, [&] { sl::set_result(r, tx::style_level(*gs::self(h), i)); });               \
     }                                                                                          \
     void call_000_GetEffective(Call& c, void* h, Out* r) {                                     \
-        guarded(c, [&] {                                                                       \
-            auto style = gs::make_object("Velmora.Dudeze.TextStyleEffectiveData");              \
-            sl::set_result(r, style);                                                          \
-        });                                                                                    \
+        guarded(c, [&] { sl::set_result(r, tx::effective_style(gs::self(h), nullptr)); });       \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::TextStyle {
 VELMORA_TEXT_STYLE_SHIMS
@@ -534,5 +557,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle {
 VELMORA_TEXT_STYLE_SHIMS
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle
 namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData {
-void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) { effective_level(c, h, i, r); }
+void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) {
+    guarded(c, [&] { sl::set_result(r, tx::effective_style_level(*gs::self(h), i)); });
+}
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData

@@ -265,10 +265,4 @@ void join_portions(gen::GenObject& paragraph) {
     if (joined.size() != all.size()) portions->set_items(std::move(joined));
 }
 
-gen::GenObject* frame_holding(const gen::GenObject& object) {
-    for (gen::GenObject* up = object.owner(); up; up = up->owner())
-        if (up->type_name() == kTextFrame) return up;
-    return nullptr;
-}
-
 }  // namespace velmora::standin::text

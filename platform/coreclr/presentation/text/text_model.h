@@ -59,10 +59,6 @@ Gen placeable(const Gen& item, const gen::GenObject& collection);
 // Merges neighbouring portions whose formats are equal.
 void join_portions(gen::GenObject& paragraph);
 
-// The owner chain: the frame that holds a paragraph or portion, the shape
-// that holds a frame (null when none).
-gen::GenObject* frame_holding(const gen::GenObject& object);
-
 // Registers the makers of the format types (unset values read "not defined").
 void register_text_types();
 
