@@ -110,6 +110,33 @@ class TextLevelsTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(texts(frame), [["ab", "c"]])
 
 
+class ComponentsTest(velmora_support.LiveHandlesTestCase):
+    def test_text_knows_its_slide_and_presentation(self):
+        p, shape, frame = text_box("a")
+        slide = p.dudeze[0]
+        paragraph = frame.paragraphs[0]
+        portion = paragraph.portions[0]
+        for name, part in [("frame", frame), ("paragraphs", frame.paragraphs), ("paragraph", paragraph),
+                           ("portion", portion), ("portion format", portion.portion_format),
+                           ("paragraph format", paragraph.paragraph_format),
+                           ("frame format", frame.text_frame_format)]:
+            with self.subTest(name):
+                self.assertEqual(part.slide, slide)
+                self.assertEqual(part.presentation, p)
+        free = dudeze.Portion("free")
+        self.assertIsNone(free.slide)
+
+    def test_views_and_iteration(self):
+        _, _, frame = text_box("a\rb")
+        paragraphs = frame.paragraphs
+        self.assertIs(type(paragraphs.as_i_enumerable), dudeze.ParagraphCollection)
+        self.assertEqual([p.text for p in paragraphs.as_i_enumerable], ["a", "b"])
+        portions = paragraphs[0].portions
+        self.assertIs(type(portions.as_i_enumerable), dudeze.PortionCollection)
+        self.assertEqual([type(x) for x in portions], [dudeze.Portion])
+        self.assertFalse(portions.is_read_only)
+
+
 class CollectionsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     def test_lists_of_paragraphs_and_portions(self):
         _, _, frame = text_box("p0")
