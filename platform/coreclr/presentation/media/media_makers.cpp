@@ -22,6 +22,8 @@ const struct {
     VELMORA_MEDIA_MAKER("ICustomData", "CustomData"),
     VELMORA_MEDIA_MAKER("ICustomXmlPartCollection", "CustomXmlPartCollection"),
     VELMORA_MEDIA_MAKER("ITagCollection", "TagCollection"),
+    VELMORA_MEDIA_MAKER("Vba.IVbaModuleCollection", "Vba.VbaModuleCollection"),
+    VELMORA_MEDIA_MAKER("Vba.IVbaReferenceCollection", "Vba.VbaReferenceCollection"),
 };
 
 #undef VELMORA_MEDIA_MAKER
