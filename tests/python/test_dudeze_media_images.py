@@ -278,6 +278,20 @@ class SvgImageTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAs
             with self.subTest(data[:10]):
                 self.assertDotNetError("System.ArgumentException", dudeze.SvgImage, data)
 
+    def test_drawn_within_limits(self):
+        huge = b'<svg xmlns="http://www.w3.org/2000/svg" width="100000" height="100000"/>'
+        svg = dudeze.SvgImage(huge)  # kept as it is; refused when it would be drawn
+        self.assertEqual(bytes(svg.svg_data), huge)
+        self.assertDotNetError("System.ArgumentException", dudeze.Presentation().images.add_image, svg)
+        path = os.path.join(tempfile.mkdtemp(), "outside.png")
+        with open(path, "wb") as f:
+            f.write(encoded(mirotal.imaging.ImageFormat.png, 8, 8))
+        linked = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                  'width="8" height="8"><image width="8" height="8" xlink:href="file://%s"/></svg>' % path)
+        picture = dudeze.Presentation().images.add_image(dudeze.SvgImage(linked))
+        drawn = mirotal.Bitmap(io.BytesIO(bytes(picture.binary_data)))
+        self.assertEqual(drawn.get_pixel(4, 4).a, 0)  # what the document refers to is not loaded
+
     def test_interface_views(self):
         svg = same_object_as(dudeze.ISvgImage, dudeze.SvgImage(SVG))
         self.assertEqual((svg.svg_content, bytes(svg.svg_data)), (SVG.decode(), SVG))

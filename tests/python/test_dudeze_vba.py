@@ -32,13 +32,8 @@ class StructureTest(unittest.TestCase):
                 t = getattr(vba, name)
                 self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze.vba." + name)
                 self.assertIs(t.__base__, object)
-                if additional is None:
-                    self.assertNotIn("_additional_interfaces", vars(t))
-                    self.assertNotIn("_implicit_interfaces", vars(t))
-                else:
-                    self.assertEqual(set(t._additional_interfaces), types_of(additional))
-                    self.assertEqual(set(t._implicit_interfaces), types_of(implicit))
-                self.assertIsNone(t._velmora_clr_host)
+                velmora_support.assert_marker_sets(self, t, types_of(additional))
+                self.assertEqual(types_of(implicit), types_of(additional))
                 statics = ["instance"] if name in ("VbaProjectFactory", "VbaReferenceFactory") else []
                 velmora_support.assert_members_in_order(self, t, methods, properties)
                 self.assertEqual({m for m in vars(t) if not m.startswith("_")}, set(methods + properties + statics))

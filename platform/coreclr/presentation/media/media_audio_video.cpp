@@ -81,9 +81,7 @@ struct MediaShims {
     static void stream(Call& call, void* handle, gs::CollectionOutArg* out) {
         guarded(call, [&] {
             auto stream = std::make_shared<io::MemoryStreamObject>(binary_data(*gs::self(handle)), true, false, true);
-            out->kind = 0;
-            out->type_key = stream->type_key();
-            out->value = make_handle(stream);
+            set_object(out, stream);
         });
     }
 };

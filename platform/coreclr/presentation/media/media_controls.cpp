@@ -65,13 +65,6 @@ struct ControlShims {
     static void remove(Call& call, void* handle, const gs::VariantArg* item) {
         guarded(call, [&] { slides::drop(*gs::self(handle), required(item, "item").get()); });
     }
-    static void remove_at(Call& call, void* handle, int32_t index) {
-        guarded(call, [&] {
-            auto controls = gs::self(handle);
-            slides::check_index(index, controls->item_count(), false);
-            controls->erase_item(static_cast<std::size_t>(index));
-        });
-    }
     static void clear(Call& call, void* handle) {
         guarded(call, [&] {
             auto list = gs::self(handle);
@@ -110,9 +103,7 @@ struct ControlShims {
             auto names = interop::new_array_list();
             for (const gen::Value& name : gs::self(handle)->items())
                 if (auto* text = std::get_if<std::u16string>(&name)) names->items().emplace_back(*text);
-            out->kind = 0;
-            out->type_key = names->type_key();
-            out->value = make_handle(names);
+            set_object(out, names);
         });
     }
 };
@@ -128,7 +119,7 @@ void call_000_AddControl(Call& c, void* h, int32_t t, float x, float y, float w,
     m::ControlShims::add(c, h, t, x, y, w, ht, r);
 }
 void call_000_Remove(Call& c, void* h, const gsn::VariantArg* i) { m::ControlShims::remove(c, h, i); }
-void call_000_RemoveAt(Call& c, void* h, int32_t i) { m::ControlShims::remove_at(c, h, i); }
+void call_000_RemoveAt(Call& c, void* h, int32_t i) { m::remove_at(c, h, i); }
 void call_000_Clear(Call& c, void* h) { m::ControlShims::clear(c, h); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ControlCollection
 

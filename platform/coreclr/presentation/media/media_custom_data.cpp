@@ -115,13 +115,6 @@ struct CustomDataShims {
     static void add_stream(Call& call, void* handle, const gs::VariantArg* stream, Out* out) {
         add(call, handle, out, [&] { return d::read_stream(call, stream, "inputStream"); });
     }
-    static void remove_at(Call& call, void* handle, int32_t index) {
-        guarded(call, [&] {
-            auto list = gs::self(handle);
-            check_position(index, list->item_count());
-            list->erase_item(static_cast<std::size_t>(index));
-        });
-    }
     static uint8_t remove(Call& call, void* handle, const gs::VariantArg* part) {
         return guarded<uint8_t>(call, 0, [&]() -> uint8_t {
             Gen item = argument(part);
@@ -236,7 +229,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::CustomXmlPartCollection 
 void call_000_Add(Call& c, void* h, const gsn::StringArg* t, MOut* r) { MShims::add_text(c, h, t, r); }
 void call_001_Add(Call& c, void* h, const gsn::BytesArg* b, MOut* r) { MShims::add_bytes(c, h, b, r); }
 void call_002_Add(Call& c, void* h, const gsn::VariantArg* s, MOut* r) { MShims::add_stream(c, h, s, r); }
-void call_000_RemoveAt(Call& c, void* h, int32_t i) { MShims::remove_at(c, h, i); }
+void call_000_RemoveAt(Call& c, void* h, int32_t i) { m::remove_at(c, h, i); }
 uint8_t call_000_Remove(Call& c, void* h, const gsn::VariantArg* p) { return MShims::remove(c, h, p); }
 void call_000_Clear(Call& c, void* h) { MShims::clear(c, h); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::CustomXmlPartCollection

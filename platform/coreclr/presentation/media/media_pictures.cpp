@@ -68,20 +68,6 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 
 }  // namespace
 
-Bytes bytes_of(const gs::BytesArg* data, const char* parameter) {
-    if (!data || data->length < 0) null_argument(parameter);
-    const auto* bytes = static_cast<const uint8_t*>(data->data);
-    return Bytes(bytes, bytes + data->length);
-}
-
-Bytes image_bytes(void* image) {
-    if (!image) null_argument("image");
-    std::shared_ptr<d::ImageObject> object = d::image_object(image);
-    return d::encode(*object->model, object->model->raw_format, 75);
-}
-
-std::u16string utf16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
-
 Bytes binary_data(const gen::GenObject& object) {
     gen::Value value = object.get("BinaryData");
     if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);

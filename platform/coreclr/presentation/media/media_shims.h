@@ -30,5 +30,9 @@ Bytes image_bytes(void* image);
 Bytes svg_bytes(const gen::GenObject& svg);
 // An ASCII text as .NET's UTF-16.
 std::u16string utf16(std::string_view ascii);
+// A stream or collection result: the object by a new handle.
+void set_object(gs::CollectionOutArg* out, const ObjectPtr& object);
+// RemoveAt of a list: ArgumentOutOfRangeException outside it.
+void remove_at(Call& call, void* handle, int32_t index);
 
 }  // namespace velmora::standin::media

@@ -273,13 +273,6 @@ struct SignatureShims {
             if (signatures->find_item(signature) < 0) signatures->add_item(ObjectPtr(given));
         });
     }
-    static void remove_at(Call& call, void* handle, int32_t index) {
-        guarded(call, [&] {
-            auto signatures = gs::self(handle);
-            slides::check_index(index, signatures->item_count(), false);
-            signatures->erase_item(static_cast<std::size_t>(index));
-        });
-    }
     static void clear(Call& call, void* handle) {
         guarded(call, [&] { gs::self(handle)->set_items({}); });
     }
@@ -300,6 +293,6 @@ uint8_t get_IsValid(Call& c, void* h) { return m::SignatureShims::is_valid(c, h)
 
 namespace velmora::standin::delegates::Velmora::Dudeze::DigitalSignatureCollection {
 void call_000_Add(Call& c, void* h, const gsn::VariantArg* s) { m::SignatureShims::add(c, h, s); }
-void call_000_RemoveAt(Call& c, void* h, int32_t i) { m::SignatureShims::remove_at(c, h, i); }
+void call_000_RemoveAt(Call& c, void* h, int32_t i) { m::remove_at(c, h, i); }
 void call_000_Clear(Call& c, void* h) { m::SignatureShims::clear(c, h); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::DigitalSignatureCollection

@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_codecs.h"
@@ -24,35 +25,39 @@ constexpr double kDefaultWidth = 300, kDefaultHeight = 150;
     throw DotNetException{"System.ArgumentException", "The data is not a valid SVG document."};
 }
 
-std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
+struct HandleUnref {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleUnref>;
+
+// The document librsvg reads from `svg`: with no base file, it loads nothing
+// the document refers to.
+Handle parse(const Bytes& svg) {
     if (svg.empty()) not_svg();
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_data(svg.data(), svg.size(), &error);
-    if (!handle) {
-        if (error) g_error_free(error);
-        not_svg();
-    }
+    Handle handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+    if (error) g_error_free(error);
+    if (!handle) not_svg();
+    return handle;
+}
+
+std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
+    Handle handle = parse(svg);
     gdouble width = 0, height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) || !(width > 0) || !(height > 0)) {
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || !(width > 0) || !(height > 0)) {
         width = kDefaultWidth;
         height = kDefaultHeight;
     }
-    std::shared_ptr<d::BitmapModel> model;
-    try {
-        if (width > 1 << 20 || height > 1 << 20) d::throw_invalid_parameter();
-        d::PixelBudget budget;
-        int32_t w = std::max(1, static_cast<int32_t>(width + 0.5)), h = std::max(1, static_cast<int32_t>(height + 0.5));
-        budget.take(w, h);
-        model = std::make_shared<d::BitmapModel>(w, h);
-    } catch (...) {
-        g_object_unref(handle);
-        throw;
-    }
+    if (width > 1 << 20 || height > 1 << 20) d::throw_invalid_parameter();
+    d::PixelBudget budget;
+    int32_t w = std::max(1, static_cast<int32_t>(width + 0.5)), h = std::max(1, static_cast<int32_t>(height + 0.5));
+    budget.take(w, h);
+    auto model = std::make_shared<d::BitmapModel>(w, h);
     cairo_t* cr = cairo_create(model->surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(model->width()), static_cast<double>(model->height())};
-    gboolean drawn = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    GError* error = nullptr;
+    gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
     cairo_destroy(cr);
-    g_object_unref(handle);
     if (error) g_error_free(error);
     if (!drawn) not_svg();
     model->mark_dirty();
@@ -60,9 +65,9 @@ std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
     return model;
 }
 
-// An SvgImage of `data`, checked to be SVG librsvg reads.
+// An SvgImage of `data`, checked to be SVG librsvg reads (it is drawn when needed).
 void* new_svg(Bytes data, const gs::VariantArg* resolver, const gs::StringArg* base_uri) {
-    rasterise(data);
+    parse(data);
     auto svg = gen::make_object(kSvgType);
     std::string text(data.begin(), data.end());
     svg->set("SvgContent", utf8_to_utf16(text));
