@@ -355,9 +355,9 @@ class MethodTest(Deck):
     def test_thumbnail_pixels(self):
         slide = self.b.get_thumbnail(B.SLIDE, 1, 1)
         self.assertEqual(slide.get_pixel(5, 5).to_argb() & 0xFFFFFFFF, 0xFFFFFFFF)  # the slide's white
-        self.assertEqual(slide.get_pixel(260, 45).to_argb() & 0xFFFFFFFF, 0xFF808080)  # inside the shape
+        self.assertEqual(slide.get_pixel(260, 45).to_argb() & 0xFFFFFFFF, 0xFF4472C4)  # inside: the style's fill
         shape = self.b.get_thumbnail()
-        self.assertEqual(shape.get_pixel(0, 0).to_argb() & 0xFFFFFFFF, 0xFF808080)
+        self.assertEqual(shape.get_pixel(50, 25).to_argb() & 0xFFFFFFFF, 0xFF4472C4)
 
     def test_no_form_matches(self):
         calls = [

@@ -92,13 +92,16 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
     }
 }
 
-// The image a picture or media frame shows: its picture format's picture,
-// that picture's image, the image's bytes (null: none, or bytes no codec
-// reads).
+// The image a picture or media frame shows: the image it was made with, else
+// its picture format's picture's image; decoded from the image's bytes (null:
+// none, or bytes no codec reads).
 std::shared_ptr<drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
-    Gen format = slides::property(shape, "PictureFormat");
-    Gen picture = format ? slides::property(*format, "Picture") : nullptr;
-    Gen image = picture ? slides::property(*picture, "Image") : nullptr;
+    Gen image = slides::property(shape, "Image");
+    if (!image) {
+        Gen format = slides::property(shape, "PictureFormat");
+        Gen picture = format ? slides::property(*format, "Picture") : nullptr;
+        image = picture ? slides::property(*picture, "Image") : nullptr;
+    }
     if (!image) return nullptr;
     gen::Value bytes = image->get("BinaryData");
     auto* data = std::get_if<std::vector<uint8_t>>(&bytes);
@@ -121,6 +124,7 @@ void paint_picture(cairo_t* cr, const drawing::BitmapModel& image, const Box& bo
     cairo_surface_flush(image.surface);
     cairo_set_source_surface(cr, image.surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
     cairo_paint(cr);
     cairo_restore(cr);
 }
