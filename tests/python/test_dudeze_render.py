@@ -217,6 +217,17 @@ class PicturesAgreeTest(Deck):
         self.assertEqual(argb(bitmap, 300, 200), FILL)  # the ellipse's centre, moved
         self.assertEqual(argb(bitmap, 50, 20), 0)  # left as it was: transparent
 
+    def test_a_flattening_transform_draws_nothing(self):
+        bitmap = mirotal.Bitmap(720, 540)
+        with mirotal.Graphics.from_image(bitmap) as graphics:
+            graphics.scale_transform(0, 1)
+            self.slide.render_to_graphics(None, graphics)
+            self.assertEqual(argb(bitmap, 200, 150), 0)
+            graphics.reset_transform()  # and the Graphics still draws
+            self.slide.render_to_graphics(None, graphics)
+            graphics.fill_rectangle(mirotal.SolidBrush(mirotal.Color.red), 0, 0, 10, 10)
+        self.assertEqual((argb(bitmap, 200, 150), argb(bitmap, 5, 5)), (FILL, 0xFFFF0000))
+
     def test_presentation_thumbnails(self):
         second = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[0])
         second.shapes.clear()

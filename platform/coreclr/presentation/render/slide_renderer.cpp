@@ -244,6 +244,15 @@ std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
     return shown;
 }
 
+// A target whose transform flattens the page (a Graphics scaled by zero)
+// shows nothing of it; cairo would refuse the matrices derived from it and
+// keep failing on that context.
+bool drawable(cairo_t* cr, cairo_matrix_t& page) {
+    cairo_get_matrix(cr, &page);
+    cairo_matrix_t inverse = page;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
 
 void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
@@ -257,16 +266,16 @@ void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double he
     }
     cairo_new_path(cr);
     Painter painter{cr, {}};
-    cairo_get_matrix(cr, &painter.page);
-    for (const gen::GenObject* layer : layers_of(page))
-        if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
+    if (drawable(cr, painter.page))
+        for (const gen::GenObject* layer : layers_of(page))
+            if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
     cairo_restore(cr);
 }
 
 void paint_shape(cairo_t* cr, const gen::GenObject& shape) {
     cairo_save(cr);
     Painter painter{cr, {}};
-    cairo_get_matrix(cr, &painter.page);
+    if (!drawable(cr, painter.page)) return cairo_restore(cr);
     cairo_matrix_t groups = sh::groups_matrix(shape), base;
     cairo_matrix_multiply(&base, &groups, &painter.page);
     painter.one(shape, base, 0);
