@@ -8,7 +8,6 @@ deck at most 1.5x its smallest).
 
     tools/velmora.sh python 3.10 bench/bench_thumbnail_scale.py [--quick]
 """
-import ctypes
 import gc
 import io
 import os
@@ -57,9 +56,8 @@ def cost(statement, seconds):
 
 
 def main(quick):
-    lib = os.environ.get("VELMORA_STANDIN_LIB") or os.path.join(
-        os.environ["NETCORE_WRAPPER_NETCORE_DIR_velmora"], "netcore8.0", "libcoreclr.so")
-    ctypes.CDLL(lib, mode=ctypes.RTLD_GLOBAL | 4).velmora_standin_journal_set_enabled(0)
+    if os.environ.get("VELMORA_STANDIN_JOURNAL"):
+        print("(the stand-in's journal is on: VELMORA_STANDIN_JOURNAL is set)")
     sizes = (1, 10, 100) if quick else (1, 10, 100, 1000)
     seconds = 0.05 if quick else 0.2
     rows = {"thumbnail 0.25": [], "write_as_svg": []}
@@ -70,7 +68,7 @@ def main(quick):
         rows["thumbnail 0.25"].append(cost(lambda: slide.get_thumbnail(0.25, 0.25), seconds))
         rows["write_as_svg"].append(cost(lambda: slide.write_as_svg(io.BytesIO()), seconds))
         del slide
-        deck.dispose()
+        del deck
     gc.enable()
     print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")
     for name, costs in rows.items():
