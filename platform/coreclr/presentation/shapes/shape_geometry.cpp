@@ -83,17 +83,21 @@ void round_rectangle(Layout& g) {
     g.sites({{g.w / 2, 0}, {0, g.h / 2}, {g.w / 2, g.h}, {g.w, g.h / 2}});
 }
 
-void ellipse(Layout& g) {
-    g.move(g.w, g.h / 2);
-    g.arc(g.w, g.h, 0, 360);
-    g.close();
+// An ellipse's eight sites, from the top counter-clockwise.
+std::vector<Point> ellipse_sites(const Layout& g) {
     std::vector<Point> sites;
-    // eight sites, from the top counter-clockwise
     for (int i = 0; i < 8; ++i) {
         double turn = (-90 - 45.0 * i) * M_PI / 180;
         sites.push_back({g.w / 2 + g.w / 2 * std::cos(turn), g.h / 2 + g.h / 2 * std::sin(turn)});
     }
-    g.sites(std::move(sites));
+    return sites;
+}
+
+void ellipse(Layout& g) {
+    g.move(g.w, g.h / 2);
+    g.arc(g.w, g.h, 0, 360);
+    g.close();
+    g.sites(ellipse_sites(g));
 }
 
 void triangle(Layout& g) {
@@ -125,25 +129,26 @@ void trapezoid(Layout& g) {
     g.sites({{g.w / 2, 0}, {x / 2, g.h / 2}, {g.w / 2, g.h}, {g.w - x / 2, g.h / 2}});
 }
 
+// Points of the unit circle's figure stretched to fill the box.
+std::vector<Point> stretched(const Layout& g, const std::vector<Point>& unit) {
+    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+    for (const Point& p : unit) {
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+    }
+    std::vector<Point> out;
+    for (const Point& p : unit) out.push_back({(p.x - left) / (right - left) * g.w, (p.y - top) / (bottom - top) * g.h});
+    return out;
+}
+
 // A regular polygon of `n` corners, the first at the top, stretched to the box.
 void regular(Layout& g, int n) {
-    std::vector<Point> corners;
-    double top = 1, bottom = -1;
+    std::vector<Point> unit;
     for (int i = 0; i < n; ++i) {
         double turn = (-90 + 360.0 * i / n) * M_PI / 180;
-        top = std::min(top, std::sin(turn));
-        bottom = std::max(bottom, std::sin(turn));
+        unit.push_back({std::cos(turn), std::sin(turn)});
     }
-    double left = 1, right = -1;
-    for (int i = 0; i < n; ++i) {
-        double turn = (-90 + 360.0 * i / n) * M_PI / 180;
-        left = std::min(left, std::cos(turn));
-        right = std::max(right, std::cos(turn));
-    }
-    for (int i = 0; i < n; ++i) {
-        double turn = (-90 + 360.0 * i / n) * M_PI / 180;
-        corners.push_back({(std::cos(turn) - left) / (right - left) * g.w, (std::sin(turn) - top) / (bottom - top) * g.h});
-    }
+    std::vector<Point> corners = stretched(g, unit);
     g.polygon(corners);
     g.sites(std::move(corners));
 }
@@ -213,23 +218,15 @@ void home_plate(Layout& g) {
 }
 
 // A star of `n` points stretched to the box; `inner` is the inner radius
-// over the outer one.
+// over the outer one. Its sites are its points.
 void star(Layout& g, int n, double inner) {
     std::vector<Point> unit, tips;
-    double top = 0, bottom = 0, left = 0, right = 0;
     for (int i = 0; i < 2 * n; ++i) {
         double turn = (-90 + 180.0 * i / n) * M_PI / 180, r = i % 2 ? inner : 1;
-        Point p{r * std::cos(turn), r * std::sin(turn)};
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        left = std::min(left, p.x), right = std::max(right, p.x);
-        unit.push_back(p);
+        unit.push_back({r * std::cos(turn), r * std::sin(turn)});
     }
-    std::vector<Point> corners;
-    for (std::size_t i = 0; i < unit.size(); ++i) {
-        Point p{(unit[i].x - left) / (right - left) * g.w, (unit[i].y - top) / (bottom - top) * g.h};
-        corners.push_back(p);
-        if (i % 2 == 0) tips.push_back(p);
-    }
+    std::vector<Point> corners = stretched(g, unit);
+    for (std::size_t i = 0; i < corners.size(); i += 2) tips.push_back(corners[i]);
     g.polygon(corners);
     g.sites(std::move(tips));
 }
@@ -264,12 +261,7 @@ void donut(Layout& g) {
         g.arc(g.w - 2 * r, g.h - 2 * r, 0, 360);
         g.close();
     }
-    std::vector<Point> sites;
-    for (int i = 0; i < 8; ++i) {
-        double turn = (-90 - 45.0 * i) * M_PI / 180;
-        sites.push_back({g.w / 2 + g.w / 2 * std::cos(turn), g.h / 2 + g.h / 2 * std::sin(turn)});
-    }
-    g.sites(std::move(sites));
+    g.sites(ellipse_sites(g));
 }
 
 void line(Layout& g) { g.open_line({0, 0}, {g.w, g.h}); }
