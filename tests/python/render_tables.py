@@ -41,6 +41,11 @@ SHAPES = [
      [(105, 105), (200, 195)]),
     ("plus", T.PLUS, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (200, 105), (105, 150)], [(105, 105), (295, 195)]),
     ("heart", T.HEART, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (150, 130)], [(105, 195), (200, 105)]),
+    ("six-pointed star", T.SIX_POINTED_STAR, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (200, 104)],
+     [(105, 105), (295, 195)]),
+    ("up-down arrow", T.UP_DOWN_ARROW, (100, 100, 100, 200), 0, FALSE, FALSE, FILL, [(150, 200), (150, 105), (150, 295)],
+     [(105, 200), (105, 110)]),
+    ("dodecagon", T.DODECAGON, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (103, 150)], [(102, 102), (298, 198)]),
     ("rectangle turned a quarter", T.RECTANGLE, BOX, 90, FALSE, FALSE, FILL, [(200, 60), (200, 240)],
      [(110, 150), (290, 150)]),
     ("line", T.LINE, BOX, 0, FALSE, FALSE, INK, [(200, 150), (150, 125)], [(200, 110), (200, 190)]),
@@ -64,5 +69,10 @@ SITES = [
     (T.DIAMOND, 4), (T.PARALLELOGRAM, 4), (T.TRAPEZOID, 4), (T.PENTAGON, 5), (T.HEXAGON, 6), (T.OCTAGON, 8),
     (T.FIVE_POINTED_STAR, 5), (T.HOME_PLATE, 4), (T.CHEVRON, 4), (T.DONUT, 8), (T.RIGHT_ARROW, 4),
     (T.LEFT_ARROW, 4), (T.UP_ARROW, 4), (T.DOWN_ARROW, 4), (T.LEFT_RIGHT_ARROW, 4), (T.HEART, 2), (T.PLUS, 4),
-    (T.LINE, 2), (T.LINE_INVERSE, 2),
+    (T.LINE, 2), (T.LINE_INVERSE, 2), (T.HEPTAGON, 7), (T.DECAGON, 10), (T.DODECAGON, 12),
+    (T.FOUR_POINTED_STAR, 4), (T.SIX_POINTED_STAR, 6), (T.EIGHT_POINTED_STAR, 8), (T.TEN_POINTED_STAR, 10),
+    (T.TWELVE_POINTED_STAR, 12), (T.UP_DOWN_ARROW, 4), (T.PROCESS_FLOW, 4), (T.DECISION_FLOW, 4),
+    (T.CONNECTOR_FLOW, 8),
+    # a shape type the stand-in draws as a rectangle
+    (T.CLOUD, 4),
 ]

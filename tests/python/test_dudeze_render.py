@@ -228,6 +228,15 @@ class PicturesAgreeTest(Deck):
             graphics.fill_rectangle(mirotal.SolidBrush(mirotal.Color.red), 0, 0, 10, 10)
         self.assertEqual((argb(bitmap, 200, 150), argb(bitmap, 5, 5)), (FILL, 0xFFFF0000))
 
+    def test_a_shape_turned_by_no_number_leaves_the_others(self):
+        self.shapes[0].rotation = float("nan")
+        bitmap = mirotal.Bitmap(720, 540)
+        with mirotal.Graphics.from_image(bitmap) as graphics:
+            self.slide.render_to_graphics(None, graphics)
+            graphics.fill_rectangle(mirotal.SolidBrush(mirotal.Color.red), 0, 0, 10, 10)
+        self.assertEqual((argb(bitmap, 200, 150), argb(bitmap, 500, 120), argb(bitmap, 5, 5)),
+                         (WHITE, FILL, 0xFFFF0000))
+
     def test_presentation_thumbnails(self):
         second = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[0])
         second.shapes.clear()

@@ -129,6 +129,15 @@ void paint_picture(cairo_t* cr, const drawing::BitmapModel& image, const Box& bo
     cairo_restore(cr);
 }
 
+// A transform cairo takes: finite and invertible (a refused one would leave
+// the context failing for good).
+bool usable(const cairo_matrix_t& m) {
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(v)) return false;
+    cairo_matrix_t inverse = m;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
 // What a page draw carries: the page's own transform (page points to the
 // target), where connectors' ends are found.
 struct Painter {
@@ -154,7 +163,8 @@ struct Painter {
             cairo_matrix_init_translate(&back, -g.x, -g.y);
             cairo_matrix_multiply(&turn, &back, &turn);
             cairo_matrix_multiply(&inner, &turn, &base);
-            return tree(*list, inner, true, depth + 1);
+            if (usable(inner)) tree(*list, inner, true, depth + 1);
+            return;
         }
         leaf(shape, base);
     }
@@ -196,6 +206,7 @@ struct Painter {
                              {geometry_paths::command::line_to, {float(to.x), float(to.y)}}};
             geometry.outlines = {line};
         }
+        if (!usable(m)) return;
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
@@ -225,7 +236,7 @@ struct Painter {
             upright.flip_h = upright.flip_v = 0;
             cairo_matrix_t text = sh::frame_matrix(upright), t;
             cairo_matrix_multiply(&t, &text, &base);
-            cairo_set_matrix(cr, &t);
+            cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
             draw_text(cr, *typed, Box{0, 0, f.width, f.height});
         }
         cairo_restore(cr);
@@ -249,8 +260,7 @@ std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
 // keep failing on that context.
 bool drawable(cairo_t* cr, cairo_matrix_t& page) {
     cairo_get_matrix(cr, &page);
-    cairo_matrix_t inverse = page;
-    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+    return usable(page);
 }
 
 }  // namespace

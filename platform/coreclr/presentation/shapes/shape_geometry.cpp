@@ -196,6 +196,15 @@ void up_arrow(Layout& g) {
     arrow(g, g.h, g.w, [&](Point p) { return Point{p.y, g.h - p.x}; });
 }
 
+void up_down_arrow(Layout& g) {
+    double thick = g.w * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
+    double head = std::min(g.h / 2, g.ss * clamp(g.adj(1, 50000), 0, kWhole) / kWhole);
+    double x1 = (g.w - thick) / 2, x2 = (g.w + thick) / 2;
+    g.polygon({{g.w / 2, 0}, {g.w, head}, {x2, head}, {x2, g.h - head}, {g.w, g.h - head}, {g.w / 2, g.h},
+               {0, g.h - head}, {x1, g.h - head}, {x1, head}, {0, head}});
+    g.sites({{g.w / 2, 0}, {x1, g.h / 2}, {g.w / 2, g.h}, {x2, g.h / 2}});
+}
+
 void left_right_arrow(Layout& g) {
     double thick = g.h * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
     double head = std::min(g.w / 2, g.ss * clamp(g.adj(1, 50000), 0, kWhole) / kWhole);
@@ -231,7 +240,16 @@ void star(Layout& g, int n, double inner) {
     g.sites(std::move(tips));
 }
 
-void star5(Layout& g) { star(g, 5, clamp(g.adj(0, 19098), 0, 50000) / 50000); }
+// A star's inner radius from its adjustment (50000: the outer radius).
+template <int n, int64_t inner>
+void star_of(Layout& g) {
+    star(g, n, clamp(g.adj(0, inner), 0, 50000) / 50000);
+}
+
+template <int n>
+void regular_of(Layout& g) {
+    regular(g, n);
+}
 
 void plus(Layout& g) {
     double x = g.ss * clamp(g.adj(0, 25000), 0, 50000) / kWhole;
@@ -303,8 +321,16 @@ constexpr Preset kPresets[] = {
     {71372, trapezoid},           // Trapezoid
     {87210, pentagon},            // Pentagon
     {95129, hexagon},             // Hexagon
+    {103048, regular_of<7>},      // Heptagon
     {110967, octagon},            // Octagon
-    {142643, star5},              // FivePointedStar
+    {118886, regular_of<10>},     // Decagon
+    {126805, regular_of<12>},     // Dodecagon
+    {134724, star_of<4, 12500>},  // FourPointedStar
+    {142643, star_of<5, 19098>},  // FivePointedStar
+    {150562, star_of<6, 28868>},  // SixPointedStar
+    {166400, star_of<8, 38250>},  // EightPointedStar
+    {174319, star_of<10, 42533>}, // TenPointedStar
+    {182238, star_of<12, 37500>}, // TwelvePointedStar
     {213914, round_rectangle},    // RoundCornerRectangle
     {285185, ellipse},            // Ellipse
     {301023, home_plate},         // HomePlate
@@ -315,6 +341,7 @@ constexpr Preset kPresets[] = {
     {372294, up_arrow},           // UpArrow
     {380213, down_arrow},         // DownArrow
     {411889, left_right_arrow},   // LeftRightArrow
+    {419808, up_down_arrow},      // UpDownArrow
     {609864, heart},              // Heart
     {shape_type::straight_connector, line},
     {776163, line},               // BentConnector2
@@ -326,6 +353,9 @@ constexpr Preset kPresets[] = {
     {823677, curved_connector},   // CurvedConnector4
     {831596, curved_connector},   // CurvedConnector5
     {1045409, plus},              // Plus
+    {1053328, rectangle},         // ProcessFlow
+    {1061247, diamond},           // DecisionFlow
+    {1140437, ellipse},           // ConnectorFlow
 };
 
 const Preset* preset(int32_t type) {
