@@ -36,3 +36,9 @@ inline int wrpPyl_kind_py_to_clr_GraphicsPath(PyObject* obj, void** handle) {
 inline PyObject* wrpPyl_kind_clr_to_py_GraphicsPath(void* handle) {
     return wrpPyl_convcaps_clr_to_py_9FD5C346_GraphicsPath(handle);
 }
+inline int wrpPyl_kind_py_to_clr_Color(PyObject* obj, ShlColorObject* out) {
+    return wrpPyl_convcaps_py_to_clr_52DA2AC5_Color(obj, out);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
+    return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
+}
