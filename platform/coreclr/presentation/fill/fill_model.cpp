@@ -174,6 +174,7 @@ Fill shape_fill(const GenObject& shape) {
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
     Fill styled_fill;
+    styled_fill.rotate_with_shape = fill.rotate_with_shape;
     if (styled && index > 0) {
         styled_fill.kind = FillKind::solid;
         styled_fill.colour = style;
