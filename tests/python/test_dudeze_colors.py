@@ -248,6 +248,79 @@ class ColourOperationsTest(velmora_support.LiveHandlesTestCase):
             ops[0]
 
 
+class OperationAssignmentTest(velmora_support.LiveHandlesTestCase):
+    SHIM = "WrpNs_Velmora.WrpNs_Dudeze.WrpCs_ColorOpe_AC0AA08F"
+
+    def operations(self):
+        _, shape = new_shape()
+        ops = shape.fill_format.solid_fill_color.color_transform
+        for op in (OP.TINT, OP.SHADE, OP.INVERSE):
+            ops.add(op, 0.5)
+        return ops
+
+    def types(self, ops):
+        return [o.operation_type for o in ops]
+
+    def stores(self):
+        calls = velmora_support.standin().calls()
+        return [c[2] for c in calls if c[1] == self.SHIM and c[2].startswith("btp_") and "Set" in c[2]]
+
+    def test_items_and_slices_replaced_in_place(self):
+        ops = self.operations()
+        ops[0] = dudeze.ColorOperation(OP.GAMMA)
+        ops[-1] = dudeze.ColorOperation(OP.GRAYSCALE)
+        self.assertEqual(self.types(ops), [OP.GAMMA, OP.SHADE, OP.GRAYSCALE])
+        ops[0:2] = [dudeze.ColorOperation(OP.COMPLEMENT), dudeze.ColorOperation(OP.TINT, 0.25)]
+        ops[::2] = (dudeze.ColorOperation(OP.SET_HUE, 30), dudeze.ColorOperation(OP.ADD_HUE, 10))
+        self.assertEqual(self.types(ops), [OP.SET_HUE, OP.TINT, OP.ADD_HUE])
+        self.assertEqual(ops[1].parameter, 0.25)
+        ops[1:1] = []
+        self.assertEqual(len(ops), 3)
+
+    def test_refusals(self):
+        ops = self.operations()
+        cases = [
+            (lambda: ops.__delitem__(0), ValueError, "^elements removing not supported$"),
+            (lambda: ops.__delitem__(slice(0, 2)), ValueError, "^elements removing not supported$"),
+            (lambda: ops.__setitem__(0, 5), TypeError, "^can't build IColorOperation value from 'int'$"),
+            (lambda: ops.__setitem__(3, dudeze.ColorOperation(OP.TINT)), IndexError, "^list index out of range$"),
+            (lambda: ops.__setitem__(-4, dudeze.ColorOperation(OP.TINT)), IndexError, "^list index out of range$"),
+            (lambda: ops.__setitem__(2 ** 32 + 1, dudeze.ColorOperation(OP.TINT)), IndexError,
+             "^list index out of range$"),
+            (lambda: ops.__setitem__("a", dudeze.ColorOperation(OP.TINT)), TypeError,
+             "^list indices must be integers or slices, not str$"),
+            (lambda: ops.__setitem__(slice(0, 2), [dudeze.ColorOperation(OP.TINT)]), ValueError,
+             "^attempt to assign sequence of size 1 to extended slice of size 2$"),
+            (lambda: ops.__setitem__(slice(3, 3), [dudeze.ColorOperation(OP.TINT)]), ValueError,
+             "^attempt to assign sequence of size 1 to extended slice of size 0$"),
+            (lambda: ops.__setitem__(slice(0, 1), (x for x in [dudeze.ColorOperation(OP.TINT)])), TypeError,
+             "^must assign iterable to extended slice$"),
+        ]
+        for i, (call, error, text) in enumerate(cases):
+            with self.subTest(i):
+                with self.assertRaisesRegex(error, text):
+                    call()
+        self.assertEqual(self.types(ops), [OP.TINT, OP.SHADE, OP.INVERSE])
+
+    def test_slice_from_another_collection(self):
+        ops, source = self.operations(), self.operations()
+        source[0] = dudeze.ColorOperation(OP.GAMMA)
+        velmora_support.standin().journal_clear()
+        ops[:] = source  # .NET copies the whole slice
+        self.assertEqual(self.stores(), ["btp_MpSetItemsSizable"])
+        self.assertEqual(self.types(ops), [OP.GAMMA, OP.SHADE, OP.INVERSE])
+        velmora_support.standin().journal_clear()
+        ops[1:] = source.clone_t()[:2]  # a list: item by item
+        self.assertEqual(self.stores(), ["btp_SqSetItemNoChek"] * 2)
+        self.assertEqual(self.types(ops), [OP.GAMMA, OP.GAMMA, OP.SHADE])
+        # a wrapped collection .NET does not copy: its items, one by one
+        _, shape = new_shape()
+        stops = shape.fill_format.gradient_format.gradient_stops
+        stops.add(0.5, 3)
+        with self.assertRaisesRegex(TypeError, "^can't build IColorOperation value from 'velmora.dudeze.GradientStop'$"):
+            ops[0:1] = stops
+
+
 class SaveAndLoadTest(velmora_support.LiveHandlesTestCase):
     def test_every_kind_kept(self):
         deck = dudeze.Presentation()

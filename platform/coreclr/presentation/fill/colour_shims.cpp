@@ -186,6 +186,43 @@ void remove_at(Call& call, void* handle, int32_t index) {
     });
 }
 
+// Replaces the item at `index` with a copy of the operation given (status 0,
+// or 2 outside the list).
+int32_t store_operation(Call& call, void* handle, int32_t index, const gs::VariantArg* value) {
+    return guarded<int32_t>(call, 1, [&] {
+        auto list = gs::self(handle);
+        Gen op = required(value, "value");
+        if (index < 0 || static_cast<std::size_t>(index) >= list->item_count()) return int32_t{2};
+        std::vector<gs::Value> items = list->items();
+        items[static_cast<std::size_t>(index)] = ObjectPtr(op->copy_alone());
+        list->set_items(std::move(items));
+        return int32_t{0};
+    });
+}
+
+// A slice assigned from another operation list: copies of its items in
+// place (1), or 0 for a source .NET cannot read as one.
+int32_t store_slice(Call& call, void* handle, const gs::VariantArg* source, int32_t start, int32_t count,
+                    int32_t step, int32_t length) {
+    return guarded<int32_t>(call, 0, [&] {
+        auto list = gs::self(handle);
+        Gen from = argument(source);
+        if (!from || !gs::is_assignable(from->type_name(), "Velmora.Dudeze.IColorOperationCollection")) return int32_t{0};
+        std::vector<gs::Value> given = from->items();
+        std::vector<gs::Value> items = list->items();
+        if (given.size() != static_cast<std::size_t>(count) || items.size() != static_cast<std::size_t>(length))
+            return int32_t{0};
+        for (int32_t i = 0; i < count; ++i) {
+            int64_t at = int64_t{start} + int64_t{i} * step;
+            Gen op = object_of(given[static_cast<std::size_t>(i)]);
+            if (at < 0 || at >= length || !op) return int32_t{0};
+            items[static_cast<std::size_t>(at)] = ObjectPtr(op->copy_alone());
+        }
+        list->set_items(std::move(items));
+        return int32_t{1};
+    });
+}
+
 void clear(Call& call, void* handle) {
     guarded(call, [&] { gs::self(handle)->set_items({}); });
 }
@@ -247,6 +284,14 @@ void call_001_Insert(Call& c, void* h, int32_t i, int32_t op, Out* r) {
 }
 void call_000_RemoveAt(Call& c, void* h, int32_t i) { remove_at(c, h, i); }
 void call_000_Clear(Call& c, void* h) { clear(c, h); }
+int32_t btp_SqSetItem(Call& c, void* h, int32_t i, const gs::VariantArg* v) { return store_operation(c, h, i, v); }
+int32_t btp_SqSetItemNoChek(Call& c, void* h, int32_t i, const gs::VariantArg* v) {
+    return store_operation(c, h, i, v);
+}
+int32_t btp_MpSetItemsSizable(Call& c, void* h, const gs::VariantArg* s, int32_t start, int32_t count, int32_t step,
+                              int32_t length) {
+    return store_slice(c, h, s, start, count, step, length);
+}
 void call_000_CloneT(Call& c, void* h, Out* r) {
     guarded(c, [&] { set_result(r, copy_operations(*gs::self(h))); });
 }
