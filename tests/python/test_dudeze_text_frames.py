@@ -181,6 +181,19 @@ class CollectionsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
         paragraph.text = text
         return paragraph
 
+    def test_copy_to(self):
+        _, _, frame = text_box("a\rb")
+        for collection in (frame.paragraphs, frame.paragraphs[0].portions):
+            with self.subTest(type(collection).__name__):
+                given = [None] * 3
+                collection.copy_to(given, 1)
+                self.assertEqual(given, [None] * 3)  # a list is read into an array of its own
+                self.assertDotNetError("System.ArgumentException", collection.copy_to, [None] * 3, 3)
+                self.assertDotNetError("System.ArgumentOutOfRangeException", collection.copy_to, [None] * 3, -1)
+                self.assertDotNetError("System.ArgumentNullException", collection.copy_to, None, 0)
+                with self.assertRaises(TypeError):
+                    collection.copy_to([1], 0)
+
     def test_portion_item_assignment(self):
         _, _, frame = text_box("a")
         portions = frame.paragraphs[0].portions
