@@ -106,6 +106,8 @@ class TextLevelsTest(velmora_support.LiveHandlesTestCase):
         for text in ("b", "c"):
             portions.add(dudeze.Portion(text))
         portions[2].portion_format.font_height = 50
+        for portion in (portions[0], portions[1]):  # formats equal by value, each holding a fill format of its own
+            portion.portion_format.fill_format.fill_type = dudeze.FillType.SOLID
         frame.join_portions_with_same_formatting()
         self.assertEqual(texts(frame), [["ab", "c"]])
 

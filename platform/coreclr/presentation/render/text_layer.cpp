@@ -157,9 +157,16 @@ std::vector<std::u16string> words_of(const std::u16string& text) {
     return words;
 }
 
-std::u16string bullet_of(const gen::GenObject& paragraph, int number, Gen& bullet_format) {
-    Gen format = tx::held(paragraph, "ParagraphFormat");
-    bullet_format = format ? tx::held(*format, "Bullet") : nullptr;
+// The bullet a paragraph shows: the first bullet of its chain whose kind is defined.
+Gen bullet_format_of(gen::GenObject& paragraph) {
+    for (const Gen& format : tx::paragraph_chain(paragraph))
+        if (Gen bullet = tx::held(*format, "Bullet"))
+            if (int_of(bullet->get("Type"), en::BulletType[0]) != en::BulletType[0]) return bullet;
+    return nullptr;
+}
+
+std::u16string bullet_of(gen::GenObject& paragraph, int number) {
+    Gen bullet_format = bullet_format_of(paragraph);
     if (!bullet_format) return {};
     int64_t type = int_of(bullet_format->get("Type"), en::BulletType[0]);
     if (type == en::BulletType[2]) {
@@ -175,9 +182,8 @@ std::u16string bullet_of(const gen::GenObject& paragraph, int number, Gen& bulle
     return {};
 }
 
-bool is_numbered(const gen::GenObject& paragraph) {
-    Gen format = tx::held(paragraph, "ParagraphFormat");
-    Gen bullet = format ? tx::held(*format, "Bullet") : nullptr;
+bool is_numbered(gen::GenObject& paragraph) {
+    Gen bullet = bullet_format_of(paragraph);
     return bullet && int_of(bullet->get("Type"), en::BulletType[0]) == en::BulletType[3];
 }
 
@@ -218,10 +224,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         laid.before = spacing("SpaceBefore");
         laid.after = spacing("SpaceAfter");
 
-        Gen bullet_format;
-        number = is_numbered(*paragraph) ? number : 0;
-        std::u16string bullet = bullet_of(*paragraph, number, bullet_format);
-        if (is_numbered(*paragraph)) ++number;
+        const bool numbered = is_numbered(*paragraph);
+        number = numbered ? number : 0;
+        std::u16string bullet = bullet_of(*paragraph, number);
+        if (numbered) ++number;
 
         laid.lines.emplace_back();
         Line* line = &laid.lines.back();

@@ -244,6 +244,27 @@ Gen placeable(const Gen& item, const gen::GenObject& collection) {
     return deep_copy(*item);
 }
 
+bool same_format(const gen::GenObject* a, const gen::GenObject* b) {
+    if (a == b) return true;
+    if (!a || !b || a->type_name() != b->type_name()) return false;
+    auto left = a->properties(), right = b->properties();
+    if (left.size() != right.size()) return false;
+    for (const auto& [name, value] : left) {
+        auto other = right.find(name);
+        if (other == right.end()) return false;
+        Gen x = as_gen(value), y = as_gen(other->second);
+        if (x || y) {
+            if (!same_format(x.get(), y.get())) return false;
+            continue;
+        }
+        const double* p = std::get_if<double>(&value);
+        const double* q = std::get_if<double>(&other->second);
+        if (p && q && std::isnan(*p) && std::isnan(*q)) continue;  // both not defined
+        if (value != other->second) return false;
+    }
+    return a->items().empty() && b->items().empty();
+}
+
 void join_portions(gen::GenObject& paragraph) {
     Gen portions = held(paragraph, "Portions");
     if (!portions) return;
@@ -252,9 +273,7 @@ void join_portions(gen::GenObject& paragraph) {
     Gen last;
     for (const Gen& portion : all) {
         if (last && !portion->has("Field") && !last->has("Field")) {
-            Gen a = held(*last, "PortionFormat"), b = held(*portion, "PortionFormat");
-            bool same = (!a && !b) || (a && b && a->value_equals(*b));
-            if (same) {
+            if (same_format(held(*last, "PortionFormat").get(), held(*portion, "PortionFormat").get())) {
                 last->set("Text", portion_text(*last) + portion_text(*portion));
                 continue;
             }

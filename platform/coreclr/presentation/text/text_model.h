@@ -56,6 +56,9 @@ Gen deep_copy(const gen::GenObject& source);
 // else a copy (an object is in one collection at a time).
 Gen placeable(const Gen& item, const gen::GenObject& collection);
 
+// Formats equal by value (what they hold compared the same way; an unset
+// format equals only another unset one).
+bool same_format(const gen::GenObject* a, const gen::GenObject* b);
 // Merges neighbouring portions whose formats are equal.
 void join_portions(gen::GenObject& paragraph);
 
