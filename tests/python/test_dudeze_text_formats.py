@@ -61,6 +61,10 @@ CASES = [
 ]
 
 
+# What text falls back to: the title style's, body text's and other text's sizes.
+DEFAULT_HEIGHT = {"title": 44.0, "subtitle": 28.0, "box": 18.0}
+
+
 class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
     def test_each_level_reaches_the_text(self):
         levels = dict(LEVELS)
@@ -71,7 +75,7 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
                 levels[level](deck, shape).font_height = 41
                 levels[level](deck, shape).font_bold = TRUE
                 effective = deck.run(shape).portion_format.get_effective()
-                self.assertEqual(effective.font_height, 41 if reaches else 18)
+                self.assertEqual(effective.font_height, 41 if reaches else DEFAULT_HEIGHT[shape_name])
                 self.assertIs(effective.font_bold, reaches)
 
     def test_nearer_levels_win(self):
@@ -105,6 +109,10 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         paragraph.paragraph_format.depth = 2
         self.assertEqual(paragraph.portions[0].portion_format.get_effective().font_height, 14)
 
+    @staticmethod
+    def height(shape):
+        return shape.text_frame.paragraphs[0].portions[0].portion_format.get_effective().font_height
+
     def test_defaults_and_fonts(self):
         deck = Deck()
         box = deck.run(deck.box).portion_format
@@ -113,8 +121,17 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(box.font_height != box.font_height, True)  # not defined: NaN
         self.assertEqual(box.font_bold, int(dudeze.NullableBool.NOT_DEFINED))
         self.assertIsNone(box.latin_font)
-        self.assertEqual((effective.font_height, effective.font_bold, effective.font_underline),
-                         (18.0, False, int(dudeze.TextUnderlineType.NONE)))
+        self.assertEqual((effective.font_bold, effective.font_underline),
+                         (False, int(dudeze.TextUnderlineType.NONE)))
+        self.assertEqual(title.get_effective().latin_font.font_name, "Calibri Light")
+        self.assertEqual(effective.latin_font.font_name, "Calibri")
+        subtitle = deck.slide.shapes[1]
+        subtitle.add_text_frame("sub\rsecond")
+        subtitle.text_frame.paragraphs[1].paragraph_format.depth = 1
+        heights = {name: self.height(getattr(deck, name) if name != "subtitle" else subtitle)
+                   for name in DEFAULT_HEIGHT}
+        self.assertEqual(heights, DEFAULT_HEIGHT)
+        self.assertEqual(subtitle.text_frame.paragraphs[1].portions[0].portion_format.get_effective().font_height, 24)
         fonts = {f.font_name for f in deck.p.fonts_manager.get_fonts()}
         self.assertIn(effective.latin_font.font_name, fonts)
         self.assertIn(title.get_effective().latin_font.font_name, fonts)
