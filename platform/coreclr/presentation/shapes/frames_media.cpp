@@ -1,0 +1,117 @@
+// Picture, audio and video frames as .NET keeps them: a picture frame's
+// locks, shape type, picture fill format and relative scales; a media frame's
+// playback settings (with .NET's defaults until set) and its medium, an
+// embedded one read from its stream kept byte for byte.
+#include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shapes_adjustments.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_shapes_frames_delegates.h"
+#include "gen_tables_media_enums_delegates.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace sh = velmora::standin::shapes;
+namespace media = velmora::standin::enums::Velmora::Dudeze;
+using namespace velmora::standin::slides;
+
+// The media enumerations' members by .NET order.
+constexpr int64_t kVolumeMedium = media::AudioVolumeMode[3];
+constexpr int64_t kAudioOnClick = media::AudioPlayModePreset[2];
+constexpr int64_t kVideoOnClick = media::VideoPlayModePreset[2];
+
+// Where an audio frame keeps the medium read from a stream until it is asked for.
+constexpr const char* kAudioData = "EmbeddedAudioData";
+constexpr const char* kAudio = "EmbeddedAudio";
+
+void lock(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, sh::lock_of(*gs::self(handle))); });
+}
+
+void set_shape_type(Call& call, void* handle, int32_t value) {
+    guarded(call, [&] { sh::set_shape_type(*gs::self(handle), value); });
+}
+
+// An object held by the frame, made of `type` on first read.
+void part(Call& call, void* handle, const char* name, const char* type, Out* out) {
+    guarded(call, [&] { set_result(out, collection(*gs::self(handle), name, type)); });
+}
+
+// A property that holds an object or none (never a fresh one).
+void held(Call& call, void* handle, const char* name, Out* out) {
+    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
+}
+
+template <typename T>
+T value_or(Call& call, void* handle, const char* name, T fallback) {
+    return guarded<T>(call, fallback, [&] {
+        Gen frame = gs::self(handle);
+        if (!frame->has(name)) return fallback;
+        gs::Value value = frame->get(name);
+        if (auto* i = std::get_if<int64_t>(&value)) return static_cast<T>(*i);
+        if (auto* f = std::get_if<double>(&value)) return static_cast<T>(*f);
+        return fallback;
+    });
+}
+
+// The embedded audio: the object given, or one made from the bytes read from
+// a stream (then kept as that object).
+void embedded_audio(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        Gen frame = gs::self(handle);
+        Gen audio = property(*frame, kAudio);
+        gs::Value data = frame->get(kAudioData);
+        if (!audio && std::holds_alternative<std::vector<uint8_t>>(data)) {
+            audio = gs::make_object("Velmora.Dudeze.Audio");
+            audio->set("BinaryData", std::move(data));
+            frame->set(kAudio, ObjectPtr(audio));
+            frame->remove(kAudioData);
+        }
+        set_result(out, audio);
+    });
+}
+
+void set_embedded_audio(Call& call, void* handle, const gs::VariantArg* value) {
+    guarded(call, [&] {
+        Gen frame = gs::self(handle);
+        Gen audio = argument(value);
+        frame->set(kAudio, audio ? gs::Value(ObjectPtr(audio)) : gs::Value());
+        frame->remove(kAudioData);
+    });
+}
+
+uint8_t embedded(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] {
+        Gen frame = gs::self(handle);
+        return static_cast<uint8_t>(property(*frame, kAudio) ||
+                                    std::holds_alternative<std::vector<uint8_t>>(frame->get(kAudioData)));
+    });
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame {
+void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }
+void get_PictureFrameLock(Call& c, void* h, Out* r) { lock(c, h, r); }
+void set_ShapeType(Call& c, void* h, int32_t v) { set_shape_type(c, h, v); }
+void get_PictureFormat(Call& c, void* h, Out* r) { part(c, h, "PictureFormat", "Velmora.Dudeze.PictureFillFormat", r); }
+float get_RelativeScaleHeight(Call& c, void* h) { return value_or<float>(c, h, "RelativeScaleHeight", 1.0f); }
+float get_RelativeScaleWidth(Call& c, void* h) { return value_or<float>(c, h, "RelativeScaleWidth", 1.0f); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame
+
+namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame {
+int32_t get_Volume(Call& c, void* h) { return value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return value_or<int32_t>(c, h, "PlayMode", kAudioOnClick); }
+uint8_t get_Embedded(Call& c, void* h) { return embedded(c, h); }
+void get_EmbeddedAudio(Call& c, void* h, Out* r) { embedded_audio(c, h, r); }
+void set_EmbeddedAudio(Call& c, void* h, const gs::VariantArg* v) { set_embedded_audio(c, h, v); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame
+
+namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame {
+int32_t get_Volume(Call& c, void* h) { return value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return value_or<int32_t>(c, h, "PlayMode", kVideoOnClick); }
+void get_EmbeddedVideo(Call& c, void* h, Out* r) { held(c, h, "EmbeddedVideo", r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame
