@@ -1,6 +1,6 @@
 """What the frame suites share: the bytes a .NET object's property holds, read
 and written through the stand-in's controls, and the journal's calls of the
-module's shim classes."""
+module's shim classes, and the structure and binding checks of the frame types."""
 import ctypes
 
 import velmora_support
@@ -42,7 +42,36 @@ def shim_calls():
     return [(c[1], c[2]) for c in standin.calls() if c[0] == ASSEMBLY]
 
 
-def f32(value):
-    """A number as .NET keeps it in a 32-bit float."""
-    import struct
-    return struct.unpack("f", struct.pack("f", value))[0]
+def _marker(name):
+    from velmora import dudeze
+    return getattr(dudeze._tessfold._interop if name.startswith("_") else dudeze, name)
+
+
+def check_types(case, types):
+    """Each type's name, Python base, marker sets and refused construction
+    (`types`: name -> (kind, base, markers, shim class))."""
+    from velmora import dudeze
+    for name, (_, base, markers, _) in types.items():
+        with case.subTest(name):
+            velmora_support.assert_wrapped_type(case, getattr(dudeze, name), "velmora.dudeze." + name,
+                                                getattr(dudeze, base, object), [_marker(m) for m in markers])
+
+
+def check_members(case, members, only=False):
+    """Each type's own methods and properties in table order."""
+    from velmora import dudeze
+    for name, (methods, properties) in members.items():
+        with case.subTest(name):
+            velmora_support.assert_members_in_order(case, getattr(dudeze, name), methods, properties, only=only)
+
+
+def check_binding_order(case, types, bindings, counts):
+    """Each host binds its delegates under their names, in its order (a host
+    binds once per process: in a fresh interpreter)."""
+    shims = {name: shim for name, (_, _, _, shim) in types.items()}
+    code = ["from velmora import dudeze"] + ["dudeze.%s.__new__(dudeze.%s)" % (name, name) for name in shims]
+    bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, list(shims.values()))
+    for name, shim in shims.items():
+        with case.subTest(name):
+            case.assertEqual(bound[shim], bindings[name])
+            case.assertEqual(len(bindings[name]), counts[name])

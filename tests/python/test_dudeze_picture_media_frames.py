@@ -8,10 +8,10 @@ import io
 import unittest
 
 import velmora_support
-from dudeze_frames_support import f32, property_bytes, set_property_bytes, shim_calls, standin
+from dudeze_frames_support import (check_binding_order, check_members, check_types, property_bytes,
+                                   set_property_bytes, shim_calls, standin)
 from dudeze_generic_support import same_object_as
 from dudeze_picture_media_frames_tables import (BINDING_COUNTS, BINDINGS, FOREIGN_ROWS, MEMBERS, TYPES)
-from dudeze_shape_frames_tables import ASSEMBLY
 from dudeze_shape_support import add_shape, box, dotnet
 from velmora import dudeze
 
@@ -22,16 +22,10 @@ MEDIUM = b"RIFF\x00\x01\x02\xff" + bytes(range(256)) * 3
 
 class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
-        for name, (kind, base, markers, _) in TYPES.items():
-            with self.subTest(name):
-                t = getattr(dudeze, name)
-                velmora_support.assert_wrapped_type(self, t, "velmora.dudeze." + name, getattr(dudeze, base, object),
-                                                    [getattr(dudeze, m) for m in markers])
+        check_types(self, TYPES)
 
     def test_members_in_table_order(self):
-        for name, (methods, properties) in MEMBERS.items():
-            with self.subTest(name):
-                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties, only=True)
+        check_members(self, MEMBERS, only=True)
 
     def test_frames_inherit_the_rest(self):
         for name in ("PictureFrame", "AudioFrame", "VideoFrame"):
@@ -47,13 +41,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
 
 class BindingTest(unittest.TestCase):
     def test_binding_order(self):
-        code = ["from velmora import dudeze"]
-        code += ["dudeze.%s.__new__(dudeze.%s)" % (name, name) for name in SHIM_OF]
-        bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, list(SHIM_OF.values()))
-        for name, shim in SHIM_OF.items():
-            with self.subTest(name):
-                self.assertEqual(bound[shim], BINDINGS[name])
-                self.assertEqual(len(BINDINGS[name]), BINDING_COUNTS[name])
+        check_binding_order(self, TYPES, BINDINGS, BINDING_COUNTS)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

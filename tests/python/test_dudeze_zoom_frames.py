@@ -9,33 +9,22 @@ import io
 import unittest
 
 import velmora_support
-from dudeze_frames_support import property_bytes, set_property_bytes, shim_calls, standin
+from dudeze_frames_support import (check_binding_order, check_members, check_types, property_bytes,
+                                   set_property_bytes, shim_calls, standin)
 from dudeze_generic_support import same_object_as
-from dudeze_shape_frames_tables import ASSEMBLY
 from dudeze_shape_support import dotnet
 from dudeze_zoom_frames_tables import BINDING_COUNTS, BINDINGS, ENUMS, FOREIGN_ROWS, MEMBERS, TYPES
 from velmora import dudeze
 
-SHIM_OF = {name: shim for name, (_, _, _, shim) in TYPES.items()}
 INDEX_ERROR = "list index out of range"
-
-
-def marker(name):
-    return getattr(dudeze._tessfold._interop if name.startswith("_") else dudeze, name)
 
 
 class StructureTest(velmora_support.LiveHandlesTestCase):
     def test_types(self):
-        for name, (kind, base, markers, _) in TYPES.items():
-            with self.subTest(name):
-                t = getattr(dudeze, name)
-                velmora_support.assert_wrapped_type(self, t, "velmora.dudeze." + name, getattr(dudeze, base, object),
-                                                    [marker(m) for m in markers])
+        check_types(self, TYPES)
 
     def test_members_in_table_order(self):
-        for name, (methods, properties) in MEMBERS.items():
-            with self.subTest(name):
-                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties)
+        check_members(self, MEMBERS)
 
     def test_enumerations(self):
         for name, members in ENUMS.items():
@@ -51,13 +40,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
 
 class BindingTest(unittest.TestCase):
     def test_binding_order(self):
-        code = ["from velmora import dudeze"]
-        code += ["dudeze.%s.__new__(dudeze.%s)" % (name, name) for name in SHIM_OF]
-        bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), ASSEMBLY, list(SHIM_OF.values()))
-        for name, shim in SHIM_OF.items():
-            with self.subTest(name):
-                self.assertEqual(bound[shim], BINDINGS[name])
-                self.assertEqual(len(BINDINGS[name]), BINDING_COUNTS[name])
+        check_binding_order(self, TYPES, BINDINGS, BINDING_COUNTS)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -2,6 +2,7 @@
 // locks, shape type, picture fill format and relative scales; a media frame's
 // playback settings (with .NET's defaults until set) and its medium, an
 // embedded one read from its stream kept byte for byte.
+#include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/slides/slides_model.h"
@@ -38,23 +39,6 @@ void set_shape_type(Call& call, void* handle, int32_t value) {
 // An object held by the frame, made of `type` on first read.
 void part(Call& call, void* handle, const char* name, const char* type, Out* out) {
     guarded(call, [&] { set_result(out, collection(*gs::self(handle), name, type)); });
-}
-
-// A property that holds an object or none (never a fresh one).
-void held(Call& call, void* handle, const char* name, Out* out) {
-    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
-}
-
-template <typename T>
-T value_or(Call& call, void* handle, const char* name, T fallback) {
-    return guarded<T>(call, fallback, [&] {
-        Gen frame = gs::self(handle);
-        if (!frame->has(name)) return fallback;
-        gs::Value value = frame->get(name);
-        if (auto* i = std::get_if<int64_t>(&value)) return static_cast<T>(*i);
-        if (auto* f = std::get_if<double>(&value)) return static_cast<T>(*f);
-        return fallback;
-    });
 }
 
 // The embedded audio: the object given, or one made from the bytes read from
@@ -98,20 +82,20 @@ void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void get_PictureFrameLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void set_ShapeType(Call& c, void* h, int32_t v) { set_shape_type(c, h, v); }
 void get_PictureFormat(Call& c, void* h, Out* r) { part(c, h, "PictureFormat", "Velmora.Dudeze.PictureFillFormat", r); }
-float get_RelativeScaleHeight(Call& c, void* h) { return value_or<float>(c, h, "RelativeScaleHeight", 1.0f); }
-float get_RelativeScaleWidth(Call& c, void* h) { return value_or<float>(c, h, "RelativeScaleWidth", 1.0f); }
+float get_RelativeScaleHeight(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleHeight", 1.0f); }
+float get_RelativeScaleWidth(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleWidth", 1.0f); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame {
-int32_t get_Volume(Call& c, void* h) { return value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
-int32_t get_PlayMode(Call& c, void* h) { return value_or<int32_t>(c, h, "PlayMode", kAudioOnClick); }
+int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "PlayMode", kAudioOnClick); }
 uint8_t get_Embedded(Call& c, void* h) { return embedded(c, h); }
 void get_EmbeddedAudio(Call& c, void* h, Out* r) { embedded_audio(c, h, r); }
 void set_EmbeddedAudio(Call& c, void* h, const gs::VariantArg* v) { set_embedded_audio(c, h, v); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame {
-int32_t get_Volume(Call& c, void* h) { return value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
-int32_t get_PlayMode(Call& c, void* h) { return value_or<int32_t>(c, h, "PlayMode", kVideoOnClick); }
-void get_EmbeddedVideo(Call& c, void* h, Out* r) { held(c, h, "EmbeddedVideo", r); }
+int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "PlayMode", kVideoOnClick); }
+void get_EmbeddedVideo(Call& c, void* h, Out* r) { sh::held_object(c, h, "EmbeddedVideo", r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/model/model.h"
+#include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_frames_delegates.h"
@@ -39,10 +40,6 @@ void substitute_picture_format(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         set_result(out, collection(*gs::self(handle), "SubstitutePictureFormat", "Velmora.Dudeze.PictureFillFormat"));
     });
-}
-
-void embedded_data(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { set_result(out, property(*gs::self(handle), kData)); });
 }
 
 // The linked file's name: the last part of the link's path (None unlinked).
@@ -114,7 +111,7 @@ void get_SubstitutePictureFormat(Call& c, void* h, Out* r) { substitute_picture_
 PyObject* get_LinkFileName(Call& c, void* h) { return link_file_name(c, h); }
 PyObject* get_EmbeddedFileLabel(Call& c, void* h) { return embedded_file_label(c, h); }
 PyObject* get_EmbeddedFileName(Call& c, void* h) { return embedded_file_name(c, h); }
-void get_EmbeddedData(Call& c, void* h, Out* r) { embedded_data(c, h, r); }
+void get_EmbeddedData(Call& c, void* h, Out* r) { sh::held_object(c, h, kData, r); }
 uint8_t get_IsObjectLink(Call& c, void* h) { return is_object_link(c, h); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::OleObjectFrame
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "presentation/model/model.h"
+#include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/frames_zoom.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -32,17 +33,6 @@ constexpr const char* kTarget = "TargetSection";
 constexpr int32_t kPreview = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomImageType[0]);
 constexpr int32_t kGridLayout = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomLayout[0]);
 
-template <typename T>
-T value_or(Call& call, void* handle, const char* name, T fallback) {
-    return guarded<T>(call, fallback, [&] {
-        gs::Value value = gs::self(handle)->get(name);
-        if (auto* i = std::get_if<int64_t>(&value)) return static_cast<T>(*i);
-        if (auto* f = std::get_if<double>(&value)) return static_cast<T>(*f);
-        if (auto* b = std::get_if<bool>(&value)) return static_cast<T>(*b);
-        return fallback;
-    });
-}
-
 // `target` while it stands in a presentation, and in the one that holds
 // `holder` when that is in one; else none.
 Gen present(const gs::GenObject& holder, Gen target) {
@@ -58,10 +48,6 @@ void target(Call& call, void* handle, const char* name, Out* out) {
         Gen zoom = gs::self(handle);
         set_result(out, present(*zoom, property(*zoom, name)));
     });
-}
-
-void held(Call& call, void* handle, const char* name, Out* out) {
-    guarded(call, [&] { set_result(out, property(*gs::self(handle), name)); });
 }
 
 // The sections of the presentation that holds `object` (none outside one).
@@ -218,10 +204,10 @@ void fill_summary(gen::GenObject& frame) { sections_of(frame); }
 }  // namespace velmora::standin::shapes
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ZoomObject {
-int32_t get_ImageType(Call& c, void* h) { return value_or<int32_t>(c, h, "ImageType", kPreview); }
-uint8_t get_ShowBackground(Call& c, void* h) { return value_or<uint8_t>(c, h, "ShowBackground", 1); }
-void get_Image(Call& c, void* h, Out* r) { held(c, h, "Image", r); }
-float get_TransitionDuration(Call& c, void* h) { return value_or<float>(c, h, "TransitionDuration", 1.0f); }
+int32_t get_ImageType(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "ImageType", kPreview); }
+uint8_t get_ShowBackground(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "ShowBackground", 1); }
+void get_Image(Call& c, void* h, Out* r) { sh::held_object(c, h, "Image", r); }
+float get_TransitionDuration(Call& c, void* h) { return sh::value_or<float>(c, h, "TransitionDuration", 1.0f); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ZoomObject
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ZoomFrame {
@@ -233,7 +219,7 @@ void get_TargetSection(Call& c, void* h, Out* r) { target(c, h, kTarget, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::SectionZoomFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::SummaryZoomFrame {
-int32_t get_Layout(Call& c, void* h) { return value_or<int32_t>(c, h, "Layout", kGridLayout); }
+int32_t get_Layout(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Layout", kGridLayout); }
 void get_SummaryZoomCollection(Call& c, void* h, Out* r) {
     guarded(c, [&] { set_result(r, sections_of(*gs::self(h))); });
 }
