@@ -75,3 +75,45 @@ def check_binding_order(case, types, bindings, counts):
         with case.subTest(name):
             case.assertEqual(bound[shim], bindings[name])
             case.assertEqual(len(bindings[name]), counts[name])
+
+
+_CHILD = """
+import json
+from velmora import dudeze
+def made(t):
+    try:
+        t.__new__(t)
+        return None
+    except TypeError as e:
+        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
+print(json.dumps({name: made(getattr(dudeze, name)) for name in %r}))
+"""
+OWN, REFERENCED = "own", "one or more refereced type is not initialized"
+
+
+def check_missing_methods(case, types, cases):
+    """A host missing one method refuses its type with the binding message,
+    and the types whose validity includes it with the referenced-type error
+    (`cases`: ((shim class, method), {type: OWN or REFERENCED}); the types
+    not named are made)."""
+    import json
+    import re
+    names = list(types)
+    for (shim, method), expected in cases:
+        with case.subTest(method=method, shim=shim):
+            text = "^" + re.escape("While initializing the host for the '%s (Assembly=%s)' type, an error "
+                                   "occurred - Method '%s' not found" % (shim, ASSEMBLY, method))
+            env = {"VELMORA_STANDIN_MISSING_METHODS": "%s/%s::%s" % (ASSEMBLY, shim, method)}
+            result = velmora_support.run_python(_CHILD % (names,), env=env)
+            case.assertEqual(result.returncode, 0, result.stderr)
+            answers = json.loads(result.stdout.splitlines()[-1])
+            for name in names:
+                answer, want = answers[name], expected.get(name)
+                if want is None:
+                    case.assertIsNone(answer, name)
+                elif want == OWN:
+                    case.assertRegex(answer[0], text)
+                    case.assertIsNone(answer[1], name)
+                else:
+                    case.assertEqual(answer[0], REFERENCED, name)
+                    case.assertRegex(answer[1], text)

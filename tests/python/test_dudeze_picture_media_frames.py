@@ -8,8 +8,8 @@ import io
 import unittest
 
 import velmora_support
-from dudeze_frames_support import (check_binding_order, check_members, check_types, property_bytes,
-                                   set_property_bytes, shim_calls, standin)
+from dudeze_frames_support import (OWN, REFERENCED, check_binding_order, check_members, check_missing_methods,
+                                   check_types, property_bytes, set_property_bytes, shim_calls, standin)
 from dudeze_generic_support import same_object_as
 from dudeze_picture_media_frames_tables import (BINDING_COUNTS, BINDINGS, FOREIGN_ROWS, MEMBERS, TYPES)
 from dudeze_shape_support import add_shape, box, dotnet
@@ -42,6 +42,24 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
 class BindingTest(unittest.TestCase):
     def test_binding_order(self):
         check_binding_order(self, TYPES, BINDINGS, BINDING_COUNTS)
+
+    def test_missing_methods(self):
+        media = ("PictureFrame", "AudioFrame", "VideoFrame", "IAudioFrame", "IVideoFrame")
+        ole = ("OleObjectFrame", "IOleObjectFrame", "LegacyDiagram", "ILegacyDiagram")
+        cases = [
+            ((SHIM_OF["IPictureFrame"], "get_AsIGeometryShape"),
+             dict(dict.fromkeys(media, REFERENCED), IPictureFrame=OWN)),
+            ((SHIM_OF["PictureFrame"], "get_PictureFormat"),
+             {"PictureFrame": OWN, "AudioFrame": REFERENCED, "VideoFrame": REFERENCED}),
+            ((SHIM_OF["IAudioFrame"], "get_AsIPictureFrame"), {"IAudioFrame": OWN, "AudioFrame": REFERENCED}),
+            ((SHIM_OF["VideoFrame"], "set_EmbeddedVideo"), {"VideoFrame": OWN}),
+            ((SHIM_OF["OleObjectFrame"], "set_UpdateAutomatic"), {"OleObjectFrame": OWN}),
+            # a class's validity does not consult its own interface here
+            ((SHIM_OF["IOleObjectFrame"], "get_AsIGraphicalObject"), {"IOleObjectFrame": OWN}),
+            ((SHIM_OF["LegacyDiagram"], "call_000_ConvertToSmartArt"), {"LegacyDiagram": OWN}),
+            (("WrpNs_Velmora.WrpNs_Dudeze.WrpCs_IGraphic_DD2836A9", "get_AsIShape"), dict.fromkeys(ole, REFERENCED)),
+        ]
+        check_missing_methods(self, TYPES, cases)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -9,8 +9,8 @@ import io
 import unittest
 
 import velmora_support
-from dudeze_frames_support import (check_binding_order, check_members, check_types, property_bytes,
-                                   set_property_bytes, shim_calls, standin)
+from dudeze_frames_support import (OWN, REFERENCED, check_binding_order, check_members, check_missing_methods,
+                                   check_types, property_bytes, set_property_bytes, shim_calls, standin)
 from dudeze_generic_support import same_object_as
 from dudeze_shape_support import dotnet
 from dudeze_zoom_frames_tables import BINDING_COUNTS, BINDINGS, ENUMS, FOREIGN_ROWS, MEMBERS, TYPES
@@ -41,6 +41,30 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
 class BindingTest(unittest.TestCase):
     def test_binding_order(self):
         check_binding_order(self, TYPES, BINDINGS, BINDING_COUNTS)
+
+    def test_missing_methods(self):
+        shim = {name: shim for name, (_, _, _, shim) in TYPES.items()}
+        sections = ("SectionZoomFrame", "SummaryZoomSection", "ISummaryZoomSection")
+        cases = [
+            ((shim["IZoomObject"], "get_AsIGraphicalObject"),
+             dict(dict.fromkeys(("ZoomObject", "ZoomFrame", "IZoomFrame", "ISectionZoomFrame") + sections, REFERENCED),
+                  IZoomObject=OWN)),
+            ((shim["ISectionZoomFrame"], "get_AsIZoomObject"),
+             dict(dict.fromkeys(sections, REFERENCED), ISectionZoomFrame=OWN)),
+            ((shim["ZoomFrame"], "set_TargetSlide"), {"ZoomFrame": OWN}),
+            ((shim["SummaryZoomSection"], "set_Description"), {"SummaryZoomSection": OWN}),
+            ((shim["ISummaryZoomSection"], "btp_IsAssignableTo"),
+             {"ISummaryZoomSection": OWN, "SummaryZoomSection": REFERENCED}),
+            ((shim["ISummaryZoomFrame"], "get_AsIGraphicalObject"),
+             {"ISummaryZoomFrame": OWN, "SummaryZoomFrame": REFERENCED}),
+            ((shim["ISummaryZoomSectionCollection"], "get_AsIEnumerable"),
+             {"ISummaryZoomSectionCollection": OWN, "SummaryZoomSectionCollection": REFERENCED}),
+            ((shim["SummaryZoomSectionCollection"], "btp_SqGetItemNoCheck"), {"SummaryZoomSectionCollection": OWN}),
+            # the sections' generic enumerable: both collections iterate through it
+            (("Velmora.Tessfold.Generic.SiApiEnumerable_098BA409", "GetEnumerator"),
+             dict.fromkeys(("SummaryZoomSectionCollection", "ISummaryZoomSectionCollection"), REFERENCED)),
+        ]
+        check_missing_methods(self, TYPES, cases)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
