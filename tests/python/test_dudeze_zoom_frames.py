@@ -176,6 +176,10 @@ class ZoomTest(Deck):
         self.assertEqual((zoom.target_slide, section_zoom.target_section), (None, None))
         zoom.target_slide = None
         self.assertIsNone(zoom.target_slide)
+        other = dudeze.Presentation()
+        zoom.target_slide = other.dudeze[0]
+        self.assertIsNone(zoom.target_slide)
+        del other
 
 
 class SummaryTest(Deck):
