@@ -6,6 +6,10 @@ presentation), a summary zoom's sections following the presentation's
 sections, the collection as a sequence, and all of it kept through save and
 load."""
 import io
+import os
+import subprocess
+import sys
+import tempfile
 import unittest
 
 import velmora_support
@@ -292,6 +296,29 @@ class SaveLoadTest(Deck):
         self.assertEqual([(x.target_section, x.title) for x in m.summary_zoom_collection],
                          [(sections[0], "A"), (sections[1], "Second")])
         del z, s, m, sections, loaded, zoom, summary
+
+
+class ExampleTest(unittest.TestCase):
+    """examples/frames_and_zooms.py saves a slide with every kind of frame,
+    loads it back and prints what each kept."""
+
+    def test_every_frame_comes_back(self):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
+                              "frames_and_zooms.py")
+        with tempfile.TemporaryDirectory() as folder:
+            done = subprocess.run([sys.executable, script, os.path.join(folder, "deck.vlmp")],
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout.splitlines(), [
+            "PictureFrame     ELLIPSE, width scale 0.5",
+            "AudioFrame       embedded",
+            "AudioFrame       linked to music/theme.mp3",
+            "VideoFrame       linked to clips/demo.mp4, full screen True",
+            "OleObjectFrame   Figures (Excel.Sheet) linked to figures.xlsx",
+            "ZoomFrame        zooms to slide 3",
+            "SectionZoomFrame zooms to section Results",
+            "SummaryZoomFrame sections Start here (Introduction), Results (Results)",
+        ])
 
 
 if __name__ == "__main__":
