@@ -17,7 +17,7 @@ def _controls():
     read.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_void_p, ctypes.c_longlong]
     write = lib.velmora_standin_gen_set_property_bytes
     write.restype = ctypes.c_int
-    write.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_longlong]
+    write.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int]
     return read, write
 
 

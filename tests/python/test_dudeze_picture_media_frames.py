@@ -167,6 +167,16 @@ class PictureTest(Deck):
         self.assertNotEqual(f, same_object_as(dudeze.IPictureFrame, f))
         self.assertIs(type(f.as_i_geometry_shape), dudeze.PictureFrame)
 
+    def test_the_image_is_the_formats_picture(self):
+        image = self.medium("Velmora.Dudeze.PPImage")
+        frame = self.shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, image)
+        picture = frame.picture_format.picture
+        self.assertEqual((type(picture), picture.image), (dudeze.Picture, image))
+        self.assertEqual(property_bytes(frame.picture_format.picture.image, "BinaryData"), MEDIUM)
+        other = self.medium("Velmora.Dudeze.PPImage")
+        frame.picture_format.picture.image = other
+        self.assertEqual(frame.picture_format.picture.image, other)
+
     def test_refused_construction(self):
         for name in ("PictureFrame", "IPictureFrame"):
             with self.assertRaises(TypeError) as caught:

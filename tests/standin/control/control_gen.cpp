@@ -100,6 +100,17 @@ void* velmora_standin_gen_set_property_object(void* object, const char* property
     }
 }
 
+int velmora_standin_gen_set_property_bytes(void* object, const char* property, const unsigned char* data, int length) {
+    try {
+        auto target = collection_at(object);
+        if (!target || !property || length < 0 || (!data && length > 0)) return -1;
+        target->set(property, std::vector<uint8_t>(data, data + length));
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 long long velmora_standin_gen_property_bytes(void* object, const char* property, unsigned char* buffer,
                                              long long size) {
     try {
@@ -111,18 +122,6 @@ long long velmora_standin_gen_property_bytes(void* object, const char* property,
         if (buffer && size > 0)
             std::memcpy(buffer, bytes->data(), std::min<std::size_t>(bytes->size(), static_cast<std::size_t>(size)));
         return static_cast<long long>(bytes->size());
-    } catch (...) {
-        return -1;
-    }
-}
-
-int velmora_standin_gen_set_property_bytes(void* object, const char* property, const unsigned char* data,
-                                           long long size) {
-    try {
-        auto owner = collection_at(object);
-        if (!owner || !property || size < 0 || (size > 0 && !data)) return -1;
-        owner->set(property, std::vector<uint8_t>(data, data + size));
-        return 0;
     } catch (...) {
         return -1;
     }

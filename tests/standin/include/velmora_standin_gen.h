@@ -34,9 +34,11 @@ VELMORA_STANDIN_GEN_API void* velmora_standin_gen_set_property_object(void* obje
  * up to `size` of them copied to `buffer`; -1 when it holds no bytes. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_property_bytes(void* object, const char* property,
                                                                      unsigned char* buffer, long long size);
-/* The named property of such an object now holds a copy of the bytes. 0, or -1. */
+/* The named property of such an object now holds these bytes (as .NET code
+ * of the library sets a byte[] it keeps); 0, or -1 when `object` is not such
+ * an object. */
 VELMORA_STANDIN_GEN_API int velmora_standin_gen_set_property_bytes(void* object, const char* property,
-                                                                   const unsigned char* data, long long size);
+                                                                   const unsigned char* data, int length);
 /* The presentation model objects alive in the process (presentations, pages,
  * shapes, their lists and parts), however they were made. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);

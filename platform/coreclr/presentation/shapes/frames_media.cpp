@@ -1,7 +1,7 @@
 // Picture, audio and video frames as .NET keeps them: a picture frame's
-// locks, shape type, picture fill format and relative scales; a media frame's
-// playback settings (with .NET's defaults until set) and its medium, an
-// embedded one read from its stream kept byte for byte.
+// locks, shape type, picture fill format (holding its image) and relative
+// scales; a media frame's playback settings (with .NET's defaults until set)
+// and its medium, an embedded one read from its stream kept byte for byte.
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
@@ -27,6 +27,8 @@ constexpr int64_t kVideoOnClick = media::VideoPlayModePreset[2];
 // Where an audio frame keeps the medium read from a stream until it is asked for.
 constexpr const char* kAudioData = "EmbeddedAudioData";
 constexpr const char* kAudio = "EmbeddedAudio";
+constexpr const char* kFormat = "PictureFormat";
+constexpr const char* kImage = "Image";
 
 void lock(Call& call, void* handle, Out* out) {
     guarded(call, [&] { set_result(out, sh::lock_of(*gs::self(handle))); });
@@ -36,9 +38,22 @@ void set_shape_type(Call& call, void* handle, int32_t value) {
     guarded(call, [&] { sh::set_shape_type(*gs::self(handle), value); });
 }
 
-// An object held by the frame, made of `type` on first read.
-void part(Call& call, void* handle, const char* name, const char* type, Out* out) {
-    guarded(call, [&] { set_result(out, collection(*gs::self(handle), name, type)); });
+// The frame's picture fill format, made on first read; the image the frame
+// was made with becomes its picture's image (one image, whichever way it is
+// changed later).
+void picture_format(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        Gen frame = gs::self(handle);
+        bool made = !property(*frame, kFormat);
+        Gen format = collection(*frame, kFormat, "Velmora.Dudeze.PictureFillFormat");
+        if (Gen image = made ? property(*frame, kImage) : nullptr) {
+            Gen picture = gs::make_object("Velmora.Dudeze.Picture");
+            picture->set(kImage, ObjectPtr(image));
+            format->set("Picture", ObjectPtr(picture));
+            frame->remove(kImage);
+        }
+        set_result(out, format);
+    });
 }
 
 // The embedded audio: the object given, or one made from the bytes read from
@@ -81,7 +96,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame {
 void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void get_PictureFrameLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void set_ShapeType(Call& c, void* h, int32_t v) { set_shape_type(c, h, v); }
-void get_PictureFormat(Call& c, void* h, Out* r) { part(c, h, "PictureFormat", "Velmora.Dudeze.PictureFillFormat", r); }
+void get_PictureFormat(Call& c, void* h, Out* r) { picture_format(c, h, r); }
 float get_RelativeScaleHeight(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleHeight", 1.0f); }
 float get_RelativeScaleWidth(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleWidth", 1.0f); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame
