@@ -14,6 +14,7 @@ from dudeze_generic_support import same_object_as
 from dudeze_picture_media_frames_tables import (BINDING_COUNTS, BINDINGS, FOREIGN_ROWS, MEMBERS, TYPES)
 from dudeze_shape_support import add_shape, box, dotnet
 from velmora import dudeze
+from velmora import mirotal
 
 T = dudeze.ShapeType
 SHIM_OF = {name: shim for name, (_, _, _, shim) in TYPES.items()}
@@ -176,6 +177,24 @@ class PictureTest(Deck):
         other = self.medium("Velmora.Dudeze.PPImage")
         frame.picture_format.picture.image = other
         self.assertEqual(frame.picture_format.picture.image, other)
+
+    def test_the_slide_shows_the_picture_whichever_way_it_is_held(self):
+        bitmap = mirotal.Bitmap(8, 8)
+        with mirotal.Graphics.from_image(bitmap) as g:
+            g.clear(mirotal.Color.red)
+        png = io.BytesIO()
+        bitmap.save(png, mirotal.imaging.ImageFormat.png)
+        image = self.deck.images.add_image(png.getvalue())
+        frame = self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 200, image)
+        slide = self.deck.dudeze[0]
+
+        def centre():
+            c = slide.get_thumbnail(1, 1).get_pixel(200, 200)
+            return c.r, c.g, c.b
+
+        self.assertEqual(centre(), (255, 0, 0))
+        frame.picture_format.picture  # the image moves into the picture format
+        self.assertEqual(centre(), (255, 0, 0))
 
     def test_refused_construction(self):
         for name in ("PictureFrame", "IPictureFrame"):
