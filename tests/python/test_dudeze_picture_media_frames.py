@@ -210,8 +210,10 @@ class MediaTest(Deck):
         frame = self.shapes.add_audio_frame_embedded(0, 0, 50, 50, stream)
         audio = frame.embedded_audio
         self.assertIs(type(audio), dudeze.Audio)
-        self.assertEqual(property_bytes(audio, "BinaryData"), MEDIUM)
+        self.assertEqual((property_bytes(audio, "BinaryData"), audio.binary_data), (MEDIUM, MEDIUM))
         self.assertEqual(frame.embedded_audio, audio)
+        # the medium is the presentation's: its audios list it
+        self.assertEqual(list(self.deck.audios), [audio])
         frame.embedded_audio = None
         self.assertEqual((frame.embedded_audio, frame.embedded), (None, False))
         given = self.medium("Velmora.Dudeze.Audio")

@@ -2,6 +2,7 @@
 // locks, shape type, picture fill format (holding its image) and relative
 // scales; a media frame's playback settings (with .NET's defaults until set)
 // and its medium, an embedded one read from its stream kept byte for byte.
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
@@ -56,21 +57,8 @@ void picture_format(Call& call, void* handle, Out* out) {
     });
 }
 
-// The embedded audio: the object given, or one made from the bytes read from
-// a stream (then kept as that object).
 void embedded_audio(Call& call, void* handle, Out* out) {
-    guarded(call, [&] {
-        Gen frame = gs::self(handle);
-        Gen audio = property(*frame, kAudio);
-        gs::Value data = frame->get(kAudioData);
-        if (!audio && std::holds_alternative<std::vector<uint8_t>>(data)) {
-            audio = gs::make_object("Velmora.Dudeze.Audio");
-            audio->set("BinaryData", std::move(data));
-            frame->set(kAudio, ObjectPtr(audio));
-            frame->remove(kAudioData);
-        }
-        set_result(out, audio);
-    });
+    guarded(call, [&] { set_result(out, sh::embedded_audio_of(*gs::self(handle))); });
 }
 
 void set_embedded_audio(Call& call, void* handle, const gs::VariantArg* value) {
@@ -91,6 +79,21 @@ uint8_t embedded(Call& call, void* handle) {
 }
 
 }  // namespace
+
+namespace velmora::standin::shapes {
+Gen embedded_audio_of(gen::GenObject& frame) {
+    Gen audio = property(frame, kAudio);
+    gs::Value data = frame.get(kAudioData);
+    if (audio || !std::holds_alternative<std::vector<uint8_t>>(data)) return audio;
+    audio = gs::make_object("Velmora.Dudeze.Audio");
+    audio->set("BinaryData", std::move(data));
+    if (Gen document = document_holding(frame))
+        collection(*document, "Audios", "Velmora.Dudeze.AudioCollection")->add_item(ObjectPtr(audio));
+    frame.set(kAudio, ObjectPtr(audio));
+    frame.remove(kAudioData);
+    return audio;
+}
+}  // namespace velmora::standin::shapes
 
 namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame {
 void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }

@@ -9,7 +9,7 @@
 
 #include "presentation/model/model.h"
 #include "presentation/shapes/frames_common.h"
-#include "presentation/shapes/frames_zoom.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_enums_delegates.h"

@@ -9,7 +9,7 @@
 
 #include "runtime/generic.h"
 #include "drawing/images/image_files.h"
-#include "presentation/shapes/frames_zoom.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
@@ -137,6 +137,7 @@ void add_audio(Call& call, void* handle, const At& where, Box box, const gs::Var
         Gen shape = made("Velmora.Dudeze.AudioFrame");
         shape->set("EmbeddedAudioData", velmora::standin::drawing::read_stream(call, stream, "audioStream"));
         place(handle, where, shape, &box, out);
+        sh::embedded_audio_of(*shape);
     });
 }
 
