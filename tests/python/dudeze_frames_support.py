@@ -5,6 +5,7 @@ import ctypes
 
 import velmora_support
 from dudeze_generic_support import handle_of
+from test_dudeze_import_failures import CHILD_MADE
 
 ASSEMBLY = "WrpInterop.Velmora.Dudeze"
 standin = velmora_support.standin()
@@ -77,15 +78,9 @@ def check_binding_order(case, types, bindings, counts):
             case.assertEqual(len(bindings[name]), counts[name])
 
 
-_CHILD = """
+_CHILD = CHILD_MADE + """
 import json
 from velmora import dudeze
-def made(t):
-    try:
-        t.__new__(t)
-        return None
-    except TypeError as e:
-        return [str(e), str(e.__cause__) if e.__cause__ is not None else None]
 print(json.dumps({name: made(getattr(dudeze, name)) for name in %r}))
 """
 OWN, REFERENCED = "own", "one or more refereced type is not initialized"
