@@ -193,8 +193,6 @@ void set_frame_text(gen::GenObject& frame, const std::u16string& text) {
         }
     }
     paragraphs->set_items(std::move(fresh));
-    for (const gen::Value& item : paragraphs->items())
-        if (Gen paragraph = as_gen(item)) paragraphs->take_ownership(*paragraph, false);
 }
 
 void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
@@ -210,7 +208,6 @@ void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
     }
     first->set("Text", text);
     portions->set_items({ObjectPtr(first)});
-    portions->take_ownership(*first, false);
 }
 
 Gen deep_copy(const gen::GenObject& source) {
@@ -228,12 +225,7 @@ Gen deep_copy(const gen::GenObject& source) {
             owned = true;
         }
     }
-    if (owned || !items.empty()) {
-        copy->set_items(std::move(items));
-        if (copy->owns_items())
-            for (const gen::Value& item : copy->items())
-                if (Gen object = as_gen(item); object && !object->owner()) copy->take_ownership(*object, false);
-    }
+    if (owned) copy->set_items(std::move(items));
     return copy;
 }
 

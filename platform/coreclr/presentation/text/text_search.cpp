@@ -129,10 +129,6 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
         }
     }
     portions->set_items(std::move(result));
-    for (const gs::Value& item : portions->items())
-        if (auto* object = std::get_if<ObjectPtr>(&item))
-            if (auto piece = std::dynamic_pointer_cast<gs::GenObject>(*object); piece && !piece->owner())
-                portions->take_ownership(*piece, false);
 }
 
 template <typename Find>
