@@ -279,10 +279,37 @@ class FindTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
                 self.assertEqual(frame.text, "An banana an")
 
     def test_highlight_regex(self):
-        _, _, frame = text_box("ab12cd345")
-        frame.highlight_regex(r"\d+", mirotal.Color.yellow, None)
-        self.assertEqual(self.highlighted(frame), [("ab", False), ("12", True), ("cd", False), ("345", True)])
-        self.assertDotNetError("System.ArgumentException", frame.highlight_regex, "(", mirotal.Color.red, None)
+        cases = [("ab12cd345", r"\d+", ["12", "345"]), ("aaa", "a+?", ["a", "a", "a"]), ("aaa", "a*?", []),
+                 ("abcabc", "(a|ab)(c|bcd)", ["abc", "abc"]), ("foo bar baz", r"\bba\w", ["bar", "baz"]),
+                 ("Hello World", r"o\b", ["o"]), ("The cat sat", "[cs]at", ["cat", "sat"]), ("a.b", r"\.", ["."]),
+                 ("aaaaa", "a{2,3}", ["aaa", "aa"]), ("line", "^li|ne$", ["li", "ne"]), ("abab", "(?:ab)+", ["abab"]),
+                 ("tel 555-1234", r"\d{3}-\d{4}", ["555-1234"]), ("xAyaz", "a", ["A", "a"]),
+                 ("x-y_z", r"[^\w]", ["-"]), ("one two", r"(?<word>\w+)", ["one", "two"])]
+        for text, pattern, expected in cases:
+            with self.subTest(pattern, text=text):
+                _, _, frame = text_box(text)
+                frame.highlight_regex(pattern, mirotal.Color.yellow, None)
+                self.assertEqual([t for t, on in self.highlighted(frame) if on], expected)
+                self.assertEqual(frame.text, text)
+        sensitive = dudeze.TextHighlightingOptions()
+        sensitive.case_sensitive = True
+        _, _, frame = text_box("xAyaz")
+        frame.highlight_regex("a", mirotal.Color.yellow, sensitive)
+        self.assertEqual(self.highlighted(frame), [("xAy", False), ("a", True), ("z", False)])
+
+    def test_bad_patterns(self):
+        _, _, frame = text_box("abc")
+        for pattern in ("(", "a)", "[a", "\\", "*a", "a**", "[z-a]", r"\1", "(?=a)"):
+            with self.subTest(pattern):
+                text = self.assertDotNetError("System.ArgumentException", frame.highlight_regex, pattern,
+                                              mirotal.Color.red, None)
+                self.assertIn("Invalid pattern '%s' at offset " % pattern, text)
+        self.assertEqual(self.highlighted(frame), [("abc", False)])
+
+    def test_long_text_matches_in_bounded_stack(self):  # a backtracking matcher overflows the stack here
+        _, _, frame = text_box("a" * 200000)
+        frame.highlight_regex("(a|b)*", mirotal.Color.yellow, None)
+        self.assertEqual([len(t) for t, on in self.highlighted(frame)], [200000])
 
     def test_html_paragraphs(self):
         _, _, frame = text_box("x")
