@@ -168,8 +168,9 @@ std::u16string decode_entities(const std::u16string& text) {
     std::u16string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'&') {
-            std::size_t end = text.find(u';', i);
-            if (end != std::u16string::npos && end - i <= 10) {
+            std::size_t end = i + 1;  // an entity is short: look no further than its longest
+            while (end < text.size() && end - i <= 10 && text[end] != u';') ++end;
+            if (end < text.size() && text[end] == u';') {
                 std::u16string name = text.substr(i + 1, end - i - 1);
                 char32_t code = 0;
                 bool known = false;
