@@ -238,6 +238,15 @@ class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNet
         parts.clear()
         self.assertEqual(len(parts), 0)
 
+    def test_all_parts_of_a_presentation(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+        parts = [slide.custom_data.custom_xml_parts.add("<slide/>"), deck.custom_data.custom_xml_parts.add("<deck/>"),
+                 deck.dudeze[0].custom_data.custom_xml_parts.add("<first/>")]
+        self.assertEqual([p.xml_as_string for p in deck.all_custom_xml_parts], ["<deck/>", "<first/>", "<slide/>"])
+        self.assertEqual(set(deck.all_custom_xml_parts), set(parts))
+        self.assertEqual(len(dudeze.Presentation().all_custom_xml_parts), 0)
+
     def test_xml_overloads_and_bad_data(self):
         parts = dudeze.Presentation().custom_data.custom_xml_parts
         twins = {"CustomXmlPartCollection": parts,

@@ -9,6 +9,7 @@
 
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
+#include "presentation/model/model.h"
 #include "runtime/generic.h"
 #include "gen_media_embedded_delegates.h"
 
@@ -94,6 +95,18 @@ void check_position(int32_t index, std::size_t count) {
 }
 
 }  // namespace
+
+std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation) {
+    std::vector<ObjectPtr> parts;
+    auto gather = [&](const gen::GenObject& holder) {
+        if (Gen data = slides::property(holder, "CustomData"))
+            if (Gen list = slides::property(*data, "CustomXmlParts"))
+                for (const Gen& part : slides::objects(*list)) parts.push_back(part);
+    };
+    gather(presentation);
+    for (const Gen& page : model::pages_of(presentation)) gather(*page);
+    return parts;
+}
 
 struct CustomDataShims {
     static void add(Call& call, void* handle, Out* out, const std::function<Bytes()>& data) {
