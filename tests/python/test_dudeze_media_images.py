@@ -185,6 +185,22 @@ class ImageCollectionTest(velmora_support.LiveHandlesTestCase, velmora_support.D
                     self.assertDotNetError("System.ArgumentException", form, data)
         self.assertEqual(len(self.images), 0)
 
+    def test_endless_stream_read_within_limits(self):
+        class Endless(io.RawIOBase):
+            """A stream that never ends: zeros, then more zeros."""
+            read_bytes = 0
+
+            def readable(self):
+                return True
+
+            def readinto(self, buffer):
+                buffer[:] = bytes(len(buffer))
+                Endless.read_bytes += len(buffer)
+                return len(buffer)
+
+        self.assertDotNetError("System.ArgumentException", self.images.add_image, Endless())
+        self.assertLess(Endless.read_bytes, 1 << 20)  # no image starts so: the rest is not read
+
     def test_replace_image(self):
         picture = self.images.add_image(PNG)
         other = self.images.add_image(JPEG)
