@@ -265,7 +265,7 @@ class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNet
                 got = [m for _, m in calls(lambda: collection.add(input_stream=io.BytesIO(b"<s/>"))) if m.endswith("_Add")]
                 self.assertEqual(got, ["call_002_Add"])
                 for bad in ("not xml", b"", io.BytesIO(b"plain")):
-                    self.assertDotNetError("System.Xml.XmlException", collection.add, bad)
+                    self.assertDotNetError("System.ArgumentException", collection.add, bad)
 
 
 def make_signing_file(folder, password):
@@ -340,8 +340,7 @@ class SignatureTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         junk = os.path.join(self.folder, "junk.pfx")
         with open(junk, "wb") as f:
             f.write(os.urandom(300))
-        self.assertDotNetError("System.Security.Cryptography.CryptographicException",
-                               dudeze.DigitalSignature, junk, self.PASSWORD)
+        self.assertDotNetError("System.ArgumentException", dudeze.DigitalSignature, junk, self.PASSWORD)
         self.assertDotNetError("System.IO.FileNotFoundException", dudeze.DigitalSignature,
                                os.path.join(self.folder, "missing.pfx"), self.PASSWORD)
         dudeze.DigitalSignature(password=self.PASSWORD, file_path=self.pfx)

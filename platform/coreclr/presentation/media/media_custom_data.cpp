@@ -23,13 +23,13 @@ constexpr const char* kStringArrayTag = "CBE911FC";
 
 // ---------------------------------------------------------------- XML parts
 
-// What .NET takes for XML: a document that begins with markup (after a
-// byte-order mark and white space).
+// What is taken for XML: a document that begins with markup (after a
+// byte-order mark and white space); other data is refused as an argument.
 void check_xml(const Bytes& data) {
     std::size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
     while (at < data.size() && (data[at] == ' ' || data[at] == '\t' || data[at] == '\r' || data[at] == '\n')) ++at;
     if (at >= data.size() || data[at] != '<')
-        throw DotNetException{"System.Xml.XmlException", "Data at the root level is invalid. Line 1, position 1."};
+        throw DotNetException{"System.ArgumentException", "Data at the root level is invalid. Line 1, position 1."};
 }
 
 Bytes utf8_of(const gs::StringArg* text, const char* parameter) {
