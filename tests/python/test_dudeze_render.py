@@ -350,6 +350,8 @@ class PicturesAndPagesTest(Deck):
     def test_layout_and_master_shapes(self):
         layout = self.slide.layout_slide
         master = layout.master_slide
+        # pages show what they follow until told otherwise
+        self.assertEqual([p.show_master_shapes for p in (self.slide, layout, master)], [True, True, True])
         self.place(T.RECTANGLE, (10, 10, 50, 50), shapes=layout.shapes)
         self.place(T.RECTANGLE, (600, 10, 50, 50), shapes=master.shapes)
         picture = self.slide.get_thumbnail()
