@@ -29,12 +29,14 @@ def argb(bitmap, x, y):
     return bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF
 
 
-def png_of(colour, width=8, height=8):
-    """A PNG file's bytes of one colour, made with the drawing module."""
+def png_of(left, right=None, width=8, height=8):
+    """A PNG file's bytes, its left half of one colour and its right half of
+    another, made with the drawing module."""
     bitmap = mirotal.Bitmap(width, height)
     for y in range(height):
         for x in range(width):
-            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour | 0))
+            colour = left if right is None or x < width // 2 else right
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour))
     stream = io.BytesIO()
     bitmap.save(stream, mirotal.imaging.ImageFormat.png)
     return stream.getvalue()
@@ -335,13 +337,23 @@ class SitesAndElementsTest(Deck):
 
 
 class PicturesAndPagesTest(Deck):
-    RED = 0xFFFF0000
+    RED, BLUE = 0xFFFF0000, 0xFF0000FF
 
     def test_a_picture_frame_shows_its_image(self):
         image = image_of(png_of(self.RED))
         self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image)
         self.assert_shows(self.slide.get_thumbnail(), self.RED, [(110, 110), (200, 150), (290, 190)],
                           [(95, 150), (305, 150)])
+
+    def test_the_image_is_placed_with_its_frame(self):
+        frame = self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(png_of(self.RED, self.BLUE)))
+        for label, flip_h, rotation, red, blue in (("as it is", FALSE, 0, (120, 150), (280, 150)),
+                                                   ("flipped", TRUE, 0, (280, 150), (120, 150)),
+                                                   ("turned a quarter", FALSE, 90, (200, 70), (200, 230))):
+            with self.subTest(label):
+                frame.frame = dudeze.ShapeFrame(100, 100, 200, 100, flip_h, FALSE, rotation)
+                picture = self.slide.get_thumbnail()
+                self.assertEqual((argb(picture, *red), argb(picture, *blue)), (self.RED, self.BLUE))
 
     def test_bytes_no_codec_reads_show_nothing(self):
         self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(b"not an image"))
@@ -368,6 +380,7 @@ class PicturesAndPagesTest(Deck):
         group = self.shapes.add_group_shape()
         self.place(T.HEART, (400, 300, 100, 100), shapes=group.shapes)
         group.rotation = 45
+        self.shapes.add_picture_frame(T.RECTANGLE, 40, 380, 120, 120, image_of(png_of(self.RED)))
         before = self.slide.get_thumbnail(0.25, 0.25)
         stream = io.BytesIO()
         self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
@@ -376,6 +389,7 @@ class PicturesAndPagesTest(Deck):
         after = back.dudeze[0].get_thumbnail(0.25, 0.25)
         pixels = [(x, y) for x in range(0, 180, 7) for y in range(0, 135, 7)]
         self.assertEqual([argb(before, *p) for p in pixels], [argb(after, *p) for p in pixels])
+        self.assertEqual(argb(after, 25, 110), self.RED)  # the picture's centre
 
 
 if __name__ == "__main__":
