@@ -39,6 +39,7 @@ SHAPES = [
     ("chevron", T.CHEVRON, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (120, 110)], [(110, 150), (290, 110)]),
     ("five-pointed star", T.FIVE_POINTED_STAR, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (200, 110)],
      [(105, 105), (200, 195)]),
+    ("donut", T.DONUT, BOX, 0, FALSE, FALSE, FILL, [(110, 150), (200, 105)], [(200, 150), (104, 104)]),
     ("plus", T.PLUS, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (200, 105), (105, 150)], [(105, 105), (295, 195)]),
     ("heart", T.HEART, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (150, 130)], [(105, 195), (200, 105)]),
     ("six-pointed star", T.SIX_POINTED_STAR, BOX, 0, FALSE, FALSE, FILL, [(200, 150), (200, 104)],

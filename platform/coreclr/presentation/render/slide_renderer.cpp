@@ -69,9 +69,11 @@ Rgb shaded(Rgb c, uint8_t mode) {
 
 void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
-// The outline's commands as cairo's current path (replacing it).
+// The outline's commands as cairo's current path (replacing it); a figure
+// inside another (a donut's hole) is left out of the fill.
 void build_path(cairo_t* cr, const sh::Outline& outline) {
     cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     geometry::Path path = geometry_paths::to_drawing_path(outline.segments);
     const auto& points = path.points;
     for (std::size_t i = 0; i < points.size(); ++i) {
