@@ -11,7 +11,7 @@ import xml.etree.ElementTree as ElementTree
 
 import velmora_support
 from dudeze_generic_support import handle_of
-from dudeze_shape_support import dotnet
+from dudeze_shape_support import add_shape, dotnet, held
 from render_tables import BOX, FILL, GROUPS, INK, SHAPES, SITES, WHITE
 from velmora import dudeze, mirotal
 
@@ -354,6 +354,17 @@ class PicturesAndPagesTest(Deck):
                 frame.frame = dudeze.ShapeFrame(100, 100, 200, 100, flip_h, FALSE, rotation)
                 picture = self.slide.get_thumbnail()
                 self.assertEqual((argb(picture, *red), argb(picture, *blue)), (self.RED, self.BLUE))
+
+    def test_a_video_frame_shows_its_poster(self):
+        video = add_shape(self.shapes, "Velmora.Dudeze.VideoFrame", BOX)
+        picture = held(held(video, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"), "Picture",
+                       "Velmora.Dudeze.Picture")
+        poster = held(picture, "Image", "Velmora.Dudeze.PPImage")
+        self.assertEqual(argb(self.slide.get_thumbnail(), 200, 150), WHITE)  # no poster yet
+        data = png_of(self.BLUE)
+        self.assertEqual(_lib.velmora_standin_gen_set_property_bytes(handle_of(poster), b"BinaryData", data,
+                                                                     len(data)), 0)
+        self.assert_shows(self.slide.get_thumbnail(), self.BLUE, [(200, 150)], [(95, 150)])
 
     def test_bytes_no_codec_reads_show_nothing(self):
         self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(b"not an image"))
