@@ -1,7 +1,7 @@
 // Effective fills: a fill format's own settings when its type is defined;
 // a shape whose fill was never set follows its style (an auto shape's fill
-// reference, solid in the style's colour; no fill for the other kinds), a
-// placeholder the placeholders it fills; a group fill follows the group; a page's background follows its layout and
+// reference, solid in the style's colour; no fill for the other kinds); a
+// group fill follows the group; a page's background follows its layout and
 // master.
 #include "presentation/fill/fill_model.h"
 
@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "gen_formatting_enums_delegates.h"
-#include "presentation/model/resolver.h"
 #include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::fill {
@@ -170,17 +169,6 @@ Fill shape_fill(const GenObject& shape) {
         return fill;
     }
     if (fill.kind != FillKind::not_defined) return fill;
-    if (shape.has("Placeholder")) {
-        // a placeholder follows the one it fills on its layout, then on its
-        // master, and has no fill of a style
-        for (const GenObject* next : model::chain_of(shape, model::Chain::shape)) {
-            Gen format = next == &shape ? nullptr : object_of(*next, "FillFormat");
-            Fill inherited = format ? format_fill(*format, context) : Fill{};
-            if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
-        }
-        fill.kind = FillKind::none;
-        return fill;
-    }
     const model::Node* node = model::node(&shape);
     // a placeholder without a fill of its own shows none (those it follows have none)
     bool styled = node && node->kind() == model::Kind::auto_shape && !shape.has("Placeholder");
