@@ -65,6 +65,8 @@ Fill page_background(const gen::GenObject& page);
 // "FontColor") as the style gives it, its defaults the Office style's
 // (accent 1, the line darkened by half, light 1 for the font).
 Argb style_colour(const gen::GenObject& shape, const char* reference);
+// Gives a new colour format of a style reference its default colour.
+void set_style_reference(gen::GenObject& format, const char* reference);
 
 // The 8 x 8 tile of a PatternStyle index: one byte a row, the high bit
 // leftmost, a set bit the foreground.

@@ -9,6 +9,7 @@
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_formatting_fill_delegates.h"
+#include "gen_slides_base_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -149,6 +150,23 @@ void get_effective(Call& call, void* handle, Out* out) {
     });
 }
 
+// A page's background in effect: its own, its layout's or its master's, else
+// the theme's background colour (light 1), solid.
+void background_effective(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        auto background = gs::self(handle);
+        gs::GenObject* page = background->owner();
+        fl::Fill fill = page ? fl::page_background(*page) : fl::Fill{};
+        if (fill.kind == fl::FillKind::not_defined) {
+            fill.kind = fl::FillKind::solid;
+            fill.colour = fl::scheme_colour(fl::scheme_value("Background1"), fl::Context{background.get(), nullptr});
+        }
+        auto data = gs::make_object("Velmora.Dudeze.BackgroundEffectiveData");
+        data->set("FillFormat", ObjectPtr(snapshot(fill)));
+        set_result(out, data);
+    });
+}
+
 // ---------------------------------------------------------------- stops
 
 Gen new_stop(float position) {
@@ -246,6 +264,10 @@ void picture_slide(Call& call, void* handle, Out* out) {
 namespace velmora::standin::delegates::Velmora::Dudeze::FillFormat {
 void call_000_GetEffective(Call& c, void* h, Out* r) { get_effective(c, h, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::FillFormat
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Background {
+void call_000_GetEffective(Call& c, void* h, Out* r) { background_effective(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Background
 
 namespace velmora::standin::delegates::Velmora::Dudeze::GradientStopCollection {
 void call_000_Add(Call& c, void* h, float p, const void* color, Out* r) {
