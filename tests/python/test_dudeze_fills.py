@@ -224,6 +224,8 @@ class EffectiveFillTest(velmora_support.LiveHandlesTestCase):
                          (dudeze.PictureFillMode.TILE, 10.0, 20.5, 150))
         self.assertIsInstance(effective.picture, dudeze.IPictureEffectiveData)
         self.assertFalse(hasattr(effective, "stretch_offset_left"))
+        self.assertIsNone(effective.picture.image)  # no image until one is given
+        self.assertIsNone(picture.picture.image)
         picture.picture.image = None
         self.assertIsNone(picture.picture.image)
 

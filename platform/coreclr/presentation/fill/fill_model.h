@@ -49,7 +49,8 @@ struct Fill {
 int64_t fill_type(FillKind kind);
 FillKind fill_kind(int64_t fill_type_value);
 
-// The fill a fill format gives by itself (its colours resolved in `context`).
+// The fill a fill format gives by itself (its colours resolved in `context`);
+// a line's fill format, which keeps the same settings, reads the same way.
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
 // A shape's effective fill: its own fill, else its style's (auto shapes),
 // else none.

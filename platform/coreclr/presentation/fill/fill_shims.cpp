@@ -64,6 +64,13 @@ std::shared_ptr<gs::GenObject> new_picture_fill() {
     return picture;
 }
 
+// A picture holds no image until one is given.
+std::shared_ptr<gs::GenObject> new_picture() {
+    auto picture = std::make_shared<gs::GenObject>(kPicture);
+    picture->set("Image", ObjectPtr());
+    return picture;
+}
+
 // The declared interfaces give objects of their classes, with .NET's
 // defaults, and so do the classes themselves (as a document read makes them).
 struct Maker {
@@ -82,7 +89,8 @@ const Maker kMakers[] = {
     {kPictureFillFormat, &new_picture_fill},
     {"Velmora.Dudeze.IGradientStopCollection", &plain<kStops>},
     {"Velmora.Dudeze.IColorOperationCollection", &plain<kOperations>},
-    {"Velmora.Dudeze.IDudezePicture", &plain<kPicture>},
+    {"Velmora.Dudeze.IDudezePicture", &new_picture},
+    {kPicture, &new_picture},
 };
 
 const bool registered = [] {
@@ -134,6 +142,7 @@ Gen snapshot(const fl::Fill& fill) {
     picture->set("CropRight", fill.crop_right);
     picture->set("CropBottom", fill.crop_bottom);
     auto image = gs::make_object("Velmora.Dudeze.PictureEffectiveData");
+    image->set("Image", ObjectPtr());
     if (fill.picture) {
         for (const char* name : {"Image", "LinkPathLong"})
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
