@@ -105,7 +105,7 @@ class Delegate:
         if self.member:
             return self.member
         return {"btp_IsAssignableTo": "is_assignable_to", "btp_SqGetItem": "sq_item",
-                "btp_SqGetItemNoCheck": "sq_item_nocheck"}.get(self.name, self.name)
+                "btp_SqGetItemNoCheck": "sq_item_nocheck", "btp_SqSetItem": "sq_ssitem"}.get(self.name, self.name)
 
     @property
     def is_constructor(self):
