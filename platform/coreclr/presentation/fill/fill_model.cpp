@@ -178,11 +178,14 @@ Fill shape_fill(const GenObject& shape) {
     }
     if (fill.kind != FillKind::not_defined) return fill;
     const model::Node* node = model::node(&shape);
-    bool styled = node && node->kind() == model::Kind::auto_shape;
+    // A placeholder has no style: it follows its layout's placeholder, which
+    // draws nothing of its own.
+    bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, "Placeholder");
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
+    styled_fill.from_style = true;
     if (styled && index > 0) {
         styled_fill.kind = FillKind::solid;
         styled_fill.colour = style;

@@ -43,6 +43,7 @@ struct Fill {
     bool tile = false;
     int64_t dpi = 0;
     bool rotate_with_shape = false;
+    bool from_style = false;  // the shape's style gave it (its own fill was never set)
 };
 
 // FillType values as the enumeration gives them.
@@ -52,8 +53,8 @@ FillKind fill_kind(int64_t fill_type_value);
 // The fill a fill format gives by itself (its colours resolved in `context`);
 // a line's fill format, which keeps the same settings, reads the same way.
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
-// A shape's effective fill: its own fill, else its style's (auto shapes),
-// else none.
+// A shape's effective fill: its own fill, else its style's (auto shapes
+// that are no placeholders), else none.
 Fill shape_fill(const gen::GenObject& shape);
 // The fill format's effective fill, resolved through the shape or page
 // background that holds it.
