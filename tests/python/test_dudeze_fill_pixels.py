@@ -95,6 +95,15 @@ class FillPixelsTest(velmora_support.LiveHandlesTestCase):
         self.fill.solid_fill_color.color_transform.add(dudeze.ColorTransformOperation.SHADE, 0.5)
         self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), 0xFF800000)
 
+    def test_open_figures_are_not_filled(self):
+        self.slide.shapes.clear()
+        for kind in (dudeze.ShapeType.LINE, dudeze.ShapeType.BENT_CONNECTOR3):
+            with self.subTest(kind.name):
+                shape = self.slide.shapes.add_auto_shape(kind, *BOX)
+                shape.shape_style.fill_color.preset_color = dudeze.PresetColor.TEAL
+                self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 250, 190), WHITE)
+                self.slide.shapes.remove(shape)
+
     def test_backgrounds_follow_the_layout_and_master(self):
         master = self.deck.masters[0]
         master.background.fill_format.fill_type = FT.SOLID

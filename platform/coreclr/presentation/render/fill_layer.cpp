@@ -157,20 +157,25 @@ bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
 
 }  // namespace
 
-// True when every figure of the current path is closed.
+// True when every figure of the current path is closed (cairo starts a new
+// figure at a closed one's end: one that draws nothing does not count).
 bool closed_path(cairo_t* cr) {
     cairo_path_t* path = cairo_copy_path(cr);
-    bool open = false, closed = true;
+    bool closed = true, drawn = false;
     for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
-        cairo_path_data_type_t type = path->data[i].header.type;
-        if (type == CAIRO_PATH_MOVE_TO) {
-            closed = closed && !open;
-            open = true;
-        } else if (type == CAIRO_PATH_CLOSE_PATH) {
-            open = false;
+        switch (path->data[i].header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                closed = closed && !drawn;
+                drawn = false;
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                drawn = false;
+                break;
+            default:
+                drawn = true;
         }
     }
-    closed = closed && !open;
+    closed = closed && !drawn;
     cairo_path_destroy(path);
     return closed;
 }
