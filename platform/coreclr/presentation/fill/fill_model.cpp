@@ -178,8 +178,8 @@ Fill shape_fill(const GenObject& shape) {
     }
     if (fill.kind != FillKind::not_defined) return fill;
     const model::Node* node = model::node(&shape);
-    // A placeholder has no style: it follows its layout's placeholder, which
-    // draws nothing of its own.
+    // A placeholder without a fill of its own shows none: it has no style,
+    // and the placeholders it follows have none.
     bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, "Placeholder");
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
