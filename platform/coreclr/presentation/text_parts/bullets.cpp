@@ -1,0 +1,232 @@
+// Bullet formats as .NET keeps them: what is never set reads as not
+// defined; the effective bullet resolves those values to the defaults and
+// gives the text the bullet shows (its symbol, or the paragraph's number in
+// its numbering style, counted over the paragraphs before it at its depth);
+// applying the default indents gives a bulleted paragraph a hanging indent.
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <limits>
+
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/text_parts/text_parts.h"
+#include "gen_text_bullets_tabs_delegates.h"
+#include "gen_text_enums_delegates.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace tp = velmora::standin::text_parts;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using namespace velmora::standin::slides;
+
+constexpr int64_t kDefaultChar = 0x2022;  // the bullet sign
+constexpr double kDefaultHeight = 100.0;  // per cent of the text
+constexpr double kIndentStep = 27.0;      // points per level of a hanging indent
+constexpr std::size_t kArabicPeriod = 4;  // NumberedBulletStyle position
+constexpr const char16_t* kBodyFont = u"+mn-lt";  // the theme's minor Latin font
+
+int64_t type_of(const gs::GenObject& bullet) { return tp::int_or(bullet, "Type", tp::bullet_type(tp::kBulletNotDefined)); }
+
+std::size_t position_of_type(int64_t value) {
+    return tp::position_in(en::BulletType, std::size(en::BulletType), value);
+}
+
+bool hard(const gs::GenObject& bullet, const char* name) {
+    return tp::int_or(bullet, name, tp::nullable_bool(tp::kNotDefined)) == tp::nullable_bool(tp::kTrue);
+}
+
+// ---------------------------------------------------------------- numbering
+
+std::u16string arabic(int64_t n) {
+    std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string alpha(int64_t n, bool upper) {
+    if (n < 1) return arabic(n);
+    std::u16string out;  // a, b, ... z, aa, bb, ...
+    char16_t letter = static_cast<char16_t>((upper ? u'A' : u'a') + (n - 1) % 26);
+    out.assign(static_cast<std::size_t>((n - 1) / 26 + 1), letter);
+    return out;
+}
+
+std::u16string roman(int64_t n, bool upper) {
+    if (n < 1 || n > 3999) return arabic(n);
+    static const struct { int value; const char* lower; } kDigits[] = {
+        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},   {4, "iv"},  {1, "i"}};
+    std::u16string out;
+    for (const auto& digit : kDigits)
+        for (; n >= digit.value; n -= digit.value)
+            for (const char* c = digit.lower; *c; ++c)
+                out.push_back(static_cast<char16_t>(upper ? *c - 'a' + 'A' : *c));
+    return out;
+}
+
+// How each numbering style writes a number: its digits, then what stands
+// around them (by style position; the others write arabic digits and a period).
+struct Numbering {
+    char digits;  // '1' arabic, 'a' / 'A' letters, 'i' / 'I' roman
+    const char16_t* before;
+    const char16_t* after;
+};
+constexpr Numbering kNumberings[] = {
+    {'1', u"", u"."}, {'a', u"", u"."}, {'A', u"", u"."}, {'1', u"", u")"}, {'1', u"", u"."},
+    {'i', u"(", u")"}, {'i', u"", u")"}, {'i', u"", u"."}, {'I', u"", u"."}, {'a', u"(", u")"},
+    {'a', u"", u")"}, {'A', u"(", u")"}, {'A', u"", u")"}, {'1', u"(", u")"}, {'1', u"", u""},
+    {'I', u"(", u")"}, {'I', u"", u")"}};
+
+std::u16string numbered(std::size_t style, int64_t n) {
+    const Numbering& form = kNumberings[style < std::size(kNumberings) ? style : kArabicPeriod];
+    std::u16string digits;
+    switch (form.digits) {
+        case 'a': digits = alpha(n, false); break;
+        case 'A': digits = alpha(n, true); break;
+        case 'i': digits = roman(n, false); break;
+        case 'I': digits = roman(n, true); break;
+        default: digits = arabic(n);
+    }
+    return form.before + digits + form.after;
+}
+
+// The paragraph format and paragraph a bullet format belongs to (null: none).
+gs::GenObject* paragraph_format_of(const gs::GenObject& bullet) { return bullet.owner(); }
+
+int64_t depth_of(const gs::GenObject* format) { return format ? tp::int_or(*format, "Depth", 0) : 0; }
+
+Gen bullet_of(const gs::GenObject& paragraph) {
+    Gen format = property(paragraph, "ParagraphFormat");
+    return format ? property(*format, "Bullet") : nullptr;
+}
+
+// How many numbered paragraphs at the same depth come right before this
+// bullet's paragraph (deeper ones between them do not break the run).
+int64_t numbered_before(const gs::GenObject& bullet) {
+    gs::GenObject* format = paragraph_format_of(bullet);
+    gs::GenObject* paragraph = format ? format->owner() : nullptr;
+    gs::GenObject* paragraphs = paragraph ? paragraph->owner() : nullptr;
+    if (!paragraphs) return 0;
+    std::vector<Gen> all = objects(*paragraphs);
+    std::ptrdiff_t at = position_of(*paragraphs, paragraph);
+    int64_t depth = depth_of(format), count = 0;
+    for (std::ptrdiff_t i = at - 1; i >= 0; --i) {
+        Gen other = property(*all[static_cast<std::size_t>(i)], "ParagraphFormat");
+        int64_t other_depth = depth_of(other.get());
+        if (other_depth > depth) continue;
+        Gen other_bullet = other ? property(*other, "Bullet") : nullptr;
+        if (other_depth < depth || !other_bullet || position_of_type(type_of(*other_bullet)) != tp::kBulletNumbered)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+Gen effective(const gs::GenObject& bullet) {
+    auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
+    std::size_t type = position_of_type(type_of(bullet));
+    if (type == tp::kBulletNotDefined || type >= std::size(en::BulletType)) type = tp::kBulletNone;
+    int64_t style = tp::int_or(bullet, "NumberedBulletStyle", tp::numbered_style(0));
+    std::size_t style_at = tp::position_in(en::NumberedBulletStyle, std::size(en::NumberedBulletStyle), style);
+    if (style_at == 0 || style_at >= std::size(en::NumberedBulletStyle)) style_at = kArabicPeriod;
+    int64_t start = tp::int_or(bullet, "NumberedBulletStartWith", 1);
+    int64_t symbol = tp::int_or(bullet, "Char", kDefaultChar);
+    double height = tp::float_or(bullet, "Height", std::numeric_limits<double>::quiet_NaN());
+
+    std::u16string shown;
+    if (type == tp::kBulletSymbol) shown.push_back(static_cast<char16_t>(symbol));
+    if (type == tp::kBulletNumbered) shown = numbered(style_at, start + numbered_before(bullet));
+
+    data->set("Type", tp::bullet_type(type));
+    data->set("Char", static_cast<uint64_t>(symbol));
+    data->set("ActualBulletValue", shown);
+    Gen font = property(bullet, "Font");
+    data->set("Font", ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
+    data->set("Height", std::isnan(height) ? kDefaultHeight : height);
+    data->set("NumberedBulletStartWith", start);
+    data->set("NumberedBulletStyle", tp::numbered_style(style_at));
+    data->set("IsBulletHardColor", hard(bullet, "IsBulletHardColor"));
+    data->set("IsBulletHardFont", hard(bullet, "IsBulletHardFont"));
+    return data;
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::BulletFormat {
+
+void call_000_ApplyDefaultParagraphIndentsShifts(Call& call, void* handle) {
+    guarded(call, [&] {
+        Gen bullet = gs::self(handle);
+        gs::GenObject* format = paragraph_format_of(*bullet);
+        std::size_t type = position_of_type(type_of(*bullet));
+        if (!format || type == tp::kBulletNotDefined || type == tp::kBulletNone) return;
+        format->set("MarginLeft", kIndentStep * static_cast<double>(depth_of(format) + 1));
+        format->set("Indent", -kIndentStep);
+    });
+}
+
+void call_000_GetEffective(Call& call, void* handle, Out* result) {
+    guarded(call, [&] { set_result(result, effective(*gs::self(handle))); });
+}
+
+int8_t get_Type(Call& call, void* handle) {
+    return guarded<int8_t>(call, 0, [&] { return static_cast<int8_t>(type_of(*gs::self(handle))); });
+}
+
+uint16_t get_Char(Call& call, void* handle) {
+    return guarded<uint16_t>(call, 0, [&] {
+        return static_cast<uint16_t>(tp::int_or(*gs::self(handle), "Char", kDefaultChar));
+    });
+}
+
+void get_Font(Call& call, void* handle, Out* result) {
+    guarded(call, [&] { set_result(result, property(*gs::self(handle), "Font")); });
+}
+
+float get_Height(Call& call, void* handle) {
+    return guarded<float>(call, 0.0f, [&] {
+        return static_cast<float>(tp::float_or(*gs::self(handle), "Height", std::numeric_limits<double>::quiet_NaN()));
+    });
+}
+
+int16_t get_NumberedBulletStartWith(Call& call, void* handle) {
+    return guarded<int16_t>(call, 0, [&] {
+        return static_cast<int16_t>(tp::int_or(*gs::self(handle), "NumberedBulletStartWith", 1));
+    });
+}
+
+int8_t get_NumberedBulletStyle(Call& call, void* handle) {
+    return guarded<int8_t>(call, 0, [&] {
+        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "NumberedBulletStyle", tp::numbered_style(0)));
+    });
+}
+
+int8_t get_IsBulletHardColor(Call& call, void* handle) {
+    return guarded<int8_t>(call, 0, [&] {
+        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "IsBulletHardColor", tp::nullable_bool(tp::kNotDefined)));
+    });
+}
+
+int8_t get_IsBulletHardFont(Call& call, void* handle) {
+    return guarded<int8_t>(call, 0, [&] {
+        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "IsBulletHardFont", tp::nullable_bool(tp::kNotDefined)));
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BulletFormat
+
+namespace velmora::standin::delegates::Velmora::Dudeze::IBulletFormatEffectiveData {
+
+// The effective colour: black, the text's default.
+void get_Color(Call& call, void* handle, void* result) {
+    guarded(call, [&] {
+        gs::touch(handle);
+        const uint8_t black[8] = {255, 0, 0, 0, 0, 0, 0, 0};  // a, r, g, b, state 0 (from components)
+        std::memcpy(result, black, sizeof black);
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IBulletFormatEffectiveData
