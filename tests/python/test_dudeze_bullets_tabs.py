@@ -10,6 +10,7 @@ import velmora_support
 from dudeze_bullets_tabs_tables import ASSEMBLY, ENUMS, NO_CONSTRUCTOR, NS, NUMBERING, TYPES
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_support import _C as controls, dotnet, held, wrapped
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze as d
 
 standin = velmora_support.standin()
@@ -131,7 +132,7 @@ class BulletTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
                 setattr(bullet, name, value)
             self.assertEqual(str(caught.exception), message)
         self.assertEqual((bullet.char, bullet.numbered_bullet_start_with), ("\u2022", 1))
-        with self.assertRaises(Exception):
+        with self.assertRaises(TypeError):
             del bullet.type
 
     def test_effective_symbol_bullet(self):
@@ -323,3 +324,19 @@ class SaveLoadTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAs
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ValidityTest(FailureTestCase):
+    """What creation checks, in a child whose stand-in lacks a method."""
+
+    def test_checks(self):
+        shims = {name: NS + shim for name, shim, *_ in TYPES}
+        missing = [("ITabCollection", "get_AsIEnumerable"), ("BulletFormat", "get_Picture")]
+        code = ("result['made'] = [made(getattr(m, t)) for t in ('TabCollection', 'ITabCollection', 'Tab', "
+                "'BulletFormat', 'IBulletFormat')]")
+        env = {"VELMORA_STANDIN_MISSING_METHODS": ",".join("%s/%s::%s" % (ASSEMBLY, shims[t], m) for t, m in missing)}
+        result = run_child(self, env, after="exec(%r)" % (CHILD_MADE + code))
+        self.assertIsNone(result["chain"])
+        collection, bullet = (missing_method(shims[t], m) for t, m in missing)
+        self.assertEqual(result["made"], [["one or more refereced type is not initialized", collection],
+                                          [collection, None], None, [bullet, None], None])

@@ -11,6 +11,7 @@ from dudeze_generic_support import handle_of, same_object_as
 from dudeze_hyperlinks_fields_tables import (ASSEMBLY, ENUMS, FIELD_TYPE_STATICS, HYPERLINK_STATICS,
                                              NO_CONSTRUCTOR, NS, TYPES)
 from dudeze_shape_support import _C as controls, dotnet, held, wrapped
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze as d
 
 standin = velmora_support.standin()
@@ -363,3 +364,27 @@ class FieldTest(Case):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ValidityTest(FailureTestCase):
+    """What creation and the static members check, in a child whose stand-in lacks a method."""
+
+    def test_checks(self):
+        shims = {name: NS + shim for name, shim, *_ in TYPES}
+        missing = [("FieldType", "getsa_DateTime13"), ("IHyperlink", "set_ColorSource"),
+                   ("Hyperlink", "getsa_EndShow")]
+        code = ("result['made'] = [made(getattr(m, t)) for t in ('FieldType', 'IFieldType', 'Field', 'IHyperlink', "
+                "'Hyperlink')]\n"
+                "result['static'] = []\n"
+                "for t, name in (('FieldType', 'slide_number'), ('Hyperlink', 'no_action')):\n"
+                "    try:\n"
+                "        getattr(getattr(m, t), name)\n"
+                "        result['static'].append(None)\n"
+                "    except TypeError as e:\n"
+                "        result['static'].append(str(e))")
+        env = {"VELMORA_STANDIN_MISSING_METHODS": ",".join("%s/%s::%s" % (ASSEMBLY, shims[t], m) for t, m in missing)}
+        result = run_child(self, env, after="exec(%r)" % (CHILD_MADE + code))
+        self.assertIsNone(result["chain"])
+        kind, link, hyperlink = (missing_method(shims[t], m) for t, m in missing)
+        self.assertEqual(result["made"], [[kind, None], None, None, [link, None], [hyperlink, None]])
+        self.assertEqual(result["static"], [kind, hyperlink])
