@@ -7,26 +7,17 @@ import math
 import unittest
 
 import velmora_support
+from dudeze_structure_support import check_enums, check_no_constructor, check_types
 from dudeze_bullets_tabs_tables import ASSEMBLY, ENUMS, NO_CONSTRUCTOR, NS, NUMBERING, TYPES
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_support import _C as controls, dotnet, held, wrapped
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze as d
 
-standin = velmora_support.standin()
-METHODS = ("method_descriptor", "staticmethod", "classmethod_descriptor")
 B = d.BulletType
 S = d.NumberedBulletStyle
 N = d.NullableBool
 A = d.TabAlignment
-
-
-def members_of(t, kinds):
-    return [k for k, v in vars(t).items() if type(v).__name__ in kinds and not k.startswith("__")]
-
-
-def bound(shim):
-    return [e[3] for e in standin.journal() if e[:3] == ["coreclr_create_delegate", ASSEMBLY, shim]]
 
 
 def paragraphs(count):
@@ -55,34 +46,13 @@ class StructureTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
     """Tables in order, binding orders, bases, marker sets, constructors and enumerations."""
 
     def test_tables_and_bindings(self):
-        for name, shim, binding, methods, properties, base, markers in TYPES:
-            t = getattr(d, name)
-            with self.subTest(name):
-                self.assertIs(type(t.__new__(t)), t)
-                self.assertEqual(bound(NS + shim), binding)
-                self.assertEqual(members_of(t, METHODS), methods)
-                self.assertEqual(members_of(t, ("getset_descriptor",)), properties)
-                self.assertIs(t.__base__, getattr(d, base) if base else object)
-                if markers is None:
-                    velmora_support.assert_marker_sets(self, t, None)
-                else:
-                    own = vars(t)
-                    for attribute, expected in zip(("_additional_interfaces", "_implicit_interfaces"), markers):
-                        self.assertEqual({m.__name__ for m in own[attribute]}, set(expected))
-                        self.assertEqual(len(own[attribute]), len(expected))
+        check_types(self, ASSEMBLY, NS, TYPES)
 
     def test_no_constructor(self):
-        for name in NO_CONSTRUCTOR:
-            with self.subTest(name), self.assertRaises(TypeError) as caught:
-                getattr(d, name)()
-            self.assertEqual(str(caught.exception), "type has no available constructor")
+        check_no_constructor(self, NO_CONSTRUCTOR)
 
     def test_enumerations(self):
-        for name, members in ENUMS.items():
-            with self.subTest(name):
-                e = getattr(d, name)
-                self.assertEqual([m.name for m in e], members)
-                self.assertEqual(e.__module__, "velmora.dudeze")
+        check_enums(self, ENUMS)
 
 
 class BulletTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -7,6 +7,7 @@ import io
 import unittest
 
 import velmora_support
+from dudeze_structure_support import check_enums, check_no_constructor, check_types
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_hyperlinks_fields_tables import (ASSEMBLY, ENUMS, FIELD_TYPE_STATICS, HYPERLINK_STATICS,
                                              NO_CONSTRUCTOR, NS, TYPES)
@@ -14,18 +15,8 @@ from dudeze_shape_support import _C as controls, dotnet, held, wrapped
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze as d
 
-standin = velmora_support.standin()
-METHODS = ("method_descriptor", "staticmethod", "classmethod_descriptor")
 H = d.HyperlinkActionType
 C = d.HyperlinkColorSource
-
-
-def members_of(t, kinds):
-    return [k for k, v in vars(t).items() if type(v).__name__ in kinds and not k.startswith("__")]
-
-
-def bound(shim):
-    return [e[3] for e in standin.journal() if e[:3] == ["coreclr_create_delegate", ASSEMBLY, shim]]
 
 
 def add_rectangle(shapes, y=10):
@@ -68,27 +59,10 @@ class StructureTest(Case):
     """Tables in order, binding orders, bases, marker sets, constructors, statics and enumerations."""
 
     def test_tables_and_bindings(self):
-        for name, shim, binding, methods, properties, base, markers in TYPES:
-            t = getattr(d, name)
-            with self.subTest(name):
-                self.assertIs(type(t.__new__(t)), t)
-                self.assertEqual(bound(NS + shim), binding)
-                self.assertEqual(members_of(t, METHODS), methods)
-                self.assertEqual(members_of(t, ("getset_descriptor",)), properties)
-                self.assertIs(t.__base__, getattr(d, base) if base else object)
-                if markers is None:
-                    velmora_support.assert_marker_sets(self, t, None)
-                else:
-                    own = vars(t)
-                    for attribute, expected in zip(("_additional_interfaces", "_implicit_interfaces"), markers):
-                        self.assertEqual({m.__name__ for m in own[attribute]}, set(expected))
-                        self.assertEqual(len(own[attribute]), len(expected))
+        check_types(self, ASSEMBLY, NS, TYPES)
 
     def test_no_constructor(self):
-        for name in NO_CONSTRUCTOR:
-            with self.subTest(name), self.assertRaises(TypeError) as caught:
-                getattr(d, name)()
-            self.assertEqual(str(caught.exception), "type has no available constructor")
+        check_no_constructor(self, NO_CONSTRUCTOR)
 
     def test_statics(self):
         own = [n for n in vars(d.Hyperlink) if n in dict(HYPERLINK_STATICS)]
@@ -99,11 +73,7 @@ class StructureTest(Case):
             self.assertFalse(set(vars(t)) & {"no_action", "slide_number"})
 
     def test_enumerations(self):
-        for name, members in ENUMS.items():
-            with self.subTest(name):
-                e = getattr(d, name)
-                self.assertEqual([m.name for m in e], members)
-                self.assertEqual(e.__module__, "velmora.dudeze")
+        check_enums(self, ENUMS)
 
 
 class HyperlinkTest(Case):
