@@ -170,6 +170,7 @@ class ManagerTest(Case):
         link = manager.set_external_hyperlink_click("https://example.org")
         self.assertIs(type(link), d.Hyperlink)
         self.assertEqual(shape.hyperlink_click, link)
+        self.assertEqual((link.slide, link.presentation), (self.slide, self.deck))
         over = manager.set_internal_hyperlink_mouse_over(self.slide)
         self.assertEqual((shape.hyperlink_mouse_over.action_type, shape.hyperlink_mouse_over.target_slide),
                          (H.JUMP_SPECIFIC_SLIDE, self.slide))
