@@ -23,21 +23,32 @@ def add_rectangle(shapes, y=10):
     return shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, y, 100, 40)
 
 
-def portion_formats(shape, count):
+def portions(shape, count):
     """`count` portions in one paragraph of the shape's text frame (as the
-    text tree holds them); their portion formats as hyperlink containers."""
+    text tree holds them): the frame and the portions."""
     frame = held(shape, "TextFrame", "Velmora.Dudeze.TextFrame")
     paragraph = dotnet("Velmora.Dudeze.Paragraph")
     paragraphs = held(frame, "Paragraphs", "Velmora.Dudeze.ParagraphCollection")
     assert controls["add_item"](handle_of(paragraphs), handle_of(paragraph)) == 0
-    portions = held(paragraph, "Portions", "Velmora.Dudeze.PortionCollection")
-    formats = []
+    collection = held(paragraph, "Portions", "Velmora.Dudeze.PortionCollection")
+    out = []
     for _ in range(count):
         portion = dotnet("Velmora.Dudeze.Portion")
-        assert controls["add_item"](handle_of(portions), handle_of(portion)) == 0
-        formats.append(same_object_as(d.IHyperlinkContainer,
-                                      held(portion, "PortionFormat", "Velmora.Dudeze.PortionFormat")))
-    return frame, formats
+        assert controls["add_item"](handle_of(collection), handle_of(portion)) == 0
+        out.append(portion)
+    return frame, out
+
+
+def portion_formats(shape, count):
+    """As portions(); their portion formats as hyperlink containers."""
+    frame, items = portions(shape, count)
+    return frame, [same_object_as(d.IHyperlinkContainer, held(p, "PortionFormat", "Velmora.Dudeze.PortionFormat"))
+                   for p in items]
+
+
+def child(owner, name):
+    """The object the owner's property holds, wrapped."""
+    return wrapped(controls["property_object"](handle_of(owner), name.encode()))
 
 
 class Case(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
@@ -335,6 +346,21 @@ class FieldTest(Case):
 
 if __name__ == "__main__":
     unittest.main()
+
+    def test_save_and_load(self):
+        deck = d.Presentation()
+        shape = add_rectangle(deck.dudeze[0].shapes)
+        _, (portion,) = portions(shape, 1)
+        held(portion, "Field", "Velmora.Dudeze.Field").type = d.FieldType.date_time3
+        buffer = io.BytesIO()
+        deck.save(buffer, 0)
+        buffer.seek(0)
+        back = d.Presentation(buffer)
+        paragraphs = child(child(back.dudeze[0].shapes[-1], "TextFrame"), "Paragraphs")
+        portion_list = child(wrapped(controls["item"](handle_of(paragraphs), 0)), "Portions")
+        field = child(wrapped(controls["item"](handle_of(portion_list), 0)), "Field")
+        self.assertIs(type(field), d.Field)
+        self.assertEqual(field.type, d.FieldType.date_time3)
 
 
 class ValidityTest(FailureTestCase):
