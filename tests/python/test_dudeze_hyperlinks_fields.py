@@ -233,6 +233,8 @@ class QueriesTest(Case):
         self.frame, (self.p1, self.p2) = portion_formats(add_rectangle(self.slide.shapes, 60), 2)
         self.p1.hyperlink_manager.set_external_hyperlink_click("p1")
         self.p2.hyperlink_manager.set_external_hyperlink_mouse_over("p2")
+        group = self.slide.shapes.add_group_shape()
+        add_rectangle(group.shapes).hyperlink_manager.set_external_hyperlink_click("g")
         add_rectangle(self.second.shapes).hyperlink_manager.set_external_hyperlink_mouse_over("b")
         add_rectangle(deck.masters[0].shapes).hyperlink_manager.set_external_hyperlink_click("m")
         add_rectangle(deck.layout_dudeze[0].shapes).hyperlink_manager.set_external_hyperlink_click("l")
@@ -243,7 +245,7 @@ class QueriesTest(Case):
     def test_scopes(self):
         queries = self.deck.hyperlink_queries
         self.assertIs(type(queries), d.HyperlinkQueries)
-        cases = [(self.slide.hyperlink_queries, [("a", None), ("p1", None), (None, "p2"), ("n", None)]),
+        cases = [(self.slide.hyperlink_queries, [("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None)]),
                  (self.second.hyperlink_queries, [(None, "b")]),
                  (self.deck.masters[0].hyperlink_queries, [("m", None), ("l", None)]),
                  (self.deck.layout_dudeze[0].hyperlink_queries, [("l", None)])]
@@ -252,15 +254,15 @@ class QueriesTest(Case):
                 self.assertEqual(urls(scope.get_any_hyperlinks()), expected)
         everything = urls(queries.get_any_hyperlinks())
         self.assertEqual(sorted(everything, key=str),
-                         sorted([("a", None), ("p1", None), (None, "p2"), ("n", None), (None, "b"), ("m", None),
+                         sorted([("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None), (None, "b"), ("m", None),
                                  ("l", None)], key=str))
-        self.assertEqual(everything[:4], [("a", None), ("p1", None), (None, "p2"), ("n", None)])
+        self.assertEqual(everything[:5], [("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None)])
 
     def test_clicks_and_mouse_overs(self):
         queries = same_object_as(d.IHyperlinkQueries, self.slide.hyperlink_queries)
         clicks = queries.get_hyperlink_clicks()
         self.assertIs(type(clicks), d._tessfold._generic._IListWrapper_0A61B97E)
-        self.assertEqual(urls(clicks), [("a", None), ("p1", None), ("n", None)])
+        self.assertEqual(urls(clicks), [("a", None), ("p1", None), ("g", None), ("n", None)])
         self.assertIs(type(clicks[0]), d.AutoShape)
         self.assertIs(type(clicks[1]), d.PortionFormat)
         self.assertEqual(urls(queries.get_hyperlink_mouse_overs()), [(None, "p2")])
@@ -268,7 +270,7 @@ class QueriesTest(Case):
     def test_remove_all(self):
         self.slide.hyperlink_queries.remove_all_hyperlinks()
         self.assertEqual(len(self.slide.hyperlink_queries.get_any_hyperlinks()), 0)
-        self.assertEqual(len(self.deck.hyperlink_queries.get_any_hyperlinks()), 3)
+        self.assertEqual(len(self.deck.hyperlink_queries.get_any_hyperlinks()), 3)  # the other slide, master, layout
         self.deck.hyperlink_queries.remove_all_hyperlinks()
         self.assertEqual(len(self.deck.hyperlink_queries.get_any_hyperlinks()), 0)
 

@@ -3,6 +3,7 @@
 // gives the text the bullet shows (its symbol, or the paragraph's number in
 // its numbering style, counted over the paragraphs before it at its depth);
 // applying the default indents gives a bulleted paragraph a hanging indent.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -96,7 +97,10 @@ std::u16string numbered(std::size_t style, int64_t n) {
 // The paragraph format and paragraph a bullet format belongs to (null: none).
 gs::GenObject* paragraph_format_of(const gs::GenObject& bullet) { return bullet.owner(); }
 
-int64_t depth_of(const gs::GenObject* format) { return format ? tp::int_or(*format, "Depth", 0) : 0; }
+// A depth never set (or "not defined", below 0) is the first level.
+int64_t depth_of(const gs::GenObject* format) {
+    return format ? std::max<int64_t>(0, tp::int_or(*format, "Depth", 0)) : 0;
+}
 
 Gen bullet_of(const gs::GenObject& paragraph) {
     Gen format = property(paragraph, "ParagraphFormat");
