@@ -12,7 +12,7 @@ from dudeze_bullets_tabs_tables import ASSEMBLY, ENUMS, NO_CONSTRUCTOR, NS, NUMB
 from dudeze_generic_support import handle_of, same_object_as
 from dudeze_shape_support import _C as controls, dotnet, held, wrapped
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
-from velmora import dudeze as d
+from velmora import dudeze as d, mirotal
 
 B = d.BulletType
 S = d.NumberedBulletStyle
@@ -66,8 +66,8 @@ class BulletTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
         self.assertTrue(math.isnan(bullet.height))
         self.assertEqual((bullet.char, bullet.numbered_bullet_start_with), ("\u2022", 1))
         self.assertIsNone(bullet.font)
-        self.assertIsInstance(bullet.color, d.IColorFormat)
-        self.assertIsInstance(bullet.picture, d.IDudezePicture)
+        self.assertIs(type(bullet.color), d.ColorFormat)
+        self.assertIs(type(bullet.picture), d.Picture)
 
     def test_settings_are_kept_on_both_twins(self):
         bullet = dotnet("Velmora.Dudeze.BulletFormat")
@@ -114,7 +114,11 @@ class BulletTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
         self.assertEqual((data.height, data.numbered_bullet_start_with), (100.0, 1))
         self.assertIs(data.is_bullet_hard_color, True)
         self.assertIs(data.is_bullet_hard_font, False)
-        self.assertEqual(data.color.to_argb(), -16777216)
+        self.assertEqual(data.color.to_argb(), -16777216)  # black: no colour of its own yet
+        bullet.color.color = mirotal.Color.from_argb(255, 200, 10, 20)
+        self.assertEqual(bullet.get_effective().color.to_argb() & 0xFFFFFF, 0xC80A14)
+        bullet.is_bullet_hard_color = N.FALSE
+        self.assertEqual(bullet.get_effective().color.to_argb(), -16777216)
         self.assertEqual(data.font.font_name, "+mn-lt")
         unset = dotnet("Velmora.Dudeze.BulletFormat").get_effective()
         self.assertEqual((unset.type, unset.actual_bullet_value), (B.NONE, ""))

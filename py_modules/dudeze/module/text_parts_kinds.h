@@ -1,15 +1,9 @@
-// The bullet and hyperlink types' crossing kinds: a drawing Color value read
-// from its record, and the hyperlink queries' IList of IHyperlinkContainer
+// The hyperlink queries' crossing kind: the IList of IHyperlinkContainer
 // wrapped as the generic list of that element.
 #pragma once
 
-#include "drawing_capsules.h"
 #include "gen_presentation_generics.h"
 #include "py_types_map.h"
-
-inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
-    return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
-}
 
 inline PyObject* wrpPyl_kind_clr_to_py_hyperlink_containers(const PyCollectionArg& result) {
     PyCollectionArg record = result;

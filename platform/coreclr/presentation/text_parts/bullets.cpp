@@ -9,6 +9,7 @@
 #include <iterator>
 #include <limits>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text_parts/text_parts.h"
 #include "gen_text_bullets_tabs_delegates.h"
@@ -22,6 +23,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tp = velmora::standin::text_parts;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace fill = velmora::standin::fill;
 using namespace velmora::standin::slides;
 
 constexpr int64_t kDefaultChar = 0x2022;  // the bullet sign
@@ -152,6 +154,11 @@ Gen effective(const gs::GenObject& bullet) {
     data->set("Height", std::isnan(height) ? kDefaultHeight : height);
     data->set("NumberedBulletStartWith", start);
     data->set("NumberedBulletStyle", tp::numbered_style(style_at));
+    // A hard colour is the bullet's own; otherwise the text's default, black.
+    fill::Argb colour;
+    Gen colour_format = property(bullet, "Color");
+    if (hard(bullet, "IsBulletHardColor") && colour_format) colour = fill::effective_colour(*colour_format);
+    data->set("Color", std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
     data->set("IsBulletHardColor", hard(bullet, "IsBulletHardColor"));
     data->set("IsBulletHardFont", hard(bullet, "IsBulletHardFont"));
     return data;
@@ -224,12 +231,14 @@ int8_t get_IsBulletHardFont(Call& call, void* handle) {
 
 namespace velmora::standin::delegates::Velmora::Dudeze::IBulletFormatEffectiveData {
 
-// The effective colour: black, the text's default.
+// The effective colour's record: a, r, g, b, then the state word (0: made
+// from components).
 void get_Color(Call& call, void* handle, void* result) {
     guarded(call, [&] {
-        gs::touch(handle);
-        const uint8_t black[8] = {255, 0, 0, 0, 0, 0, 0, 0};  // a, r, g, b, state 0 (from components)
-        std::memcpy(result, black, sizeof black);
+        gs::Value record = gs::self(handle)->get("Color");
+        auto* bytes = std::get_if<std::vector<uint8_t>>(&record);
+        const uint8_t black[8] = {255, 0, 0, 0, 0, 0, 0, 0};
+        std::memcpy(result, bytes && bytes->size() == 8 ? bytes->data() : black, 8);
     });
 }
 
