@@ -264,6 +264,36 @@ class TabCollectionTest(velmora_support.LiveHandlesTestCase, velmora_support.Dot
         self.assertIs(type(view[0]), d.Tab)
 
 
+class TextFrameTest(velmora_support.LiveHandlesTestCase):
+    """Bullets and tabs of the paragraphs of a shape's text frame."""
+
+    def setUp(self):
+        self.deck = d.Presentation()
+        shape = self.deck.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, 300, 200)
+        self.frame = shape.add_text_frame("one\rtwo\rthree\rfour\rfive")
+
+    def test_numbering_counts_the_paragraphs_at_each_depth(self):
+        # depth of each paragraph, its bullet kind, the text it shows
+        rows = [(0, B.NUMBERED, "1."), (1, B.NUMBERED, "1."), (1, B.NUMBERED, "2."), (0, B.NUMBERED, "2."),
+                (0, B.SYMBOL, "\u2022")]
+        for paragraph, (depth, kind, _) in zip(self.frame.paragraphs, rows):
+            paragraph.paragraph_format.depth = depth
+            paragraph.paragraph_format.bullet.type = kind
+        shown = [p.paragraph_format.bullet.get_effective().actual_bullet_value for p in self.frame.paragraphs]
+        self.assertEqual(shown, [r[2] for r in rows])
+
+    def test_tabs_of_a_paragraph(self):
+        first, second = self.frame.paragraphs[0], self.frame.paragraphs[1]
+        tabs = first.paragraph_format.tabs
+        self.assertIs(type(tabs), d.TabCollection)
+        tabs.add(40.0, A.RIGHT)
+        tabs.add(d.TabFactory().create_tab(20.0, A.LEFT))
+        self.assertEqual(positions(first.paragraph_format.tabs), [(20.0, A.LEFT), (40.0, A.RIGHT)])
+        self.assertEqual(len(second.paragraph_format.tabs), 0)
+        self.assertEqual(second.paragraph_format.tabs.add(tabs[1]), 0)  # a copy: the first keeps its own
+        self.assertEqual(len(tabs), 2)
+
+
 class SaveLoadTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     """Bullets and tabs held by a shape's text come back from a saved document."""
 

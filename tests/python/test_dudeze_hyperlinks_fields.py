@@ -296,6 +296,39 @@ class QueriesTest(Case):
         self.assertEqual(again.dudeze[0].shapes[self.at].hyperlink_click.target_slide, again.dudeze[1])
 
 
+class TextFrameTest(Case):
+    """Hyperlinks of the portions of a shape's text frame."""
+
+    def test_portions_hyperlinks_through_the_text(self):
+        deck = d.Presentation()
+        shape = add_rectangle(deck.dudeze[0].shapes)
+        frame = shape.add_text_frame("Go there\rStay")
+        first, second = frame.paragraphs[0].portions[0], frame.paragraphs[1].portions[0]
+        first.portion_format.hyperlink_manager.set_external_hyperlink_click("https://example.org")
+        second.portion_format.hyperlink_mouse_over = d.Hyperlink.next_slide
+        self.assertEqual(urls(frame.hyperlink_queries.get_any_hyperlinks()), [("https://example.org", None), (None, None)])
+        self.assertEqual(len(deck.dudeze[0].hyperlink_queries.get_hyperlink_clicks()), 1)
+        self.assertIsNone(shape.hyperlink_click)
+        buffer = io.BytesIO()
+        deck.save(buffer, 0)
+        buffer.seek(0)
+        back = d.Presentation(buffer).dudeze[0].shapes[-1].text_frame
+        link = back.paragraphs[0].portions[0].portion_format.hyperlink_click
+        self.assertEqual((link.action_type, link.external_url), (H.HYPERLINK, "https://example.org"))
+        self.assertEqual(back.paragraphs[1].portions[0].portion_format.hyperlink_mouse_over.action_type,
+                         H.JUMP_NEXT_SLIDE)
+        back.hyperlink_queries.remove_all_hyperlinks()
+        self.assertEqual(len(back.hyperlink_queries.get_any_hyperlinks()), 0)
+
+    def test_a_portions_field(self):
+        deck = d.Presentation()
+        portion = add_rectangle(deck.dudeze[0].shapes).add_text_frame("x").paragraphs[0].portions[0]
+        portion.add_field(d.FieldType.slide_number)
+        self.assertEqual(portion.field.type, d.FieldType.slide_number)
+        portion.field.type = d.FieldType.date_time2
+        self.assertEqual(portion.field.type.internal_string, "datetime2")
+
+
 class FieldTest(Case):
     """Field kinds, the predefined kinds, and a field's kind."""
 
