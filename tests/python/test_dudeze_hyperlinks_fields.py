@@ -96,7 +96,8 @@ class HyperlinkTest(Case):
 
     def test_constructor_overloads(self):
         link = d.Hyperlink("https://example.org/a")
-        self.assertEqual((link.action_type, link.external_url, link.target_slide), (H.HYPERLINK, "https://example.org/a", None))
+        self.assertEqual((link.action_type, link.external_url, link.target_slide),
+                         (H.HYPERLINK, "https://example.org/a", None))
         self.assertIs(type(link.action_type), int)
         to_slide = d.Hyperlink(self.slide)
         self.assertEqual((to_slide.action_type, to_slide.external_url), (H.JUMP_SPECIFIC_SLIDE, None))
@@ -254,8 +255,8 @@ class QueriesTest(Case):
                 self.assertEqual(urls(scope.get_any_hyperlinks()), expected)
         everything = urls(queries.get_any_hyperlinks())
         self.assertEqual(sorted(everything, key=str),
-                         sorted([("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None), (None, "b"), ("m", None),
-                                 ("l", None)], key=str))
+                         sorted([("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None), (None, "b"),
+                                 ("m", None), ("l", None)], key=str))
         self.assertEqual(everything[:5], [("a", None), ("p1", None), (None, "p2"), ("g", None), ("n", None)])
 
     def test_clicks_and_mouse_overs(self):
@@ -306,7 +307,8 @@ class TextFrameTest(Case):
         first, second = frame.paragraphs[0].portions[0], frame.paragraphs[1].portions[0]
         first.portion_format.hyperlink_manager.set_external_hyperlink_click("https://example.org")
         second.portion_format.hyperlink_mouse_over = d.Hyperlink.next_slide
-        self.assertEqual(urls(frame.hyperlink_queries.get_any_hyperlinks()), [("https://example.org", None), (None, None)])
+        self.assertEqual(urls(frame.hyperlink_queries.get_any_hyperlinks()),
+                         [("https://example.org", None), (None, None)])
         self.assertEqual(len(deck.dudeze[0].hyperlink_queries.get_hyperlink_clicks()), 1)
         self.assertIsNone(shape.hyperlink_click)
         buffer = io.BytesIO()

@@ -9,11 +9,11 @@
 #include <iterator>
 #include <limits>
 
+#include "gen_text_bullets_tabs_delegates.h"
+#include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text_parts/text_parts.h"
-#include "gen_text_bullets_tabs_delegates.h"
-#include "gen_text_enums_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -26,13 +26,15 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace fill = velmora::standin::fill;
 using namespace velmora::standin::slides;
 
-constexpr int64_t kDefaultChar = 0x2022;  // the bullet sign
-constexpr double kDefaultHeight = 100.0;  // per cent of the text
-constexpr double kIndentStep = 27.0;      // points per level of a hanging indent
-constexpr std::size_t kArabicPeriod = 4;  // NumberedBulletStyle position
+constexpr int64_t kDefaultChar = 0x2022;          // the bullet sign
+constexpr double kDefaultHeight = 100.0;          // per cent of the text
+constexpr double kIndentStep = 27.0;              // points per level of a hanging indent
+constexpr std::size_t kArabicPeriod = 4;          // NumberedBulletStyle position
 constexpr const char16_t* kBodyFont = u"+mn-lt";  // the theme's minor Latin font
 
-int64_t type_of(const gs::GenObject& bullet) { return tp::int_or(bullet, "Type", tp::bullet_type(tp::kBulletNotDefined)); }
+int64_t type_of(const gs::GenObject& bullet) {
+    return tp::int_or(bullet, "Type", tp::bullet_type(tp::kBulletNotDefined));
+}
 
 std::size_t position_of_type(int64_t value) {
     return tp::position_in(en::BulletType, std::size(en::BulletType), value);
@@ -59,9 +61,11 @@ std::u16string alpha(int64_t n, bool upper) {
 
 std::u16string roman(int64_t n, bool upper) {
     if (n < 1 || n > 3999) return arabic(n);
-    static const struct { int value; const char* lower; } kDigits[] = {
-        {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-        {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},   {4, "iv"},  {1, "i"}};
+    static const struct {
+        int value;
+        const char* lower;
+    } kDigits[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                   {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
     std::u16string out;
     for (const auto& digit : kDigits)
         for (; n >= digit.value; n -= digit.value)
@@ -78,20 +82,28 @@ struct Numbering {
     const char16_t* after;
 };
 constexpr Numbering kNumberings[] = {
-    {'1', u"", u"."}, {'a', u"", u"."}, {'A', u"", u"."}, {'1', u"", u")"}, {'1', u"", u"."},
-    {'i', u"(", u")"}, {'i', u"", u")"}, {'i', u"", u"."}, {'I', u"", u"."}, {'a', u"(", u")"},
-    {'a', u"", u")"}, {'A', u"(", u")"}, {'A', u"", u")"}, {'1', u"(", u")"}, {'1', u"", u""},
-    {'I', u"(", u")"}, {'I', u"", u")"}};
+    {'1', u"", u"."}, {'a', u"", u"."},  {'A', u"", u"."}, {'1', u"", u")"},  {'1', u"", u"."}, {'i', u"(", u")"},
+    {'i', u"", u")"}, {'i', u"", u"."},  {'I', u"", u"."}, {'a', u"(", u")"}, {'a', u"", u")"}, {'A', u"(", u")"},
+    {'A', u"", u")"}, {'1', u"(", u")"}, {'1', u"", u""},  {'I', u"(", u")"}, {'I', u"", u")"}};
 
 std::u16string numbered(std::size_t style, int64_t n) {
     const Numbering& form = kNumberings[style < std::size(kNumberings) ? style : kArabicPeriod];
     std::u16string digits;
     switch (form.digits) {
-        case 'a': digits = alpha(n, false); break;
-        case 'A': digits = alpha(n, true); break;
-        case 'i': digits = roman(n, false); break;
-        case 'I': digits = roman(n, true); break;
-        default: digits = arabic(n);
+        case 'a':
+            digits = alpha(n, false);
+            break;
+        case 'A':
+            digits = alpha(n, true);
+            break;
+        case 'i':
+            digits = roman(n, false);
+            break;
+        case 'I':
+            digits = roman(n, true);
+            break;
+        default:
+            digits = arabic(n);
     }
     return form.before + digits + form.after;
 }
@@ -188,9 +200,8 @@ int8_t get_Type(Call& call, void* handle) {
 }
 
 uint16_t get_Char(Call& call, void* handle) {
-    return guarded<uint16_t>(call, 0, [&] {
-        return static_cast<uint16_t>(tp::int_or(*gs::self(handle), "Char", kDefaultChar));
-    });
+    return guarded<uint16_t>(
+        call, 0, [&] { return static_cast<uint16_t>(tp::int_or(*gs::self(handle), "Char", kDefaultChar)); });
 }
 
 void get_Font(Call& call, void* handle, Out* result) {
@@ -204,9 +215,8 @@ float get_Height(Call& call, void* handle) {
 }
 
 int16_t get_NumberedBulletStartWith(Call& call, void* handle) {
-    return guarded<int16_t>(call, 0, [&] {
-        return static_cast<int16_t>(tp::int_or(*gs::self(handle), "NumberedBulletStartWith", 1));
-    });
+    return guarded<int16_t>(
+        call, 0, [&] { return static_cast<int16_t>(tp::int_or(*gs::self(handle), "NumberedBulletStartWith", 1)); });
 }
 
 int8_t get_NumberedBulletStyle(Call& call, void* handle) {
@@ -217,13 +227,15 @@ int8_t get_NumberedBulletStyle(Call& call, void* handle) {
 
 int8_t get_IsBulletHardColor(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "IsBulletHardColor", tp::nullable_bool(tp::kNotDefined)));
+        return static_cast<int8_t>(
+            tp::int_or(*gs::self(handle), "IsBulletHardColor", tp::nullable_bool(tp::kNotDefined)));
     });
 }
 
 int8_t get_IsBulletHardFont(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "IsBulletHardFont", tp::nullable_bool(tp::kNotDefined)));
+        return static_cast<int8_t>(
+            tp::int_or(*gs::self(handle), "IsBulletHardFont", tp::nullable_bool(tp::kNotDefined)));
     });
 }
 

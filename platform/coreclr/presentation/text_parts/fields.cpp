@@ -1,8 +1,8 @@
 // Fields and field kinds as .NET keeps them: a kind is its internal string
 // (equal kinds hold equal strings); the seventeen predefined kinds, each
 // read a new kind; a field holds a kind of its own, set from any kind.
-#include "presentation/text_parts/text_parts.h"
 #include "gen_text_links_fields_delegates.h"
+#include "presentation/text_parts/text_parts.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;

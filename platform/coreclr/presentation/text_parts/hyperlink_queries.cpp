@@ -2,9 +2,9 @@
 // text frame: the hyperlink containers of that scope (shapes and the portion
 // formats of their text) that hold a click, a mouse-over or either
 // hyperlink, found in one walk of what the scope owns; and removing them all.
-#include "runtime/generic.h"
-#include "presentation/text_parts/text_parts.h"
 #include "gen_text_links_fields_delegates.h"
+#include "presentation/text_parts/text_parts.h"
+#include "runtime/generic.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -18,7 +18,6 @@ using namespace velmora::standin::slides;
 constexpr const char* kContainerTag = "0A61B97E";
 
 enum class Which { click, mouse_over, any };
-
 
 // The containers of the scope the queries belong to (none when they belong
 // to nothing).
@@ -40,7 +39,9 @@ void query(Call& call, void* handle, Which which, gs::CollectionOutArg* out) {
         }
         auto list = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(
             velmora::standin::generic::new_list(kContainerTag, 0, call.assembly.name().c_str()));
-        if (!list) throw velmora::standin::DotNetException{"System.InvalidOperationException", "No list of hyperlink containers."};
+        if (!list)
+            throw velmora::standin::DotNetException{"System.InvalidOperationException",
+                                                    "No list of hyperlink containers."};
         list->assign_objects(std::move(found));
         out->kind = 0;
         out->type_key = list->type_key();

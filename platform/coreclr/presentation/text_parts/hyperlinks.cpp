@@ -3,8 +3,8 @@
 // each read a new hyperlink; equality by what they hold; and the manager of
 // a shape or portion format, which sets and removes the container's own
 // click and mouse-over hyperlinks.
-#include "presentation/text_parts/text_parts.h"
 #include "gen_text_links_fields_delegates.h"
+#include "presentation/text_parts/text_parts.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -69,9 +69,8 @@ void remove(Call& call, void* manager, const char* property) {
 namespace velmora::standin::delegates::Velmora::Dudeze::Hyperlink {
 
 void* ctor_000_Hyperlink(Call& call, const gs::StringArg* url) {
-    return guarded<void*>(call, nullptr, [&] {
-        return make_handle(tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url")));
-    });
+    return guarded<void*>(
+        call, nullptr, [&] { return make_handle(tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url"))); });
 }
 
 void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
@@ -144,8 +143,7 @@ void call_000_RemoveHyperlinkClick(Call& call, void* handle) { remove(call, hand
 void call_000_SetExternalHyperlinkMouseOver(Call& call, void* handle, const gs::StringArg* url, Out* result) {
     set_external(call, handle, "HyperlinkMouseOver", url, result);
 }
-void call_000_SetInternalHyperlinkMouseOver(Call& call, void* handle, const gs::VariantArg* target_slide,
-                                            Out* result) {
+void call_000_SetInternalHyperlinkMouseOver(Call& call, void* handle, const gs::VariantArg* target_slide, Out* result) {
     set_internal(call, handle, "HyperlinkMouseOver", target_slide, result);
 }
 void call_000_RemoveHyperlinkMouseOver(Call& call, void* handle) { remove(call, handle, "HyperlinkMouseOver"); }

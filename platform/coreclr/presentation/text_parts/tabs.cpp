@@ -4,9 +4,9 @@
 // them; the factory makes free tabs.
 #include <algorithm>
 
+#include "gen_text_bullets_tabs_delegates.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/text_parts/text_parts.h"
-#include "gen_text_bullets_tabs_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;

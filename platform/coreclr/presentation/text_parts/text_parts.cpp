@@ -22,10 +22,12 @@ int64_t at(const int64_t (&members)[N], std::size_t position) {
 }
 
 int32_t hash_value(const gs::Value& value) {
-    if (auto* text = std::get_if<std::u16string>(&value)) return static_cast<int32_t>(std::hash<std::u16string>{}(*text));
+    if (auto* text = std::get_if<std::u16string>(&value))
+        return static_cast<int32_t>(std::hash<std::u16string>{}(*text));
     if (auto* number = std::get_if<int64_t>(&value)) return static_cast<int32_t>(*number);
     if (auto* flag = std::get_if<bool>(&value)) return *flag ? 1 : 0;
-    if (auto* object = std::get_if<ObjectPtr>(&value)) return static_cast<int32_t>(std::hash<const void*>{}(object->get()));
+    if (auto* object = std::get_if<ObjectPtr>(&value))
+        return static_cast<int32_t>(std::hash<const void*>{}(object->get()));
     return 0;
 }
 
@@ -55,8 +57,8 @@ private:
     const std::vector<const char*>& m_keys;
 };
 
-const std::vector<const char*> kHyperlinkKeys{"ActionType", "ExternalUrl",      "TargetSlide",
-                                              "TargetFrame", "Tooltip",         "History",
+const std::vector<const char*> kHyperlinkKeys{"ActionType",     "ExternalUrl",      "TargetSlide",
+                                              "TargetFrame",    "Tooltip",          "History",
                                               "HighlightClick", "StopSoundOnClick", "ColorSource"};
 const std::vector<const char*> kFieldTypeKeys{"InternalString"};
 
@@ -73,10 +75,14 @@ const bool registered = [] {
         return std::shared_ptr<gs::GenObject>(std::make_shared<KeyedObject>(kFieldTypeType, kFieldTypeKeys));
     });
     // What a property of an interface type holds when first read.
-    gs::register_object_maker("Velmora.Dudeze.IBulletFormat", [] { return std::make_shared<gs::GenObject>(kBulletFormat); });
-    gs::register_object_maker("Velmora.Dudeze.ITabCollection", [] { return std::make_shared<gs::GenObject>(kTabCollection); });
-    gs::register_object_maker("Velmora.Dudeze.IHyperlinkManager", [] { return std::make_shared<gs::GenObject>(kManager); });
-    gs::register_object_maker("Velmora.Dudeze.IHyperlinkQueries", [] { return std::make_shared<gs::GenObject>(kQueries); });
+    gs::register_object_maker("Velmora.Dudeze.IBulletFormat",
+                              [] { return std::make_shared<gs::GenObject>(kBulletFormat); });
+    gs::register_object_maker("Velmora.Dudeze.ITabCollection",
+                              [] { return std::make_shared<gs::GenObject>(kTabCollection); });
+    gs::register_object_maker("Velmora.Dudeze.IHyperlinkManager",
+                              [] { return std::make_shared<gs::GenObject>(kManager); });
+    gs::register_object_maker("Velmora.Dudeze.IHyperlinkQueries",
+                              [] { return std::make_shared<gs::GenObject>(kQueries); });
     return true;
 }();
 
@@ -132,7 +138,8 @@ std::vector<Gen> hyperlink_containers(const gs::GenObject& root) {
         if (gs::is_assignable(object->type_name(), "Velmora.Dudeze.IHyperlinkContainer")) found.push_back(object);
         std::vector<Gen> first;
         for (const char* name : kFirst)
-            if (Gen held = slides::property(*object, name); held && held->owner() == object.get()) first.push_back(held);
+            if (Gen held = slides::property(*object, name); held && held->owner() == object.get())
+                first.push_back(held);
         std::vector<Gen> owned = object->owned_objects();
         for (auto it = owned.rbegin(); it != owned.rend(); ++it)
             if (std::find(first.begin(), first.end(), *it) == first.end()) pending.push_back(*it);

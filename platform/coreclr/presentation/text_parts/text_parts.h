@@ -29,9 +29,22 @@ int64_t tab_alignment(std::size_t position);
 std::size_t position_in(const int64_t* members, std::size_t count, int64_t value);
 // Positions within their enumerations.
 enum HyperlinkAction : std::size_t {
-    kActionUnknown, kActionNone, kActionHyperlink, kActionFirstSlide, kActionPreviousSlide, kActionNextSlide,
-    kActionLastSlide, kActionEndShow, kActionLastViewedSlide, kActionSpecificSlide, kActionCustomShow,
-    kActionOpenFile, kActionOpenPresentation, kActionMedia, kActionMacro, kActionProgram
+    kActionUnknown,
+    kActionNone,
+    kActionHyperlink,
+    kActionFirstSlide,
+    kActionPreviousSlide,
+    kActionNextSlide,
+    kActionLastSlide,
+    kActionEndShow,
+    kActionLastViewedSlide,
+    kActionSpecificSlide,
+    kActionCustomShow,
+    kActionOpenFile,
+    kActionOpenPresentation,
+    kActionMedia,
+    kActionMacro,
+    kActionProgram
 };
 enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
 enum NullableBoolValue : std::size_t { kNotDefined, kFalse, kTrue };
