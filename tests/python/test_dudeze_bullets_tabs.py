@@ -282,6 +282,20 @@ class TextFrameTest(velmora_support.LiveHandlesTestCase):
         shown = [p.paragraph_format.bullet.get_effective().actual_bullet_value for p in self.frame.paragraphs]
         self.assertEqual(shown, [r[2] for r in rows])
 
+    def test_default_indents(self):
+        rows = [(0, B.SYMBOL, (27.0, -27.0)), (1, B.NUMBERED, (54.0, -27.0)), (2, B.PICTURE, (81.0, -27.0)),
+                (0, B.NONE, None)]
+        for paragraph, (depth, kind, expected) in zip(self.frame.paragraphs, rows):
+            with self.subTest(depth=depth, kind=kind):
+                pformat = paragraph.paragraph_format
+                pformat.depth, pformat.bullet.type = depth, kind
+                pformat.bullet.apply_default_paragraph_indents_shifts()
+                after = (pformat.margin_left, pformat.indent)
+                if expected:
+                    self.assertEqual(after, expected)
+                else:  # no bullet: left as it was, not defined
+                    self.assertTrue(all(math.isnan(v) for v in after), after)
+
     def test_tabs_of_a_paragraph(self):
         first, second = self.frame.paragraphs[0], self.frame.paragraphs[1]
         tabs = first.paragraph_format.tabs
