@@ -296,6 +296,24 @@ class TextFrameTest(velmora_support.LiveHandlesTestCase):
                 else:  # no bullet: left as it was, not defined
                     self.assertTrue(all(math.isnan(v) for v in after), after)
 
+    def test_bullets_follow_the_masters_body_style(self):
+        body = self.deck.masters[0].body_style.get_level(0).bullet
+        body.type, body.char, body.height = B.SYMBOL, "\u00bb", 90.0
+        slide = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[1])
+        title, content = [s.text_frame for s in list(slide.shapes)[:2]]
+        content.text = "a\rb\rc"
+        first = content.paragraphs[0].paragraph_format.bullet
+        self.assertEqual(first.type, B.NOT_DEFINED)
+        data = first.get_effective()
+        self.assertEqual((data.type, data.char, data.actual_bullet_value, data.height),
+                         (B.SYMBOL, "\u00bb", "\u00bb", 90.0))
+        self.assertEqual(title.paragraphs[0].paragraph_format.bullet.get_effective().type, B.NONE)
+        first.char = "-"  # its own value comes first
+        self.assertEqual(first.get_effective().actual_bullet_value, "-")
+        body.type, body.numbered_bullet_style = B.NUMBERED, S.BULLET_ALPHA_UC_PERIOD
+        shown = [p.paragraph_format.bullet.get_effective().actual_bullet_value for p in content.paragraphs]
+        self.assertEqual(shown, ["A.", "B.", "C."])
+
     def test_tabs_of_a_paragraph(self):
         first, second = self.frame.paragraphs[0], self.frame.paragraphs[1]
         tabs = first.paragraph_format.tabs

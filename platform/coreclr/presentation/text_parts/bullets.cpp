@@ -1,7 +1,8 @@
 // Bullet formats as .NET keeps them: what is never set reads as not
-// defined; the effective bullet resolves those values to the defaults and
-// gives the text the bullet shows (its symbol, or the paragraph's number in
-// its numbering style, counted over the paragraphs before it at its depth);
+// defined; the effective bullet resolves each value through the bullets of
+// the paragraph's levels, then the defaults, and gives the text the bullet
+// shows (its symbol, or the paragraph's number in its numbering style,
+// counted over the paragraphs before it at its depth) and its colour;
 // applying the default indents gives a bulleted paragraph a hanging indent.
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
+#include "presentation/text/text_effective.h"
 #include "presentation/text_parts/text_parts.h"
 
 using velmora::standin::Call;
@@ -42,6 +44,39 @@ std::size_t position_of_type(int64_t value) {
 
 bool hard(const gs::GenObject& bullet, const char* name) {
     return tp::int_or(bullet, name, tp::nullable_bool(tp::kNotDefined)) == tp::nullable_bool(tp::kTrue);
+}
+
+// ---------------------------------------------------------------- the levels
+
+constexpr int64_t kUnset = std::numeric_limits<int64_t>::min();
+
+// The bullet formats a bullet's values come from, nearest first: its own,
+// then those of the paragraph formats its paragraph's settings come from
+// (the text styles' levels of its depth and the placeholders it fills).
+std::vector<Gen> chain_of(const gs::GenObject& bullet) {
+    std::vector<Gen> chain{std::const_pointer_cast<gs::GenObject>(bullet.shared_from_this())};
+    gs::GenObject* format = bullet.owner();
+    gs::GenObject* paragraph = format ? format->owner() : nullptr;
+    if (!paragraph || paragraph->type_name() != velmora::standin::text::kParagraph) return chain;
+    for (const Gen& level : velmora::standin::text::paragraph_chain(*paragraph))
+        if (level.get() != format)
+            if (Gen other = property(*level, "Bullet")) chain.push_back(other);
+    return chain;
+}
+
+// The first value of `name` along the chain that is set and not `undefined`.
+int64_t first_defined(const std::vector<Gen>& chain, const char* name, int64_t undefined, int64_t fallback) {
+    for (const Gen& b : chain)
+        if (int64_t v = tp::int_or(*b, name, undefined); v != undefined) return v;
+    return fallback;
+}
+
+std::size_t position_of_type(int64_t value);
+
+std::size_t resolved_type(const std::vector<Gen>& chain) {
+    const int64_t not_defined = tp::bullet_type(tp::kBulletNotDefined);
+    std::size_t type = position_of_type(first_defined(chain, "Type", not_defined, not_defined));
+    return type == tp::kBulletNotDefined || type >= std::size(en::BulletType) ? tp::kBulletNone : type;
 }
 
 // ---------------------------------------------------------------- numbering
@@ -116,11 +151,6 @@ int64_t depth_of(const gs::GenObject* format) {
     return format ? std::max<int64_t>(0, tp::int_or(*format, "Depth", 0)) : 0;
 }
 
-Gen bullet_of(const gs::GenObject& paragraph) {
-    Gen format = property(paragraph, "ParagraphFormat");
-    return format ? property(*format, "Bullet") : nullptr;
-}
-
 // How many numbered paragraphs at the same depth come right before this
 // bullet's paragraph (deeper ones between them do not break the run).
 int64_t numbered_before(const gs::GenObject& bullet) {
@@ -136,7 +166,7 @@ int64_t numbered_before(const gs::GenObject& bullet) {
         int64_t other_depth = depth_of(other.get());
         if (other_depth > depth) continue;
         Gen other_bullet = other ? property(*other, "Bullet") : nullptr;
-        if (other_depth < depth || !other_bullet || position_of_type(type_of(*other_bullet)) != tp::kBulletNumbered)
+        if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != tp::kBulletNumbered)
             break;
         ++count;
     }
@@ -144,15 +174,26 @@ int64_t numbered_before(const gs::GenObject& bullet) {
 }
 
 Gen effective(const gs::GenObject& bullet) {
+    const std::vector<Gen> chain = chain_of(bullet);
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
-    std::size_t type = position_of_type(type_of(bullet));
-    if (type == tp::kBulletNotDefined || type >= std::size(en::BulletType)) type = tp::kBulletNone;
-    int64_t style = tp::int_or(bullet, "NumberedBulletStyle", tp::numbered_style(0));
+    std::size_t type = resolved_type(chain);
+    int64_t style = first_defined(chain, "NumberedBulletStyle", tp::numbered_style(0), tp::numbered_style(0));
     std::size_t style_at = tp::position_in(en::NumberedBulletStyle, std::size(en::NumberedBulletStyle), style);
     if (style_at == 0 || style_at >= std::size(en::NumberedBulletStyle)) style_at = kArabicPeriod;
-    int64_t start = tp::int_or(bullet, "NumberedBulletStartWith", 1);
-    int64_t symbol = tp::int_or(bullet, "Char", kDefaultChar);
-    double height = tp::float_or(bullet, "Height", std::numeric_limits<double>::quiet_NaN());
+    int64_t start = first_defined(chain, "NumberedBulletStartWith", kUnset, 1);
+    int64_t symbol = first_defined(chain, "Char", kUnset, kDefaultChar);
+    double height = kDefaultHeight;
+    for (const Gen& b : chain)
+        if (double h = tp::float_or(*b, "Height", std::nan("")); !std::isnan(h)) {
+            height = h;
+            break;
+        }
+    Gen font;
+    for (const Gen& b : chain)
+        if ((font = property(*b, "Font"))) break;
+    const int64_t not_defined = tp::nullable_bool(tp::kNotDefined), yes = tp::nullable_bool(tp::kTrue);
+    bool hard_colour = first_defined(chain, "IsBulletHardColor", not_defined, not_defined) == yes;
+    bool hard_font = first_defined(chain, "IsBulletHardFont", not_defined, not_defined) == yes;
 
     std::u16string shown;
     if (type == tp::kBulletSymbol) shown.push_back(static_cast<char16_t>(symbol));
@@ -161,18 +202,20 @@ Gen effective(const gs::GenObject& bullet) {
     data->set("Type", tp::bullet_type(type));
     data->set("Char", static_cast<uint64_t>(symbol));
     data->set("ActualBulletValue", shown);
-    Gen font = property(bullet, "Font");
     data->set("Font", ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
-    data->set("Height", std::isnan(height) ? kDefaultHeight : height);
+    data->set("Height", height);
     data->set("NumberedBulletStartWith", start);
     data->set("NumberedBulletStyle", tp::numbered_style(style_at));
-    // A hard colour is the bullet's own; otherwise the text's default, black.
+    // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
-    Gen colour_format = property(bullet, "Color");
-    if (hard(bullet, "IsBulletHardColor") && colour_format) colour = fill::effective_colour(*colour_format);
+    for (const Gen& b : chain)
+        if (Gen format = property(*b, "Color"); format && hard(*b, "IsBulletHardColor")) {
+            colour = fill::effective_colour(*format);
+            break;
+        }
     data->set("Color", std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
-    data->set("IsBulletHardColor", hard(bullet, "IsBulletHardColor"));
-    data->set("IsBulletHardFont", hard(bullet, "IsBulletHardFont"));
+    data->set("IsBulletHardColor", hard_colour);
+    data->set("IsBulletHardFont", hard_font);
     return data;
 }
 
