@@ -93,7 +93,6 @@ int64_t color_source(std::size_t position) { return at(en::HyperlinkColorSource,
 int64_t bullet_type(std::size_t position) { return at(en::BulletType, position); }
 int64_t numbered_style(std::size_t position) { return at(en::NumberedBulletStyle, position); }
 int64_t nullable_bool(std::size_t position) { return at(en::NullableBool, position); }
-int64_t tab_alignment(std::size_t position) { return at(en::TabAlignment, position); }
 
 std::size_t position_in(const int64_t* members, std::size_t count, int64_t value) {
     for (std::size_t i = 0; i < count; ++i)

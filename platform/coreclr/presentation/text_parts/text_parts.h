@@ -24,7 +24,6 @@ int64_t color_source(std::size_t position);
 int64_t bullet_type(std::size_t position);
 int64_t numbered_style(std::size_t position);
 int64_t nullable_bool(std::size_t position);
-int64_t tab_alignment(std::size_t position);
 // The position of `value` among an enumeration's `count` members (`count`: none).
 std::size_t position_in(const int64_t* members, std::size_t count, int64_t value);
 // Positions within their enumerations.
