@@ -1,0 +1,289 @@
+// The effective line of a line format and the helpers the line, effect and
+// 3-D shims share.
+#include "presentation/lines/line_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "presentation/model/model.h"
+#include "runtime/generic.h"
+
+namespace velmora::standin::lines {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+namespace {
+
+int64_t int_of(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value value = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&value)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*u);
+    return fallback;
+}
+
+double float_of(const gen::GenObject& object, const char* name, double fallback) {
+    gen::Value value = object.get(name);
+    if (auto* d = std::get_if<double>(&value)) return *d;
+    return fallback;
+}
+
+// The stand-in's line styles when the theme has none: thin, medium and
+// thick solid lines (points).
+constexpr double kDefaultStyleWidths[] = {0.5, 1.0, 1.5};
+
+// A line's own settings over `line`: those that are defined replace it.
+void apply_own(Line& line, const gen::GenObject& format) {
+    const int64_t undefined = member(en::LineDashStyle, kNotDefined);  // every line enumeration's first value
+    auto take = [&](int64_t& field, const char* name) {
+        int64_t value = int_of(format, name, undefined);
+        if (value != undefined) field = value;
+    };
+    double width = float_of(format, "Width", NAN);
+    if (!std::isnan(width)) line.width = width;
+    take(line.dash_style, "DashStyle");
+    if (auto pattern = numbers_of(format, "CustomDashPattern")) line.custom_dash = pattern;
+    take(line.cap_style, "CapStyle");
+    take(line.style, "Style");
+    take(line.alignment, "Alignment");
+    take(line.join_style, "JoinStyle");
+    double miter = float_of(format, "MiterLimit", NAN);
+    if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
+    take(line.begin_style, "BeginArrowheadStyle");
+    take(line.end_style, "EndArrowheadStyle");
+    take(line.begin_width, "BeginArrowheadWidth");
+    take(line.end_width, "EndArrowheadWidth");
+    take(line.begin_length, "BeginArrowheadLength");
+    take(line.end_length, "EndArrowheadLength");
+    if (Gen sketch = held(format, "SketchFormat")) {
+        int64_t type = int_of(*sketch, "SketchType", member(en::LineSketchType, kNotDefined));
+        if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
+    }
+}
+
+// The fill of a line fill format, when it defines one.
+bool apply_fill(Line& line, const gen::GenObject& format) {
+    Gen fill = held(format, "FillFormat");
+    if (!fill) return false;
+    int64_t rotate = int_of(*fill, "RotateWithShape", member(en::NullableBool, kNotDefined));
+    if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
+    int64_t type = int_of(*fill, "FillType", member(en::FillType, fill_type::not_defined));
+    if (type == member(en::FillType, fill_type::not_defined)) return false;
+    line.fill_type = type;
+    line.fill = fill;
+    line.colour = colour_of(held(*fill, "SolidFillColor").get());
+    return true;
+}
+
+// The line style number `index` (from 1) of the theme of the shape's
+// document: the theme's own line styles when it holds them.
+Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
+    const model::Presentation* document = model::document_of(shape);
+    if (!document || index == 0) return nullptr;
+    Gen theme = held(*document, "MasterTheme");
+    Gen scheme = theme ? held(*theme, "FormatScheme") : nullptr;
+    Gen styles = scheme ? held(*scheme, "LineStyles") : nullptr;
+    gen::Value item;
+    if (!styles || !styles->item(static_cast<std::size_t>(index - 1), item)) return nullptr;
+    auto* object = std::get_if<ObjectPtr>(&item);
+    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+bool draws_a_line_by_default(const gen::GenObject* shape) {
+    const model::Node* typed = shape ? model::node(shape) : nullptr;
+    return typed && (typed->kind() == model::Kind::auto_shape || typed->kind() == model::Kind::connector);
+}
+
+const gen::GenObject* shape_holding(const gen::GenObject& line_format) {
+    const gen::GenObject* owner = line_format.owner();
+    const model::Node* typed = owner ? model::node(owner) : nullptr;
+    if (!typed) return nullptr;
+    switch (typed->kind()) {
+    case model::Kind::auto_shape:
+    case model::Kind::group:
+    case model::Kind::connector:
+    case model::Kind::frame:
+    case model::Kind::graphic: return owner;
+    default: return nullptr;
+    }
+}
+
+Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
+    Line line;
+    line.width = 0.75;
+    line.dash_style = member(en::LineDashStyle, dash::solid);
+    line.cap_style = member(en::LineCapStyle, cap::flat);
+    line.style = member(en::LineStyle, compound::single);
+    line.alignment = member(en::LineAlignment, alignment::center);
+    line.join_style = member(en::LineJoinStyle, join::round);
+    line.miter_limit = 8;
+    line.begin_style = line.end_style = member(en::LineArrowheadStyle, arrow::none);
+    line.begin_width = line.end_width = member(en::LineArrowheadWidth, arrow_size::medium);
+    line.begin_length = line.end_length = member(en::LineArrowheadLength, arrow_size::medium);
+    line.rotate_with_shape = member(en::NullableBool, 2);
+    line.sketch_type = member(en::LineSketchType, 1);
+    line.fill_type = member(en::FillType, draws_a_line_by_default(shape) ? fill_type::solid : fill_type::no_fill);
+
+    // The style's line reference: the theme's line style, in the style's colour.
+    Gen style = shape ? held(*shape, "ShapeStyle") : nullptr;
+    uint64_t index = style ? static_cast<uint64_t>(int_of(*style, "LineStyleIndex", 0)) : 0;
+    if (index > 0) {
+        line.fill_type = member(en::FillType, fill_type::solid);
+        line.colour = colour_of(held(*style, "LineColor").get());
+        line.defined = true;
+        if (Gen themed = theme_line_style(*shape, index)) {
+            apply_own(line, *themed);
+            Argb colour = line.colour;
+            if (apply_fill(line, *themed)) line.colour = colour;  // the reference gives the colour
+        } else {
+            line.width = kDefaultStyleWidths[std::min<uint64_t>(index, 3) - 1];
+        }
+    } else if (style) {
+        line.colour = colour_of(held(*style, "LineColor").get());
+    }
+    if (format) {
+        apply_own(line, *format);
+        if (apply_fill(line, *format)) line.defined = true;
+    }
+    return line;
+}
+
+std::vector<uint8_t> bytes_of(const std::vector<double>& numbers) {
+    std::vector<uint8_t> bytes(numbers.size() * sizeof(float));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        float f = static_cast<float>(numbers[i]);
+        std::memcpy(bytes.data() + i * sizeof f, &f, sizeof f);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+Gen held(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* object_value = std::get_if<ObjectPtr>(&value);
+    return object_value ? std::dynamic_pointer_cast<gen::GenObject>(*object_value) : nullptr;
+}
+
+Gen settings_copy(const gen::GenObject& source, const char* type) {
+    auto copy = std::make_shared<gen::GenObject>(type);
+    for (const auto& [name, value] : source.properties())
+        if (!std::holds_alternative<ObjectPtr>(value)) copy->set(name, value);
+    return copy;
+}
+
+// ---------------------------------------------------------------- float arrays
+
+void store_numbers(const Call& call, gen::GenObject& object, const char* name, const gen::VariantArg* value) {
+    if (!value) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'value')"};
+    ObjectPtr read = generic::read_array(call.assembly, kFloatArrayTag,
+                                         *reinterpret_cast<const interop::VariantArg*>(value));
+    std::vector<double> numbers;
+    auto array = std::dynamic_pointer_cast<generic::ArrayBase>(read);
+    if (!read) {
+        set_numbers(object, name, std::nullopt);
+        return;
+    }
+    if (!array || !array->numbers(numbers))
+        throw DotNetException{"System.InvalidCastException", "Unable to cast the value to System.Single[]."};
+    set_numbers(object, name, numbers);
+}
+
+std::optional<std::vector<double>> numbers_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
+    if (!bytes) return std::nullopt;
+    std::vector<double> numbers(bytes->size() / sizeof(float));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        float f;
+        std::memcpy(&f, bytes->data() + i * sizeof f, sizeof f);
+        numbers[i] = f;
+    }
+    return numbers;
+}
+
+void set_numbers(gen::GenObject& object, const char* name, const std::optional<std::vector<double>>& numbers) {
+    if (numbers)
+        object.set(name, bytes_of(*numbers));
+    else
+        object.set(name, ObjectPtr());
+}
+
+void* new_float_array(const Call& call, const std::vector<double>& numbers) {
+    ObjectPtr array = generic::new_array(kFloatArrayTag, 0, call.assembly.name().c_str());
+    auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
+    if (!typed || !typed->assign_numbers(numbers))
+        throw DotNetException{"System.InvalidOperationException", "No System.Single[] in this assembly."};
+    return make_handle(array);
+}
+
+void* array_of(const Call& call, const gen::GenObject& object, const char* name) {
+    auto numbers = numbers_of(object, name);
+    return numbers ? new_float_array(call, *numbers) : nullptr;
+}
+
+// ---------------------------------------------------------------- colours
+
+Argb colour_of(const gen::GenObject* colour_format) {
+    Argb colour;
+    if (!colour_format) return colour;
+    gen::Value value = colour_format->get("Color");
+    if (auto* record = std::get_if<std::vector<uint8_t>>(&value); record && record->size() >= 4) {
+        colour = {(*record)[0], (*record)[1], (*record)[2], (*record)[3]};
+        return colour;
+    }
+    colour.r = static_cast<uint8_t>(int_of(*colour_format, "R", 0));
+    colour.g = static_cast<uint8_t>(int_of(*colour_format, "G", 0));
+    colour.b = static_cast<uint8_t>(int_of(*colour_format, "B", 0));
+    return colour;
+}
+
+void set_colour_record(gen::GenObject& object, const char* name, const Argb& colour) {
+    std::vector<uint8_t> record(8, 0);  // a, r, g, b, then the state word (0: made from components)
+    record[0] = colour.a;
+    record[1] = colour.r;
+    record[2] = colour.g;
+    record[3] = colour.b;
+    object.set(name, std::move(record));
+}
+
+// ---------------------------------------------------------------- the line
+
+Line effective_line(const gen::GenObject& line_format) { return resolve(&line_format, shape_holding(line_format)); }
+
+Gen line_format_of(const gen::GenObject& shape) { return held(shape, "LineFormat"); }
+
+Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(shape).get(), &shape); }
+
+Gen effective_object(const Line& line) {
+    auto data = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormatEffectiveData");
+    data->set("Width", line.width);
+    data->set("DashStyle", line.dash_style);
+    set_numbers(*data, "CustomDashPattern", line.custom_dash);
+    data->set("CapStyle", line.cap_style);
+    data->set("Style", line.style);
+    data->set("Alignment", line.alignment);
+    data->set("JoinStyle", line.join_style);
+    data->set("MiterLimit", static_cast<double>(line.miter_limit));
+    data->set("BeginArrowheadStyle", line.begin_style);
+    data->set("EndArrowheadStyle", line.end_style);
+    data->set("BeginArrowheadWidth", line.begin_width);
+    data->set("EndArrowheadWidth", line.end_width);
+    data->set("BeginArrowheadLength", line.begin_length);
+    data->set("EndArrowheadLength", line.end_length);
+
+    auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
+    fill->set("FillType", line.fill_type);
+    set_colour_record(*fill, "SolidFillColor", line.colour);
+    fill->set("RotateWithShape", line.rotate_with_shape == member(en::NullableBool, 2));
+    data->set("FillFormat", ObjectPtr(fill));
+
+    auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");
+    sketch->set("SketchType", line.sketch_type);
+    data->set("SketchFormat", ObjectPtr(sketch));
+    return data;
+}
+
+}  // namespace velmora::standin::lines
