@@ -8,6 +8,7 @@
 #include "gen_formatting_effects_lines_delegates.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 
 using velmora::standin::Call;

@@ -1,7 +1,7 @@
-// What the line, effect and 3-D shims share: the enumeration members they
-// default to, float32 arrays kept as plain numbers (a document file holds
-// no .NET array), colour formats read as ARGB, and the effective line of a
-// line format as its shape, the shape's style and the theme give it.
+// What the line, effect and 3-D shims and the line layer share: the
+// enumeration members they compute with, float32 arrays kept as plain
+// numbers, colour formats read as ARGB, and the effective line of a line
+// format as its shape, the shape's style and the theme give it.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,6 @@ namespace velmora::standin::lines {
 using Gen = std::shared_ptr<gen::GenObject>;
 using Out = gen::ObjectOutArg;
 using interop::guarded;
-
-constexpr const char* kFloatArrayTag = "FCB07591";
 
 // The member of an enumeration's generated value table at its .NET position.
 template <std::size_t N>
@@ -53,18 +51,12 @@ Gen held(const gen::GenObject& object, const char* name);
 // new object of `type`: what effective data hold of an object.
 Gen settings_copy(const gen::GenObject& source, const char* type);
 
-// ---------------------------------------------------------------- float arrays
+// ---------------------------------------------------------------- float arrays (kept as numbers: a
+// document file holds no .NET array)
 
-// A float32[] property kept as its numbers (a null array: the property is
-// null); what .NET reads from the argument.
-void store_numbers(const Call& call, gen::GenObject& object, const char* name, const gen::VariantArg* value);
-// The kept numbers (nullopt: a null array).
+// The kept numbers of a float32[] property (nullopt: a null array).
 std::optional<std::vector<double>> numbers_of(const gen::GenObject& object, const char* name);
 void set_numbers(gen::GenObject& object, const char* name, const std::optional<std::vector<double>>& numbers);
-// A new .NET float32[] of the calling module holding `numbers`.
-void* new_float_array(const Call& call, const std::vector<double>& numbers);
-// A new .NET float32[] of the kept numbers (null for a null array).
-void* array_of(const Call& call, const gen::GenObject& object, const char* name);
 
 // ---------------------------------------------------------------- colours
 

@@ -4,6 +4,7 @@
 // snapshot of the format with its colours as drawing colours.
 #include "gen_formatting_enums_delegates.h"
 #include "gen_formatting_three_d_delegates.h"
+#include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
 
 using velmora::standin::Call;
