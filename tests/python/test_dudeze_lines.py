@@ -159,8 +159,11 @@ class LineFormatTest(Deck):
                 velmora_support.assert_set_refused(self, self.line, name, value, error, text)
         self.line.dash_style = 3.0
         self.assertEqual(self.line.dash_style, 3)
-        with self.assertRaises(Exception):
-            del self.line.width
+        for name in ("width", "custom_dash_pattern", "dash_style"):
+            with self.subTest(delete=name), self.assertRaises(TypeError) as caught:
+                delattr(self.line, name)
+            self.assertEqual(str(caught.exception), "can't delete attribute")
+        self.assertEqual(self.line.width, 1.0)
 
     def test_custom_dash_pattern(self):
         for given, expected in (([4, 2.5], [4.0, 2.5]), ((4, 2), [4.0, 2.0]), ([0.1], [f32(0.1)])):

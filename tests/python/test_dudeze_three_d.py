@@ -140,8 +140,11 @@ class SettingsTest(Deck):
         for type_name, name, value, text in cases:
             with self.subTest(type_name, name=name, value=value):
                 velmora_support.assert_set_refused(self, self.owner_of(type_name), name, value, TypeError, text)
-        with self.assertRaises(Exception):
-            del self.three_d.depth
+        for owner, name in ((self.three_d, "depth"), (self.three_d.camera, "zoom"),
+                            (self.three_d.bevel_top, "bevel_type")):
+            with self.subTest(delete=name), self.assertRaises(TypeError) as caught:
+                delattr(owner, name)
+            self.assertEqual(str(caught.exception), "can't delete attribute")
         for name in ("bevel_top", "camera", "contour_color"):
             with self.assertRaises(AttributeError):
                 setattr(self.three_d, name, None)

@@ -101,6 +101,18 @@ TEST(LineLayer, ThickDashedLineHasGaps) {
     EXPECT_TRUE(page.is_white(100, 60));
 }
 
+TEST(LineLayer, RoundDotsKeepTheirGaps) {
+    Page page;
+    page.red(8);
+    page.line->set("DashStyle", ln::member(en::LineDashStyle, ln::dash::dot));
+    page.line->set("CapStyle", ln::member(en::LineCapStyle, ln::cap::round));
+    ASSERT_TRUE(page.stroke_across());
+    EXPECT_TRUE(page.is_red(20, 50));
+    EXPECT_TRUE(page.is_white(28, 50));
+    EXPECT_TRUE(page.is_red(36, 50));
+    EXPECT_TRUE(page.is_white(44, 50));
+}
+
 TEST(LineLayer, CustomDashesFollowThePattern) {
     Page page;
     page.red(4);

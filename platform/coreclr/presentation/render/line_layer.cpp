@@ -45,10 +45,14 @@ std::vector<double> preset_dashes(std::size_t dash) {
 void set_dashes(cairo_t* cr, const ln::Line& line) {
     std::size_t dash = at(en::LineDashStyle, line.dash_style);
     std::vector<double> pattern = dash == ln::dash::custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
+    // round and square caps reach half a width past each dash's ends: the
+    // dashes are drawn that much shorter, the gaps that much longer
+    double cap = at(en::LineCapStyle, line.cap_style) == ln::cap::flat ? 0 : line.width;
     double total = 0;
-    for (double& d : pattern) {
-        d = std::fabs(d) * line.width;
-        total += d;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        double d = std::fabs(pattern[i]) * line.width;
+        pattern[i] = i % 2 == 0 ? std::max(d - cap, 0.0) : d + cap;
+        total += pattern[i];
     }
     if (pattern.empty() || !(total > 0) || !std::isfinite(total)) {
         cairo_set_dash(cr, nullptr, 0, 0);
