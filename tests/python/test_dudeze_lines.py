@@ -11,6 +11,7 @@ import unittest
 import velmora_support
 from dudeze_generic_support import handle_of
 from dudeze_lines_tables import ASSEMBLY, BINDINGS, EFFECTS, ENUMS, FOREIGN_ROWS, LINE_SETTINGS, MEMBERS, TYPES
+from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
 from velmora import mirotal
 
@@ -26,6 +27,33 @@ def f32(value):
 
 def bound(shim):
     return [e[3] for e in standin.journal() if e[:3] == ["coreclr_create_delegate", ASSEMBLY, shim]]
+
+
+NOT_INITIALIZED = "one or more refereced type is not initialized"
+
+
+def made_in_child(case, missing, types):
+    """What making each of `types` (names in velmora.dudeze) gives in a child
+    whose stand-in lacks the (shim, method) pairs of `missing`: None, or
+    [message, message of its cause]."""
+    env = {"VELMORA_STANDIN_MISSING_METHODS": ",".join("%s/%s::%s" % (ASSEMBLY, shim, method)
+                                                       for shim, method in missing)}
+    code = CHILD_MADE + "result['made'] = [made(getattr(m, n)) for n in %r]" % (list(types),)
+    result = run_child(case, env, after="exec(%r)" % code)
+    case.assertIsNone(result["chain"])
+    return result["made"]
+
+
+def validity_cases(case, shim_of, cases):
+    """Each case: the (type, method) pairs missing, then what making each
+    type of `types` gives, as (type, None | "own" | ("chained", missing type))."""
+    for missing, expected in cases:
+        with case.subTest(missing=missing):
+            pairs = [(shim_of[t], m) for t, m in missing]
+            message = {t: missing_method(shim_of[t], m) for t, m in missing}
+            want = [None if e is None else [message[t], None] if e == "own" else [NOT_INITIALIZED, message[e[1]]]
+                    for t, e in expected]
+            case.assertEqual(made_in_child(case, pairs, [t for t, _ in expected]), want)
 
 
 def enum_values(kind):
@@ -98,6 +126,25 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(len(bound("WrpNs_Velmora.WrpNs_Dudeze." + shim)), len(members))
                 if name in int8:
                     self.assertTrue(all(-128 <= m <= 127 for m in getattr(dudeze, name)))
+
+
+class ValidityTest(FailureTestCase):
+    """What each type's creation checks: its own host, then the interfaces
+    whose rows its tables use, never an interface of its marker sets alone."""
+
+    def test_checks_in_order(self):
+        validity_cases(self, SHIM_OF, [
+            ([("LineFormat", "get_Width")], [("LineFormat", "own"), ("ILineFormat", None)]),
+            ([("ILineFormat", "get_AsILineParamSource")],
+             [("LineFormat", ("chained", "ILineFormat")), ("ILineFormat", "own"), ("ILineFormatEffectiveData", None)]),
+            ([("ILineFillFormat", "get_AsIFillParamSource")],
+             [("LineFillFormat", ("chained", "ILineFillFormat")), ("ILineFillFormat", "own")]),
+            ([("ISketchFormat", "get_SketchType")], [("SketchFormat", None), ("ISketchFormat", "own")]),
+            ([("IEffectFormat", "get_AsIEffectParamSource")],
+             [("EffectFormat", ("chained", "IEffectFormat")), ("IEffectFormatEffectiveData", None)]),
+            ([("ILineFormatEffectiveData", "btp_IsAssignableTo")],
+             [("ILineFormatEffectiveData", "own"), ("LineFormat", None)]),
+        ])
 
 
 class LineFormatTest(Deck):

@@ -11,6 +11,8 @@ import velmora_support
 from dudeze_generic_support import wrap
 from dudeze_three_d_tables import (ASSEMBLY, BEVEL_MEMBERS, BINDINGS, DIRECTION_MEMBERS, ENUMS, LIGHT_RIG_MEMBERS,
                                    MATERIAL_MEMBERS, MEMBERS, SETTINGS, TYPES)
+from test_dudeze_import_failures import FailureTestCase
+from test_dudeze_lines import validity_cases
 from velmora import dudeze
 from velmora import mirotal
 
@@ -92,6 +94,21 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         camera = [m.name for m in dudeze.CameraPresetType]
         self.assertEqual((camera[0], camera[5], camera[-1]),
                          ("NOT_DEFINED", "ISOMETRIC_OFF_AXIS_1_LEFT", "PERSPECTIVE_RIGHT"))
+
+
+class ValidityTest(FailureTestCase):
+    def test_checks_in_order(self):
+        validity_cases(self, SHIM_OF, [
+            ([("IThreeDFormat", "get_AsIThreeDParamSource")],
+             [("ThreeDFormat", ("chained", "IThreeDFormat")), ("IThreeDFormat", "own")]),
+            ([("ThreeDFormat", "get_Material")], [("ThreeDFormat", "own"), ("IThreeDFormat", None)]),
+            ([("ICamera", "get_Zoom"), ("ILightRig", "get_LightType"), ("IShapeBevel", "get_BevelType"),
+              ("IBackdrop3DScene", "get_UpVector")],
+             [("Camera", None), ("LightRig", None), ("ShapeBevel", None), ("Backdrop3DScene", None),
+              ("ICamera", "own"), ("IBackdrop3DScene", "own")]),
+            ([("ShapeBevel", "ctor_000_ShapeBevel")], [("ShapeBevel", "own"), ("IShapeBevel", None),
+                                                        ("IShapeBevelEffectiveData", None)]),
+        ])
 
 
 class SettingsTest(Deck):
