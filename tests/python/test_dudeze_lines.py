@@ -9,7 +9,6 @@ import struct
 import unittest
 
 import velmora_support
-from dudeze_generic_support import handle_of
 from dudeze_lines_tables import ASSEMBLY, BINDINGS, EFFECTS, ENUMS, FOREIGN_ROWS, LINE_SETTINGS, MEMBERS, TYPES
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
@@ -56,6 +55,15 @@ def validity_cases(case, shim_of, cases):
             case.assertEqual(made_in_child(case, pairs, [t for t, _ in expected]), want)
 
 
+def assert_tables(case, members, bindings, shim_of):
+    """Each type's members in table order (and no others) and, once its
+    host bound, its delegates in binding order."""
+    for name, (methods, properties) in members.items():
+        with case.subTest(name):
+            velmora_support.assert_members_in_order(case, getattr(dudeze, name), methods, properties, only=True)
+            case.assertEqual(bound(shim_of[name]), bindings[name])
+
+
 def enum_values(kind):
     return [int(m) for m in getattr(dudeze, kind)]
 
@@ -88,12 +96,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                     self, t, "velmora.dudeze." + name, t.__base__,
                     None if markers is None else [getattr(dudeze, m) for m in markers])
 
-    def test_members_in_table_order(self):
-        for name, (methods, properties) in MEMBERS.items():
-            with self.subTest(name):
-                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties, only=True)
-
-    def test_bindings(self):
+    def test_tables(self):
         # every host binds when its type is first made
         deck = dudeze.Presentation()
         shape = deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 0, 0, 10, 10)
@@ -104,9 +107,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                    shape.effect_format.get_effective(), shape.as_i_shape.line_format, shape.as_i_shape.effect_format]
         touched += [t.__new__(t) for t in (dudeze.ILineFillFormat, dudeze.ISketchFormat, dudeze.IEffectParamSource,
                                            dudeze.ILineParamSource)]
-        for name, delegates in BINDINGS.items():
-            with self.subTest(name):
-                self.assertEqual(bound(SHIM_OF[name]), delegates)
+        assert_tables(self, MEMBERS, BINDINGS, SHIM_OF)
         del touched, effective, line, shape, deck
 
     def test_shared_rows(self):

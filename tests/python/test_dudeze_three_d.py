@@ -2,17 +2,15 @@
 interfaces and enumerations: the types' shapes and bindings, every setting's
 conversions and round trips, rotations and vectors as float arrays, the
 effective data and save and load."""
-import io
-import math
 import struct
 import unittest
 
 import velmora_support
 from dudeze_generic_support import wrap
-from dudeze_three_d_tables import (ASSEMBLY, BEVEL_MEMBERS, BINDINGS, DIRECTION_MEMBERS, ENUMS, LIGHT_RIG_MEMBERS,
+from dudeze_three_d_tables import (BEVEL_MEMBERS, BINDINGS, DIRECTION_MEMBERS, ENUMS, LIGHT_RIG_MEMBERS,
                                    MATERIAL_MEMBERS, MEMBERS, SETTINGS, TYPES)
 from test_dudeze_import_failures import FailureTestCase
-from test_dudeze_lines import validity_cases
+from test_dudeze_lines import Deck as ShapeDeck, assert_tables, validity_cases
 from velmora import dudeze
 from velmora import mirotal
 
@@ -26,19 +24,15 @@ def f32(value):
     return struct.unpack("f", struct.pack("f", value))[0]
 
 
-def bound(shim):
-    return [e[3] for e in standin.journal() if e[:3] == ["coreclr_create_delegate", ASSEMBLY, shim]]
 
-
-class Deck(velmora_support.LiveHandlesTestCase):
+class Deck(ShapeDeck):
     def setUp(self):
-        self.deck = dudeze.Presentation()
-        self.shapes = self.deck.dudeze[0].shapes
-        self.shape = self.shapes.add_auto_shape(T.RECTANGLE, 10, 20, 100, 50)
+        super().setUp()
         self.three_d = self.shape.three_d_format
 
     def tearDown(self):
-        del self.three_d, self.shape, self.shapes, self.deck
+        del self.three_d
+        super().tearDown()
 
     def owner_of(self, type_name):
         """The object of the 3-D format a setting of `type_name` lives on."""
@@ -57,12 +51,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                     None if markers is None else [getattr(dudeze, m) for m in markers],
                     refuses_construction=name != "ShapeBevel")
 
-    def test_members_in_table_order(self):
-        for name, (methods, properties) in MEMBERS.items():
-            with self.subTest(name):
-                velmora_support.assert_members_in_order(self, getattr(dudeze, name), methods, properties, only=True)
-
-    def test_bindings(self):
+    def test_tables(self):
         deck = dudeze.Presentation()
         three_d = deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 0, 0, 10, 10).three_d_format
         effective = three_d.get_effective()
@@ -70,9 +59,7 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 effective, effective.camera, effective.light_rig, effective.bevel_top, dudeze.ShapeBevel(True)]
         made += [t.__new__(t) for t in (dudeze.IThreeDFormat, dudeze.ICamera, dudeze.ILightRig, dudeze.IShapeBevel,
                                         dudeze.IThreeDParamSource, dudeze.Backdrop3DScene, dudeze.IBackdrop3DScene)]
-        for name, delegates in BINDINGS.items():
-            with self.subTest(name):
-                self.assertEqual(bound(SHIM_OF[name]), delegates)
+        assert_tables(self, MEMBERS, BINDINGS, SHIM_OF)
         del made, effective, three_d, deck
 
     def test_shared_rows(self):
@@ -259,16 +246,13 @@ class SaveLoadTest(Deck):
         self.three_d.camera.set_rotation(1, 2, 3)
         self.three_d.light_rig.direction = dudeze.LightingDirection.BOTTOM_LEFT
         self.three_d.bevel_bottom.width = 7
-        stream = io.BytesIO()
-        self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
-        stream.seek(0)
-        back = dudeze.Presentation(stream)
-        kept = back.dudeze[0].shapes[len(self.shapes) - 1].three_d_format
+        back, shape = self.reloaded()
+        kept = shape.three_d_format
         self.assertEqual((kept.extrusion_height, kept.material, kept.camera.zoom, list(kept.camera.get_rotation()),
                           kept.light_rig.direction, kept.bevel_bottom.width, kept.bevel_top.width),
                          (12.5, dudeze.MaterialPresetType.SOFTMETAL, f32(0.1), [1.0, 2.0, 3.0],
                           dudeze.LightingDirection.BOTTOM_LEFT, 7.0, 0.0))
-        del kept, back
+        del kept, shape, back
 
 
 if __name__ == "__main__":

@@ -89,51 +89,54 @@ struct Page {
     int red_beside(int around) { return red_count(around - 12, around + 12, 40, 48) + red_count(around - 12, around + 12, 53, 61); }
 };
 
-TEST(LineLayer, ThickDashedLineHasGaps) {
-    Page page;
-    page.red(8);
-    page.line->set("DashStyle", ln::member(en::LineDashStyle, ln::dash::dash));  // 4 on, 3 off, in widths
-    ASSERT_TRUE(page.stroke_across());
-    EXPECT_TRUE(page.is_red(20 + 16, 50));
-    EXPECT_TRUE(page.is_red(20 + 16, 53));    // the dash is the line's width thick
-    EXPECT_TRUE(page.is_white(20 + 32 + 12, 50));  // the gap
-    EXPECT_TRUE(page.is_red(20 + 56 + 16, 50));    // the next dash
-    EXPECT_TRUE(page.is_white(100, 60));
-}
+// What a red line of a width and settings draws across the page (or
+// around a rectangle): pixels that must be red, pixels that must stay white.
+struct Stroke {
+    const char* what;
+    double width;
+    std::vector<std::pair<const char*, int64_t>> settings;
+    std::vector<double> pattern;  // a custom dash pattern (empty: none)
+    bool rectangle;               // around (40, 20, 120, 60), else from (20, 50) to (180, 50)
+    std::vector<std::pair<int, int>> red, white;
+};
 
-TEST(LineLayer, RoundDotsKeepTheirGaps) {
-    Page page;
-    page.red(8);
-    page.line->set("DashStyle", ln::member(en::LineDashStyle, ln::dash::dot));
-    page.line->set("CapStyle", ln::member(en::LineCapStyle, ln::cap::round));
-    ASSERT_TRUE(page.stroke_across());
-    EXPECT_TRUE(page.is_red(20, 50));
-    EXPECT_TRUE(page.is_white(28, 50));
-    EXPECT_TRUE(page.is_red(36, 50));
-    EXPECT_TRUE(page.is_white(44, 50));
-}
-
-TEST(LineLayer, CustomDashesFollowThePattern) {
-    Page page;
-    page.red(4);
-    page.line->set("DashStyle", ln::member(en::LineDashStyle, ln::dash::custom));
-    ln::set_numbers(*page.line, "CustomDashPattern", std::vector<double>{1, 9});  // 4 on, 36 off
-    ASSERT_TRUE(page.stroke_across());
-    EXPECT_TRUE(page.is_red(21, 50));
-    EXPECT_TRUE(page.is_white(40, 50));
-    EXPECT_TRUE(page.is_red(61, 50));
-}
-
-TEST(LineLayer, SolidLineCoversItsWidth) {
-    Page page;
-    page.red(6);
-    ASSERT_TRUE(page.stroke_across());
-    for (int x : {25, 100, 175}) {
-        EXPECT_TRUE(page.is_red(x, 48)) << x;
-        EXPECT_TRUE(page.is_red(x, 52)) << x;
+TEST(LineLayer, StrokesAsTheirSettingsSay) {
+    using ln::member;
+    const Stroke cases[] = {
+        // dashes of 4 widths, gaps of 3: 32 on, 24 off
+        {"thick dashed line has gaps", 8, {{"DashStyle", member(en::LineDashStyle, ln::dash::dash)}}, {}, false,
+         {{36, 50}, {36, 53}, {92, 50}}, {{64, 50}, {100, 60}}},
+        {"custom dashes follow the pattern", 4, {{"DashStyle", member(en::LineDashStyle, ln::dash::custom)}}, {1, 9},
+         false, {{21, 50}, {61, 50}}, {{40, 50}}},
+        {"round dots keep their gaps", 8,
+         {{"DashStyle", member(en::LineDashStyle, ln::dash::dot)}, {"CapStyle", member(en::LineCapStyle, ln::cap::round)}},
+         {}, false, {{20, 50}, {36, 50}}, {{28, 50}, {44, 50}}},
+        {"solid line covers its width, flat caps end at the ends", 6, {}, {}, false,
+         {{25, 48}, {100, 52}, {175, 48}}, {{100, 55}, {10, 50}, {190, 50}}},
+        {"square caps reach past the ends", 6, {{"CapStyle", member(en::LineCapStyle, ln::cap::square)}}, {}, false,
+         {{18, 50}, {182, 50}}, {{10, 50}}},
+        {"closed outlines get no arrow heads", 2,
+         {{"EndArrowheadStyle", member(en::LineArrowheadStyle, ln::arrow::triangle)}}, {}, true, {{100, 20}},
+         {{43, 23}}},
+        {"compound line leaves its gap", 12, {{"Style", member(en::LineStyle, ln::compound::thin_thin)}}, {}, false,
+         {{100, 45}, {100, 55}}, {{100, 50}}},
+        {"inset line stays inside the outline", 6,
+         {{"Alignment", member(en::LineAlignment, ln::alignment::inset)}}, {}, true, {{100, 24}}, {{100, 18}}},
+    };
+    for (const Stroke& c : cases) {
+        Page page;
+        page.red(c.width);
+        for (const auto& [name, value] : c.settings) page.line->set(name, value);
+        if (!c.pattern.empty()) ln::set_numbers(*page.line, "CustomDashPattern", c.pattern);
+        if (c.rectangle) {
+            cairo_rectangle(page.cr, 40, 20, 120, 60);
+            ASSERT_TRUE(page.paint()) << c.what;
+        } else {
+            ASSERT_TRUE(page.stroke_across()) << c.what;
+        }
+        for (auto [x, y] : c.red) EXPECT_TRUE(page.is_red(x, y)) << c.what << " at " << x << "," << y;
+        for (auto [x, y] : c.white) EXPECT_TRUE(page.is_white(x, y)) << c.what << " at " << x << "," << y;
     }
-    EXPECT_TRUE(page.is_white(100, 55));
-    EXPECT_TRUE(page.is_white(10, 50));  // flat caps end at the path's ends
 }
 
 TEST(LineLayer, ArrowHeadShowsAtTheEndItIsSetOn) {
@@ -162,36 +165,6 @@ TEST(LineLayer, ArrowHeadShowsAtTheEndItIsSetOn) {
         EXPECT_EQ(page.red_beside(tail), 0) << c.property << " " << c.style;
         EXPECT_EQ(page.red_beside(100), 0);
     }
-}
-
-TEST(LineLayer, ClosedOutlinesGetNoArrowHeads) {
-    Page page;
-    page.red(2);
-    page.line->set("EndArrowheadStyle", ln::member(en::LineArrowheadStyle, ln::arrow::triangle));
-    cairo_rectangle(page.cr, 40, 20, 120, 60);
-    ASSERT_TRUE(page.paint());
-    EXPECT_TRUE(page.is_red(100, 20));
-    EXPECT_TRUE(page.is_white(43, 23));
-}
-
-TEST(LineLayer, CompoundLineLeavesItsGap) {
-    Page page;
-    page.red(12);
-    page.line->set("Style", ln::member(en::LineStyle, ln::compound::thin_thin));
-    ASSERT_TRUE(page.stroke_across());
-    EXPECT_TRUE(page.is_red(100, 45));
-    EXPECT_TRUE(page.is_white(100, 50));
-    EXPECT_TRUE(page.is_red(100, 55));
-}
-
-TEST(LineLayer, InsetLineStaysInsideTheOutline) {
-    Page page;
-    page.red(6);
-    page.line->set("Alignment", ln::member(en::LineAlignment, ln::alignment::inset));
-    cairo_rectangle(page.cr, 40, 20, 120, 60);
-    ASSERT_TRUE(page.paint());
-    EXPECT_TRUE(page.is_red(100, 24));
-    EXPECT_TRUE(page.is_white(100, 18));
 }
 
 TEST(LineLayer, NoLineAnswersAndDrawsNothing) {
