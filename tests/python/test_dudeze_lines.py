@@ -10,6 +10,7 @@ import unittest
 
 import velmora_support
 from dudeze_lines_tables import ASSEMBLY, BINDINGS, EFFECTS, ENUMS, FOREIGN_ROWS, LINE_SETTINGS, MEMBERS, TYPES
+from dudeze_generic_support import wrap
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
 from velmora import mirotal
@@ -146,6 +147,36 @@ class ValidityTest(FailureTestCase):
             ([("ILineFormatEffectiveData", "btp_IsAssignableTo")],
              [("ILineFormatEffectiveData", "own"), ("LineFormat", None)]),
         ])
+
+
+class RowsTest(Deck):
+    """Every row of every type answers on an object of its .NET class, the
+    interfaces' rows included (their host calls the class's shims)."""
+
+    def test_every_row_reads(self):
+        effective = self.line.get_effective()
+        objects = {"LineFormat": self.line, "EffectFormat": self.shape.effect_format,
+                   "LineFillFormat": self.line.fill_format, "SketchFormat": self.line.sketch_format,
+                   "ILineFormatEffectiveData": effective, "ILineFillFormatEffectiveData": effective.fill_format,
+                   "ISketchFormatEffectiveData": effective.sketch_format,
+                   "IEffectFormatEffectiveData": self.shape.effect_format.get_effective()}
+        for name in ("LineFormat", "EffectFormat", "LineFillFormat", "SketchFormat"):
+            objects["I" + name] = wrap(getattr(dudeze, "I" + name), standin.gen_new_object(
+                ("Velmora.Dudeze." + name).encode()))
+        for name, (_, properties) in MEMBERS.items():
+            if name not in objects:
+                continue
+            obj = objects[name]
+            self.assertIsInstance(obj, getattr(dudeze, name))
+            for prop in properties:
+                with self.subTest(name, prop=prop):
+                    getattr(obj, prop)
+        line = objects["ILineFormat"]
+        line.width, line.end_arrowhead_style = 2, dudeze.LineArrowheadStyle.OPEN
+        self.assertEqual((line.width, line.end_arrowhead_style), (2.0, dudeze.LineArrowheadStyle.OPEN))
+        self.assertEqual(line.get_effective().width, 2.0)
+        self.assertTrue(line.equals(line))
+        del objects, line, effective
 
 
 class LineFormatTest(Deck):

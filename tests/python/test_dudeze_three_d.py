@@ -98,6 +98,34 @@ class ValidityTest(FailureTestCase):
         ])
 
 
+class RowsTest(Deck):
+    def test_every_row_reads(self):
+        effective = self.three_d.get_effective()
+        objects = {"ThreeDFormat": self.three_d, "Camera": self.three_d.camera, "LightRig": self.three_d.light_rig,
+                   "ShapeBevel": self.three_d.bevel_top, "IThreeDFormatEffectiveData": effective,
+                   "ICameraEffectiveData": effective.camera, "ILightRigEffectiveData": effective.light_rig,
+                   "IShapeBevelEffectiveData": effective.bevel_top}
+        for name in ("ThreeDFormat", "Camera", "LightRig", "ShapeBevel", "Backdrop3DScene"):
+            dotnet = ("Velmora.Dudeze." + name).encode()
+            objects["I" + name] = wrap(getattr(dudeze, "I" + name), standin.gen_new_object(dotnet))
+            objects.setdefault(name, wrap(getattr(dudeze, name), standin.gen_new_object(dotnet)))
+        for name, (methods, properties) in MEMBERS.items():
+            if name not in objects:
+                continue
+            obj = objects[name]
+            for prop in properties:
+                with self.subTest(name, prop=prop):
+                    getattr(obj, prop)
+            if "get_rotation" in methods:
+                self.assertEqual(len(obj.get_rotation()), 3)
+        camera = objects["ICamera"]
+        camera.set_rotation(4, 5, 6)
+        camera.zoom = 2
+        self.assertEqual((list(camera.get_rotation()), camera.zoom), ([4.0, 5.0, 6.0], 2.0))
+        self.assertIs(type(objects["IThreeDFormat"].camera), dudeze.Camera)
+        del objects, camera, effective
+
+
 class SettingsTest(Deck):
     def test_a_shape_keeps_its_format_and_parts(self):
         self.assertIs(type(self.three_d), dudeze.ThreeDFormat)
