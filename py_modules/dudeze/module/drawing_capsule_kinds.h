@@ -29,6 +29,9 @@ inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
 inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
     return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
 }
+inline PyObject* wrpPyl_kind_clr_to_py_Size(const ShlSizeObject& value) {
+    return wrpPyl_convcaps_clr_to_py_9AEB81BC_Size(value);
+}
 inline int wrpPyl_kind_py_to_clr_PrinterSettings(PyObject* obj, void** handle) {
     return wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings(obj, handle);
 }
@@ -42,3 +45,7 @@ inline int wrpPyl_kind_py_to_clr_GraphicsPath(PyObject* obj, void** handle) {
 inline PyObject* wrpPyl_kind_clr_to_py_GraphicsPath(void* handle) {
     return wrpPyl_convcaps_clr_to_py_9FD5C346_GraphicsPath(handle);
 }
+inline int wrpPyl_kind_py_to_clr_Image(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_38F75AAE_Image(obj, handle);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Image(void* handle) { return wrpPyl_convcaps_clr_to_py_38F75AAE_Image(handle); }

@@ -97,4 +97,15 @@ void* velmora_standin_gen_set_property_object(void* object, const char* property
     }
 }
 
+int velmora_standin_gen_set_property_bytes(void* object, const char* property, const unsigned char* data, int length) {
+    try {
+        auto target = collection_at(object);
+        if (!target || !property || length < 0 || (!data && length > 0)) return -1;
+        target->set(property, std::vector<uint8_t>(data, data + length));
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 }  // extern "C"

@@ -825,12 +825,12 @@ def emit_type(w, src, t):
                 getter = row.entry.function if row.entry.what == "cpp" else "wrpPy_spvg_000_get_" + row.name
                 w.line("{%s, %s, nullptr, nullptr, nullptr}," % (c_string(row.name), getter))
             w.line("{nullptr, nullptr, nullptr, nullptr, nullptr}};")
-    sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_contains")]
+    sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_ass_item", "sq_contains")]
     mapping = [slot_pointer(t, n) for n in ("mp_length", "mp_subscript")]
     if any(sequence):
-        length, concat, repeat, item, contains = (local_name(f, ns) or "nullptr" for f in sequence)
-        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, nullptr, nullptr, %s, nullptr, nullptr};"
-               % (t.python, length, concat, repeat, item, contains))
+        length, concat, repeat, item, store, contains = (local_name(f, ns) or "nullptr" for f in sequence)
+        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, %s, nullptr, %s, nullptr, nullptr};"
+               % (t.python, length, concat, repeat, item, store, contains))
     if any(mapping):
         w.line("PyMappingMethods wrpPy_tygd_%s = {%s, %s, nullptr};"
                % (t.python, local_name(mapping[0], ns) or "nullptr", local_name(mapping[1], ns) or "nullptr"))
@@ -894,7 +894,7 @@ def slot_function(row):
         return e.function
     if e.what == "borrow":
         return slot_function(e.member)
-    suffix = {"mp_subscript": "mp_subscript_sizable"}.get(row.name, row.name)
+    suffix = {"mp_subscript": "mp_subscript_sizable", "sq_ass_item": "sq_ssitem"}.get(row.name, row.name)
     if row.exported:
         return "wrpPy_blts_%s_%s_%s" % (t.hash, t.python, suffix)
     return "%s::wrpPy_bltp_%s" % (cx.private_ns(t), suffix)
@@ -911,6 +911,23 @@ def emit_slot(w, t, row, name, q=""):
     if row.name in ("sq_length", "mp_length"):
         w.line("Py_ssize_t %s(PyObject* self) {" % name)
         w.line("    return pygen::length_result(%shost()->%s(pygen::handle_of(self)));" % (q, delegates[0].stub))
+        w.line("}")
+        return
+    if row.name == "sq_ass_item":  # item assignment; deleting an item is refused
+        d = delegates[0]
+        kind = d.params[1].kind
+        w.line("int %s(PyObject* self, Py_ssize_t index, PyObject* value) {" % name)
+        with w.indent():
+            w.line("if (!value) {")
+            w.line("    PyErr_SetString(PyExc_ValueError, \"elements removing not supported\");")
+            w.line("    return -1;")
+            w.line("}")
+            w.line(local_decl(kind, "a0"))
+            w.line("if (!%s(value, &a0)) return -1;" % kind.to_clr)
+            w.line("if (!pygen::item_index_fits(index)) return -1;")
+            w.line("const int32_t status = %shost()->%s(pygen::handle_of(self), static_cast<int32_t>(index), %s);"
+                   % (q, d.stub, kind.argument("a0")))
+            w.line("return pygen::item_found(status) ? 0 : -1;")
         w.line("}")
         return
     def item_with_status(function, d):

@@ -105,7 +105,7 @@ class Delegate:
         if self.member:
             return self.member
         return {"btp_IsAssignableTo": "is_assignable_to", "btp_SqGetItem": "sq_item",
-                "btp_SqGetItemNoCheck": "sq_item_nocheck"}.get(self.name, self.name)
+                "btp_SqGetItemNoCheck": "sq_item_nocheck", "btp_SqSetItem": "sq_ssitem"}.get(self.name, self.name)
 
     @property
     def is_constructor(self):
@@ -196,7 +196,7 @@ class StaticRow:
 # Type slots a description may fill, with the C signature of their function.
 SLOTS = {
     "sq_length": "lenfunc", "sq_concat": "binaryfunc", "sq_repeat": "ssizeargfunc", "sq_item": "ssizeargfunc",
-    "sq_contains": "objobjproc", "mp_length": "lenfunc", "mp_subscript": "binaryfunc", "tp_iter": "getiterfunc",
+    "sq_ass_item": "ssizeobjargproc", "sq_contains": "objobjproc", "mp_length": "lenfunc", "mp_subscript": "binaryfunc", "tp_iter": "getiterfunc",
     "tp_iternext": "iternextfunc",
 }
 
@@ -1250,7 +1250,7 @@ class Model:
                 _fail(e.node, "%s: slots name delegates, '@function' or 'Type.slot'" % where)
             self._local(e, t)
         shapes = {
-            "sq_length": ["count"], "mp_length": ["count"], "sq_item": ["checked"],
+            "sq_length": ["count"], "mp_length": ["count"], "sq_item": ["checked"], "sq_ass_item": ["store"],
             "mp_subscript": ["checked", "nocheck"],
         }
         wanted = shapes.get(row.name)
@@ -1263,6 +1263,10 @@ class Model:
             if shape == "count":
                 ok = d.has_this and not d.params and d.result_name == "int32"
                 text = "takes only 'this' and returns int32"
+            elif shape == "store":
+                ok = (d.name == "btp_SqSetItem" and d.has_this and len(d.params) == 2 and
+                      d.params[0].kind_name == "int32" and d.result_name == "int32")
+                text = "is btp_SqSetItem(this, index: int32, value: element) -> int32"
             elif shape == "checked":
                 ok = d.is_checked_item and d.has_this and [p.kind_name for p in d.params] == ["int32"] and d.result
                 text = "is btp_SqGetItem(this, index: int32) -> element"
