@@ -3,6 +3,7 @@ line enumerations: the types' shapes and bindings, every setting's
 conversions and round trips, the effects kept as objects of their classes,
 the effective line through the shape, its style and the theme, and all of it
 kept through save and load."""
+import ctypes
 import io
 import math
 import struct
@@ -10,12 +11,16 @@ import unittest
 
 import velmora_support
 from dudeze_lines_tables import ASSEMBLY, BINDINGS, EFFECTS, ENUMS, FOREIGN_ROWS, LINE_SETTINGS, MEMBERS, TYPES
-from dudeze_generic_support import wrap
+from dudeze_generic_support import handle_of, wrap
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
 from velmora import mirotal
 
 standin = velmora_support.standin()
+_lib = standin.lib
+_lib.velmora_standin_gen_set_property_bytes.restype = ctypes.c_int
+_lib.velmora_standin_gen_set_property_bytes.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p,
+                                                        ctypes.c_int]
 SHIM_OF = {name: shim for name, (_, _, _, shim) in TYPES.items()}
 T = dudeze.ShapeType
 FT = dudeze.FillType
@@ -416,6 +421,70 @@ class EffectFormatTest(Deck):
             self.effects.enable_glow_effect(1)
         with self.assertRaises(AttributeError):
             self.effects.is_no_effects = True
+
+
+RED, WHITE, FILL = 0xFFFF0000, 0xFFFFFFFF, 0xFF4472C4
+
+
+def solid(line, width, argb=RED):
+    """A solid line of `width` points in the colour, its colour format given the drawing colour's record."""
+    colour = line.fill_format.solid_fill_color
+    record = bytes([argb >> 24 & 0xFF, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, 0, 0, 0, 0])
+    assert _lib.velmora_standin_gen_set_property_bytes(handle_of(colour), b"Color", record, len(record)) == 0
+    line.fill_format.fill_type = FT.SOLID
+    line.width = width
+
+
+class PixelsTest(Deck):
+    """What a slide's picture shows of a shape's line (slide points, one pixel each)."""
+
+    def setUp(self):
+        super().setUp()
+        self.shapes.clear()
+
+    def pixel(self, x, y, picture=None):
+        return (picture or self.deck.dudeze[0].get_thumbnail()).get_pixel(x, y).to_argb() & 0xFFFFFFFF
+
+    def test_thick_dashed_line_has_gaps(self):
+        box = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 300, 100)
+        solid(box.line_format, 10)
+        box.line_format.dash_style = dudeze.LineDashStyle.DASH
+        picture = self.deck.dudeze[0].get_thumbnail()
+        along = [self.pixel(x, 100, picture) for x in range(105, 395)]
+        self.assertIn(RED, along)
+        self.assertGreater(sum(1 for c in along if c != RED), 60)  # gaps of 30 points
+        self.assertEqual(self.pixel(250, 96, picture), RED)  # 10 points thick across the edge
+        box.line_format.dash_style = dudeze.LineDashStyle.SOLID
+        picture = self.deck.dudeze[0].get_thumbnail()
+        self.assertEqual({self.pixel(x, 100, picture) for x in range(105, 395)}, {RED})
+
+    def test_arrow_head_shows_at_the_end_it_is_set_on(self):
+        # a line from (100, 100) to (300, 200): beside each end, across the line's direction
+        beside_end, beside_begin = (291, 198), (106, 105)
+        for setting, shown, hidden in (("end_arrowhead_style", beside_end, beside_begin),
+                                       ("begin_arrowhead_style", beside_begin, beside_end)):
+            with self.subTest(setting):
+                self.shapes.clear()
+                line = self.shapes.add_auto_shape(T.LINE, 100, 100, 200, 100).line_format
+                solid(line, 2)
+                self.assertEqual(self.pixel(*shown), WHITE)
+                setattr(line, setting, dudeze.LineArrowheadStyle.TRIANGLE)
+                line.begin_arrowhead_width = line.end_arrowhead_width = dudeze.LineArrowheadWidth.WIDE
+                line.begin_arrowhead_length = line.end_arrowhead_length = dudeze.LineArrowheadLength.LONG
+                picture = self.deck.dudeze[0].get_thumbnail()
+                self.assertEqual(self.pixel(*shown, picture), RED)
+                self.assertEqual(self.pixel(*hidden, picture), WHITE)
+                self.assertEqual(self.pixel(200, 150, picture), RED)
+
+    def test_no_line_leaves_the_fill_edge_uncovered(self):
+        box = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 200, 100)
+        self.assertNotEqual(self.pixel(99, 150), WHITE)  # the style's outline
+        box.line_format.fill_format.fill_type = FT.NO_FILL
+        picture = self.deck.dudeze[0].get_thumbnail()
+        self.assertEqual(self.pixel(99, 150, picture), WHITE)
+        self.assertEqual(self.pixel(100, 150, picture), FILL)
+        self.assertEqual(self.pixel(200, 100, picture), FILL)
+        self.assertEqual(self.pixel(200, 99, picture), WHITE)
 
 
 class SaveLoadTest(Deck):
