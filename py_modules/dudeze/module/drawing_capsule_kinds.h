@@ -49,3 +49,9 @@ inline int wrpPyl_kind_py_to_clr_Image(PyObject* obj, void** handle) {
     return wrpPyl_convcaps_py_to_clr_38F75AAE_Image(obj, handle);
 }
 inline PyObject* wrpPyl_kind_clr_to_py_Image(void* handle) { return wrpPyl_convcaps_clr_to_py_38F75AAE_Image(handle); }
+inline int wrpPyl_kind_py_to_clr_Color(PyObject* obj, ShlColorObject* out) {
+    return wrpPyl_convcaps_py_to_clr_52DA2AC5_Color(obj, out);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
+    return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
+}
