@@ -3,7 +3,6 @@ line enumerations: the types' shapes and bindings, every setting's
 conversions and round trips, the effects kept as objects of their classes,
 the effective line through the shape, its style and the theme, and all of it
 kept through save and load."""
-import ctypes
 import io
 import math
 import struct
@@ -11,16 +10,12 @@ import unittest
 
 import velmora_support
 from dudeze_lines_tables import ASSEMBLY, BINDINGS, EFFECTS, ENUMS, FOREIGN_ROWS, LINE_SETTINGS, MEMBERS, TYPES
-from dudeze_generic_support import handle_of, wrap
+from dudeze_generic_support import wrap
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from velmora import dudeze
 from velmora import mirotal
 
 standin = velmora_support.standin()
-_lib = standin.lib
-_lib.velmora_standin_gen_set_property_bytes.restype = ctypes.c_int
-_lib.velmora_standin_gen_set_property_bytes.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p,
-                                                        ctypes.c_int]
 SHIM_OF = {name: shim for name, (_, _, _, shim) in TYPES.items()}
 T = dudeze.ShapeType
 FT = dudeze.FillType
@@ -305,9 +300,10 @@ class EffectiveLineTest(Deck):
         return self.line.get_effective()
 
     def test_nothing_defined_gives_the_defaults(self):
+        # a new auto shape's style refers to the second line style
         data = self.effective()
         self.assertIs(type(data), dudeze.ILineFormatEffectiveData)
-        expected = {"width": 0.75, "dash_style": dudeze.LineDashStyle.SOLID, "cap_style": dudeze.LineCapStyle.FLAT,
+        expected = {"width": 1.0, "dash_style": dudeze.LineDashStyle.SOLID, "cap_style": dudeze.LineCapStyle.FLAT,
                     "style": dudeze.LineStyle.SINGLE, "alignment": dudeze.LineAlignment.CENTER,
                     "join_style": dudeze.LineJoinStyle.ROUND, "miter_limit": 8.0,
                     "begin_arrowhead_style": dudeze.LineArrowheadStyle.NONE,
@@ -343,6 +339,27 @@ class EffectiveLineTest(Deck):
                 self.assertEqual(self.effective().width, width)
         self.line.width = 2.25
         self.assertEqual(self.effective().width, 2.25)
+
+    def test_colours_through_the_style(self):
+        style = self.shape.shape_style
+        style.line_color.color = colour(0xFF102030)
+        fill = self.effective().fill_format
+        self.assertEqual((fill.fill_type, argb_of(fill.solid_fill_color)), (FT.SOLID, 0xFF102030))
+        solid(self.line, 3, 0xFF00FF00)
+        self.assertEqual(argb_of(self.effective().fill_format.solid_fill_color), 0xFF00FF00)
+        self.line.fill_format.solid_fill_color.scheme_color = dudeze.SchemeColor.ACCENT2
+        self.line.fill_format.solid_fill_color.color_type = dudeze.ColorType.SCHEME
+        accent2 = self.effective().fill_format.solid_fill_color
+        self.assertNotIn(argb_of(accent2), (0xFF00FF00, 0xFF102030))
+        self.line.fill_format.fill_type = FT.PATTERN
+        fill = self.effective().fill_format
+        self.assertEqual(fill.fill_type, FT.PATTERN)
+        self.assertIs(type(fill.pattern_format), dudeze.IPatternFormatEffectiveData)
+        self.line.fill_format.fill_type = FT.NO_FILL
+        self.assertEqual(self.effective().fill_format.fill_type, FT.NO_FILL)
+        style.line_style_index = 0
+        self.line.fill_format.fill_type = FT.NOT_DEFINED
+        self.assertEqual(self.effective().fill_format.fill_type, FT.NO_FILL)  # no reference, no line
 
     def test_effective_data_compare(self):
         a = self.effective()
@@ -426,11 +443,17 @@ class EffectFormatTest(Deck):
 RED, WHITE, FILL = 0xFFFF0000, 0xFFFFFFFF, 0xFF4472C4
 
 
+def colour(argb):
+    return mirotal.Color.from_argb(argb >> 24 & 0xFF, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF)
+
+
+def argb_of(color):
+    return color.to_argb() & 0xFFFFFFFF
+
+
 def solid(line, width, argb=RED):
-    """A solid line of `width` points in the colour, its colour format given the drawing colour's record."""
-    colour = line.fill_format.solid_fill_color
-    record = bytes([argb >> 24 & 0xFF, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, 0, 0, 0, 0])
-    assert _lib.velmora_standin_gen_set_property_bytes(handle_of(colour), b"Color", record, len(record)) == 0
+    """A solid line of `width` points in the colour."""
+    line.fill_format.solid_fill_color.color = colour(argb)
     line.fill_format.fill_type = FT.SOLID
     line.width = width
 

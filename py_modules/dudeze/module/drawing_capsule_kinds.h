@@ -20,12 +20,6 @@ inline PyObject* wrpPyl_kind_clr_to_py_SizeF(const ShlSizeFObject& value) {
 inline PyObject* wrpPyl_kind_clr_to_py_RectangleF(const ShlRectangleFObject& value) {
     return wrpPyl_convcaps_clr_to_py_9003D9E4_RectangleF(value);
 }
-inline int wrpPyl_kind_py_to_clr_Color(PyObject* obj, ShlColorObject* out) {
-    return wrpPyl_convcaps_py_to_clr_52DA2AC5_Color(obj, out);
-}
-inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
-    return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
-}
 inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
     return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
 }

@@ -26,6 +26,13 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr int kWidth = 200, kHeight = 100;
 
+Gen red_colour() {
+    auto colour = std::make_shared<gen::GenObject>("Velmora.Dudeze.ColorFormat");
+    ln::set_colour_record(*colour, "Color", {255, 255, 0, 0});
+    colour->set("ColorType", fill::colour_type("RGB"));
+    return colour;
+}
+
 // A page of white pixels and a shape whose line format holds what a test sets.
 struct Page {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
@@ -47,10 +54,8 @@ struct Page {
 
     // A solid red line of `width` points.
     void red(double width) {
-        auto colour = std::make_shared<gen::GenObject>("Velmora.Dudeze.ColorFormat");
-        ln::set_colour_record(*colour, "Color", {255, 255, 0, 0});
         fill->set("FillType", ln::member(en::FillType, ln::fill_type::solid));
-        fill->set("SolidFillColor", ObjectPtr(colour));
+        fill->set("SolidFillColor", ObjectPtr(red_colour()));
         line->set("Width", width);
     }
     bool stroke_across() {
@@ -178,10 +183,26 @@ TEST(LineLayer, NoLineAnswersAndDrawsNothing) {
 
 TEST(LineLayer, UndefinedLineLeavesTheDefault) {
     Page page;
+    auto style = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeStyle");
+    style->set("LineStyleIndex", uint64_t{0});  // refers to no line style
+    page.shape->set("ShapeStyle", ObjectPtr(style));
     EXPECT_FALSE(page.stroke_across());
     page.shape->remove("LineFormat");
     EXPECT_FALSE(page.stroke_across());
     EXPECT_EQ(page.red_count(), 0);
+    EXPECT_TRUE(page.is_white(100, 50));
+}
+
+TEST(EffectiveLine, NewAutoShapesReferToTheSecondLineStyle) {
+    Page page;
+    ln::Line line = ln::shape_line(*page.shape);
+    EXPECT_TRUE(line.defined);
+    EXPECT_EQ(line.width, 1.0);
+    EXPECT_EQ(line.colour, fill::style_colour(*page.shape, "LineColor"));
+    Gen connector = gen::make_object("Velmora.Dudeze.Connector");
+    EXPECT_EQ(ln::shape_line(*connector).width, 0.5);
+    Gen picture = gen::make_object("Velmora.Dudeze.PictureFrame");
+    EXPECT_FALSE(ln::shape_line(*picture).defined);
 }
 
 TEST(LineLayer, PathStaysTheCurrentPath) {
@@ -198,9 +219,7 @@ TEST(LineLayer, PathStaysTheCurrentPath) {
 TEST(EffectiveLine, StyleReferenceGivesWidthAndColour) {
     Page page;
     auto style = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeStyle");
-    auto colour = std::make_shared<gen::GenObject>("Velmora.Dudeze.ColorFormat");
-    ln::set_colour_record(*colour, "Color", {255, 255, 0, 0});
-    style->set("LineColor", ObjectPtr(colour));
+    style->set("LineColor", ObjectPtr(red_colour()));
     style->set("LineStyleIndex", uint64_t{3});
     page.shape->set("ShapeStyle", ObjectPtr(style));
     ln::Line line = ln::effective_line(*page.line);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "gen_formatting_effects_lines_delegates.h"
+#include "gen_formatting_fill_delegates.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/lines/float_arrays.h"
@@ -66,7 +67,10 @@ bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
     };
     if (!same(type(a), type(b))) return false;
     if (a && b && !same(a->get("RotateWithShape"), b->get("RotateWithShape"))) return false;
-    auto colour = [](const gs::GenObject* fill) { return colour_of(fill ? held(*fill, "SolidFillColor").get() : nullptr); };
+    auto colour = [](const gs::GenObject* fill) {
+        Gen format = fill ? held(*fill, "SolidFillColor") : nullptr;
+        return format ? velmora::standin::fill::effective_colour(*format) : Argb{};
+    };
     return colour(a) == colour(b);
 }
 
@@ -122,6 +126,23 @@ bool not_defined(const gs::GenObject& format) {
     return !fill || fill->get("FillType") == gs::Value(member(en::FillType, fill_type::not_defined));
 }
 
+// The gradient and pattern parts of a line's own fill, as the fill format's
+// effective data give them.
+void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& data) {
+    Gen fill = held(format, "FillFormat");
+    Gen effective_fill = held(data, "FillFormat");
+    if (!fill || !effective_fill) return;
+    gs::ObjectOutArg out{nullptr, 0};
+    void* handle = make_handle(fill);
+    velmora::standin::delegates::Velmora::Dudeze::FillFormat::call_000_GetEffective(call, handle, &out);
+    velmora::standin::free_handle(handle);
+    if (!out.handle) throw velmora::standin::interop::PythonErrorPending{};
+    auto parts = std::dynamic_pointer_cast<gs::GenObject>(velmora::standin::deref(out.handle));
+    velmora::standin::free_handle(out.handle);
+    for (const char* name : {"GradientFormat", "PatternFormat"})
+        if (Gen part = parts ? held(*parts, name) : nullptr) effective_fill->set(name, ObjectPtr(part));
+}
+
 }  // namespace
 
 namespace velmora::standin::delegates::Velmora::Dudeze::LineFormat {
@@ -130,7 +151,9 @@ uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* line_format) {
 }
 void call_000_GetEffective(Call& c, void* h, gs::ObjectOutArg* r) {
     guarded(c, [&] {
-        Gen data = effective_object(effective_line(*gs::self(h)));
+        auto format = gs::self(h);
+        Gen data = effective_object(effective_line(*format));
+        take_fill_parts(c, *format, *data);
         r->handle = make_handle(data);
         r->type_key = data->type_key();
     });

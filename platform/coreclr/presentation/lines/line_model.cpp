@@ -62,18 +62,30 @@ void apply_own(Line& line, const gen::GenObject& format) {
     }
 }
 
-// The fill of a line fill format, when it defines one.
-bool apply_fill(Line& line, const gen::GenObject& format) {
-    Gen fill = held(format, "FillFormat");
-    if (!fill) return false;
-    int64_t rotate = int_of(*fill, "RotateWithShape", member(en::NullableBool, kNotDefined));
+// The fill of a line fill format, when it defines one (its colours resolved
+// in `context`; a style colour stands for the style's line colour).
+bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
+    Gen fill_format = held(format, "FillFormat");
+    if (!fill_format) return false;
+    int64_t rotate = int_of(*fill_format, "RotateWithShape", member(en::NullableBool, kNotDefined));
     if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
-    int64_t type = int_of(*fill, "FillType", member(en::FillType, fill_type::not_defined));
-    if (type == member(en::FillType, fill_type::not_defined)) return false;
-    line.fill_type = type;
-    line.fill = fill;
-    line.colour = colour_of(held(*fill, "SolidFillColor").get());
+    fill::Fill paint = fill::format_fill(*fill_format, context);
+    if (paint.kind == fill::FillKind::not_defined || paint.kind == fill::FillKind::group) return false;
+    line.paint = paint;
+    line.fill_type = fill::fill_type(paint.kind);
+    switch (paint.kind) {
+    case fill::FillKind::gradient: line.colour = paint.stops.empty() ? Argb{} : paint.stops.front().colour; break;
+    case fill::FillKind::pattern: line.colour = paint.fore; break;
+    default: line.colour = paint.colour; break;
+    }
     return true;
+}
+
+void set_solid(Line& line, const Argb& colour) {
+    line.fill_type = fill::fill_type(fill::FillKind::solid);
+    line.paint = fill::Fill{};
+    line.paint.kind = fill::FillKind::solid;
+    line.paint.colour = line.colour = colour;
 }
 
 // The line style number `index` (from 1) of the theme of the shape's
@@ -90,9 +102,15 @@ Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
     return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
 }
 
-bool draws_a_line_by_default(const gen::GenObject* shape) {
+// The line style a shape's style refers to when its index was never set.
+uint64_t default_style_index(const gen::GenObject* shape) {
     const model::Node* typed = shape ? model::node(shape) : nullptr;
-    return typed && (typed->kind() == model::Kind::auto_shape || typed->kind() == model::Kind::connector);
+    if (!typed) return 0;
+    switch (typed->kind()) {
+    case model::Kind::auto_shape: return 2;
+    case model::Kind::connector: return 1;
+    default: return 0;
+    }
 }
 
 const gen::GenObject* shape_holding(const gen::GenObject& line_format) {
@@ -123,28 +141,34 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     line.begin_length = line.end_length = member(en::LineArrowheadLength, arrow_size::medium);
     line.rotate_with_shape = member(en::NullableBool, 2);
     line.sketch_type = member(en::LineSketchType, 1);
-    line.fill_type = member(en::FillType, draws_a_line_by_default(shape) ? fill_type::solid : fill_type::no_fill);
+    line.fill_type = fill::fill_type(fill::FillKind::none);
+    line.paint.kind = fill::FillKind::none;
 
     // The style's line reference: the theme's line style, in the style's colour.
     Gen style = shape ? held(*shape, "ShapeStyle") : nullptr;
-    uint64_t index = style ? static_cast<uint64_t>(int_of(*style, "LineStyleIndex", 0)) : 0;
-    if (index > 0) {
-        line.fill_type = member(en::FillType, fill_type::solid);
-        line.colour = colour_of(held(*style, "LineColor").get());
+    uint64_t index = style && style->has("LineStyleIndex")
+                         ? static_cast<uint64_t>(int_of(*style, "LineStyleIndex", 0))
+                         : default_style_index(shape);
+    Argb style_colour = shape ? fill::style_colour(*shape, "LineColor") : Argb{};
+    fill::Context context{shape, &style_colour};
+    if (index > 0 && shape) {
+        set_solid(line, style_colour);
         line.defined = true;
         if (Gen themed = theme_line_style(*shape, index)) {
             apply_own(line, *themed);
-            Argb colour = line.colour;
-            if (apply_fill(line, *themed)) line.colour = colour;  // the reference gives the colour
+            // the theme's line fills stand for the style's colour: only "no fill" counts
+            Line themed_fill;
+            if (apply_fill(themed_fill, *themed, context) && themed_fill.paint.kind == fill::FillKind::none) {
+                line.paint.kind = fill::FillKind::none;
+                line.fill_type = themed_fill.fill_type;
+            }
         } else {
             line.width = kDefaultStyleWidths[std::min<uint64_t>(index, 3) - 1];
         }
-    } else if (style) {
-        line.colour = colour_of(held(*style, "LineColor").get());
     }
     if (format) {
         apply_own(line, *format);
-        if (apply_fill(line, *format)) line.defined = true;
+        if (apply_fill(line, *format, context)) line.defined = true;
     }
     return line;
 }
@@ -197,20 +221,6 @@ void set_numbers(gen::GenObject& object, const char* name, const std::optional<s
 
 // ---------------------------------------------------------------- colours
 
-Argb colour_of(const gen::GenObject* colour_format) {
-    Argb colour;
-    if (!colour_format) return colour;
-    gen::Value value = colour_format->get("Color");
-    if (auto* record = std::get_if<std::vector<uint8_t>>(&value); record && record->size() >= 4) {
-        colour = {(*record)[0], (*record)[1], (*record)[2], (*record)[3]};
-        return colour;
-    }
-    colour.r = static_cast<uint8_t>(int_of(*colour_format, "R", 0));
-    colour.g = static_cast<uint8_t>(int_of(*colour_format, "G", 0));
-    colour.b = static_cast<uint8_t>(int_of(*colour_format, "B", 0));
-    return colour;
-}
-
 void set_colour_record(gen::GenObject& object, const char* name, const Argb& colour) {
     std::vector<uint8_t> record(8, 0);  // a, r, g, b, then the state word (0: made from components)
     record[0] = colour.a;
@@ -247,7 +257,7 @@ Gen effective_object(const Line& line) {
 
     auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
     fill->set("FillType", line.fill_type);
-    set_colour_record(*fill, "SolidFillColor", line.colour);
+    set_colour_record(*fill, "SolidFillColor", line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
     fill->set("RotateWithShape", line.rotate_with_shape == member(en::NullableBool, 2));
     data->set("FillFormat", ObjectPtr(fill));
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/shim_support.h"
+#include "presentation/fill/fill_model.h"
 #include "runtime/interop.h"
 
 namespace velmora::standin::lines {
@@ -60,12 +61,7 @@ void set_numbers(gen::GenObject& object, const char* name, const std::optional<s
 
 // ---------------------------------------------------------------- colours
 
-struct Argb {
-    uint8_t a = 255, r = 0, g = 0, b = 0;
-    bool operator==(const Argb& o) const { return a == o.a && r == o.r && g == o.g && b == o.b; }
-};
-// The colour a colour format gives (black when it holds none).
-Argb colour_of(const gen::GenObject* colour_format);
+using fill::Argb;
 // Stores a colour as the 8-byte record of the drawing module's Color.
 void set_colour_record(gen::GenObject& object, const char* name, const Argb& colour);
 
@@ -80,18 +76,19 @@ struct Line {
     float miter_limit = 0;
     int64_t begin_style = 0, end_style = 0, begin_width = 0, end_width = 0, begin_length = 0, end_length = 0;
     int64_t fill_type = 0;
-    Argb colour;
+    fill::Fill paint;               // what the line is drawn with (its kind matches fill_type)
+    Argb colour;                    // the solid colour (a pattern's foreground, a gradient's first stop)
     int64_t rotate_with_shape = 0;  // NullableBool
     int64_t sketch_type = 0;
-    bool has_fill_format = false;   // the fill holds gradient or pattern settings
-    Gen fill;                       // the line fill format the fill came from (null: none)
     // True when the shape's own line or its style's line reference defines the fill.
     bool defined = false;
 };
 
 // The line format's effective line: its own settings, then the line style
 // its shape's style refers to (the theme's, else the stand-in's three
-// default styles), then the defaults.
+// default styles), then the defaults. A style whose index was never set
+// refers to line style 2 on an auto shape and 1 on a connector, as a new
+// shape's style does; index 0 refers to none.
 Line effective_line(const gen::GenObject& line_format);
 // The line format a shape holds (null: it never made one).
 Gen line_format_of(const gen::GenObject& shape);

@@ -89,8 +89,10 @@ void get_effective(Call& call, void* handle, Out* out) {
         effective("BevelBottom", kBevel, "Velmora.Dudeze.ShapeBevelEffectiveData");
         effective("Camera", kCamera, "Velmora.Dudeze.CameraEffectiveData");
         effective("LightRig", kLightRig, "Velmora.Dudeze.LightRigEffectiveData");
-        for (const char* colour : {"ContourColor", "ExtrusionColor"})
-            set_colour_record(*data, colour, colour_of(part(*format, colour, "Velmora.Dudeze.ColorFormat").get()));
+        for (const char* colour : {"ContourColor", "ExtrusionColor"}) {
+            Gen held_colour = part(*format, colour, "Velmora.Dudeze.ColorFormat");
+            set_colour_record(*data, colour, held_colour ? velmora::standin::fill::effective_colour(*held_colour) : Argb{});
+        }
         out->handle = make_handle(data);
         out->type_key = data->type_key();
     });

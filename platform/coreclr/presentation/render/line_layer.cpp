@@ -1,8 +1,9 @@
 // A shape's line as its effective line format gives it: width, preset and
 // custom dashes (in multiples of the width), caps, joins and miter limit,
 // compound lines, inset alignment of closed outlines, and arrow heads at the
-// ends of an open path. A line nothing defines leaves the renderer's default;
-// "no fill" draws nothing.
+// ends of an open path; solid lines in their colour, gradient lines along
+// their angle, pattern lines in their foreground. A line nothing defines
+// leaves the renderer's default; "no fill" draws nothing.
 #include <cairo.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace ln = velmora::standin::lines;
+namespace fill = velmora::standin::fill;
 
 template <std::size_t N>
 std::size_t at(const int64_t (&members)[N], int64_t value) {
@@ -61,7 +63,23 @@ void set_dashes(cairo_t* cr, const ln::Line& line) {
     cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
 }
 
-void set_pen(cairo_t* cr, const ln::Line& line) {
+// A gradient line: its stops along the gradient's angle across the box.
+void set_gradient(cairo_t* cr, const fill::Fill& paint, const Box& box) {
+    double t = paint.angle * M_PI / 180.0, dx = std::cos(t), dy = std::sin(t);
+    double half = std::abs(box.width / 2 * dx) + std::abs(box.height / 2 * dy);
+    double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(cx - half * dx, cy - half * dy, cx + half * dx,
+                                                            cy + half * dy);
+    for (const fill::Stop& s : paint.stops) {
+        double position = std::isnan(s.position) ? 0.0 : std::clamp(s.position, 0.0, 1.0);
+        cairo_pattern_add_color_stop_rgba(gradient, position, s.colour.r / 255.0, s.colour.g / 255.0,
+                                          s.colour.b / 255.0, s.colour.a / 255.0);
+    }
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     cairo_set_line_width(cr, line.width);
     switch (at(en::LineCapStyle, line.cap_style)) {
     case ln::cap::round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
@@ -75,8 +93,11 @@ void set_pen(cairo_t* cr, const ln::Line& line) {
     }
     if (line.miter_limit >= 1) cairo_set_miter_limit(cr, line.miter_limit);
     set_dashes(cr, line);
-    cairo_set_source_rgba(cr, line.colour.r / 255.0, line.colour.g / 255.0, line.colour.b / 255.0,
-                          line.colour.a / 255.0);
+    if (line.paint.kind == fill::FillKind::gradient && !line.paint.stops.empty())
+        set_gradient(cr, line.paint, box);
+    else  // a solid line, a pattern's foreground
+        cairo_set_source_rgba(cr, line.colour.r / 255.0, line.colour.g / 255.0, line.colour.b / 255.0,
+                              line.colour.a / 255.0);
 }
 
 // The gaps of a compound line, as (width of the stroke, cleared: true) from
@@ -227,10 +248,10 @@ void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_v
 
 }  // namespace
 
-bool paint_line(cairo_t* cr, const model::Shape& shape, const Box&) {
+bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box) {
     ln::Line line = ln::shape_line(shape);
     if (!line.defined) return false;
-    if (line.fill_type == ln::member(en::FillType, ln::fill_type::no_fill) || !(line.width > 0) ||
+    if (line.paint.kind == fill::FillKind::none || !(line.width > 0) ||
         !std::isfinite(line.width))
         return true;
     cairo_path_t* path = cairo_copy_path(cr);
@@ -242,7 +263,7 @@ bool paint_line(cairo_t* cr, const model::Shape& shape, const Box&) {
     bool closed = false;
     bool open_ends = path_ends(path, begin, end, closed);
     cairo_save(cr);
-    set_pen(cr, line);
+    set_pen(cr, line, box);
     stroke_line(cr, line, closed);
     if (open_ends) {
         arrow_head(cr, line, begin, line.begin_style, line.begin_width, line.begin_length);
