@@ -88,7 +88,7 @@ struct Line {
 // its shape's style refers to (the theme's, else the stand-in's three
 // default styles), then the defaults. A style whose index was never set
 // refers to line style 2 on an auto shape and 1 on a connector, as a new
-// shape's style does; index 0 refers to none.
+// shape's style does (none on a placeholder); index 0 refers to none.
 Line effective_line(const gen::GenObject& line_format);
 // The line format a shape holds (null: it never made one).
 Gen line_format_of(const gen::GenObject& shape);
