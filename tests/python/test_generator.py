@@ -721,7 +721,7 @@ class OutputShapeTest(unittest.TestCase):
         names = out["gen_fixture.cpp"][out["gen_fixture.cpp"].index("namespace PyT_Names_66666666"):]
         self.assertInOrder(names, "int wrpPy_bltp_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {",
                            "if (!pygen::item_value(value)) return -1;", "if (!pygen::item_index_fits(index)) return -1;",
-                           "host()->btp_SqSetItem(pygen::handle_of(self), static_cast<int32_t>(index), ",
+                           "host()->sq_ssitem(pygen::handle_of(self), static_cast<int32_t>(index), ",
                            "return pygen::item_found(status) ? 0 : -1;",
                            "host()->btp_SqSetItemNoChek(pygen::handle_of(self)",
                            "return host()->btp_MpSetItemsSizable(pygen::handle_of(self), source, start, count, step, "

@@ -170,7 +170,8 @@ Fill shape_fill(const GenObject& shape) {
     }
     if (fill.kind != FillKind::not_defined) return fill;
     const model::Node* node = model::node(&shape);
-    bool styled = node && node->kind() == model::Kind::auto_shape;
+    // a placeholder without a fill of its own shows none (those it follows have none)
+    bool styled = node && node->kind() == model::Kind::auto_shape && !shape.has("Placeholder");
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
     Fill styled_fill;
