@@ -499,6 +499,41 @@ class PixelsTest(Deck):
                 self.assertEqual(self.pixel(*hidden, picture), WHITE)
                 self.assertEqual(self.pixel(200, 150, picture), RED)
 
+    def test_a_connector_shows_its_arrow_head(self):
+        a = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 100, 100)
+        b = self.shapes.add_auto_shape(T.RECTANGLE, 400, 100, 100, 100)
+        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
+        connector.start_shape_connected_to, connector.end_shape_connected_to = a, b
+        connector.start_shape_connection_site_index, connector.end_shape_connection_site_index = 3, 1
+        line = connector.line_format
+        solid(line, 2)
+        line.end_arrowhead_style = dudeze.LineArrowheadStyle.TRIANGLE
+        line.end_arrowhead_width, line.end_arrowhead_length = dudeze.LineArrowheadWidth.WIDE, \
+            dudeze.LineArrowheadLength.LONG
+        picture = self.deck.dudeze[0].get_thumbnail()
+        # from a's right side (200, 150) to b's left side (400, 150)
+        self.assertEqual([self.pixel(x, 150, picture) for x in (210, 300, 390)], [RED] * 3)
+        self.assertEqual(self.pixel(392, 152, picture), RED)
+        self.assertEqual(self.pixel(208, 152, picture), WHITE)
+
+    def test_gradient_line_runs_through_its_stops(self):
+        box = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 300, 100)
+        line = box.line_format
+        line.width = 10
+        line.fill_format.fill_type = FT.GRADIENT
+        stops = line.fill_format.gradient_format.gradient_stops
+        stops.add(0.0, colour(RED))
+        stops.add(1.0, colour(0xFF0000FF))
+        picture = self.deck.dudeze[0].get_thumbnail()
+        left, right = argb_of(picture.get_pixel(102, 100)), argb_of(picture.get_pixel(398, 100))
+        self.assertGreater(left >> 16 & 0xFF, 200)
+        self.assertLess(left & 0xFF, 60)
+        self.assertGreater(right & 0xFF, 200)
+        self.assertLess(right >> 16 & 0xFF, 60)
+        data = line.get_effective().fill_format
+        self.assertEqual(data.fill_type, FT.GRADIENT)
+        self.assertEqual([argb_of(s.color) for s in data.gradient_format.gradient_stops], [RED, 0xFF0000FF])
+
     def test_no_line_leaves_the_fill_edge_uncovered(self):
         box = self.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 200, 100)
         self.assertNotEqual(self.pixel(99, 150), WHITE)  # the style's outline
