@@ -21,15 +21,11 @@ namespace gs = velmora::standin::gen;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::lines;
 
-constexpr const char* kEnumSettings[] = {
-    "DashStyle", "CapStyle", "Style", "Alignment", "JoinStyle", "BeginArrowheadStyle", "EndArrowheadStyle",
-    "BeginArrowheadWidth", "EndArrowheadWidth", "BeginArrowheadLength", "EndArrowheadLength",
-};
 constexpr const char* kFloatSettings[] = {"Width", "MiterLimit"};
 
 std::shared_ptr<gs::GenObject> new_line_format() {
     auto format = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFormat");
-    for (const char* name : kEnumSettings) format->set(name, member(en::LineDashStyle, kNotDefined));
+    for (const EnumSetting& setting : enum_settings()) format->set(setting.name, setting.not_defined);
     for (const char* name : kFloatSettings) format->set(name, static_cast<double>(NAN));
     format->set("CustomDashPattern", ObjectPtr());
     return format;
@@ -75,8 +71,8 @@ bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
 }
 
 bool same_settings(const gs::GenObject& a, const gs::GenObject& b) {
-    for (const char* name : kEnumSettings)
-        if (!same(a.get(name), b.get(name))) return false;
+    for (const EnumSetting& setting : enum_settings())
+        if (!same(a.get(setting.name), b.get(setting.name))) return false;
     for (const char* name : kFloatSettings)
         if (!same(a.get(name), b.get(name))) return false;
     return numbers_of(a, "CustomDashPattern") == numbers_of(b, "CustomDashPattern");
@@ -114,8 +110,8 @@ uint8_t effective_equal(Call& call, void* handle, const gs::VariantArg* other) {
 }
 
 bool not_defined(const gs::GenObject& format) {
-    for (const char* name : kEnumSettings)
-        if (format.get(name) != gs::Value(member(en::LineDashStyle, kNotDefined))) return false;
+    for (const EnumSetting& setting : enum_settings())
+        if (format.get(setting.name) != gs::Value(setting.not_defined)) return false;
     for (const char* name : kFloatSettings) {
         gs::Value value = format.get(name);
         auto* number = std::get_if<double>(&value);

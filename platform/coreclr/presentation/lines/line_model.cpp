@@ -35,27 +35,20 @@ constexpr double kDefaultStyleWidths[] = {0.5, 1.0, 1.5};
 
 // A line's own settings over `line`: those that are defined replace it.
 void apply_own(Line& line, const gen::GenObject& format) {
-    const int64_t undefined = member(en::LineDashStyle, kNotDefined);  // every line enumeration's first value
-    auto take = [&](int64_t& field, const char* name) {
-        int64_t value = int_of(format, name, undefined);
-        if (value != undefined) field = value;
-    };
+    // in the order of enum_settings()
+    int64_t* fields[] = {&line.dash_style,  &line.cap_style,   &line.style,       &line.alignment,
+                         &line.join_style,  &line.begin_style, &line.end_style,   &line.begin_width,
+                         &line.end_width,   &line.begin_length, &line.end_length};
+    const std::vector<EnumSetting>& settings = enum_settings();
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        int64_t value = int_of(format, settings[i].name, settings[i].not_defined);
+        if (value != settings[i].not_defined) *fields[i] = value;
+    }
     double width = float_of(format, "Width", NAN);
     if (!std::isnan(width)) line.width = width;
-    take(line.dash_style, "DashStyle");
     if (auto pattern = numbers_of(format, "CustomDashPattern")) line.custom_dash = pattern;
-    take(line.cap_style, "CapStyle");
-    take(line.style, "Style");
-    take(line.alignment, "Alignment");
-    take(line.join_style, "JoinStyle");
     double miter = float_of(format, "MiterLimit", NAN);
     if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
-    take(line.begin_style, "BeginArrowheadStyle");
-    take(line.end_style, "EndArrowheadStyle");
-    take(line.begin_width, "BeginArrowheadWidth");
-    take(line.end_width, "EndArrowheadWidth");
-    take(line.begin_length, "BeginArrowheadLength");
-    take(line.end_length, "EndArrowheadLength");
     if (Gen sketch = held(format, "SketchFormat")) {
         int64_t type = int_of(*sketch, "SketchType", member(en::LineSketchType, kNotDefined));
         if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
@@ -184,6 +177,23 @@ std::vector<uint8_t> bytes_of(const std::vector<double>& numbers) {
 }
 
 }  // namespace
+
+const std::vector<EnumSetting>& enum_settings() {
+    static const std::vector<EnumSetting> settings = {
+        {"DashStyle", member(en::LineDashStyle, kNotDefined)},
+        {"CapStyle", member(en::LineCapStyle, kNotDefined)},
+        {"Style", member(en::LineStyle, kNotDefined)},
+        {"Alignment", member(en::LineAlignment, kNotDefined)},
+        {"JoinStyle", member(en::LineJoinStyle, kNotDefined)},
+        {"BeginArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
+        {"EndArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
+        {"BeginArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
+        {"EndArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
+        {"BeginArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
+        {"EndArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
+    };
+    return settings;
+}
 
 Gen held(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);

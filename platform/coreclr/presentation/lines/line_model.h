@@ -52,6 +52,14 @@ Gen held(const gen::GenObject& object, const char* name);
 // new object of `type`: what effective data hold of an object.
 Gen settings_copy(const gen::GenObject& source, const char* type);
 
+// The line format's enumeration-typed settings with each enumeration's
+// "not defined" value, in the format's table order.
+struct EnumSetting {
+    const char* name;
+    int64_t not_defined;
+};
+const std::vector<EnumSetting>& enum_settings();
+
 // ---------------------------------------------------------------- float arrays (kept as numbers: a
 // document file holds no .NET array)
 
