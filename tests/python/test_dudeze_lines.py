@@ -317,6 +317,8 @@ class EffectiveLineTest(Deck):
         self.assertIs(data.fill_format.rotate_with_shape, True)
         self.assertIs(type(data.fill_format.solid_fill_color), mirotal.Color)
         self.assertEqual(data.sketch_format.sketch_type, dudeze.LineSketchType.NONE)
+        self.assertEqual(data.fill_format.pattern_format.pattern_style, dudeze.PatternStyle.NOT_DEFINED)
+        self.assertEqual(len(data.fill_format.gradient_format.gradient_stops), 0)
         self.assertIs(type(data.as_i_line_param_source), dudeze.ILineParamSource)
 
     def test_own_settings_win(self):

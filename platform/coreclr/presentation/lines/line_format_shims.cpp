@@ -94,18 +94,34 @@ uint8_t line_formats_equal(Call& call, void* handle, const gs::VariantArg* other
     });
 }
 
+// Two snapshots hold the same values: their settings, and their objects and
+// items alike in turn (a snapshot is a small tree).
+bool same_tree(const gs::GenObject& a, const gs::GenObject& b, int depth) {
+    if (depth > 4) return false;
+    auto alike = [&](const gs::Value& x, const gs::Value& y) {
+        auto* p = std::get_if<ObjectPtr>(&x);
+        auto* q = std::get_if<ObjectPtr>(&y);
+        if (!p || !q) return same(x, y);
+        auto m = std::dynamic_pointer_cast<gs::GenObject>(*p), n = std::dynamic_pointer_cast<gs::GenObject>(*q);
+        return m && n ? same_tree(*m, *n, depth + 1) : *p == *q;
+    };
+    auto pa = a.properties(), pb = b.properties();
+    if (pa.size() != pb.size()) return false;
+    for (auto i = pa.begin(), j = pb.begin(); i != pa.end(); ++i, ++j)
+        if (i->first != j->first || !alike(i->second, j->second)) return false;
+    auto ia = a.items(), ib = b.items();
+    if (ia.size() != ib.size()) return false;
+    for (std::size_t k = 0; k < ia.size(); ++k)
+        if (!alike(ia[k], ib[k])) return false;
+    return true;
+}
+
 // Effective data are equal when they hold the same resolved line.
 uint8_t effective_equal(Call& call, void* handle, const gs::VariantArg* other) {
     return guarded<uint8_t>(call, 0, [&] {
         auto self = gs::self(handle);
         Gen that = other && other->value ? gs::self(other->value) : nullptr;
-        if (!that) return uint8_t{0};
-        if (!same_settings(*self, *that)) return uint8_t{0};
-        Gen fill_a = held(*self, "FillFormat"), fill_b = held(*that, "FillFormat");
-        Gen sketch_a = held(*self, "SketchFormat"), sketch_b = held(*that, "SketchFormat");
-        bool fills = fill_a && fill_b ? fill_a->properties() == fill_b->properties() : fill_a == fill_b;
-        bool sketches = sketch_a && sketch_b ? sketch_a->properties() == sketch_b->properties() : sketch_a == sketch_b;
-        return static_cast<uint8_t>(fills && sketches);
+        return static_cast<uint8_t>(that && same_tree(*self, *that, 0));
     });
 }
 
@@ -122,12 +138,13 @@ bool not_defined(const gs::GenObject& format) {
     return !fill || fill->get("FillType") == gs::Value(member(en::FillType, fill_type::not_defined));
 }
 
-// The gradient and pattern parts of a line's own fill, as the fill format's
-// effective data give them.
+// The gradient and pattern parts of a line's own fill (an empty one when it
+// has none), as the fill format's effective data give them.
 void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& data) {
     Gen fill = held(format, "FillFormat");
+    if (!fill) fill = gs::make_object("Velmora.Dudeze.LineFillFormat");
     Gen effective_fill = held(data, "FillFormat");
-    if (!fill || !effective_fill) return;
+    if (!effective_fill) return;
     gs::ObjectOutArg out{nullptr, 0};
     void* handle = make_handle(fill);
     velmora::standin::delegates::Velmora::Dudeze::FillFormat::call_000_GetEffective(call, handle, &out);
