@@ -45,4 +45,8 @@ std::shared_ptr<gen::GenObject> new_picture(Bytes data);
 // SVG source drawn as PNG bytes; ArgumentException when it is not SVG.
 Bytes svg_to_png(const Bytes& svg);
 
+// The custom XML parts of a presentation's custom data, then those of each
+// of its pages, in the document's order of pages.
+std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation);
+
 }  // namespace velmora::standin::media
