@@ -343,10 +343,14 @@ class EffectiveLineTest(Deck):
         self.assertEqual(self.effective().width, 2.25)
 
     def test_colours_through_the_style(self):
+        # the style's line colour as its colour format gives it (with the operations it holds)
         style = self.shape.shape_style
         style.line_color.color = colour(0xFF102030)
+        style_colour = argb_of(style.line_color.color)
         fill = self.effective().fill_format
-        self.assertEqual((fill.fill_type, argb_of(fill.solid_fill_color)), (FT.SOLID, 0xFF102030))
+        self.assertEqual((fill.fill_type, argb_of(fill.solid_fill_color)), (FT.SOLID, style_colour))
+        style.line_color.color_transform.clear()
+        self.assertEqual(argb_of(self.effective().fill_format.solid_fill_color), 0xFF102030)
         solid(self.line, 3, 0xFF00FF00)
         self.assertEqual(argb_of(self.effective().fill_format.solid_fill_color), 0xFF00FF00)
         self.line.fill_format.solid_fill_color.scheme_color = dudeze.SchemeColor.ACCENT2
