@@ -270,11 +270,13 @@ std::u16string numbered(const char16_t* stem, int n) {
 }  // namespace
 
 void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
-    TypeInfo info = type_info(chart_type);
     chart.set("Type", chart_type);
     Gen data = new_chart_data();
     chart.set("ChartData", ObjectPtr(data));
-    if (info.group < 0) return;  // a chart of mixed types starts without series
+    // A chart of mixed types, or of a type this library does not know, starts without series.
+    if (type_index(chart_type) < 0) return;
+    TypeInfo info = kTypes[type_index(chart_type)];
+    if (info.group < 0) return;
     auto sheet = worksheet_at(*workbook_of(*data), 0);
     constexpr double kValues[3][4] = {{4.3, 2.5, 3.5, 4.5}, {2.4, 4.4, 1.8, 2.8}, {2, 2, 3, 5}};
     int series = 3;

@@ -4,6 +4,7 @@
 // (their layout settings read through each series), and the data point
 // collection with its add-data-point methods per kind of series.
 #include <algorithm>
+#include <cstring>
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
@@ -583,3 +584,55 @@ PyObject* get_SyncRoot(Call& c, void* h) {
     return guarded<PyObject*>(c, nullptr, [&] { return gs::write_object(c, gs::self(h)); });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::PieSplitCustomPointCollection
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Charts::IChartComponent {
+void get_Chart(Call& c, void* h, Out* o) {
+    guarded(c, [&] { set_result(o, chart_of(*gs::self(h))); });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::IChartComponent
+
+// ---------------------------------------------------------------- automatic colours
+
+namespace {
+
+// The theme's six accent colours, which the series (or the points of a
+// series whose colours vary) take in turn.
+constexpr uint8_t kAccents[6][3] = {{0x44, 0x72, 0xC4}, {0xED, 0x7D, 0x31}, {0xA5, 0xA5, 0xA5},
+                                    {0xFF, 0xC0, 0x00}, {0x5B, 0x9B, 0xD5}, {0x70, 0xAD, 0x47}};
+
+void accent(void* out, std::ptrdiff_t index) {
+    const uint8_t* rgb = kAccents[(index < 0 ? 0 : index) % 6];
+    const uint8_t record[8] = {0xFF, rgb[0], rgb[1], rgb[2], 0, 0, 0, 0};  // a, r, g, b; state 0: from components
+    std::memcpy(out, record, sizeof record);
+}
+
+std::ptrdiff_t index_in_owner(const gs::GenObject& object) {
+    gs::GenObject* list = object.owner();
+    return list ? sl::position_of(*list, &object) : 0;
+}
+
+bool varies_by_point(gs::GenObject& series) {
+    Gen group = group_of_series(series);
+    gs::Value varied = group ? group->get("IsColorVaried") : gs::Value{};
+    if (std::holds_alternative<bool>(varied) && std::get<bool>(varied)) return true;
+    return type_info(int_of(series, "Type")).shape == Shape::pie;
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartSeries {
+void call_000_GetAutomaticSeriesColor(Call& c, void* h, void* r) {
+    guarded(c, [&] { accent(r, index_in_owner(*gs::self(h))); });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartSeries
+namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataPoint {
+void call_000_GetAutomaticDataPointColor(Call& c, void* h, void* r) {
+    guarded(c, [&] {
+        auto point = gs::self(h);
+        gs::GenObject* points = point->owner();
+        gs::GenObject* series = points ? points->owner() : nullptr;
+        if (series && varies_by_point(*series)) accent(r, index_in_owner(*point));
+        else accent(r, series ? index_in_owner(*series) : 0);
+    });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataPoint
