@@ -300,8 +300,8 @@ MEMBERS = {
     "IChartData": (["set_external_workbook", "set_range", "get_range", "switch_row_column"],
                    ["chart_data_workbook", "series", "series_groups", "categories", "use_secondary_categories",
                     "secondary_categories", "data_source_type", "external_workbook_path"]),
-    "PieSplitCustomPointCollection": (["add"], ["is_synchronized", "sync_root", "as_i_enumerable"]),
-    "IPieSplitCustomPointCollection": (["add"], ["as_i_enumerable"]),
+    "PieSplitCustomPointCollection": (["add"], ["length", "is_synchronized", "sync_root", "as_i_enumerable"]),
+    "IPieSplitCustomPointCollection": (["add"], ["length", "as_i_enumerable"]),
 }
 
 # The default data of a new clustered column chart, as .NET makes it:

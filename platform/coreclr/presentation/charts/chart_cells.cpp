@@ -4,6 +4,8 @@
 // of cells; the spreadsheet errors a bad reference or value raises.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
@@ -14,6 +16,16 @@ namespace {
 
 
 std::string narrow(std::u16string_view text) { return utf16_to_utf8(text); }
+
+// A number as .NET writes it: the fewest digits that read back the same.
+std::string shortest(double d) {
+    char buffer[32];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
+        if (std::strtod(buffer, nullptr) == d) break;
+    }
+    return buffer;
+}
 
 }  // namespace
 
@@ -110,6 +122,8 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     auto made = gs::make_object(kCell);
     made->set("Row", static_cast<int64_t>(row));
     made->set("Column", static_cast<int64_t>(column));
+    made->set("Formula", std::monostate{});
+    made->set("R1C1Formula", std::monostate{});
     add_item(ObjectPtr(made));
     m_index[key(row, column)] = made;
     m_indexed_version = items_version();
@@ -258,7 +272,7 @@ std::u16string text_of_value(const gs::Value& value) {
     std::string text;
     if (auto* i = std::get_if<int64_t>(&value)) text = std::to_string(*i);
     else if (auto* u = std::get_if<uint64_t>(&value)) text = std::to_string(*u);
-    else if (auto* d = std::get_if<double>(&value)) text = detail::format_float(*d);
+    else if (auto* d = std::get_if<double>(&value)) text = shortest(*d);
     else if (auto* b = std::get_if<bool>(&value)) text = *b ? "True" : "False";
     return std::u16string(text.begin(), text.end());
 }
@@ -267,8 +281,8 @@ gs::Value cell_value(const gs::GenObject& cell) { return cell.get("Value"); }
 
 void set_cell_value(gs::GenObject& cell, gs::Value value) {
     cell.set("Value", std::move(value));
-    cell.remove("Formula");  // a value replaces the cell's formula
-    cell.remove("R1C1Formula");
+    cell.set("Formula", std::monostate{});  // a value replaces the cell's formula
+    cell.set("R1C1Formula", std::monostate{});
 }
 
 }  // namespace velmora::standin::charts
@@ -426,17 +440,15 @@ void set_Value(Call& c, void* h, const gs::VariantArg* v) {
 void set_Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!v || v->length < 0) cell->remove("Formula");
-        else cell->set("Formula", gs::text_of(v));
-        cell->remove("R1C1Formula");
+        cell->set("Formula", (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
+        cell->set("R1C1Formula", std::monostate{});
     });
 }
 void set_R1C1Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!v || v->length < 0) cell->remove("R1C1Formula");
-        else cell->set("R1C1Formula", gs::text_of(v));
-        cell->remove("Formula");
+        cell->set("R1C1Formula", (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
+        cell->set("Formula", std::monostate{});
     });
 }
 void get_ChartDataWorksheet(Call& c, void* h, Out* o) {

@@ -224,7 +224,7 @@ void call_000_CalculateFormulas(Call& c, void* h) {
         Calculator calc(*workbook);
         for (const Gen& sheet : worksheets_of(*workbook))
             for (const Gen& cell : slides::objects(*sheet))
-                if (cell->has("Formula")) calc.value_of(*cell);
+                if (std::holds_alternative<std::u16string>(cell->get("Formula"))) calc.value_of(*cell);
     });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataWorkbook
@@ -233,7 +233,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataCell {
 void call_000_Calculate(Call& c, void* h, bool) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!cell->has("Formula")) return;
+        if (!std::holds_alternative<std::u16string>(cell->get("Formula"))) return;
         Calculator calc(*workbook_holding(*cell));
         calc.value_of(*cell);
     });
