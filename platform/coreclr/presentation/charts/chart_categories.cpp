@@ -9,23 +9,11 @@
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::slides::guarded;
-using velmora::standin::slides::set_result;
-namespace sl = velmora::standin::slides;
 
 std::optional<CellRef> ref_of(const gs::GenObject& category) {
     gs::Value packed = category.get("CellRef");
     if (auto* p = std::get_if<int64_t>(&packed)) return decode(*p);
     return std::nullopt;
-}
-
-Gen data_or_fail(const gs::GenObject& object) {
-    Gen data = chart_data_of(object);
-    if (!data) throw DotNetException{"System.InvalidOperationException", "The category is not part of a chart."};
-    return data;
 }
 
 Gen new_category() {

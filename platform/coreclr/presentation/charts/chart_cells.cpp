@@ -164,6 +164,37 @@ Gen chart_data_of(const gs::GenObject& object) {
     return nullptr;
 }
 
+Gen data_or_fail(const gs::GenObject& object) {
+    Gen data = chart_data_of(object);
+    if (!data) throw DotNetException{"System.InvalidOperationException", "The object is not part of a chart."};
+    return data;
+}
+
+RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t sheet, bool limited) {
+    if (!text.empty() && text[0] == u'=') text.erase(0, 1);
+    std::u16string whole = text;
+    std::size_t bang = text.rfind(u'!');
+    if (bang != std::u16string::npos) {
+        std::u16string name = text.substr(0, bang);
+        if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'') name = name.substr(1, name.size() - 2);
+        std::vector<Gen> sheets = worksheets_of(workbook);
+        sheet = -1;
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            if (sheets[i]->get("Name") == gs::Value(name)) sheet = static_cast<int32_t>(i);
+        if (sheet < 0) invalid_reference(whole);
+        text = text.substr(bang + 1);
+    }
+    std::size_t colon = text.find(u':');
+    CellRef first = parse_cell_name(text.substr(0, colon), sheet);
+    CellRef last = colon == std::u16string::npos ? first : parse_cell_name(text.substr(colon + 1), sheet);
+    if (last.row < first.row) std::swap(last.row, first.row);
+    if (last.column < first.column) std::swap(last.column, first.column);
+    // A range of more cells than a chart can show is a bad reference, not a long wait.
+    if (limited && static_cast<int64_t>(last.row - first.row + 1) * (last.column - first.column + 1) > (1 << 20))
+        invalid_reference(whole);
+    return RangeRef{first, last};
+}
+
 Gen workbook_of(gs::GenObject& chart_data) { return slides::collection(chart_data, "ChartDataWorkbook", kWorkbook); }
 
 std::vector<Gen> worksheets_of(gs::GenObject& workbook) {
@@ -292,17 +323,6 @@ void set_cell_value(gs::GenObject& cell, gs::Value value) {
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::slides::guarded;
-using velmora::standin::slides::set_result;
-
-Gen chart_data_or_fail(const gs::GenObject& object) {
-    Gen data = chart_data_of(object);
-    if (!data) throw DotNetException{"System.InvalidOperationException", "The object is not part of a chart."};
-    return data;
-}
 
 void check_cell(int32_t row, int32_t column) {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) {
@@ -330,31 +350,11 @@ void give_value(Call& call, gs::GenObject& cell, const gs::VariantArg* value) {
 // "Sheet1!$A$1:$B$3", "A1:B3", "B2" or "Sheet1!B2": the cells of the range,
 // row by row, in the sheet named (the first one when none is).
 std::vector<Gen> range_cells(gs::GenObject& workbook, std::u16string formula) {
-    if (!formula.empty() && formula[0] == u'=') formula.erase(0, 1);
-    int32_t sheet_index = 0;
-    std::size_t bang = formula.rfind(u'!');
-    if (bang != std::u16string::npos) {
-        std::u16string name = formula.substr(0, bang);
-        if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'') name = name.substr(1, name.size() - 2);
-        std::vector<Gen> sheets = worksheets_of(workbook);
-        sheet_index = -1;
-        for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i]->get("Name") == gs::Value(name)) sheet_index = static_cast<int32_t>(i);
-        if (sheet_index < 0) invalid_reference(formula);
-        formula = formula.substr(bang + 1);
-    }
-    std::size_t colon = formula.find(u':');
-    CellRef first = parse_cell_name(formula.substr(0, colon), sheet_index);
-    CellRef last = colon == std::u16string::npos ? first : parse_cell_name(formula.substr(colon + 1), sheet_index);
-    if (last.row < first.row) std::swap(last.row, first.row);
-    if (last.column < first.column) std::swap(last.column, first.column);
-    // A range of more cells than a chart can show is a bad reference, not a long wait.
-    if (static_cast<int64_t>(last.row - first.row + 1) * (last.column - first.column + 1) > (1 << 20))
-        invalid_reference(formula);
-    auto sheet = worksheet_at(workbook, sheet_index);
+    RangeRef range = parse_range_ref(workbook, std::move(formula), 0, true);
+    auto sheet = worksheet_at(workbook, range.first.sheet);
     std::vector<Gen> cells;
-    for (int32_t r = first.row; r <= last.row; ++r)
-        for (int32_t c = first.column; c <= last.column; ++c) cells.push_back(sheet->cell(r, c, true));
+    for (int32_t r = range.first.row; r <= range.last.row; ++r)
+        for (int32_t c = range.first.column; c <= range.last.column; ++c) cells.push_back(sheet->cell(r, c, true));
     return cells;
 }
 

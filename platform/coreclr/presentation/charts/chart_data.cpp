@@ -196,28 +196,9 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
 }
 
 Range parse_range(gs::GenObject& data, std::u16string formula) {
-    if (!formula.empty() && formula[0] == u'=') formula.erase(0, 1);
-    Gen workbook = workbook_of(data);
-    int32_t sheet = 0;
-    std::size_t bang = formula.rfind(u'!');
-    if (bang != std::u16string::npos) {
-        std::u16string name = formula.substr(0, bang);
-        if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'') name = name.substr(1, name.size() - 2);
-        std::vector<Gen> sheets = worksheets_of(*workbook);
-        sheet = -1;
-        for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i]->get("Name") == gs::Value(name)) sheet = static_cast<int32_t>(i);
-        if (sheet < 0) invalid_reference(formula);
-        formula = formula.substr(bang + 1);
-    }
-    std::size_t colon = formula.find(u':');
-    if (colon == std::u16string::npos) invalid_reference(formula);
-    CellRef a = parse_cell_name(formula.substr(0, colon), sheet), b = parse_cell_name(formula.substr(colon + 1), sheet);
-    Range r{sheet, std::min(a.row, b.row), std::min(a.column, b.column), std::max(a.row, b.row),
-            std::max(a.column, b.column)};
-    // A chart reads at most this many cells: a bigger range is refused, not built.
-    if (static_cast<int64_t>(r.row1 - r.row0 + 1) * (r.column1 - r.column0 + 1) > (1 << 20)) invalid_reference(formula);
-    return r;
+    if (formula.find(u':') == std::u16string::npos) invalid_reference(formula);
+    RangeRef r = parse_range_ref(*workbook_of(data), formula, 0, true);
+    return Range{r.first.sheet, r.first.row, r.first.column, r.last.row, r.last.column};
 }
 
 std::u16string range_text(gs::GenObject& data, const Range& r) {
@@ -313,11 +294,6 @@ void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::slides::guarded;
-using velmora::standin::slides::set_result;
-namespace sl = velmora::standin::slides;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
 struct ChartDataShims {

@@ -12,9 +12,6 @@
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::slides::guarded;
 
 // A chain of formulas deeper than this is refused rather than followed.
 constexpr std::size_t kMaxDepth = 256;
@@ -52,24 +49,9 @@ private:
     int32_t sheet_index_of(gs::GenObject& cell) { return ref_of_cell(cell).sheet; }
 
     std::vector<Gen> range(int32_t sheet, const std::u16string& text) {
-        std::u16string body = text;
-        std::size_t bang = body.rfind(u'!');
-        if (bang != std::u16string::npos) {
-            std::u16string name = body.substr(0, bang);
-            if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'') name = name.substr(1, name.size() - 2);
-            sheet = -1;
-            std::vector<Gen> sheets = worksheets_of(workbook_);
-            for (std::size_t i = 0; i < sheets.size(); ++i)
-                if (sheets[i]->get("Name") == gs::Value(name)) sheet = static_cast<int32_t>(i);
-            if (sheet < 0) invalid_reference(text);
-            body = body.substr(bang + 1);
-        }
-        std::size_t colon = body.find(u':');
-        CellRef first = parse_cell_name(body.substr(0, colon), sheet);
-        CellRef last = colon == std::u16string::npos ? first : parse_cell_name(body.substr(colon + 1), sheet);
-        if (last.row < first.row) std::swap(last.row, first.row);
-        if (last.column < first.column) std::swap(last.column, first.column);
-        auto ws = worksheet_at(workbook_, sheet);
+        RangeRef range = parse_range_ref(workbook_, text, sheet, true);
+        CellRef first = range.first, last = range.last;
+        auto ws = worksheet_at(workbook_, first.sheet);
         std::vector<Gen> cells;
         // Only the cells that exist take part: an empty cell adds nothing.
         for (int32_t r = first.row; r <= last.row; ++r)

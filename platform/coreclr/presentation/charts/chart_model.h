@@ -17,10 +17,16 @@
 
 namespace velmora::standin::charts {
 
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
 using velmora::standin::PyObject;
 using slides::Gen;
+using slides::guarded;
 using slides::Out;
+using slides::set_result;
 namespace gs = gen;
+namespace sl = slides;
 
 inline constexpr const char* kChartData = "Velmora.Dudeze.Charts.ChartData";
 inline constexpr const char* kWorkbook = "Velmora.Dudeze.Charts.ChartDataWorkbook";
@@ -76,6 +82,16 @@ std::u16string cell_name(int32_t row, int32_t column);
 // "Sheet1!$B$3", the address a chart value gives of its cells.
 std::u16string cell_address(const gs::GenObject& worksheet, const CellRef& ref);
 
+// "Sheet1!$A$1:$B$3", "A1:B3", "B2" or "'My sheet'!B2" (a leading "=" is
+// passed over): the sheet named (`sheet` when none is) and the corners, the
+// first above and left of the last; CellInvalidReferenceException for a
+// sheet the workbook lacks or a name of no cell, and for a range of more
+// than 2^20 cells when `limited`.
+struct RangeRef {
+    CellRef first, last;
+};
+RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t sheet, bool limited);
+
 // A worksheet: its cells are its items, found by row and column through an
 // index kept beside them (rebuilt when the items changed another way, as
 // after a read), so a cell costs the same in a big sheet as in a small one.
@@ -108,8 +124,10 @@ public:
     std::shared_ptr<gs::GenObject> copy_alone() const override { return std::make_shared<View>(*this); }
 };
 
-// The chart data object whose tree holds `object` (null: none).
+// The chart data object whose tree holds `object` (null: none; the second
+// form: InvalidOperationException).
 Gen chart_data_of(const gs::GenObject& object);
+Gen data_or_fail(const gs::GenObject& object);
 Gen workbook_of(gs::GenObject& chart_data);
 std::vector<Gen> worksheets_of(gs::GenObject& workbook);
 // The worksheet of that index; ArgumentOutOfRangeException when there is none.

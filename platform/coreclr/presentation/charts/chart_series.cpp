@@ -113,12 +113,6 @@ std::vector<Gen> members_of(gs::GenObject& chart_data, const gs::GenObject& grou
     return out;
 }
 
-Gen data_or_fail(const gs::GenObject& object) {
-    Gen data = chart_data_of(object);
-    if (!data) throw DotNetException{"System.InvalidOperationException", "The object is not part of a chart."};
-    return data;
-}
-
 }  // namespace
 
 std::vector<Gen> series_groups(gs::GenObject& chart_data) {
@@ -156,12 +150,6 @@ Gen group_of_series(gs::GenObject& series) {
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::slides::guarded;
-using velmora::standin::slides::set_result;
-namespace sl = velmora::standin::slides;
 
 struct SeriesListShims {
     // A new series, named by a literal, a cell or cells, placed at `index`

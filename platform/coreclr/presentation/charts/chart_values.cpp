@@ -8,11 +8,6 @@
 namespace {
 
 using namespace velmora::standin::charts;
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::slides::guarded;
-using velmora::standin::slides::set_result;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
 constexpr int64_t kWorksheetSource = en::DataSourceType[0];
@@ -42,12 +37,6 @@ void set_refs(gs::GenObject& value, const std::vector<CellRef>& refs) {
         value.set("CellRef", encode(refs.front()));
     }
     if (!refs.empty()) value.set("DataSourceType", kWorksheetSource);
-}
-
-Gen data_or_fail(const gs::GenObject& value) {
-    Gen data = chart_data_of(value);
-    if (!data) throw DotNetException{"System.InvalidOperationException", "The value is not part of a chart."};
-    return data;
 }
 
 gs::Value current(gs::GenObject& value) {
