@@ -51,7 +51,7 @@ class ChartCase(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsser
         return deck, chart
 
 
-class StructureTest(velmora_support.LiveHandlesTestCase):
+class StructureTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     def test_members_in_table_order(self):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
@@ -86,11 +86,6 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                     self.assertNotIn("reference", dir(t))
                     with self.assertRaises(TypeError):
                         t("a", "b")
-
-    def assertNoFormMatched(self, count, function, *args):
-        with self.assertRaises(TypeError) as caught:
-            function(*args)
-        self.assertEqual(len(caught.exception.args[0]), count)
 
 
 class SpreadsheetBindingTest(unittest.TestCase):
@@ -543,6 +538,59 @@ class BigWorkbookTest(ChartCase):
                 self.book.get_cell(0, row + 10, column, row * 10 + column)
         self.assertEqual(self.book.get_cell(0, 150, 7).value, 1407)
         self.assertEqual(self.book.get_cell(0, "H161").value, 1507)
+
+
+class OverloadTest(ChartCase):
+    """Which form of an overloaded member a call reaches, and the calls no form takes."""
+
+    def test_no_form_matches(self):
+        points = self.data.series[0].data_points
+        for call, args, forms in [(self.book.get_cell, ("Sheet1", "B2"), 5), (self.book.get_cell, (True, 2, 3), 5),
+                                  (self.data.series.add, (1.5,), 4), (self.data.series.add, ([], 1), 4),
+                                  (points.add_data_point_for_scatter_series, ("a", "b"), 6),
+                                  (points.add_data_point_for_bubble_series, (1, 2, True), 12),
+                                  (points.add_data_point_for_bubble_series, (1, 2), 12),
+                                  (self.data.set_external_workbook, ("p", 1), 2),
+                                  (self.data.categories.add, (object(),), 2)]:
+            with self.subTest(call.__name__, args=args):
+                self.assertNoFormMatched(forms, call, *args)
+
+    def test_forms_reached(self):
+        series = self.data.series
+        by_name = series.add(name=None, type=CT.CLUSTERED_COLUMN)
+        self.assertIsNone(by_name.name.data)
+        self.assertDotNetError("System.ArgumentNullException", self.book.get_cell_collection(
+            "A1:A2", False).add, None)  # the cell form, with a null cell
+        self.assertEqual(self.book.get_cell(0, cell_name="B2", value=5).value, 5)
+        self.assertEqual(series.index_of(None), -1)
+        with self.assertRaisesRegex(TypeError, "^can't build IChartSeries value from 'int'$"):
+            series.remove(1)
+
+    def test_subscripts(self):
+        sheets, series = self.book.worksheets, self.data.series
+        self.assertEqual((sheets[-1].name, [s.name for s in sheets[0:2]]), ("Sheet1", ["Sheet1"]))
+        self.assertEqual([s.name.data for s in series[::2]], ["Series 1", "Series 3"])
+        self.assertEqual(len(series), series.length)
+        for key, error in ((1, IndexError), (-4, IndexError), ("a", TypeError), (2 ** 32, IndexError)):
+            with self.subTest(key=key):
+                with self.assertRaises(error):
+                    series[key] if key != 1 else sheets[key]
+        with self.assertRaises(TypeError):
+            series[0] = series[1]
+        self.assertEqual(series.copy() + [], list(series))
+        self.assertIsInstance(series.as_i_collection, charts.ChartSeriesCollection)
+
+    def test_value_conversions(self):
+        value = self.data.series[0].data_points[0].value
+        self.assertIsInstance(value, charts.DoubleChartValue)
+        self.assertIsInstance(self.data.series[0].data_points[0].x_value, charts.StringOrDoubleChartValue)
+        velmora_support.assert_set_refused(self, value, "as_literal_double", True, TypeError, None)
+        value.as_literal_double = 3
+        self.assertEqual(value.as_literal_double, 3.0)
+        self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", setattr, value,
+                               "data_source_type", 5)
+        with self.assertRaisesRegex(TypeError, "^unknown variant type$"):
+            value.data = object()
 
 
 if __name__ == "__main__":
