@@ -215,6 +215,9 @@ class CellTest(ChartCase):
         self.book.get_cell(0, "B2").value = 0.3
         cell.calculate(True)
         self.assertAlmostEqual(cell.value, 0.3 + 2.5 + 3.5 + 4.5 + 4.8)
+        cell.formula = "=SUM(MAX(B2:B5),MIN(1,2),3)&\"\""
+        cell.calculate(False)
+        self.assertEqual(cell.value, "8.5")
         cell.value = 1
         self.assertIsNone(cell.formula)  # a value replaces the formula
         cell.r1c1_formula = "=R1C2"
@@ -224,7 +227,8 @@ class CellTest(ChartCase):
         a, b = self.book.get_cell(0, "G1"), self.book.get_cell(0, "G2")
         a.formula, b.formula = "=G2+1", "=G1+1"
         self.assertDotNetError("Velmora.Dudeze.Spreadsheet.CellCircularReferenceException", a.calculate, True)
-        for text in ("=1+", "=SUM(", "=NOPE(1)", "=1/0", "=A1:B2"):
+        for text in ("=1+", "=SUM(", "=NOPE(1)", "=1/0", "=A1:B2", "=" + "(" * 10000 + "1" + ")" * 10000,
+                     "=" + "-" * 10000 + "1", "=SUM(" * 1000 + "1" + ")" * 1000):
             with self.subTest(text):
                 b.formula = text
                 self.assertDotNetError("Velmora.Dudeze.Spreadsheet.CellInvalidFormulaException", b.calculate, False)
@@ -304,6 +308,9 @@ class ThroughCellsTest(ChartCase):
         category = self.data.categories[0]
         category.as_literal = 2024
         self.assertEqual((category.use_cell, category.value, category.as_cell), (False, 2024, None))
+        # a .NET object is no literal: it stays where it is
+        self.assertDotNetError(UNSUPPORTED, setattr, category, "as_literal", self.deck.dudeze[0])
+        self.assertEqual(len(self.deck.dudeze), 1)
 
     def test_a_cell_of_another_chart_is_refused(self):
         other = self.deck.dudeze[0].shapes.add_chart(CT.PIE, 0, 0, 10, 10).chart_data.chart_data_workbook

@@ -73,7 +73,7 @@ struct CategoryShims {
     static void set_literal(Call& call, void* h, const gs::VariantArg* v) {
         guarded(call, [&] {
             auto category = gs::self(h);
-            category->set("AsLiteral", literal_of(call, v));
+            category->set("AsLiteral", cell_value_of(call, v));
             category->remove("CellRef");
         });
     }
@@ -86,7 +86,7 @@ struct CategoryShims {
             if (auto ref = ref_of(*category))
                 set_cell_value(*cell_at(*data_or_fail(*category), *ref), cell_value_of(call, v));
             else
-                category->set("AsLiteral", literal_of(call, v));
+                category->set("AsLiteral", cell_value_of(call, v));
         });
     }
     static void remove_self(Call& call, void* h) {
@@ -111,7 +111,7 @@ struct CategoryListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             Gen category = new_category();
-            category->set("AsLiteral", literal_of(call, v));
+            category->set("AsLiteral", cell_value_of(call, v));
             list->add_item(ObjectPtr(category));
             set_result(out, category);
         });

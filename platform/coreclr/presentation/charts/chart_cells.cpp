@@ -33,7 +33,8 @@ std::string shortest(double d) {
 
 void invalid_reference(std::u16string_view reference) {
     throw DotNetException{"Velmora.Dudeze.Spreadsheet.CellInvalidReferenceException",
-                          "Invalid cell reference: '" + narrow(reference) + "'."};
+                          "Invalid cell reference: '" + narrow(reference.substr(0, 64)) +
+                              (reference.size() > 64 ? "..." : "") + "'."};
 }
 
 void unsupported_data() {
@@ -263,13 +264,6 @@ gs::Value cell_value_of(Call& call, const gs::VariantArg* arg) {
         interop::value_from_object_variant(call.assembly, reinterpret_cast<const interop::VariantArg*>(arg));
     if (is_python_only(value) || std::holds_alternative<ObjectPtr>(value)) unsupported_data();
     if (auto* d = std::get_if<double>(&value); d && !std::isfinite(*d)) unsupported_data();
-    return from_interop(value);
-}
-
-gs::Value literal_of(Call& call, const gs::VariantArg* arg) {
-    interop::Value value =
-        interop::value_from_object_variant(call.assembly, reinterpret_cast<const interop::VariantArg*>(arg));
-    if (is_python_only(value)) unsupported_data();
     return from_interop(value);
 }
 

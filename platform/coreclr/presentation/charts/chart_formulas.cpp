@@ -3,6 +3,7 @@
 // numbers, texts, cell references and ranges, + - * / and parentheses, and
 // SUM, AVERAGE, MIN, MAX and COUNT; a bad formula raises
 // CellInvalidFormulaException, one that reaches itself CellCircularReferenceException.
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -16,9 +17,14 @@ using namespace velmora::standin::charts;
 // A chain of formulas deeper than this is refused rather than followed.
 constexpr std::size_t kMaxDepth = 256;
 
+// A formula as an error names it: its first 64 characters.
+std::string quoted(const std::u16string& text) {
+    return velmora::standin::utf16_to_utf8(text.substr(0, 64)) + (text.size() > 64 ? "..." : "");
+}
+
 [[noreturn]] void invalid_formula(const std::u16string& formula) {
     throw DotNetException{"Velmora.Dudeze.Spreadsheet.CellInvalidFormulaException",
-                          "Invalid formula: '" + velmora::standin::utf16_to_utf8(formula) + "'."};
+                          "Invalid formula: '" + quoted(formula) + "'."};
 }
 
 [[noreturn]] void circular(const std::u16string& where) {
@@ -63,7 +69,8 @@ private:
     // A recursive-descent reading of one formula.
     class Parser {
     public:
-        Parser(Calculator& calc, const std::u16string& text, int32_t sheet) : calc_(calc), text_(text), sheet_(sheet) {
+        Parser(Calculator& calc, const std::u16string& text, int32_t sheet, std::size_t depth = 0)
+            : calc_(calc), text_(text), sheet_(sheet), depth_(depth) {
             if (!text_.empty() && text_[0] == u'=') pos_ = 1;
         }
         gs::Value run() {
@@ -105,7 +112,15 @@ private:
                 } else return left;
             }
         }
+        // Every nesting (a sign, parentheses, a function's argument) passes
+        // here: a formula nested deeper than kMaxDepth is refused, not followed.
         gs::Value unary() {
+            struct Nesting {
+                std::size_t& depth;
+                explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
+                ~Nesting() { --depth; }
+            } nesting(depth_);
+            if (depth_ > kMaxDepth) invalid_formula(text_);
             if (eat(u'-')) return -number_of(unary());
             if (eat(u'+')) return number_of(unary());
             return primary();
@@ -155,18 +170,25 @@ private:
                 do {
                     skip();
                     std::size_t start = pos_;
-                    // A range argument is read whole; anything else is an expression.
-                    while (pos_ < text_.size() && text_[pos_] != u',' && text_[pos_] != u')') ++pos_;
+                    // A range argument is read whole; anything else is an expression
+                    // (its own parentheses and commas included).
+                    int open = 0;
+                    while (pos_ < text_.size() && (open > 0 || (text_[pos_] != u',' && text_[pos_] != u')'))) {
+                        if (text_[pos_] == u'(') ++open;
+                        else if (text_[pos_] == u')') --open;
+                        else if (text_[pos_] == u'"') pos_ = std::min(text_.find(u'"', pos_ + 1), text_.size() - 1);
+                        ++pos_;
+                    }
                     std::u16string arg = text_.substr(start, pos_ - start);
                     while (!arg.empty() && arg.back() == u' ') arg.pop_back();
-                    if (arg.find(u':') != std::u16string::npos) {
+                    if (arg.find(u':') != std::u16string::npos && arg.find(u'(') == std::u16string::npos) {
                         for (const Gen& cell : calc_.range(sheet_, arg)) {
                             gs::Value v = calc_.value_of(*cell);
                             if (!std::holds_alternative<std::monostate>(v) && !std::holds_alternative<std::u16string>(v))
                                 numbers.push_back(number_of(v));
                         }
                     } else {
-                        numbers.push_back(number_of(Parser(calc_, arg, sheet_).run()));
+                        numbers.push_back(number_of(Parser(calc_, arg, sheet_, depth_ + 1).run()));
                     }
                 } while (eat(u','));
                 if (!eat(u')')) invalid_formula(text_);
@@ -185,6 +207,7 @@ private:
         Calculator& calc_;
         std::u16string text_;
         int32_t sheet_;
+        std::size_t depth_;
         std::size_t pos_ = 0;
     };
 

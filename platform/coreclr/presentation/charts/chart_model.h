@@ -143,11 +143,10 @@ CellRef ref_of_argument(gs::GenObject& chart_data, const gs::GenObject& cell);
 
 // ---------------------------------------------------------------- values
 
-// A System.Object argument as a cell holds it: null, a bool, an integer, a
-// float or a text; CellUnsupportedDataException for any other value.
+// A System.Object argument as a cell (or a literal value) holds it: null, a
+// bool, an integer, a float or a text; CellUnsupportedDataException for any
+// other value (a .NET object is never taken over as a value).
 gs::Value cell_value_of(Call& call, const gs::VariantArg* arg);
-// Any System.Object argument kept by value where it can be (a literal).
-gs::Value literal_of(Call& call, const gs::VariantArg* arg);
 PyObject* python_of(Call& call, const gs::Value& value);
 // A value read as a number (0 for what is none), as a text.
 double number_of(const gs::Value& value);

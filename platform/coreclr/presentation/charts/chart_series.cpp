@@ -134,10 +134,16 @@ std::vector<Gen> series_groups(gs::GenObject& chart_data) {
     return kept;
 }
 
+// The groups are few (one per kind of series): the series' group is looked
+// for among them first, and the groups are brought up to date only when it
+// is not there yet.
 Gen group_of_series(gs::GenObject& series) {
     Gen data = chart_data_of(series);
     if (!data) return nullptr;
     GroupKey key = key_of(series);
+    if (Gen groups = sl::property(*data, "SeriesGroups"))
+        for (const Gen& group : sl::objects(*groups))
+            if (same_key(*group, key)) return group;
     for (const Gen& group : series_groups(*data))
         if (same_key(*group, key)) return group;
     return nullptr;

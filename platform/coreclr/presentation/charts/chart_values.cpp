@@ -62,7 +62,7 @@ void set_literal(gs::GenObject& value, gs::Value literal, int64_t source) {
 void set_data(Call& call, gs::GenObject& value, const gs::VariantArg* arg) {
     std::vector<CellRef> refs = refs_of(value);
     if (refs.empty()) {
-        gs::Value literal = literal_of(call, arg);
+        gs::Value literal = cell_value_of(call, arg);
         int64_t source = std::holds_alternative<std::u16string>(literal) ? kStringLiterals : kDoubleLiterals;
         set_literal(value, std::move(literal), source);
         return;
