@@ -459,6 +459,8 @@ class PointTest(ChartCase):
         split.add(2)  # once only
         self.assertEqual((len(split), split[0]), (1, self.data.series[0].data_points[2]))
         self.assertDotNetError(OUT_OF_RANGE, split.add, 4)
+        self.data.series[0].data_points.remove_at(2)  # a removed point is no split point either
+        self.assertEqual(len(split), 0)
         color = point.get_automatic_data_point_color()
         self.assertEqual((color.r, color.g, color.b), (0x44, 0x72, 0xC4))
 

@@ -427,6 +427,15 @@ void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
     }
 }
 
+// A point that leaves its series leaves its group's custom split points too.
+void forget_points(gs::GenObject& points, const std::vector<Gen>& gone) {
+    gs::GenObject* series = points.owner();
+    Gen group = series ? group_of_series(*series) : nullptr;
+    Gen split = group ? sl::property(*group, "PieSplitCustomPoints") : nullptr;
+    if (split)
+        for (const Gen& point : gone) sl::drop(*split, point.get());
+}
+
 struct PointShims {
     // A new point at the end of the series' points, with its values given.
     static void add(Call& call, void* h, std::initializer_list<std::pair<const char*, Given>> values, Out* out) {
@@ -455,27 +464,41 @@ struct PointShims {
         });
     }
     static void clear(Call& call, void* h) {
-        guarded(call, [&] { gs::self(h)->set_items({}); });
+        guarded(call, [&] {
+            auto points = gs::self(h);
+            std::vector<Gen> gone = sl::objects(*points);
+            points->set_items({});
+            forget_points(*points, gone);
+        });
     }
     static void remove(Call& call, void* h, const gs::VariantArg* v) {
         guarded(call, [&] {
+            auto points = gs::self(h);
             Gen point = sl::required(v, "value");
-            if (!sl::drop(*gs::self(h), point.get()))
+            if (!sl::drop(*points, point.get()))
                 throw DotNetException{"System.ArgumentException", "The data point is not in this collection."};
+            forget_points(*points, {point});
         });
     }
     static void remove_at(Call& call, void* h, int32_t index) {
         guarded(call, [&] {
             auto points = gs::self(h);
             sl::check_index(index, points->item_count(), false);
+            gs::Value item;
+            points->item(static_cast<std::size_t>(index), item);
             points->erase_item(static_cast<std::size_t>(index));
+            forget_points(*points, {sl::object_of(item)});
         });
     }
     // A point removes itself from its series.
     static void remove_self(Call& call, void* h) {
         guarded(call, [&] {
             auto point = gs::self(h);
-            if (gs::GenObject* points = point->owner()) sl::drop(*points, point.get());
+            if (gs::GenObject* points = point->owner()) {
+                Gen list = points->shared_from_this();
+                sl::drop(*list, point.get());
+                forget_points(*list, {point});
+            }
         });
     }
 };
