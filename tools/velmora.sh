@@ -2,6 +2,7 @@
 # Builds velmora and runs its main job or its tests, installing what a fresh
 # machine lacks first.
 #   tools/velmora.sh main    build, then import the modules against the stand-in
+#                            and write a saved and reloaded presentation's slides as PNG files
 #   tools/velmora.sh test    build, then run every test (C++ and Python), then the
 #                            Python suites once more under AddressSanitizer and
 #                            UndefinedBehaviorSanitizer (one CPython, in build-asan),
@@ -47,6 +48,8 @@ install_missing() {
   pkg-config --exists libcrypto 2>/dev/null || need+=(libssl-dev)
   # Slides made from PDF documents: poppler reads them.
   pkg-config --exists poppler-cpp 2>/dev/null || need+=(libpoppler-cpp-dev)
+  # SVG images: librsvg draws them.
+  pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
   if [ ${#need[@]} -gt 0 ]; then
     echo "velmora: installing ${need[*]}"
     local sudo=""
@@ -256,6 +259,8 @@ case "$cmd" in
     ver=$(newest_version)
     say "running examples/show_versions.py with CPython $ver"
     run_python "$ver" "$root/examples/show_versions.py"
+    say "running examples/render_slides.py: a presentation built, saved, loaded back and drawn"
+    run_python "$ver" "$root/examples/render_slides.py" "$build/slides"
     ;;
   python)
     if [[ ${1:-} =~ ^3\.[0-9]+$ ]]; then

@@ -240,7 +240,7 @@ class PropertyTest(Deck):
         self.assertEqual(shape.black_white_mode, dudeze.BlackWhiteMode.NOT_DEFINED)
         self.assertIs(type(shape.black_white_mode), int)
         self.assertEqual((shape.hidden, shape.rotation, shape.is_text_holder, shape.connection_site_count),
-                         (False, 0.0, False, 0))
+                         (False, 0.0, False, 4))  # a rectangle's four sites
         for prop in ("placeholder", "hyperlink_click", "hyperlink_mouse_over", "parent_group"):
             self.assertIsNone(getattr(shape, prop), prop)
 
@@ -355,9 +355,9 @@ class MethodTest(Deck):
     def test_thumbnail_pixels(self):
         slide = self.b.get_thumbnail(B.SLIDE, 1, 1)
         self.assertEqual(slide.get_pixel(5, 5).to_argb() & 0xFFFFFFFF, 0xFFFFFFFF)  # the slide's white
-        self.assertEqual(slide.get_pixel(260, 45).to_argb() & 0xFFFFFFFF, 0xFF808080)  # inside the shape
+        self.assertEqual(slide.get_pixel(260, 45).to_argb() & 0xFFFFFFFF, 0xFF4472C4)  # inside: the style's fill
         shape = self.b.get_thumbnail()
-        self.assertEqual(shape.get_pixel(0, 0).to_argb() & 0xFFFFFFFF, 0xFF808080)
+        self.assertEqual(shape.get_pixel(50, 25).to_argb() & 0xFFFFFFFF, 0xFF4472C4)
 
     def test_no_form_matches(self):
         calls = [
@@ -400,8 +400,9 @@ class MethodTest(Deck):
                     self.assertEqual(shim_calls()[0][1], GROUPS["write_as_svg"][len(args)])
                     svg = stream.getvalue().decode()
                     self.assertTrue(svg.startswith('<?xml version="1.0" encoding="UTF-8"?>\n<svg '))
-                    self.assertIn('width="100" height="50"', svg)
-                    self.assertIn('transform="rotate(15 50 25)"', svg)
+                    self.assertIn('width="100pt" height="50pt" viewBox="0 0 100 50"', svg)
+                    # turned 15 degrees about the box's centre
+                    self.assertIn('transform="matrix(0.965926,0.258819,-0.258819,0.965926,', svg)
         self.assertDotNetError("System.ArgumentNullException", self.a.write_as_svg, None)
 
     def test_placeholders(self):

@@ -551,7 +551,7 @@ class GeometryTest(Deck):
                     view.set_geometry_paths(5)
                 self.assertEqual(str(caught.exception), "can't build Array value from 'int'")
                 self.assertDotNetError("System.ArgumentNullException", view.set_geometry_path, None)
-                self.assertEqual(len(view.create_shape_elements()), 0)
+                self.assertEqual(len(view.create_shape_elements()), 1)  # its rectangle
 
 
 class SaveLoadTest(Deck):

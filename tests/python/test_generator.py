@@ -703,6 +703,39 @@ class OutputShapeTest(unittest.TestCase):
         self.assertIn("HostDelegate<int32_t(void*, int32_t, PyObject**)> m_btp_SqGetItem;", self.hosts)
         self.assertIn("int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, PyObject** item) {", self.shims)
 
+    def test_item_assignment_slots(self):
+        # Items and slices stored through the set-item delegates; the slot
+        # tables gain the assignment entries.
+        text = replace(textwrap.dedent(FIXTURE), "    btp_IsAssignableTo(this) -> bool\n  slots\n",
+                       "    btp_IsAssignableTo(this) -> bool\n"
+                       "    btp_SqSetItem(this, index: int32, value: str) -> int32\n"
+                       "    btp_SqSetItemNoChek(this, index: int32, value: str) -> int32\n"
+                       "    btp_MpSetItemsSizable(this, source: object, start: int32, count: int32, step: int32, "
+                       "length: int32) -> int32\n  slots\n")
+        text = replace(text, "    tp_iter       @wrpPye_bltp_iterable_iter\n",
+                       "    sq_ass_item   btp_SqSetItem\n"
+                       "    mp_ass_subscript  btp_SqSetItem btp_SqSetItemNoChek btp_MpSetItemsSizable\n"
+                       "    tp_iter       @wrpPye_bltp_iterable_iter\n")
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        names = out["gen_fixture.cpp"][out["gen_fixture.cpp"].index("namespace PyT_Names_66666666"):]
+        self.assertInOrder(names, "int wrpPy_bltp_sq_ssitem(PyObject* self, Py_ssize_t index, PyObject* value) {",
+                           "if (!pygen::item_value(value)) return -1;", "if (!pygen::item_index_fits(index)) return -1;",
+                           "host()->sq_ssitem(pygen::handle_of(self), static_cast<int32_t>(index), ",
+                           "return pygen::item_found(status) ? 0 : -1;",
+                           "host()->btp_SqSetItemNoChek(pygen::handle_of(self)",
+                           "return host()->btp_MpSetItemsSizable(pygen::handle_of(self), source, start, count, step, "
+                           "length);",
+                           "return pygen::mp_ass_subscript(self, key, value, wrpPy_bltp_mp_ssubscript_sizable_store, "
+                           "wrpPy_bltp_mp_ssubscript_sizable_store_nocheck, wrpPy_bltp_mp_ssubscript_sizable_sizable);",
+                           "nullptr, wrpPy_bltp_sq_ssitem, nullptr,",
+                           "PyMappingMethods wrpPy_tygd_Names = {nullptr, wrpPy_bltp_mp_subscript_sizable, "
+                           "wrpPy_bltp_mp_ssubscript_sizable};")
+        wrong = replace(text, "btp_SqSetItem btp_SqSetItemNoChek btp_MpSetItemsSizable", "btp_SqSetItem btp_SqSetItemNoChek")
+        code, err, _ = generate(wrong)
+        self.assertNotEqual(code, 0)
+        self.assertIn("this slot is generated from three delegates", err)
+
     def test_value_type_host(self):
         # `this` is the value's record, read only; `ref this` the record the call changes.
         self.assertInOrder(self.hosts, "class VELMORA_HOST_LOCAL PyHost_cs_52DA2AC5_Color : public HostClassState,",

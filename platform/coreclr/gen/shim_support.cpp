@@ -433,6 +433,38 @@ std::shared_ptr<GenObject> make_object(std::string type_name) {
 
 void* new_object(const char* type_name) { return make_handle(make_object(type_name)); }
 
+namespace {
+
+struct Refreshers {
+    std::mutex mutex;
+    std::unordered_map<std::string, ItemsRefresher> refreshers;
+};
+
+Refreshers& items_refreshers() {
+    static Refreshers registry;
+    return registry;
+}
+
+}  // namespace
+
+bool register_items_refresher(const char* type_name, ItemsRefresher refresher) {
+    auto& registry = items_refreshers();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.refreshers.emplace(type_name, refresher).second;
+}
+
+void refresh_items(GenObject& collection) {
+    auto& registry = items_refreshers();
+    ItemsRefresher refresher = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        if (registry.refreshers.empty()) return;
+        auto found = registry.refreshers.find(collection.type_name());
+        if (found != registry.refreshers.end()) refresher = found->second;
+    }
+    if (refresher) refresher(collection);
+}
+
 void* stock_object(const char* member, const char* type_name) {
     static std::mutex mutex;
     static auto* stock = new std::map<std::string, ObjectPtr>;

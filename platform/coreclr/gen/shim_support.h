@@ -190,6 +190,12 @@ void check_member(bool member, const char* parameter, int64_t value, const char*
 using ObjectMaker = std::shared_ptr<GenObject> (*)();
 bool register_object_maker(const char* type_name, ObjectMaker maker);
 std::shared_ptr<GenObject> make_object(std::string type_name);
+// A collection whose items follow other objects registers how they are
+// brought up to date; the runtime's views and enumerables of a collection of
+// that type bring its items up to date before they read them.
+using ItemsRefresher = void (*)(GenObject& collection);
+bool register_items_refresher(const char* type_name, ItemsRefresher refresher);
+void refresh_items(GenObject& collection);
 void* new_object(const TypeInfo& type);
 void* new_object(const char* type_name);
 // One stock object per static member, made on first read; a fresh handle each time.

@@ -43,6 +43,7 @@ std::shared_ptr<TypedArray<K>> enumerable_of(void* handle) {
         ObjectPtr object = deref(handle);
         if (!std::dynamic_pointer_cast<TypedArray<K>>(object)) {
             if (auto collection = std::dynamic_pointer_cast<gen::GenObject>(object)) {
+                gen::refresh_items(*collection);
                 std::vector<ObjectPtr> items;
                 for (const gen::Value& value : collection->items()) {
                     const auto* item = std::get_if<ObjectPtr>(&value);

@@ -1,6 +1,9 @@
 // Sequence and mapping slots generated from count and item delegates.
 #include "py_generated_collections.h"
 
+#include "py_clr_object.h"
+#include "py_types_map.h"
+
 namespace pygen {
 
 Py_ssize_t length_result(int32_t count) { return PyErr_Occurred() ? -1 : count; }
@@ -49,6 +52,81 @@ PyObject* mp_subscript(PyObject* self, PyObject* key, PyObject* (*item)(PyObject
     }
     PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
     return nullptr;
+}
+
+bool item_value(PyObject* value) {
+    if (value) return true;
+    PyErr_SetString(PyExc_ValueError, "elements removing not supported");
+    return false;
+}
+
+namespace {
+
+bool slice_size_fits(Py_ssize_t given, Py_ssize_t wanted) {
+    if (given == wanted) return true;
+    PyErr_Format(PyExc_ValueError, "attempt to assign sequence of size %zd to extended slice of size %zd", given,
+                 wanted);
+    return false;
+}
+
+// Stores the items of a sequence one by one; each item stays alive until
+// .NET has taken it.
+int store_each(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t step, Py_ssize_t count,
+               StoreItem store) {
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        PyObject* item = PySequence_GetItem(value, i);
+        if (!item) return -1;
+        const int stored = store(self, start + i * step, item);
+        Py_DECREF(item);
+        if (stored < 0) return -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem store, StoreItem store_nocheck,
+                     StoreSlice sizable) {
+    const Py_ssize_t length = PyObject_Size(self);
+    if (length < 0 && PyErr_Occurred()) return -1;
+    if (PyIndex_Check(key)) {
+        Py_ssize_t index = PyNumber_AsSsize_t(key, PyExc_IndexError);
+        if (index == -1 && PyErr_Occurred()) return -1;
+        if (!item_value(value)) return -1;
+        if (index < 0) index += length;
+        return store(self, index, value);
+    }
+    if (!PySlice_Check(key)) {
+        PyErr_Format(PyExc_TypeError, "list indices must be integers or slices, not %.200s", Py_TYPE(key)->tp_name);
+        return -1;
+    }
+    Py_ssize_t start, stop, step;
+    if (PySlice_Unpack(key, &start, &stop, &step) < 0) return -1;
+    const Py_ssize_t count = PySlice_AdjustIndices(length, &start, &stop, step);
+    if (!item_value(value)) return -1;
+    if (PyList_CheckExact(value) || PyTuple_CheckExact(value)) {
+        if (!slice_size_fits(PySequence_Fast_GET_SIZE(value), count)) return -1;
+        return store_each(self, value, start, step, count, store_nocheck);
+    }
+    PySequenceMethods* sequence = Py_TYPE(value)->tp_as_sequence;
+    PyMappingMethods* mapping = Py_TYPE(value)->tp_as_mapping;
+    if (!PySequence_Check(value) || !((sequence && sequence->sq_length) || (mapping && mapping->mp_length))) {
+        PyErr_SetString(PyExc_TypeError, "must assign iterable to extended slice");
+        return -1;
+    }
+    const Py_ssize_t size = PyObject_Size(value);
+    if (size < 0) return -1;
+    if (!slice_size_fits(size, count)) return -1;
+    if (count == 0) return 0;
+    int kind = 0;
+    if (fn_is_this_module_clr_instance(value, &kind) || fn_is_instance_has_host_markattr(value, &kind)) {
+        VariantArg source{kind, fn_clr_handle(value)};
+        const int32_t status = sizable(self, &source, static_cast<int32_t>(start), static_cast<int32_t>(count),
+                                       static_cast<int32_t>(step), static_cast<int32_t>(length));
+        if (PyErr_Occurred()) return -1;
+        if (status == 1) return 0;
+    }
+    return store_each(self, value, start, step, count, store_nocheck);
 }
 
 }  // namespace pygen

@@ -23,6 +23,9 @@ inline PyObject* wrpPyl_kind_clr_to_py_RectangleF(const ShlRectangleFObject& val
 inline int wrpPyl_kind_py_to_clr_Size(PyObject* obj, ShlSizeObject* out) {
     return wrpPyl_convcaps_py_to_clr_9AEB81BC_Size(obj, out);
 }
+inline PyObject* wrpPyl_kind_clr_to_py_Size(const ShlSizeObject& value) {
+    return wrpPyl_convcaps_clr_to_py_9AEB81BC_Size(value);
+}
 inline int wrpPyl_kind_py_to_clr_PrinterSettings(PyObject* obj, void** handle) {
     return wrpPyl_convcaps_py_to_clr_AB15B619_PrinterSettings(obj, handle);
 }
@@ -35,4 +38,14 @@ inline int wrpPyl_kind_py_to_clr_GraphicsPath(PyObject* obj, void** handle) {
 }
 inline PyObject* wrpPyl_kind_clr_to_py_GraphicsPath(void* handle) {
     return wrpPyl_convcaps_clr_to_py_9FD5C346_GraphicsPath(handle);
+}
+inline int wrpPyl_kind_py_to_clr_Image(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_38F75AAE_Image(obj, handle);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Image(void* handle) { return wrpPyl_convcaps_clr_to_py_38F75AAE_Image(handle); }
+inline int wrpPyl_kind_py_to_clr_Color(PyObject* obj, ShlColorObject* out) {
+    return wrpPyl_convcaps_py_to_clr_52DA2AC5_Color(obj, out);
+}
+inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
+    return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
 }

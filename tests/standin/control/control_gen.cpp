@@ -1,7 +1,10 @@
 // Test control of the objects behind the generated shim classes.
 #include "velmora_standin_gen.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "gen/shim_support.h"
 
@@ -94,6 +97,33 @@ void* velmora_standin_gen_set_property_object(void* object, const char* property
         return make_handle(value);
     } catch (...) {
         return nullptr;
+    }
+}
+
+int velmora_standin_gen_set_property_bytes(void* object, const char* property, const unsigned char* data, int length) {
+    try {
+        auto target = collection_at(object);
+        if (!target || !property || length < 0 || (!data && length > 0)) return -1;
+        target->set(property, std::vector<uint8_t>(data, data + length));
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+long long velmora_standin_gen_property_bytes(void* object, const char* property, unsigned char* buffer,
+                                             long long size) {
+    try {
+        auto owner = collection_at(object);
+        if (!owner || !property) return -1;
+        gen::Value value = owner->get(property);
+        auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
+        if (!bytes) return -1;
+        if (buffer && size > 0)
+            std::memcpy(buffer, bytes->data(), std::min<std::size_t>(bytes->size(), static_cast<std::size_t>(size)));
+        return static_cast<long long>(bytes->size());
+    } catch (...) {
+        return -1;
     }
 }
 

@@ -30,6 +30,15 @@ VELMORA_STANDIN_GEN_API void* velmora_standin_gen_property_object(void* object, 
  * declared one); a handle to it, or NULL when `object` is not such an object. */
 VELMORA_STANDIN_GEN_API void* velmora_standin_gen_set_property_object(void* object, const char* property,
                                                                       const char* dotnet_type_name);
+/* The bytes the named property of such an object holds: their count, with
+ * up to `size` of them copied to `buffer`; -1 when it holds no bytes. */
+VELMORA_STANDIN_GEN_API long long velmora_standin_gen_property_bytes(void* object, const char* property,
+                                                                     unsigned char* buffer, long long size);
+/* The named property of such an object now holds these bytes (as .NET code
+ * of the library sets a byte[] it keeps); 0, or -1 when `object` is not such
+ * an object. */
+VELMORA_STANDIN_GEN_API int velmora_standin_gen_set_property_bytes(void* object, const char* property,
+                                                                   const unsigned char* data, int length);
 /* The presentation model objects alive in the process (presentations, pages,
  * shapes, their lists and parts), however they were made. */
 VELMORA_STANDIN_GEN_API long long velmora_standin_gen_live_model_objects(void);

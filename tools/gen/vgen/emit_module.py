@@ -299,6 +299,10 @@ def declare_type(w, t):
                 w.line("Py_ssize_t %s(PyObject* self);" % name)
             elif row.name == "sq_item":
                 w.line("PyObject* %s(PyObject* self, Py_ssize_t index);" % name)
+            elif row.name == "sq_ass_item":
+                w.line("int %s(PyObject* self, Py_ssize_t index, PyObject* value);" % name)
+            elif row.name == "mp_ass_subscript":
+                w.line("int %s(PyObject* self, PyObject* key, PyObject* value);" % name)
             else:
                 w.line("PyObject* %s(PyObject* self, PyObject* key);" % name)
     for row in t.properties:
@@ -825,15 +829,16 @@ def emit_type(w, src, t):
                 getter = row.entry.function if row.entry.what == "cpp" else "wrpPy_spvg_000_get_" + row.name
                 w.line("{%s, %s, nullptr, nullptr, nullptr}," % (c_string(row.name), getter))
             w.line("{nullptr, nullptr, nullptr, nullptr, nullptr}};")
-    sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_contains")]
-    mapping = [slot_pointer(t, n) for n in ("mp_length", "mp_subscript")]
+    sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_ass_item",
+                                             "sq_contains")]
+    mapping = [slot_pointer(t, n) for n in ("mp_length", "mp_subscript", "mp_ass_subscript")]
     if any(sequence):
-        length, concat, repeat, item, contains = (local_name(f, ns) or "nullptr" for f in sequence)
-        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, nullptr, nullptr, %s, nullptr, nullptr};"
-               % (t.python, length, concat, repeat, item, contains))
+        length, concat, repeat, item, store, contains = (local_name(f, ns) or "nullptr" for f in sequence)
+        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, %s, nullptr, %s, nullptr, nullptr};"
+               % (t.python, length, concat, repeat, item, store, contains))
     if any(mapping):
-        w.line("PyMappingMethods wrpPy_tygd_%s = {%s, %s, nullptr};"
-               % (t.python, local_name(mapping[0], ns) or "nullptr", local_name(mapping[1], ns) or "nullptr"))
+        w.line("PyMappingMethods wrpPy_tygd_%s = {%s};" % (t.python, ", ".join(local_name(f, ns) or "nullptr"
+                                                                               for f in mapping)))
     for row in t.methods:
         if row.shape == "mixed":
             for number, static in ((0, False), (1, True)):
@@ -894,7 +899,8 @@ def slot_function(row):
         return e.function
     if e.what == "borrow":
         return slot_function(e.member)
-    suffix = {"mp_subscript": "mp_subscript_sizable"}.get(row.name, row.name)
+    suffix = {"mp_subscript": "mp_subscript_sizable", "mp_ass_subscript": "mp_ssubscript_sizable",
+              "sq_ass_item": "sq_ssitem"}.get(row.name, row.name)
     if row.exported:
         return "wrpPy_blts_%s_%s_%s" % (t.hash, t.python, suffix)
     return "%s::wrpPy_bltp_%s" % (cx.private_ns(t), suffix)
@@ -924,6 +930,9 @@ def emit_slot(w, t, row, name, q=""):
             w.line("return %s;" % out_value(d.result, "item"))
         w.line("}")
 
+    if row.name in ("sq_ass_item", "mp_ass_subscript"):
+        emit_store_slot(w, t, row, name, delegates, q)
+        return
     item_with_status(name if row.name == "sq_item" else name + "_item", delegates[0])
     if row.name != "mp_subscript":
         return
@@ -937,6 +946,38 @@ def emit_slot(w, t, row, name, q=""):
         w.line("}")
     w.line("PyObject* %s(PyObject* self, PyObject* key) {" % name)
     w.line("    return pygen::mp_subscript(self, key, %s_item, %s_nocheck);" % (name, name))
+    w.line("}")
+
+
+def emit_store_slot(w, t, row, name, delegates, q):
+    """Item assignment through btp_SqSetItem (and, for the subscript, slices
+    through btp_SqSetItemNoChek and btp_MpSetItemsSizable); deletion is refused."""
+    def store(function, d):
+        kind = d.params[1].kind
+        w.line("int %s(PyObject* self, Py_ssize_t index, PyObject* value) {" % function)
+        with w.indent():
+            w.line("if (!pygen::item_value(value)) return -1;")
+            w.line(local_decl(kind, "item"))
+            w.line("if (!%s(value, &item)) return -1;" % kind.to_clr)
+            w.line("if (!pygen::item_index_fits(index)) return -1;")
+            w.line("const int32_t status = %s->%s(pygen::handle_of(self), static_cast<int32_t>(index), %s);"
+                   % (host_of(d, t, q), d.stub, kind.argument("item")))
+            w.line("return pygen::item_found(status) ? 0 : -1;")
+        w.line("}")
+
+    if row.name == "sq_ass_item":
+        store(name, delegates[0])
+        return
+    store(name + "_store", delegates[0])
+    store(name + "_store_nocheck", delegates[1])
+    d = delegates[2]
+    w.line("int32_t %s_sizable(PyObject* self, const VariantArg* source, int32_t start, int32_t count, "
+           "int32_t step, int32_t length) {" % name)
+    w.line("    return %s->%s(pygen::handle_of(self), source, start, count, step, length);" % (host_of(d, t, q), d.stub))
+    w.line("}")
+    w.line("int %s(PyObject* self, PyObject* key, PyObject* value) {" % name)
+    w.line("    return pygen::mp_ass_subscript(self, key, value, %s_store, %s_store_nocheck, %s_sizable);"
+           % (name, name, name))
     w.line("}")
 
 

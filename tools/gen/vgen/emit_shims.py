@@ -118,6 +118,8 @@ def _body(t, d):
         return lines
     if d.is_assignability:
         return ["return gs::assignable(%s, type);" % ("handle" if d.has_this else d.params[0].keyword)]
+    if d.name == "btp_SqSetItem":  # no stored items to replace: out of range
+        return ["gs::touch(handle);", "return 2;"]
     if d.name in ("btp_SqGetItem", "btp_SqGetItemNoCheck"):
         shape = d.result.standin
         index = c_name(d.params[0].keyword)

@@ -105,7 +105,7 @@ class Delegate:
         if self.member:
             return self.member
         return {"btp_IsAssignableTo": "is_assignable_to", "btp_SqGetItem": "sq_item",
-                "btp_SqGetItemNoCheck": "sq_item_nocheck"}.get(self.name, self.name)
+                "btp_SqGetItemNoCheck": "sq_item_nocheck", "btp_SqSetItem": "sq_ssitem"}.get(self.name, self.name)
 
     @property
     def is_constructor(self):
@@ -197,7 +197,7 @@ class StaticRow:
 SLOTS = {
     "sq_length": "lenfunc", "sq_concat": "binaryfunc", "sq_repeat": "ssizeargfunc", "sq_item": "ssizeargfunc",
     "sq_contains": "objobjproc", "mp_length": "lenfunc", "mp_subscript": "binaryfunc", "tp_iter": "getiterfunc",
-    "tp_iternext": "iternextfunc",
+    "tp_iternext": "iternextfunc", "sq_ass_item": "ssizeobjargproc", "mp_ass_subscript": "objobjargproc",
 }
 
 
@@ -205,7 +205,9 @@ class SlotRow:
     """A type slot: a hand-written or runtime function (`@name`), another
     type's generated slot (`Type.slot`), or generated from delegates: lengths
     from a count getter, sq_item from btp_SqGetItem, mp_subscript from
-    btp_SqGetItem and btp_SqGetItemNoCheck."""
+    btp_SqGetItem and btp_SqGetItemNoCheck, sq_ass_item from btp_SqSetItem,
+    mp_ass_subscript from btp_SqSetItem, btp_SqSetItemNoChek and
+    btp_MpSetItemsSizable."""
 
     def __init__(self, owner, name, entries, node):
         self.owner = owner
@@ -1251,18 +1253,29 @@ class Model:
             self._local(e, t)
         shapes = {
             "sq_length": ["count"], "mp_length": ["count"], "sq_item": ["checked"],
-            "mp_subscript": ["checked", "nocheck"],
+            "mp_subscript": ["checked", "nocheck"], "sq_ass_item": ["store"],
+            "mp_ass_subscript": ["store", "store", "sizable"],
         }
         wanted = shapes.get(row.name)
         if wanted is None or len(wanted) != len(entries):
             _fail(row.node, "%s: this slot is generated from %s" % (
                 where, {None: "no delegates (give '@function')", 1: "one delegate", 2: "two delegates"}[
-                    None if wanted is None else len(wanted)]))
+                    None if wanted is None else len(wanted)] if wanted is None or len(wanted) < 3
+                else "three delegates"))
         for shape, e in zip(wanted, entries):
             d = e.delegate
             if shape == "count":
                 ok = d.has_this and not d.params and d.result_name == "int32"
                 text = "takes only 'this' and returns int32"
+            elif shape == "store":
+                ok = (d.has_this and len(d.params) == 2 and d.params[0].kind_name == "int32" and
+                      d.result_name == "int32")
+                text = "takes 'this', an int32 index and the item and returns an int32 status"
+            elif shape == "sizable":
+                ok = (d.has_this and [p.kind_name for p in d.params] == ["object"] + ["int32"] * 4 and
+                      d.result_name == "int32")
+                text = ("takes 'this', the source object, start, count, step and length (int32) and returns an "
+                        "int32 status")
             elif shape == "checked":
                 ok = d.is_checked_item and d.has_this and [p.kind_name for p in d.params] == ["int32"] and d.result
                 text = "is btp_SqGetItem(this, index: int32) -> element"

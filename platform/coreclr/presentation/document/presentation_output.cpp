@@ -13,6 +13,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
+#include "presentation/render/slide_renderer.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_ns_export_delegates.h"
 
@@ -61,9 +62,14 @@ void check_thumbnail_size(int32_t width, int32_t height) {
 void* thumbnails(const Call& call, void* handle, const gs::VariantArg* slides, int32_t width, int32_t height) {
     check_thumbnail_size(width, height);
     auto presentation = gs::self(handle);
+    double page_width, page_height;
+    slide_size(*presentation, page_width, page_height);
+    std::vector<gs::Value> all = slides_of(*presentation);
     std::vector<ObjectPtr> images;
-    for (std::size_t i = 0, n = chosen(call, *presentation, slides).size(); i < n; ++i)
-        images.push_back(slide_thumbnail(width, height));
+    for (int32_t number : chosen(call, *presentation, slides)) {
+        auto slide = std::dynamic_pointer_cast<gs::GenObject>(std::get<ObjectPtr>(all[std::size_t(number - 1)]));
+        images.push_back(slide_thumbnail(*slide, page_width, page_height, width, height));
+    }
     ObjectPtr array = generic::element_type_for(call.assembly, kBitmapTag).new_array(0);
     std::dynamic_pointer_cast<generic::ArrayBase>(array)->assign_objects(std::move(images));
     return make_handle(std::move(array));
@@ -133,18 +139,17 @@ int32_t slide_pixels(double points, double scale) {
     return static_cast<int32_t>(value);
 }
 
-void paint_slide(cairo_t* cr, double width, double height) {
-    cairo_rectangle(cr, 0, 0, width, height);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
-}
-
-ObjectPtr slide_thumbnail(int32_t width, int32_t height) {
+ObjectPtr slide_thumbnail(const gs::GenObject& slide, double page_width, double page_height, int32_t width,
+                          int32_t height) {
     check_thumbnail_size(width, height);
     auto model = std::make_shared<d::BitmapModel>(width, height);
     cairo_t* cr = cairo_create(model->surface);
-    paint_slide(cr, width, height);
-    cairo_destroy(cr);
+    struct Release {
+        cairo_t* cr;
+        ~Release() { cairo_destroy(cr); }
+    } release{cr};
+    cairo_scale(cr, width / page_width, height / page_height);
+    render::paint_page(cr, slide, page_width, page_height);
     model->mark_dirty();
     return std::make_shared<d::ImageObject>(d::kBitmapType, std::move(model));
 }

@@ -3,8 +3,6 @@
 // a slide looks, for every picture made of one.
 #pragma once
 
-#include <cairo.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -29,12 +27,11 @@ void slide_size(const gen::GenObject& presentation, double& width, double& heigh
 // The pixels `points` make at `scale`: ArgumentException "Parameter is not
 // valid." outside 1 to 32767.
 int32_t slide_pixels(double points, double scale);
-// Draws a slide of `width` x `height` in the context's user space: its
-// background (white: the stand-in's slides have no fill of their own).
-void paint_slide(cairo_t* cr, double width, double height);
-// A slide as a drawing Bitmap of `width` x `height` pixels; ArgumentException
-// "Parameter is not valid." above 4096 x 4096 pixels.
-ObjectPtr slide_thumbnail(int32_t width, int32_t height);
+// A slide of `page_width` x `page_height` points as a drawing Bitmap of
+// `width` x `height` pixels; ArgumentException "Parameter is not valid."
+// above 4096 x 4096 pixels.
+ObjectPtr slide_thumbnail(const gen::GenObject& slide, double page_width, double page_height, int32_t width,
+                          int32_t height);
 
 // The slide numbers of an Int32[] argument, each checked against the
 // document's slides (from 1): ArgumentNullException for a null array,

@@ -7,6 +7,7 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/text/text_extraction.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_loading_delegates.h"
 
@@ -213,17 +214,14 @@ struct Factory {
             set_result(result, load_file(file, p::load_settings(options)));
         });
     }
-    // The text of a presentation: the document must open; what it says is the text types' concern.
+    // The text of a presentation, read from the document in the arranging mode asked.
     static void text(Call& call, void* handle, const gs::StringArg* file, const gs::VariantArg* stream,
-                     const gs::VariantArg* options, Out* result) {
+                     const gs::VariantArg* options, int32_t mode, Out* result) {
         guarded(call, [&] {
             gs::touch(handle);
             p::LoadSettings settings = p::load_settings(options);
-            if (file)
-                load_file(file, settings);
-            else
-                load_stream(call, stream, settings);
-            set_result(result, std::make_shared<gs::GenObject>("Velmora.Dudeze.PresentationText"));
+            auto document = file ? load_file(file, settings) : load_stream(call, stream, settings);
+            set_result(result, velmora::standin::text::presentation_text(call, *document, mode));
         });
     }
 };
@@ -405,16 +403,16 @@ void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
                                    Out* result) {                                                                       \
         Factory::read_file(call, handle, file, options, result);                                                        \
     }                                                                                                                   \
-    void call_000_GetPresentationText(Call& call, void* handle, const gs::StringArg* file, int32_t, Out* result) {      \
+    void call_000_GetPresentationText(Call& call, void* handle, const gs::StringArg* file, int32_t mode, Out* result) { \
         static const gs::StringArg kNone{-1, 1, nullptr};                                                               \
-        Factory::text(call, handle, file ? file : &kNone, nullptr, nullptr, result);                                    \
+        Factory::text(call, handle, file ? file : &kNone, nullptr, nullptr, mode, result);                                  \
     }                                                                                                                   \
-    void call_001_GetPresentationText(Call& call, void* handle, const gs::VariantArg* stream, int32_t, Out* result) {  \
-        Factory::text(call, handle, nullptr, stream, nullptr, result);                                                  \
+    void call_001_GetPresentationText(Call& call, void* handle, const gs::VariantArg* stream, int32_t mode, Out* result) { \
+        Factory::text(call, handle, nullptr, stream, nullptr, mode, result);                                                  \
     }                                                                                                                   \
-    void call_002_GetPresentationText(Call& call, void* handle, const gs::VariantArg* stream, int32_t,                 \
+    void call_002_GetPresentationText(Call& call, void* handle, const gs::VariantArg* stream, int32_t mode,            \
                                       const gs::VariantArg* options, Out* result) {                                     \
-        Factory::text(call, handle, nullptr, stream, options, result);                                                  \
+        Factory::text(call, handle, nullptr, stream, options, mode, result);                                                  \
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::PresentationFactory {

@@ -9,6 +9,7 @@
 #include "drawing/text/font_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
+#include "presentation/text/text_fonts.h"
 #include "gen_text_fonts_delegates.h"
 
 namespace velmora::standin::fonts {
@@ -53,12 +54,23 @@ Gen document_fonts(gs::GenObject& manager) {
     return fonts;
 }
 
+// Those names, then the fonts the document's text names besides them.
+std::vector<std::u16string> fonts_in_use(gs::GenObject& manager) {
+    std::vector<std::u16string> names = fonts::texts_of(*document_fonts(manager));
+    if (Gen document = slides::document_holding(manager))
+        for (const auto& name : velmora::standin::text::text_font_names(*document))
+            if (std::none_of(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, name); }))
+                names.push_back(name);
+    return names;
+}
+
 void* font_array(const Call& call, const std::vector<Gen>& fonts) {
     return slides::object_array(call, fonts::kFontDataArrayTag, fonts);
 }
 
 // Source replaced by dest among the document's fonts (once each).
 void replace(gs::GenObject& manager, const std::u16string& source, const std::u16string& dest) {
+    if (Gen document = slides::document_holding(manager)) velmora::standin::text::replace_text_font(*document, source, dest);
     Gen held = document_fonts(manager);
     std::vector<std::u16string> names = fonts::texts_of(*held);
     auto at = std::find_if(names.begin(), names.end(), [&](const auto& n) { return fonts::same_name(n, source); });
@@ -159,8 +171,7 @@ struct ManagerShims {
     static void* fonts_used(Call& call, void* handle) {
         return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> out;
-            for (const auto& name : fonts::texts_of(*document_fonts(*gs::self(handle))))
-                out.push_back(fonts::new_font_data(name));
+            for (const auto& name : fonts_in_use(*gs::self(handle))) out.push_back(fonts::new_font_data(name));
             return font_array(call, out);
         });
     }
@@ -173,7 +184,7 @@ struct ManagerShims {
             Gen rules = slides::property(*manager, "FontSubstRuleList");
             auto list = std::make_shared<gs::GenObject>(
                 "System.Collections.Generic.List`1[Velmora.Dudeze.FontSubstitutionInfo]");
-            for (const auto& name : fonts::texts_of(*document_fonts(*manager))) {
+            for (const auto& name : fonts_in_use(*manager)) {
                 std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family();
                 for (const Gen& rule : rules ? slides::objects(*rules) : std::vector<Gen>{})
                     if (rule_applies(*rule, name, *manager)) {

@@ -1,10 +1,126 @@
-// A shape's fill and a page's background as their formats give them. Until
-// the fill formats are modelled, nothing here decides.
+// A shape's fill and a page's background as their effective fills give
+// them (presentation/fill/fill_model.h): a solid colour, a linear gradient
+// along its angle or a path gradient from its centre or corner with its
+// stops, a preset pattern as 8 x 8 device-pixel cells of its two colours;
+// no fill draws nothing. Picture fills are left to the renderer's default.
+#include <algorithm>
+#include <cmath>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/render/layers.h"
 
 namespace velmora::standin::render {
 
-bool paint_fill(cairo_t*, const model::Shape&, const Box&) { return false; }
-bool paint_background(cairo_t*, const model::Page&, double, double) { return false; }
+namespace {
+
+namespace fl = velmora::standin::fill;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+void add_stops(cairo_pattern_t* pattern, const std::vector<fl::Stop>& stops) {
+    for (const fl::Stop& s : stops) {
+        double position = std::isnan(s.position) ? 0.0 : std::clamp(s.position, 0.0, 1.0);
+        cairo_pattern_add_color_stop_rgba(pattern, position, s.colour.r / 255.0, s.colour.g / 255.0,
+                                          s.colour.b / 255.0, s.colour.a / 255.0);
+    }
+}
+
+// The gradient line crosses the box through its centre at the angle
+// (degrees, clockwise from the x axis), from edge to edge.
+cairo_pattern_t* linear(const fl::Fill& fill, const Box& box) {
+    double t = fill.angle * M_PI / 180.0;
+    double dx = std::cos(t), dy = std::sin(t);
+    double half = std::abs(box.width / 2 * dx) + std::abs(box.height / 2 * dy);
+    double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    return cairo_pattern_create_linear(cx - half * dx, cy - half * dy, cx + half * dx, cy + half * dy);
+}
+
+// A path gradient: the first stop at its focus (the centre, or the corner
+// its direction names), the last at the farthest corner.
+cairo_pattern_t* path(const fl::Fill& fill, const Box& box) {
+    double fx = box.x + box.width / 2, fy = box.y + box.height / 2;
+    const int64_t* d = en::GradientDirection;
+    if (fill.direction == d[1] || fill.direction == d[3]) fx = box.x;
+    if (fill.direction == d[2] || fill.direction == d[4]) fx = box.x + box.width;
+    if (fill.direction == d[1] || fill.direction == d[2]) fy = box.y;
+    if (fill.direction == d[3] || fill.direction == d[4]) fy = box.y + box.height;
+    double rx = std::max(fx - box.x, box.x + box.width - fx);
+    double ry = std::max(fy - box.y, box.y + box.height - fy);
+    return cairo_pattern_create_radial(fx, fy, 0.0, fx, fy, std::hypot(rx, ry));
+}
+
+cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
+    cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    cairo_surface_flush(cell);
+    unsigned char* data = cairo_image_surface_get_data(cell);
+    int stride = cairo_image_surface_get_stride(cell);
+    auto premultiplied = [](const fl::Argb& c) {
+        auto p = [&](uint8_t v) { return static_cast<uint32_t>((v * c.a + 127) / 255); };
+        return (uint32_t{c.a} << 24) | (p(c.r) << 16) | (p(c.g) << 8) | p(c.b);
+    };
+    const uint8_t* tile = fl::pattern_tile(fill.pattern);
+    for (int y = 0; y < 8; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < 8; ++x) row[x] = premultiplied((tile[y] >> (7 - x)) & 1 ? fill.fore : fill.back);
+    }
+    cairo_surface_mark_dirty(cell);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
+    cairo_surface_destroy(cell);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    // Pattern space is device space: one cell bit a device pixel.
+    cairo_matrix_t to_device;
+    cairo_get_matrix(cr, &to_device);
+    cairo_pattern_set_matrix(pattern, &to_device);
+    return pattern;
+}
+
+// Fills the current path (kept); false when the fill leaves the choice to
+// the renderer.
+bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
+    cairo_pattern_t* source = nullptr;
+    switch (fill.kind) {
+        case fl::FillKind::none:
+            return true;
+        case fl::FillKind::solid:
+            source = cairo_pattern_create_rgba(fill.colour.r / 255.0, fill.colour.g / 255.0, fill.colour.b / 255.0,
+                                               fill.colour.a / 255.0);
+            break;
+        case fl::FillKind::gradient:
+            if (fill.stops.empty()) return true;
+            source = fill.linear ? linear(fill, box) : path(fill, box);
+            add_stops(source, fill.stops);
+            break;
+        case fl::FillKind::pattern:
+            source = pattern_cells(cr, fill);
+            break;
+        default:
+            return false;
+    }
+    cairo_save(cr);
+    cairo_set_source(cr, source);
+    cairo_fill_preserve(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(source);
+    return true;
+}
+
+}  // namespace
+
+bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box) {
+    return paint(cr, fl::shape_fill(shape), box);
+}
+
+bool paint_background(cairo_t* cr, const model::Page& page, double width, double height) {
+    fl::Fill fill = fl::page_background(page);
+    if (fill.kind == fl::FillKind::not_defined) return false;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 0, 0, width, height);
+    bool done = paint(cr, fill, Box{0, 0, width, height});
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return done;
+}
 
 }  // namespace velmora::standin::render

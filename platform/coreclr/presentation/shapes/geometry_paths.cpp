@@ -270,13 +270,15 @@ void* segment_data(Call& call, void* handle) {
     });
 }
 
-// A shape element's outline: its parent shape's box, in the shape's own
-// coordinates (empty without a parent).
+// A shape element's outline in the shape's own coordinates: its path of
+// the shape's geometry, else its parent shape's box (empty without one).
 void* element_outline(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto element = gs::self(handle);
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
-        if (sl::Gen shape = sl::property(*element, "ParentShape")) {
+        if (sl::Gen path = sl::property(*element, "Outline")) {
+            outline->path = gp::to_drawing_path(gp::segments_of(*path));
+        } else if (sl::Gen shape = sl::property(*element, "ParentShape")) {
             sh::Frame f = sh::frame_of(*shape);
             if (f.width > 0 && f.height > 0) outline->path.add_rectangle({0, 0, f.width, f.height});
         }

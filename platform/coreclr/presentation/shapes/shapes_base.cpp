@@ -6,12 +6,13 @@
 #include <cairo.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_files.h"
+#include "presentation/render/slide_renderer.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/resolver.h"
@@ -55,52 +56,51 @@ Box slide_box(const gs::GenObject& shape) {
     return box;
 }
 
-// The box the shape covers once rotated about its centre.
-Box appearance_box(const sh::Frame& f) {
-    double turn = f.rotation * M_PI / 180, c = std::fabs(std::cos(turn)), s = std::fabs(std::sin(turn));
-    double width = f.width * c + f.height * s, height = f.width * s + f.height * c;
-    return {f.x + (f.width - width) / 2, f.y + (f.height - height) / 2, width, height};
-}
-
 int32_t pixels(double points, double scale) {
     double value = std::round(points * scale);
     if (!(value >= 1 && value <= 32767)) throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
     return static_cast<int32_t>(value);
 }
 
-// The shape drawn over the area `bounds` names, at the scales asked: the
-// slide's white background under it for SLIDE, the shape's own box for
-// SHAPE, the box of the rotated shape for APPEARANCE.
+// The area a thumbnail of the shape covers: the slide for SLIDE, the
+// shape's own box for SHAPE, the bounds of the shape as it stands (turned,
+// in its groups) for APPEARANCE.
+Box thumbnail_box(const gs::GenObject& shape, int32_t bounds) {
+    if (bounds == kBoundsSlide) return slide_box(shape);
+    if (bounds == kBoundsShape) {
+        sh::Frame f = sh::frame_of(shape);
+        return {f.x, f.y, f.width, f.height};
+    }
+    if (bounds == kBoundsAppearance) {
+        sh::Bounds b = sh::bounds_on_slide(shape);
+        return {b.x, b.y, b.width, b.height};
+    }
+    throw DotNetException{"System.ArgumentOutOfRangeException",
+                          "Specified argument was out of the range of valid values. (Parameter 'bounds')"};
+}
+
+// The shape drawn over the area `bounds` names, at the scales asked, the
+// slide's white under it for SLIDE.
 void* thumbnail(Call& call, void* handle, int32_t bounds, float scale_x, float scale_y) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto shape = gs::self(handle);
-        sh::Frame f = sh::frame_of(*shape);
-        Box box;
-        if (bounds == kBoundsSlide)
-            box = slide_box(*shape);
-        else if (bounds == kBoundsShape)
-            box = {f.x, f.y, f.width, f.height};
-        else if (bounds == kBoundsAppearance)
-            box = appearance_box(f);
-        else
-            throw DotNetException{"System.ArgumentOutOfRangeException",
-                                  "Specified argument was out of the range of valid values. (Parameter 'bounds')"};
+        Box box = thumbnail_box(*shape, bounds);
         int32_t width = pixels(box.width, scale_x), height = pixels(box.height, scale_y);
         if (int64_t{width} * height > kMaxThumbnailPixels)
             throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
         auto model = std::make_shared<d::BitmapModel>(width, height);
         cairo_t* cr = cairo_create(model->surface);
+        struct Release {
+            cairo_t* cr;
+            ~Release() { cairo_destroy(cr); }
+        } release{cr};
         if (bounds == kBoundsSlide) {
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
         }
         cairo_scale(cr, scale_x, scale_y);
-        cairo_translate(cr, f.x + f.width / 2 - box.x, f.y + f.height / 2 - box.y);
-        cairo_rotate(cr, f.rotation * M_PI / 180);
-        cairo_rectangle(cr, -f.width / 2, -f.height / 2, f.width, f.height);
-        cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-        cairo_fill(cr);
-        cairo_destroy(cr);
+        cairo_translate(cr, -box.x, -box.y);
+        velmora::standin::render::paint_shape(cr, *shape);
         model->mark_dirty();
         return d::new_image(d::kBitmapType, std::move(model));
     });
@@ -111,18 +111,12 @@ void write_svg(Call& call, void* handle, const gs::VariantArg* stream) {
     guarded(call, [&] {
         auto shape = gs::self(handle);
         if (!stream || !stream->value) null_argument("stream");
-        sh::Frame f = sh::frame_of(*shape);
-        char text[512];
-        int n = std::snprintf(text, sizeof text,
-                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.9g\" height=\"%.9g\" "
-                              "viewBox=\"0 0 %.9g %.9g\">\n"
-                              "  <rect width=\"%.9g\" height=\"%.9g\" fill=\"#808080\" "
-                              "transform=\"rotate(%.9g %.9g %.9g)\"/>\n"
-                              "</svg>\n",
-                              f.width, f.height, f.width, f.height, f.width, f.height, f.rotation, f.width / 2,
-                              f.height / 2);
-        d::write_stream(call, stream, std::vector<uint8_t>(text, text + n));
+        Box box = thumbnail_box(*shape, kBoundsShape);
+        auto data = velmora::standin::render::svg_document(box.width, box.height, [&](cairo_t* cr) {
+            cairo_translate(cr, -box.x, -box.y);
+            velmora::standin::render::paint_shape(cr, *shape);
+        });
+        d::write_stream(call, stream, data);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/generic.h"
 #include "drawing/images/image_files.h"
 #include "presentation/charts/chart_model.h"
+#include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
@@ -102,6 +103,26 @@ void add_picture(Call& call, void* handle, const At& where, int32_t shape_type, 
     });
 }
 
+// A zoom of a slide or section, with the image it shows when one is given.
+void add_zoom(Call& call, void* handle, const At& where, const char* type, Box box, const char* name,
+              const gs::VariantArg* target, const gs::VariantArg* image, Out* out) {
+    guarded(call, [&] {
+        Gen shape = made(type);
+        if (Gen object = argument(target)) shape->set(name, ObjectPtr(object));
+        if (Gen object = argument(image)) shape->set("Image", ObjectPtr(object));
+        place(handle, where, shape, &box, out);
+    });
+}
+
+// A summary zoom showing the presentation's sections.
+void add_summary(Call& call, void* handle, const At& where, Box box, Out* out) {
+    guarded(call, [&] {
+        Gen shape = made("Velmora.Dudeze.SummaryZoomFrame");
+        place(handle, where, shape, &box, out);
+        sh::fill_summary(*shape);
+    });
+}
+
 void add_naming(Call& call, void* handle, const At& where, const char* type, Box box, const char* name,
                 const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
@@ -117,6 +138,7 @@ void add_audio(Call& call, void* handle, const At& where, Box box, const gs::Var
         Gen shape = made("Velmora.Dudeze.AudioFrame");
         shape->set("EmbeddedAudioData", velmora::standin::drawing::read_stream(call, stream, "audioStream"));
         place(handle, where, shape, &box, out);
+        sh::embedded_audio_of(*shape);
     });
 }
 
@@ -281,7 +303,6 @@ constexpr const char* kVideo = "Velmora.Dudeze.VideoFrame";
 constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
 constexpr const char* kZoom = "Velmora.Dudeze.ZoomFrame";
 constexpr const char* kSectionZoom = "Velmora.Dudeze.SectionZoomFrame";
-constexpr const char* kSummaryZoom = "Velmora.Dudeze.SummaryZoomFrame";
 constexpr const char* kChart = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kSmartArt = "Velmora.Dudeze.SmartArt.SmartArt";
 constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
@@ -302,7 +323,7 @@ void add_typed(Call& call, void* handle, const At& where, const char* type, cons
 void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_name, SA path, Out* out) {
     guarded(call, [&] {
         Gen shape = made(kOle);
-        if (class_name && class_name->length >= 0) shape->set("ProgId", gs::text_of(class_name));
+        if (class_name && class_name->length >= 0) shape->set("ObjectProgId", gs::text_of(class_name));
         if (path && path->length >= 0) shape->set("LinkPathLong", gs::text_of(path));
         place(handle, where, shape, &box, out);
     });
@@ -326,26 +347,26 @@ void call_001_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, bool, Out*
     add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);
 }
 void call_000_AddZoomFrame(Call& c, void* h, B4, VA s, Out* r) { add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r); }
-void call_001_AddZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {
-    add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r);
+void call_001_AddZoomFrame(Call& c, void* h, B4, VA s, VA m, Out* r) {
+    add_zoom(c, h, kEnd, kZoom, BOX, "TargetSlide", s, m, r);
 }
 void call_000_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
     add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);
 }
-void call_001_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {
-    add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);
+void call_001_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA m, Out* r) {
+    add_zoom(c, h, at(i), kZoom, BOX, "TargetSlide", s, m, r);
 }
 void call_000_AddSectionZoomFrame(Call& c, void* h, B4, VA s, Out* r) {
     add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);
 }
-void call_001_AddSectionZoomFrame(Call& c, void* h, B4, VA s, VA, Out* r) {
-    add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);
+void call_001_AddSectionZoomFrame(Call& c, void* h, B4, VA s, VA m, Out* r) {
+    add_zoom(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, m, r);
 }
 void call_000_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
     add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);
 }
-void call_001_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA, Out* r) {
-    add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);
+void call_001_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA m, Out* r) {
+    add_zoom(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, m, r);
 }
 void call_000_AddOleObjectFrame(Call& c, void* h, B4, VA d, Out* r) {
     add_showing(c, h, kEnd, kOle, BOX, "EmbeddedData", d, r);
@@ -417,8 +438,8 @@ void call_002_InsertClone(Call& c, void* h, int32_t i, VA s, Out* r) { clone(c, 
 void call_000_AddSmartArt(Call& c, void* h, B4, int32_t l, Out* r) {
     add_typed(c, h, kEnd, kSmartArt, "Layout", l, BOX, r);
 }
-void call_000_AddSummaryZoomFrame(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kSummaryZoom, BOX, r); }
-void call_000_InsertSummaryZoomFrame(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kSummaryZoom, BOX, r); }
+void call_000_AddSummaryZoomFrame(Call& c, void* h, B4, Out* r) { add_summary(c, h, kEnd, BOX, r); }
+void call_000_InsertSummaryZoomFrame(Call& c, void* h, int32_t i, B4, Out* r) { add_summary(c, h, at(i), BOX, r); }
 void call_000_InsertVideoFrame(Call& c, void* h, int32_t i, B4, SA f, Out* r) {
     add_naming(c, h, at(i), kVideo, BOX, "LinkPathLong", f, r);
 }

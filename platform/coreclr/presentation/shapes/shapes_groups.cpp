@@ -8,6 +8,7 @@
 
 #include "presentation/model/model.h"
 #include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
@@ -88,7 +89,9 @@ void reroute(Call& call, void* handle) {
         Gen start = property(*connector, "StartShapeConnectedTo");
         Gen finish = property(*connector, "EndShapeConnectedTo");
         if (!start || !finish) return;
-        sh::Frame a = sh::frame_of(*start), b = sh::frame_of(*finish), f = sh::frame_of(*connector);
+        // the centres where the shapes stand, turned with their groups
+        sh::Bounds a = sh::bounds_on_slide(*start), b = sh::bounds_on_slide(*finish);
+        sh::Frame f = sh::frame_of(*connector);
         double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2;
         double x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
         f.x = std::min(x0, x1);

@@ -2,16 +2,15 @@
 // picture drawn on a drawing Graphics, and an SVG document of it written
 // into a stream. The option objects choose nothing the stand-in draws; a
 // slide removed from its presentation renders nothing.
-#include <cairo-svg.h>
 #include <cairo.h>
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_output.h"
+#include "presentation/render/slide_renderer.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_rows.h"
 #include "drawing/surface/surface_model.h"
@@ -76,9 +75,10 @@ Pixels pixels_of(const SlidePage& page, const Extent& extent) {
 
 void* thumbnail(Call& call, void* handle, Variant options, Extent extent) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
-        Pixels size = pixels_of(page_of(handle), extent);
+        SlidePage page = page_of(handle);
+        Pixels size = pixels_of(page, extent);
         note(call, options, size.width, size.height);
-        return make_handle(p::slide_thumbnail(size.width, size.height));
+        return make_handle(p::slide_thumbnail(*gs::self(handle), page.width, page.height, size.width, size.height));
     });
 }
 
@@ -90,44 +90,23 @@ void render(Call& call, void* handle, Variant options, void* graphics, Extent ex
         auto surface = d::graphics_of(graphics);
         Pixels size = pixels_of(page, extent);
         note(call, options, size.width, size.height);
-        surface->paint([&](cairo_t* cr) { p::paint_slide(cr, size.width, size.height); });
+        auto slide = gs::self(handle);
+        surface->paint([&](cairo_t* cr) {
+            cairo_scale(cr, size.width / page.width, size.height / page.height);
+            render::paint_page(cr, *slide, page.width, page.height);
+        });
     });
-}
-
-// What cairo's SVG surface writes; no C++ exception may cross cairo's frames.
-struct SvgSink {
-    p::Bytes data;
-    bool out_of_memory = false;
-};
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    auto* sink = static_cast<SvgSink*>(closure);
-    try {
-        sink->data.insert(sink->data.end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    } catch (const std::bad_alloc&) {
-        sink->out_of_memory = true;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
 }
 
 // The slide as an SVG document of its size in points, written into the stream.
 void write_svg(Call& call, void* handle, Variant stream, Variant options) {
     guarded(call, [&] {
         SlidePage page = page_of(handle);
-        SvgSink sink;
-        cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &sink, page.width, page.height);
-        cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
-        cairo_t* cr = cairo_create(surface);
-        p::paint_slide(cr, page.width, page.height);
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_status_t status = cairo_surface_status(surface);
-        cairo_surface_destroy(surface);
-        if (sink.out_of_memory || status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
-        if (status != CAIRO_STATUS_SUCCESS)
-            throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
+        auto slide = gs::self(handle);
+        p::Bytes data = render::svg_document(
+            page.width, page.height, [&](cairo_t* cr) { render::paint_page(cr, *slide, page.width, page.height); });
         note(call, options, page.width, page.height);
-        d::write_stream(call, stream, sink.data);
+        d::write_stream(call, stream, data);
     });
 }
 

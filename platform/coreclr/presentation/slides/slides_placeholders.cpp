@@ -132,7 +132,9 @@ Gen slide_placeholders(const gen::GenObject& layout) {
         Gen placeholder = property(*shape, "Placeholder");
         if (!placeholder || !copied_to_slides(placeholder->get("Type"))) continue;
         if (!copies) copies = gen::make_object("Velmora.Dudeze.ShapeCollection");
-        copies->add_item(ObjectPtr(sh::copy_shape(*shape)));
+        Gen copy = sh::copy_shape(*shape);
+        copy->remove("TextFrame");  // a slide's placeholder starts with no text of its own
+        copies->add_item(ObjectPtr(copy));
     }
     return copies;
 }

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Cost of a slide's pictures against the size of its presentation, as
+ratios measured in one run: a thumbnail of the first slide (ten shapes, a
+group among them) and its SVG, in decks of 1, 10, 100 and 1,000 slides of
+ten shapes each. A picture draws its own page and the pages it follows,
+never a walk of the other slides, so each row should be "flat" (its largest
+deck at most 1.5x its smallest).
+
+    tools/velmora.sh python 3.10 bench/bench_thumbnail_scale.py [--quick]
+"""
+import gc
+import io
+import os
+import sys
+import time
+
+from velmora import dudeze
+
+T = dudeze.ShapeType
+KINDS = (T.RECTANGLE, T.ELLIPSE, T.TRIANGLE, T.FIVE_POINTED_STAR, T.RIGHT_ARROW, T.HEART, T.OCTAGON, T.PLUS)
+
+
+def fill(slide):
+    slide.shapes.clear()
+    for i, kind in enumerate(KINDS):
+        slide.shapes.add_auto_shape(kind, 20 + 80 * i, 40, 70, 70).rotation = 10 * i
+    group = slide.shapes.add_group_shape()
+    group.shapes.add_auto_shape(T.DIAMOND, 100, 300, 80, 80)
+    group.rotation = 30
+
+
+def deck_of(slides):
+    deck = dudeze.Presentation()
+    fill(deck.dudeze[0])
+    layout = deck.layout_dudeze[0]
+    for _ in range(slides - 1):
+        fill(deck.dudeze.add_empty_slide(layout))
+    return deck
+
+
+def cost(statement, seconds):
+    """CPU seconds per run of `statement`, the best of five passes of about `seconds` each."""
+    statement()
+    best = None
+    for _ in range(5):
+        runs, start = 0, time.process_time()
+        while True:
+            statement()
+            runs += 1
+            spent = time.process_time() - start
+            if spent >= seconds:
+                break
+        each = spent / runs
+        best = each if best is None else min(best, each)
+    return best
+
+
+def main(quick):
+    if os.environ.get("VELMORA_STANDIN_JOURNAL"):
+        print("(the stand-in's journal is on: VELMORA_STANDIN_JOURNAL is set)")
+    sizes = (1, 10, 100) if quick else (1, 10, 100, 1000)
+    seconds = 0.05 if quick else 0.2
+    rows = {"thumbnail 0.25": [], "write_as_svg": []}
+    gc.disable()
+    for size in sizes:
+        deck = deck_of(size)
+        slide = deck.dudeze[0]
+        rows["thumbnail 0.25"].append(cost(lambda: slide.get_thumbnail(0.25, 0.25), seconds))
+        rows["write_as_svg"].append(cost(lambda: slide.write_as_svg(io.BytesIO()), seconds))
+        del slide
+        del deck
+    gc.enable()
+    print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")
+    for name, costs in rows.items():
+        ratio = costs[-1] / costs[0]
+        print("%-16s" % name + "".join("%10.0fus" % (c * 1e6) for c in costs)
+              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+
+
+if __name__ == "__main__":
+    main("--quick" in sys.argv[1:])

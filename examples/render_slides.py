@@ -1,0 +1,79 @@
+"""Builds a small presentation with velmora.dudeze (slides on different
+layouts, shapes of several kinds, a group, a connector), saves it, loads it
+back, checks what came back and writes each slide as a PNG file.
+
+    tools/velmora.sh python examples/render_slides.py [OUTPUT_DIRECTORY]
+"""
+import os
+import sys
+
+from velmora import dudeze, mirotal
+
+T = dudeze.ShapeType
+FILL = 0xFF4472C4  # the shape style's fill, as the slides draw it
+
+
+def make():
+    deck = dudeze.Presentation()
+    layouts = deck.layout_dudeze
+    first = deck.dudeze[0]
+    first.shapes.clear()
+    shapes = first.shapes
+    box = shapes.add_auto_shape(T.ROUND_CORNER_RECTANGLE, 60, 60, 220, 120)
+    box.name = "Box"
+    circle = shapes.add_auto_shape(T.ELLIPSE, 440, 300, 200, 160)
+    circle.name = "Circle"
+    link = shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
+    link.start_shape_connected_to = box
+    link.end_shape_connected_to = circle
+    link.reroute()
+    link.name = "Link"
+
+    second = deck.dudeze.add_empty_slide(layouts[1 % len(layouts)])
+    second.shapes.clear()
+    group = second.shapes.add_group_shape()
+    group.name = "Badge"
+    group.shapes.add_auto_shape(T.FIVE_POINTED_STAR, 100, 100, 160, 160)
+    group.shapes.add_auto_shape(T.RIGHT_ARROW, 300, 140, 200, 80)
+    group.rotation = 20
+    second.shapes.add_auto_shape(T.HEART, 560, 60, 120, 110).name = "Heart"
+
+    third = deck.dudeze.add_empty_slide(layouts[len(layouts) - 1])
+    third.shapes.clear()
+    for i, kind in enumerate((T.TRIANGLE, T.DIAMOND, T.HEXAGON, T.OCTAGON, T.CHEVRON, T.PLUS)):
+        shape = third.shapes.add_auto_shape(kind, 40 + 110 * i, 200, 90, 90)
+        shape.rotation = 15 * i
+    return deck
+
+
+def check(deck):
+    assert len(deck.dudeze) == 3
+    first, second, third = deck.dudeze
+    assert [s.name for s in first.shapes] == ["Box", "Circle", "Link"]
+    link = first.shapes[2]
+    assert link.start_shape_connected_to.name == "Box" and link.end_shape_connected_to.name == "Circle"
+    assert second.shapes[0].name == "Badge" and len(second.shapes[0].shapes) == 2
+    assert second.shapes[0].rotation == 20
+    assert len(third.shapes) == 6
+    assert first.layout_slide.name != third.layout_slide.name
+    picture = first.get_thumbnail()
+    centre = picture.get_pixel(170, 120).to_argb() & 0xFFFFFFFF
+    assert centre == FILL, "%08X" % centre
+
+
+def main(directory):
+    os.makedirs(directory, exist_ok=True)
+    path = os.path.join(directory, "rendered.vlmp")
+    with make() as deck:
+        deck.save(path, dudeze.export.SaveFormat.PPTX)
+    with dudeze.Presentation(path) as deck:
+        check(deck)
+        for number, slide in enumerate(deck.dudeze, 1):
+            name = os.path.join(directory, "slide-%d.png" % number)
+            slide.get_thumbnail(1, 1).save(name, mirotal.imaging.ImageFormat.png)
+            print("slide %d (%s, %d shapes) written to %s"
+                  % (number, slide.layout_slide.name, len(slide.shapes), os.path.abspath(name)))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "slides")

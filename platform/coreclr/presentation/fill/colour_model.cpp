@@ -1,0 +1,382 @@
+// The effective colour of a colour format: the base colour of its kind (RGB,
+// RGB percentage, HSL, a scheme colour through the document's theme or the
+// default scheme, a system or preset colour by its standard value), then its
+// colour operations in the order they are listed, each as the DrawingML
+// colour transforms define it (tint mixes with white, shade with black,
+// modulations multiply, offsets add, HSL parts are changed in HSL space).
+#include "presentation/fill/colour_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "drawing/values/known_colors.h"
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/model/model.h"
+
+namespace velmora::standin::fill {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using gen::GenObject;
+using gen::Value;
+
+namespace {
+
+template <std::size_t N>
+int index_of(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return static_cast<int>(i);
+    return -1;
+}
+
+template <std::size_t N>
+int index_named(const char* const (&names)[N], const char* name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::strcmp(names[i], name) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+constexpr const char* kColorTypes[] = {"NotDefined", "RGB", "RGBPercentage", "HSL", "Scheme", "System", "Preset"};
+static_assert(std::size(kColorTypes) == std::size(en::ColorType));
+
+constexpr const char* kSchemeColors[] = {"NotDefined", "Background1", "Text1", "Background2", "Text2",
+                                         "Accent1", "Accent2", "Accent3", "Accent4", "Accent5", "Accent6",
+                                         "Hyperlink", "FollowedHyperlink", "StyleColor", "Dark1", "Light1",
+                                         "Dark2", "Light2"};
+static_assert(std::size(kSchemeColors) == std::size(en::SchemeColor));
+
+// The slots of a colour scheme (ColorScheme's properties) and the colours
+// of the default scheme, the Office theme's.
+struct Slot {
+    const char* name;
+    uint32_t rgb;
+};
+constexpr Slot kDefaultScheme[] = {
+    {"Dark1", 0x000000},   {"Light1", 0xFFFFFF},  {"Dark2", 0x44546A},     {"Light2", 0xE7E6E6},
+    {"Accent1", 0x4472C4}, {"Accent2", 0xED7D31}, {"Accent3", 0xA5A5A5},   {"Accent4", 0xFFC000},
+    {"Accent5", 0x5B9BD5}, {"Accent6", 0x70AD47}, {"Hyperlink", 0x0563C1}, {"FollowedHyperlink", 0x954F72},
+};
+
+// The preset colours in PresetColor's order (the first is NotDefined); each
+// is the known colour of the same name.
+constexpr const char* kPresetColors[] = {
+    "", "AliceBlue", "AntiqueWhite", "Aqua", "Aquamarine", "Azure", "Beige", "Bisque", "Black",
+    "BlanchedAlmond", "Blue", "BlueViolet", "Brown", "BurlyWood", "CadetBlue", "Chartreuse", "Chocolate",
+    "Coral", "CornflowerBlue", "Cornsilk", "Crimson", "Cyan", "DarkBlue", "DarkCyan", "DarkGoldenrod",
+    "DarkGray", "DarkGreen", "DarkKhaki", "DarkMagenta", "DarkOliveGreen", "DarkOrange", "DarkOrchid",
+    "DarkRed", "DarkSalmon", "DarkSeaGreen", "DarkSlateBlue", "DarkSlateGray", "DarkTurquoise", "DarkViolet",
+    "DeepPink", "DeepSkyBlue", "DimGray", "DodgerBlue", "Firebrick", "FloralWhite", "ForestGreen", "Fuchsia",
+    "Gainsboro", "GhostWhite", "Gold", "Goldenrod", "Gray", "Green", "GreenYellow", "Honeydew", "HotPink",
+    "IndianRed", "Indigo", "Ivory", "Khaki", "Lavender", "LavenderBlush", "LawnGreen", "LemonChiffon",
+    "LightBlue", "LightCoral", "LightCyan", "LightGoldenrodYellow", "LightGray", "LightGreen", "LightPink",
+    "LightSalmon", "LightSeaGreen", "LightSkyBlue", "LightSlateGray", "LightSteelBlue", "LightYellow", "Lime",
+    "LimeGreen", "Linen", "Magenta", "Maroon", "MediumAquamarine", "MediumBlue", "MediumOrchid",
+    "MediumPurple", "MediumSeaGreen", "MediumSlateBlue", "MediumSpringGreen", "MediumTurquoise",
+    "MediumVioletRed", "MidnightBlue", "MintCream", "MistyRose", "Moccasin", "NavajoWhite", "Navy", "OldLace",
+    "Olive", "OliveDrab", "Orange", "OrangeRed", "Orchid", "PaleGoldenrod", "PaleGreen", "PaleTurquoise",
+    "PaleVioletRed", "PapayaWhip", "PeachPuff", "Peru", "Pink", "Plum", "PowderBlue", "Purple", "Red",
+    "RosyBrown", "RoyalBlue", "SaddleBrown", "Salmon", "SandyBrown", "SeaGreen", "SeaShell", "Sienna",
+    "Silver", "SkyBlue", "SlateBlue", "SlateGray", "Snow", "SpringGreen", "SteelBlue", "Tan", "Teal",
+    "Thistle", "Tomato", "Turquoise", "Violet", "Wheat", "White", "WhiteSmoke", "Yellow", "YellowGreen"};
+static_assert(std::size(kPresetColors) == std::size(en::PresetColor));
+
+// The system colours in SystemColor's order, by the known colour that
+// stands for each.
+constexpr const char* kSystemColors[] = {
+    "", "ScrollBar", "Desktop", "ActiveCaption", "InactiveCaption", "Menu", "Window", "WindowFrame", "MenuText",
+    "WindowText", "ActiveCaptionText", "ActiveBorder", "InactiveBorder", "AppWorkspace", "Highlight",
+    "HighlightText", "Control", "ControlDark", "GrayText", "ControlText", "InactiveCaptionText",
+    "ControlLightLight", "ControlDarkDark", "ControlLight", "InfoText", "Info", "HotTrack",
+    "GradientActiveCaption", "GradientInactiveCaption", "MenuHighlight", "MenuBar"};
+static_assert(std::size(kSystemColors) == std::size(en::SystemColor));
+
+constexpr const char* kOperations[] = {
+    "Tint", "Shade", "Complement", "Inverse", "Grayscale", "SetAlpha", "AddAlpha", "MultiplyAlpha", "SetHue",
+    "AddHue", "MultiplyHue", "SetSaturation", "AddSaturation", "MultiplySaturation", "SetLuminance",
+    "AddLuminance", "MultiplyLuminance", "SetRed", "AddRed", "MultiplyRed", "SetGreen", "AddGreen",
+    "MultiplyGreen", "SetBlue", "AddBlue", "MultiplyBlue", "Gamma", "InverseGamma"};
+static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
+
+double clamp01(double v) { return std::isnan(v) ? 0.0 : std::min(1.0, std::max(0.0, v)); }
+
+// Python's float modulo by 1 (the result is never negative).
+double wrap01(double v) {
+    double m = std::fmod(v, 1.0);
+    return m < 0 ? m + 1.0 : m;
+}
+
+Argb from_rgb(uint32_t rgb) {
+    return Argb{255, static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)};
+}
+
+Argb known(const char* name) {
+    if (!*name) return Argb{};
+    std::u16string text(name, name + std::strlen(name));
+    int32_t number = drawing::known_color_named(text);
+    if (!number) return Argb{};
+    drawing::ColorRec c = drawing::known_color(number);
+    return Argb{c.a, c.r, c.g, c.b};
+}
+
+int64_t int_of(const GenObject& object, const char* name, int64_t fallback) {
+    Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
+    return fallback;
+}
+
+double float_of(const GenObject& object, const char* name) {
+    Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return 0.0;
+}
+
+std::shared_ptr<GenObject> object_of(const GenObject& object, const char* name) {
+    Value v = object.get(name);
+    if (auto* p = std::get_if<ObjectPtr>(&v)) return std::dynamic_pointer_cast<GenObject>(*p);
+    return nullptr;
+}
+
+// The theme's own colour of a scheme slot, when the document's theme
+// defines it.
+bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) {
+    if (!context.anchor || depth > 4) return false;
+    std::shared_ptr<GenObject> document = model::document_holding(*context.anchor);
+    if (!document) return false;
+    auto theme = object_of(*document, "MasterTheme");
+    auto scheme = theme ? object_of(*theme, "ColorScheme") : nullptr;
+    auto format = scheme ? object_of(*scheme, slot) : nullptr;
+    if (!format || colour_type_of(*format) == en::ColorType[0]) return false;
+    int64_t type = colour_type_of(*format);
+    if (type == en::ColorType[4]) {
+        // A scheme slot that names a scheme colour: resolved once more, at
+        // most a few levels deep.
+        int i = index_of(en::SchemeColor, int_of(*format, "SchemeColor", 0));
+        if (i <= 0 || i == 13) return false;
+        return theme_slot(context, kSchemeColors[i], depth + 1, out);
+    }
+    Context plain{nullptr, nullptr};
+    out = effective_colour(*format, plain);
+    return true;
+}
+
+}  // namespace
+
+Argb to_argb(const Rgba& c) {
+    auto byte = [](double v) { return static_cast<uint8_t>(std::floor(clamp01(v) * 255.0 + 0.5)); };
+    return Argb{byte(c.a), byte(c.r), byte(c.g), byte(c.b)};
+}
+
+Rgba to_rgba(const Argb& c) { return Rgba{c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0}; }
+
+Hsl to_hsl(const Rgba& c) {
+    double maxc = std::max({c.r, c.g, c.b});
+    double minc = std::min({c.r, c.g, c.b});
+    double sumc = maxc + minc;
+    double rangec = maxc - minc;
+    double l = sumc / 2.0;
+    if (minc == maxc) return Hsl{0.0, 0.0, l};
+    double s = l <= 0.5 ? rangec / sumc : rangec / (2.0 - sumc);
+    double rc = (maxc - c.r) / rangec, gc = (maxc - c.g) / rangec, bc = (maxc - c.b) / rangec;
+    double h;
+    if (c.r == maxc)
+        h = bc - gc;
+    else if (c.g == maxc)
+        h = 2.0 + rc - bc;
+    else
+        h = 4.0 + gc - rc;
+    return Hsl{wrap01(h / 6.0), s, l};
+}
+
+Rgba from_hsl(const Hsl& hsl, double alpha) {
+    if (hsl.s == 0.0) return Rgba{hsl.l, hsl.l, hsl.l, alpha};
+    double m2 = hsl.l <= 0.5 ? hsl.l * (1.0 + hsl.s) : hsl.l + hsl.s - hsl.l * hsl.s;
+    double m1 = 2.0 * hsl.l - m2;
+    auto v = [&](double hue) {
+        hue = wrap01(hue);
+        if (hue < 1.0 / 6.0) return m1 + (m2 - m1) * hue * 6.0;
+        if (hue < 0.5) return m2;
+        if (hue < 2.0 / 3.0) return m1 + (m2 - m1) * (2.0 / 3.0 - hue) * 6.0;
+        return m1;
+    };
+    return Rgba{v(hsl.h + 1.0 / 3.0), v(hsl.h), v(hsl.h - 1.0 / 3.0), alpha};
+}
+
+Rgba apply(const Rgba& colour, const Operation& op) {
+    int which = index_of(en::ColorTransformOperation, op.type);
+    if (which < 0) return colour;
+    const std::string name = kOperations[which];
+    const double p = op.parameter;
+    Rgba c = colour;
+    auto in_hsl = [&](auto change) {
+        Hsl hsl = to_hsl(c);
+        change(hsl);
+        hsl.s = clamp01(hsl.s);
+        hsl.l = clamp01(hsl.l);
+        return from_hsl(hsl, c.a);
+    };
+    auto channel = [&](double& v, char kind) {
+        if (kind == 'S') v = p;
+        if (kind == 'A') v += p;
+        if (kind == 'M') v *= p;
+        v = clamp01(v);
+    };
+    if (name == "Tint") {
+        for (double* v : {&c.r, &c.g, &c.b}) *v = *v * p + (1.0 - p);
+    } else if (name == "Shade") {
+        for (double* v : {&c.r, &c.g, &c.b}) *v = *v * p;
+    } else if (name == "Complement") {
+        return in_hsl([](Hsl& h) { h.h = wrap01(h.h + 0.5); });
+    } else if (name == "Inverse") {
+        for (double* v : {&c.r, &c.g, &c.b}) *v = 1.0 - *v;
+    } else if (name == "Grayscale") {
+        double gray = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        c.r = c.g = c.b = gray;
+    } else if (name == "SetAlpha") {
+        channel(c.a, 'S');
+    } else if (name == "AddAlpha") {
+        channel(c.a, 'A');
+    } else if (name == "MultiplyAlpha") {
+        channel(c.a, 'M');
+    } else if (name == "SetHue") {
+        return in_hsl([&](Hsl& h) { h.h = wrap01(p / 360.0); });
+    } else if (name == "AddHue") {
+        return in_hsl([&](Hsl& h) { h.h = wrap01(h.h + p / 360.0); });
+    } else if (name == "MultiplyHue") {
+        return in_hsl([&](Hsl& h) { h.h = wrap01(h.h * p); });
+    } else if (name == "SetSaturation") {
+        return in_hsl([&](Hsl& h) { h.s = p; });
+    } else if (name == "AddSaturation") {
+        return in_hsl([&](Hsl& h) { h.s += p; });
+    } else if (name == "MultiplySaturation") {
+        return in_hsl([&](Hsl& h) { h.s *= p; });
+    } else if (name == "SetLuminance") {
+        return in_hsl([&](Hsl& h) { h.l = p; });
+    } else if (name == "AddLuminance") {
+        return in_hsl([&](Hsl& h) { h.l += p; });
+    } else if (name == "MultiplyLuminance") {
+        return in_hsl([&](Hsl& h) { h.l *= p; });
+    } else if (name == "Gamma") {
+        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), 1.0 / 2.2);
+    } else if (name == "InverseGamma") {
+        for (double* v : {&c.r, &c.g, &c.b}) *v = std::pow(clamp01(*v), 2.2);
+    } else {
+        // SetRed ... MultiplyBlue: the channel named, as set, add or multiply.
+        double* v = name.find("Red") != std::string::npos     ? &c.r
+                    : name.find("Green") != std::string::npos ? &c.g
+                                                               : &c.b;
+        channel(*v, name[0]);
+    }
+    for (double* v : {&c.r, &c.g, &c.b}) *v = clamp01(*v);
+    return c;
+}
+
+int64_t colour_type(const char* member) {
+    int i = index_named(kColorTypes, member);
+    return i < 0 ? en::ColorType[0] : en::ColorType[i];
+}
+
+int64_t scheme_value(const char* member) {
+    int i = index_named(kSchemeColors, member);
+    return i < 0 ? en::SchemeColor[0] : en::SchemeColor[i];
+}
+
+int64_t operation_value(const char* member) {
+    int i = index_named(kOperations, member);
+    return i < 0 ? -1 : en::ColorTransformOperation[i];
+}
+
+int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType[0]); }
+
+Argb preset_colour(int64_t preset_value) {
+    int i = index_of(en::PresetColor, preset_value);
+    return i <= 0 ? Argb{} : known(kPresetColors[i]);
+}
+
+Argb system_colour(int64_t system_value) {
+    int i = index_of(en::SystemColor, system_value);
+    return i <= 0 ? Argb{} : known(kSystemColors[i]);
+}
+
+Argb scheme_colour(int64_t value, const Context& context) {
+    int i = index_of(en::SchemeColor, value);
+    if (i <= 0) return Argb{};
+    std::string slot = kSchemeColors[i];
+    if (slot == "StyleColor") return context.style_colour ? *context.style_colour : Argb{};
+    // The default colour map: backgrounds are the light colours, texts the dark.
+    if (slot == "Background1") slot = "Light1";
+    if (slot == "Text1") slot = "Dark1";
+    if (slot == "Background2") slot = "Light2";
+    if (slot == "Text2") slot = "Dark2";
+    Argb out;
+    if (theme_slot(context, slot.c_str(), 0, out)) return out;
+    for (const Slot& s : kDefaultScheme)
+        if (slot == s.name) return from_rgb(s.rgb);
+    return Argb{};
+}
+
+std::vector<Operation> operations(const GenObject& format) {
+    std::vector<Operation> out;
+    auto list = object_of(format, "ColorTransform");
+    if (!list) return out;
+    for (const Value& item : list->items()) {
+        auto* p = std::get_if<ObjectPtr>(&item);
+        auto op = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
+        if (op) out.push_back(Operation{int_of(*op, "OperationType", 0), float_of(*op, "Parameter")});
+    }
+    return out;
+}
+
+Rgba base_colour(const GenObject& format, const Context& context) {
+    int type = index_of(en::ColorType, colour_type_of(format));
+    switch (type) {
+        case 1:  // RGB
+        case 2: {  // RGB percentage
+            Value v = format.get("Color");
+            auto* bytes = std::get_if<std::vector<uint8_t>>(&v);
+            if (!bytes || bytes->size() < 4) return Rgba{0, 0, 0, 1};
+            return to_rgba(Argb{(*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]});
+        }
+        case 3:  // HSL
+            return from_hsl(Hsl{wrap01(float_of(format, "Hue") / 360.0), clamp01(float_of(format, "Saturation")),
+                                clamp01(float_of(format, "Luminance"))},
+                            1.0);
+        case 4:
+            return to_rgba(scheme_colour(int_of(format, "SchemeColor", 0), context));
+        case 5:
+            return to_rgba(system_colour(int_of(format, "SystemColor", 0)));
+        case 6:
+            return to_rgba(preset_colour(int_of(format, "PresetColor", 0)));
+        default:
+            return Rgba{0, 0, 0, 1};
+    }
+}
+
+Argb effective_colour(const GenObject& format, const Context& context) {
+    Context here = context;
+    if (!here.anchor) here.anchor = &format;
+    Rgba c = base_colour(format, here);
+    for (const Operation& op : operations(format)) c = apply(c, op);
+    return to_argb(c);
+}
+
+Argb effective_colour(const GenObject& format) { return effective_colour(format, Context{&format, nullptr}); }
+
+void set_scheme(GenObject& format, const char* scheme_member, std::vector<Operation> ops) {
+    format.set("ColorType", colour_type("Scheme"));
+    format.set("SchemeColor", scheme_value(scheme_member));
+    if (ops.empty()) return;
+    auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
+    for (const Operation& op : ops) {
+        auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
+        item->set("OperationType", op.type);
+        item->set("Parameter", op.parameter);
+        list->add_item(ObjectPtr(item));
+    }
+    format.set("ColorTransform", ObjectPtr(list));
+}
+
+}  // namespace velmora::standin::fill

@@ -1,0 +1,75 @@
+// The colour model of the presentation formats: the effective ARGB colour of
+// a colour format (its kind and value, then its colour operations in their
+// order), the colour schemes scheme colours resolve through, and the HSL
+// arithmetic the operations use. What the renderer and the line and text
+// layers ask of a colour format.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::fill {
+
+// A straight (unpremultiplied) colour with channels in 0..1.
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+
+// A colour as 8-bit channels.
+struct Argb {
+    uint8_t a = 255, r = 0, g = 0, b = 0;
+    bool operator==(const Argb& o) const { return a == o.a && r == o.r && g == o.g && b == o.b; }
+};
+
+Argb to_argb(const Rgba& c);  // channels clamped, rounded half up
+Rgba to_rgba(const Argb& c);
+
+// HSL with every part in 0..1 (hue a fraction of the circle).
+struct Hsl {
+    double h = 0, s = 0, l = 0;
+};
+Hsl to_hsl(const Rgba& c);
+Rgba from_hsl(const Hsl& hsl, double alpha);
+
+// One colour operation: a ColorTransformOperation value and its parameter
+// (fractions: 0.5 is 50%; hue parameters in degrees).
+struct Operation {
+    int64_t type = 0;
+    double parameter = 0;
+};
+Rgba apply(const Rgba& colour, const Operation& op);
+
+// What a colour is resolved in: the object a scheme colour finds its scheme
+// through (its presentation's theme) and the style colour a scheme colour of
+// kind StyleColor stands for.
+struct Context {
+    const gen::GenObject* anchor = nullptr;
+    const Argb* style_colour = nullptr;
+};
+
+// The colour a colour format gives: its base colour, then its operations.
+Argb effective_colour(const gen::GenObject& format, const Context& context);
+Argb effective_colour(const gen::GenObject& format);  // anchored at the format itself
+// Its base colour alone (no operations).
+Rgba base_colour(const gen::GenObject& format, const Context& context);
+std::vector<Operation> operations(const gen::GenObject& format);
+
+// The colour of a SchemeColor value in the scheme of the document holding
+// `anchor` (the default scheme when it has none).
+Argb scheme_colour(int64_t scheme_value, const Context& context);
+// The colour of a PresetColor or SystemColor value (black for none).
+Argb preset_colour(int64_t preset_value);
+Argb system_colour(int64_t system_value);
+
+// ColorType values, as the enumeration gives them.
+int64_t colour_type(const char* member);  // "RGB", "HSL", "Scheme", ...
+int64_t colour_type_of(const gen::GenObject& format);
+
+// Makes `format` the given scheme colour (a style's default references).
+void set_scheme(gen::GenObject& format, const char* scheme_member, std::vector<Operation> ops = {});
+int64_t scheme_value(const char* member);  // "Accent1", "Text1", ...
+int64_t operation_value(const char* member);  // "Tint", "Shade", ...
+
+}  // namespace velmora::standin::fill

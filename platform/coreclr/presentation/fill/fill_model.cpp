@@ -1,0 +1,215 @@
+// Effective fills: a fill format's own settings when its type is defined;
+// a shape whose fill was never set follows its style (an auto shape's fill
+// reference, solid in the style's colour; no fill for the other kinds); a
+// group fill follows the group; a page's background follows its layout and
+// master.
+#include "presentation/fill/fill_model.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::fill {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using gen::GenObject;
+using gen::Value;
+using Gen = std::shared_ptr<GenObject>;
+
+namespace {
+
+template <std::size_t N>
+int index_of(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return static_cast<int>(i);
+    return -1;
+}
+
+// FillType's members in order, as FillKind names them.
+constexpr FillKind kKinds[] = {FillKind::not_defined, FillKind::none,    FillKind::solid, FillKind::gradient,
+                               FillKind::pattern,     FillKind::picture, FillKind::group};
+static_assert(std::size(kKinds) == std::size(en::FillType));
+
+Gen object_of(const GenObject& object, const char* name) {
+    Value v = object.get(name);
+    if (auto* p = std::get_if<ObjectPtr>(&v)) return std::dynamic_pointer_cast<GenObject>(*p);
+    return nullptr;
+}
+
+int64_t int_of(const GenObject& object, const char* name, int64_t fallback) {
+    Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    return fallback;
+}
+
+double float_of(const GenObject& object, const char* name) {
+    Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return 0.0;
+}
+
+// A colour format held under `name`, resolved; `fallback` when it is unset
+// or of no kind.
+Argb colour_at(const GenObject& owner, const char* name, const Context& context, Argb fallback) {
+    Gen format = object_of(owner, name);
+    if (!format || colour_type_of(*format) == en::ColorType[0]) return fallback;
+    return effective_colour(*format, context);
+}
+
+const Argb kBlack{255, 0, 0, 0};
+const Argb kWhite{255, 255, 255, 255};
+
+bool is_shape(const GenObject& object) { return gen::is_assignable(object.type_name(), "Velmora.Dudeze.IShape"); }
+
+// The group shape whose list holds `shape` (null: none).
+Gen parent_group(const GenObject& shape) {
+    GenObject* list = shape.owner();
+    GenObject* group = list ? list->owner() : nullptr;
+    if (!group || !gen::is_assignable(group->type_name(), "Velmora.Dudeze.IGroupShape")) return nullptr;
+    return group->shared_from_this();
+}
+
+}  // namespace
+
+int64_t fill_type(FillKind kind) {
+    for (std::size_t i = 0; i < std::size(kKinds); ++i)
+        if (kKinds[i] == kind) return en::FillType[i];
+    return en::FillType[0];
+}
+
+FillKind fill_kind(int64_t value) {
+    int i = index_of(en::FillType, value);
+    return i < 0 ? FillKind::not_defined : kKinds[i];
+}
+
+int pattern_index(int64_t value) { return index_of(en::PatternStyle, value); }
+
+Fill format_fill(const GenObject& fill_format, const Context& context) {
+    Fill fill;
+    fill.kind = fill_kind(int_of(fill_format, "FillType", en::FillType[0]));
+    fill.rotate_with_shape = int_of(fill_format, "RotateWithShape", 0) != 0;
+    switch (fill.kind) {
+        case FillKind::solid:
+            fill.colour = colour_at(fill_format, "SolidFillColor", context, kBlack);
+            break;
+        case FillKind::gradient: {
+            Gen gradient = object_of(fill_format, "GradientFormat");
+            if (!gradient) break;
+            fill.angle = float_of(*gradient, "LinearGradientAngle");
+            fill.scaled = int_of(*gradient, "LinearGradientScaled", 0) != 0;
+            fill.gradient_shape = int_of(*gradient, "GradientShape", en::GradientShape[0]);
+            fill.direction = int_of(*gradient, "GradientDirection", en::GradientDirection[0]);
+            fill.tile_flip = int_of(*gradient, "TileFlip", en::TileFlip[0]);
+            int shape = index_of(en::GradientShape, fill.gradient_shape);
+            fill.linear = shape <= 1;  // NotDefined, Linear
+            if (Gen stops = object_of(*gradient, "GradientStops")) {
+                for (const Value& item : stops->items()) {
+                    auto* p = std::get_if<ObjectPtr>(&item);
+                    auto stop = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
+                    if (stop) fill.stops.push_back(Stop{float_of(*stop, "Position"), colour_at(*stop, "Color", context, kBlack)});
+                }
+            }
+            break;
+        }
+        case FillKind::pattern: {
+            Gen pattern = object_of(fill_format, "PatternFormat");
+            fill.pattern = pattern ? pattern_index(int_of(*pattern, "PatternStyle", en::PatternStyle[0])) : 0;
+            fill.fore = pattern ? colour_at(*pattern, "ForeColor", context, kBlack) : kBlack;
+            fill.back = pattern ? colour_at(*pattern, "BackColor", context, kWhite) : kWhite;
+            break;
+        }
+        case FillKind::picture: {
+            Gen picture = object_of(fill_format, "PictureFillFormat");
+            if (!picture) break;
+            fill.picture = object_of(*picture, "Picture");
+            fill.crop_left = float_of(*picture, "CropLeft");
+            fill.crop_top = float_of(*picture, "CropTop");
+            fill.crop_right = float_of(*picture, "CropRight");
+            fill.crop_bottom = float_of(*picture, "CropBottom");
+            fill.stretch_left = float_of(*picture, "StretchOffsetLeft");
+            fill.stretch_top = float_of(*picture, "StretchOffsetTop");
+            fill.stretch_right = float_of(*picture, "StretchOffsetRight");
+            fill.stretch_bottom = float_of(*picture, "StretchOffsetBottom");
+            fill.tile = int_of(*picture, "PictureFillMode", en::PictureFillMode[1]) == en::PictureFillMode[0];
+            fill.dpi = int_of(*picture, "Dpi", 0);
+            break;
+        }
+        default:
+            break;
+    }
+    return fill;
+}
+
+Argb style_colour(const GenObject& shape, const char* reference) {
+    Context context{&shape, nullptr};
+    Gen style = object_of(shape, "ShapeStyle");
+    if (style) {
+        Gen format = object_of(*style, reference);
+        if (format && colour_type_of(*format) != en::ColorType[0]) return effective_colour(*format, context);
+    }
+    if (std::strcmp(reference, "FontColor") == 0) return scheme_colour(scheme_value("Light1"), context);
+    Argb accent = scheme_colour(scheme_value("Accent1"), context);
+    if (std::strcmp(reference, "LineColor") != 0) return accent;
+    return to_argb(apply(to_rgba(accent), Operation{operation_value("Shade"), 0.5}));
+}
+
+Fill shape_fill(const GenObject& shape) {
+    Argb style = style_colour(shape, "FillColor");
+    Context context{&shape, &style};
+    Gen own = object_of(shape, "FillFormat");
+    Fill fill = own ? format_fill(*own, context) : Fill{};
+    if (fill.kind == FillKind::group) {
+        if (Gen group = parent_group(shape)) return shape_fill(*group);
+        fill.kind = FillKind::none;
+        return fill;
+    }
+    if (fill.kind != FillKind::not_defined) return fill;
+    const model::Node* node = model::node(&shape);
+    // a placeholder without a fill of its own shows none (those it follows have none)
+    bool styled = node && node->kind() == model::Kind::auto_shape && !shape.has("Placeholder");
+    Gen shape_style = object_of(shape, "ShapeStyle");
+    int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
+    Fill styled_fill;
+    styled_fill.rotate_with_shape = fill.rotate_with_shape;
+    if (styled && index > 0) {
+        styled_fill.kind = FillKind::solid;
+        styled_fill.colour = style;
+    } else {
+        styled_fill.kind = FillKind::none;
+    }
+    return styled_fill;
+}
+
+Fill effective_fill(const GenObject& fill_format) {
+    GenObject* owner = fill_format.owner();
+    if (owner && is_shape(*owner)) {
+        Gen own = object_of(*owner, "FillFormat");
+        if (own.get() == &fill_format) return shape_fill(*owner);
+    }
+    return format_fill(fill_format, Context{&fill_format, nullptr});
+}
+
+Fill page_background(const GenObject& page) {
+    std::vector<Gen> chain{std::const_pointer_cast<GenObject>(page.shared_from_this())};
+    Gen document = model::document_holding(page);
+    if (Gen layout = object_of(page, "LayoutSlide")) chain.push_back(layout);
+    if (document && chain.size() > 0) {
+        Gen master = slides::master_of(*document, *chain.back());
+        if (master) chain.push_back(master);
+    }
+    for (const Gen& p : chain) {
+        Gen background = object_of(*p, "Background");
+        Gen format = background ? object_of(*background, "FillFormat") : nullptr;
+        if (!format) continue;
+        Fill fill = format_fill(*format, Context{p.get(), nullptr});
+        if (fill.kind != FillKind::not_defined && fill.kind != FillKind::group) return fill;
+    }
+    return Fill{};
+}
+
+}  // namespace velmora::standin::fill

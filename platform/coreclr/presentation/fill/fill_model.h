@@ -1,0 +1,74 @@
+// The effective fill of a fill format, a shape and a page background, as
+// the renderer and the effective-data objects read it: the fill's own
+// settings where its type is defined, else what its shape's style gives
+// (the style's fill reference and colour, through the theme's colours).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "presentation/fill/colour_model.h"
+#include "presentation/model/model.h"
+
+namespace velmora::standin::fill {
+
+enum class FillKind { not_defined, none, solid, gradient, pattern, picture, group };
+
+struct Stop {
+    double position = 0;  // 0..1 along the gradient
+    Argb colour;
+};
+
+struct Fill {
+    FillKind kind = FillKind::not_defined;
+    Argb colour;  // solid
+    // Gradient: stops in their order, the linear angle (degrees, clockwise
+    // from the x axis), the shape (GradientShape value), direction and flip.
+    std::vector<Stop> stops;
+    double angle = 0;
+    bool scaled = false;
+    int64_t gradient_shape = 0;
+    int64_t direction = 0;
+    int64_t tile_flip = 0;
+    bool linear = true;  // false for the path shapes (rectangle, radial, path)
+    // Pattern: the style's index in PatternStyle and its two colours.
+    int pattern = 0;
+    Argb fore, back;
+    // Picture: the Picture object, crops and stretch offsets (percentages),
+    // tiled or stretched.
+    std::shared_ptr<gen::GenObject> picture;
+    double crop_left = 0, crop_top = 0, crop_right = 0, crop_bottom = 0;
+    double stretch_left = 0, stretch_top = 0, stretch_right = 0, stretch_bottom = 0;
+    bool tile = false;
+    int64_t dpi = 0;
+    bool rotate_with_shape = false;
+};
+
+// FillType values as the enumeration gives them.
+int64_t fill_type(FillKind kind);
+FillKind fill_kind(int64_t fill_type_value);
+
+// The fill a fill format gives by itself (its colours resolved in `context`).
+Fill format_fill(const gen::GenObject& fill_format, const Context& context);
+// A shape's effective fill: its own fill, else its style's (auto shapes),
+// else none.
+Fill shape_fill(const gen::GenObject& shape);
+// The fill format's effective fill, resolved through the shape or page
+// background that holds it.
+Fill effective_fill(const gen::GenObject& fill_format);
+// A page's effective background fill: its own, else its layout's, else its
+// master's; kind not_defined when none has one.
+Fill page_background(const gen::GenObject& page);
+
+// A shape style's colour reference ("FillColor", "LineColor", "EffectColor",
+// "FontColor") as the style gives it, its defaults the Office style's
+// (accent 1, the line darkened by half, light 1 for the font).
+Argb style_colour(const gen::GenObject& shape, const char* reference);
+
+// The 8 x 8 tile of a PatternStyle index: one byte a row, the high bit
+// leftmost, a set bit the foreground.
+const uint8_t* pattern_tile(int index);
+int pattern_index(int64_t pattern_style_value);
+
+}  // namespace velmora::standin::fill

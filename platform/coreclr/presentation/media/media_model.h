@@ -1,0 +1,48 @@
+// What the presentation keeps of pictures and media: a stored picture
+// (PPImage) holds its encoded bytes in its property "BinaryData", a medium
+// (Audio, Video) in its "BinaryData" too, an SVG image its source in
+// "SvgData" and "SvgContent". Width, height and content type are computed
+// from the bytes; the decoded picture is cached on the object for whoever
+// draws it (the slide renderer).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/shim_support.h"
+#include "drawing/images/bitmap_model.h"
+
+namespace velmora::standin::media {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr const char* kPictureType = "Velmora.Dudeze.PPImage";
+constexpr const char* kSvgType = "Velmora.Dudeze.SvgImage";
+constexpr const char* kAudioType = "Velmora.Dudeze.Audio";
+constexpr const char* kVideoType = "Velmora.Dudeze.Video";
+
+// The encoded bytes an object keeps under "BinaryData" (empty: none).
+Bytes binary_data(const gen::GenObject& object);
+
+// The decoded picture of a stored picture (PPImage), decoded once per
+// content and kept on the object; null when its bytes are no image the
+// decoders read. The model is shared: draw from it, do not change it.
+std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject& picture);
+
+// The SVG document of an SvgImage drawn at its own size (librsvg); null when
+// its source is not an SVG document librsvg reads.
+std::shared_ptr<const drawing::BitmapModel> svg_raster(const gen::GenObject& svg);
+
+// The MIME type of image bytes, by their signature ("image/png"...).
+std::string image_content_type(const Bytes& data);
+
+// A new stored picture of `data`, checked: ArgumentException "Parameter is
+// not valid." when the bytes are no image the decoders read.
+std::shared_ptr<gen::GenObject> new_picture(Bytes data);
+
+// SVG source drawn as PNG bytes; ArgumentException when it is not SVG.
+Bytes svg_to_png(const Bytes& svg);
+
+}  // namespace velmora::standin::media

@@ -1,0 +1,137 @@
+// SVG images: an SvgImage keeps its source as bytes and as text, with the
+// resolver and base URI it was given; librsvg draws it (never loading what
+// the document refers to) for the pictures made of it and for the renderer.
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "presentation/media/media_shims.h"
+#include "drawing/images/image_codecs.h"
+#include "drawing/images/image_files.h"
+#include "drawing/images/image_limits.h"
+#include "gen_media_images_delegates.h"
+
+namespace velmora::standin::media {
+
+namespace {
+
+namespace d = velmora::standin::drawing;
+
+// The size an SVG document is drawn at when it names none (a browser's).
+constexpr double kDefaultWidth = 300, kDefaultHeight = 150;
+
+[[noreturn]] void not_svg() {
+    throw DotNetException{"System.ArgumentException", "The data is not a valid SVG document."};
+}
+
+struct HandleUnref {
+    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+};
+using Handle = std::unique_ptr<RsvgHandle, HandleUnref>;
+
+// The document librsvg reads from `svg`: with no base file, it loads nothing
+// the document refers to.
+Handle parse(const Bytes& svg) {
+    if (svg.empty()) not_svg();
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
+    if (error) g_error_free(error);
+    if (!handle) not_svg();
+    return handle;
+}
+
+std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
+    Handle handle = parse(svg);
+    gdouble width = 0, height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || !(width > 0) || !(height > 0)) {
+        width = kDefaultWidth;
+        height = kDefaultHeight;
+    }
+    if (width > 1 << 20 || height > 1 << 20) d::throw_invalid_parameter();
+    d::PixelBudget budget;
+    int32_t w = std::max(1, static_cast<int32_t>(width + 0.5)), h = std::max(1, static_cast<int32_t>(height + 0.5));
+    budget.take(w, h);
+    auto model = std::make_shared<d::BitmapModel>(w, h);
+    cairo_t* cr = cairo_create(model->surface);
+    RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
+    GError* error = nullptr;
+    gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+    cairo_destroy(cr);
+    if (error) g_error_free(error);
+    if (!drawn) not_svg();
+    model->mark_dirty();
+    model->raw_format = d::RawFormat::png;
+    return model;
+}
+
+// An SvgImage of `data`, checked to be SVG librsvg reads (it is drawn when needed).
+void* new_svg(Bytes data, const gs::VariantArg* resolver, const gs::StringArg* base_uri) {
+    parse(data);
+    auto svg = gen::make_object(kSvgType);
+    std::string text(data.begin(), data.end());
+    svg->set("SvgContent", utf8_to_utf16(text));
+    svg->set("SvgData", std::move(data));
+    svg->set("ExternalResourceResolver", ObjectPtr(argument(resolver)));
+    if (base_uri && base_uri->length >= 0)
+        svg->set("BaseUri", gs::text_of(base_uri));
+    else
+        svg->set("BaseUri", std::u16string());
+    return make_handle(svg);
+}
+
+Bytes text_bytes(const gs::StringArg* text) {
+    if (!text || text->length < 0) null_argument("svgContent");
+    std::string utf8 = utf16_to_utf8(gs::text_of(text));
+    return Bytes(utf8.begin(), utf8.end());
+}
+
+template <typename F>
+void* construct(Call& call, F&& source) {
+    return guarded<void*>(call, nullptr, std::forward<F>(source));
+}
+
+}  // namespace
+
+Bytes svg_bytes(const gen::GenObject& svg) {
+    gen::Value value = svg.get("SvgData");
+    if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
+    return {};
+}
+
+std::shared_ptr<const d::BitmapModel> svg_raster(const gen::GenObject& svg) {
+    try {
+        return rasterise(svg_bytes(svg));
+    } catch (const DotNetException&) {
+        return nullptr;
+    }
+}
+
+Bytes svg_to_png(const Bytes& svg) { return d::encode_png(*rasterise(svg)); }
+
+}  // namespace velmora::standin::media
+
+namespace m = velmora::standin::media;
+namespace gsn = velmora::standin::gen;
+using velmora::standin::Call;
+
+namespace velmora::standin::delegates::Velmora::Dudeze::SvgImage {
+void* ctor_000_SvgImage(Call& c, const gsn::BytesArg* b) {
+    return m::construct(c, [&] { return m::new_svg(m::bytes_of(b, "data"), nullptr, nullptr); });
+}
+void* ctor_001_SvgImage(Call& c, const gsn::StringArg* t) {
+    return m::construct(c, [&] { return m::new_svg(m::text_bytes(t), nullptr, nullptr); });
+}
+void* ctor_002_SvgImage(Call& c, const gsn::VariantArg* s) {
+    return m::construct(c, [&] { return m::new_svg(velmora::standin::drawing::read_stream(c, s, "stream"), nullptr, nullptr); });
+}
+void* ctor_003_SvgImage(Call& c, const gsn::BytesArg* b, const gsn::VariantArg* r, const gsn::StringArg* u) {
+    return m::construct(c, [&] { return m::new_svg(m::bytes_of(b, "data"), r, u); });
+}
+void* ctor_004_SvgImage(Call& c, const gsn::StringArg* t, const gsn::VariantArg* r, const gsn::StringArg* u) {
+    return m::construct(c, [&] { return m::new_svg(m::text_bytes(t), r, u); });
+}
+void* ctor_005_SvgImage(Call& c, const gsn::VariantArg* s, const gsn::VariantArg* r, const gsn::StringArg* u) {
+    return m::construct(c, [&] { return m::new_svg(velmora::standin::drawing::read_stream(c, s, "stream"), r, u); });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::SvgImage

@@ -1,0 +1,338 @@
+// The slide renderer: a page's background and shape tree drawn with cairo.
+// Each shape is drawn under its frame's transform (its box to the page),
+// a group's shapes under the group's turn and flips; the geometry comes from
+// the shape's preset or custom paths, the picture of a picture or media frame
+// from its image's bytes; fill, line, background and text are asked of their
+// layers first, the shape style's colours drawn when they do not decide.
+#include "presentation/render/slide_renderer.h"
+
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "drawing/geometry/geometry.h"
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
+#include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
+#include "presentation/render/layers.h"
+#include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::render {
+
+namespace {
+
+namespace sh = shapes;
+namespace pt = geometry::point_type;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+struct Rgb {
+    double r, g, b;
+};
+
+// The colours of a shape style with no colours of its own: the theme's
+// first accent for fills and lines, a darker shade of it for outlines.
+constexpr Rgb kStyleFill{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0};
+constexpr Rgb kStyleOutline{0x2F / 255.0, 0x52 / 255.0, 0x8F / 255.0};
+constexpr double kOutlineWidth = 1;
+constexpr double kLineWidth = 1.5;
+
+// Groups nest no deeper than this (as the frames count them).
+constexpr int kMaxNesting = 64;
+
+bool is_kind(const gen::GenObject& object, const char* interface) {
+    return gen::is_assignable(object.type_name(), interface);
+}
+
+bool flag(const gen::GenObject& object, const char* name, bool fallback) {
+    gen::Value value = object.get(name);
+    auto* on = std::get_if<bool>(&value);
+    return on ? *on : fallback;
+}
+
+// A fill mode's shade of a colour: towards white or black.
+Rgb shaded(Rgb c, uint8_t mode) {
+    double toward = 0, by = 0;
+    switch (mode) {
+    case sh::fill_mode::lighten: toward = 1, by = 0.4; break;
+    case sh::fill_mode::lighten_less: toward = 1, by = 0.2; break;
+    case sh::fill_mode::darken: toward = 0, by = 0.4; break;
+    case sh::fill_mode::darken_less: toward = 0, by = 0.2; break;
+    default: return c;
+    }
+    return {c.r + (toward - c.r) * by, c.g + (toward - c.g) * by, c.b + (toward - c.b) * by};
+}
+
+void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// The outline's commands as cairo's current path (replacing it).
+void build_path(cairo_t* cr, const sh::Outline& outline) {
+    cairo_new_path(cr);
+    geometry::Path path = geometry_paths::to_drawing_path(outline.segments);
+    const auto& points = path.points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        uint8_t type = path.types[i];
+        switch (type & pt::mask) {
+        case pt::start: cairo_move_to(cr, points[i].x, points[i].y); break;
+        case pt::bezier:
+            if (i + 2 < points.size()) {
+                cairo_curve_to(cr, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                               points[i + 2].y);
+                i += 2;
+                type = path.types[i];
+            }
+            break;
+        default: cairo_line_to(cr, points[i].x, points[i].y); break;
+        }
+        if (type & pt::close) cairo_close_path(cr);
+    }
+}
+
+// The image a picture or media frame shows: the image it was made with, else
+// its picture format's picture's image; decoded from the image's bytes (null:
+// none, or bytes no codec reads).
+std::shared_ptr<drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
+    Gen image = slides::property(shape, "Image");
+    if (!image) {
+        Gen format = slides::property(shape, "PictureFormat");
+        Gen picture = format ? slides::property(*format, "Picture") : nullptr;
+        image = picture ? slides::property(*picture, "Image") : nullptr;
+    }
+    if (!image) return nullptr;
+    gen::Value bytes = image->get("BinaryData");
+    auto* data = std::get_if<std::vector<uint8_t>>(&bytes);
+    if (!data || data->empty()) return nullptr;
+    try {
+        return drawing::decode_image(*data);
+    } catch (const DotNetException&) {
+        return nullptr;
+    }
+}
+
+// The image stretched over the box, inside the current path.
+void paint_picture(cairo_t* cr, const drawing::BitmapModel& image, const Box& box) {
+    int32_t width = image.width(), height = image.height();
+    if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / width, box.height / height);
+    cairo_surface_flush(image.surface);
+    cairo_set_source_surface(cr, image.surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// A transform cairo takes: finite and invertible (a refused one would leave
+// the context failing for good).
+bool usable(const cairo_matrix_t& m) {
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(v)) return false;
+    cairo_matrix_t inverse = m;
+    return cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
+// What a page draw carries: the page's own transform (page points to the
+// target), where connectors' ends are found.
+struct Painter {
+    cairo_t* cr;
+    cairo_matrix_t page;
+
+    void tree(const gen::GenObject& list, const cairo_matrix_t& base, bool placeholders, int depth) {
+        for (const Gen& shape : slides::objects(list)) {
+            if (!placeholders && slides::property(*shape, "Placeholder")) continue;
+            one(*shape, base, depth);
+        }
+    }
+
+    void one(const gen::GenObject& shape, const cairo_matrix_t& base, int depth) {
+        if (flag(shape, "Hidden", false)) return;
+        if (sh::is_group(shape)) {
+            if (depth >= kMaxNesting) return;
+            Gen list = slides::property(shape, "Shapes");
+            if (!list) return;
+            // the group turns and mirrors its shapes about its centre
+            sh::Frame g = sh::frame_of(shape);
+            cairo_matrix_t turn = sh::frame_matrix(g), back, inner;
+            cairo_matrix_init_translate(&back, -g.x, -g.y);
+            cairo_matrix_multiply(&turn, &back, &turn);
+            cairo_matrix_multiply(&inner, &turn, &base);
+            if (usable(inner)) tree(*list, inner, true, depth + 1);
+            return;
+        }
+        leaf(shape, base);
+    }
+
+    // A connector whose two ends are joined: from the site of its start
+    // shape to the site of its end shape (a site it does not have: the
+    // shape's centre), on the page.
+    bool joined_ends(const gen::GenObject& shape, sh::Point& from, sh::Point& to) const {
+        if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
+        Gen start = slides::property(shape, "StartShapeConnectedTo");
+        Gen end = slides::property(shape, "EndShapeConnectedTo");
+        if (!start || !end) return false;
+        auto end_point = [&](const gen::GenObject& joined, const char* index, sh::Point& out) {
+            gen::Value value = shape.get(index);
+            auto* at = std::get_if<uint64_t>(&value);
+            if (sh::site_on_slide(joined, at ? static_cast<uint32_t>(*at) : 0, out)) return;
+            sh::Bounds b = sh::bounds_on_slide(joined);
+            out = {b.x + b.width / 2, b.y + b.height / 2};
+        };
+        end_point(*start, "StartShapeConnectionSiteIndex", from);
+        end_point(*end, "EndShapeConnectionSiteIndex", to);
+        return true;
+    }
+
+    void leaf(const gen::GenObject& shape, const cairo_matrix_t& base) {
+        sh::Frame f = sh::frame_of(shape);
+        cairo_matrix_t frame = sh::frame_matrix(f), m;
+        cairo_matrix_multiply(&m, &frame, &base);
+        Box box{0, 0, f.width, f.height};
+        sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
+        sh::Point from, to;
+        if (joined_ends(shape, from, to)) {
+            // laid between its ends on the page: the box runs from one to the other
+            m = page;
+            box = {std::min(from.x, to.x), std::min(from.y, to.y), std::fabs(to.x - from.x), std::fabs(to.y - from.y)};
+            sh::Outline line;
+            line.fill = sh::fill_mode::none;
+            line.segments = {{geometry_paths::command::move_to, {float(from.x), float(from.y)}},
+                             {geometry_paths::command::line_to, {float(to.x), float(to.y)}}};
+            geometry.outlines = {line};
+        }
+        if (!usable(m)) return;
+        cairo_save(cr);
+        cairo_set_matrix(cr, &m);
+        const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
+        const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
+        auto* typed = dynamic_cast<const model::Shape*>(&shape);
+        for (const sh::Outline& outline : geometry.outlines) {
+            build_path(cr, outline);
+            bool decided = typed && paint_fill(cr, *typed, box);
+            if (frame_kind) {
+                if (auto image = picture_of(shape)) paint_picture(cr, *image, box);
+            } else if (!decided && !placeholder && outline.fill != sh::fill_mode::none) {
+                set_colour(cr, shaded(kStyleFill, outline.fill));
+                cairo_fill_preserve(cr);
+            }
+            if (!outline.stroked) continue;
+            if (typed && paint_line(cr, *typed, box)) continue;
+            if (placeholder || frame_kind) continue;
+            bool open = outline.fill == sh::fill_mode::none;
+            set_colour(cr, open ? kStyleFill : kStyleOutline);
+            cairo_set_line_width(cr, open ? kLineWidth : kOutlineWidth);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_new_path(cr);
+        if (typed && !frame_kind) {
+            // text turns with the shape but is not mirrored
+            sh::Frame upright = f;
+            upright.flip_h = upright.flip_v = 0;
+            cairo_matrix_t text = sh::frame_matrix(upright), t;
+            cairo_matrix_multiply(&t, &text, &base);
+            cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
+            draw_text(cr, *typed, Box{0, 0, f.width, f.height});
+        }
+        cairo_restore(cr);
+    }
+};
+
+// The pages a page's picture is made of, the farthest first: a slide's
+// layout and master, a layout's master, while each shows what it follows.
+std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
+    std::vector<const gen::GenObject*> chain = model::chain_of(page, model::Chain::page), shown;
+    for (const gen::GenObject* each : chain) {
+        shown.push_back(each);
+        if (!flag(*each, "ShowMasterShapes", true)) break;
+    }
+    std::reverse(shown.begin(), shown.end());
+    return shown;
+}
+
+// A target whose transform flattens the page (a Graphics scaled by zero)
+// shows nothing of it; cairo would refuse the matrices derived from it and
+// keep failing on that context.
+bool drawable(cairo_t* cr, cairo_matrix_t& page) {
+    cairo_get_matrix(cr, &page);
+    return usable(page);
+}
+
+}  // namespace
+
+void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    auto* typed = dynamic_cast<const model::Page*>(&page);
+    if (!typed || !paint_background(cr, *typed, width, height)) {
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+    }
+    cairo_new_path(cr);
+    Painter painter{cr, {}};
+    if (drawable(cr, painter.page))
+        for (const gen::GenObject* layer : layers_of(page))
+            if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
+    cairo_restore(cr);
+}
+
+void paint_shape(cairo_t* cr, const gen::GenObject& shape) {
+    cairo_save(cr);
+    Painter painter{cr, {}};
+    if (!drawable(cr, painter.page)) return cairo_restore(cr);
+    cairo_matrix_t groups = sh::groups_matrix(shape), base;
+    cairo_matrix_multiply(&base, &groups, &painter.page);
+    painter.one(shape, base, 0);
+    cairo_restore(cr);
+}
+
+namespace {
+
+// What cairo's SVG surface writes; no C++ exception may cross cairo's frames.
+struct SvgSink {
+    std::vector<uint8_t> data;
+    bool out_of_memory = false;
+};
+
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+    auto* sink = static_cast<SvgSink*>(closure);
+    try {
+        sink->data.insert(sink->data.end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        sink->out_of_memory = true;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> svg_document(double width, double height, const std::function<void(cairo_t*)>& draw) {
+    SvgSink sink;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(append, &sink, width, height);
+    cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PT);
+    cairo_t* cr = cairo_create(surface);
+    struct Release {
+        cairo_surface_t* surface;
+        cairo_t* cr;
+        ~Release() {
+            cairo_destroy(cr);
+            cairo_surface_destroy(surface);
+        }
+    } release{surface, cr};
+    draw(cr);
+    cairo_surface_finish(surface);
+    cairo_status_t status = cairo_surface_status(surface);
+    if (sink.out_of_memory || status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw DotNetException{"System.InvalidOperationException", cairo_status_to_string(status)};
+    return std::move(sink.data);
+}
+
+}  // namespace velmora::standin::render

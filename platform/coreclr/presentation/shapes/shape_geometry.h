@@ -1,0 +1,63 @@
+// A shape's geometry, the one source its picture, its connection sites and
+// its shape elements come from: the preset of its shape type with its
+// adjustments, or its custom geometry paths, in the shape's own box
+// (points, origin at its top left corner, before rotation and flips).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gen/shim_support.h"
+#include "presentation/shapes/geometry_paths.h"
+
+namespace velmora::standin::shapes {
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+// PathFillModeType values as the stand-in's enumeration gives them; a shape
+// element's fill source has the same values.
+namespace fill_mode {
+constexpr uint8_t none = 5;
+constexpr uint8_t normal = 78;
+constexpr uint8_t lighten = 151;
+constexpr uint8_t lighten_less = 224;
+constexpr uint8_t darken = 46;
+constexpr uint8_t darken_less = 119;
+}  // namespace fill_mode
+
+// One path of a shape's geometry: its commands, how it is filled (a line is
+// not) and whether it is stroked.
+struct Outline {
+    std::vector<geometry_paths::Segment> segments;
+    uint8_t fill = fill_mode::normal;
+    bool stroked = true;
+};
+
+struct Geometry {
+    std::vector<Outline> outlines;
+    std::vector<Point> sites;  // connection sites, in the preset's order
+};
+
+// ShapeType values as the stand-in's enumeration gives them.
+namespace shape_type {
+constexpr int32_t not_defined = 101;
+constexpr int32_t custom = 8020;
+constexpr int32_t line = 15939;
+constexpr int32_t rectangle = 47615;
+constexpr int32_t straight_connector = 768244;
+}  // namespace shape_type
+
+// The shape type a shape shows: its own, a connector's straight line when it
+// has none, else a rectangle (picture frames, media and other frames).
+int32_t shape_type_of(const gen::GenObject& shape);
+// Whether the stand-in draws that shape type from a preset of its own.
+bool known_preset(int32_t shape_type);
+
+// The shape's geometry in a box of `width` x `height` points. Custom
+// geometry (paths set on the shape) replaces the preset's outline and has
+// no connection sites. A group has none of its own.
+Geometry geometry_of(const gen::GenObject& shape, double width, double height);
+
+}  // namespace velmora::standin::shapes

@@ -1,0 +1,78 @@
+// A shape's box placed on its slide through its frame and its groups.
+#include "presentation/shapes/shape_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::standin::shapes {
+
+namespace {
+
+// NullableBool.True as the stand-in's enumeration gives it.
+constexpr int64_t kTrue = 26;
+// Groups nest no deeper than this (as the frames count them).
+constexpr int kMaxNesting = 64;
+
+// Turns and mirrors about (cx, cy): rotation first on the unflipped box.
+cairo_matrix_t about_centre(double cx, double cy, const Frame& f) {
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, cx, cy);
+    cairo_matrix_rotate(&m, f.rotation * M_PI / 180);
+    cairo_matrix_scale(&m, flipped(f.flip_h) ? -1 : 1, flipped(f.flip_v) ? -1 : 1);
+    cairo_matrix_translate(&m, -cx, -cy);
+    return m;
+}
+
+}  // namespace
+
+bool flipped(int64_t nullable_bool) { return nullable_bool == kTrue; }
+
+cairo_matrix_t frame_matrix(const Frame& f) {
+    cairo_matrix_t m = about_centre(f.x + f.width / 2, f.y + f.height / 2, f);
+    cairo_matrix_translate(&m, f.x, f.y);
+    return m;
+}
+
+cairo_matrix_t groups_matrix(const gen::GenObject& shape) {
+    cairo_matrix_t m;
+    cairo_matrix_init_identity(&m);
+    Gen group = parent_group(shape);
+    for (int depth = 0; group && depth < kMaxNesting; ++depth) {
+        Frame g = frame_of(*group);
+        cairo_matrix_t turn = about_centre(g.x + g.width / 2, g.y + g.height / 2, g);
+        // inner groups act first: m = m (inner) then turn (outer)
+        cairo_matrix_multiply(&m, &m, &turn);
+        group = parent_group(*group);
+    }
+    return m;
+}
+
+cairo_matrix_t box_to_slide(const gen::GenObject& shape) {
+    cairo_matrix_t frame = frame_matrix(frame_of(shape)), groups = groups_matrix(shape), m;
+    cairo_matrix_multiply(&m, &frame, &groups);
+    return m;
+}
+
+bool site_on_slide(const gen::GenObject& shape, uint32_t index, Point& out) {
+    Frame f = frame_of(shape);
+    Geometry geometry = geometry_of(shape, f.width, f.height);
+    if (index >= geometry.sites.size()) return false;
+    cairo_matrix_t m = box_to_slide(shape);
+    out = geometry.sites[index];
+    cairo_matrix_transform_point(&m, &out.x, &out.y);
+    return true;
+}
+
+Bounds bounds_on_slide(const gen::GenObject& shape) {
+    Frame f = frame_of(shape);
+    cairo_matrix_t m = box_to_slide(shape);
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (Point p : {Point{0, 0}, Point{f.width, 0}, Point{f.width, f.height}, Point{0, f.height}}) {
+        cairo_matrix_transform_point(&m, &p.x, &p.y);
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace velmora::standin::shapes

@@ -1,0 +1,538 @@
+// Effective text formats resolved along the text's chain (text_effective.h),
+// and the members that answer them: get_effective of the portion, paragraph
+// and text frame formats, the text styles' levels.
+#include "presentation/text/text_effective.h"
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <variant>
+
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_slides_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "gen_text_formats_links_delegates.h"
+#include "gen_text_frames_delegates.h"
+
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+
+namespace velmora::standin::text {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+constexpr int32_t kLevels = 9;
+
+// The value that means "not defined" for the enumerated and counted settings.
+const std::map<std::string, int64_t>& not_defined_values() {
+    static const std::map<std::string, int64_t> values = {
+        {"FontBold", en::NullableBool[0]},        {"FontItalic", en::NullableBool[0]},
+        {"Kumimoji", en::NullableBool[0]},        {"NormaliseHeight", en::NullableBool[0]},
+        {"ProofDisabled", en::NullableBool[0]},   {"IsHardUnderlineLine", en::NullableBool[0]},
+        {"IsHardUnderlineFill", en::NullableBool[0]}, {"FontUnderline", en::TextUnderlineType[0]},
+        {"TextCapType", en::TextCapType[0]},      {"StrikethroughType", en::TextStrikethroughType[0]},
+        {"Alignment", en::TextAlignment[0]},      {"EastAsianLineBreak", en::NullableBool[0]},
+        {"RightToLeft", en::NullableBool[0]},     {"LatinLineBreak", en::NullableBool[0]},
+        {"HangingPunctuation", en::NullableBool[0]}, {"FontAlignment", en::FontAlignment[0]},
+        {"Depth", -1},                            {"WrapText", en::NullableBool[0]},
+        {"CenterText", en::NullableBool[0]},      {"AnchoringType", en::TextAnchorType[0]},
+        {"TextVerticalType", en::TextVerticalType[0]}, {"AutofitType", en::TextAutofitType[0]},
+        {"ColumnCount", -1},                      {"Transform", en::TextShapeType[0]},
+    };
+    return values;
+}
+
+bool defined(const std::string& name, const gen::Value& value) {
+    if (std::holds_alternative<std::monostate>(value)) return false;
+    if (auto* number = std::get_if<double>(&value)) return !std::isnan(*number);
+    if (auto* object = std::get_if<ObjectPtr>(&value)) return *object != nullptr;
+    if (auto* integer = std::get_if<int64_t>(&value)) {
+        const auto& values = not_defined_values();
+        auto it = values.find(name);
+        return it == values.end() || *integer != it->second;
+    }
+    return true;
+}
+
+int64_t int_of(const gen::Value& value, int64_t fallback) {
+    if (auto* integer = std::get_if<int64_t>(&value)) return *integer;
+    return fallback;
+}
+double float_of(const gen::Value& value, double fallback) {
+    if (auto* number = std::get_if<double>(&value)) return *number;
+    if (auto* integer = std::get_if<int64_t>(&value)) return static_cast<double>(*integer);
+    return fallback;
+}
+
+void push(std::vector<Gen>& chain, const Gen& object) {
+    if (object) chain.push_back(object);
+}
+
+// The parent in the text tree: a paragraph's frame, a portion's paragraph.
+gen::GenObject* parent_of(const gen::GenObject& object, const char* type) {
+    for (gen::GenObject* up = object.owner(); up; up = up->owner())
+        if (up->type_name() == type) return up;
+    return nullptr;
+}
+
+int32_t depth_of(const gen::GenObject* paragraph) {
+    if (!paragraph) return 0;
+    Gen format = held(*paragraph, "ParagraphFormat");
+    int64_t depth = format ? int_of(format->get("Depth"), -1) : -1;
+    return depth < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(depth, kLevels - 1));
+}
+
+Gen level_of(const Gen& style, int32_t depth) {
+    if (!style) return nullptr;
+    return held(*style, ("Level" + std::to_string(depth + 1)).c_str());
+}
+
+const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
+    model::Page* page = model::page_of(shape);
+    if (!page) return nullptr;
+    const gen::GenObject* master = nullptr;
+    for (const gen::GenObject* p : model::chain_of(*page, model::Chain::page))
+        if (p->type_name() == "Velmora.Dudeze.MasterSlide") master = p;
+    return master;
+}
+
+// A centred title follows the master's title, a subtitle the master's body
+// text: when the chain reached no placeholder of the master, the master's
+// placeholder of the kind the shape's type follows.
+const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std::vector<const gen::GenObject*>& chain) {
+    Gen placeholder = held(shape, "Placeholder");
+    if (!placeholder) return nullptr;
+    int64_t type = int_of(placeholder->get("Type"), 0), wanted;
+    if (type == en::PlaceholderType[2])
+        wanted = en::PlaceholderType[0];
+    else if (type == en::PlaceholderType[3])
+        wanted = en::PlaceholderType[1];
+    else
+        return nullptr;
+    const gen::GenObject* master = master_of_shape(shape);
+    if (!master) return nullptr;
+    for (const gen::GenObject* found : chain)
+        if (model::page_of(*found) == master) return nullptr;
+    Gen shapes = held(*master, "Shapes");
+    if (!shapes) return nullptr;
+    for (const Gen& candidate : items_of(*shapes))
+        if (Gen other = held(*candidate, "Placeholder"); other && int_of(other->get("Type"), 0) == wanted)
+            return candidate.get();
+    return nullptr;
+}
+
+// The shapes whose text the frame's shape follows: itself, then the
+// placeholder it fills on its layout and on its master.
+std::vector<const gen::GenObject*> shapes_for(const gen::GenObject* frame) {
+    gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    if (!shape) return {};
+    std::vector<const gen::GenObject*> shapes = model::chain_of(*shape, model::Chain::shape);
+    if (const gen::GenObject* master = master_placeholder(*shape, shapes)) shapes.push_back(master);
+    return shapes;
+}
+
+// The master's style for the shape: title placeholders take the title style,
+// other placeholders the body style, other shapes the other style.
+Gen master_style(const gen::GenObject* frame) {
+    gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    if (!shape) return nullptr;
+    const gen::GenObject* master = master_of_shape(*shape);
+    if (!master) return nullptr;
+    const char* which = "OtherStyle";
+    if (Gen placeholder = held(*shape, "Placeholder")) {
+        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
+        which = type == en::PlaceholderType[0] || type == en::PlaceholderType[2] ? "TitleStyle" : "BodyStyle";
+    }
+    return held(*master, which);
+}
+
+// The theme font a frame's text falls back to: the heading font for title
+// placeholders, else the body font (a new document's theme: kDocumentFonts of
+// the fonts manager).
+bool is_title(const gen::GenObject* frame) {
+    gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    Gen placeholder = shape ? held(*shape, "Placeholder") : nullptr;
+    if (!placeholder) return false;
+    int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
+    return type == en::PlaceholderType[0] || type == en::PlaceholderType[2];
+}
+
+Gen document_style(const gen::GenObject* frame) {
+    if (!frame) return nullptr;
+    model::Presentation* document = model::document_of(*frame);
+    return document ? held(*document, "DefaultTextStyle") : nullptr;
+}
+
+// A level of the chain: a paragraph format and the portion format it gives.
+struct Level {
+    Gen paragraph;
+    Gen portion;
+};
+
+void add_style(std::vector<Level>& levels, const Gen& style, int32_t depth) {
+    if (!style) return;
+    for (const Gen& format : {level_of(style, depth), held(*style, "DefaultParagraphFormat")})
+        if (format) levels.push_back({format, held(*format, "DefaultPortionFormat")});
+}
+
+// A placeholder's paragraph of that depth (its first when none has it).
+void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& frame, int32_t depth) {
+    Gen paragraphs = held(frame, "Paragraphs");
+    if (!paragraphs) return;
+    std::vector<Gen> all = items_of(*paragraphs);
+    Gen chosen;
+    for (const Gen& paragraph : all)
+        if (depth_of(paragraph.get()) == depth) {
+            chosen = paragraph;
+            break;
+        }
+    if (!chosen) return;
+    Gen portion;
+    if (Gen portions = held(*chosen, "Portions")) {
+        std::vector<Gen> runs = items_of(*portions);
+        if (!runs.empty()) portion = held(*runs.front(), "PortionFormat");
+    }
+    if (!portion) portion = held(*chosen, "EndParagraphPortionFormat");
+    levels.push_back({held(*chosen, "ParagraphFormat"), portion});
+}
+
+// What a frame's paragraphs at `depth` follow, nearest first: the frame's
+// own text style, then for each placeholder it fills (layout, master) that
+// placeholder's text style and its paragraph of the same depth, then the
+// master's style for the shape and the presentation's default style.
+std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
+    std::vector<Level> levels;
+    bool own = true;
+    for (const gen::GenObject* shape : shapes_for(frame)) {
+        Gen f = held(*shape, "TextFrame");
+        if (f) {
+            if (Gen format = held(*f, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+            if (!own) add_placeholder_text(levels, *f, depth);
+        }
+        own = false;
+    }
+    if (shapes_for(frame).empty() && frame)
+        if (Gen format = held(*frame, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+    add_style(levels, master_style(frame), depth);
+    add_style(levels, document_style(frame), depth);
+    return levels;
+}
+
+std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragraph) {
+    std::vector<Gen> chain;
+    push(chain, own);
+    const gen::GenObject* frame = paragraph ? parent_of(*paragraph, kTextFrame) : nullptr;
+    if (paragraph)
+        if (Gen format = held(*paragraph, "ParagraphFormat")) push(chain, held(*format, "DefaultPortionFormat"));
+    for (const Level& level : levels_for(frame, depth_of(paragraph))) push(chain, level.portion);
+    return chain;
+}
+
+}  // namespace
+
+gen::Value first_defined(const std::vector<Gen>& chain, const char* name) {
+    for (const Gen& object : chain) {
+        gen::Value value = object->get(name);
+        if (defined(name, value)) return value;
+    }
+    return {};
+}
+
+std::vector<Gen> portion_chain(gen::GenObject& portion) {
+    return portion_chain_from(held(portion, "PortionFormat"), parent_of(portion, kParagraph));
+}
+
+std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
+    std::vector<Gen> chain;
+    push(chain, held(paragraph, "ParagraphFormat"));
+    for (const Level& level : levels_for(parent_of(paragraph, kTextFrame), depth_of(&paragraph)))
+        push(chain, level.paragraph);
+    return chain;
+}
+
+std::vector<Gen> frame_chain(gen::GenObject& frame) {
+    std::vector<Gen> chain;
+    for (const gen::GenObject* shape : shapes_for(&frame))
+        if (Gen f = held(*shape, "TextFrame")) push(chain, held(*f, "TextFrameFormat"));
+    if (chain.empty()) push(chain, held(frame, "TextFrameFormat"));
+    return chain;
+}
+
+// ---------------------------------------------------------------- snapshots
+
+namespace {
+
+struct Setting {
+    const char* name;
+    enum { tri, enumerated, number, font, text } kind;
+    gen::Value fallback;
+};
+
+// Chains of a format by what holds it.
+// The frame whose text a portion format formats (null: none).
+const gen::GenObject* frame_of_format(const gen::GenObject& format) {
+    for (gen::GenObject* up = format.owner(); up; up = up->owner())
+        if (up->type_name() == kTextFrame) return up;
+    return nullptr;
+}
+
+std::u16string theme_font(const gen::GenObject* frame) { return is_title(frame) ? u"Calibri Light" : u"Calibri"; }
+
+std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
+    gen::GenObject* holder = format.owner();
+    Gen self = format.shared_from_this();
+    if (holder && holder->type_name() == kPortion && held(*holder, "PortionFormat") == self) return portion_chain(*holder);
+    if (holder && holder->type_name() == kParagraph) return portion_chain_from(self, holder);
+    if (holder && holder->type_name() == kParagraphFormat)
+        if (gen::GenObject* paragraph = holder->owner(); paragraph && paragraph->type_name() == kParagraph)
+            return portion_chain_from(self, paragraph);
+    return {self};
+}
+
+Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const std::u16string& theme) {
+    static const std::vector<Setting> settings = {
+        {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
+        {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
+        {"ProofDisabled", Setting::tri, false},     {"IsHardUnderlineLine", Setting::tri, false},
+        {"IsHardUnderlineFill", Setting::tri, false},
+        {"FontUnderline", Setting::enumerated, en::TextUnderlineType[1]},
+        {"TextCapType", Setting::enumerated, en::TextCapType[1]},
+        {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType[1]},
+        {"FontHeight", Setting::number, 18.0},      {"Escapement", Setting::number, 0.0},
+        {"KerningMinimalSize", Setting::number, 0.0}, {"Spacing", Setting::number, 0.0},
+        {"LatinFont", Setting::font, std::u16string()},
+        {"EastAsianFont", Setting::font, std::u16string()},
+        {"ComplexScriptFont", Setting::font, std::u16string()},
+        {"SymbolFont", Setting::font, std::u16string(u"Symbol")},
+        {"LanguageId", Setting::text, std::u16string(u"en-US")},
+        {"AlternativeLanguageId", Setting::text, std::u16string()},
+    };
+    Gen out = gen::make_object("Velmora.Dudeze.PortionFormatEffectiveData");
+    for (const Setting& s : settings) {
+        gen::Value value = first_defined(chain, s.name);
+        bool found = !std::holds_alternative<std::monostate>(value);
+        switch (s.kind) {
+            case Setting::tri: out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback)); break;
+            case Setting::enumerated: out->set(s.name, found ? value : s.fallback); break;
+            case Setting::number: out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback)); break;
+            case Setting::font: {
+                std::u16string name = std::get<std::u16string>(s.fallback);
+                if (name.empty()) name = theme;
+                if (found)
+                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get())) name = *given;
+                out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
+                break;
+            }
+            case Setting::text: {
+                auto* text = std::get_if<std::u16string>(&value);
+                out->set(s.name, text && !text->empty() ? *text : std::get<std::u16string>(s.fallback));
+                break;
+            }
+        }
+    }
+    std::vector<uint8_t> colour(8, 0);
+    for (const Gen& format : chain)
+        if (Gen highlight = held(*format, "HighlightColor")) {
+            gen::Value value = highlight->get("Color");
+            if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == 8) {
+                colour = *bytes;
+                break;
+            }
+        }
+    out->set("HighlightColor", colour);
+    if (own) {
+        for (const char* name : {"BookmarkId", "HyperlinkClick", "HyperlinkMouseOver", "SmartTagClean"}) {
+            gen::Value value = own->get(name);  // the format keeps what it holds
+            if (!std::holds_alternative<std::monostate>(value)) out->set(name, value);
+        }
+    }
+    if (!out->has("SmartTagClean")) out->set("SmartTagClean", true);
+    return out;
+}
+
+Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
+                       const std::u16string& theme) {
+    static const std::vector<Setting> settings = {
+        {"Alignment", Setting::enumerated, en::TextAlignment[1]},
+        {"FontAlignment", Setting::enumerated, en::FontAlignment[1]},
+        {"EastAsianLineBreak", Setting::tri, false}, {"RightToLeft", Setting::tri, false},
+        {"LatinLineBreak", Setting::tri, false},     {"HangingPunctuation", Setting::tri, false},
+        {"SpaceWithin", Setting::number, 100.0},     {"SpaceBefore", Setting::number, 0.0},
+        {"SpaceAfter", Setting::number, 0.0},        {"MarginLeft", Setting::number, 0.0},
+        {"MarginRight", Setting::number, 0.0},       {"Indent", Setting::number, 0.0},
+        {"DefaultTabSize", Setting::number, 72.0},
+    };
+    Gen out = gen::make_object("Velmora.Dudeze.ParagraphFormatEffectiveData");
+    for (const Setting& s : settings) {
+        gen::Value value = first_defined(chain, s.name);
+        bool found = !std::holds_alternative<std::monostate>(value);
+        if (s.kind == Setting::tri)
+            out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback));
+        else if (s.kind == Setting::number)
+            out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback));
+        else
+            out->set(s.name, found ? value : s.fallback);
+    }
+    gen::Value depth = first_defined(chain, "Depth");
+    out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{0} : depth);
+    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, theme)));
+    return out;
+}
+
+}  // namespace
+
+Gen effective_portion(gen::GenObject& format) {
+    return snapshot_portion(chain_of_portion_format(format), &format, theme_font(frame_of_format(format)));
+}
+
+Gen effective_paragraph(gen::GenObject& format) {
+    gen::GenObject* holder = format.owner();
+    Gen self = format.shared_from_this();
+    std::vector<Gen> chain{self};
+    std::vector<Gen> portions;
+    if (holder && holder->type_name() == kParagraph) {
+        chain = paragraph_chain(*holder);
+        portions = portion_chain_from(nullptr, holder);
+    } else {
+        push(portions, held(format, "DefaultPortionFormat"));
+    }
+    return snapshot_paragraph(chain, portions, theme_font(frame_of_format(format)));
+}
+
+Gen effective_frame(gen::GenObject& format) {
+    gen::GenObject* frame = format.owner();
+    std::vector<Gen> chain{format.shared_from_this()};
+    if (frame && frame->type_name() == kTextFrame) chain = frame_chain(*frame);
+    static const std::vector<Setting> settings = {
+        {"MarginLeft", Setting::number, 7.2},   {"MarginRight", Setting::number, 7.2},
+        {"MarginTop", Setting::number, 3.6},    {"MarginBottom", Setting::number, 3.6},
+        {"ColumnSpacing", Setting::number, 0.0}, {"WrapText", Setting::tri, true},
+        {"CenterText", Setting::tri, false},
+        {"AnchoringType", Setting::enumerated, en::TextAnchorType[1]},
+        {"TextVerticalType", Setting::enumerated, en::TextVerticalType[1]},
+        {"AutofitType", Setting::enumerated, en::TextAutofitType[1]},
+        {"ColumnCount", Setting::enumerated, int64_t{1}},
+    };
+    Gen out = gen::make_object("Velmora.Dudeze.TextFrameFormatEffectiveData");
+    for (const Setting& s : settings) {
+        gen::Value value = first_defined(chain, s.name);
+        bool found = !std::holds_alternative<std::monostate>(value);
+        if (s.kind == Setting::tri)
+            out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback));
+        else if (s.kind == Setting::number)
+            out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback));
+        else
+            out->set(s.name, found ? value : s.fallback);
+    }
+    Gen style = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
+    style->set("Frame", ObjectPtr(frame && frame->type_name() == kTextFrame ? frame->shared_from_this() : nullptr));
+    out->set("TextStyle", ObjectPtr(style));
+    return out;
+}
+
+Gen style_level(gen::GenObject& style, int32_t index) {
+    if (index < 0 || index >= kLevels) slides::index_out_of_range();
+    return sub_object(style, ("Level" + std::to_string(index + 1)).c_str(), kParagraphFormat);
+}
+
+double effective_font_height(gen::GenObject& portion) {
+    return float_of(first_defined(portion_chain(portion), "FontHeight"), 18.0);
+}
+
+std::u16string effective_latin_font(gen::GenObject& portion) {
+    gen::Value value = first_defined(portion_chain(portion), "LatinFont");
+    if (auto* object = std::get_if<ObjectPtr>(&value))
+        if (auto name = fonts::font_name_of(object->get())) return *name;
+    return theme_font(frame_of_format(portion));
+}
+
+}  // namespace velmora::standin::text
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace tx = velmora::standin::text;
+namespace sl = velmora::standin::slides;
+using sl::guarded;
+using sl::Out;
+
+template <typename Make>
+void effective(Call& call, void* handle, Out* out, Make make) {
+    guarded(call, [&] { sl::set_result(out, make(*gs::self(handle))); });
+}
+
+// An effective style's level: the effective paragraph format of that level
+// as the frame's paragraphs resolve it.
+void effective_level(Call& call, void* handle, int32_t index, Out* out) {
+    guarded(call, [&] {
+        if (index < 0 || index >= 9) sl::index_out_of_range();
+        auto style = gs::self(handle);
+        auto level = gs::make_object(tx::kParagraphFormat);
+        level->set("Depth", int64_t{index});
+        sl::set_result(out, tx::effective_paragraph(*level));
+    });
+}
+
+}  // namespace
+
+using Out = velmora::standin::gen::ObjectOutArg;
+
+#define VELMORA_PORTION_FORMAT_EFFECTIVE \
+    void call_000_GetEffective(Call& c, void* h, Out* r) { effective(c, h, r, tx::effective_portion); }
+namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat {
+VELMORA_PORTION_FORMAT_EFFECTIVE
+void get_HyperlinkClick(Call& c, void* h, Out* r) {
+    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), "HyperlinkClick")); });
+}
+void get_HyperlinkMouseOver(Call& c, void* h, Out* r) {
+    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), "HyperlinkMouseOver")); });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat
+namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFormat {
+VELMORA_PORTION_FORMAT_EFFECTIVE
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFormat
+
+#define VELMORA_PARAGRAPH_FORMAT_EFFECTIVE \
+    void call_000_GetEffective(Call& c, void* h, Out* r) { effective(c, h, r, tx::effective_paragraph); }
+namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphFormat {
+VELMORA_PARAGRAPH_FORMAT_EFFECTIVE
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphFormat
+namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphFormat {
+VELMORA_PARAGRAPH_FORMAT_EFFECTIVE
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphFormat
+
+#define VELMORA_FRAME_FORMAT_EFFECTIVE \
+    void call_000_GetEffective(Call& c, void* h, Out* r) { effective(c, h, r, tx::effective_frame); }
+namespace velmora::standin::delegates::Velmora::Dudeze::TextFrameFormat {
+VELMORA_FRAME_FORMAT_EFFECTIVE
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::TextFrameFormat
+namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrameFormat {
+VELMORA_FRAME_FORMAT_EFFECTIVE
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrameFormat
+
+#define VELMORA_TEXT_STYLE_SHIMS                                                              \
+    void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) {                              \
+        guarded(c, [&] { sl::set_result(r, tx::style_level(*gs::self(h), i)); });               \
+    }                                                                                          \
+    void call_000_GetEffective(Call& c, void* h, Out* r) {                                     \
+        guarded(c, [&] {                                                                       \
+            auto style = gs::make_object("Velmora.Dudeze.TextStyleEffectiveData");              \
+            sl::set_result(r, style);                                                          \
+        });                                                                                    \
+    }
+namespace velmora::standin::delegates::Velmora::Dudeze::TextStyle {
+VELMORA_TEXT_STYLE_SHIMS
+uint8_t getsa_MaxLevelCount(Call&) { return 9; }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::TextStyle
+namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle {
+VELMORA_TEXT_STYLE_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle
+namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData {
+void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) { effective_level(c, h, i, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData

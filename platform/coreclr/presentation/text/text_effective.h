@@ -1,0 +1,39 @@
+// Effective text formats: a value a portion, paragraph or frame does not set
+// is taken from the next level that does: the paragraph, the frame's own
+// text style, the placeholder it fills on its layout and master, the
+// master's text style for its kind (title, body, other), the presentation's
+// default text style, and last the built-in default.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::text {
+
+// The formats to look in for a portion's character settings, nearest
+// first (portion format, paragraph's default portion format, the styles' level
+// formats of the paragraph's depth...).
+std::vector<Gen> portion_chain(gen::GenObject& portion);
+// The paragraph formats to look in for a paragraph's settings.
+std::vector<Gen> paragraph_chain(gen::GenObject& paragraph);
+// The text frame formats to look in for a frame's settings.
+std::vector<Gen> frame_chain(gen::GenObject& frame);
+
+// The first defined value of `name` along the chain (empty when none).
+gen::Value first_defined(const std::vector<Gen>& chain, const char* name);
+
+// Snapshots of effective values, as the effective-data interfaces read them.
+Gen effective_portion(gen::GenObject& format);
+Gen effective_paragraph(gen::GenObject& format);
+Gen effective_frame(gen::GenObject& format);
+
+// A text style's level (0 to 8) and its default paragraph format.
+Gen style_level(gen::GenObject& style, int32_t index);
+
+// Resolved values the renderer needs.
+double effective_font_height(gen::GenObject& portion);
+std::u16string effective_latin_font(gen::GenObject& portion);
+
+}  // namespace velmora::standin::text

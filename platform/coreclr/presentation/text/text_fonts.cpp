@@ -1,0 +1,61 @@
+// The fonts a document's text names (text_fonts.h), found by a walk over
+// what the document owns.
+#include "presentation/text/text_fonts.h"
+
+#include <memory>
+#include <unordered_set>
+
+#include "presentation/fonts/presentation_fonts.h"
+
+namespace velmora::standin::text {
+
+namespace {
+
+constexpr const char* kFontProperties[] = {"LatinFont", "EastAsianFont", "ComplexScriptFont", "SymbolFont"};
+
+// Calls visit(object) for every object the document owns, itself included.
+template <typename Visit>
+void walk(const gen::GenObject& document, Visit visit) {
+    std::vector<const gen::GenObject*> stack{&document};
+    std::unordered_set<const gen::GenObject*> seen{&document};
+    while (!stack.empty()) {
+        const gen::GenObject* object = stack.back();
+        stack.pop_back();
+        visit(const_cast<gen::GenObject&>(*object));
+        for (const auto& child : object->owned_objects())
+            if (seen.insert(child.get()).second) stack.push_back(child.get());
+    }
+}
+
+}  // namespace
+
+std::vector<std::u16string> text_font_names(const gen::GenObject& document) {
+    std::vector<std::u16string> names;
+    walk(document, [&](gen::GenObject& object) {
+        for (const char* property : kFontProperties) {
+            gen::Value value = object.get(property);
+            auto* font = std::get_if<ObjectPtr>(&value);
+            if (!font || !*font) continue;
+            auto name = fonts::font_name_of(font->get());
+            if (!name || name->empty()) continue;
+            bool known = false;
+            for (const auto& held : names) known = known || fonts::same_name(held, *name);
+            if (!known) names.push_back(*name);
+        }
+    });
+    return names;
+}
+
+void replace_text_font(gen::GenObject& document, const std::u16string& from, const std::u16string& to) {
+    walk(document, [&](gen::GenObject& object) {
+        for (const char* property : kFontProperties) {
+            gen::Value value = object.get(property);
+            auto* font = std::get_if<ObjectPtr>(&value);
+            if (!font || !*font) continue;
+            auto name = fonts::font_name_of(font->get());
+            if (name && fonts::same_name(*name, from)) object.set(property, ObjectPtr(fonts::new_font_data(to)));
+        }
+    });
+}
+
+}  // namespace velmora::standin::text

@@ -1,0 +1,274 @@
+// The text model: frames, paragraphs and portions in the generated objects'
+// properties and items; splitting and joining text as .NET does.
+#include "presentation/text/text_model.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <variant>
+
+#include "gen_text_enums_delegates.h"
+
+namespace velmora::standin::text {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+Gen as_gen(const gen::Value& value) {
+    auto* object = std::get_if<ObjectPtr>(&value);
+    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+// ---------------------------------------------------------------- formats
+
+// A format whose unset values read "not defined" (.NET's NotDefined, NaN).
+class Format : public gen::GenObject {
+public:
+    Format(std::string type, const std::vector<std::pair<const char*, gen::Value>>& unset)
+        : gen::GenObject(std::move(type)) {
+        for (const auto& [name, value] : unset) set(name, value);
+    }
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<Format>(*this); }
+};
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+gen::Value not_defined(const int64_t* members) { return members[0]; }
+
+std::shared_ptr<gen::GenObject> portion_format() {
+    const gen::Value tri = not_defined(en::NullableBool);
+    return std::make_shared<Format>(kPortionFormat, std::vector<std::pair<const char*, gen::Value>>{
+        {"FontBold", tri}, {"FontItalic", tri}, {"Kumimoji", tri}, {"NormaliseHeight", tri},
+        {"ProofDisabled", tri}, {"IsHardUnderlineLine", tri}, {"IsHardUnderlineFill", tri},
+        {"FontUnderline", not_defined(en::TextUnderlineType)}, {"TextCapType", not_defined(en::TextCapType)},
+        {"StrikethroughType", not_defined(en::TextStrikethroughType)}, {"FontHeight", kNaN},
+        {"Escapement", kNaN}, {"KerningMinimalSize", kNaN}, {"Spacing", kNaN},
+        {"LatinFont", ObjectPtr()}, {"EastAsianFont", ObjectPtr()}, {"ComplexScriptFont", ObjectPtr()},
+        {"SymbolFont", ObjectPtr()}});
+}
+
+std::shared_ptr<gen::GenObject> paragraph_format() {
+    const gen::Value tri = not_defined(en::NullableBool);
+    return std::make_shared<Format>(kParagraphFormat, std::vector<std::pair<const char*, gen::Value>>{
+        {"Alignment", not_defined(en::TextAlignment)}, {"SpaceWithin", kNaN}, {"SpaceBefore", kNaN},
+        {"SpaceAfter", kNaN}, {"EastAsianLineBreak", tri}, {"RightToLeft", tri}, {"LatinLineBreak", tri},
+        {"HangingPunctuation", tri}, {"MarginLeft", kNaN}, {"MarginRight", kNaN}, {"Indent", kNaN},
+        {"DefaultTabSize", kNaN}, {"FontAlignment", not_defined(en::FontAlignment)}, {"Depth", int64_t{-1}}});
+}
+
+std::shared_ptr<gen::GenObject> text_frame_format() {
+    const gen::Value tri = not_defined(en::NullableBool);
+    return std::make_shared<Format>(kTextFrameFormat, std::vector<std::pair<const char*, gen::Value>>{
+        {"MarginLeft", kNaN}, {"MarginRight", kNaN}, {"MarginTop", kNaN}, {"MarginBottom", kNaN},
+        {"WrapText", tri}, {"CenterText", tri}, {"AnchoringType", not_defined(en::TextAnchorType)},
+        {"TextVerticalType", not_defined(en::TextVerticalType)}, {"AutofitType", not_defined(en::TextAutofitType)},
+        {"ColumnCount", int64_t{-1}}, {"ColumnSpacing", kNaN}, {"RotationAngle", kNaN},
+        {"Transform", not_defined(en::TextShapeType)}});
+}
+
+std::shared_ptr<gen::GenObject> new_frame() {
+    auto frame = std::make_shared<gen::GenObject>(kTextFrame);
+    return frame;
+}
+
+bool is_break(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+}  // namespace
+
+void register_text_types() {
+    static const bool done = [] {
+        gen::register_object_maker(kPortionFormat, &portion_format);
+        gen::register_object_maker(kParagraphFormat, &paragraph_format);
+        gen::register_object_maker(kTextFrameFormat, &text_frame_format);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+const bool registered = (register_text_types(), true);
+}  // namespace
+
+// ---------------------------------------------------------------- the tree
+
+Gen held(const gen::GenObject& owner, const char* name) { return as_gen(owner.get(name)); }
+
+Gen sub_object(gen::GenObject& owner, const char* name, const char* type) {
+    if (owner.has(name)) return held(owner, name);
+    auto made = gen::make_object(type);
+    owner.set(name, ObjectPtr(made));
+    return made;
+}
+
+Gen frame_of(const gen::GenObject& shape) { return held(shape, "TextFrame"); }
+
+Gen ensure_frame(gen::GenObject& shape) {
+    if (Gen frame = frame_of(shape)) return frame;
+    auto frame = new_frame();
+    shape.set("TextFrame", ObjectPtr(frame));
+    return frame;
+}
+
+std::vector<Gen> items_of(const gen::GenObject& collection) {
+    std::vector<Gen> out;
+    for (const gen::Value& item : collection.items())
+        if (Gen object = as_gen(item)) out.push_back(std::move(object));
+    return out;
+}
+
+Gen paragraphs_of(gen::GenObject& frame) {
+    if (Gen kept = held(frame, "Paragraphs")) return kept;
+    auto paragraphs = gen::make_object(kParagraphs);
+    paragraphs->add_item(ObjectPtr(gen::make_object(kParagraph)));
+    frame.set("Paragraphs", ObjectPtr(paragraphs));
+    return paragraphs;
+}
+
+Gen portions_of(gen::GenObject& paragraph) { return sub_object(paragraph, "Portions", kPortions); }
+
+std::u16string portion_text(const gen::GenObject& portion) {
+    gen::Value value = portion.get("Text");
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? *text : std::u16string();
+}
+
+std::u16string paragraph_text(gen::GenObject& paragraph) {
+    std::u16string text;
+    if (Gen portions = held(paragraph, "Portions"))
+        for (const Gen& portion : items_of(*portions)) text += portion_text(*portion);
+    return text;
+}
+
+std::u16string frame_text(gen::GenObject& frame) {
+    std::u16string text;
+    bool first = true;
+    for (const Gen& paragraph : items_of(*paragraphs_of(frame))) {
+        if (!first) text += u'\r';
+        first = false;
+        text += paragraph_text(*paragraph);
+    }
+    return text;
+}
+
+namespace {
+
+// A paragraph holding `text` in one portion, formatted as the templates say.
+Gen make_paragraph(const std::u16string& text, const Gen& paragraph_template, const Gen& portion_template) {
+    auto paragraph = gen::make_object(kParagraph);
+    if (paragraph_template) paragraph->set("ParagraphFormat", ObjectPtr(deep_copy(*paragraph_template)));
+    auto portions = gen::make_object(kPortions);
+    paragraph->set("Portions", ObjectPtr(portions));
+    if (!text.empty()) {
+        auto portion = gen::make_object(kPortion);
+        portion->set("Text", text);
+        if (portion_template) portion->set("PortionFormat", ObjectPtr(deep_copy(*portion_template)));
+        portions->add_item(ObjectPtr(portion));
+    }
+    return paragraph;
+}
+
+}  // namespace
+
+void set_frame_text(gen::GenObject& frame, const std::u16string& text) {
+    Gen paragraphs = paragraphs_of(frame);
+    Gen paragraph_template, portion_template;
+    std::vector<Gen> old = items_of(*paragraphs);
+    if (!old.empty()) {
+        paragraph_template = held(*old.front(), "ParagraphFormat");
+        if (Gen portions = held(*old.front(), "Portions")) {
+            std::vector<Gen> first = items_of(*portions);
+            if (!first.empty()) portion_template = held(*first.front(), "PortionFormat");
+        }
+    }
+    std::vector<gen::Value> fresh;
+    std::size_t start = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (i == text.size() || is_break(text[i])) {
+            fresh.emplace_back(ObjectPtr(make_paragraph(text.substr(start, i - start), paragraph_template,
+                                                        portion_template)));
+            if (i == text.size()) break;
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            start = i + 1;
+        }
+    }
+    paragraphs->set_items(std::move(fresh));
+    for (const gen::Value& item : paragraphs->items())
+        if (Gen paragraph = as_gen(item)) paragraphs->take_ownership(*paragraph, false);
+}
+
+void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
+    Gen portions = portions_of(paragraph);
+    std::vector<Gen> kept = items_of(*portions);
+    Gen first = kept.empty() ? nullptr : kept.front();
+    if (text.empty()) {
+        portions->set_items({});
+        return;
+    }
+    if (!first) {
+        first = gen::make_object(kPortion);
+    }
+    first->set("Text", text);
+    portions->set_items({ObjectPtr(first)});
+    portions->take_ownership(*first, false);
+}
+
+Gen deep_copy(const gen::GenObject& source) {
+    Gen copy = source.copy_alone();
+    for (const auto& [name, value] : source.properties()) {
+        Gen object = as_gen(value);
+        if (object && object->owner() == &source) copy->set(name, ObjectPtr(deep_copy(*object)));
+    }
+    std::vector<gen::Value> items = source.items();
+    bool owned = false;
+    for (gen::Value& item : items) {
+        Gen object = as_gen(item);
+        if (object && object->owner() == &source) {
+            item = ObjectPtr(deep_copy(*object));
+            owned = true;
+        }
+    }
+    if (owned || !items.empty()) {
+        copy->set_items(std::move(items));
+        if (copy->owns_items())
+            for (const gen::Value& item : copy->items())
+                if (Gen object = as_gen(item); object && !object->owner()) copy->take_ownership(*object, false);
+    }
+    return copy;
+}
+
+Gen placeable(const Gen& item, const gen::GenObject& collection) {
+    if (!item) return item;
+    gen::GenObject* owner = item->owner();
+    if (!owner || owner == &collection) return item;
+    return deep_copy(*item);
+}
+
+void join_portions(gen::GenObject& paragraph) {
+    Gen portions = held(paragraph, "Portions");
+    if (!portions) return;
+    std::vector<Gen> all = items_of(*portions);
+    std::vector<gen::Value> joined;
+    Gen last;
+    for (const Gen& portion : all) {
+        if (last && !portion->has("Field") && !last->has("Field")) {
+            Gen a = held(*last, "PortionFormat"), b = held(*portion, "PortionFormat");
+            bool same = (!a && !b) || (a && b && a->value_equals(*b));
+            if (same) {
+                last->set("Text", portion_text(*last) + portion_text(*portion));
+                continue;
+            }
+        }
+        joined.emplace_back(ObjectPtr(portion));
+        last = portion;
+    }
+    if (joined.size() != all.size()) portions->set_items(std::move(joined));
+}
+
+gen::GenObject* frame_holding(const gen::GenObject& object) {
+    for (gen::GenObject* up = object.owner(); up; up = up->owner())
+        if (up->type_name() == kTextFrame) return up;
+    return nullptr;
+}
+
+}  // namespace velmora::standin::text

@@ -1,0 +1,314 @@
+// Finding text in a frame: highlighting a text or a regular expression (the
+// .NET dialect, as ECMAScript regular expressions read it) by splitting the
+// portions at the matches, and paragraphs to and from HTML.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "gen_text_frames_delegates.h"
+
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+using velmora::standin::PyObject;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace tx = velmora::standin::text;
+namespace sl = velmora::standin::slides;
+using sl::guarded;
+using tx::Gen;
+using Range = std::pair<std::size_t, std::size_t>;  // [first, last)
+
+bool option(const gs::VariantArg* options, const char* name) {
+    Gen held = sl::argument(options);
+    if (!held) return false;
+    gs::Value value = held->get(name);
+    auto* flag = std::get_if<bool>(&value);
+    return flag && *flag;
+}
+
+char16_t lower(char16_t c) {
+    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
+    return c;
+}
+bool word_char(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c > 0x7f;
+}
+bool whole_word(const std::u16string& text, std::size_t first, std::size_t last) {
+    return (first == 0 || !word_char(text[first - 1])) && (last >= text.size() || !word_char(text[last]));
+}
+
+std::vector<Range> find_text(const std::u16string& text, const std::u16string& wanted, bool case_sensitive,
+                             bool whole_words) {
+    std::vector<Range> found;
+    if (wanted.empty() || wanted.size() > text.size()) return found;
+    for (std::size_t at = 0; at + wanted.size() <= text.size();) {
+        bool match = true;
+        for (std::size_t i = 0; i < wanted.size() && match; ++i)
+            match = case_sensitive ? text[at + i] == wanted[i] : lower(text[at + i]) == lower(wanted[i]);
+        if (match && (!whole_words || whole_word(text, at, at + wanted.size()))) {
+            found.emplace_back(at, at + wanted.size());
+            at += wanted.size();
+        } else {
+            ++at;
+        }
+    }
+    return found;
+}
+
+std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::vector<Range> find_regex(const std::u16string& text, const std::wregex& pattern, bool whole_words) {
+    std::vector<Range> found;
+    std::wstring subject = wide(text);
+    for (auto it = std::wsregex_iterator(subject.begin(), subject.end(), pattern); it != std::wsregex_iterator(); ++it) {
+        std::size_t first = static_cast<std::size_t>(it->position()), last = first + it->length();
+        if (last > first && (!whole_words || whole_word(text, first, last))) found.emplace_back(first, last);
+    }
+    return found;
+}
+
+std::string narrow(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Splits the paragraph's portions at the ranges' ends and sets the
+// highlight colour of the portions inside them.
+void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const void* color) {
+    if (ranges.empty()) return;
+    Gen portions = tx::portions_of(paragraph);
+    std::vector<gs::Value> result;
+    std::size_t offset = 0;
+    for (const Gen& portion : tx::items_of(*portions)) {
+        std::u16string text = tx::portion_text(*portion);
+        std::size_t start = offset, end = offset + text.size();
+        offset = end;
+        std::vector<std::size_t> cuts{start};
+        for (const Range& r : ranges) {
+            if (r.first > start && r.first < end) cuts.push_back(r.first);
+            if (r.second > start && r.second < end) cuts.push_back(r.second);
+        }
+        cuts.push_back(end);
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
+            std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
+            Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
+            piece->set("Text", text.substr(a - start, b - a));
+            bool inside = false;
+            for (const Range& r : ranges) inside = inside || (a >= r.first && b <= r.second && b > a);
+            if (inside) {
+                Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
+                Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
+                const auto* bytes = static_cast<const uint8_t*>(color);
+                colour->set("Color", std::vector<uint8_t>(bytes, bytes + 8));
+            }
+            result.emplace_back(ObjectPtr(piece));
+            if (cuts.size() == 1) break;
+        }
+    }
+    portions->set_items(std::move(result));
+    for (const gs::Value& item : portions->items())
+        if (auto* object = std::get_if<ObjectPtr>(&item))
+            if (auto piece = std::dynamic_pointer_cast<gs::GenObject>(*object); piece && !piece->owner())
+                portions->take_ownership(*piece, false);
+}
+
+template <typename Find>
+void highlight_frame(void* handle, const void* color, Find find) {
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
+        highlight(*paragraph, find(tx::paragraph_text(*paragraph)), color);
+}
+
+void highlight_text(Call& call, void* handle, const gs::StringArg* text, const void* color,
+                    const gs::VariantArg* options) {
+    guarded(call, [&] {
+        if (!text || text->length < 0) sl::null_argument("text");
+        std::u16string wanted = gs::text_of(text);
+        bool case_sensitive = option(options, "CaseSensitive"), whole = option(options, "WholeWordsOnly");
+        highlight_frame(handle, color, [&](const std::u16string& t) { return find_text(t, wanted, case_sensitive, whole); });
+    });
+}
+
+void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const void* color,
+                     const gs::VariantArg* options) {
+    guarded(call, [&] {
+        if (!regex || regex->length < 0) sl::null_argument("pattern");
+        std::u16string source = gs::text_of(regex);
+        auto flags = std::regex_constants::ECMAScript;
+        if (!option(options, "CaseSensitive")) flags |= std::regex_constants::icase;
+        std::wregex pattern;
+        try {
+            pattern = std::wregex(wide(source), flags);
+        } catch (const std::regex_error& error) {
+            throw DotNetException{"System.ArgumentException",
+                                  "Invalid pattern '" + narrow(source) + "' at offset 0. " + error.what()};
+        }
+        bool whole = option(options, "WholeWordsOnly");
+        highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, pattern, whole); });
+    });
+}
+
+// ---------------------------------------------------------------- HTML
+
+std::u16string decode_entities(const std::u16string& text) {
+    static const std::pair<const char16_t*, char16_t> named[] = {
+        {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", 0xA0}};
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            std::size_t end = text.find(u';', i);
+            if (end != std::u16string::npos && end - i <= 10) {
+                std::u16string name = text.substr(i + 1, end - i - 1);
+                char32_t code = 0;
+                bool known = false;
+                if (!name.empty() && name[0] == u'#') {
+                    std::string digits(name.begin() + 1, name.end());
+                    try {
+                        code = static_cast<char32_t>(digits.size() > 1 && (digits[0] == 'x' || digits[0] == 'X')
+                                                         ? std::stoul(digits.substr(1), nullptr, 16)
+                                                         : std::stoul(digits));
+                        known = code > 0 && code < 0x10000;
+                    } catch (...) {
+                    }
+                } else {
+                    for (const auto& [n, c] : named)
+                        if (name == n) code = c, known = true;
+                }
+                if (known) {
+                    out += static_cast<char16_t>(code);
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// Paragraphs from HTML: <p> and </p> end paragraphs, <br> is a line break
+// inside one, other tags are dropped, entities decoded.
+std::vector<std::u16string> html_paragraphs(const std::u16string& html) {
+    std::vector<std::u16string> paragraphs;
+    std::u16string current;
+    bool open = false;
+    auto flush = [&] {
+        if (open || !current.empty()) paragraphs.push_back(decode_entities(current));
+        current.clear();
+        open = false;
+    };
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] != u'<') {
+            if (html[i] != u'\r' && html[i] != u'\n') current += html[i];
+            continue;
+        }
+        std::size_t end = html.find(u'>', i);
+        if (end == std::u16string::npos) break;
+        std::u16string tag;
+        for (std::size_t j = i + 1; j < end && html[j] != u' ' && html[j] != u'/'; ++j) tag += lower(html[j]);
+        bool closing = i + 1 < end && html[i + 1] == u'/';
+        if (closing) {
+            tag.clear();
+            for (std::size_t j = i + 2; j < end && html[j] != u' '; ++j) tag += lower(html[j]);
+        }
+        if (tag == u"br") {
+            current += u'\v';
+        } else if (tag == u"p" || tag == u"div" || tag == u"li") {
+            flush();
+            open = !closing;
+        }
+        i = end;
+    }
+    flush();
+    return paragraphs;
+}
+
+void add_from_html(Call& call, void* handle, const gs::StringArg* text) {
+    guarded(call, [&] {
+        if (!text || text->length < 0) sl::null_argument("text");
+        Gen collection = gs::self(handle);
+        for (const std::u16string& paragraph_text : html_paragraphs(gs::text_of(text))) {
+            Gen paragraph = gs::make_object(tx::kParagraph);
+            tx::set_paragraph_text(*paragraph, paragraph_text);
+            collection->add_item(ObjectPtr(paragraph));
+        }
+    });
+}
+
+std::u16string escaped(const std::u16string& text) {
+    std::u16string out;
+    for (char16_t c : text) {
+        switch (c) {
+            case u'&': out += u"&amp;"; break;
+            case u'<': out += u"&lt;"; break;
+            case u'>': out += u"&gt;"; break;
+            case u'"': out += u"&quot;"; break;
+            case u'\v': out += u"<br/>"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count) {
+    return guarded<PyObject*>(call, nullptr, [&] {
+        std::vector<Gen> paragraphs = tx::items_of(*gs::self(handle));
+        if (first < 0 || count < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > paragraphs.size())
+            sl::index_out_of_range();
+        std::u16string html;
+        for (int32_t i = first; i < first + count; ++i)
+            html += u"<p>" + escaped(tx::paragraph_text(*paragraphs[static_cast<std::size_t>(i)])) + u"</p>";
+        return gs::make_str(call, html);
+    });
+}
+
+}  // namespace
+
+using Str = const velmora::standin::gen::StringArg*;
+using Var = const velmora::standin::gen::VariantArg*;
+
+#define VELMORA_HIGHLIGHT_SHIMS                                                                                     \
+    void call_000_HighlightText(Call& c, void* h, Str t, const void* col) { highlight_text(c, h, t, col, nullptr); } \
+    void call_001_HighlightText(Call& c, void* h, Str t, const void* col, Var o) { highlight_text(c, h, t, col, o); } \
+    void call_000_HighlightRegex(Call& c, void* h, Str t, const void* col, Var o) { highlight_regex(c, h, t, col, o); }
+namespace velmora::standin::delegates::Velmora::Dudeze::TextFrame {
+VELMORA_HIGHLIGHT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::TextFrame
+namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrame {
+VELMORA_HIGHLIGHT_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextFrame
+
+#define VELMORA_HTML_SHIMS                                                                                \
+    void call_000_AddFromHtml(Call& c, void* h, Str t) { add_from_html(c, h, t); }                       \
+    void call_001_AddFromHtml(Call& c, void* h, Str t, Var, Str) { add_from_html(c, h, t); }             \
+    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var) {               \
+        return export_to_html(c, h, first, count);                                                        \
+    }
+namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection {
+VELMORA_HTML_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection
+namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphCollection {
+VELMORA_HTML_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphCollection

@@ -1,0 +1,374 @@
+"""Embedded data: the tables, binding orders and constructors of the OLE
+embedded data, the ActiveX controls, the digital signatures, custom data,
+custom XML parts and tags; what each keeps, through save and load; the
+overloads each argument reaches; digital signatures that sign and verify
+what a presentation holds, fail on a changed presentation or a wrong
+password, and write no secret anywhere."""
+import base64
+import datetime
+import io
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+import uuid
+
+import velmora_support
+from dudeze_embedded_tables import ADD_PART_INT_TEXTS, CONSTRUCTIBLE, ENUMS, TYPES
+from dudeze_generic_support import same_object_as
+from test_dudeze_media_images import PNG, calls, marker_types
+from velmora import dudeze
+
+standin = velmora_support.standin()
+XML = '<?xml version="1.0"?><data xmlns="urn:velmora">caf\u00e9 \u2603</data>'
+
+
+def resolve(name):
+    target = dudeze
+    for part in name.split("."):
+        target = getattr(target, part)
+    return target
+
+
+def saved_and_loaded(deck):
+    out = io.BytesIO()
+    deck.save(out, dudeze.export.SaveFormat.PPTX)
+    return dudeze.Presentation(io.BytesIO(out.getvalue())), out.getvalue()
+
+
+class StructureTest(unittest.TestCase):
+    def test_types(self):
+        for name, (_, markers, methods, properties, _) in TYPES.items():
+            with self.subTest(name):
+                t = resolve(name)
+                velmora_support.assert_wrapped_type(self, t, "velmora.dudeze." + name, object, marker_types(markers),
+                                                    refuses_construction=name not in CONSTRUCTIBLE)
+                velmora_support.assert_members_in_order(self, t, methods, properties, only=True)
+
+    def test_enumerations(self):
+        for name, members in ENUMS.items():
+            with self.subTest(name):
+                velmora_support.assert_enum_members(self, getattr(dudeze, name), members)
+
+    def test_binding_order(self):
+        code = ["from velmora import dudeze"]
+        code += ["dudeze.{0}.__new__(dudeze.{0})".format(n) for n in TYPES]
+        shims = [shim for shim, *_ in TYPES.values()]
+        bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), "WrpInterop.Velmora.Dudeze", shims)
+        for name, (shim, _, _, _, delegates) in TYPES.items():
+            with self.subTest(name):
+                self.assertEqual(bound[shim], delegates)
+
+    def test_namespaces(self):
+        self.assertEqual([n for n in vars(dudeze.dom) if not n.startswith("__")], ["ole"])
+        self.assertIn("OleEmbeddedDataInfo", vars(dudeze.dom.ole))
+        self.assertNotIn("IOleEmbeddedDataInfo", vars(dudeze.dom.ole))
+        self.assertEqual((dudeze.dom.__name__, dudeze.dom.ole.__name__), ("velmora.dudeze.dom", "velmora.dudeze.dom.ole"))
+
+
+class OleTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def test_constructors(self):
+        data = bytes(range(256)) * 3
+        cases = [((), {}, b"", ""), ((data, "xlsx"), {}, data, "xlsx"),
+                 ((), {"embedded_file_extension": "bin", "embedded_file_data": bytearray(data)}, data, "bin"),
+                 ((memoryview(data), "docx"), {}, data, "docx"), ((None, None), {}, b"", "")]
+        for args, kwargs, kept, extension in cases:
+            with self.subTest(args=len(args), kwargs=sorted(kwargs)):
+                info = dudeze.dom.ole.OleEmbeddedDataInfo(*args, **kwargs)
+                self.assertEqual(type(info.embedded_file_data), bytearray)
+                self.assertEqual((bytes(info.embedded_file_data), info.embedded_file_extension), (kept, extension))
+                with self.assertRaises(AttributeError):
+                    info.embedded_file_data = b""
+        texts = self.assertNoFormMatched(2, dudeze.dom.ole.OleEmbeddedDataInfo, data)
+        self.assertIn("embedded_file_extension", texts[1])
+        self.assertEqual(self.assertNoFormMatched(2, dudeze.dom.ole.OleEmbeddedDataInfo, 3, "x")[1],
+                         "can't build byte[] from 'int'")
+
+    def test_copied_in(self):
+        data = bytearray(b"embedded")
+        info = dudeze.dom.ole.OleEmbeddedDataInfo(data, "bin")
+        data[:] = b"changed!"
+        self.assertEqual(bytes(info.embedded_file_data), b"embedded")
+        view = same_object_as(dudeze.IOleEmbeddedDataInfo, info)
+        self.assertEqual((bytes(view.embedded_file_data), view.embedded_file_extension), (b"embedded", "bin"))
+
+
+class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def setUp(self):
+        self.deck = dudeze.Presentation()
+        self.controls = self.deck.dudeze[0].controls
+
+    def test_add_and_keep(self):
+        self.assertIs(type(self.controls), dudeze.ControlCollection)
+        first = self.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 10, 20, 300, 200)
+        second = self.controls.add_control(height=5, width=6, y=7, x=8, control_type=dudeze.ControlType.WINDOWS_MEDIA_PLAYER)
+        self.assertIs(type(first), dudeze.Control)
+        self.assertEqual((first.frame.x, first.frame.y, first.frame.width, first.frame.height), (10, 20, 300, 200))
+        self.assertIn(first.persistence, list(dudeze.PersistenceType))
+        self.assertEqual(type(first.active_x_control_binary), bytearray)
+        clsid = uuid.UUID("0be35203-8f91-11ce-9de3-00aa004bb851")
+        first.class_id = clsid
+        self.assertEqual(first.class_id, clsid)
+        first.name = "Player"
+        with self.assertRaises(TypeError) as caught:
+            first.class_id = "x"
+        self.assertEqual(str(caught.exception), "can't build Guid from 'str'")
+        with self.assertRaises(AttributeError):
+            same_object_as(dudeze.IControl, first).class_id = clsid
+        with self.assertRaises(AttributeError):
+            first.persistence = 0
+        self.assertEqual((self.controls[-1], self.controls[:], self.controls.copy()), (second, [first, second], [first, second]))
+        with self.assertRaises(IndexError) as caught:
+            self.controls[2]
+        self.assertEqual(str(caught.exception), "list index out of range")
+        with self.assertRaises(TypeError):
+            self.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 1, 2, 3)
+        self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", self.controls.add_control,
+                               12345, 1, 2, 3, 4)
+        back, _ = saved_and_loaded(self.deck)
+        kept = back.dudeze[0].controls
+        self.assertEqual([(c.name, c.class_id) for c in kept], [("Player", clsid), (second.name, second.class_id)])
+        self.controls.remove(first)
+        self.controls.remove_at(0)
+        self.assertEqual(len(self.controls), 0)
+        with self.assertRaises(TypeError) as caught:
+            self.controls.remove(5)
+        self.assertEqual(str(caught.exception), "can't build IControl value from 'int'")
+
+    def test_properties(self):
+        control = self.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 0, 0, 10, 10)
+        properties = control.properties
+        self.assertIs(type(properties), dudeze.ControlPropertiesCollection)
+        properties.add("URL", "movie.wmv")
+        properties.add(name="AutoStart", value="true")
+        self.assertEqual(properties.count, 2)
+        self.assertEqual(list(properties.names_of_properties), ["URL", "AutoStart"])
+        self.assertEqual(list(properties), ["URL", "AutoStart"])
+        self.assertDotNetError("System.ArgumentException", properties.add, "URL", "again")
+        for attempt in (lambda: properties[0], lambda: len(properties)):
+            with self.assertRaises(TypeError):
+                attempt()
+        properties.remove("URL")
+        self.assertEqual(list(properties.names_of_properties), ["AutoStart"])
+        back, _ = saved_and_loaded(self.deck)
+        self.assertEqual(list(back.dudeze[0].controls[0].properties), ["AutoStart"])
+        properties.clear()
+        self.assertEqual(properties.count, 0)
+
+
+class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def holders(self, deck):
+        slide = deck.dudeze[0]
+        return {"presentation": deck, "slide": slide, "shape": slide.shapes[0]}
+
+    def test_tags_round_trip(self):
+        deck = dudeze.Presentation()
+        for where, holder in self.holders(deck).items():
+            tags = holder.custom_data.tags
+            self.assertIs(type(tags), dudeze.TagCollection)
+            self.assertEqual(tags.add("owner", where), 0)
+            self.assertEqual(tags.add("note", "caf\u00e9 \U0001F600"), 1)
+            self.assertEqual(tags.add("owner", where + "!"), 0)  # a name added again takes the new value
+        back, _ = saved_and_loaded(deck)
+        for where, holder in self.holders(back).items():
+            with self.subTest(where):
+                tags = holder.custom_data.tags
+                self.assertEqual(len(tags), 2)
+                self.assertEqual(list(tags.get_names_of_tags()), ["owner", "note"])
+                self.assertEqual([tags.get_value_by_index(i) for i in range(2)], [where + "!", "caf\u00e9 \U0001F600"])
+                self.assertEqual((tags.get_name_by_index(1), tags.index_of_name("note"), tags.index_of_name("x")),
+                                 ("note", 1, -1))
+                self.assertIn("note", tags)
+                self.assertEqual(list(tags), ["owner", "note"])
+
+    def test_tag_edits_and_errors(self):
+        tags = dudeze.Presentation().custom_data.tags
+        for name in "abc":
+            tags.add(name, name.upper())
+        tags.remove("b")
+        tags.remove("missing")
+        tags.remove_at(0)
+        self.assertEqual((list(tags.get_names_of_tags()), tags.get_value_by_index(0)), (["c"], "C"))
+        with self.assertRaises(TypeError):
+            tags[0]
+        for call in (lambda: tags.get_value_by_index(-1), lambda: tags.get_name_by_index(5), lambda: tags.remove_at(1)):
+            self.assertDotNetError("System.ArgumentOutOfRangeException", call)
+        self.assertDotNetError("System.ArgumentNullException", tags.add, None, "v")
+        with self.assertRaises(TypeError) as caught:
+            tags.add("n", 5)
+        self.assertEqual(str(caught.exception), "can't build String from 'int'")
+        tags.clear()
+        self.assertEqual(len(tags), 0)
+
+    def test_xml_parts(self):
+        deck = dudeze.Presentation()
+        parts = deck.custom_data.custom_xml_parts
+        self.assertIs(type(parts), dudeze.CustomXmlPartCollection)
+        encoded = XML.encode("utf-8")
+        sources = [XML, encoded, bytearray(encoded), io.BytesIO(encoded)]
+        added = [parts.add(s) for s in sources]
+        for part in added:
+            self.assertIs(type(part), dudeze.CustomXmlPart)
+            self.assertEqual((part.xml_as_string, bytes(part.xml_data)), (XML, encoded))
+            self.assertEqual(type(part.xml_data), bytearray)
+        self.assertEqual(len({p.item_id for p in added}), 4)
+        first, second = added[0].item_id, added[0].item_id
+        self.assertEqual(first, second)
+        self.assertIsNot(first, second)
+        added[1].xml_data = b"<other/>"
+        self.assertEqual(added[1].xml_as_string, "<other/>")
+        added[2].xml_as_string = "<text>\u00e9</text>"
+        self.assertEqual(bytes(added[2].xml_data), "<text>\u00e9</text>".encode())
+        new_id = uuid.uuid4()
+        added[3].item_id = new_id
+        with self.assertRaises(TypeError) as caught:
+            added[3].item_id = None
+        self.assertEqual(str(caught.exception), "can't build Guid from 'NoneType'")
+        self.assertEqual(list(added[0].namespace_schemas), [])
+        back, _ = saved_and_loaded(deck)
+        kept = back.custom_data.custom_xml_parts
+        self.assertEqual([bytes(p.xml_data) for p in kept], [encoded, b"<other/>", "<text>\u00e9</text>".encode(), encoded])
+        self.assertEqual(kept[3].item_id, new_id)
+        self.assertTrue(parts.remove(added[0]))
+        self.assertFalse(parts.remove(None))
+        added[1].remove()
+        parts.remove_at(0)
+        self.assertEqual(parts[:], [added[3]])
+        parts.clear()
+        self.assertEqual(len(parts), 0)
+
+    def test_xml_overloads_and_bad_data(self):
+        parts = dudeze.Presentation().custom_data.custom_xml_parts
+        twins = {"CustomXmlPartCollection": parts,
+                 "ICustomXmlPartCollection": same_object_as(dudeze.ICustomXmlPartCollection, parts)}
+        reached = {"CustomXmlPartCollection": {str: "call_000_Add", bytes: "call_001_Add", None: "call_000_Add"},
+                   "ICustomXmlPartCollection": {str: "call_001_Add", bytes: "call_000_Add", None: "call_000_Add"}}
+        for twin, collection in twins.items():
+            with self.subTest(twin):
+                self.assertEqual(self.assertNoFormMatched(3, collection.add, 42), ADD_PART_INT_TEXTS[twin])
+                for kind, argument in ((str, "<a/>"), (bytes, b"<a/>")):
+                    got = [m for _, m in calls(lambda: collection.add(argument)) if m.endswith("_Add")]
+                    self.assertEqual(got, [reached[twin][kind]])
+                got = [m for _, m in calls(lambda: self.assertRaises(RuntimeError, collection.add, None))
+                       if m.endswith("_Add")]
+                self.assertEqual(got, [reached[twin][None]])
+                got = [m for _, m in calls(lambda: collection.add(input_stream=io.BytesIO(b"<s/>"))) if m.endswith("_Add")]
+                self.assertEqual(got, ["call_002_Add"])
+                for bad in ("not xml", b"", io.BytesIO(b"plain")):
+                    self.assertDotNetError("System.Xml.XmlException", collection.add, bad)
+
+
+def make_signing_file(folder, password):
+    """A PKCS #12 file (key and self-signed certificate) made by the openssl program; the key's DER."""
+    key, cert, pfx = (os.path.join(folder, n) for n in ("key.pem", "cert.pem", "sign.pfx"))
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-keyout", key, "-out", cert, "-days", "2",
+                    "-nodes", "-subj", "/CN=velmora test"], check=True, capture_output=True)
+    subprocess.run(["openssl", "pkcs12", "-export", "-inkey", key, "-in", cert, "-out", pfx,
+                    "-passout", "pass:" + password], check=True, capture_output=True)
+    with open(key) as f:
+        body = "".join(line for line in f.read().splitlines() if not line.startswith("-----"))
+    return pfx, base64.b64decode(body)
+
+
+@unittest.skipUnless(shutil.which("openssl"), "the openssl program makes the signing file")
+class SignatureTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    PASSWORD = "s3cret-Pass\u00e9"
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp()
+        cls.pfx, cls.key_der = make_signing_file(cls.folder, cls.PASSWORD)
+
+    def signed(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 2, 3, 4).name = "Box"
+        signature = dudeze.DigitalSignature(self.pfx, self.PASSWORD)
+        signature.comments = "approved"
+        deck.digital_signatures.add(signature)
+        return deck, signature
+
+    def test_sign_and_verify(self):
+        before = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(seconds=5)
+        deck, signature = self.signed()
+        self.assertFalse(dudeze.DigitalSignature(self.pfx, self.PASSWORD).is_valid)  # signs nothing yet
+        self.assertTrue(signature.is_valid)
+        stamp = signature.sign_time
+        self.assertIsInstance(stamp, datetime.datetime)
+        self.assertGreater(stamp.replace(tzinfo=datetime.timezone.utc) if stamp.tzinfo is None else stamp, before)
+        # reading the document changes nothing it holds
+        deck.images, deck.custom_data.tags, deck.dudeze[0].controls, deck.audios
+        self.assertTrue(deck.digital_signatures[0].is_valid)
+        back, saved = saved_and_loaded(deck)
+        self.assertTrue(back.digital_signatures[0].is_valid)
+        self.assertEqual(back.digital_signatures[0].comments, "approved")
+        for secret in (self.PASSWORD.encode("utf-8"), self.PASSWORD.encode("utf-16-le"), self.key_der[-64:]):
+            self.assertNotIn(secret, saved)
+
+    def test_changes_break_it(self):
+        changes = {"shape renamed": lambda d: setattr(d.dudeze[0].shapes[0], "name", "Other"),
+                   "tag added": lambda d: d.custom_data.tags.add("k", "v"),
+                   "slide added": lambda d: d.dudeze.add_empty_slide(d.layout_dudeze[0]),
+                   "picture added": lambda d: d.images.add_image(PNG)}
+        for name, change in changes.items():
+            with self.subTest(name):
+                deck, signature = self.signed()
+                change(deck)
+                self.assertFalse(signature.is_valid)
+                back, _ = saved_and_loaded(deck)
+                self.assertFalse(back.digital_signatures[0].is_valid)
+        deck, _ = self.signed()
+        back, _ = saved_and_loaded(deck)
+        back.dudeze[0].shapes[0].name = "Changed after loading"
+        self.assertFalse(back.digital_signatures[0].is_valid)
+
+    def test_refusals_name_no_secret(self):
+        standin.journal_clear()
+        text = self.assertDotNetError("System.Security.Cryptography.CryptographicException",
+                                      dudeze.DigitalSignature, self.pfx, "wrong-password")
+        self.assertNotIn("wrong-password", text)
+        junk = os.path.join(self.folder, "junk.pfx")
+        with open(junk, "wb") as f:
+            f.write(os.urandom(300))
+        self.assertDotNetError("System.Security.Cryptography.CryptographicException",
+                               dudeze.DigitalSignature, junk, self.PASSWORD)
+        self.assertDotNetError("System.IO.FileNotFoundException", dudeze.DigitalSignature,
+                               os.path.join(self.folder, "missing.pfx"), self.PASSWORD)
+        dudeze.DigitalSignature(password=self.PASSWORD, file_path=self.pfx)
+        journal = "\n".join("|".join(e) for e in standin.journal())
+        self.assertNotIn(self.PASSWORD, journal)
+        self.assertNotIn("wrong-password", journal)
+        for args in ((self.pfx,), (self.pfx, self.PASSWORD, 1)):
+            with self.assertRaises(TypeError):
+                dudeze.DigitalSignature(*args)
+
+    def test_collections(self):
+        deck, signature = self.signed()
+        signatures = deck.digital_signatures
+        self.assertIs(type(signatures), dudeze.DigitalSignatureCollection)
+        second = dudeze.DigitalSignature(self.pfx, self.PASSWORD)
+        signatures.add(signature=second)
+        with self.assertRaises(TypeError):
+            signatures.add(digital_signature=second)
+        view = same_object_as(dudeze.IDigitalSignatureCollection, signatures)
+        view.add(digital_signature=dudeze.DigitalSignature(self.pfx, self.PASSWORD))
+        with self.assertRaises(TypeError):
+            view.add(signature=second)
+        self.assertEqual(len(signatures), 3)
+        self.assertEqual((signatures[-1] == signatures[2], signatures.copy()[:2]), (True, [signature, second]))
+        with self.assertRaises(IndexError):
+            signatures[3]
+        self.assertTrue(all(s.is_valid for s in signatures))
+        with self.assertRaises(TypeError) as caught:
+            signatures.add(7)
+        self.assertEqual(str(caught.exception), "can't build IDigitalSignature value from 'int'")
+        with self.assertRaises(AttributeError):
+            signature.is_valid = True
+        signatures.remove_at(0)
+        signatures.clear()
+        self.assertEqual(len(signatures), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

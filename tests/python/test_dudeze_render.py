@@ -1,0 +1,380 @@
+"""Slide pictures show what the slide holds: each shape kind at its frame,
+turned and flipped, in groups that turn and mirror it; the same picture
+through a thumbnail, a drawing Graphics and SVG; connectors between their
+ends, pictures with their image, a layout's and master's shapes; connection
+sites and shape elements following the geometry."""
+import ctypes
+import io
+import re
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+import velmora_support
+from dudeze_generic_support import handle_of
+from dudeze_shape_support import dotnet
+from render_tables import BOX, FILL, GROUPS, INK, SHAPES, SITES, WHITE
+from velmora import dudeze, mirotal
+
+standin = velmora_support.standin()
+_lib = standin.lib
+_lib.velmora_standin_gen_set_property_bytes.restype = ctypes.c_int
+_lib.velmora_standin_gen_set_property_bytes.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p,
+                                                        ctypes.c_int]
+T = dudeze.ShapeType
+TRUE, FALSE = dudeze.NullableBool.TRUE, dudeze.NullableBool.FALSE
+SVG_NS = "{http://www.w3.org/2000/svg}"
+
+
+def argb(bitmap, x, y):
+    return bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+
+
+def png_of(colour, width=8, height=8):
+    """A PNG file's bytes of one colour, made with the drawing module."""
+    bitmap = mirotal.Bitmap(width, height)
+    for y in range(height):
+        for x in range(width):
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour | 0))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
+
+
+def image_of(data):
+    """A presentation image holding these bytes, as the image collection keeps one."""
+    image = dotnet("Velmora.Dudeze.PPImage")
+    assert _lib.velmora_standin_gen_set_property_bytes(handle_of(image), b"BinaryData", data, len(data)) == 0
+    return image
+
+
+def filled_with(element, colour):
+    """Whether an SVG element is filled with the colour (cairo writes rgb() in percent)."""
+    text = element.get("fill") or ""
+    style = element.get("style") or ""
+    match = re.search(r"fill:\s*(rgb\([^)]*\))", style)
+    text = match.group(1) if match else text
+    found = re.fullmatch(r"rgb\(([\d.]+)%,\s*([\d.]+)%,\s*([\d.]+)%\)", text.strip())
+    if not found:
+        return False
+    wanted = [(colour >> shift & 0xFF) / 255 * 100 for shift in (16, 8, 0)]
+    return all(abs(float(got) - want) < 0.5 for got, want in zip(found.groups(), wanted))
+
+
+class Deck(velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()  # the title slide's placeholders draw nothing anyway
+        self.shapes = self.slide.shapes
+
+    def tearDown(self):
+        del self.deck, self.slide, self.shapes
+        super().tearDown()
+
+    def place(self, kind, frame, rotation=0, flip_h=FALSE, flip_v=FALSE, shapes=None):
+        shape = (self.shapes if shapes is None else shapes).add_auto_shape(kind, *frame)
+        shape.frame = dudeze.ShapeFrame(*frame, flip_h, flip_v, rotation)
+        return shape
+
+    def assert_shows(self, picture, colour, inside, outside):
+        for x, y in inside:
+            got = argb(picture, x, y)
+            if colour is INK:
+                self.assertNotEqual(got, WHITE, (x, y))
+            else:
+                self.assertEqual(got, colour, "%r: %08X" % ((x, y), got))
+        for x, y in outside:
+            self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+
+
+class ShapePixelsTest(Deck):
+    def test_each_shape_where_it_stands(self):
+        for label, kind, frame, rotation, flip_h, flip_v, colour, inside, outside in SHAPES:
+            with self.subTest(label):
+                shape = self.place(kind, frame, rotation, flip_h, flip_v)
+                try:
+                    self.assert_shows(self.slide.get_thumbnail(), colour, inside, outside)
+                finally:
+                    self.shapes.remove(shape)
+
+    def test_scaled_to_the_pixels_asked(self):
+        self.place(T.ELLIPSE, BOX)
+        for scale_x, scale_y in ((0.5, 0.5), (2, 1)):
+            with self.subTest(scale=(scale_x, scale_y)):
+                picture = self.slide.get_thumbnail(scale_x, scale_y)
+                self.assertEqual((picture.width, picture.height), (720 * scale_x, 540 * scale_y))
+                self.assertEqual(argb(picture, int(200 * scale_x), int(150 * scale_y)), FILL)
+                self.assertEqual(argb(picture, int(106 * scale_x), int(106 * scale_y)), WHITE)
+        sized = self.slide.get_thumbnail(mirotal.Size(360, 270))
+        self.assertEqual(argb(sized, 100, 75), FILL)
+
+    def test_z_order_and_hidden_shapes(self):
+        below = self.place(T.RECTANGLE, BOX)
+        above = self.place(T.ELLIPSE, (150, 120, 100, 60))
+        hidden = self.place(T.RECTANGLE, (400, 300, 100, 100))
+        hidden.hidden = True
+        picture = self.slide.get_thumbnail()
+        self.assertEqual(argb(picture, 200, 150), FILL)
+        # the ellipse's outline lies over the rectangle's fill
+        self.assertNotEqual(argb(picture, 150, 150), FILL)
+        self.assertEqual(argb(picture, 450, 350), WHITE)
+        del below, above, hidden
+
+    def test_custom_geometry(self):
+        shape = self.place(T.RECTANGLE, BOX)
+        path = dudeze.GeometryPath()
+        path.move_to(0, 0)
+        path.line_to(200, 0)
+        path.line_to(0, 100)
+        path.close_figure()
+        shape.set_geometry_path(path)
+        # the triangle over the top left half of the box, not the rectangle
+        self.assert_shows(self.slide.get_thumbnail(), FILL, [(120, 110)], [(280, 190)])
+        self.assertEqual(shape.connection_site_count, 0)
+
+    def test_adjustments_change_the_outline(self):
+        shape = self.place(T.TRIANGLE, BOX)
+        shape.adjustments[0].raw_value = 0  # the apex over the left side: a right triangle
+        self.assert_shows(self.slide.get_thumbnail(), FILL, [(110, 120)], [(290, 120)])
+
+
+class GroupPixelsTest(Deck):
+    def test_groups_turn_and_mirror_their_shapes(self):
+        for label, rotation, flip_h, flip_v, shown, gone in GROUPS:
+            with self.subTest(label):
+                group = self.shapes.add_group_shape()
+                self.place(T.RECTANGLE, (100, 100, 100, 50), shapes=group.shapes)
+                self.place(T.RECTANGLE, (300, 200, 100, 50), shapes=group.shapes)
+                group.frame = dudeze.ShapeFrame(100, 100, 300, 150, flip_h, flip_v, rotation)
+                try:
+                    self.assert_shows(self.slide.get_thumbnail(), FILL, [shown], [gone, (250, 175)])
+                finally:
+                    self.shapes.remove(group)
+
+    def test_nested_groups(self):
+        outer = self.shapes.add_group_shape()
+        inner = outer.shapes.add_group_shape()
+        self.place(T.RECTANGLE, (100, 100, 100, 50), shapes=inner.shapes)
+        self.place(T.RECTANGLE, (300, 200, 100, 50), shapes=outer.shapes)
+        inner.rotation = 180  # about its own centre: no change to a single rectangle
+        outer.frame = dudeze.ShapeFrame(100, 100, 300, 150, TRUE, FALSE, 0)
+        self.assert_shows(self.slide.get_thumbnail(), FILL, [(350, 125), (150, 225)], [(150, 125), (350, 225)])
+
+    def test_a_shape_thumbnail_and_bounds_follow_the_group(self):
+        group = self.shapes.add_group_shape()
+        a = self.place(T.RECTANGLE, (100, 100, 100, 50), shapes=group.shapes)
+        self.place(T.RECTANGLE, (300, 200, 100, 50), shapes=group.shapes)
+        group.rotation = 90
+        appearance = a.get_thumbnail(dudeze.ShapeThumbnailBounds.APPEARANCE, 1, 1)
+        self.assertEqual((appearance.width, appearance.height), (50, 100))
+        self.assertEqual(argb(appearance, 25, 50), FILL)
+        on_slide = a.get_thumbnail(dudeze.ShapeThumbnailBounds.SLIDE, 1, 1)
+        self.assert_shows(on_slide, FILL, [(300, 75)], [(150, 125), (350, 225)])
+
+    def test_reroute_reaches_the_turned_shape(self):
+        group = self.shapes.add_group_shape()
+        a = self.place(T.RECTANGLE, (100, 100, 100, 50), shapes=group.shapes)
+        self.place(T.RECTANGLE, (300, 200, 100, 50), shapes=group.shapes)
+        group.rotation = 180
+        far = self.place(T.RECTANGLE, (600, 400, 100, 100))
+        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
+        connector.start_shape_connected_to = a
+        connector.end_shape_connected_to = far
+        connector.reroute()
+        # from a's centre as it stands, (350, 225), to (650, 450)
+        self.assertEqual((connector.x, connector.y, connector.width, connector.height), (350, 225, 300, 225))
+
+
+class PicturesAgreeTest(Deck):
+    POINTS = [(200, 150), (106, 106), (450, 350), (500, 120), (10, 10)]
+
+    def setUp(self):
+        super().setUp()
+        self.place(T.ELLIPSE, BOX)
+        self.place(T.RIGHT_ARROW, (400, 300, 150, 100), rotation=30)
+        self.place(T.RECTANGLE, (450, 80, 100, 80), flip_h=TRUE)
+
+    def test_render_to_graphics_matches_the_thumbnail(self):
+        thumbnail = self.slide.get_thumbnail()
+        for label, scale in (("at the slide's size", 1), ("scaled", 0.5)):
+            with self.subTest(label):
+                bitmap = mirotal.Bitmap(int(720 * scale), int(540 * scale))
+                with mirotal.Graphics.from_image(bitmap) as graphics:
+                    self.slide.render_to_graphics(None, graphics, scale)
+                small = self.slide.get_thumbnail(scale, scale)
+                for x, y in self.POINTS:
+                    px, py = int(x * scale), int(y * scale)
+                    self.assertEqual(argb(bitmap, px, py), argb(small, px, py), (x, y))
+                    if scale == 1:
+                        self.assertEqual(argb(bitmap, x, y), argb(thumbnail, x, y), (x, y))
+
+    def test_render_to_graphics_keeps_its_transform(self):
+        bitmap = mirotal.Bitmap(720, 540)
+        with mirotal.Graphics.from_image(bitmap) as graphics:
+            graphics.translate_transform(100, 50)
+            self.slide.render_to_graphics(None, graphics)
+        self.assertEqual(argb(bitmap, 300, 200), FILL)  # the ellipse's centre, moved
+        self.assertEqual(argb(bitmap, 50, 20), 0)  # left as it was: transparent
+
+    def test_a_flattening_transform_draws_nothing(self):
+        bitmap = mirotal.Bitmap(720, 540)
+        with mirotal.Graphics.from_image(bitmap) as graphics:
+            graphics.scale_transform(0, 1)
+            self.slide.render_to_graphics(None, graphics)
+            self.assertEqual(argb(bitmap, 200, 150), 0)
+            graphics.reset_transform()  # and the Graphics still draws
+            self.slide.render_to_graphics(None, graphics)
+            graphics.fill_rectangle(mirotal.SolidBrush(mirotal.Color.red), 0, 0, 10, 10)
+        self.assertEqual((argb(bitmap, 200, 150), argb(bitmap, 5, 5)), (FILL, 0xFFFF0000))
+
+    def test_a_shape_turned_by_no_number_leaves_the_others(self):
+        self.shapes[0].rotation = float("nan")
+        bitmap = mirotal.Bitmap(720, 540)
+        with mirotal.Graphics.from_image(bitmap) as graphics:
+            self.slide.render_to_graphics(None, graphics)
+            graphics.fill_rectangle(mirotal.SolidBrush(mirotal.Color.red), 0, 0, 10, 10)
+        self.assertEqual((argb(bitmap, 200, 150), argb(bitmap, 500, 120), argb(bitmap, 5, 5)),
+                         (WHITE, FILL, 0xFFFF0000))
+
+    def test_presentation_thumbnails(self):
+        second = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[0])
+        second.shapes.clear()
+        self.place(T.RECTANGLE, (10, 10, 50, 50), shapes=second.shapes)
+        first, other = self.deck.get_thumbnails(None)
+        self.assertEqual(argb(first, 200, 150), FILL)
+        self.assertEqual(argb(first, 30, 30), WHITE)
+        self.assertEqual(argb(other, 30, 30), FILL)
+        self.assertEqual(argb(other, 200, 150), WHITE)
+
+    def test_svg_has_one_filled_element_per_visible_shape(self):
+        hidden = self.place(T.RECTANGLE, (10, 400, 50, 50))
+        hidden.hidden = True
+        stream = io.BytesIO()
+        self.slide.write_as_svg(stream)
+        root = ElementTree.fromstring(stream.getvalue())
+        self.assertEqual(root.tag, SVG_NS + "svg")
+        filled = [e for e in root.iter() if filled_with(e, FILL)]
+        self.assertEqual(len(filled), 3)
+
+    def test_shape_svg(self):
+        stream = io.BytesIO()
+        self.shapes[0].write_as_svg(stream)
+        root = ElementTree.fromstring(stream.getvalue())
+        self.assertEqual(root.get("width"), "200pt")
+        self.assertEqual(len([e for e in root.iter() if filled_with(e, FILL)]), 1)
+
+
+class ConnectorsTest(Deck):
+    def test_a_joined_connector_runs_between_its_sites(self):
+        a = self.place(T.RECTANGLE, (100, 100, 100, 100))
+        b = self.place(T.RECTANGLE, (100, 400, 100, 100))
+        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 500, 10, 100, 100)
+        connector.start_shape_connected_to = a
+        connector.end_shape_connected_to = b
+        for start, end, on, off in ((2, 0, (150, 300), (550, 60)),  # a's bottom to b's top
+                                    (3, 3, (200, 300), (150, 300))):  # both right sides
+            with self.subTest(sites=(start, end)):
+                connector.start_shape_connection_site_index = start
+                connector.end_shape_connection_site_index = end
+                picture = self.slide.get_thumbnail()
+                self.assertNotEqual(argb(picture, *on), WHITE)
+                self.assertEqual(argb(picture, *off), WHITE)
+
+    def test_a_free_connector_draws_in_its_frame(self):
+        self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 100, 100, 200, 100)
+        self.assert_shows(self.slide.get_thumbnail(), INK, [(200, 150)], [(200, 110)])
+
+
+class SitesAndElementsTest(Deck):
+    def test_connection_sites_per_preset(self):
+        for kind, count in SITES:
+            with self.subTest(kind.name):
+                shape = self.place(kind, BOX)
+                self.assertEqual(shape.connection_site_count, count)
+                self.shapes.remove(shape)
+
+    def test_other_shapes(self):
+        connector = self.shapes.add_connector(T.BENT_CONNECTOR3, 0, 0, 100, 100)
+        group = self.shapes.add_group_shape()
+        self.place(T.ELLIPSE, BOX, shapes=group.shapes)
+        self.assertEqual((connector.connection_site_count, group.connection_site_count), (2, 0))
+
+    def test_connectors_attach_to_every_site(self):
+        target = self.place(T.OCTAGON, BOX)
+        connector = self.shapes.add_connector(T.STRAIGHT_CONNECTOR1, 400, 400, 10, 10)
+        connector.start_shape_connected_to = target
+        for index in range(target.connection_site_count):
+            connector.start_shape_connection_site_index = index
+            self.assertEqual(connector.start_shape_connection_site_index, index)
+
+    def test_shape_elements_report_their_sources(self):
+        F, S = dudeze.ShapeElementFillSource, dudeze.ShapeElementStrokeSource
+        rectangle = self.place(T.RECTANGLE, BOX)
+        line = self.place(T.LINE, BOX)
+        custom = self.place(T.RECTANGLE, BOX)
+        open_path, dark = dudeze.GeometryPath(), dudeze.GeometryPath()
+        open_path.move_to(0, 0)
+        open_path.line_to(10, 10)
+        open_path.fill_mode = dudeze.PathFillModeType.NONE
+        dark.move_to(0, 0)
+        dark.line_to(10, 0)
+        dark.line_to(0, 10)
+        dark.close_figure()
+        dark.fill_mode = dudeze.PathFillModeType.DARKEN
+        dark.stroke = False
+        custom.set_geometry_paths([open_path, dark])
+        for label, shape, expected in (("rectangle", rectangle, [(F.SHAPE, S.SHAPE, 4)]),
+                                       ("line", line, [(F.NO_FILL, S.SHAPE, 2)]),
+                                       ("custom", custom, [(F.NO_FILL, S.SHAPE, 2), (F.DARKEN, S.NO_STROKE, 3)])):
+            with self.subTest(label):
+                elements = shape.create_shape_elements()
+                got = [(e.fill_source, e.stroke_source, e.graphics_path.point_count) for e in elements]
+                self.assertEqual(got, expected)
+                self.assertTrue(all(e.parent_shape.unique_id == shape.unique_id for e in elements))
+
+
+class PicturesAndPagesTest(Deck):
+    RED = 0xFFFF0000
+
+    def test_a_picture_frame_shows_its_image(self):
+        image = image_of(png_of(self.RED))
+        self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image)
+        self.assert_shows(self.slide.get_thumbnail(), self.RED, [(110, 110), (200, 150), (290, 190)],
+                          [(95, 150), (305, 150)])
+
+    def test_bytes_no_codec_reads_show_nothing(self):
+        self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(b"not an image"))
+        self.assertEqual(argb(self.slide.get_thumbnail(), 200, 150), WHITE)
+
+    def test_layout_and_master_shapes(self):
+        layout = self.slide.layout_slide
+        master = layout.master_slide
+        self.place(T.RECTANGLE, (10, 10, 50, 50), shapes=layout.shapes)
+        self.place(T.RECTANGLE, (600, 10, 50, 50), shapes=master.shapes)
+        picture = self.slide.get_thumbnail()
+        self.assertEqual((argb(picture, 30, 30), argb(picture, 620, 30)), (FILL, FILL))
+        layout.show_master_shapes = False
+        picture = self.slide.get_thumbnail()
+        self.assertEqual((argb(picture, 30, 30), argb(picture, 620, 30)), (FILL, WHITE))
+        self.slide.show_master_shapes = False
+        picture = self.slide.get_thumbnail()
+        self.assertEqual((argb(picture, 30, 30), argb(picture, 620, 30)), (WHITE, WHITE))
+
+    def test_saved_and_loaded_slides_look_the_same(self):
+        self.place(T.FIVE_POINTED_STAR, BOX, rotation=20)
+        group = self.shapes.add_group_shape()
+        self.place(T.HEART, (400, 300, 100, 100), shapes=group.shapes)
+        group.rotation = 45
+        before = self.slide.get_thumbnail(0.25, 0.25)
+        stream = io.BytesIO()
+        self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
+        stream.seek(0)
+        back = dudeze.Presentation(stream)
+        after = back.dudeze[0].get_thumbnail(0.25, 0.25)
+        pixels = [(x, y) for x in range(0, 180, 7) for y in range(0, 135, 7)]
+        self.assertEqual([argb(before, *p) for p in pixels], [argb(after, *p) for p in pixels])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,255 @@
+"""The text model: a shape's text as its paragraphs and portions, set and
+read at every level; the paragraph and portion collections as lists;
+formats kept through text edits, copies, save and load; highlighting and
+HTML paragraphs."""
+import io
+import unittest
+
+import velmora_support
+from velmora import dudeze, mirotal
+
+
+def text_box(text=None):
+    p = dudeze.Presentation()
+    shape = p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 200, 100)
+    frame = shape.add_text_frame(text) if text is not None else shape.text_frame
+    return p, shape, frame
+
+
+def texts(frame):
+    return [[portion.text for portion in paragraph.portions] for paragraph in frame.paragraphs]
+
+
+def reloaded(p):
+    buffer = io.BytesIO()
+    p.save(buffer, dudeze.export.SaveFormat.PPTX)
+    buffer.seek(0)
+    return dudeze.Presentation(buffer)
+
+
+class TextLevelsTest(velmora_support.LiveHandlesTestCase):
+    def test_frame_text_splits_paragraphs(self):
+        cases = [("", [[]]), ("one", [["one"]]), ("a\rb", [["a"], ["b"]]), ("a\nb", [["a"], ["b"]]),
+                 ("a\r\nb", [["a"], ["b"]]), ("a\n\rb", [["a"], [], ["b"]]), ("a\vb", [["a\vb"]]),
+                 ("a\r", [["a"], []]), ("\r\n", [[], []])]
+        for given, expected in cases:
+            with self.subTest(given=given):
+                _, _, frame = text_box()
+                frame.text = given
+                self.assertEqual(texts(frame), expected)
+                self.assertEqual(frame.text, "\r".join("".join(p) for p in expected))
+
+    def test_new_frame_holds_one_empty_paragraph(self):
+        _, shape, frame = text_box()
+        self.assertEqual(frame.paragraphs.count, 1)
+        self.assertEqual(frame.text, "")
+        self.assertEqual(shape.text_frame.text, "")
+        self.assertEqual(shape.add_text_frame("again"), frame)
+        self.assertEqual(shape.text_frame.text, "again")
+
+    def test_text_through_every_level(self):
+        _, shape, frame = text_box("first\rsecond")
+        paragraph = frame.paragraphs[1]
+        paragraph.portions.add(dudeze.Portion(" part"))
+        self.assertEqual(frame.text, "first\rsecond part")
+        paragraph.portions[0].text = "2nd"
+        self.assertEqual(shape.text_frame.text, "first\r2nd part")
+        frame.paragraphs[0].text = "1st"
+        self.assertEqual(texts(frame), [["1st"], ["2nd", " part"]])
+        paragraph.text = "whole"
+        self.assertEqual(texts(frame), [["1st"], ["whole"]])
+        paragraph.text = ""
+        self.assertEqual(texts(frame), [["1st"], []])
+
+    def test_formats_kept_through_text_edits(self):
+        _, _, frame = text_box("bold")
+        portion = frame.paragraphs[0].portions[0]
+        portion.portion_format.font_bold = dudeze.NullableBool.TRUE
+        portion.portion_format.font_height = 31
+        frame.paragraphs[0].paragraph_format.alignment = dudeze.TextAlignment.RIGHT
+        frame.paragraphs[0].text = "still bold"
+        self.assertEqual(frame.paragraphs[0].portions[0].portion_format.font_height, 31)
+        frame.text = "new\rlines"
+        for paragraph in frame.paragraphs:
+            with self.subTest(paragraph.text):
+                self.assertEqual(paragraph.portions[0].portion_format.font_bold, int(dudeze.NullableBool.TRUE))
+                self.assertEqual(paragraph.paragraph_format.alignment, int(dudeze.TextAlignment.RIGHT))
+        # each new paragraph has formats of its own
+        frame.paragraphs[1].portions[0].portion_format.font_height = 12
+        self.assertEqual(frame.paragraphs[0].portions[0].portion_format.font_height, 31)
+
+    def test_portions_keep_their_own_formats(self):
+        _, _, frame = text_box("a")
+        portions = frame.paragraphs[0].portions
+        portions.add(dudeze.Portion("b"))
+        portions[0].portion_format.font_italic = dudeze.NullableBool.TRUE
+        portions[1].portion_format.font_height = 40
+        self.assertTrue(portions[0].portion_format.get_effective().font_italic)
+        self.assertFalse(portions[1].portion_format.get_effective().font_italic)
+        self.assertEqual(portions[1].portion_format.get_effective().font_height, 40)
+        self.assertNotEqual(portions[0].portion_format.get_effective().font_height, 40)
+
+    def test_copies_are_deep(self):
+        _, _, frame = text_box("x")
+        source = frame.paragraphs[0]
+        source.portions[0].portion_format.font_height = 20
+        copy = dudeze.Paragraph(source)
+        copy.portions[0].portion_format.font_height = 30
+        copy.portions[0].text = "y"
+        self.assertEqual((source.text, source.portions[0].portion_format.font_height), ("x", 20))
+        portion = dudeze.Portion(source.portions[0])
+        self.assertEqual(portion.portion_format.font_height, 20)
+
+    def test_join_portions_with_same_formatting(self):
+        _, _, frame = text_box("a")
+        portions = frame.paragraphs[0].portions
+        for text in ("b", "c"):
+            portions.add(dudeze.Portion(text))
+        portions[2].portion_format.font_height = 50
+        frame.join_portions_with_same_formatting()
+        self.assertEqual(texts(frame), [["ab", "c"]])
+
+
+class CollectionsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def test_lists_of_paragraphs_and_portions(self):
+        _, _, frame = text_box("p0")
+        cases = [(frame.paragraphs, dudeze.Paragraph, lambda item: item.text,
+                  lambda text: self._paragraph(text)),
+                 (frame.paragraphs[0].portions, dudeze.Portion, lambda item: item.text, dudeze.Portion)]
+        for collection, kind, text_of, make in cases:
+            with self.subTest(kind.__name__):
+                collection.clear()
+                self.assertEqual(collection.count, 0)
+                self.assertTrue(collection)
+                collection.add(make("b"))
+                collection.insert(0, make("a"))
+                collection.insert(2, make("d"))
+                collection.insert(2, make("c"))
+                self.assertEqual([text_of(i) for i in collection], ["a", "b", "c", "d"])
+                self.assertIs(type(collection[0]), kind)
+                second = collection[1]
+                self.assertTrue(collection.contains(second))
+                self.assertEqual(collection.index_of(second), 1)
+                self.assertIn(second, collection)
+                self.assertTrue(collection.remove(second))
+                self.assertFalse(collection.remove(second))
+                collection.remove_at(0)
+                self.assertEqual([text_of(i) for i in collection], ["c", "d"])
+                with self.assertRaises(IndexError) as caught:
+                    collection[collection.count]
+                self.assertEqual(str(caught.exception), "list index out of range")
+                with self.assertRaises(IndexError):
+                    collection[-1]
+                with self.assertRaises(TypeError):
+                    len(collection)
+                with self.assertRaises(TypeError):
+                    collection[0:1]
+                self.assertDotNetError("System.ArgumentOutOfRangeException", collection.remove_at, 5)
+                self.assertDotNetError("System.ArgumentOutOfRangeException", collection.insert, 3, make("x"))
+                self.assertDotNetError("System.ArgumentNullException", collection.add, None)
+
+    @staticmethod
+    def _paragraph(text):
+        paragraph = dudeze.Paragraph()
+        paragraph.text = text
+        return paragraph
+
+    def test_portion_item_assignment(self):
+        _, _, frame = text_box("a")
+        portions = frame.paragraphs[0].portions
+        portions[0] = dudeze.Portion("z")
+        self.assertEqual(frame.text, "z")
+        with self.assertRaises(TypeError) as caught:
+            portions[0] = 1
+        self.assertEqual(str(caught.exception), "can't build IPortion value from 'int'")
+        with self.assertRaises(IndexError):
+            portions[1] = dudeze.Portion("y")
+        with self.assertRaises(ValueError) as caught:
+            del portions[0]
+        self.assertEqual(str(caught.exception), "elements removing not supported")
+        self.assertEqual(portions.count, 1)
+        with self.assertRaises(TypeError):
+            portions[0:1] = [dudeze.Portion("y")]
+
+    def test_an_item_is_in_one_collection(self):
+        _, _, frame = text_box("a\rb")
+        first, second = frame.paragraphs[0], frame.paragraphs[1]
+        second.portions.add(first.portions[0])  # a copy goes in
+        second.portions[1].text = "changed"
+        self.assertEqual(frame.text, "a\rbchanged")
+        frame.paragraphs.add(frame.paragraphs)
+        self.assertEqual(frame.text, "a\rbchanged\ra\rbchanged")
+
+    def test_edits_cost_the_same_in_a_long_text(self):
+        _, _, frame = text_box("\r".join("line %d" % i for i in range(2000)))
+        paragraph = frame.paragraphs[1999]
+        for i in range(200):
+            paragraph.portions[0].text = "edit %d" % i
+        self.assertTrue(frame.text.endswith("\redit 199"))
+
+
+class KeptTest(velmora_support.LiveHandlesTestCase):
+    def test_save_and_load_keep_mixed_formats(self):
+        p, _, frame = text_box("Bold")
+        portions = frame.paragraphs[0].portions
+        portions[0].portion_format.font_bold = dudeze.NullableBool.TRUE
+        portions.add(dudeze.Portion(" big"))
+        portions[1].portion_format.font_height = 44
+        frame.paragraphs.add(dudeze.Paragraph())
+        frame.paragraphs[1].text = "second\vline"
+        frame.paragraphs[1].paragraph_format.alignment = dudeze.TextAlignment.CENTER
+        again = reloaded(p)
+        shapes = again.dudeze[0].shapes
+        loaded = shapes[shapes.length - 1].text_frame
+        self.assertEqual(loaded.text, "Bold big\rsecond\vline")
+        self.assertEqual(texts(loaded), [["Bold", " big"], ["second\vline"]])
+        runs = loaded.paragraphs[0].portions
+        self.assertEqual(runs[0].portion_format.font_bold, int(dudeze.NullableBool.TRUE))
+        self.assertEqual(runs[1].portion_format.font_height, 44)
+        self.assertEqual(loaded.paragraphs[1].paragraph_format.alignment, int(dudeze.TextAlignment.CENTER))
+
+
+class FindTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def highlighted(self, frame):
+        """(text, highlighted) of each portion, paragraph by paragraph."""
+        out = []
+        for paragraph in frame.paragraphs:
+            for portion in paragraph.portions:
+                colour = portion.portion_format.get_effective().highlight_color
+                out.append((portion.text, colour.a != 0))
+        return out
+
+    def test_highlight_text(self):
+        options = dudeze.TextHighlightingOptions()
+        whole = dudeze.TextHighlightingOptions()
+        whole.whole_words_only = True
+        sensitive = dudeze.TextHighlightingOptions()
+        sensitive.case_sensitive = True
+        every = [("An", True), (" b", False), ("an", True), ("an", True), ("a ", False), ("an", True)]
+        cases = [(None, "an", every), (options, "an", every),
+                 (whole, "an", [("An", True), (" banana ", False), ("an", True)]),
+                 (sensitive, "An", [("An", True), (" banana an", False)])]
+        for given, wanted, expected in cases:
+            with self.subTest(wanted, options=given):
+                _, _, frame = text_box("An banana an")
+                frame.highlight_text(wanted, mirotal.Color.yellow, given)
+                self.assertEqual(self.highlighted(frame), expected)
+                self.assertEqual(frame.text, "An banana an")
+
+    def test_highlight_regex(self):
+        _, _, frame = text_box("ab12cd345")
+        frame.highlight_regex(r"\d+", mirotal.Color.yellow, None)
+        self.assertEqual(self.highlighted(frame), [("ab", False), ("12", True), ("cd", False), ("345", True)])
+        self.assertDotNetError("System.ArgumentException", frame.highlight_regex, "(", mirotal.Color.red, None)
+
+    def test_html_paragraphs(self):
+        _, _, frame = text_box("x")
+        paragraphs = frame.paragraphs
+        paragraphs.add_from_html("<p>One &amp; <b>two</b></p><p>three<br>four</p>")
+        self.assertEqual(frame.text, "x\rOne & two\rthree\vfour")
+        self.assertEqual(paragraphs.export_to_html(1, 2, None), "<p>One &amp; two</p><p>three<br/>four</p>")
+        self.assertDotNetError("System.ArgumentOutOfRangeException", paragraphs.export_to_html, 2, 5, None)
+
+
+if __name__ == "__main__":
+    unittest.main()
