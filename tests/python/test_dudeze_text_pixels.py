@@ -1,7 +1,8 @@
 """Text on slide pictures: a frame's glyphs inside its box at the alignment
 and anchoring asked, bigger sizes and bold making more ink, paragraphs one
 below the other, wrapping within the insets, shrinking text that overflows,
-portion colours, and placeholders' text on a slide made from a layout."""
+portion colours, bullets and numbering, and placeholders' text on a slide
+made from a layout."""
 import unittest
 
 import velmora_support
@@ -167,6 +168,37 @@ class CharacterTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(reds)
         self.assertTrue(blacks)
         self.assertLess(bounds(reds)[2], bounds(blacks)[2])
+
+
+class BulletTest(velmora_support.LiveHandlesTestCase):
+    def test_symbol_bullet_comes_before_the_text(self):
+        p, slide, frame = slide_with_box("text")
+        plain = bounds(ink(picture(slide))[0])
+        bullet = frame.paragraphs[0].paragraph_format.bullet
+        bullet.type = dudeze.BulletType.SYMBOL
+        bullet.char = "#"
+        inside, outside = ink(picture(slide))
+        self.assertEqual(outside, [])
+        marked = bounds(inside)
+        self.assertLess(abs(marked[0] - plain[0]), 3)  # the bullet stands where the text stood
+        self.assertGreater(marked[2], plain[2] + 5)  # the text moved on by the bullet's width
+
+    def test_numbered_paragraphs_count_on(self):
+        p, slide, frame = slide_with_box("first\rsecond")
+        for paragraph in frame.paragraphs:
+            paragraph.paragraph_format.bullet.type = dudeze.BulletType.NUMBERED
+            paragraph.paragraph_format.bullet.numbered_bullet_start_with = 1
+        inside, outside = ink(picture(slide))
+        self.assertEqual(outside, [])
+        bands = line_bands(inside)
+        self.assertEqual(len(bands), 2)
+
+        def marks(band):
+            """The ink of a line's first 12 columns (its number), from the line's top."""
+            left = BOX[0] + 7
+            return {(x - left, y - band[0]) for x, y in inside if band[0] <= y <= band[1] and x < left + 12}
+        self.assertTrue(marks(bands[0]))
+        self.assertNotEqual(marks(bands[0]), marks(bands[1]))  # "1." then "2."
 
 
 class PlaceholderTest(velmora_support.LiveHandlesTestCase):

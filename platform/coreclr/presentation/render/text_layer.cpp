@@ -173,6 +173,7 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number) {
         gen::Value ch = bullet_format->get("Char");
         if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text + u" ";
         if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
+        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
         return u"\u2022 ";
     }
     if (type == en::BulletType[3]) {
