@@ -298,6 +298,18 @@ class SmartArtFileTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([(n.shapes[0].x, n.shapes[0].y) for n in back.all_nodes], boxes)
         self.assertEqual(back.nodes[0].shapes[0].text_frame.text, "one")
 
+    def test_copies_are_whole_and_apart(self):
+        p, slide, art = new_diagram()
+        art.nodes[0].text_frame.text = "orig"
+        copies = [p.dudeze.add_clone(slide).shapes[0], slide.shapes.add_clone(art)]
+        for copy in copies:
+            with self.subTest(type(copy.slide).__name__):
+                self.assertIs(type(copy), sa.SmartArt)
+                self.assertEqual(tree_of(copy.nodes), [["orig", []], ["", []], ["", []]])
+                copy.nodes[0].text_frame.text = "copy"
+                self.assertEqual(copy.nodes[0].shapes[0].text_frame.text, "copy")
+                self.assertEqual(art.nodes[0].shapes[0].text_frame.text, "orig")
+
 
 if __name__ == "__main__":
     unittest.main()
