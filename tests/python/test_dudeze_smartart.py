@@ -2,13 +2,13 @@
 under adding, inserting, removing and moving nodes, checked against a small
 model of the tree; index errors; the node shapes following the nodes, with
 their text; diagrams on the thumbnail; save and load."""
-import io
 import operator
 import unittest
 
 import velmora_support
 from dudeze_structure_support import bound, members_of, METHODS
 from smartart_tables import BINDINGS, LIST_LAYOUTS, NS, ROW_LAYOUTS, TABLES
+from test_dudeze_text_frames import reloaded
 from velmora import dudeze
 
 sa = dudeze.smartart
@@ -28,13 +28,6 @@ def new_diagram(layout=L.BASIC_PROCESS, frame=(40, 40, 600, 300)):
 def tree_of(collection):
     """The tree as nested [text, children] pairs."""
     return [[n.text_frame.text, tree_of(n.child_nodes)] for n in collection]
-
-
-def reloaded(p):
-    buffer = io.BytesIO()
-    p.save(buffer, dudeze.export.SaveFormat.PPTX)
-    buffer.seek(0)
-    return dudeze.Presentation(buffer)
 
 
 class SmartArtTablesTest(unittest.TestCase):
