@@ -64,6 +64,15 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
                 self.assertIs(type(value), expected)
         self.assertIsInstance(node.shapes[0], dudeze.GeometryShape)
 
+    def test_shape_type_goes_through_the_smartart_shape_host(self):
+        _, _, art = new_diagram()
+        shape = art.nodes[0].shapes[0]
+        journal = velmora_support.standin()
+        before = len(journal.calls(NS + BINDINGS["SmartArtShape"][0], "set_ShapeType"))
+        shape.shape_type = dudeze.ShapeType.ELLIPSE
+        self.assertEqual(shape.shape_type, dudeze.ShapeType.ELLIPSE)
+        self.assertEqual(len(journal.calls(NS + BINDINGS["SmartArtShape"][0], "set_ShapeType")), before + 1)
+
     def test_properties_keep_what_is_set(self):
         _, _, art = new_diagram()
         self.assertEqual((art.layout, art.quick_style, art.color_style, art.is_reversed),
