@@ -214,6 +214,10 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
                        lambda: operator.setitem(shapes, 0, shapes[0])]:
             with self.assertRaises(TypeError):
                 action()
+        with self.assertRaises(TypeError):
+            nodes.remove_node(node_obj=nodes[0])  # the interface's keyword, not the class's
+        nodes.remove_node(index=2)
+        nodes.add_node()
         with self.assertRaises(RuntimeError) as caught:
             nodes.remove_node(node=None)
         self.assertIn("System.ArgumentNullException", str(caught.exception))
@@ -261,7 +265,7 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
 
 class SmartArtPictureTest(velmora_support.LiveHandlesTestCase):
     def test_node_shapes_show_on_the_thumbnail(self):
-        _, slide, art = new_diagram(frame=(0, 0, 720, 540))
+        _, slide, art = new_diagram(frame=(60, 30, 600, 480))
         picture = slide.get_thumbnail()
         scale = picture.width / 720
 
@@ -271,13 +275,14 @@ class SmartArtPictureTest(velmora_support.LiveHandlesTestCase):
         for node in art.nodes:
             s = node.shapes[0]
             with self.subTest(node.position):
-                self.assertEqual(argb(s.x + 10, s.y + s.height / 2), STYLE_FILL)
+                self.assertEqual(argb(art.x + s.x + 10, art.y + s.y + s.height / 2), STYLE_FILL)
         gap = art.nodes[0].shapes[0]
-        self.assertEqual(argb(gap.x + gap.width + 2, 270), WHITE)  # between two boxes
+        self.assertEqual(argb(art.x + gap.x + gap.width + 2, 270), WHITE)  # between two boxes
+        self.assertEqual(argb(art.x + gap.x - 2, 270), WHITE)  # left of the diagram's first box
         while len(art.nodes):
             art.nodes[0].remove()
         picture = slide.get_thumbnail()
-        self.assertEqual(argb(360, 270), WHITE)
+        self.assertEqual(argb(art.x + 20, 270), WHITE)
 
 
 class SmartArtFileTest(velmora_support.LiveHandlesTestCase):

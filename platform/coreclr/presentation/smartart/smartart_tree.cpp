@@ -185,14 +185,17 @@ void arrange(gen::GenObject& diagram) {
     gen::Value flag = diagram.get("IsReversed");
     auto* on = std::get_if<bool>(&flag);
     const bool reversed = on && *on;
-    const double column = width / static_cast<double>(roots.size()), gap = column * 0.05;
+    // the same gap between the boxes across and down, and at the edges
+    const double column = width / static_cast<double>(roots.size());
+    const double gap = std::min(column, height) * 0.05;
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
         if (Gen children = property(*roots[j], "ChildNodes")) walk(*children, stack, 1);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
-        const double item = height / static_cast<double>(stack.size()), x = column * static_cast<double>(at) + gap;
+        const double count = static_cast<double>(stack.size());
+        const double item = (height - gap * (count + 1)) / count, x = column * static_cast<double>(at) + gap;
         for (std::size_t i = 0; i < stack.size(); ++i)
-            place(*shape_of(*stack[i]), x, item * static_cast<double>(i) + item * 0.05, column - 2 * gap, item * 0.9);
+            place(*shape_of(*stack[i]), x, gap + (item + gap) * static_cast<double>(i), column - 2 * gap, item);
     }
 }
 
