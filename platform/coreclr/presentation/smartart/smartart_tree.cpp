@@ -61,11 +61,15 @@ Gen held_or_made(gen::GenObject& owner, const char* name, Gen (*make)()) {
     return made;
 }
 
+// Follows only what each collection and node owns: owners form a tree, so
+// a damaged document whose collections name one another cannot loop here.
 void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) {
     if (depth > model::kMaxDepth) return;
     for (const Gen& node : objects(collection)) {
+        if (node->owner() != &collection) continue;
         out.push_back(node);
-        if (Gen children = property(*node, "ChildNodes")) walk(*children, out, depth + 1);
+        Gen children = property(*node, "ChildNodes");
+        if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
     }
 }
 
@@ -181,7 +185,11 @@ void arrange(gen::GenObject& diagram) {
         }
         return;
     }
-    std::vector<Gen> roots = objects(*roots_of(diagram));
+    Gen held = roots_of(diagram);
+    std::vector<Gen> roots = objects(*held);
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const Gen& n) { return n->owner() != held.get(); }),
+                roots.end());
+    if (roots.empty()) return;
     gen::Value flag = diagram.get("IsReversed");
     auto* on = std::get_if<bool>(&flag);
     const bool reversed = on && *on;
@@ -190,7 +198,8 @@ void arrange(gen::GenObject& diagram) {
     const double gap = std::min(column, height) * 0.05;
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
-        if (Gen children = property(*roots[j], "ChildNodes")) walk(*children, stack, 1);
+        Gen children = property(*roots[j], "ChildNodes");
+        if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
         const double count = static_cast<double>(stack.size());
         const double item = (height - gap * (count + 1)) / count, x = column * static_cast<double>(at) + gap;
