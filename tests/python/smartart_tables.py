@@ -63,7 +63,10 @@ TABLES = {
     "SmartArtShapeCollection": (_COLLECTION_METHODS, _COLLECTION_PROPS, None),
 }
 
-# The layouts that stack their nodes as a list; every other one sets the root
-# nodes in a row.
+# The layouts that stack their nodes as a list, those that draw a tree level
+# by level; every other one sets the root nodes in a row, each root's
+# descendants under it.
 LIST_LAYOUTS = ["VERTICAL_BULLET_LIST", "STACKED_LIST", "LINED_LIST", "HIERARCHY_LIST", "TABLE_LIST"]
-ROW_LAYOUTS = ["BASIC_PROCESS", "BASIC_BLOCK_LIST", "ORGANIZATION_CHART", "HORIZONTAL_BULLET_LIST"]
+TREE_LAYOUTS = ["ORGANIZATION_CHART", "HIERARCHY", "HORIZONTAL_HIERARCHY", "TABLE_HIERARCHY",
+                "PICTURE_ORGANIZATION_CHART"]
+ROW_LAYOUTS = ["BASIC_PROCESS", "BASIC_BLOCK_LIST", "HORIZONTAL_BULLET_LIST", "CUSTOM"]

@@ -7,7 +7,7 @@ import unittest
 
 import velmora_support
 from dudeze_structure_support import bound, members_of, METHODS
-from smartart_tables import BINDINGS, LIST_LAYOUTS, NS, ROW_LAYOUTS, TABLES
+from smartart_tables import BINDINGS, LIST_LAYOUTS, NS, ROW_LAYOUTS, TABLES, TREE_LAYOUTS
 from test_dudeze_text_frames import reloaded
 from velmora import dudeze
 
@@ -238,7 +238,7 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
             return [tuple(round(v, 3) for v in (s.x, s.y, s.width, s.height))
                     for s in (n.shapes[0] for n in art.all_nodes)]
 
-        for layout in ROW_LAYOUTS:
+        for layout in ROW_LAYOUTS + TREE_LAYOUTS:
             with self.subTest(layout):
                 art.layout = getattr(L, layout)
                 art.is_reversed = False
@@ -261,6 +261,19 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
         under = boxes()
         self.assertEqual(under[1][0], under[0][0])  # the child stands under its root
         self.assertGreater(under[1][1], under[0][1])
+        # a tree: the root centred over its two children, a level a row
+        art.nodes[0].child_nodes.add_node()
+        for layout in TREE_LAYOUTS:
+            for reversed_ in (False, True):
+                with self.subTest(layout, reversed=reversed_):
+                    art.layout = getattr(L, layout)
+                    art.is_reversed = reversed_
+                    root, left, right, second, third = boxes()
+                    self.assertEqual(left[1], right[1])
+                    self.assertGreater(left[1], root[1])
+                    self.assertEqual(second[1], root[1])
+                    self.assertAlmostEqual(root[0] + root[2] / 2, (left[0] + right[0] + right[2]) / 2, places=2)
+                    self.assertEqual(left[0] < right[0] < second[0] < third[0], not reversed_)
 
 
 class SmartArtPictureTest(velmora_support.LiveHandlesTestCase):

@@ -76,8 +76,12 @@ void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) 
 // The layouts that stack their nodes as a list (positions in SmartArtLayoutType).
 constexpr int kListLayouts[] = {59, 71, 105, 112, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133};
 
-bool stacks_as_list(int64_t layout) {
-    for (int at : kListLayouts)
+// The hierarchies and organisation charts (positions in SmartArtLayoutType).
+constexpr int kTreeLayouts[] = {32, 56, 58, 61, 62, 63, 64, 69, 73, 78, 111, 135};
+
+template <std::size_t N>
+bool one_of(const int (&positions)[N], int64_t layout) {
+    for (int at : positions)
         if (ens::SmartArtLayoutType[at] == layout) return true;
     return false;
 }
@@ -113,6 +117,47 @@ void place(gen::GenObject& shape, double x, double y, double width, double heigh
     shape.set("Width", std::max(0.0, width));
     shape.set("Height", std::max(0.0, height));
 }
+
+// A tree's boxes: one row per level, every leaf a slot of its own across,
+// each node centred over the slots of its leaves. Gives the slots used.
+struct TreeRows {
+    double slot, row, gap, width;
+    bool mirrored;  // a reversed diagram: right to left
+    std::size_t depth_limit;
+
+    std::size_t leaves(gen::GenObject& node, std::size_t depth) const {
+        std::vector<Gen> children = owned_children(node);
+        if (children.empty() || depth >= depth_limit) return 1;
+        std::size_t count = 0;
+        for (const Gen& child : children) count += leaves(*child, depth + 1);
+        return count;
+    }
+    std::size_t levels(gen::GenObject& node, std::size_t depth) const {
+        std::size_t most = 1;
+        if (depth < depth_limit)
+            for (const Gen& child : owned_children(node)) most = std::max(most, 1 + levels(*child, depth + 1));
+        return most;
+    }
+    double lay(gen::GenObject& node, double first, std::size_t depth) const {
+        double next = first;
+        std::vector<Gen> children = owned_children(node);
+        if (children.empty() || depth >= depth_limit) next += 1;
+        else
+            for (const Gen& child : children) next = lay(*child, next, depth + 1);
+        const double centre = (first + next) / 2 * slot;
+        const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
+        place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
+        return next;
+    }
+    static std::vector<Gen> owned_children(gen::GenObject& node) {
+        std::vector<Gen> out;
+        Gen children = property(node, "ChildNodes");
+        if (children && children->owner() == &node)
+            for (const Gen& child : objects(*children))
+                if (child->owner() == children.get()) out.push_back(child);
+        return out;
+    }
+};
 
 }  // namespace
 
@@ -176,7 +221,8 @@ void arrange(gen::GenObject& diagram) {
     const double width = f.width, height = f.height;
     std::vector<Gen> nodes = all_nodes(diagram);
     if (nodes.empty()) return;
-    if (stacks_as_list(int_of(diagram, "Layout"))) {
+    const int64_t layout = int_of(diagram, "Layout");
+    if (one_of(kListLayouts, layout)) {
         const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
         const double step = std::min(width * 0.08, width / 2 / 8);
         for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -193,6 +239,17 @@ void arrange(gen::GenObject& diagram) {
     gen::Value flag = diagram.get("IsReversed");
     auto* on = std::get_if<bool>(&flag);
     const bool reversed = on && *on;
+    if (one_of(kTreeLayouts, layout)) {
+        TreeRows tree{0, 0, 0, width, reversed, model::kMaxDepth};
+        std::size_t slots = 0, depth = 1;
+        for (const Gen& root : roots) slots += tree.leaves(*root, 0), depth = std::max(depth, tree.levels(*root, 0));
+        tree.slot = width / static_cast<double>(slots);
+        tree.row = height / static_cast<double>(depth);
+        tree.gap = std::min(tree.slot, tree.row) * 0.05;
+        double first = 0;
+        for (const Gen& root : roots) first = tree.lay(*root, first, 0);
+        return;
+    }
     // the same gap between the boxes across and down, and at the edges
     const double column = width / static_cast<double>(roots.size());
     const double gap = std::min(column, height) * 0.05;

@@ -46,9 +46,11 @@ std::vector<Gen> all_nodes(gen::GenObject& diagram);
 // Gives every node its one shape (their text frame the node's) and lays the
 // shapes out in the diagram's frame (coordinates relative to the diagram):
 // layouts named VERTICAL..., and the stacked, lined, hierarchy and table
-// lists stack the nodes as a list, indented by level; every other layout
-// sets the root nodes side by side, each root's descendants stacked under
-// it. A reversed diagram runs its row from right to left.
+// lists stack the nodes as a list, indented by level; the hierarchies and
+// organisation charts put each level in a row, every node centred over its
+// leaves; every other layout sets the root nodes side by side, each root's
+// descendants stacked under it. A reversed diagram runs its rows from right
+// to left.
 void arrange(gen::GenObject& diagram);
 // The node's shapes collection, arranged with its diagram first.
 Gen shapes_of(gen::GenObject& node);
