@@ -198,6 +198,9 @@ class SmartArtDiagramTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(str(caught.exception), "list index out of range")
         self.assertEqual([n.position for n in nodes[::-1]], [2, 1, 0])
         self.assertEqual(nodes[5:], [])
+        self.assertEqual([type(s) for s in shapes[:]], [sa.SmartArtShape])
+        self.assertEqual(shapes[-1].text_frame.text, shapes[0].text_frame.text)
+        self.assertEqual((len(nodes.copy()), len(nodes + nodes), len(nodes * 2)), (3, 6, 6))
         dotnet = [(lambda: nodes.remove_node(3)), (lambda: nodes.remove_node(-1)),
                   (lambda: nodes.add_node_by_position(4)), (lambda: nodes.add_node_by_position(-1)),
                   (lambda: setattr(nodes[0], "position", 3)), (lambda: setattr(nodes[0], "position", -1)),
