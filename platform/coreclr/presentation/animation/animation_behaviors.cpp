@@ -1,6 +1,8 @@
 // Behaviours as .NET keeps them: an effect's behaviour collection in order,
 // the behaviour factory's new behaviours of their concrete classes, and the
 // motion paths that keep their commands.
+#include <cstring>
+
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_model.h"
@@ -22,6 +24,11 @@ namespace {
 constexpr const char* kNamespace = "Velmora.Dudeze.Animation.";
 constexpr const char* kPointArrayTag = "2A1D6ECF";
 
+// A PointF element of a typed array.
+struct PointRecord {
+    double x, y;
+};
+
 void created(Call& call, const char* kind, gs::ObjectOutArg* result) {
     sl::guarded(call, [&] { sl::set_result(result, gs::make_object(std::string(kNamespace) + kind)); });
 }
@@ -35,6 +42,17 @@ int32_t item_of(gs::GenObject& collection, int32_t index, gs::ObjectOutArg* out)
     return 0;
 }
 
+// A command's points, kept as their records' bytes (what a document stores).
+void store_points(Call& call, gs::GenObject& path, const gs::VariantArg* pts) {
+    if (!pts || !pts->value) sl::null_argument("pts");
+    ObjectPtr array = velmora::standin::generic::read_array(
+        call.assembly, kPointArrayTag, *reinterpret_cast<const velmora::standin::interop::VariantArg*>(pts));
+    auto typed = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(array);
+    std::size_t count = 0;
+    const auto* records = typed ? static_cast<const uint8_t*>(typed->raw_items(sizeof(PointRecord), count)) : nullptr;
+    path.set("Points", std::vector<uint8_t>(records, records + count * sizeof(PointRecord)));
+}
+
 an::Gen command(Call& call, int32_t type, const gs::VariantArg* pts, int32_t pts_type, bool relative) {
     gs::check_member(gs::is_member(en::MotionCommandPathType, type), "type", type, "MotionCommandPathType");
     gs::check_member(gs::is_member(en::MotionPathPointsType, pts_type), "ptsType", pts_type, "MotionPathPointsType");
@@ -42,9 +60,7 @@ an::Gen command(Call& call, int32_t type, const gs::VariantArg* pts, int32_t pts
     path->set("CommandType", int64_t{type});
     path->set("PointsType", int64_t{pts_type});
     path->set("IsRelative", relative);
-    void* handle = make_handle(path);
-    velmora::standin::generic::store_array(call, handle, "Points", kPointArrayTag, pts);
-    free_handle(handle);
+    store_points(call, *path, pts);
     return path;
 }
 
@@ -202,3 +218,32 @@ int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg*
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::PointCollection
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Animation::MotionCmdPath {
+
+void* get_Points(Call& call, void* handle) {
+    return sl::guarded<void*>(call, nullptr, [&]() -> void* {
+        gs::Value value = gs::self(handle)->get("Points");
+        const auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
+        if (!bytes) return nullptr;
+        std::size_t count = bytes->size() / sizeof(PointRecord);
+        ObjectPtr array = velmora::standin::generic::element_type_for(call.assembly, kPointArrayTag).new_array(count);
+        auto typed = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(array);
+        std::size_t length = 0;
+        void* records = typed->raw_items(sizeof(PointRecord), length);
+        if (records && length == count) std::memcpy(records, bytes->data(), count * sizeof(PointRecord));
+        return make_handle(array);
+    });
+}
+
+void set_Points(Call& call, void* handle, const gs::VariantArg* value) {
+    sl::guarded(call, [&] {
+        auto path = gs::self(handle);
+        if (!value || !value->value)
+            path->remove("Points");
+        else
+            store_points(call, *path, value);
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::MotionCmdPath
