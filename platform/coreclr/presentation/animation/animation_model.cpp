@@ -80,11 +80,20 @@ std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
 [[maybe_unused]] const bool kTimelineMade = gen::register_object_maker(
     "Velmora.Dudeze.IAnimationTimeLine", [] { return gen::make_object("Velmora.Dudeze.Animation.AnimationTimeLine"); });
 
+// A behaviour's property list is the collection class.
+[[maybe_unused]] const bool kPropertiesMade =
+    gen::register_object_maker("Velmora.Dudeze.Animation.IBehaviorPropertyCollection",
+                               [] { return gen::make_object("Velmora.Dudeze.Animation.BehaviorPropertyCollection"); });
+
 [[maybe_unused]] const bool kSequencesFollow =
     gen::register_items_refresher(kSequence, [](gen::GenObject& sequence) { effects_of(sequence); }) &&
     gen::register_items_refresher(kSequences, [](gen::GenObject& collection) { sequences_of(collection); });
 
 }  // namespace
+
+void held_or_null(Call& call, void* handle, const char* name, Out* out) {
+    slides::guarded(call, [&] { slides::set_result(out, slides::property(*gen::self(handle), name)); });
+}
 
 int64_t member_value(const int64_t* members, std::size_t count, std::size_t position) {
     return position < count ? members[position] : members[count - 1];

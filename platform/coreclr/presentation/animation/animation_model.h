@@ -58,6 +58,9 @@ int32_t depth_of(const gen::GenObject& paragraph);
 // The GenObject that holds `object` as its own, when it is of `type`.
 Gen owner_of_type(const gen::GenObject& object, const char* type);
 
+// An object-valued property that reads null until it is set (null: none).
+void held_or_null(Call& call, void* handle, const char* name, Out* out);
+
 int64_t member_value(const int64_t* members, std::size_t count, std::size_t position);
 
 }  // namespace velmora::standin::animation

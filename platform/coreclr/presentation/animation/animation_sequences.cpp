@@ -140,6 +140,10 @@ int32_t call_000_GetCount(Call& call, void* handle, const gs::VariantArg* shape)
     });
 }
 
+void get_TriggerShape(Call& call, void* handle, gs::ObjectOutArg* result) {
+    an::held_or_null(call, handle, "TriggerShape", result);
+}
+
 int32_t get_Count(Call& call, void* handle) {
     return sl::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(an::effects_of(*sequence_of(handle)).size()); });
 }
@@ -215,4 +219,14 @@ void get_Sequence(Call& call, void* handle, gs::ObjectOutArg* result) {
     });
 }
 
+void get_Sound(Call& call, void* handle, gs::ObjectOutArg* result) { an::held_or_null(call, handle, "Sound", result); }
+
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::Effect
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Animation::CommandEffect {
+
+void get_ShapeTarget(Call& call, void* handle, gs::ObjectOutArg* result) {
+    an::held_or_null(call, handle, "ShapeTarget", result);
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::CommandEffect

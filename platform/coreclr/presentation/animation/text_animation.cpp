@@ -88,6 +88,10 @@ void set_BuildType(Call& call, void* handle, int32_t value) {
     });
 }
 
+void get_EffectAnimateBackgroundShape(Call& call, void* handle, gs::ObjectOutArg* result) {
+    an::held_or_null(call, handle, "EffectAnimateBackgroundShape", result);
+}
+
 // A new effect for the text of the shape, at the end of the effect's group
 // (after the effects built from it).
 void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t subtype, int32_t trigger_type,
