@@ -5,18 +5,9 @@
 
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
-#include "presentation/animation/animation_model.h"
+#include "presentation/animation/animation_shims.h"
 #include "runtime/generic.h"
 
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::deref;
-using velmora::standin::free_handle;
-using velmora::standin::make_handle;
-namespace an = velmora::standin::animation;
-namespace gs = velmora::standin::gen;
-namespace sl = velmora::standin::slides;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
 namespace {
@@ -35,12 +26,6 @@ void created(Call& call, const char* kind, gs::ObjectOutArg* result) {
 
 an::Gen behavior_argument(const gs::VariantArg* item) { return sl::required(item, "item"); }
 
-int32_t item_of(gs::GenObject& collection, int32_t index, gs::ObjectOutArg* out) {
-    std::vector<an::Gen> items = sl::objects(collection);
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return 2;
-    sl::set_result(out, items[static_cast<std::size_t>(index)]);
-    return 0;
-}
 
 // A command's points, kept as their records' bytes (what a document stores).
 void store_points(Call& call, gs::GenObject& path, const gs::VariantArg* pts) {
@@ -127,12 +112,10 @@ uint8_t call_000_Contains(Call& call, void* handle, const gs::VariantArg* item) 
     });
 }
 
-int32_t get_Count(Call& call, void* handle) {
-    return sl::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(gs::self(handle)->item_count()); });
-}
+int32_t get_Count(Call& call, void* handle) { return an::count_of(call, handle); }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return item_of(*gs::self(handle), index, item); });
+    return an::item_at(call, handle, index, item);
 }
 
 int32_t btp_SqSetItem(Call& call, void* handle, int32_t index, const gs::VariantArg* value) {
@@ -197,24 +180,20 @@ void call_000_RemoveAt(Call& call, void* handle, int32_t index) {
     });
 }
 
-int32_t get_Count(Call& call, void* handle) {
-    return sl::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(gs::self(handle)->item_count()); });
-}
+int32_t get_Count(Call& call, void* handle) { return an::count_of(call, handle); }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return item_of(*gs::self(handle), index, item); });
+    return an::item_at(call, handle, index, item);
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::MotionPath
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Animation::PointCollection {
 
-int32_t get_Count(Call& call, void* handle) {
-    return sl::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(gs::self(handle)->item_count()); });
-}
+int32_t get_Count(Call& call, void* handle) { return an::count_of(call, handle); }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return item_of(*gs::self(handle), index, item); });
+    return an::item_at(call, handle, index, item);
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::PointCollection

@@ -1,6 +1,6 @@
 // The animation model: effects of a sequence, what they animate, and the
 // sequences and effects that go when their shape leaves the slide.
-#include "presentation/animation/animation_model.h"
+#include "presentation/animation/animation_shims.h"
 
 #include <algorithm>
 
@@ -93,6 +93,20 @@ std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
 
 void held_or_null(Call& call, void* handle, const char* name, Out* out) {
     slides::guarded(call, [&] { slides::set_result(out, slides::property(*gen::self(handle), name)); });
+}
+
+int32_t item_of(const std::vector<Gen>& items, int32_t index, Out* out) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return 2;
+    slides::set_result(out, items[static_cast<std::size_t>(index)]);
+    return 0;
+}
+
+int32_t count_of(Call& call, void* handle) {
+    return slides::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(gen::self(handle)->item_count()); });
+}
+
+int32_t item_at(Call& call, void* handle, int32_t index, Out* out) {
+    return slides::guarded<int32_t>(call, 1, [&] { return item_of(slides::objects(*gen::self(handle)), index, out); });
 }
 
 int64_t member_value(const int64_t* members, std::size_t count, std::size_t position) {

@@ -6,17 +6,8 @@
 #include <algorithm>
 
 #include "gen_ns_animation_delegates.h"
-#include "presentation/animation/animation_model.h"
+#include "presentation/animation/animation_shims.h"
 
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::deref;
-using velmora::standin::free_handle;
-using velmora::standin::make_handle;
-namespace an = velmora::standin::animation;
-namespace gs = velmora::standin::gen;
-namespace sl = velmora::standin::slides;
 
 namespace {
 
@@ -41,11 +32,6 @@ void remove_where(gs::GenObject& collection, const std::vector<an::Gen>& items, 
     if (kept.size() != items.size()) sl::set_objects(collection, kept);
 }
 
-int32_t item_of(const std::vector<an::Gen>& items, int32_t index, an::Out* out) {
-    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return 2;
-    sl::set_result(out, items[static_cast<std::size_t>(index)]);
-    return 0;
-}
 
 }  // namespace
 
@@ -149,7 +135,7 @@ int32_t get_Count(Call& call, void* handle) {
 }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return item_of(an::effects_of(*sequence_of(handle)), index, item); });
+    return sl::guarded<int32_t>(call, 1, [&] { return an::item_of(an::effects_of(*sequence_of(handle)), index, item); });
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::Sequence
@@ -199,7 +185,7 @@ int32_t get_Count(Call& call, void* handle) {
 }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return item_of(an::sequences_of(*gs::self(handle)), index, item); });
+    return sl::guarded<int32_t>(call, 1, [&] { return an::item_of(an::sequences_of(*gs::self(handle)), index, item); });
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::SequenceCollection

@@ -7,18 +7,9 @@
 #include <string>
 
 #include "gen_ns_animation_delegates.h"
-#include "presentation/animation/animation_model.h"
+#include "presentation/animation/animation_shims.h"
 
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::deref;
-using velmora::standin::free_handle;
-using velmora::standin::make_handle;
 using velmora::standin::PyObject;
-namespace an = velmora::standin::animation;
-namespace gs = velmora::standin::gen;
-namespace sl = velmora::standin::slides;
 
 namespace {
 

@@ -9,17 +9,8 @@
 
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
-#include "presentation/animation/animation_model.h"
+#include "presentation/animation/animation_shims.h"
 
-using velmora::standin::Call;
-using velmora::standin::DotNetException;
-using velmora::standin::ObjectPtr;
-using velmora::standin::deref;
-using velmora::standin::free_handle;
-using velmora::standin::make_handle;
-namespace an = velmora::standin::animation;
-namespace gs = velmora::standin::gen;
-namespace sl = velmora::standin::slides;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
 namespace {
