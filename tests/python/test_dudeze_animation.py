@@ -175,6 +175,27 @@ class SequenceTest(Deck):
                 if on_paragraph is not None:
                     self.assertIn(effect, list(self.main.get_effects_by_paragraph(on_paragraph)))
 
+    def test_chart_forms(self):
+        chart = self.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 100, 100)
+        major, minor = an.EffectChartMajorGroupingType, an.EffectChartMinorGroupingType
+        self.main.add_effect(chart, ET.FADE, ES.NONE, TT.ON_CLICK)  # a chart is a shape
+        self.main.add_effect(chart, major.BY_CATEGORY, 2, ET.WIPE, ES.LEFT, TT.ON_CLICK)
+        self.main.add_effect(chart=chart, type=minor.BY_ELEMENT_IN_SERIES, series_index=1, categories_index=0,
+                             effect_type=ET.WIPE, subtype=ES.UP, trigger_type=TT.AFTER_PREVIOUS)
+        self.assertEqual([(e.type, e.subtype) for e in self.main], [(ET.FADE, ES.NONE), (ET.WIPE, ES.LEFT),
+                                                                    (ET.WIPE, ES.UP)])
+        self.assertEqual(self.main.get_count(chart), 3)
+        for args in [(chart, major.BY_SERIES, -1, ET.WIPE, ES.LEFT, TT.ON_CLICK),
+                     (chart, minor.BY_ELEMENT_IN_SERIES, 0, -2, ET.WIPE, ES.LEFT, TT.ON_CLICK)]:
+            with self.subTest(args=len(args)):
+                self.assertDotNetError("System.ArgumentOutOfRangeException", self.main.add_effect, *args)
+        self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", self.main.add_effect, chart,
+                               12345, 0, ET.WIPE, ES.LEFT, TT.ON_CLICK)
+        self.assertEqual(self.main.count, 3)
+        self.shapes.remove(chart)
+        self.assertEqual(self.main.count, 0)
+        del chart
+
     def test_no_form_matches(self):
         for args, kwargs in [((self.box, 1, 2), {}), ((), dict(shape=self.box, effect_type=1, index=2,
                                                                 subtype=3, trigger_type=4)),

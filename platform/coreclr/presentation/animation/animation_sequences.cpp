@@ -6,8 +6,11 @@
 #include <algorithm>
 
 #include "gen_ns_animation_delegates.h"
+#include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
 
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
 namespace {
 
@@ -60,6 +63,8 @@ void call_001_AddEffect(Call& call, void* handle, const gs::VariantArg* paragrap
 void call_002_AddEffect(Call& call, void* handle, const gs::VariantArg* chart, int32_t type, int32_t index,
                         int32_t effect_type, int32_t subtype, int32_t trigger_type, gs::ObjectOutArg* result) {
     sl::guarded(call, [&] {
+        gs::check_member(gs::is_member(en::EffectChartMajorGroupingType, type), "type", type,
+                         "EffectChartMajorGroupingType");
         if (index < 0) sl::index_out_of_range();
         an::Target target{sl::required(chart, "chart"), nullptr, type, false, index, -1};
         sl::set_result(result, an::add_effect(*sequence_of(handle), target, effect_type, subtype, trigger_type));
@@ -70,6 +75,8 @@ void call_003_AddEffect(Call& call, void* handle, const gs::VariantArg* chart, i
                         int32_t categories_index, int32_t effect_type, int32_t subtype, int32_t trigger_type,
                         gs::ObjectOutArg* result) {
     sl::guarded(call, [&] {
+        gs::check_member(gs::is_member(en::EffectChartMinorGroupingType, type), "type", type,
+                         "EffectChartMinorGroupingType");
         if (series_index < 0 || categories_index < 0) sl::index_out_of_range();
         an::Target target{sl::required(chart, "chart"), nullptr, type, true, series_index, categories_index};
         sl::set_result(result, an::add_effect(*sequence_of(handle), target, effect_type, subtype, trigger_type));
