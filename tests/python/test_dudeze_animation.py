@@ -213,6 +213,22 @@ class SequenceTest(Deck):
                 self.assertDotNetError(exception, self.main.add_effect, *args)
         self.assertEqual(self.main.count, 0)
 
+    def test_a_copied_slide_animates_its_own_shapes(self):
+        paragraphs = self.text_box([0, 1])
+        self.fade()
+        self.main.add_effect(paragraphs[1], ET.FLY, ES.LEFT, TT.AFTER_PREVIOUS)
+        self.fade(self.other, sequence=self.timeline.interactive_sequences.add(self.box))
+        copy = self.deck.dudeze.add_clone(self.slide)
+        copied = copy.timeline.main_sequence
+        box = [s for s in copy.shapes if s.name == self.box.name][0]
+        self.assertEqual((copied.count, copied.get_count(box), copied.get_count(self.box)), (2, 2, 0))
+        self.assertEqual(len(copied.get_effects_by_paragraph(box.text_frame.paragraphs[1])), 1)
+        self.assertEqual(copy.timeline.interactive_sequences[0].trigger_shape.name, self.box.name)
+        self.shapes.remove(self.box)
+        self.assertEqual((copied.count, self.main.count), (2, 0))
+        self.assertEqual(copy.timeline.interactive_sequences.count, 1)
+        del paragraphs, copy, copied, box
+
     def test_a_shape_of_another_slide_is_refused(self):
         second = self.deck.dudeze.add_empty_slide(self.slide.layout_slide)
         stranger = second.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 5, 5)

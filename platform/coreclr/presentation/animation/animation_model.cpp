@@ -113,17 +113,56 @@ int64_t member_value(const int64_t* members, std::size_t count, std::size_t posi
     return position < count ? members[position] : members[count - 1];
 }
 
+namespace {
+
+// The shape of `page` that stands where `shape` of another page stood (a
+// copied page's effects still name the source's shapes): the one with its
+// id and type (null: none; a removed shape is on no page and stays gone).
+Gen counterpart(model::Page& page, const Gen& shape) {
+    if (!shape || !model::page_of(*shape)) return nullptr;
+    uint32_t id = model::shape_id_of(*shape);
+    std::vector<Gen> pending = page.owned_objects();
+    while (!pending.empty()) {
+        Gen object = std::move(pending.back());
+        pending.pop_back();
+        if (dynamic_cast<model::Page*>(object.get())) continue;
+        if (dynamic_cast<model::Shape*>(object.get()) && object->type_name() == shape->type_name() &&
+            model::shape_id_of(*object) == id)
+            return object;
+        for (const Gen& owned : object->owned_objects()) pending.push_back(owned);
+    }
+    return nullptr;
+}
+
+// Makes `holder`'s shape under `name` one of `page`; false when it has none there.
+bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
+    Gen shape = object_at(holder, name);
+    if (on_page(shape, &page)) return true;
+    Gen here = counterpart(page, shape);
+    if (!here) return false;
+    holder.set(name, ObjectPtr(here));
+    if (Gen paragraph = object_at(holder, "Paragraph")) {
+        std::vector<Gen> source = paragraphs_of_shape(*shape), copied = paragraphs_of_shape(*here);
+        auto at = std::find(source.begin(), source.end(), paragraph);
+        if (at == source.end() || static_cast<std::size_t>(at - source.begin()) >= copied.size()) return false;
+        holder.set("Paragraph", ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
+    }
+    return true;
+}
+
+}  // namespace
+
 std::vector<Gen> effects_of(gen::GenObject& sequence) {
-    const void* page = page_key(sequence);
+    model::Page* page = model::page_of(sequence);
     if (!page) return slides::objects(sequence);
-    return keep_items(sequence, [page](const gen::GenObject& effect) { return !on_page(target_shape(effect), page); });
+    return keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, "TargetShape", *page); });
 }
 
 std::vector<Gen> sequences_of(gen::GenObject& collection) {
-    const void* page = page_key(collection);
+    model::Page* page = model::page_of(collection);
     if (!page) return slides::objects(collection);
     return keep_items(collection,
-                      [page](const gen::GenObject& sequence) { return !on_page(object_at(sequence, "TriggerShape"), page); });
+                      [page](gen::GenObject& sequence) { return !follow_shape(sequence, "TriggerShape", *page); });
 }
 
 Gen target_shape(const gen::GenObject& effect) { return object_at(effect, "TargetShape"); }
