@@ -1,9 +1,11 @@
 """Builds a small presentation with velmora.dudeze (slides on different
-layouts, shapes of several kinds, a group, a connector), saves it, loads it
-back, checks what came back and writes each slide as a PNG file.
+layouts, shapes of several kinds, a group, a connector, a picture made with
+velmora.mirotal), saves it, loads it back, checks what came back and writes
+each slide as a PNG file.
 
     tools/velmora.sh python examples/render_slides.py [OUTPUT_DIRECTORY]
 """
+import io
 import os
 import sys
 
@@ -11,6 +13,18 @@ from velmora import dudeze, mirotal
 
 T = dudeze.ShapeType
 FILL = 0xFF4472C4  # the shape style's fill, as the slides draw it
+ORANGE = 0xFFFFA500
+
+
+def picture_bytes():
+    """A PNG picture drawn with the drawing module: an orange disc on navy."""
+    bitmap = mirotal.Bitmap(160, 120)
+    with mirotal.Graphics.from_image(bitmap) as g:
+        g.clear(mirotal.Color.navy)
+        g.fill_ellipse(mirotal.SolidBrush(mirotal.Color.orange), 40, 20, 80, 80)
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
 
 
 def make():
@@ -37,6 +51,8 @@ def make():
     group.shapes.add_auto_shape(T.RIGHT_ARROW, 300, 140, 200, 80)
     group.rotation = 20
     second.shapes.add_auto_shape(T.HEART, 560, 60, 120, 110).name = "Heart"
+    image = deck.images.add_image(io.BytesIO(picture_bytes()))
+    second.shapes.add_picture_frame(T.RECTANGLE, 440, 300, 240, 180, image).name = "Picture"
 
     third = deck.dudeze.add_empty_slide(layouts[len(layouts) - 1])
     third.shapes.clear()
@@ -54,6 +70,9 @@ def check(deck):
     assert link.start_shape_connected_to.name == "Box" and link.end_shape_connected_to.name == "Circle"
     assert second.shapes[0].name == "Badge" and len(second.shapes[0].shapes) == 2
     assert second.shapes[0].rotation == 20
+    assert [s.name for s in second.shapes] == ["Badge", "Heart", "Picture"]
+    disc = second.get_thumbnail().get_pixel(560, 390).to_argb() & 0xFFFFFFFF
+    assert disc == ORANGE, "%08X" % disc
     assert len(third.shapes) == 6
     assert first.layout_slide.name != third.layout_slide.name
     picture = first.get_thumbnail()

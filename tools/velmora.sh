@@ -258,7 +258,8 @@ case "$cmd" in
   main)
     ver=$(newest_version)
     say "running examples/show_versions.py with CPython $ver"
-    run_python "$ver" "$root/examples/show_versions.py"
+    # run_python ends in exec: each run but the last in a subshell of its own
+    (run_python "$ver" "$root/examples/show_versions.py")
     say "running examples/render_slides.py: a presentation built, saved, loaded back and drawn"
     run_python "$ver" "$root/examples/render_slides.py" "$build/slides"
     ;;

@@ -95,6 +95,23 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         self.assertIsNot(fmt.color_transform, fmt.color_transform)
 
 
+    def test_unregistered_classes_come_back_as_the_interface(self):
+        _, shape = new_shape()
+        lib = velmora_support.control_library(ctypes.PyDLL)
+        set_object = lib.velmora_standin_gen_set_property_object
+        set_object.restype, set_object.argtypes = ctypes.c_void_p, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_char_p]
+        fill = shape.fill_format
+        handle = set_object(handle_of(fill), b"SolidFillColor", b"Velmora.Dudeze.OtherColorFormat")
+        with self.assertRaisesRegex(TypeError, "^unknown wrapper type$"):
+            wrapped(handle)  # no type of its own: the writer frees the handle
+        fmt = fill.solid_fill_color
+        self.assertIs(type(fmt), dudeze.IColorFormat)
+        for absent in ("slide", "presentation", "as_i_presentation_component"):
+            self.assertFalse(hasattr(fmt, absent), absent)
+        fmt.preset_color = dudeze.PresetColor.RED  # the same colour model behind it
+        self.assertEqual(argb(fmt.color), (255, 255, 0, 0))
+
+
 class ColourArithmeticTest(velmora_support.LiveHandlesTestCase):
     def test_every_kind_and_operation(self):
         _, shape = new_shape()

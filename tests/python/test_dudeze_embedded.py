@@ -238,6 +238,15 @@ class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNet
         parts.clear()
         self.assertEqual(len(parts), 0)
 
+    def test_all_parts_of_a_presentation(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+        parts = [slide.custom_data.custom_xml_parts.add("<slide/>"), deck.custom_data.custom_xml_parts.add("<deck/>"),
+                 deck.dudeze[0].custom_data.custom_xml_parts.add("<first/>")]
+        self.assertEqual([p.xml_as_string for p in deck.all_custom_xml_parts], ["<deck/>", "<first/>", "<slide/>"])
+        self.assertEqual(set(deck.all_custom_xml_parts), set(parts))
+        self.assertEqual(len(dudeze.Presentation().all_custom_xml_parts), 0)
+
     def test_xml_overloads_and_bad_data(self):
         parts = dudeze.Presentation().custom_data.custom_xml_parts
         twins = {"CustomXmlPartCollection": parts,
@@ -256,7 +265,7 @@ class CustomDataTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNet
                 got = [m for _, m in calls(lambda: collection.add(input_stream=io.BytesIO(b"<s/>"))) if m.endswith("_Add")]
                 self.assertEqual(got, ["call_002_Add"])
                 for bad in ("not xml", b"", io.BytesIO(b"plain")):
-                    self.assertDotNetError("System.Xml.XmlException", collection.add, bad)
+                    self.assertDotNetError("System.ArgumentException", collection.add, bad)
 
 
 def make_signing_file(folder, password):
@@ -331,8 +340,7 @@ class SignatureTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         junk = os.path.join(self.folder, "junk.pfx")
         with open(junk, "wb") as f:
             f.write(os.urandom(300))
-        self.assertDotNetError("System.Security.Cryptography.CryptographicException",
-                               dudeze.DigitalSignature, junk, self.PASSWORD)
+        self.assertDotNetError("System.ArgumentException", dudeze.DigitalSignature, junk, self.PASSWORD)
         self.assertDotNetError("System.IO.FileNotFoundException", dudeze.DigitalSignature,
                                os.path.join(self.folder, "missing.pfx"), self.PASSWORD)
         dudeze.DigitalSignature(password=self.PASSWORD, file_path=self.pfx)

@@ -186,6 +186,17 @@ class EffectiveFillTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(argb(effective.solid_fill_color), colour)
         self.assertEqual(rectangle(shapes).fill_format.fill_type, FT.NOT_DEFINED)
 
+    def test_style_references_of_the_office_style(self):
+        _, shapes = new_deck()
+        style = rectangle(shapes).shape_style
+        for reference, kind, colour in [("fill_color", "SCHEME", ACCENT1), ("effect_color", "SCHEME", ACCENT1),
+                                        ("line_color", "SCHEME", (255, 0x22, 0x39, 0x62)),
+                                        ("font_color", "SCHEME", (255, 255, 255, 255))]:
+            with self.subTest(reference):
+                fmt = getattr(style, reference)
+                self.assertEqual(dudeze.ColorType(fmt.color_type).name, kind)
+                self.assertEqual(argb(fmt.color), colour)
+
     def test_other_kinds_and_groups(self):
         _, shapes = new_deck()
         connector = shapes.add_connector(dudeze.ShapeType.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
@@ -213,8 +224,34 @@ class EffectiveFillTest(velmora_support.LiveHandlesTestCase):
                          (dudeze.PictureFillMode.TILE, 10.0, 20.5, 150))
         self.assertIsInstance(effective.picture, dudeze.IPictureEffectiveData)
         self.assertFalse(hasattr(effective, "stretch_offset_left"))
+        self.assertIsNone(effective.picture.image)  # no image until one is given
+        self.assertIsNone(picture.picture.image)
         picture.picture.image = None
         self.assertIsNone(picture.picture.image)
+
+
+class BackgroundTest(velmora_support.LiveHandlesTestCase):
+    def test_own_else_layout_else_master(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        layout, master = slide.layout_slide, deck.masters[0]
+
+        def effective():
+            fill = slide.background.get_effective().fill_format
+            return fill.fill_type, argb(fill.solid_fill_color)
+
+        self.assertEqual(effective(), (FT.SOLID, (255, 255, 255, 255)))  # the theme's background colour
+        steps = [(master, dudeze.PresetColor.NAVY, (255, 0, 0, 128)),
+                 (layout, dudeze.PresetColor.OLIVE, (255, 128, 128, 0)),
+                 (slide, dudeze.PresetColor.TEAL, (255, 0, 128, 128))]
+        for page, preset, colour in steps:
+            with self.subTest(type(page).__name__):
+                fill = page.background.fill_format
+                fill.fill_type = FT.SOLID
+                fill.solid_fill_color.preset_color = preset
+                self.assertEqual(effective(), (FT.SOLID, colour))
+        slide.background.fill_format.fill_type = FT.NO_FILL
+        self.assertEqual(effective()[0], FT.NO_FILL)
 
 
 class PatternTileTest(velmora_support.LiveHandlesTestCase):

@@ -16,6 +16,7 @@ from dudeze_media_images_tables import (ADD_AUDIO_INT_TEXTS, ADD_IMAGE_INT_TEXTS
                                         CONSTRUCTIBLE, ENUMS, SVG_INT_TEXTS, TYPES)
 from velmora import dudeze
 import velmora.mirotal as mirotal
+from velmora.strandel import BufferStream
 
 standin = velmora_support.standin()
 SVG = (b'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">'
@@ -117,7 +118,8 @@ class ImageCollectionTest(velmora_support.LiveHandlesTestCase, velmora_support.D
         cases = [("bytes", PNG, PNG, (24, 16), "image/png"),
                  ("bytearray", bytearray(JPEG), JPEG, (33, 21), "image/jpeg"),
                  ("memoryview", memoryview(PNG), PNG, (24, 16), "image/png"),
-                 ("BytesIO", io.BytesIO(JPEG), JPEG, (33, 21), "image/jpeg")]
+                 ("BytesIO", io.BytesIO(JPEG), JPEG, (33, 21), "image/jpeg"),
+                 ("BufferStream", BufferStream(PNG), PNG, (24, 16), "image/png")]
         pictures = [(name, self.images.add_image(source), data, size, ctype)
                     for name, source, data, size, ctype in cases]
         pictures.insert(0, ("file", from_file, JPEG, (33, 21), "image/jpeg"))
@@ -129,7 +131,7 @@ class ImageCollectionTest(velmora_support.LiveHandlesTestCase, velmora_support.D
                 self.assertEqual((picture.width, picture.height), size)
                 self.assertEqual(picture.content_type, ctype)
                 self.assertEqual((picture.x, picture.y), (0, 0))
-        self.assertEqual(len(self.images), 5)
+        self.assertEqual(len(self.images), 6)
         self.assertEqual([bytes(p.binary_data) for p in self.images], [p[2] for p in pictures])
 
     def test_drawing_image(self):
@@ -184,6 +186,22 @@ class ImageCollectionTest(velmora_support.LiveHandlesTestCase, velmora_support.D
                 with self.subTest(name):
                     self.assertDotNetError("System.ArgumentException", form, data)
         self.assertEqual(len(self.images), 0)
+
+    def test_endless_stream_read_within_limits(self):
+        class Endless(io.RawIOBase):
+            """A stream that never ends: zeros, then more zeros."""
+            read_bytes = 0
+
+            def readable(self):
+                return True
+
+            def readinto(self, buffer):
+                buffer[:] = bytes(len(buffer))
+                Endless.read_bytes += len(buffer)
+                return len(buffer)
+
+        self.assertDotNetError("System.ArgumentException", self.images.add_image, Endless())
+        self.assertLess(Endless.read_bytes, 1 << 20)  # no image starts so: the rest is not read
 
     def test_replace_image(self):
         picture = self.images.add_image(PNG)
@@ -348,7 +366,7 @@ class MediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsser
                  (deck.videos.add_video, self.MP4, "video/mp4", dudeze.Video),
                  (deck.videos.add_video, b"\x00\x01\x02", "application/octet-stream", dudeze.Video)]
         for add, data, ctype, kind in cases:
-            for source in (data, bytearray(data), io.BytesIO(data)):
+            for source in (data, bytearray(data), io.BytesIO(data), BufferStream(data)):
                 with self.subTest(ctype=ctype, source=type(source).__name__):
                     medium = add(source)
                     self.assertIs(type(medium), kind)
@@ -356,7 +374,7 @@ class MediaTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsser
                     self.assertEqual(bytes(medium.binary_data), data)
                     self.assertEqual(medium.content_type, ctype)
                     self.assertEqual(medium.get_stream().read(), data)
-        self.assertEqual((len(deck.audios), len(deck.videos)), (6, 6))
+        self.assertEqual((len(deck.audios), len(deck.videos)), (8, 8))
 
     def test_overloads_and_errors(self):
         deck = dudeze.Presentation()

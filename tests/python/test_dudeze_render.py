@@ -11,7 +11,7 @@ import xml.etree.ElementTree as ElementTree
 
 import velmora_support
 from dudeze_generic_support import handle_of
-from dudeze_shape_support import dotnet
+from dudeze_shape_support import add_shape, dotnet, held
 from render_tables import BOX, FILL, GROUPS, INK, SHAPES, SITES, WHITE
 from velmora import dudeze, mirotal
 
@@ -29,12 +29,14 @@ def argb(bitmap, x, y):
     return bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF
 
 
-def png_of(colour, width=8, height=8):
-    """A PNG file's bytes of one colour, made with the drawing module."""
+def png_of(left, right=None, width=8, height=8):
+    """A PNG file's bytes, its left half of one colour and its right half of
+    another, made with the drawing module."""
     bitmap = mirotal.Bitmap(width, height)
     for y in range(height):
         for x in range(width):
-            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour | 0))
+            colour = left if right is None or x < width // 2 else right
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour))
     stream = io.BytesIO()
     bitmap.save(stream, mirotal.imaging.ImageFormat.png)
     return stream.getvalue()
@@ -335,13 +337,34 @@ class SitesAndElementsTest(Deck):
 
 
 class PicturesAndPagesTest(Deck):
-    RED = 0xFFFF0000
+    RED, BLUE = 0xFFFF0000, 0xFF0000FF
 
     def test_a_picture_frame_shows_its_image(self):
         image = image_of(png_of(self.RED))
         self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image)
         self.assert_shows(self.slide.get_thumbnail(), self.RED, [(110, 110), (200, 150), (290, 190)],
                           [(95, 150), (305, 150)])
+
+    def test_the_image_is_placed_with_its_frame(self):
+        frame = self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(png_of(self.RED, self.BLUE)))
+        for label, flip_h, rotation, red, blue in (("as it is", FALSE, 0, (120, 150), (280, 150)),
+                                                   ("flipped", TRUE, 0, (280, 150), (120, 150)),
+                                                   ("turned a quarter", FALSE, 90, (200, 70), (200, 230))):
+            with self.subTest(label):
+                frame.frame = dudeze.ShapeFrame(100, 100, 200, 100, flip_h, FALSE, rotation)
+                picture = self.slide.get_thumbnail()
+                self.assertEqual((argb(picture, *red), argb(picture, *blue)), (self.RED, self.BLUE))
+
+    def test_a_video_frame_shows_its_poster(self):
+        video = add_shape(self.shapes, "Velmora.Dudeze.VideoFrame", BOX)
+        picture = held(held(video, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"), "Picture",
+                       "Velmora.Dudeze.Picture")
+        poster = held(picture, "Image", "Velmora.Dudeze.PPImage")
+        self.assertEqual(argb(self.slide.get_thumbnail(), 200, 150), WHITE)  # no poster yet
+        data = png_of(self.BLUE)
+        self.assertEqual(_lib.velmora_standin_gen_set_property_bytes(handle_of(poster), b"BinaryData", data,
+                                                                     len(data)), 0)
+        self.assert_shows(self.slide.get_thumbnail(), self.BLUE, [(200, 150)], [(95, 150)])
 
     def test_bytes_no_codec_reads_show_nothing(self):
         self.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image_of(b"not an image"))
@@ -350,6 +373,8 @@ class PicturesAndPagesTest(Deck):
     def test_layout_and_master_shapes(self):
         layout = self.slide.layout_slide
         master = layout.master_slide
+        # pages show what they follow until told otherwise
+        self.assertEqual([p.show_master_shapes for p in (self.slide, layout, master)], [True, True, True])
         self.place(T.RECTANGLE, (10, 10, 50, 50), shapes=layout.shapes)
         self.place(T.RECTANGLE, (600, 10, 50, 50), shapes=master.shapes)
         picture = self.slide.get_thumbnail()
@@ -366,6 +391,7 @@ class PicturesAndPagesTest(Deck):
         group = self.shapes.add_group_shape()
         self.place(T.HEART, (400, 300, 100, 100), shapes=group.shapes)
         group.rotation = 45
+        self.shapes.add_picture_frame(T.RECTANGLE, 40, 380, 120, 120, image_of(png_of(self.RED)))
         before = self.slide.get_thumbnail(0.25, 0.25)
         stream = io.BytesIO()
         self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
@@ -374,6 +400,7 @@ class PicturesAndPagesTest(Deck):
         after = back.dudeze[0].get_thumbnail(0.25, 0.25)
         pixels = [(x, y) for x in range(0, 180, 7) for y in range(0, 135, 7)]
         self.assertEqual([argb(before, *p) for p in pixels], [argb(after, *p) for p in pixels])
+        self.assertEqual(argb(after, 25, 110), self.RED)  # the picture's centre
 
 
 if __name__ == "__main__":

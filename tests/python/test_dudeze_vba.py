@@ -106,11 +106,14 @@ class ProjectTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
 
     def test_presentation_keeps_it(self):
         deck = dudeze.Presentation()
+        self.assertEqual(len(deck.vba_project.modules), 0)  # a new presentation's project is empty
         deck.vba_project = self.project()
         out = io.BytesIO()
         deck.save(out, dudeze.export.SaveFormat.PPTX)
         back = dudeze.Presentation(io.BytesIO(out.getvalue()))
         self.assert_same(back.vba_project)
+        back.vba_project = None
+        self.assertIsNone(back.vba_project)
 
     def test_factories(self):
         for factory_type in (vba.VbaProjectFactory, vba.VbaReferenceFactory):

@@ -13,6 +13,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
+#include "presentation/media/media_model.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_ns_export_delegates.h"
@@ -111,12 +112,13 @@ void print(Call& call, void* handle, bool with_settings, void* settings, const g
     });
 }
 
-// The custom XML parts of the document and its slides, gathered for each
-// call (the stand-in's documents hold none yet).
+// The custom XML parts of the document and its pages, gathered for each call.
 void* custom_xml_parts(Call& call, void* handle) {
     return interop::guarded(call, static_cast<void*>(nullptr), [&] {
-        gs::touch(handle);
-        return make_handle(generic::element_type_for(call.assembly, kCustomXmlPartTag).new_array(0));
+        auto array = std::dynamic_pointer_cast<generic::ArrayBase>(
+            generic::element_type_for(call.assembly, kCustomXmlPartTag).new_array(0));
+        array->assign_objects(media::all_custom_xml_parts(*gs::self(handle)));
+        return make_handle(array);
     });
 }
 

@@ -145,17 +145,25 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
     return fill;
 }
 
+void set_style_reference(GenObject& format, const char* reference) {
+    if (std::strcmp(reference, "FontColor") == 0) {
+        set_scheme(format, "Light1");
+    } else if (std::strcmp(reference, "LineColor") == 0) {
+        set_scheme(format, "Accent1", {Operation{operation_value("Shade"), 0.5}});
+    } else {
+        set_scheme(format, "Accent1");
+    }
+}
+
 Argb style_colour(const GenObject& shape, const char* reference) {
     Context context{&shape, nullptr};
     Gen style = object_of(shape, "ShapeStyle");
-    if (style) {
-        Gen format = object_of(*style, reference);
-        if (format && colour_type_of(*format) != en::ColorType[0]) return effective_colour(*format, context);
-    }
-    if (std::strcmp(reference, "FontColor") == 0) return scheme_colour(scheme_value("Light1"), context);
-    Argb accent = scheme_colour(scheme_value("Accent1"), context);
-    if (std::strcmp(reference, "LineColor") != 0) return accent;
-    return to_argb(apply(to_rgba(accent), Operation{operation_value("Shade"), 0.5}));
+    Gen format = style ? object_of(*style, reference) : nullptr;
+    if (format && colour_type_of(*format) != en::ColorType[0]) return effective_colour(*format, context);
+    // A style never read, or a colour set to no kind: the default reference.
+    GenObject fallback("Velmora.Dudeze.ColorFormat");
+    set_style_reference(fallback, reference);
+    return effective_colour(fallback, context);
 }
 
 Fill shape_fill(const GenObject& shape) {
@@ -170,12 +178,14 @@ Fill shape_fill(const GenObject& shape) {
     }
     if (fill.kind != FillKind::not_defined) return fill;
     const model::Node* node = model::node(&shape);
-    // a placeholder without a fill of its own shows none (those it follows have none)
-    bool styled = node && node->kind() == model::Kind::auto_shape && !shape.has("Placeholder");
+    // A placeholder without a fill of its own shows none: it has no style,
+    // and the placeholders it follows have none.
+    bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, "Placeholder");
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
+    styled_fill.from_style = true;
     if (styled && index > 0) {
         styled_fill.kind = FillKind::solid;
         styled_fill.colour = style;

@@ -43,16 +43,18 @@ struct Fill {
     bool tile = false;
     int64_t dpi = 0;
     bool rotate_with_shape = false;
+    bool from_style = false;  // the shape's style gave it (its own fill was never set)
 };
 
 // FillType values as the enumeration gives them.
 int64_t fill_type(FillKind kind);
 FillKind fill_kind(int64_t fill_type_value);
 
-// The fill a fill format gives by itself (its colours resolved in `context`).
+// The fill a fill format gives by itself (its colours resolved in `context`);
+// a line's fill format, which keeps the same settings, reads the same way.
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
-// A shape's effective fill: its own fill, else its style's (auto shapes),
-// else none.
+// A shape's effective fill: its own fill, else its style's (auto shapes
+// that are no placeholders), else none.
 Fill shape_fill(const gen::GenObject& shape);
 // The fill format's effective fill, resolved through the shape or page
 // background that holds it.
@@ -65,6 +67,8 @@ Fill page_background(const gen::GenObject& page);
 // "FontColor") as the style gives it, its defaults the Office style's
 // (accent 1, the line darkened by half, light 1 for the font).
 Argb style_colour(const gen::GenObject& shape, const char* reference);
+// Gives a new colour format of a style reference its default colour.
+void set_style_reference(gen::GenObject& format, const char* reference);
 
 // The 8 x 8 tile of a PatternStyle index: one byte a row, the high bit
 // leftmost, a set bit the foreground.

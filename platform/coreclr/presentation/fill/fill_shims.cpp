@@ -9,6 +9,7 @@
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_formatting_fill_delegates.h"
+#include "gen_slides_base_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -63,6 +64,13 @@ std::shared_ptr<gs::GenObject> new_picture_fill() {
     return picture;
 }
 
+// A picture holds no image until one is given.
+std::shared_ptr<gs::GenObject> new_picture() {
+    auto picture = std::make_shared<gs::GenObject>(kPicture);
+    picture->set("Image", ObjectPtr());
+    return picture;
+}
+
 // The declared interfaces give objects of their classes, with .NET's
 // defaults, and so do the classes themselves (as a document read makes them).
 struct Maker {
@@ -81,7 +89,8 @@ const Maker kMakers[] = {
     {kPictureFillFormat, &new_picture_fill},
     {"Velmora.Dudeze.IGradientStopCollection", &plain<kStops>},
     {"Velmora.Dudeze.IColorOperationCollection", &plain<kOperations>},
-    {"Velmora.Dudeze.IDudezePicture", &plain<kPicture>},
+    {"Velmora.Dudeze.IDudezePicture", &new_picture},
+    {kPicture, &new_picture},
 };
 
 const bool registered = [] {
@@ -133,6 +142,7 @@ Gen snapshot(const fl::Fill& fill) {
     picture->set("CropRight", fill.crop_right);
     picture->set("CropBottom", fill.crop_bottom);
     auto image = gs::make_object("Velmora.Dudeze.PictureEffectiveData");
+    image->set("Image", ObjectPtr());
     if (fill.picture) {
         for (const char* name : {"Image", "LinkPathLong"})
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
@@ -146,6 +156,23 @@ void get_effective(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         set_result(out, snapshot(fl::effective_fill(*format)));
+    });
+}
+
+// A page's background in effect: its own, its layout's or its master's, else
+// the theme's background colour (light 1), solid.
+void background_effective(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        auto background = gs::self(handle);
+        gs::GenObject* page = background->owner();
+        fl::Fill fill = page ? fl::page_background(*page) : fl::Fill{};
+        if (fill.kind == fl::FillKind::not_defined) {
+            fill.kind = fl::FillKind::solid;
+            fill.colour = fl::scheme_colour(fl::scheme_value("Background1"), fl::Context{background.get(), nullptr});
+        }
+        auto data = gs::make_object("Velmora.Dudeze.BackgroundEffectiveData");
+        data->set("FillFormat", ObjectPtr(snapshot(fill)));
+        set_result(out, data);
     });
 }
 
@@ -246,6 +273,10 @@ void picture_slide(Call& call, void* handle, Out* out) {
 namespace velmora::standin::delegates::Velmora::Dudeze::FillFormat {
 void call_000_GetEffective(Call& c, void* h, Out* r) { get_effective(c, h, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::FillFormat
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Background {
+void call_000_GetEffective(Call& c, void* h, Out* r) { background_effective(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Background
 
 namespace velmora::standin::delegates::Velmora::Dudeze::GradientStopCollection {
 void call_000_Add(Call& c, void* h, float p, const void* color, Out* r) {

@@ -9,6 +9,7 @@
 
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
+#include "presentation/model/model.h"
 #include "runtime/generic.h"
 #include "gen_media_embedded_delegates.h"
 
@@ -22,13 +23,13 @@ constexpr const char* kStringArrayTag = "CBE911FC";
 
 // ---------------------------------------------------------------- XML parts
 
-// What .NET takes for XML: a document that begins with markup (after a
-// byte-order mark and white space).
+// What is taken for XML: a document that begins with markup (after a
+// byte-order mark and white space); other data is refused as an argument.
 void check_xml(const Bytes& data) {
     std::size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
     while (at < data.size() && (data[at] == ' ' || data[at] == '\t' || data[at] == '\r' || data[at] == '\n')) ++at;
     if (at >= data.size() || data[at] != '<')
-        throw DotNetException{"System.Xml.XmlException", "Data at the root level is invalid. Line 1, position 1."};
+        throw DotNetException{"System.ArgumentException", "Data at the root level is invalid. Line 1, position 1."};
 }
 
 Bytes utf8_of(const gs::StringArg* text, const char* parameter) {
@@ -94,6 +95,18 @@ void check_position(int32_t index, std::size_t count) {
 }
 
 }  // namespace
+
+std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation) {
+    std::vector<ObjectPtr> parts;
+    auto gather = [&](const gen::GenObject& holder) {
+        if (Gen data = slides::property(holder, "CustomData"))
+            if (Gen list = slides::property(*data, "CustomXmlParts"))
+                for (const Gen& part : slides::objects(*list)) parts.push_back(part);
+    };
+    gather(presentation);
+    for (const Gen& page : model::pages_of(presentation)) gather(*page);
+    return parts;
+}
 
 struct CustomDataShims {
     static void add(Call& call, void* handle, Out* out, const std::function<Bytes()>& data) {

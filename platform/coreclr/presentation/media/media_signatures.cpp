@@ -163,7 +163,7 @@ void open_signing_file(SignatureObject& signature, const Bytes& data, std::strin
     const unsigned char* at = data.data();
     std::unique_ptr<PKCS12, Pkcs12Free> p12(d2i_PKCS12(nullptr, &at, static_cast<long>(data.size())));
     OPENSSL_cleanse(&at, sizeof at);
-    if (!p12) throw DotNetException{kCrypto, "The signing file is not a PKCS #12 file."};
+    if (!p12) throw DotNetException{"System.ArgumentException", "The signing file is not a PKCS #12 file. (Parameter 'filePath')"};
     if (!PKCS12_verify_mac(p12.get(), password.c_str(), static_cast<int>(password.size())))
         throw DotNetException{kCrypto, "The specified network password is not correct."};
     EVP_PKEY* key = nullptr;

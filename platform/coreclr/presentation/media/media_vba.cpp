@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kProjectType = "Velmora.Dudeze.Vba.VbaProject";
 constexpr const char* kModuleType = "Velmora.Dudeze.Vba.VbaModule";
 constexpr const char* kOleTypeLibType = "Velmora.Dudeze.Vba.VbaReferenceOleTypeLib";
+constexpr const char* kModulesType = "Velmora.Dudeze.Vba.VbaModuleCollection";
+constexpr const char* kReferencesType = "Velmora.Dudeze.Vba.VbaReferenceCollection";
 constexpr char kMagic[8] = {'V', 'L', 'M', 'V', 'B', 'A', 1, 0};
 
 std::u16string text_property(const gen::GenObject& object, const char* name) {
@@ -22,18 +24,16 @@ std::u16string text_property(const gen::GenObject& object, const char* name) {
     return {};
 }
 
+// A project's lists (made empty when a project has none yet).
+Gen modules_of(gen::GenObject& project) { return slides::collection(project, "Modules", kModulesType); }
+Gen references_of(gen::GenObject& project) { return slides::collection(project, "References", kReferencesType); }
+
 Gen new_project() {
     auto project = gen::make_object(kProjectType);
     project->set("Name", std::u16string(u"VBAProject"));
-    project->set("Modules", ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaModuleCollection")));
-    project->set("References", ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaReferenceCollection")));
+    modules_of(*project);
+    references_of(*project);
     return project;
-}
-
-Gen list_of(gen::GenObject& project, const char* name) {
-    Gen list = slides::property(project, name);
-    if (!list) throw DotNetException{"System.InvalidOperationException", "The project has no list of its " + std::string(name) + "."};
-    return list;
 }
 
 // ---------------------------------------------------------------- the binary form
@@ -95,13 +95,13 @@ private:
 Bytes to_binary(gen::GenObject& project) {
     Writer w;
     w.text(text_property(project, "Name"));
-    std::vector<Gen> modules = slides::objects(*list_of(project, "Modules"));
+    std::vector<Gen> modules = slides::objects(*modules_of(project));
     w.size(static_cast<uint32_t>(modules.size()));
     for (const Gen& module : modules) {
         w.text(text_property(*module, "Name"));
         w.text(text_property(*module, "SourceCode"));
     }
-    std::vector<Gen> references = slides::objects(*list_of(project, "References"));
+    std::vector<Gen> references = slides::objects(*references_of(project));
     w.size(static_cast<uint32_t>(references.size()));
     for (const Gen& reference : references) {
         w.text(utf8_to_utf16(reference->type_name()));
@@ -115,14 +115,14 @@ Gen from_binary(const Bytes& data) {
     Reader r(data);
     Gen project = new_project();
     project->set("Name", r.text());
-    Gen modules = list_of(*project, "Modules");
+    Gen modules = modules_of(*project);
     for (uint32_t i = 0, n = r.count(8); i < n; ++i) {
         auto module = gen::make_object(kModuleType);
         module->set("Name", r.text());
         module->set("SourceCode", r.text());
         modules->add_item(ObjectPtr(module));
     }
-    Gen references = list_of(*project, "References");
+    Gen references = references_of(*project);
     for (uint32_t i = 0, n = r.count(12); i < n; ++i) {
         std::string type = utf16_to_utf8(r.text());
         if (type.rfind("Velmora.Dudeze.Vba.", 0) != 0) not_a_project();
@@ -223,3 +223,4 @@ void call_000_CreateOleTypeLibReference(Call& c, void*, const gsn::StringArg* n,
     m::VbaShims::create_reference(c, n, l, r);
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Vba::VbaReferenceFactory
+

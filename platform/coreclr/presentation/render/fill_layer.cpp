@@ -1,13 +1,15 @@
 // A shape's fill and a page's background as their effective fills give
 // them (presentation/fill/fill_model.h): a solid colour, a linear gradient
 // along its angle or a path gradient from its centre or corner with its
-// stops, a preset pattern as 8 x 8 device-pixel cells of its two colours;
-// no fill draws nothing. Picture fills are left to the renderer's default.
+// stops, a preset pattern as 8 x 8 device-pixel cells of its two colours, a
+// picture stretched over the box (less its crops, within its stretch
+// offsets) or tiled at its own size; no fill draws nothing.
 #include <algorithm>
 #include <cmath>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
+#include "presentation/media/media_model.h"
 #include "presentation/render/layers.h"
 
 namespace velmora::standin::render {
@@ -75,6 +77,50 @@ cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
     return pattern;
 }
 
+// The picture of a picture fill as a source (null: no picture to draw).
+// Stretched: the image less its crops (percentages of its size) maps onto
+// the box less its stretch offsets (percentages of the box). Tiled: the
+// image at its own size (its resolution) from the box's corner, repeated.
+cairo_pattern_t* picture(const fl::Fill& fill, const Box& box) {
+    if (!fill.picture) return nullptr;
+    gen::Value held = fill.picture->get("Image");
+    auto* image = std::get_if<ObjectPtr>(&held);
+    auto stored = image ? std::dynamic_pointer_cast<gen::GenObject>(*image) : nullptr;
+    auto decoded = stored ? media::decoded_picture(*stored) : nullptr;
+    if (!decoded) return nullptr;
+    const double w = decoded->width(), h = decoded->height();
+    cairo_matrix_t m;
+    cairo_matrix_init_identity(&m);
+    cairo_pattern_t* pattern = nullptr;
+    if (fill.tile) {
+        pattern = cairo_pattern_create_for_surface(decoded->surface);
+        double dpi_x = decoded->dpi_x > 0 ? decoded->dpi_x : 96.0, dpi_y = decoded->dpi_y > 0 ? decoded->dpi_y : 96.0;
+        cairo_matrix_scale(&m, dpi_x / 72.0, dpi_y / 72.0);
+        cairo_matrix_translate(&m, -box.x, -box.y);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    } else {
+        double sx = w * fill.crop_left / 100.0, sy = h * fill.crop_top / 100.0;
+        double sw = w * (1.0 - (fill.crop_left + fill.crop_right) / 100.0);
+        double sh = h * (1.0 - (fill.crop_top + fill.crop_bottom) / 100.0);
+        double dx = box.x + box.width * fill.stretch_left / 100.0, dy = box.y + box.height * fill.stretch_top / 100.0;
+        double dw = box.width * (1.0 - (fill.stretch_left + fill.stretch_right) / 100.0);
+        double dh = box.height * (1.0 - (fill.stretch_top + fill.stretch_bottom) / 100.0);
+        if (!(sw > 0 && sh > 0 && dw > 0 && dh > 0)) return nullptr;
+        // The kept part alone, so that its edges do not blend with the crops.
+        sx = std::clamp(sx, 0.0, w), sy = std::clamp(sy, 0.0, h);
+        sw = std::min(sw, w - sx), sh = std::min(sh, h - sy);
+        if (!(sw > 0 && sh > 0)) return nullptr;
+        cairo_surface_t* kept = cairo_surface_create_for_rectangle(decoded->surface, sx, sy, sw, sh);
+        pattern = cairo_pattern_create_for_surface(kept);
+        cairo_surface_destroy(kept);
+        cairo_matrix_scale(&m, sw / dw, sh / dh);
+        cairo_matrix_translate(&m, -dx, -dy);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    }
+    cairo_pattern_set_matrix(pattern, &m);
+    return pattern;
+}
+
 // Fills the current path (kept); false when the fill leaves the choice to
 // the renderer.
 bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
@@ -94,6 +140,10 @@ bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         case fl::FillKind::pattern:
             source = pattern_cells(cr, fill);
             break;
+        case fl::FillKind::picture:
+            source = picture(fill, box);
+            if (!source) return true;  // a picture fill without a picture shows nothing
+            break;
         default:
             return false;
     }
@@ -107,8 +157,41 @@ bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
 
 }  // namespace
 
+// True when every figure of the current path is closed (cairo starts a new
+// figure at a closed one's end: one that draws nothing does not count).
+bool closed_path(cairo_t* cr) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    bool closed = true, drawn = false;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        switch (path->data[i].header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                closed = closed && !drawn;
+                drawn = false;
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                drawn = false;
+                break;
+            default:
+                drawn = true;
+        }
+    }
+    closed = closed && !drawn;
+    cairo_path_destroy(path);
+    return closed;
+}
+
+// The Office style's fill, which the renderer paints itself (shading the
+// parts of a shape its geometry shades).
+constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
+
 bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box) {
-    return paint(cr, fl::shape_fill(shape), box);
+    fl::Fill fill = fl::shape_fill(shape);
+    // A style fill is the renderer's default: it leaves open figures
+    // unfilled and shades what the geometry shades; a style colour of the
+    // shape's own is painted here.
+    if (fill.from_style && (!closed_path(cr) || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
+        return false;
+    return paint(cr, fill, box);
 }
 
 bool paint_background(cairo_t* cr, const model::Page& page, double width, double height) {

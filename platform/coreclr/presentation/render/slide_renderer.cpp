@@ -14,7 +14,7 @@
 
 #include "drawing/geometry/geometry.h"
 #include "drawing/images/bitmap_model.h"
-#include "drawing/images/image_codecs.h"
+#include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/layers.h"
@@ -69,9 +69,11 @@ Rgb shaded(Rgb c, uint8_t mode) {
 
 void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
-// The outline's commands as cairo's current path (replacing it).
+// The outline's commands as cairo's current path (replacing it); a figure
+// inside another (a donut's hole) is left out of the fill.
 void build_path(cairo_t* cr, const sh::Outline& outline) {
     cairo_new_path(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     geometry::Path path = geometry_paths::to_drawing_path(outline.segments);
     const auto& points = path.points;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -93,24 +95,16 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
 }
 
 // The image a picture or media frame shows: the image it was made with, else
-// its picture format's picture's image; decoded from the image's bytes (null:
-// none, or bytes no codec reads).
-std::shared_ptr<drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
+// its picture format's picture's image; decoded once from the image's bytes
+// (null: none, or bytes no codec reads).
+std::shared_ptr<const drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
     Gen image = slides::property(shape, "Image");
     if (!image) {
         Gen format = slides::property(shape, "PictureFormat");
         Gen picture = format ? slides::property(*format, "Picture") : nullptr;
         image = picture ? slides::property(*picture, "Image") : nullptr;
     }
-    if (!image) return nullptr;
-    gen::Value bytes = image->get("BinaryData");
-    auto* data = std::get_if<std::vector<uint8_t>>(&bytes);
-    if (!data || data->empty()) return nullptr;
-    try {
-        return drawing::decode_image(*data);
-    } catch (const DotNetException&) {
-        return nullptr;
-    }
+    return image ? media::decoded_picture(*image) : nullptr;
 }
 
 // The image stretched over the box, inside the current path.

@@ -137,7 +137,8 @@ std::vector<Point> stretched(const Layout& g, const std::vector<Point>& unit) {
         left = std::min(left, p.x), right = std::max(right, p.x);
     }
     std::vector<Point> out;
-    for (const Point& p : unit) out.push_back({(p.x - left) / (right - left) * g.w, (p.y - top) / (bottom - top) * g.h});
+    for (const Point& p : unit)
+        out.push_back({(p.x - left) / (right - left) * g.w, (p.y - top) / (bottom - top) * g.h});
     return out;
 }
 
@@ -376,7 +377,9 @@ std::vector<int64_t> adjustments(const gen::GenObject& shape) {
     return raw;
 }
 
-bool is_connector(const gen::GenObject& shape) { return gen::is_assignable(shape.type_name(), "Velmora.Dudeze.IConnector"); }
+bool is_connector(const gen::GenObject& shape) {
+    return gen::is_assignable(shape.type_name(), "Velmora.Dudeze.IConnector");
+}
 
 // The custom geometry set on the shape: its paths (none: the preset draws).
 std::vector<Outline> custom_outlines(const gen::GenObject& shape) {

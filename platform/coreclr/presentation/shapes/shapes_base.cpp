@@ -17,7 +17,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/resolver.h"
 #include "gen_shapes_base_delegates.h"
-#include "gen_text_formats_links_delegates.h"
+#include "gen_text_links_fields_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;

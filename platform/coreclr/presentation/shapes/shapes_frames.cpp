@@ -1,9 +1,11 @@
 // Shape frames and shape styles as .NET gives them. A frame is a value: its
 // place, size, rotation and flips, with the centre and the rectangle derived
 // from them; a clone or a shape's frame is a copy. A style keeps its style
-// indexes and gives one colour format per reference, kept from its first read.
+// indexes and gives one colour format per reference, kept from its first read
+// (the Office style's colours until set).
 #include <cstring>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
@@ -83,6 +85,7 @@ void colour(Call& call, void* handle, const char* name, Out* out) {
         Gen format = property(*style, name);
         if (!format) {
             format = std::make_shared<gs::GenObject>("Velmora.Dudeze.ColorFormat");
+            velmora::standin::fill::set_style_reference(*format, name);
             style->set(name, ObjectPtr(format));
         }
         set_result(out, format);

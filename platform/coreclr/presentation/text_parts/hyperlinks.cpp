@@ -1,0 +1,159 @@
+// Hyperlinks as .NET keeps them: made to a URL, to a slide (which they only
+// refer to) or as a changed copy of another; the eight predefined actions,
+// each read a new hyperlink; equality by what they hold; and the manager of
+// a shape or portion format, which sets and removes the container's own
+// click and mouse-over hyperlinks.
+#include "gen_text_links_fields_delegates.h"
+#include "presentation/text_parts/text_parts.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace tp = velmora::standin::text_parts;
+using namespace velmora::standin::slides;
+
+gs::Value text_value(const gs::StringArg* text) {
+    if (!text || text->length < 0) return gs::Value{};
+    return gs::text_of(text);
+}
+
+std::u16string required_text(const gs::StringArg* text, const char* name) {
+    if (!text || text->length < 0) null_argument(name);
+    return gs::text_of(text);
+}
+
+void* stock(Call& call, std::size_t action) {
+    return guarded<void*>(call, nullptr, [&] { return make_handle(tp::new_hyperlink(action)); });
+}
+
+// The container a manager works for (the shape or portion format holding it).
+gs::GenObject& container_of(void* manager) {
+    Gen self = gs::self(manager);
+    gs::GenObject* container = self->owner();
+    if (!container)
+        throw velmora::standin::DotNetException{"System.InvalidOperationException",
+                                                "The hyperlink manager belongs to no shape or portion."};
+    return *container;
+}
+
+void put(void* manager, const char* property, const Gen& link, Out* out) {
+    container_of(manager).set(property, ObjectPtr(link));
+    set_result(out, link);
+}
+
+void set_external(Call& call, void* manager, const char* property, const gs::StringArg* url, Out* out) {
+    guarded(call, [&] {
+        Gen link = tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url"));
+        put(manager, property, link, out);
+    });
+}
+
+void set_internal(Call& call, void* manager, const char* property, const gs::VariantArg* slide, Out* out) {
+    guarded(call, [&] {
+        Gen target = required(slide, "targetSlide");
+        Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        link->set("TargetSlide", ObjectPtr(target));
+        put(manager, property, link, out);
+    });
+}
+
+void remove(Call& call, void* manager, const char* property) {
+    guarded(call, [&] { container_of(manager).remove(property); });
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Hyperlink {
+
+void* ctor_000_Hyperlink(Call& call, const gs::StringArg* url) {
+    return guarded<void*>(
+        call, nullptr, [&] { return make_handle(tp::new_hyperlink(tp::kActionHyperlink, required_text(url, "url"))); });
+}
+
+void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
+    return guarded<void*>(call, nullptr, [&] {
+        Gen target = required(slide, "slide");
+        Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        link->set("TargetSlide", ObjectPtr(target));
+        return make_handle(link);
+    });
+}
+
+void* ctor_002_Hyperlink(Call& call, void* source, const gs::StringArg* target_frame, const gs::StringArg* tooltip,
+                         bool history, bool highlight_click, bool stop_sounds_on_click) {
+    return guarded<void*>(call, nullptr, [&] {
+        if (!source) null_argument("source");
+        Gen link = gs::self(source)->copy_alone();
+        link->set("TargetFrame", text_value(target_frame));
+        link->set("Tooltip", text_value(tooltip));
+        link->set("History", history);
+        link->set("HighlightClick", highlight_click);
+        link->set("StopSoundOnClick", stop_sounds_on_click);
+        return make_handle(link);
+    });
+}
+
+uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* hlink) {
+    return guarded<uint8_t>(call, 0, [&] {
+        Gen self = gs::self(handle);
+        Gen other = argument(hlink);
+        return static_cast<uint8_t>(other && self->equals(*other));
+    });
+}
+
+int32_t get_ActionType(Call& call, void* handle) {
+    return guarded<int32_t>(call, 0, [&] {
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), "ActionType", tp::hyperlink_action(tp::kActionNone)));
+    });
+}
+
+void get_TargetSlide(Call& call, void* handle, Out* result) {
+    guarded(call, [&] { set_result(result, property(*gs::self(handle), "TargetSlide")); });
+}
+
+int32_t get_ColorSource(Call& call, void* handle) {
+    return guarded<int32_t>(call, 0, [&] {
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), "ColorSource", tp::color_source(0)));
+    });
+}
+
+void* getsa_NoAction(Call& call) { return stock(call, tp::kActionNone); }
+void* getsa_Media(Call& call) { return stock(call, tp::kActionMedia); }
+void* getsa_NextSlide(Call& call) { return stock(call, tp::kActionNextSlide); }
+void* getsa_PreviousSlide(Call& call) { return stock(call, tp::kActionPreviousSlide); }
+void* getsa_FirstSlide(Call& call) { return stock(call, tp::kActionFirstSlide); }
+void* getsa_LastSlide(Call& call) { return stock(call, tp::kActionLastSlide); }
+void* getsa_LastVievedSlide(Call& call) { return stock(call, tp::kActionLastViewedSlide); }
+void* getsa_EndShow(Call& call) { return stock(call, tp::kActionEndShow); }
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Hyperlink
+
+namespace velmora::standin::delegates::Velmora::Dudeze::HyperlinkManager {
+
+void call_000_SetExternalHyperlinkClick(Call& call, void* handle, const gs::StringArg* url, Out* result) {
+    set_external(call, handle, "HyperlinkClick", url, result);
+}
+void call_000_SetInternalHyperlinkClick(Call& call, void* handle, const gs::VariantArg* target_slide, Out* result) {
+    set_internal(call, handle, "HyperlinkClick", target_slide, result);
+}
+void call_000_RemoveHyperlinkClick(Call& call, void* handle) { remove(call, handle, "HyperlinkClick"); }
+void call_000_SetExternalHyperlinkMouseOver(Call& call, void* handle, const gs::StringArg* url, Out* result) {
+    set_external(call, handle, "HyperlinkMouseOver", url, result);
+}
+void call_000_SetInternalHyperlinkMouseOver(Call& call, void* handle, const gs::VariantArg* target_slide, Out* result) {
+    set_internal(call, handle, "HyperlinkMouseOver", target_slide, result);
+}
+void call_000_RemoveHyperlinkMouseOver(Call& call, void* handle) { remove(call, handle, "HyperlinkMouseOver"); }
+
+// A macro hyperlink names its macro where an external one has its URL.
+void call_000_SetMacroHyperlinkClick(Call& call, void* handle, const gs::StringArg* macro_name, Out* result) {
+    guarded(call, [&] {
+        Gen link = tp::new_hyperlink(tp::kActionMacro, required_text(macro_name, "macroName"));
+        put(handle, "HyperlinkClick", link, result);
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::HyperlinkManager

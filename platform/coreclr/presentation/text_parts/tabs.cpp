@@ -1,0 +1,143 @@
+// Tab stops as .NET keeps them: a tab is a position and an alignment,
+// ordered by position; a tab collection holds its tabs sorted by position
+// (a tab moved within it takes its new place) and adds, removes and clears
+// them; the factory makes free tabs.
+#include <algorithm>
+
+#include "gen_text_bullets_tabs_delegates.h"
+#include "presentation/slides/slides_rows.h"
+#include "presentation/text_parts/text_parts.h"
+
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace tp = velmora::standin::text_parts;
+using namespace velmora::standin::slides;
+
+constexpr const char* kTabCollection = "Velmora.Dudeze.TabCollection";
+using velmora::standin::interop::kObjectClass;
+using velmora::standin::interop::kObjectNone;
+using velmora::standin::interop::kObjectStruct;
+
+double position_of_tab(const gs::GenObject& tab) { return tp::float_or(tab, "Position", 0.0); }
+
+Gen new_tab(double position, int32_t align) {
+    Gen tab = gs::make_object(tp::kTabType);
+    tab->set("Position", position);
+    tab->set("Alignment", static_cast<int64_t>(align));
+    return tab;
+}
+
+// Where a tab at `position` goes: after the tabs at or before it.
+std::size_t place_for(const std::vector<Gen>& tabs, double position) {
+    auto at = std::upper_bound(tabs.begin(), tabs.end(), position,
+                               [](double p, const Gen& tab) { return p < position_of_tab(*tab); });
+    return static_cast<std::size_t>(at - tabs.begin());
+}
+
+std::size_t insert_sorted(gs::GenObject& tabs, const Gen& tab) {
+    std::size_t index = place_for(objects(tabs), position_of_tab(*tab));
+    tabs.insert_item(index, ObjectPtr(tab));
+    return index;
+}
+
+// After a tab of a collection moved: the collection sorted again (stable).
+void resort(gs::GenObject& tab) {
+    gs::GenObject* owner = tab.owner();
+    if (!owner || owner->type_name() != kTabCollection) return;
+    std::vector<Gen> tabs = objects(*owner);
+    std::stable_sort(tabs.begin(), tabs.end(),
+                     [](const Gen& a, const Gen& b) { return position_of_tab(*a) < position_of_tab(*b); });
+    set_objects(*owner, tabs);
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Tab {
+
+void* ctor_000_Tab(Call& call, double position, int32_t align) {
+    return guarded<void*>(call, nullptr, [&] { return make_handle(new_tab(position, align)); });
+}
+
+// Tabs order by position; every tab follows null; anything else is refused.
+int32_t call_000_CompareTo(Call& call, void* handle, const gs::VariantArg* obj) {
+    return guarded<int32_t>(call, 0, [&] {
+        Gen self = gs::self(handle);
+        bool object = obj && (obj->kind == kObjectClass || obj->kind == kObjectStruct);
+        if (!obj || obj->kind == kObjectNone || (object && !obj->value)) return 1;
+        Gen other = object ? std::dynamic_pointer_cast<gs::GenObject>(velmora::standin::deref(obj->value)) : nullptr;
+        if (!other || !gs::is_assignable(other->type_name(), "Velmora.Dudeze.ITab"))
+            throw DotNetException{"System.ArgumentException", "Object must be of type Tab. (Parameter 'obj')"};
+        double a = position_of_tab(*self), b = position_of_tab(*other);
+        return a < b ? -1 : (a > b ? 1 : 0);
+    });
+}
+
+void set_Position(Call& call, void* handle, double value) {
+    guarded(call, [&] {
+        Gen self = gs::self(handle);
+        self->set("Position", value);
+        resort(*self);
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Tab
+
+namespace velmora::standin::delegates::Velmora::Dudeze::TabCollection {
+
+VELMORA_SLIDES_ITEM_ROWS
+
+void call_000_Add(Call& call, void* handle, double position, int32_t align, Out* result) {
+    guarded(call, [&] {
+        Gen tabs = gs::self(handle);
+        Gen tab = new_tab(position, align);
+        insert_sorted(*tabs, tab);
+        set_result(result, tab);
+    });
+}
+
+// A tab another collection holds is added as a copy; one this collection
+// holds already stays where it is.
+int32_t call_001_Add(Call& call, void* handle, const gs::VariantArg* value) {
+    return guarded<int32_t>(call, -1, [&] {
+        Gen tabs = gs::self(handle);
+        Gen tab = required(value, "value");
+        std::ptrdiff_t held = position_of(*tabs, tab.get());
+        if (held >= 0) return static_cast<int32_t>(held);
+        if (tab->owner()) tab = new_tab(position_of_tab(*tab), static_cast<int32_t>(tp::int_or(*tab, "Alignment", 0)));
+        return static_cast<int32_t>(insert_sorted(*tabs, tab));
+    });
+}
+
+void call_000_Clear(Call& call, void* handle) {
+    guarded(call, [&] { gs::self(handle)->set_items({}); });
+}
+
+void call_000_RemoveAt(Call& call, void* handle, int32_t index) {
+    guarded(call, [&] {
+        Gen tabs = gs::self(handle);
+        check_index(index, tabs->item_count(), false);
+        tabs->erase_item(static_cast<std::size_t>(index));
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::TabCollection
+
+namespace velmora::standin::delegates::Velmora::Dudeze::ITabCollection {
+VELMORA_SLIDES_VIEW_ROWS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::ITabCollection
+
+namespace velmora::standin::delegates::Velmora::Dudeze::TabFactory {
+
+void call_000_CreateTab(Call& call, void* handle, double position, int32_t align, Out* result) {
+    guarded(call, [&] {
+        gs::touch(handle);
+        set_result(result, new_tab(position, align));
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::TabFactory

@@ -1,0 +1,146 @@
+"""Slide pictures paint each shape's effective fill and each page's
+background: a gradient's ends show its first and last stop colours along
+its angle or from its centre, a pattern shows both its colours, a picture
+fill its image stretched or tiled, no fill leaves the background, and a
+background follows the layout and master."""
+import io
+import unittest
+
+import velmora_support
+from test_dudeze_render import argb, image_of
+from velmora import dudeze, mirotal
+
+FT = dudeze.FillType
+WHITE = 0xFFFFFFFF
+RED, BLUE, YELLOW, BLACK = 0xFFFF0000, 0xFF0000FF, 0xFFFFFF00, 0xFF000000
+BOX = (100, 100, 200, 100)  # x, y, width, height: pixels of a thumbnail at scale 1
+
+
+def close(got, wanted, tolerance=24):
+    return all(abs((got >> s & 255) - (wanted >> s & 255)) <= tolerance for s in (0, 8, 16, 24))
+
+
+class FillPixelsTest(velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.shape = self.slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *BOX)
+        self.fill = self.shape.fill_format
+
+    def tearDown(self):
+        del self.deck, self.slide, self.shape, self.fill
+        super().tearDown()
+
+    def gradient(self, angle, shape=dudeze.GradientShape.LINEAR, direction=None):
+        self.fill.fill_type = FT.GRADIENT
+        gradient = self.fill.gradient_format
+        gradient.gradient_shape = shape
+        gradient.linear_gradient_angle = angle
+        if direction is not None:
+            gradient.gradient_direction = direction
+        gradient.gradient_stops.add(0.0, mirotal.Color.from_argb(255, 255, 0, 0))
+        gradient.gradient_stops.add(1.0, dudeze.PresetColor.BLUE)
+
+    def assert_near(self, picture, points, colour):
+        for x, y in points:
+            got = argb(picture, x, y)
+            self.assertTrue(close(got, colour), "%r: %08X, not near %08X" % ((x, y), got, colour))
+
+    def test_gradient_ends_show_the_first_and_last_stops(self):
+        cases = [("left to right", dict(angle=0), [(102, 150)], [(297, 150)]),
+                 ("top to bottom", dict(angle=90), [(200, 102)], [(200, 197)]),
+                 ("right to left", dict(angle=180), [(297, 150)], [(102, 150)]),
+                 ("from the centre", dict(angle=0, shape=dudeze.GradientShape.RADIAL), [(200, 150)],
+                  [(101, 101), (298, 198)]),
+                 ("from a corner", dict(angle=0, shape=dudeze.GradientShape.PATH,
+                                        direction=dudeze.GradientDirection.FROM_CORNER1), [(101, 101)], [(298, 198)])]
+        for label, settings, first, last in cases:
+            with self.subTest(label):
+                self.fill.gradient_format.gradient_stops.clear()
+                self.gradient(**settings)
+                picture = self.slide.get_thumbnail(1, 1)
+                self.assert_near(picture, first, RED)
+                self.assert_near(picture, last, BLUE)
+                self.assertEqual(argb(picture, 50, 50), WHITE)
+
+    def test_a_pattern_shows_both_colours(self):
+        self.fill.fill_type = FT.PATTERN
+        pattern = self.fill.pattern_format
+        pattern.fore_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        pattern.back_color.preset_color = dudeze.PresetColor.YELLOW
+        for style in (dudeze.PatternStyle.PERCENT50, dudeze.PatternStyle.DARK_VERTICAL, dudeze.PatternStyle.WEAVE):
+            with self.subTest(style.name):
+                pattern.pattern_style = style
+                picture = self.slide.get_thumbnail(1, 1)
+                seen = {argb(picture, x, y) for x in range(150, 166) for y in range(130, 146)}
+                self.assertEqual(seen, {BLACK, YELLOW})
+
+    def test_no_fill_leaves_the_background(self):
+        self.fill.fill_type = FT.NO_FILL
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), WHITE)
+        self.slide.background.fill_format.fill_type = FT.SOLID
+        self.slide.background.fill_format.solid_fill_color.preset_color = dudeze.PresetColor.NAVY
+        picture = self.slide.get_thumbnail(1, 1)
+        self.assertEqual((argb(picture, 200, 150), argb(picture, 5, 5)), (0xFF000080, 0xFF000080))
+
+    def test_solid_fill_and_the_style(self):
+        picture = self.slide.get_thumbnail(1, 1)
+        self.assertEqual(argb(picture, 200, 150), 0xFF4472C4)  # the style's accent 1
+        self.shape.shape_style.fill_color.preset_color = dudeze.PresetColor.TEAL
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), 0xFF008080)
+        self.fill.fill_type = FT.SOLID
+        self.fill.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        self.fill.solid_fill_color.color_transform.add(dudeze.ColorTransformOperation.SHADE, 0.5)
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 200, 150), 0xFF800000)
+
+    def test_open_figures_are_not_filled(self):
+        self.slide.shapes.clear()
+        for kind in (dudeze.ShapeType.LINE, dudeze.ShapeType.BENT_CONNECTOR3):
+            with self.subTest(kind.name):
+                shape = self.slide.shapes.add_auto_shape(kind, *BOX)
+                shape.shape_style.fill_color.preset_color = dudeze.PresetColor.TEAL
+                self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 250, 190), WHITE)
+                self.slide.shapes.remove(shape)
+
+    def test_backgrounds_follow_the_layout_and_master(self):
+        master = self.deck.masters[0]
+        master.background.fill_format.fill_type = FT.SOLID
+        master.background.fill_format.solid_fill_color.preset_color = dudeze.PresetColor.OLIVE
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 5, 5), 0xFF808000)
+        layout = self.slide.layout_slide.background.fill_format
+        layout.fill_type = FT.GRADIENT
+        layout.gradient_format.gradient_stops.add(0.0, dudeze.PresetColor.RED)
+        layout.gradient_format.gradient_stops.add(1.0, dudeze.PresetColor.BLUE)
+        picture = self.slide.get_thumbnail(1, 1)
+        self.assert_near(picture, [(2, 270)], RED)
+        self.assert_near(picture, [(picture.width - 3, 270)], BLUE)
+
+    def test_picture_fills_stretched_and_tiled(self):
+        # a two-colour picture: red left half, blue right half
+        bitmap = mirotal.Bitmap(8, 4)
+        for y in range(4):
+            for x in range(8):
+                bitmap.set_pixel(x, y, mirotal.Color.from_argb(255, 255, 0, 0) if x < 4
+                                 else mirotal.Color.from_argb(255, 0, 0, 255))
+        stream = io.BytesIO()
+        bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+        image = image_of(stream.getvalue())
+        self.fill.fill_type = FT.PICTURE
+        picture_fill = self.fill.picture_fill_format
+        picture_fill.picture.image = image
+        shown = self.slide.get_thumbnail(1, 1)
+        self.assert_near(shown, [(110, 150), (165, 120)], RED)
+        self.assert_near(shown, [(235, 150), (290, 180)], BLUE)
+        picture_fill.crop_right = 50  # only the red half, stretched over the box
+        self.assert_near(self.slide.get_thumbnail(1, 1), [(110, 150), (290, 150)], RED)
+        picture_fill.crop_right = 0
+        picture_fill.picture_fill_mode = dudeze.PictureFillMode.TILE
+        tiled = self.slide.get_thumbnail(1, 1)
+        colours = {argb(tiled, x, 150) for x in range(101, 299)}
+        self.assertTrue(any(close(c, RED, 8) for c in colours) and any(close(c, BLUE, 8) for c in colours))
+
+
+if __name__ == "__main__":
+    unittest.main()
