@@ -175,9 +175,12 @@ Gen owner_of_type(const gen::GenObject& object, const char* type) {
 }
 
 Gen shape_of_paragraph(const gen::GenObject& paragraph) {
-    gen::GenObject* frame = text::frame_holding(paragraph);
-    gen::GenObject* shape = frame ? frame->owner() : nullptr;
-    return shape ? shape->shared_from_this() : nullptr;
+    for (gen::GenObject* up = paragraph.owner(); up; up = up->owner())
+        if (up->type_name() == text::kTextFrame) {
+            gen::GenObject* shape = up->owner();
+            return shape ? shape->shared_from_this() : nullptr;
+        }
+    return nullptr;
 }
 
 std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
