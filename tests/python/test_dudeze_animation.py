@@ -470,6 +470,22 @@ class BehaviorTest(Deck):
         self.assertEqual([p.is_custom for p in properties], [False, True, False])
         self.assertEqual([properties.index_of(v) for v in ("ppt_x", "scale_y", "none")], [0, 2, -1])
         self.assertDotNetError("System.ArgumentNullException", properties.add, None)
+        # a stock property in the lists of two presentations: each saves and reads its own
+        for _ in range(2):
+            deck = dudeze.Presentation()
+            effect = deck.dudeze[0].timeline.main_sequence.add_effect(
+                deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 5, 5), ET.FADE, ES.NONE,
+                TT.ON_CLICK)
+            behavior = an.BehaviorFactory().create_set_effect()
+            behavior.properties.add("style_visibility")
+            effect.behaviors.add(behavior)
+            buffer = io.BytesIO()
+            deck.save(buffer, 0)
+            buffer.seek(0)
+            back = dudeze.Presentation(buffer).dudeze[0].timeline.main_sequence[0].behaviors[0].properties
+            self.assertEqual([(p.value, p.is_custom) for p in back], [("style_visibility", False)])
+            del deck, effect, behavior, back
+        self.assertEqual(bp.style_visibility.value, "style_visibility")
         del stock, custom, properties
 
     def test_motion_paths_keep_their_commands(self):

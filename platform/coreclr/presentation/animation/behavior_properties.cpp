@@ -154,7 +154,8 @@ uint8_t get_IsCustom(Call& call, void* handle) {
 namespace velmora::standin::delegates::Velmora::Dudeze::Animation::BehaviorPropertyCollection {
 
 void call_000_Add(Call& call, void* handle, const gs::StringArg* property_value) {
-    sl::guarded(call, [&] { gs::self(handle)->add_item(ObjectPtr(by_value(value_argument(property_value)))); });
+    // A copy: the stock and custom properties stay nobody's own.
+    sl::guarded(call, [&] { gs::self(handle)->add_item(ObjectPtr(by_value(value_argument(property_value))->copy_alone())); });
 }
 
 int32_t call_000_IndexOf(Call& call, void* handle, const gs::StringArg* property_value) {
