@@ -116,6 +116,22 @@ class StructureTest(Deck):
         self.assertEqual(view.main_sequence.count, 1)
         del view
 
+    def test_interfaces_reach_the_same_objects(self):
+        sequence = same_object_as(an.ISequence, self.main)
+        effect = sequence.add_effect(self.box, ET.FLY, ES.LEFT, TT.ON_CLICK)
+        self.assertIs(type(effect), an.Effect)
+        self.assertEqual((self.main.count, sequence.count, sequence[0].type), (1, 1, ET.FLY))
+        view = same_object_as(an.IEffect, effect)
+        view.timing.duration = 3.0
+        self.assertEqual(self.main[0].timing.duration, 3.0)
+        behaviors = same_object_as(an.IBehaviorCollection, effect.behaviors)
+        behaviors.add(an.SetEffect())
+        self.assertEqual([type(b) for b in self.main[0].behaviors], [an.SetEffect])
+        collection = same_object_as(an.ISequenceCollection, self.timeline.interactive_sequences)
+        self.assertEqual(collection.add(self.other).trigger_shape.name, self.other.name)
+        self.assertEqual(self.timeline.interactive_sequences.count, 1)
+        del sequence, effect, view, behaviors, collection
+
     def test_behavior_classes_derive_from_behavior(self):
         for cls, iface, _, _, _, _ in BEHAVIORS:
             with self.subTest(cls):
