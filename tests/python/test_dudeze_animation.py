@@ -468,6 +468,9 @@ class BehaviorTest(Deck):
             with self.subTest(value=value):
                 with self.assertRaises(OverflowError):
                     behavior.accumulate = value
+        for member in an.BehaviorAccumulateType:
+            behavior.accumulate = member
+            self.assertEqual(behavior.accumulate, member)
 
     def test_behavior_properties(self):
         bp = an.BehaviorProperty
