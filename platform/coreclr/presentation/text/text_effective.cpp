@@ -12,6 +12,7 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/theme/theme_model.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_text_formats_links_delegates.h"
@@ -282,7 +283,10 @@ const gen::GenObject* frame_of_format(const gen::GenObject& format) {
     return nullptr;
 }
 
-std::u16string theme_font(const gen::GenObject* frame) { return is_title(frame) ? u"Calibri Light" : u"Calibri"; }
+std::u16string theme_font(const gen::GenObject* frame) {
+    bool major = is_title(frame);
+    return theme::theme_font(frame, major, major ? u"Calibri Light" : u"Calibri");
+}
 
 std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
@@ -325,7 +329,8 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const s
                 std::u16string name = std::get<std::u16string>(s.fallback);
                 if (name.empty()) name = theme;
                 if (found)
-                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get())) name = *given;
+                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get()))
+                        name = theme::resolve_font_reference(own ? own : (chain.empty() ? nullptr : chain.front().get()), *given);
                 out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
                 break;
             }
@@ -448,7 +453,7 @@ double effective_font_height(gen::GenObject& portion) {
 std::u16string effective_latin_font(gen::GenObject& portion) {
     gen::Value value = first_defined(portion_chain(portion), "LatinFont");
     if (auto* object = std::get_if<ObjectPtr>(&value))
-        if (auto name = fonts::font_name_of(object->get())) return *name;
+        if (auto name = fonts::font_name_of(object->get())) return theme::resolve_font_reference(&portion, *name);
     return theme_font(frame_of_format(portion));
 }
 
