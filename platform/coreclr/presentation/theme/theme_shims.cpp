@@ -67,6 +67,31 @@ std::vector<Gen> inherited_of(const gs::GenObject& theme) {
     return master ? std::vector<Gen>{master} : std::vector<Gen>{};
 }
 
+std::vector<uint8_t> colour_record(const fl::Argb& c) {
+    dr::ColorRec record{c.a, c.r, c.g, c.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return std::vector<uint8_t>(bytes, bytes + sizeof record);
+}
+
+// A copied colour scheme holds the colours its source gave, slot by slot.
+void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
+    fl::Context context{source, nullptr};
+    for (const char* slot : kSlots) {
+        Gen format = sl::property(copy, slot);
+        if (format && fl::colour_type_of(*format) != fl::colour_type("NotDefined")) continue;
+        Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
+        fixed->set("ColorType", fl::colour_type("RGB"));
+        fixed->set("Color", colour_record(fl::theme_colour(slot, context)));
+        copy.set(slot, ObjectPtr(fixed));
+    }
+}
+
+Gen copy_scheme(const Gen& source, const Scheme& scheme, const gs::GenObject* anchor) {
+    Gen copy = source ? sl::copy_of(*source) : gs::make_object(scheme.type);
+    if (&scheme == &kColor) settle_colours(*copy, source ? source.get() : anchor);
+    return copy;
+}
+
 void init_empty(Call& call, void* handle, const Scheme& scheme) {
     guarded(call, [&] { gs::self(handle)->set(scheme.name, ObjectPtr(std::make_shared<gs::GenObject>(scheme.type))); });
 }
@@ -74,15 +99,16 @@ void init_empty(Call& call, void* handle, const Scheme& scheme) {
 void init_from(Call& call, void* handle, const gs::VariantArg* source, const Scheme& scheme, const char* parameter) {
     guarded(call, [&] {
         Gen given = sl::required(source, parameter);
-        gs::self(handle)->set(scheme.name, ObjectPtr(sl::copy_of(*given)));
+        gs::self(handle)->set(scheme.name, ObjectPtr(copy_scheme(given, scheme, given.get())));
     });
 }
 
 void init_inherited(Call& call, void* handle, const Scheme& scheme) {
     guarded(call, [&] {
         Gen theme = gs::self(handle);
-        Gen inherited = th::scheme_in(inherited_of(*theme), scheme.name);
-        theme->set(scheme.name, ObjectPtr(inherited ? sl::copy_of(*inherited) : gs::make_object(scheme.type)));
+        std::vector<Gen> themes = inherited_of(*theme);
+        Gen inherited = th::scheme_in(themes, scheme.name);
+        theme->set(scheme.name, ObjectPtr(copy_scheme(inherited, scheme, themes.empty() ? nullptr : themes.front().get())));
     });
 }
 
@@ -98,12 +124,6 @@ uint8_t is_empty(Call& call, void* handle) {
 }
 
 // ---------------------------------------------------------------- effective data
-
-std::vector<uint8_t> colour_record(const fl::Argb& c) {
-    dr::ColorRec record{c.a, c.r, c.g, c.b, 0};
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    return std::vector<uint8_t>(bytes, bytes + sizeof record);
-}
 
 Gen effective_fonts(const Gen& fonts, const std::u16string& fallback) {
     Gen out = gs::make_object("Velmora.Dudeze.IFontsEffectiveData");
@@ -219,7 +239,7 @@ uint8_t master_enabled(Call& call, void* handle) {
         Gen manager = gs::self(handle);
         gs::Value flag = manager->get("IsOverrideThemeEnabled");
         if (auto* b = std::get_if<bool>(&flag)) return *b ? 1 : 0;
-        return sl::property(*manager, "OverrideTheme") ? 1 : 0;
+        return managed_theme(*manager) ? 1 : 0;
     });
 }
 
@@ -232,6 +252,11 @@ uint8_t override_enabled(Call& call, void* handle) {
 
 uint8_t enabled(Call& call, void* handle) {
     return is_master_manager(*gs::self(handle)) ? master_enabled(call, handle) : override_enabled(call, handle);
+}
+
+// An effect style's format, of its class, made on first read.
+void format_of(Call& call, void* handle, const char* name, const char* type, Out* out) {
+    guarded(call, [&] { gs::get_interface(handle, name, type, out); });
 }
 
 void component_slide(Call& c, void* h, Out* r) { velmora::standin::delegates::Velmora::Dudeze::ISlideComponent::get_Slide(c, h, r); }
@@ -273,6 +298,10 @@ namespace ColorScheme {
 void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }
 }  // namespace ColorScheme
+namespace EffectStyle {
+void get_EffectFormat(Call& c, void* h, Out* r) { format_of(c, h, "EffectFormat", "Velmora.Dudeze.EffectFormat", r); }
+void get_ThreeDFormat(Call& c, void* h, Out* r) { format_of(c, h, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat", r); }
+}  // namespace EffectStyle
 namespace FormatScheme {
 void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }
 void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }
