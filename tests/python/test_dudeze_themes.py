@@ -317,6 +317,33 @@ class ThemeChainTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(deck.master_theme.get_effective().font_scheme.name, "Mine")
 
 
+    def test_a_new_theme_is_the_office_theme(self):
+        deck = dudeze.Presentation()
+        scheme = deck.master_theme.color_scheme
+        fonts = deck.master_theme.font_scheme
+        self.assertEqual((deck.master_theme.name, fonts.name), ("Office Theme", "Office"))
+        self.assertEqual((fonts.major.latin_font.font_name, fonts.minor.latin_font.font_name),
+                         ("Calibri Light", "Calibri"))
+        effective = deck.master_theme.get_effective().get_color_scheme(colour(0, 0, 0))
+        for slot, _ in SLOTS:
+            with self.subTest(slot):
+                self.assertEqual(getattr(scheme, slot).color_type, dudeze.ColorType.RGB)
+                self.assertEqual(rgb(getattr(scheme, slot).color), rgb(getattr(effective, slot)))
+        self.assertEqual(rgb(scheme.accent1.color), (68, 114, 196))
+
+    def test_font_data_names_through_effective_data(self):
+        deck = dudeze.Presentation()
+        before = deck.dudeze[0].create_theme_effective()
+        deck.master_theme.font_scheme.major.latin_font = dudeze.FontData("Georgia")
+        deck.master_theme.font_scheme.minor.latin_font = dudeze.FontData("Verdana")
+        after = deck.dudeze[0].create_theme_effective()
+        cases = [("+mj-lt", before, "Calibri Light"), ("+mj-lt", after, "Georgia"), ("+mn-lt", after, "Verdana"),
+                 ("+mn-lt", None, "Calibri"), ("Arial", after, "Arial")]
+        for name, data, wanted in cases:
+            with self.subTest(name, given=data is not None):
+                self.assertEqual(dudeze.FontData(name).get_font_name(data), wanted)
+
+
 class SaveAndLoadTest(velmora_support.LiveHandlesTestCase):
     def test_themes_and_overrides_kept(self):
         deck = Deck()

@@ -167,4 +167,10 @@ std::u16string resolve_font_reference(const gs::GenObject* anchor, const std::u1
     return name;
 }
 
+std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
+    if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
+    Gen scheme = property(effective, kFontScheme);
+    return scheme ? font_of(property(*scheme, name == u"+mj-lt" ? "Major" : "Minor")) : std::u16string();
+}
+
 }  // namespace velmora::standin::theme

@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
 
 using velmora::standin::Call;
@@ -87,10 +88,28 @@ void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
 }
 
 Gen copy_scheme(const Gen& source, const Scheme& scheme, const gs::GenObject* anchor) {
-    Gen copy = source ? sl::copy_of(*source) : gs::make_object(scheme.type);
+    Gen copy = source ? velmora::standin::text::deep_copy(*source) : gs::make_object(scheme.type);
     if (&scheme == &kColor) settle_colours(*copy, source ? source.get() : anchor);
     return copy;
 }
+
+// A new master theme: the Office scheme's colours and fonts.
+Gen new_master_theme() {
+    auto made = std::make_shared<gs::GenObject>("Velmora.Dudeze.Theme.MasterTheme");
+    auto colours = std::make_shared<gs::GenObject>(kColor.type);
+    settle_colours(*colours, nullptr);
+    made->set(kColor.name, ObjectPtr(colours));
+    auto fonts = std::make_shared<gs::GenObject>(kFont.type);
+    fonts->set("Name", std::u16string(u"Office"));
+    for (const auto& [name, font] : {std::pair{"Major", u"Calibri Light"}, std::pair{"Minor", u"Calibri"}}) {
+        Gen set = gs::make_object("Velmora.Dudeze.Fonts");
+        set->set("LatinFont", ObjectPtr(velmora::standin::fonts::new_font_data(font)));
+        fonts->set(name, ObjectPtr(set));
+    }
+    made->set(kFont.name, ObjectPtr(fonts));
+    return made;
+}
+const bool master_theme_registered = gs::register_object_maker("Velmora.Dudeze.Theme.MasterTheme", new_master_theme);
 
 void init_empty(Call& call, void* handle, const Scheme& scheme) {
     guarded(call, [&] { gs::self(handle)->set(scheme.name, ObjectPtr(std::make_shared<gs::GenObject>(scheme.type))); });
@@ -217,7 +236,7 @@ void apply_colour_scheme(Call& call, void* handle, const gs::VariantArg* scheme)
             theme = gs::make_object(kOverrideType);
             manager->set("OverrideTheme", ObjectPtr(theme));
         }
-        theme->set(th::kColorScheme, ObjectPtr(colours ? sl::copy_of(*colours) : gs::make_object(kColor.type)));
+        theme->set(th::kColorScheme, ObjectPtr(copy_scheme(colours, kColor, extra.get())));
     });
 }
 
