@@ -11,7 +11,7 @@ import velmora_support
 from dudeze_generic_support import handle_of
 from dudeze_shape_support import _C, dotnet
 from test_dudeze_render import argb as pixel
-from themes_tables import MEMBERS, NAMES, SLOTS, TYPES, WRITABLE
+from themes_tables import BINDINGS, MEMBERS, NAMES, SLOTS, TYPES, WRITABLE
 from velmora import dudeze, mirotal
 
 theme = dudeze.theme
@@ -79,6 +79,15 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                         self.assertEqual({m.__name__ for m in vars(t)[attribute]}, set(markers))
                 with self.assertRaisesRegex(TypeError, "^type has no available constructor$"):
                     t()
+
+    def test_binding_order(self):
+        prefix = "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_Theme."
+        code = ["from velmora import dudeze"] + ["dudeze.theme.{0}.__new__(dudeze.theme.{0})".format(n) for n in BINDINGS]
+        bound = velmora_support.bound_in_fresh_interpreter("\n".join(code), "WrpInterop.Velmora.Dudeze",
+                                                           [prefix + shim for shim, _ in BINDINGS.values()])
+        for name, (shim, stubs) in BINDINGS.items():
+            with self.subTest(name):
+                self.assertEqual(bound[prefix + shim], stubs)
 
     def test_members_in_table_order(self):
         self.assertEqual(set(MEMBERS), set(NAMES))
