@@ -127,7 +127,8 @@ void init_inherited(Call& call, void* handle, const Scheme& scheme) {
         Gen theme = gs::self(handle);
         std::vector<Gen> themes = inherited_of(*theme);
         Gen inherited = th::scheme_in(themes, scheme.name);
-        theme->set(scheme.name, ObjectPtr(copy_scheme(inherited, scheme, themes.empty() ? nullptr : themes.front().get())));
+        const gs::GenObject* anchor = themes.empty() ? nullptr : themes.front().get();
+        theme->set(scheme.name, ObjectPtr(copy_scheme(inherited, scheme, anchor)));
     });
 }
 
