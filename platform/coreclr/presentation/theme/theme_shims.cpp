@@ -314,18 +314,10 @@ uint8_t get_IsEmpty(Call& c, void* h) { return is_empty(c, h); }
 namespace IThemeEffectiveData {
 void call_000_GetColorScheme(Call& c, void* h, const void* s, Out* r) { colour_scheme_effective(c, h, s, r); }
 }  // namespace IThemeEffectiveData
-namespace ColorScheme {
-void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }
-void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }
-}  // namespace ColorScheme
 namespace EffectStyle {
 void get_EffectFormat(Call& c, void* h, Out* r) { format_of(c, h, "EffectFormat", "Velmora.Dudeze.EffectFormat", r); }
 void get_ThreeDFormat(Call& c, void* h, Out* r) { format_of(c, h, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat", r); }
 }  // namespace EffectStyle
-namespace FormatScheme {
-void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }
-void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }
-}  // namespace FormatScheme
 namespace MasterThemeManager {
 void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { manager_effective(c, h, r); }
 void call_000_ApplyColorScheme(Call& c, void* h, const gs::VariantArg* s) { apply_colour_scheme(c, h, s); }
@@ -355,6 +347,15 @@ namespace IOverrideThemeable {
 void get_ThemeManager(Call& c, void* h, Out* r) { theme_manager(c, h, r); }
 }  // namespace IOverrideThemeable
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Theme
+
+// The slide and presentation of a scheme, as its owners give them.
+#define VELMORA_SCHEME_COMPONENT(Scheme)                                                        \
+    namespace velmora::standin::delegates::Velmora::Dudeze::Theme::Scheme {                     \
+    void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }                      \
+    void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }       \
+    }
+VELMORA_SCHEME_COMPONENT(ColorScheme)
+VELMORA_SCHEME_COMPONENT(FormatScheme)
 
 // Every page kind's theme manager.
 #define VELMORA_PAGE_THEME_MANAGER(Page)                                                      \
