@@ -32,7 +32,10 @@ const char* manager_type(model::Kind kind) {
         case model::Kind::slide: return "Velmora.Dudeze.Theme.SlideThemeManager";
         case model::Kind::layout: return "Velmora.Dudeze.Theme.LayoutSlideThemeManager";
         case model::Kind::notes_slide: return "Velmora.Dudeze.Theme.NotesSlideThemeManager";
-        default: return "Velmora.Dudeze.Theme.MasterThemeManager";
+        case model::Kind::master:
+        case model::Kind::notes_master:
+        case model::Kind::handout_master: return "Velmora.Dudeze.Theme.MasterThemeManager";
+        default: return "Velmora.Dudeze.Theme.ChartThemeManager";  // the themeables that are no page
     }
 }
 

@@ -33,7 +33,8 @@ std::vector<Gen> inherited_themes_of_page(const gen::GenObject& page);
 Gen scheme_in(const std::vector<Gen>& themes, const char* name);
 
 // The theme manager of a page, made on first read of the class its kind
-// takes (a master's MasterThemeManager, a slide's SlideThemeManager...).
+// takes (a master's MasterThemeManager, a slide's SlideThemeManager...; a
+// chart's ChartThemeManager).
 Gen manager_of(gen::GenObject& page);
 // The page a theme manager belongs to (null: none).
 gen::GenObject* page_of_manager(const gen::GenObject& manager);
