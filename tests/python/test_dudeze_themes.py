@@ -199,6 +199,33 @@ class ListsTest(velmora_support.LiveHandlesTestCase):
         self.assertIs(type(effect.effect_format), dudeze.EffectFormat)
         self.assertIs(type(effect.three_d_format), dudeze.ThreeDFormat)
 
+    def test_effective_fill_styles_take_the_style_colour(self):
+        deck = dudeze.Presentation()
+        scheme = deck.master_theme.format_scheme
+        # (list, the fill's scheme colour or RGB, the effective colour with style colour (9, 9, 9))
+        cases = [("fill_styles", SC.STYLE_COLOR, (9, 9, 9)), ("fill_styles", (1, 2, 3), (1, 2, 3)),
+                 ("background_fill_styles", SC.ACCENT1, (68, 114, 196))]
+        for prop, given, _ in cases:
+            fill = dotnet("Velmora.Dudeze.FillFormat")
+            fill.fill_type = dudeze.FillType.SOLID
+            if isinstance(given, tuple):
+                fill.solid_fill_color.color = colour(*given)
+            else:
+                fill.solid_fill_color.scheme_color = given
+            styles = getattr(scheme, prop)
+            self.assertEqual(_C["add_item"](handle_of(styles), handle_of(fill)), 0)
+        effective = deck.master_theme.get_effective().format_scheme
+        got = {"fill_styles": effective.get_fill_styles(colour(9, 9, 9)),
+               "background_fill_styles": effective.get_background_fill_styles(style_color=colour(9, 9, 9))}
+        self.assertEqual([len(got[p]) for p in ("fill_styles", "background_fill_styles")], [2, 1])
+        self.assertIs(type(got["fill_styles"]), theme.IFillFormatCollectionEffectiveData)
+        wanted = {"fill_styles": [c for p, _, c in cases if p == "fill_styles"],
+                  "background_fill_styles": [c for p, _, c in cases if p == "background_fill_styles"]}
+        for prop, styles in got.items():
+            with self.subTest(prop):
+                self.assertEqual([rgb(s.solid_fill_color) for s in styles], wanted[prop])
+                self.assertEqual([s.fill_type for s in styles], [dudeze.FillType.SOLID] * len(styles))
+
     def test_extra_colour_schemes_and_apply(self):
         deck = Deck()
         extras = deck.deck.master_theme.extra_color_schemes

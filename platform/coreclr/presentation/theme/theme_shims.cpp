@@ -9,6 +9,7 @@
 #include "gen_slides_masters_delegates.h"
 #include "gen_theme_schemes_delegates.h"
 #include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -176,8 +177,24 @@ Gen effective_of(const gs::GenObject& anchor) {
     fonts->set("Minor", ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, "Minor") : nullptr,
                                                   th::theme_font(&anchor, false, u"Calibri"))));
     data->set(th::kFontScheme, ObjectPtr(fonts));
-    data->set(th::kFormatScheme, ObjectPtr(gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData")));
+    Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
+    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) formats->set("Source", ObjectPtr(source));
+    data->set(th::kFormatScheme, ObjectPtr(formats));
     return data;
+}
+
+// The effective fills of a format scheme's fill list, a style colour given.
+void fill_styles(Call& call, void* handle, const char* list, const void* style_color, Out* out) {
+    guarded(call, [&] {
+        Gen source = sl::property(*gs::self(handle), "Source");
+        Gen styles = source ? sl::property(*source, list) : nullptr;
+        const auto* rec = static_cast<const dr::ColorRec*>(style_color);
+        fl::Argb style{rec->a, rec->r, rec->g, rec->b};
+        Gen out_list = gs::make_object("Velmora.Dudeze.Theme.IFillFormatCollectionEffectiveData");
+        for (const Gen& format : styles ? sl::objects(*styles) : std::vector<Gen>{})
+            out_list->add_item(ObjectPtr(fl::effective_data(fl::format_fill(*format, fl::Context{format.get(), &style}))));
+        sl::set_result(out, out_list);
+    });
 }
 
 void theme_effective(Call& call, void* handle, Out* out) {
@@ -311,6 +328,12 @@ void get_FontScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFont, r); }
 void get_FormatScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFormat, r); }
 uint8_t get_IsEmpty(Call& c, void* h) { return is_empty(c, h); }
 }  // namespace OverrideTheme
+namespace IFormatSchemeEffectiveData {
+void call_000_GetFillStyles(Call& c, void* h, const void* s, Out* r) { fill_styles(c, h, "FillStyles", s, r); }
+void call_000_GetBackgroundFillStyles(Call& c, void* h, const void* s, Out* r) {
+    fill_styles(c, h, "BackgroundFillStyles", s, r);
+}
+}  // namespace IFormatSchemeEffectiveData
 namespace IThemeEffectiveData {
 void call_000_GetColorScheme(Call& c, void* h, const void* s, Out* r) { colour_scheme_effective(c, h, s, r); }
 }  // namespace IThemeEffectiveData
