@@ -34,7 +34,7 @@ public:
     void renew() {
         Items items;
         if (Gen d = diagram())
-            for (const Gen& node : sa::all_nodes(*d)) items.push_back(ObjectPtr(node));
+            for (const Gen& node : sa::all_nodes(*d)) items.emplace_back(std::in_place_type<ObjectPtr>, node);
         set_items(std::move(items));
     }
 
