@@ -1,0 +1,358 @@
+"""Tables: the table, cell, row, column and format types' tables, bindings
+and markers; the grid as a grid (rows and columns added, inserted and
+removed keep the other cells and their text, checked against a small model
+of the grid), merges and splits, sizes that add up to the frame, each
+cell's own borders, fills and margins, bulk text formatting, index errors,
+and a table kept whole through save and load."""
+import io
+import unittest
+
+import velmora_support
+from dudeze_structure_support import bound, members_of, METHODS
+from dudeze_table_grid_tables import ASSEMBLY, SHIM, TYPES
+from velmora import dudeze
+
+WIDTHS = [50.0, 60.0, 70.0]
+HEIGHTS = [20.0, 30.0]
+
+
+def texts(table):
+    return [[cell.text_frame.text for cell in row] for row in table.rows]
+
+
+def saved(deck):
+    buffer = io.BytesIO()
+    deck.save(buffer, 0)
+    buffer.seek(0)
+    return buffer
+
+
+class StructureTest(velmora_support.LiveHandlesTestCase):
+    def test_types(self):
+        for name, (shim, base, markers, binding, methods, properties) in TYPES.items():
+            t = getattr(dudeze, name)
+            with self.subTest(name):
+                self.assertEqual(t.__module__ + "." + t.__qualname__, "velmora.dudeze." + name)
+                self.assertIs(t.__base__, getattr(dudeze, base) if base else object)
+                self.assertEqual(members_of(t, METHODS), methods)
+                self.assertEqual(members_of(t, ("getset_descriptor",)), properties)
+                own = vars(t)
+                if markers is None:
+                    self.assertNotIn("_additional_interfaces", own)
+                    continue
+                for attribute, expected in zip(("_additional_interfaces", "_implicit_interfaces"), markers):
+                    names = [m.__name__ for m in own[attribute]]
+                    self.assertEqual((set(names), len(names)), (set(expected), len(expected)))
+
+    def test_binding_orders(self):
+        with dudeze.Presentation() as deck:
+            slide = deck.dudeze[0]
+            table = slide.shapes.add_table(0, 0, WIDTHS, HEIGHTS)
+            cell = table.rows[0][0]
+            cell.cell_format.get_effective()
+            table.table_format.get_effective()
+            table.rows[0].row_format.get_effective()
+            table.columns[0].column_format.get_effective()
+            for name, (shim, *_rest) in TYPES.items():
+                binding = _rest[2]
+                with self.subTest(name):
+                    found = bound(ASSEMBLY, SHIM + shim)
+                    if found:
+                        self.assertEqual(found, binding)
+
+    def test_no_constructor(self):
+        for name in TYPES:
+            with self.subTest(name), self.assertRaises(TypeError) as caught:
+                getattr(dudeze, name)()
+            self.assertEqual(str(caught.exception), "type has no available constructor")
+
+    def test_style_presets(self):
+        preset = dudeze.TableStylePreset
+        self.assertEqual(len(preset), 76)
+        names = [m.name for m in preset]
+        self.assertEqual(names[:4], ["CUSTOM", "NONE", "MEDIUM_STYLE_2_ACCENT_1", "MEDIUM_STYLE2"])
+        self.assertEqual(names[-1], "LIGHT_STYLE_1_ACCENT_5")
+        self.assertEqual(names[23], "LIGHT_STYLE_2_ACCENT_5")
+
+
+class GridModel:
+    """What the grid should hold: the cells' texts and the line sizes."""
+
+    def __init__(self, widths, heights):
+        self.widths, self.heights = list(widths), list(heights)
+        self.cells = [["r%dc%d" % (r, c) for c in range(len(widths))] for r in range(len(heights))]
+
+    def apply(self, op, index):
+        if op == "insert_row":
+            self.heights.insert(index, self.heights[0])
+            self.cells.insert(index, [""] * len(self.widths))
+        elif op == "add_row":
+            self.heights.append(self.heights[index])
+            self.cells.append([""] * len(self.widths))
+        elif op == "remove_row":
+            del self.heights[index], self.cells[index]
+        elif op == "insert_column":
+            self.widths.insert(index, self.widths[0])
+            for row in self.cells:
+                row.insert(index, "")
+        elif op == "add_column":
+            self.widths.append(self.widths[index])
+            for row in self.cells:
+                row.append("")
+        elif op == "remove_column":
+            del self.widths[index]
+            for row in self.cells:
+                del row[index]
+
+
+def apply(table, op, index):
+    rows, columns = table.rows, table.columns
+    if op == "insert_row":
+        rows.insert_clone(index, rows[0], False)
+    elif op == "add_row":
+        rows.add_clone(rows[index], False)
+    elif op == "remove_row":
+        rows.remove_at(index, False)
+    elif op == "insert_column":
+        columns.insert_clone(index, columns[0], False)
+    elif op == "add_column":
+        columns.add_clone(columns[index], False)
+    elif op == "remove_column":
+        columns.remove_at(index, False)
+
+
+# Sequences of grid operations, each (operation, index).
+GRID_CASES = [
+    [("insert_row", 0)],
+    [("insert_row", 2)],
+    [("insert_row", 1), ("remove_row", 0)],
+    [("add_row", 1), ("add_row", 0)],
+    [("remove_row", 1)],
+    [("insert_column", 0)],
+    [("insert_column", 3), ("insert_column", 1)],
+    [("add_column", 2)],
+    [("remove_column", 1), ("remove_column", 0)],
+    [("insert_row", 1), ("insert_column", 2), ("remove_row", 0), ("remove_column", 0)],
+]
+
+
+class TableCase(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """A slide holding one table whose cells' texts name their places."""
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.fresh()
+
+    def fresh(self):
+        self.slide.shapes.clear()
+        self.table = self.slide.shapes.add_table(10, 20, WIDTHS, HEIGHTS)
+        for r, row in enumerate(self.table.rows):
+            for c, cell in enumerate(row):
+                cell.text_frame.text = "r%dc%d" % (r, c)
+
+    def tearDown(self):
+        del self.table, self.slide, self.deck
+        super().tearDown()
+
+    def check_against(self, model):
+        t = self.table
+        self.assertEqual(texts(t), model.cells)
+        self.assertEqual([c.width for c in t.columns], model.widths)
+        self.assertEqual([r.height for r in t.rows], model.heights)
+        self.assertEqual((t.width, t.height), (sum(model.widths), sum(model.heights)))
+        for c, column in enumerate(t.columns):
+            self.assertEqual([cell.text_frame.text for cell in column], [row[c] for row in model.cells])
+        for r, row in enumerate(t.rows):
+            for c, cell in enumerate(row):
+                self.assertEqual((cell.first_row_index, cell.first_column_index), (r, c))
+                self.assertEqual((cell.offset_x, cell.offset_y), (sum(model.widths[:c]), sum(model.heights[:r])))
+
+
+class GridTest(TableCase):
+    def test_grid_operations(self):
+        for ops in GRID_CASES:
+            with self.subTest(ops):
+                self.fresh()
+                model = GridModel(WIDTHS, HEIGHTS)
+                for op, index in ops:
+                    apply(self.table, op, index)
+                    model.apply(op, index)
+                self.check_against(model)
+
+    def test_new_table(self):
+        t = self.table
+        self.assertIsInstance(t, dudeze.Table)
+        self.assertEqual((len(t.rows), len(t.columns), t.width, t.height), (2, 3, 180.0, 50.0))
+        row, column = t.rows[1], t.columns[2]
+        self.assertIsInstance(row, dudeze.Row)
+        self.assertIsInstance(row, dudeze.CellCollection)
+        self.assertIsInstance(column, dudeze.Column)
+        cell = row[-1]
+        self.assertIsInstance(cell, dudeze.Cell)
+        self.assertEqual((cell.width, cell.height, cell.col_span, cell.row_span, cell.is_merged_cell),
+                         (70.0, 30.0, 1, 1, False))
+        self.assertEqual(cell.first_row, row)
+        self.assertEqual(cell.first_column, column)
+        self.assertEqual(cell.table, t)
+        self.assertEqual([c.text_frame.text for c in row[1:3]], ["r1c1", "r1c2"])
+        self.assertEqual([c.text_frame.text for c in row[::-1]], ["r1c2", "r1c1", "r1c0"])
+        self.assertEqual(row[5:2], [])
+        self.assertEqual(list(row), row[:])
+
+    def test_sizes_follow_the_frame(self):
+        t = self.table
+        t.columns[0].width = 100.0
+        t.rows[1].minimal_height = 45.0
+        self.assertEqual((t.width, t.height), (230.0, 65.0))
+        self.assertEqual((t.rows[0][1].offset_x, t.rows[1][0].offset_y), (100.0, 20.0))
+        self.assertDotNetError("System.ArgumentOutOfRangeException", setattr, t.columns[0], "width", -1.0)
+
+    def test_index_errors(self):
+        t = self.table
+        for sequence, length in ((t.rows, 2), (t.columns, 3), (t.rows[0], 3), (t.columns[0], 2)):
+            with self.subTest(type(sequence).__name__):
+                for index in (length, -(length + 1), 2 ** 40):
+                    with self.assertRaises(IndexError) as caught:
+                        sequence[index]
+                    self.assertEqual(str(caught.exception), "list index out of range")
+                with self.assertRaises(TypeError):
+                    sequence["0"]
+        for call in ((t.rows.remove_at, 2, False), (t.columns.remove_at, -1, False),
+                     (t.rows.insert_clone, 3, t.rows[0], False), (t.columns.insert_clone, 4, t.columns[0], False)):
+            with self.subTest(call[0].__name__):
+                self.assertDotNetError("System.ArgumentOutOfRangeException", *call)
+        self.assertDotNetError("System.ArgumentNullException", t.rows.add_clone, None, False)
+        self.assertEqual(texts(t), [["r0c0", "r0c1", "r0c2"], ["r1c0", "r1c1", "r1c2"]])
+
+    def test_flags_and_preset_are_kept(self):
+        t = self.table
+        for flag in ("right_to_left", "first_row", "first_col", "last_row", "last_col", "horizontal_banding",
+                     "vertical_banding"):
+            with self.subTest(flag):
+                setattr(t, flag, True)
+                self.assertIs(getattr(t, flag), True)
+                with self.assertRaises(TypeError):
+                    setattr(t, flag, 1)
+        t.style_preset = dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1
+        self.assertEqual(t.style_preset, int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1))
+
+    def test_cell_conversions(self):
+        cell = self.table.rows[0][0]
+        self.assertEqual((cell.margin_left, cell.margin_top), (7.2, 3.6))
+        cell.margin_left = 10
+        self.assertEqual(cell.margin_left, 10.0)
+        with self.assertRaises(TypeError):
+            cell.margin_left = "wide"
+        with self.assertRaises(OverflowError):
+            cell.text_anchor_type = 200
+        with self.assertRaises(TypeError):
+            cell.anchor_center = 1
+        with self.assertRaises(TypeError):
+            self.table.merge_cells(self.table.rows[0], cell, False)
+
+
+class MergeTest(TableCase):
+    def test_merge_reports_spans_and_covered_cells(self):
+        t = self.table
+        merged = t.merge_cells(t.rows[0][0], t.rows[1][1], False)
+        self.assertEqual((merged.first_row_index, merged.first_column_index), (0, 0))
+        self.assertEqual((merged.row_span, merged.col_span, merged.width, merged.height), (2, 2, 110.0, 50.0))
+        covered = [(r, c) for r in range(2) for c in range(3) if t.rows[r][c].is_merged_cell]
+        self.assertEqual(covered, [(0, 0), (0, 1), (1, 0), (1, 1)])
+        self.assertEqual(t.rows[1][1].col_span, 2)
+        self.assertEqual(texts(t)[0][0], "r0c0")
+
+    def test_merge_that_cuts_a_merge(self):
+        t = self.table
+        t.merge_cells(t.rows[0][1], t.rows[0][2], False)
+        self.assertDotNetError("System.ArgumentException", t.merge_cells, t.rows[0][0], t.rows[1][1], False)
+        self.assertEqual((t.rows[0][1].col_span, t.rows[0][0].is_merged_cell), (2, False))
+        t.merge_cells(t.rows[0][0], t.rows[1][1], True)  # splits the other merge
+        self.assertEqual((t.rows[0][0].row_span, t.rows[0][0].col_span, t.rows[0][2].is_merged_cell), (2, 2, False))
+        t.rows[0][0].split_by_col_span(1)
+        t.rows[0][0].split_by_row_span(1)
+        t.rows[0][1].split_by_row_span(1)
+        t.merge_cells(t.rows[0][0], t.rows[0][1], False)
+        t.merge_cells(t.rows[1][0], t.rows[1][1], False)
+        widened = t.merge_cells(t.rows[0][1], t.rows[1][1], False)  # widens over both merges
+        self.assertEqual((widened.row_span, widened.col_span), (2, 2))
+
+    def test_split_undoes_a_merge(self):
+        t = self.table
+        t.merge_cells(t.rows[0][0], t.rows[1][2], False)
+        t.rows[0][0].split_by_col_span(1)
+        self.assertEqual([(t.rows[0][c].row_span, t.rows[0][c].col_span) for c in (0, 1)], [(2, 1), (2, 2)])
+        t.rows[0][0].split_by_row_span(1)
+        self.assertEqual((t.rows[0][0].row_span, t.rows[0][0].is_merged_cell, t.rows[1][0].is_merged_cell),
+                         (1, False, False))
+        t.rows[0][1].split_by_width(60)
+        t.rows[0][1].split_by_height(20)
+        t.rows[0][2].split_by_row_span(1)
+        self.assertFalse(any(cell.is_merged_cell for row in t.rows for cell in row))
+        self.assertDotNetError("System.ArgumentOutOfRangeException", t.rows[0][0].split_by_col_span, 1)
+
+    def test_merges_follow_grid_changes(self):
+        t = self.table
+        t.merge_cells(t.rows[0][0], t.rows[1][1], False)
+        t.columns.insert_clone(1, t.columns[0], False)
+        self.assertEqual(t.rows[0][0].col_span, 3)
+        t.rows.remove_at(0, False)
+        self.assertEqual((t.rows[0][0].row_span, t.rows[0][0].col_span), (1, 3))
+
+
+class FormatTest(TableCase):
+    def test_each_cell_keeps_its_borders_and_fill(self):
+        t = self.table
+        solid = int(dudeze.FillType.SOLID)
+        t.rows[0][0].cell_format.fill_format.fill_type = solid
+        t.rows[1][2].cell_format.fill_format.fill_type = solid
+        filled = [(r, c) for r in range(2) for c in range(3) if t.rows[r][c].cell_format.fill_format.fill_type == solid]
+        self.assertEqual(filled, [(0, 0), (1, 2)])
+        borders = [t.rows[0][0].cell_format.border_left, t.rows[0][0].cell_format.border_top,
+                   t.rows[0][1].cell_format.border_left]
+        self.assertEqual(borders[0], t.rows[0][0].cell_format.border_left)
+        self.assertNotEqual(borders[0], borders[1])
+        self.assertNotEqual(borders[0], borders[2])
+        del borders
+        self.assertIsInstance(t.rows[0][0].cell_format, dudeze.CellFormat)
+        self.assertIsInstance(t.rows[0][0].cell_format, dudeze.PVIObject)
+
+    def test_bulk_text_formatting(self):
+        t = self.table
+        cases = [(t, [(r, c) for r in range(2) for c in range(3)]), (t.rows[1], [(1, 0), (1, 1), (1, 2)]),
+                 (t.columns[2], [(0, 2), (1, 2)])]
+        for height, (target, expected) in zip((11.0, 13.0, 17.0), cases):
+            with self.subTest(type(target).__name__):
+                source = dudeze.PortionFormat()
+                source.font_height = height
+                target.set_text_format(source)
+                got = [(r, c) for r in range(2) for c in range(3)
+                       if t.rows[r][c].text_frame.paragraphs[0].portions[0].portion_format.font_height == height]
+                self.assertEqual(got, expected)
+        with self.assertRaises(TypeError):
+            t.set_text_format(42)
+
+
+class SaveLoadTest(TableCase):
+    def test_save_and_load_keep_the_table(self):
+        t = self.table
+        t.merge_cells(t.rows[0][1], t.rows[1][2], False)
+        t.columns[0].width = 90.0
+        t.first_row = True
+        t.rows[0][0].margin_left = 12.0
+        with dudeze.Presentation(saved(self.deck)) as back:
+            table = back.dudeze[0].shapes[0]
+            self.assertIsInstance(table, dudeze.Table)
+            self.assertEqual(texts(table), texts(t))
+            self.assertEqual((table.width, table.height, table.first_row), (t.width, t.height, True))
+            self.assertEqual((table.rows[0][1].row_span, table.rows[0][1].col_span), (2, 2))
+            self.assertTrue(table.rows[1][2].is_merged_cell)
+            self.assertEqual(table.rows[0][0].margin_left, 12.0)
+            self.assertEqual([c.text_frame.text for c in table.columns[1]], ["r0c1", "r1c1"])
+            del table
+
+
+if __name__ == "__main__":
+    unittest.main()
