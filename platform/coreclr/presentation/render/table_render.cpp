@@ -1,0 +1,159 @@
+// A table frame drawn as its grid: each visible cell (a merged cell is one)
+// is filled with its cell format's fill, outlined by its borders (a thin
+// black line where a border has no width of its own) and shows its text
+// inside its margins, anchored at the top, middle or bottom.
+#include "presentation/render/table_render.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "presentation/fill/fill_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/tables/table_grid.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::render {
+
+namespace {
+
+namespace fl = velmora::standin::fill;
+namespace sl = velmora::standin::slides;
+namespace tb = velmora::standin::tables;
+namespace tx = velmora::standin::text;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr double kDefaultBorder = 1.0;
+constexpr double kDefaultFontHeight = 18.0;
+constexpr int64_t kAnchorCenter = 26, kAnchorBottom = 99;
+
+double number(const gen::GenObject& object, const char* name, double fallback) {
+    gen::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return fallback;
+}
+
+void set_source(cairo_t* cr, const fl::Argb& c) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+void paint_cell_fill(cairo_t* cr, const gen::GenObject& format, const Box& cell) {
+    Gen fill = sl::property(format, "FillFormat");
+    if (!fill) return;
+    fl::Fill f = fl::effective_fill(*fill);
+    if (f.kind != fl::FillKind::solid) return;
+    cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
+    set_source(cr, f.colour);
+    cairo_fill(cr);
+}
+
+// One border: its own width and solid colour when it has them, else the default line.
+void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
+                   double y1) {
+    Gen line = format ? sl::property(*format, name) : nullptr;
+    double width = line ? number(*line, "Width", kDefaultBorder) : kDefaultBorder;
+    fl::Argb colour{255, 0, 0, 0};
+    if (line)
+        if (Gen fill = sl::property(*line, "FillFormat")) {
+            fl::Fill f = fl::effective_fill(*fill);
+            if (f.kind == fl::FillKind::none) return;
+            if (f.kind == fl::FillKind::solid) colour = f.colour;
+        }
+    if (width <= 0) return;
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_width(cr, width);
+    set_source(cr, colour);
+    cairo_stroke(cr);
+}
+
+double font_height_of(gen::GenObject& frame) {
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame)))
+        for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+            if (Gen format = tx::held(*portion, "PortionFormat")) {
+                double h = number(*format, "FontHeight", 0);
+                if (h > 0) return h;
+            }
+    return kDefaultFontHeight;
+}
+
+std::vector<std::string> lines_of(const std::u16string& text) {
+    std::vector<std::string> lines(1);
+    for (char16_t ch : text) {
+        if (ch == u'\r' || ch == u'\n' || ch == u'\v') {
+            lines.emplace_back();
+            continue;
+        }
+        // UTF-8 of the basic plane (surrogates pass as they are)
+        std::string& out = lines.back();
+        if (ch < 0x80) {
+            out += static_cast<char>(ch);
+        } else if (ch < 0x800) {
+            out += static_cast<char>(0xC0 | (ch >> 6));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (ch >> 12));
+            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (ch & 0x3F));
+        }
+    }
+    return lines;
+}
+
+void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box) {
+    Gen frame = tx::frame_of(cell);
+    if (!frame) return;
+    std::vector<std::string> lines = lines_of(tx::frame_text(*frame));
+    if (lines.size() == 1 && lines[0].empty()) return;
+    double size = font_height_of(*frame);
+    double left = box.x + number(cell, "MarginLeft", 0), right = box.x + box.width - number(cell, "MarginRight", 0);
+    double top = box.y + number(cell, "MarginTop", 0), bottom = box.y + box.height - number(cell, "MarginBottom", 0);
+    if (right <= left || bottom <= top) return;
+    double line_height = size * 1.2, total = line_height * static_cast<double>(lines.size());
+    int64_t anchor = static_cast<int64_t>(number(cell, "TextAnchorType", 0));
+    double y = anchor == kAnchorBottom ? bottom - total : anchor == kAnchorCenter ? (top + bottom - total) / 2 : top;
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_clip(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const std::string& line : lines) {
+        cairo_move_to(cr, left, y + size);
+        cairo_show_text(cr, line.c_str());
+        y += line_height;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
+    auto& table = const_cast<gen::GenObject&>(shape);
+    std::vector<Gen> rows = tb::rows(table), columns = tb::columns(table);
+    std::vector<double> xs{box.x}, ys{box.y};
+    for (const Gen& column : columns) xs.push_back(xs.back() + tb::column_width(*column));
+    for (const Gen& row : rows) ys.push_back(ys.back() + tb::row_height(*row));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<Gen> cells = sl::objects(*rows[r]);
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const Gen& cell = cells[c];
+            if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
+            std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
+            std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
+            Box area{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]};
+            Gen format = sl::property(*cell, "CellFormat");
+            if (format) paint_cell_fill(cr, *format, area);
+            draw_cell_text(cr, *cell, area);
+            const gen::GenObject* f = format.get();
+            double x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1);
+        }
+    }
+}
+
+}  // namespace velmora::standin::render
