@@ -201,6 +201,34 @@ class GridTest(TableCase):
         self.assertEqual(row[5:2], [])
         self.assertEqual(list(row), row[:])
 
+    def test_views_and_collection_protocol(self):
+        t = self.table
+        row, cell = t.rows[0], t.rows[0][0]
+        for view, wanted in ((row.as_i_collection, dudeze.Row), (row.as_i_enumerable, dudeze.Row),
+                             (t.rows.as_i_collection, dudeze.RowCollection),
+                             (t.columns.as_i_enumerable, dudeze.ColumnCollection),
+                             (t.columns[0].as_i_cell_collection, dudeze.Column),
+                             (t.as_i_graphical_object, dudeze.Table)):
+            with self.subTest(wanted.__name__):
+                self.assertIsInstance(view, wanted)
+        self.assertEqual((row.contains(cell), row.count(cell), len(row.copy()), row.length), (True, 1, 3, 3))
+        self.assertIn(cell, t.columns[0])
+        self.assertNotIn(cell, t.columns[1])
+        with self.assertRaises(TypeError):
+            row[0] = cell
+        with self.assertRaises(TypeError):
+            del row[0]
+        with self.assertRaises(IndexError):
+            row[2 ** 70]
+        with self.assertRaises((TypeError, AttributeError)):
+            del cell.margin_left
+        self.assertEqual(cell.margin_left, 7.2)
+        self.assertIsInstance(cell.slide, dudeze.Slide)
+        effective = cell.cell_format.get_effective()
+        self.assertIsInstance(effective.fill_format, dudeze.IFillFormatEffectiveData)
+        self.assertIsInstance(effective.border_left, dudeze.ILineFormatEffectiveData)
+        del row, cell, view, effective
+
     def test_sizes_follow_the_frame(self):
         t = self.table
         t.columns[0].width = 100.0
