@@ -160,25 +160,25 @@ int32_t cell_item(Call& call, void* handle, int32_t index, Out* out, bool checke
 
 Gen template_argument(Var arg) { return sl::required(arg, "templ"); }
 
-void* clone_rows(Call& call, void* handle, int32_t index, Var templ, bool attached, bool at_end) {
+// A clone of a row or column at the end or at an index; the new lines as a .NET array.
+void* clone_line(Call& call, void* handle, int32_t index, Var templ, bool attached, bool at_end, bool rows) {
     return guarded<void*>(call, nullptr, [&] {
         Gen list = object_at(handle);
         gs::GenObject& table = table_at(*list);
         Gen source = template_argument(templ);
         std::size_t at = at_end ? list->item_count() : static_cast<std::size_t>(index);
         if (!at_end) sl::check_index(index, list->item_count(), true);
-        return sl::object_array(call, kRowArrayTag, tb::insert_rows(table, at, *source, attached));
+        return rows ? sl::object_array(call, kRowArrayTag, tb::insert_rows(table, at, *source, attached))
+                    : sl::object_array(call, kColumnArrayTag, tb::insert_columns(table, at, *source, attached));
     });
 }
 
-void* clone_columns(Call& call, void* handle, int32_t index, Var templ, bool attached, bool at_end) {
-    return guarded<void*>(call, nullptr, [&] {
+void remove_line(Call& call, void* handle, int32_t index, bool attached, bool rows) {
+    guarded(call, [&] {
         Gen list = object_at(handle);
-        gs::GenObject& table = table_at(*list);
-        Gen source = template_argument(templ);
-        std::size_t at = at_end ? list->item_count() : static_cast<std::size_t>(index);
-        if (!at_end) sl::check_index(index, list->item_count(), true);
-        return sl::object_array(call, kColumnArrayTag, tb::insert_columns(table, at, *source, attached));
+        sl::check_index(index, list->item_count(), false);
+        if (rows) tb::remove_rows(table_at(*list), static_cast<std::size_t>(index), attached);
+        else tb::remove_columns(table_at(*list), static_cast<std::size_t>(index), attached);
     });
 }
 
@@ -192,10 +192,22 @@ void check_size(double value, const char* name) {
 
 }  // namespace
 
+#define VELMORA_BULK_TEXT_SHIMS                                                                         \
+    void call_000_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::portion); }           \
+    void call_001_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::paragraph); }         \
+    void call_002_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::frame); }
+
+#define VELMORA_LINE_COLLECTION_SHIMS(ROWS)                                                             \
+    void* call_000_AddClone(Call& c, void* h, Var t, bool a) { return clone_line(c, h, 0, t, a, true, ROWS); } \
+    void* call_000_InsertClone(Call& c, void* h, int32_t i, Var t, bool a) {                            \
+        return clone_line(c, h, i, t, a, false, ROWS);                                                  \
+    }                                                                                                   \
+    void call_000_RemoveAt(Call& c, void* h, int32_t i, bool a) { remove_line(c, h, i, a, ROWS); }     \
+    int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return sl::item(c, h, i, r); }        \
+    int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return sl::item_nocheck(c, h, i, r); }
+
 namespace velmora::standin::delegates::Velmora::Dudeze::Table {
-void call_000_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::portion); }
-void call_001_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::paragraph); }
-void call_002_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::frame); }
+VELMORA_BULK_TEXT_SHIMS
 void call_000_MergeCells(Call& c, void* h, Var cell1, Var cell2, bool allow_splitting, Out* r) {
     guarded(c, [&] {
         Gen a = sl::required(cell1, "cell1"), b = sl::required(cell2, "cell2");
@@ -287,9 +299,7 @@ int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return cell_
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::CellCollection
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Row {
-void call_000_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::portion); }
-void call_001_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::paragraph); }
-void call_002_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::frame); }
+VELMORA_BULK_TEXT_SHIMS
 double get_Height(Call& c, void* h) { return guarded<double>(c, 0, [&] { return tb::row_height(*object_at(h)); }); }
 double get_MinimalHeight(Call& c, void* h) { return get_Height(c, h); }
 void set_MinimalHeight(Call& c, void* h, double value) {
@@ -303,23 +313,11 @@ void set_MinimalHeight(Call& c, void* h, double value) {
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Row
 
 namespace velmora::standin::delegates::Velmora::Dudeze::RowCollection {
-void* call_000_AddClone(Call& c, void* h, Var t, bool a) { return clone_rows(c, h, 0, t, a, true); }
-void* call_000_InsertClone(Call& c, void* h, int32_t i, Var t, bool a) { return clone_rows(c, h, i, t, a, false); }
-void call_000_RemoveAt(Call& c, void* h, int32_t i, bool a) {
-    guarded(c, [&] {
-        Gen list = object_at(h);
-        sl::check_index(i, list->item_count(), false);
-        tb::remove_rows(table_at(*list), static_cast<std::size_t>(i), a);
-    });
-}
-int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return sl::item(c, h, i, r); }
-int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return sl::item_nocheck(c, h, i, r); }
+VELMORA_LINE_COLLECTION_SHIMS(true)
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::RowCollection
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Column {
-void call_000_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::portion); }
-void call_001_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::paragraph); }
-void call_002_SetTextFormat(Call& c, void* h, Var s) { bulk(c, h, s, Level::frame); }
+VELMORA_BULK_TEXT_SHIMS
 double get_Width(Call& c, void* h) { return guarded<double>(c, 0, [&] { return tb::column_width(*object_at(h)); }); }
 void set_Width(Call& c, void* h, double value) {
     guarded(c, [&] {
@@ -332,15 +330,5 @@ void set_Width(Call& c, void* h, double value) {
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Column
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ColumnCollection {
-void* call_000_AddClone(Call& c, void* h, Var t, bool a) { return clone_columns(c, h, 0, t, a, true); }
-void* call_000_InsertClone(Call& c, void* h, int32_t i, Var t, bool a) { return clone_columns(c, h, i, t, a, false); }
-void call_000_RemoveAt(Call& c, void* h, int32_t i, bool a) {
-    guarded(c, [&] {
-        Gen list = object_at(h);
-        sl::check_index(i, list->item_count(), false);
-        tb::remove_columns(table_at(*list), static_cast<std::size_t>(i), a);
-    });
-}
-int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* r) { return sl::item(c, h, i, r); }
-int32_t btp_SqGetItemNoCheck(Call& c, void* h, int32_t i, Out* r) { return sl::item_nocheck(c, h, i, r); }
+VELMORA_LINE_COLLECTION_SHIMS(false)
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ColumnCollection
