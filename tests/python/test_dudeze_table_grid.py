@@ -338,6 +338,12 @@ class FormatTest(TableCase):
         t.rows[1][2].cell_format.fill_format.fill_type = solid
         filled = [(r, c) for r in range(2) for c in range(3) if t.rows[r][c].cell_format.fill_format.fill_type == solid]
         self.assertEqual(filled, [(0, 0), (1, 2)])
+        t.rows[0][0].cell_format.border_left.width = 3.0
+        t.rows[1][2].cell_format.border_bottom.width = 5.0
+        widths = [(r, c, side) for r in range(2) for c in range(3) for side in ("border_left", "border_bottom")
+                  if getattr(t.rows[r][c].cell_format, side).width in (3.0, 5.0)]
+        self.assertEqual(widths, [(0, 0, "border_left"), (1, 2, "border_bottom")])
+        self.assertIsInstance(t.rows[0][0].cell_format.border_diagonal_up, dudeze.LineFormat)
         borders = [t.rows[0][0].cell_format.border_left, t.rows[0][0].cell_format.border_top,
                    t.rows[0][1].cell_format.border_left]
         self.assertEqual(borders[0], t.rows[0][0].cell_format.border_left)

@@ -51,6 +51,21 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(dark(argb(picture, 200, 175)))  # the bottom row keeps its border
         self.assertTrue(dark(argb(picture, 150, 100)) or dark(argb(picture, 150, 101)))
 
+    def test_cell_borders(self):
+        t = self.table
+        right = t.rows[0][0].cell_format.border_right
+        right.width = 6.0
+        right.fill_format.fill_type = dudeze.FillType.SOLID
+        right.fill_format.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        t.rows[0][1].cell_format.border_top.fill_format.fill_type = dudeze.FillType.NO_FILL
+        del right
+        picture = self.picture()
+        for (x, y), wanted in (((198, 125), RED), ((202, 125), RED), ((196, 125), WHITE), ((250, 100), WHITE)):
+            with self.subTest((x, y)):
+                self.assertEqual(argb(picture, x, y), wanted)
+        self.assertTrue(dark(argb(picture, 200, 175)))  # the row below keeps the default line
+        self.assertTrue(dark(argb(picture, 150, 100)) or dark(argb(picture, 150, 99)))
+
     def test_cell_text_appears_in_its_cell(self):
         t = self.table
         blank = self.picture()

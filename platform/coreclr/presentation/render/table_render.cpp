@@ -1,14 +1,16 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
 // is filled with its cell format's fill, outlined by its borders (a thin
-// black line where a border has no width of its own) and shows its text
+// black line where a border sets nothing of its own) and shows its text
 // inside its margins, anchored at the top, middle or bottom.
 #include "presentation/render/table_render.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "presentation/fill/fill_model.h"
+#include "presentation/lines/line_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
@@ -18,6 +20,7 @@ namespace velmora::standin::render {
 namespace {
 
 namespace fl = velmora::standin::fill;
+namespace ln = velmora::standin::lines;
 namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
@@ -48,19 +51,26 @@ void paint_cell_fill(cairo_t* cr, const gen::GenObject& format, const Box& cell)
     cairo_fill(cr);
 }
 
-// One border: its own width and solid colour when it has them, else the default line.
+// One border: its own width and paint where it sets them, else the default
+// line. Default lines are drawn first (`own` false), a cell's own borders
+// over them, so a neighbour's default line does not hide them.
 void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
-                   double y1) {
+                   double y1, bool own) {
     Gen line = format ? sl::property(*format, name) : nullptr;
-    double width = line ? number(*line, "Width", kDefaultBorder) : kDefaultBorder;
+    double width = kDefaultBorder;
     fl::Argb colour{255, 0, 0, 0};
-    if (line)
-        if (Gen fill = sl::property(*line, "FillFormat")) {
-            fl::Fill f = fl::effective_fill(*fill);
-            if (f.kind == fl::FillKind::none) return;
-            if (f.kind == fl::FillKind::solid) colour = f.colour;
+    bool set = false;
+    if (line) {
+        double given = number(*line, "Width", std::nan(""));
+        if (std::isfinite(given)) width = given;
+        ln::Line effective = ln::effective_line(*line);
+        set = std::isfinite(given) || effective.defined;
+        if (own && effective.defined) {
+            if (effective.paint.kind == fl::FillKind::none) return;
+            colour = effective.colour;
         }
-    if (width <= 0) return;
+    }
+    if (set != own || !(width > 0)) return;
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_width(cr, width);
@@ -135,6 +145,11 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     std::vector<double> xs{box.x}, ys{box.y};
     for (const Gen& column : columns) xs.push_back(xs.back() + tb::column_width(*column));
     for (const Gen& row : rows) ys.push_back(ys.back() + tb::row_height(*row));
+    struct Visible {
+        Gen cell, format;
+        Box area;
+    };
+    std::vector<Visible> visible;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<Gen> cells = sl::objects(*rows[r]);
         for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
@@ -142,18 +157,22 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            Box area{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]};
-            Gen format = sl::property(*cell, "CellFormat");
-            if (format) paint_cell_fill(cr, *format, area);
-            draw_cell_text(cr, *cell, area);
-            const gen::GenObject* f = format.get();
-            double x0 = area.x, y0 = area.y, x1 = area.x + area.width, y1 = area.y + area.height;
-            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0);
-            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1);
-            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1);
-            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1);
+            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]}});
         }
     }
+    for (const Visible& v : visible) {
+        if (v.format) paint_cell_fill(cr, *v.format, v.area);
+        draw_cell_text(cr, *v.cell, v.area);
+    }
+    for (bool own : {false, true})
+        for (const Visible& v : visible) {
+            const gen::GenObject* f = v.format.get();
+            double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own);
+        }
 }
 
 }  // namespace velmora::standin::render
