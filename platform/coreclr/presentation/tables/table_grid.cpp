@@ -2,7 +2,9 @@
 #include "presentation/tables/table_grid.h"
 
 #include <algorithm>
+#include <mutex>
 #include <tuple>
+#include <unordered_map>
 #include <string>
 #include <variant>
 
@@ -93,6 +95,28 @@ void settle(gen::GenObject& table) {
     fit_frame(table);
 }
 
+// Where an item was last found in its list: find_item looks there first, so a
+// cell finds its place in constant time while the grid stands still. A hint
+// is only a hint (an address reused by another object costs one search).
+std::ptrdiff_t position(const gen::GenObject& list, const gen::GenObject& item) {
+    constexpr std::size_t kMaxHints = 1 << 16;
+    static std::mutex mutex;
+    static std::unordered_map<const gen::GenObject*, std::size_t> hints;
+    std::size_t hint = 0;
+    {
+        std::lock_guard lock(mutex);
+        auto it = hints.find(&item);
+        if (it != hints.end()) hint = it->second;
+    }
+    std::ptrdiff_t at = list.find_item(&item, hint);
+    if (at >= 0 && static_cast<std::size_t>(at) != hint) {
+        std::lock_guard lock(mutex);
+        if (hints.size() >= kMaxHints) hints.clear();
+        hints[&item] = static_cast<std::size_t>(at);
+    }
+    return at;
+}
+
 [[noreturn]] void argument_error(const std::string& message) {
     throw DotNetException{"System.ArgumentException", message};
 }
@@ -138,8 +162,8 @@ gen::GenObject* table_of(const gen::GenObject& part) {
 bool place_of(const gen::GenObject& cell, std::size_t& row, std::size_t& column) {
     gen::GenObject* owner_row = cell.owner();
     if (!owner_row || owner_row->type_name() != kRow || !owner_row->owner()) return false;
-    std::ptrdiff_t c = sl::position_of(*owner_row, &cell);
-    std::ptrdiff_t r = sl::position_of(*owner_row->owner(), owner_row);
+    std::ptrdiff_t c = position(*owner_row, cell);
+    std::ptrdiff_t r = position(*owner_row->owner(), *owner_row);
     if (c < 0 || r < 0) return false;
     row = static_cast<std::size_t>(r);
     column = static_cast<std::size_t>(c);
@@ -156,7 +180,7 @@ Gen cell_at(gen::GenObject& table, std::size_t row, std::size_t column) {
 
 std::ptrdiff_t column_index(const gen::GenObject& column) {
     gen::GenObject* list = column.owner();
-    return list ? sl::position_of(*list, &column) : -1;
+    return list ? position(*list, column) : -1;
 }
 
 double column_width(const gen::GenObject& column) { return float_of(column, kWidth); }
