@@ -370,6 +370,24 @@ class FormatTest(TableCase):
 
 
 class SaveLoadTest(TableCase):
+    def test_copies_are_tables_of_their_own(self):
+        slides = self.deck.dudeze
+        copy = slides.add_clone(self.slide).shapes[0]
+        clone = self.slide.shapes.add_clone(self.table)
+        t = self.table
+        t.rows[0][0].text_frame.text = "changed"
+        t.columns[0].width = 10.0
+        for other in (copy, clone):
+            with self.subTest(type(other.slide).__name__):
+                self.assertEqual(texts(other), [["r0c0", "r0c1", "r0c2"], ["r1c0", "r1c1", "r1c2"]])
+                self.assertEqual([c.text_frame.text for c in other.columns[0]], ["r0c0", "r1c0"])
+                self.assertEqual((other.width, other.rows[0][0].table), (180.0, other))
+                other.rows.remove_at(0, False)
+                self.assertEqual(len(t.rows), 2)
+        self.assertEqual(t.columns[0][0].text_frame.text, "changed")
+        del copy, clone, other
+
+
     def test_save_and_load_keep_the_table(self):
         t = self.table
         t.merge_cells(t.rows[0][1], t.rows[1][2], False)

@@ -32,6 +32,8 @@ constexpr const char* kCoverLeft = "CoveredFromColumn";  // columns left to it
 class ColumnObject : public gen::GenObject {
 public:
     ColumnObject() : gen::GenObject(kColumn) {}
+    // A copy sees the cells of its own table, once it is in one.
+    ColumnObject(const ColumnObject& other) : gen::GenObject(other) { set_items({}); }
     bool owns_items() const override { return false; }
     std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<ColumnObject>(*this); }
 };
