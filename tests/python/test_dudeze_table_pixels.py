@@ -81,6 +81,26 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(area):
                 self.assertEqual(inked(*area), 0)
 
+    def test_text_follows_the_cell_anchoring_and_margins(self):
+        self.slide.shapes.clear()
+        self.table = self.slide.shapes.add_table(100, 100, [200.0], [120.0])
+        cell = self.table.rows[0][0]
+        blank = self.picture()
+        cell.text_frame.text = "WWWW"
+        anchors = dudeze.TextAnchorType
+        for anchor, margin_left, (y0, y1) in ((anchors.TOP, 7.2, (100, 150)), (anchors.BOTTOM, 7.2, (170, 220)),
+                                             (anchors.BOTTOM, 120.0, (170, 220))):
+            with self.subTest((anchor.name, margin_left)):
+                cell.text_anchor_type = int(anchor)
+                cell.margin_left = margin_left
+                picture = self.picture()
+                ink = [(x, y) for x in range(102, 298, 2) for y in range(102, 218, 2)
+                       if argb(picture, x, y) != argb(blank, x, y)]
+                self.assertTrue(ink)
+                self.assertTrue(all(y0 <= y < y1 for _, y in ink), ink[:3])
+                self.assertTrue(all(x >= 100 + margin_left for x, _ in ink))
+        del cell
+
 
 if __name__ == "__main__":
     unittest.main()

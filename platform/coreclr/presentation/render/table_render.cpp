@@ -1,11 +1,10 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
 // is filled with its cell format's fill, outlined by its borders (a thin
 // black line where a border sets nothing of its own) and shows its text
-// inside its margins, anchored at the top, middle or bottom.
+// through the text layer, inside its margins and with its anchoring.
 #include "presentation/render/table_render.h"
 
 #include <cmath>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -27,8 +26,6 @@ namespace tx = velmora::standin::text;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr double kDefaultBorder = 1.0;
-constexpr double kDefaultFontHeight = 18.0;
-constexpr int64_t kAnchorCenter = 26, kAnchorBottom = 99;
 
 double number(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);
@@ -78,62 +75,22 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     cairo_stroke(cr);
 }
 
-double font_height_of(gen::GenObject& frame) {
-    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame)))
-        for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-            if (Gen format = tx::held(*portion, "PortionFormat")) {
-                double h = number(*format, "FontHeight", 0);
-                if (h > 0) return h;
-            }
-    return kDefaultFontHeight;
-}
-
-std::vector<std::string> lines_of(const std::u16string& text) {
-    std::vector<std::string> lines(1);
-    for (char16_t ch : text) {
-        if (ch == u'\r' || ch == u'\n' || ch == u'\v') {
-            lines.emplace_back();
-            continue;
-        }
-        // UTF-8 of the basic plane (surrogates pass as they are)
-        std::string& out = lines.back();
-        if (ch < 0x80) {
-            out += static_cast<char>(ch);
-        } else if (ch < 0x800) {
-            out += static_cast<char>(0xC0 | (ch >> 6));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (ch >> 12));
-            out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (ch & 0x3F));
-        }
-    }
-    return lines;
-}
-
+// The text layer draws a copy of the cell's frame that carries the cell's
+// margins and anchoring, held by a stand-in shape of the cell's size.
 void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box) {
     Gen frame = tx::frame_of(cell);
-    if (!frame) return;
-    std::vector<std::string> lines = lines_of(tx::frame_text(*frame));
-    if (lines.size() == 1 && lines[0].empty()) return;
-    double size = font_height_of(*frame);
-    double left = box.x + number(cell, "MarginLeft", 0), right = box.x + box.width - number(cell, "MarginRight", 0);
-    double top = box.y + number(cell, "MarginTop", 0), bottom = box.y + box.height - number(cell, "MarginBottom", 0);
-    if (right <= left || bottom <= top) return;
-    double line_height = size * 1.2, total = line_height * static_cast<double>(lines.size());
-    int64_t anchor = static_cast<int64_t>(number(cell, "TextAnchorType", 0));
-    double y = anchor == kAnchorBottom ? bottom - total : anchor == kAnchorCenter ? (top + bottom - total) / 2 : top;
+    if (!frame || !frame->has("Paragraphs")) return;
+    Gen copy = tx::deep_copy(*frame);
+    Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
+    for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
+        format->set(name, number(cell, name, 0));
+    if (cell.has("TextAnchorType")) format->set("AnchoringType", cell.get("TextAnchorType"));
+    auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
+    holder->set("TextFrame", ObjectPtr(copy));
     cairo_save(cr);
-    cairo_rectangle(cr, left, top, right - left, bottom - top);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, size);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const std::string& line : lines) {
-        cairo_move_to(cr, left, y + size);
-        cairo_show_text(cr, line.c_str());
-        y += line_height;
-    }
+    draw_text(cr, *holder, box);
     cairo_restore(cr);
 }
 
