@@ -252,35 +252,42 @@ void fit_frame(gen::GenObject& table) {
 
 namespace {
 
-// The anchors whose span crosses line `index` of an axis (rows: true).
-void grow_spans(gen::GenObject& table, std::size_t index, bool by_rows, int64_t delta) {
+// Calls `f(cell, row, column)` for the first cell of every merge.
+template <typename F>
+void for_each_merge(gen::GenObject& table, F f) {
     std::vector<Gen> grid_rows = rows(table);
     for (std::size_t r = 0; r < grid_rows.size(); ++r) {
         std::vector<Gen> row = sl::objects(*grid_rows[r]);
         for (std::size_t c = 0; c < row.size(); ++c) {
             const Gen& cell = row[c];
             if (cell->has(kCoverUp) || cell->has(kCoverLeft)) continue;
-            std::size_t start = by_rows ? r : c;
-            int64_t span = by_rows ? row_span(*cell) : col_span(*cell);
-            if (span <= 1) continue;
-            bool inside = delta > 0 ? (start < index && index < start + static_cast<std::size_t>(span))
-                                    : (start < index && index < start + static_cast<std::size_t>(span)) ||
-                                          (start == index);
-            if (!inside) continue;
-            if (delta < 0 && start == index) {
-                // The first line goes: the span passes to the cell after it.
-                Gen next = by_rows ? cell_at(table, r + 1, c) : cell_at(table, r, c + 1);
-                if (next) {
-                    next->set(kRowSpan, static_cast<int64_t>(by_rows ? span - 1 : row_span(*cell)));
-                    next->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - 1));
-                    next->remove(kCoverUp);
-                    next->remove(kCoverLeft);
-                }
-                continue;
-            }
-            cell->set(by_rows ? kRowSpan : kColSpan, span + delta);
+            if (row_span(*cell) <= 1 && col_span(*cell) <= 1) continue;
+            f(cell, r, c);
         }
     }
+}
+
+// The anchors whose span crosses line `index` of an axis (rows: true).
+void grow_spans(gen::GenObject& table, std::size_t index, bool by_rows, int64_t delta) {
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        std::size_t start = by_rows ? r : c;
+        int64_t span = by_rows ? row_span(*cell) : col_span(*cell);
+        if (span <= 1) return;
+        bool crosses = start < index && index < start + static_cast<std::size_t>(span);
+        if (!crosses && !(delta < 0 && start == index)) return;
+        if (delta < 0 && start == index) {
+            // The first line goes: the span passes to the cell after it.
+            Gen next = by_rows ? cell_at(table, r + 1, c) : cell_at(table, r, c + 1);
+            if (next) {
+                next->set(kRowSpan, static_cast<int64_t>(by_rows ? span - 1 : row_span(*cell)));
+                next->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - 1));
+                next->remove(kCoverUp);
+                next->remove(kCoverLeft);
+            }
+            return;
+        }
+        cell->set(by_rows ? kRowSpan : kColSpan, span + delta);
+    });
 }
 
 }  // namespace
@@ -353,22 +360,15 @@ Gen merge(gen::GenObject& table, const Gen& a, const Gen& b, bool allow_splittin
         }
     }
     // Merges that stand partly outside: split them, or refuse.
-    std::vector<Gen> grid_rows = rows(table);
-    for (std::size_t r = 0; r < grid_rows.size(); ++r) {
-        std::vector<Gen> row = sl::objects(*grid_rows[r]);
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const Gen& cell = row[c];
-            if (cell->has(kCoverUp) || cell->has(kCoverLeft)) continue;
-            if (row_span(*cell) <= 1 && col_span(*cell) <= 1) continue;
-            Rect s = span_rect(*cell, r, c);
-            bool overlaps = !(s.r1 < want.r0 || s.r0 > want.r1 || s.c1 < want.c0 || s.c0 > want.c1);
-            bool inside = s.r0 >= want.r0 && s.r1 <= want.r1 && s.c0 >= want.c0 && s.c1 <= want.c1;
-            if (!overlaps) continue;
-            if (!inside && !allow_splitting)
-                argument_error("The cells cannot be merged: a merged cell would be split. (Parameter 'allowSplitting')");
-            clear_spans(*cell);
-        }
-    }
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        Rect s = span_rect(*cell, r, c);
+        bool overlaps = !(s.r1 < want.r0 || s.r0 > want.r1 || s.c1 < want.c0 || s.c0 > want.c1);
+        bool inside = s.r0 >= want.r0 && s.r1 <= want.r1 && s.c0 >= want.c0 && s.c1 <= want.c1;
+        if (!overlaps) return;
+        if (!inside && !allow_splitting)
+            argument_error("The cells cannot be merged: a merged cell would be split. (Parameter 'allowSplitting')");
+        clear_spans(*cell);
+    });
     Gen anchor = cell_at(table, want.r0, want.c0);
     anchor->set(kRowSpan, static_cast<int64_t>(want.r1 - want.r0 + 1));
     anchor->set(kColSpan, static_cast<int64_t>(want.c1 - want.c0 + 1));
