@@ -307,6 +307,18 @@ class MergeTest(TableCase):
         widened = t.merge_cells(t.rows[0][1], t.rows[1][1], False)  # widens over both merges
         self.assertEqual((widened.row_span, widened.col_span), (2, 2))
 
+    def test_merge_refusals(self):
+        t = self.table
+        other = self.slide.shapes.add_table(300, 300, [10.0], [10.0])
+        self.assertDotNetError("System.ArgumentException", t.merge_cells, t.rows[0][0], other.rows[0][0], False)
+        self.assertDotNetError("System.ArgumentNullException", t.merge_cells, None, t.rows[0][0], False)
+        gone = t.rows[1][0]
+        t.rows.remove_at(1, False)
+        self.assertDotNetError("System.ArgumentException", t.merge_cells, t.rows[0][0], gone, False)
+        self.assertDotNetError("System.InvalidOperationException", getattr, gone, "offset_x")
+        self.assertFalse(any(cell.is_merged_cell for cell in t.rows[0]))
+        del other, gone
+
     def test_split_undoes_a_merge(self):
         t = self.table
         t.merge_cells(t.rows[0][0], t.rows[1][2], False)
