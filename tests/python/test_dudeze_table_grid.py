@@ -307,6 +307,25 @@ class MergeTest(TableCase):
         widened = t.merge_cells(t.rows[0][1], t.rows[1][1], False)  # widens over both merges
         self.assertEqual((widened.row_span, widened.col_span), (2, 2))
 
+    def test_clones_with_attached_lines(self):
+        t = self.table
+        t.rows.add_clone(t.rows[0], False)
+        t.merge_cells(t.rows[1][0], t.rows[2][0], False)  # rows 1 and 2 attached
+        t.merge_cells(t.rows[1][1], t.rows[1][2], False)
+        made = t.rows.insert_clone(0, t.rows[2], True)
+        self.assertEqual(len(made), 2)
+        self.assertEqual(len(t.rows), 5)
+        self.assertEqual([(t.rows[r][0].row_span, t.rows[r][1].col_span) for r in (0, 3)], [(2, 2), (2, 2)])
+        self.assertTrue(t.rows[1][0].is_merged_cell)
+        self.assertEqual([row[0].text_frame.text for row in t.rows], ["", "", "r0c0", "r1c0", ""])
+        alone = t.rows.add_clone(t.rows[2], True)  # row 2 (first of the copy's source) is merged with nothing
+        self.assertEqual(len(alone), 1)
+        t.merge_cells(t.rows[2][0], t.rows[2][1], False)
+        wide = t.columns.add_clone(t.columns[1], True)
+        self.assertEqual((len(wide), len(t.columns), t.rows[2][3].col_span), (3, 6, 2))
+        self.assertEqual(t.width, sum(c.width for c in t.columns))
+        del made, alone, wide
+
     def test_merge_refusals(self):
         t = self.table
         other = self.slide.shapes.add_table(300, 300, [10.0], [10.0])

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <string>
 #include <variant>
 
@@ -292,11 +293,55 @@ void grow_spans(gen::GenObject& table, std::size_t index, bool by_rows, int64_t 
 
 }  // namespace
 
-std::vector<Gen> insert_rows(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool) {
-    Gen list = rows_of(table);
-    sl::check_index(static_cast<int32_t>(index), list->item_count(), true);
-    grow_spans(table, index, true, 1);
-    std::size_t width = columns_of(table)->item_count();
+namespace {
+
+// The lines merges across it attach a line to: [first, last].
+std::pair<std::size_t, std::size_t> attached_lines(gen::GenObject& table, std::size_t line, bool by_rows) {
+    std::size_t first = line, last = line;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+            std::size_t start = by_rows ? r : c;
+            std::size_t end = start + static_cast<std::size_t>(by_rows ? row_span(*cell) : col_span(*cell)) - 1;
+            if (end < first || start > last) return;
+            if (start < first) first = start, grew = true;
+            if (end > last) last = end, grew = true;
+        });
+    }
+    return {first, last};
+}
+
+struct MergeAt {
+    std::size_t line, other;  // along the axis (from the first cloned line), across it
+    int64_t row_span, col_span;
+};
+
+// The templates to clone (with the lines merged with the template when
+// `attached`) and the merges among them.
+std::vector<Gen> templates(gen::GenObject& table, const gen::GenObject& templ, bool attached, bool by_rows,
+                           std::vector<MergeAt>& merges) {
+    Gen list = by_rows ? rows_of(table) : columns_of(table);
+    std::ptrdiff_t at = templ.owner() == list.get() ? position(*list, templ) : -1;
+    if (!attached || at < 0) return {std::const_pointer_cast<gen::GenObject>(templ.shared_from_this())};
+    auto [first, last] = attached_lines(table, static_cast<std::size_t>(at), by_rows);
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        std::size_t line = by_rows ? r : c;
+        if (line >= first && line <= last)
+            merges.push_back({line - first, by_rows ? c : r, row_span(*cell), col_span(*cell)});
+    });
+    std::vector<Gen> all = sl::objects(*list);
+    return std::vector<Gen>(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+void copy_merges(gen::GenObject& table, std::size_t index, const std::vector<MergeAt>& merges, bool by_rows) {
+    for (const MergeAt& m : merges)
+        if (Gen cell = by_rows ? cell_at(table, index + m.line, m.other) : cell_at(table, m.other, index + m.line)) {
+            cell->set(kRowSpan, m.row_span);
+            cell->set(kColSpan, m.col_span);
+        }
+}
+
+Gen cloned_row(const gen::GenObject& templ, std::size_t width) {
     Gen row = new_row(row_height(templ), width);
     std::vector<Gen> from = sl::objects(templ);
     for (std::size_t c = 0; c < width && c < from.size(); ++c) {
@@ -307,20 +352,38 @@ std::vector<Gen> insert_rows(gen::GenObject& table, std::size_t index, const gen
                                  "TextVerticalType", "AnchorCenter"})
             if (from[c]->has(name)) made->set(name, from[c]->get(name));
     }
-    list->insert_item(index, ObjectPtr(row));
-    settle(table);
-    return {row};
+    return row;
 }
 
-std::vector<Gen> insert_columns(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool) {
+}  // namespace
+
+std::vector<Gen> insert_rows(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached) {
+    Gen list = rows_of(table);
+    sl::check_index(static_cast<int32_t>(index), list->item_count(), true);
+    std::vector<MergeAt> merges;
+    std::vector<Gen> sources = templates(table, templ, attached, true, merges), made;
+    std::size_t width = columns_of(table)->item_count();
+    for (const Gen& source : sources) made.push_back(cloned_row(*source, width));
+    grow_spans(table, index, true, static_cast<int64_t>(made.size()));
+    for (std::size_t i = 0; i < made.size(); ++i) list->insert_item(index + i, ObjectPtr(made[i]));
+    copy_merges(table, index, merges, true);
+    settle(table);
+    return made;
+}
+
+std::vector<Gen> insert_columns(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached) {
     Gen list = columns_of(table);
     sl::check_index(static_cast<int32_t>(index), list->item_count(), true);
-    grow_spans(table, index, false, 1);
-    Gen column = new_column(column_width(templ));
-    for (const Gen& row : rows(table)) row->insert_item(index, ObjectPtr(new_cell()));
-    list->insert_item(index, ObjectPtr(column));
+    std::vector<MergeAt> merges;
+    std::vector<Gen> sources = templates(table, templ, attached, false, merges), made;
+    for (const Gen& source : sources) made.push_back(new_column(column_width(*source)));
+    grow_spans(table, index, false, static_cast<int64_t>(made.size()));
+    for (const Gen& row : rows(table))
+        for (std::size_t i = 0; i < made.size(); ++i) row->insert_item(index + i, ObjectPtr(new_cell()));
+    for (std::size_t i = 0; i < made.size(); ++i) list->insert_item(index + i, ObjectPtr(made[i]));
+    copy_merges(table, index, merges, false);
     settle(table);
-    return {column};
+    return made;
 }
 
 void remove_rows(gen::GenObject& table, std::size_t index, bool) {
