@@ -326,6 +326,20 @@ class MergeTest(TableCase):
         self.assertEqual(t.width, sum(c.width for c in t.columns))
         del made, alone, wide
 
+    def test_removal_with_attached_lines(self):
+        t = self.table
+        t.rows.add_clone(t.rows[0], False)
+        t.merge_cells(t.rows[1][0], t.rows[2][0], False)
+        t.rows.remove_at(2, True)  # rows 1 and 2 go together
+        self.assertEqual(texts(t), [["r0c0", "r0c1", "r0c2"]])
+        self.assertEqual((t.height, len(t.columns[0])), (20.0, 1))
+        t.merge_cells(t.rows[0][1], t.rows[0][2], False)
+        t.columns.remove_at(1, False)  # the merge loses a column
+        self.assertEqual((texts(t), t.rows[0][1].col_span, t.rows[0][1].is_merged_cell), ([["r0c0", "r0c2"]], 1, False))
+        t.merge_cells(t.rows[0][0], t.rows[0][1], False)
+        t.columns.remove_at(0, True)
+        self.assertEqual((len(t.columns), t.width), (0, 0.0))
+
     def test_merge_refusals(self):
         t = self.table
         other = self.slide.shapes.add_table(300, 300, [10.0], [10.0])

@@ -386,21 +386,28 @@ std::vector<Gen> insert_columns(gen::GenObject& table, std::size_t index, const 
     return made;
 }
 
-void remove_rows(gen::GenObject& table, std::size_t index, bool) {
-    Gen list = rows_of(table);
+namespace {
+
+// Removes a line, or the lines merged with it when `attached`, the last first.
+void remove_lines(gen::GenObject& table, std::size_t index, bool attached, bool by_rows) {
+    Gen list = by_rows ? rows_of(table) : columns_of(table);
     sl::check_index(static_cast<int32_t>(index), list->item_count(), false);
-    grow_spans(table, index, true, -1);
-    list->erase_item(index);
+    auto [first, last] = attached ? attached_lines(table, index, by_rows) : std::pair{index, index};
+    for (std::size_t i = last + 1; i-- > first;) {
+        grow_spans(table, i, by_rows, -1);
+        if (!by_rows)
+            for (const Gen& row : rows(table)) row->erase_item(i);
+        list->erase_item(i);
+        mark_merges(table);
+    }
     settle(table);
 }
 
-void remove_columns(gen::GenObject& table, std::size_t index, bool) {
-    Gen list = columns_of(table);
-    sl::check_index(static_cast<int32_t>(index), list->item_count(), false);
-    grow_spans(table, index, false, -1);
-    for (const Gen& row : rows(table)) row->erase_item(index);
-    list->erase_item(index);
-    settle(table);
+}  // namespace
+
+void remove_rows(gen::GenObject& table, std::size_t index, bool attached) { remove_lines(table, index, attached, true); }
+void remove_columns(gen::GenObject& table, std::size_t index, bool attached) {
+    remove_lines(table, index, attached, false);
 }
 
 // ---------------------------------------------------------------- merges

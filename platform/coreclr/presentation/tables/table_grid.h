@@ -47,8 +47,8 @@ int32_t col_span(const gen::GenObject& cell);
 Gen anchor_of(gen::GenObject& table, const Gen& cell, std::size_t row, std::size_t column);
 
 // Grid changes; each keeps the other cells and their text, the spans and the
-// table's frame in step. A clone `attached` to the lines the template is
-// merged with clones them all, with their merges.
+// table's frame in step. `attached`: a clone takes the lines the template
+// is merged with along (with their merges), a removal removes them too.
 std::vector<Gen> insert_rows(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached);
 std::vector<Gen> insert_columns(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached);
 void remove_rows(gen::GenObject& table, std::size_t index, bool attached);
