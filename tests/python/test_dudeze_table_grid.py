@@ -398,6 +398,24 @@ class FormatTest(TableCase):
         self.assertIsInstance(t.rows[0][0].cell_format, dudeze.CellFormat)
         self.assertIsInstance(t.rows[0][0].cell_format, dudeze.PVIObject)
 
+    def test_effective_view_of_a_cell_format(self):
+        t = self.table
+        own = t.rows[0][0].cell_format
+        own.border_left.width = 4.0
+        own.fill_format.fill_type = dudeze.FillType.SOLID
+        effective, plain = own.get_effective(), t.rows[0][1].cell_format.get_effective()
+        self.assertEqual((effective.border_left.width, effective.fill_format.fill_type),
+                         (4.0, dudeze.FillType.SOLID))
+        self.assertNotEqual(plain.border_left.width, 4.0)
+        self.assertNotEqual(plain.fill_format.fill_type, dudeze.FillType.SOLID)
+        base = effective.as_i_base_table_format_effective_data
+        self.assertEqual(base.border_left.width, 4.0)
+        with self.assertRaises(TypeError):
+            own.get_effective(1)
+        with self.assertRaises(AttributeError):
+            own.fill_format = None
+        del own, effective, plain, base
+
     def test_bulk_text_formatting(self):
         t = self.table
         cases = [(t, [(r, c) for r in range(2) for c in range(3)]), (t.rows[1], [(1, 0), (1, 1), (1, 2)]),
