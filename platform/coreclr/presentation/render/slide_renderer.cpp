@@ -18,6 +18,7 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
@@ -162,6 +163,9 @@ struct Painter {
             return;
         }
         leaf(shape, base);
+        draw_smart_art(shape, base, [&](const gen::GenObject& part, const cairo_matrix_t& m) {
+            if (usable(m)) leaf(part, m);
+        });
     }
 
     // A connector whose two ends are joined: from the site of its start
