@@ -45,20 +45,23 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual((set(names), len(names)), (set(expected), len(expected)))
 
     def test_binding_orders(self):
+        # The four format interfaces bind only when a wrapper of theirs is made:
+        # results come back as their classes.
+        lazy = {"ICellFormat", "ITableFormat", "IRowFormat", "IColumnFormat"}
         with dudeze.Presentation() as deck:
-            slide = deck.dudeze[0]
-            table = slide.shapes.add_table(0, 0, WIDTHS, HEIGHTS)
-            cell = table.rows[0][0]
-            cell.cell_format.get_effective()
-            table.table_format.get_effective()
-            table.rows[0].row_format.get_effective()
-            table.columns[0].column_format.get_effective()
-            for name, (shim, *_rest) in TYPES.items():
-                binding = _rest[2]
+            table = deck.dudeze[0].shapes.add_table(0, 0, WIDTHS, HEIGHTS)
+            effective = table.rows[0][0].cell_format.get_effective()
+            effective.fill_format, effective.as_i_base_table_format_effective_data
+            for view in (table.table_format, table.rows[0].row_format, table.columns[0].column_format):
+                view.get_effective().fill_format
+            table.rows[0].as_i_cell_collection[0], table.columns[0].as_i_cell_collection, table.rows.as_i_collection
+            for name, (shim, _base, _markers, binding, _methods, _properties) in TYPES.items():
                 with self.subTest(name):
                     found = bound(ASSEMBLY, SHIM + shim)
-                    if found:
-                        self.assertEqual(found, binding)
+                    if name in lazy and not found:
+                        continue
+                    self.assertEqual(found, binding)
+            del table, effective, view
 
     def test_no_constructor(self):
         for name in TYPES:
