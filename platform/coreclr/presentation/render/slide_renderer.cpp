@@ -19,6 +19,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/smartart_render.h"
+#include "presentation/render/table_render.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
@@ -228,6 +229,7 @@ struct Painter {
             cairo_stroke_preserve(cr);
         }
         cairo_new_path(cr);
+        if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
         if (typed && !frame_kind) {
             // text turns with the shape but is not mirrored
             sh::Frame upright = f;

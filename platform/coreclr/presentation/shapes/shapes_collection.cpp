@@ -14,6 +14,7 @@
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_rows.h"
+#include "presentation/tables/table_grid.h"
 #include "presentation/model/model.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
@@ -146,12 +147,11 @@ void add_audio(Call& call, void* handle, const At& where, Box box, const gs::Var
 void add_table(Call& call, void* handle, const At& where, float x, float y, const gs::VariantArg* columns,
                const gs::VariantArg* rows, Out* out) {
     guarded(call, [&] {
-        auto total = [&](const gs::VariantArg* arg, const char* name, bool& failed) {
+        auto total = [&](const gs::VariantArg* arg, const char* name, bool& failed, std::vector<double>& sizes) {
             if (!arg || !arg->value) null_argument(name);
             ObjectPtr array =
                 generic::read_array(call.assembly, kDoubleArrayTag, *reinterpret_cast<const generic::VariantArg*>(arg));
             auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
-            std::vector<double> sizes;
             failed = !typed || !typed->numbers(sizes);
             double sum = 0;
             for (double size : sizes) {
@@ -161,12 +161,15 @@ void add_table(Call& call, void* handle, const At& where, float x, float y, cons
             return static_cast<float>(sum);
         };
         bool failed = false;
-        float width = total(columns, "columnWidths", failed);
+        std::vector<double> widths, heights;
+        float width = total(columns, "columnWidths", failed, widths);
         if (failed) return;  // the reader's Python error is pending
-        float height = total(rows, "rowHeights", failed);
+        float height = total(rows, "rowHeights", failed, heights);
         if (failed) return;
         Box box{x, y, width, height};
-        place(handle, where, made("Velmora.Dudeze.Table"), &box, out);
+        Gen table = made("Velmora.Dudeze.Table");
+        velmora::standin::tables::build_grid(*table, widths, heights);
+        place(handle, where, table, &box, out);
     });
 }
 

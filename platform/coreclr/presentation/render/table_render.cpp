@@ -1,0 +1,135 @@
+// A table frame drawn as its grid: each visible cell (a merged cell is one)
+// is filled with its cell format's fill, outlined by its borders (a thin
+// black line where a border sets nothing of its own) and shows its text
+// through the text layer, inside its margins and with its anchoring.
+#include "presentation/render/table_render.h"
+
+#include <cmath>
+#include <variant>
+#include <vector>
+
+#include "presentation/fill/fill_model.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/tables/table_grid.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::render {
+
+namespace {
+
+namespace fl = velmora::standin::fill;
+namespace ln = velmora::standin::lines;
+namespace sl = velmora::standin::slides;
+namespace tb = velmora::standin::tables;
+namespace tx = velmora::standin::text;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr double kDefaultBorder = 1.0;
+
+double number(const gen::GenObject& object, const char* name, double fallback) {
+    gen::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return fallback;
+}
+
+void set_source(cairo_t* cr, const fl::Argb& c) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
+}
+
+void paint_cell_fill(cairo_t* cr, const gen::GenObject& format, const Box& cell) {
+    Gen fill = sl::property(format, "FillFormat");
+    if (!fill) return;
+    fl::Fill f = fl::effective_fill(*fill);
+    if (f.kind != fl::FillKind::solid) return;
+    cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
+    set_source(cr, f.colour);
+    cairo_fill(cr);
+}
+
+// One border: its own width and paint where it sets them, else the default
+// line. Default lines are drawn first (`own` false), a cell's own borders
+// over them, so a neighbour's default line does not hide them.
+void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
+                   double y1, bool own) {
+    Gen line = format ? sl::property(*format, name) : nullptr;
+    double width = kDefaultBorder;
+    fl::Argb colour{255, 0, 0, 0};
+    bool set = false;
+    if (line) {
+        double given = number(*line, "Width", std::nan(""));
+        if (std::isfinite(given)) width = given;
+        ln::Line effective = ln::effective_line(*line);
+        set = std::isfinite(given) || effective.defined;
+        if (own && effective.defined) {
+            if (effective.paint.kind == fl::FillKind::none) return;
+            colour = effective.colour;
+        }
+    }
+    if (set != own || !(width > 0)) return;
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_width(cr, width);
+    set_source(cr, colour);
+    cairo_stroke(cr);
+}
+
+// The text layer draws a copy of the cell's frame that carries the cell's
+// margins and anchoring, held by a stand-in shape of the cell's size.
+void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box) {
+    Gen frame = tx::frame_of(cell);
+    if (!frame || !frame->has("Paragraphs")) return;
+    Gen copy = tx::deep_copy(*frame);
+    Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
+    for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
+        format->set(name, number(cell, name, 0));
+    if (cell.has("TextAnchorType")) format->set("AnchoringType", cell.get("TextAnchorType"));
+    auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
+    holder->set("TextFrame", ObjectPtr(copy));
+    cairo_save(cr);
+    cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+    cairo_clip(cr);
+    draw_text(cr, *holder, box);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
+    auto& table = const_cast<gen::GenObject&>(shape);
+    std::vector<Gen> rows = tb::rows(table), columns = tb::columns(table);
+    std::vector<double> xs{box.x}, ys{box.y};
+    for (const Gen& column : columns) xs.push_back(xs.back() + tb::column_width(*column));
+    for (const Gen& row : rows) ys.push_back(ys.back() + tb::row_height(*row));
+    struct Visible {
+        Gen cell, format;
+        Box area;
+    };
+    std::vector<Visible> visible;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<Gen> cells = sl::objects(*rows[r]);
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const Gen& cell = cells[c];
+            if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
+            std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
+            std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
+            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]}});
+        }
+    }
+    for (const Visible& v : visible) {
+        if (v.format) paint_cell_fill(cr, *v.format, v.area);
+        draw_cell_text(cr, *v.cell, v.area);
+    }
+    for (bool own : {false, true})
+        for (const Visible& v : visible) {
+            const gen::GenObject* f = v.format.get();
+            double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own);
+        }
+}
+
+}  // namespace velmora::standin::render

@@ -1,0 +1,483 @@
+// The table grid of table_grid.h: rows, columns, cells, spans and the frame.
+#include "presentation/tables/table_grid.h"
+
+#include <algorithm>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <string>
+#include <variant>
+
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::tables {
+
+namespace {
+
+namespace sl = velmora::standin::slides;
+namespace sh = velmora::standin::shapes;
+
+constexpr const char* kRowsKey = "Rows";
+constexpr const char* kColumnsKey = "Columns";
+constexpr const char* kWidth = "Width";
+constexpr const char* kMinimalHeight = "MinimalHeight";
+constexpr const char* kRowSpan = "RowSpan";
+constexpr const char* kColSpan = "ColSpan";
+constexpr const char* kCoverUp = "CoveredFromRow";     // rows up to the cell that covers this one
+constexpr const char* kCoverLeft = "CoveredFromColumn";  // columns left to it
+
+// A column sees the cells its rows own: it holds them without owning them.
+class ColumnObject : public gen::GenObject {
+public:
+    ColumnObject() : gen::GenObject(kColumn) {}
+    // A copy sees the cells of its own table, once it is in one.
+    ColumnObject(const ColumnObject& other) : gen::GenObject(other) { set_items({}); }
+    bool owns_items() const override { return false; }
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<ColumnObject>(*this); }
+};
+
+int64_t int_of(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    return fallback;
+}
+double float_of(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return 0;
+}
+
+Gen new_cell() {
+    Gen cell = gen::make_object(kCell);
+    cell->set("MarginLeft", 7.2);
+    cell->set("MarginRight", 7.2);
+    cell->set("MarginTop", 3.6);
+    cell->set("MarginBottom", 3.6);
+    cell->set("TextAnchorType", int64_t{-47});  // top
+    return cell;
+}
+
+Gen new_row(double height, std::size_t cells) {
+    Gen row = gen::make_object(kRow);
+    row->set(kMinimalHeight, height);
+    for (std::size_t i = 0; i < cells; ++i) row->add_item(ObjectPtr(new_cell()));
+    return row;
+}
+
+Gen new_column(double width) {
+    Gen column = std::make_shared<ColumnObject>();
+    column->set(kWidth, width);
+    return column;
+}
+
+// A column's items are the cells at its position, row by row.
+void refresh_column(gen::GenObject& column) {
+    gen::GenObject* table = table_of(column);
+    std::ptrdiff_t at = column_index(column);
+    std::vector<gen::Value> seen;
+    if (table && at >= 0)
+        for (const Gen& row : rows(*table)) {
+            gen::Value cell;
+            if (row->item(static_cast<std::size_t>(at), cell)) seen.push_back(cell);
+        }
+    column.set_items(std::move(seen));
+}
+
+void refresh_columns(gen::GenObject& table) {
+    for (const Gen& column : columns(table)) refresh_column(*column);
+}
+
+// After a structural change: merges marked again, columns and frame in step.
+void settle(gen::GenObject& table) {
+    mark_merges(table);
+    refresh_columns(table);
+    fit_frame(table);
+}
+
+// Where an item was last found in its list: find_item looks there first, so a
+// cell finds its place in constant time while the grid stands still. A hint
+// is only a hint (an address reused by another object costs one search).
+std::ptrdiff_t position(const gen::GenObject& list, const gen::GenObject& item) {
+    constexpr std::size_t kMaxHints = 1 << 16;
+    static std::mutex mutex;
+    static std::unordered_map<const gen::GenObject*, std::size_t> hints;
+    std::size_t hint = 0;
+    {
+        std::lock_guard lock(mutex);
+        auto it = hints.find(&item);
+        if (it != hints.end()) hint = it->second;
+    }
+    std::ptrdiff_t at = list.find_item(&item, hint);
+    if (at >= 0 && static_cast<std::size_t>(at) != hint) {
+        std::lock_guard lock(mutex);
+        if (hints.size() >= kMaxHints) hints.clear();
+        hints[&item] = static_cast<std::size_t>(at);
+    }
+    return at;
+}
+
+[[noreturn]] void argument_error(const std::string& message) {
+    throw DotNetException{"System.ArgumentException", message};
+}
+
+struct Rect {
+    std::size_t r0, c0, r1, c1;  // inclusive
+};
+
+Rect span_rect(const gen::GenObject& anchor, std::size_t r, std::size_t c) {
+    return {r, c, r + static_cast<std::size_t>(row_span(anchor)) - 1, c + static_cast<std::size_t>(col_span(anchor)) - 1};
+}
+
+void clear_spans(gen::GenObject& cell) {
+    cell.remove(kRowSpan);
+    cell.remove(kColSpan);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- structure
+
+Gen rows_of(gen::GenObject& table) { return sl::collection(table, kRowsKey, kRows); }
+Gen columns_of(gen::GenObject& table) { return sl::collection(table, kColumnsKey, kColumns); }
+std::vector<Gen> rows(gen::GenObject& table) { return sl::objects(*rows_of(table)); }
+std::vector<Gen> columns(gen::GenObject& table) { return sl::objects(*columns_of(table)); }
+
+void build_grid(gen::GenObject& table, const std::vector<double>& widths, const std::vector<double>& heights) {
+    std::vector<Gen> made_rows, made_columns;
+    for (double h : heights) made_rows.push_back(new_row(h, widths.size()));
+    for (double w : widths) made_columns.push_back(new_column(w));
+    sl::set_objects(*rows_of(table), made_rows);
+    sl::set_objects(*columns_of(table), made_columns);
+    refresh_columns(table);
+}
+
+gen::GenObject* table_of(const gen::GenObject& part) {
+    const gen::GenObject* at = &part;
+    for (int depth = 0; at && depth < 4; ++depth, at = at->owner())
+        if (at->type_name() == kTable) return const_cast<gen::GenObject*>(at);
+    return nullptr;
+}
+
+bool place_of(const gen::GenObject& cell, std::size_t& row, std::size_t& column) {
+    gen::GenObject* owner_row = cell.owner();
+    if (!owner_row || owner_row->type_name() != kRow || !owner_row->owner()) return false;
+    std::ptrdiff_t c = position(*owner_row, cell);
+    std::ptrdiff_t r = position(*owner_row->owner(), *owner_row);
+    if (c < 0 || r < 0) return false;
+    row = static_cast<std::size_t>(r);
+    column = static_cast<std::size_t>(c);
+    return true;
+}
+
+Gen cell_at(gen::GenObject& table, std::size_t row, std::size_t column) {
+    gen::Value held;
+    if (!rows_of(table)->item(row, held)) return nullptr;
+    Gen r = sl::object_of(held);
+    if (!r || !r->item(column, held)) return nullptr;
+    return sl::object_of(held);
+}
+
+std::ptrdiff_t column_index(const gen::GenObject& column) {
+    gen::GenObject* list = column.owner();
+    return list ? position(*list, column) : -1;
+}
+
+double column_width(const gen::GenObject& column) { return float_of(column, kWidth); }
+double row_height(const gen::GenObject& row) { return float_of(row, kMinimalHeight); }
+int32_t row_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, int_of(cell, kRowSpan, 1))); }
+int32_t col_span(const gen::GenObject& cell) { return static_cast<int32_t>(std::max<int64_t>(1, int_of(cell, kColSpan, 1))); }
+
+Gen anchor_of(gen::GenObject& table, const Gen& cell, std::size_t row, std::size_t column) {
+    int64_t up = int_of(*cell, kCoverUp, 0), left = int_of(*cell, kCoverLeft, 0);
+    if (up == 0 && left == 0) return cell;
+    Gen anchor = cell_at(table, row - static_cast<std::size_t>(up), column - static_cast<std::size_t>(left));
+    return anchor ? anchor : cell;
+}
+
+std::vector<Gen> cells(gen::GenObject& table) {
+    std::vector<Gen> all;
+    for (const Gen& row : rows(table))
+        for (const Gen& cell : sl::objects(*row)) all.push_back(cell);
+    return all;
+}
+
+void mark_merges(gen::GenObject& table) {
+    std::vector<Gen> grid_rows = rows(table);
+    std::vector<std::vector<Gen>> grid;
+    for (const Gen& row : grid_rows) grid.push_back(sl::objects(*row));
+    for (auto& row : grid)
+        for (const Gen& cell : row) {
+            cell->remove(kCoverUp);
+            cell->remove(kCoverLeft);
+        }
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        for (std::size_t c = 0; c < grid[r].size(); ++c) {
+            Gen& anchor = grid[r][c];
+            if (anchor->has(kCoverUp) || anchor->has(kCoverLeft)) continue;  // covered by an earlier merge
+            std::size_t rs = static_cast<std::size_t>(row_span(*anchor)), cs = static_cast<std::size_t>(col_span(*anchor));
+            rs = std::min(rs, grid.size() - r);
+            cs = std::min(cs, grid[r].size() - c);
+            if (rs <= 1 && cs <= 1) {
+                clear_spans(*anchor);
+                continue;
+            }
+            anchor->set(kRowSpan, static_cast<int64_t>(rs));
+            anchor->set(kColSpan, static_cast<int64_t>(cs));
+            for (std::size_t i = 0; i < rs; ++i)
+                for (std::size_t j = 0; j < cs; ++j) {
+                    if (i == 0 && j == 0) continue;
+                    if (c + j >= grid[r + i].size()) continue;
+                    Gen& covered = grid[r + i][c + j];
+                    clear_spans(*covered);
+                    covered->set(kCoverUp, static_cast<int64_t>(i));
+                    covered->set(kCoverLeft, static_cast<int64_t>(j));
+                }
+        }
+}
+
+void fit_frame(gen::GenObject& table) {
+    double width = 0, height = 0;
+    for (const Gen& column : columns(table)) width += column_width(*column);
+    for (const Gen& row : rows(table)) height += row_height(*row);
+    sh::Frame frame = sh::frame_of(table);
+    frame.width = width;
+    frame.height = height;
+    sh::set_frame(table, frame);
+}
+
+// ---------------------------------------------------------------- rows and columns
+
+namespace {
+
+// Calls `f(cell, row, column)` for the first cell of every merge.
+template <typename F>
+void for_each_merge(gen::GenObject& table, F f) {
+    std::vector<Gen> grid_rows = rows(table);
+    for (std::size_t r = 0; r < grid_rows.size(); ++r) {
+        std::vector<Gen> row = sl::objects(*grid_rows[r]);
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const Gen& cell = row[c];
+            if (cell->has(kCoverUp) || cell->has(kCoverLeft)) continue;
+            if (row_span(*cell) <= 1 && col_span(*cell) <= 1) continue;
+            f(cell, r, c);
+        }
+    }
+}
+
+// The anchors whose span crosses line `index` of an axis (rows: true).
+void grow_spans(gen::GenObject& table, std::size_t index, bool by_rows, int64_t delta) {
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        std::size_t start = by_rows ? r : c;
+        int64_t span = by_rows ? row_span(*cell) : col_span(*cell);
+        if (span <= 1) return;
+        bool crosses = start < index && index < start + static_cast<std::size_t>(span);
+        if (!crosses && !(delta < 0 && start == index)) return;
+        if (delta < 0 && start == index) {
+            // The first line goes: the span passes to the cell after it.
+            Gen next = by_rows ? cell_at(table, r + 1, c) : cell_at(table, r, c + 1);
+            if (next) {
+                next->set(kRowSpan, static_cast<int64_t>(by_rows ? span - 1 : row_span(*cell)));
+                next->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - 1));
+                next->remove(kCoverUp);
+                next->remove(kCoverLeft);
+            }
+            return;
+        }
+        cell->set(by_rows ? kRowSpan : kColSpan, span + delta);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+// The lines merges across it attach a line to: [first, last].
+std::pair<std::size_t, std::size_t> attached_lines(gen::GenObject& table, std::size_t line, bool by_rows) {
+    std::size_t first = line, last = line;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+            std::size_t start = by_rows ? r : c;
+            std::size_t end = start + static_cast<std::size_t>(by_rows ? row_span(*cell) : col_span(*cell)) - 1;
+            if (end < first || start > last) return;
+            if (start < first) first = start, grew = true;
+            if (end > last) last = end, grew = true;
+        });
+    }
+    return {first, last};
+}
+
+struct MergeAt {
+    std::size_t line, other;  // along the axis (from the first cloned line), across it
+    int64_t row_span, col_span;
+};
+
+// The templates to clone (with the lines merged with the template when
+// `attached`) and the merges among them.
+std::vector<Gen> templates(gen::GenObject& table, const gen::GenObject& templ, bool attached, bool by_rows,
+                           std::vector<MergeAt>& merges) {
+    Gen list = by_rows ? rows_of(table) : columns_of(table);
+    std::ptrdiff_t at = templ.owner() == list.get() ? position(*list, templ) : -1;
+    if (!attached || at < 0) return {std::const_pointer_cast<gen::GenObject>(templ.shared_from_this())};
+    auto [first, last] = attached_lines(table, static_cast<std::size_t>(at), by_rows);
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        std::size_t line = by_rows ? r : c;
+        if (line >= first && line <= last)
+            merges.push_back({line - first, by_rows ? c : r, row_span(*cell), col_span(*cell)});
+    });
+    std::vector<Gen> all = sl::objects(*list);
+    return std::vector<Gen>(all.begin() + static_cast<std::ptrdiff_t>(first), all.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+void copy_merges(gen::GenObject& table, std::size_t index, const std::vector<MergeAt>& merges, bool by_rows) {
+    for (const MergeAt& m : merges)
+        if (Gen cell = by_rows ? cell_at(table, index + m.line, m.other) : cell_at(table, m.other, index + m.line)) {
+            cell->set(kRowSpan, m.row_span);
+            cell->set(kColSpan, m.col_span);
+        }
+}
+
+Gen cloned_row(const gen::GenObject& templ, std::size_t width) {
+    Gen row = new_row(row_height(templ), width);
+    std::vector<Gen> from = sl::objects(templ);
+    for (std::size_t c = 0; c < width && c < from.size(); ++c) {
+        gen::Value cell;
+        if (!row->item(c, cell)) continue;
+        Gen made = sl::object_of(cell);
+        for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom", "TextAnchorType",
+                                 "TextVerticalType", "AnchorCenter"})
+            if (from[c]->has(name)) made->set(name, from[c]->get(name));
+    }
+    return row;
+}
+
+}  // namespace
+
+std::vector<Gen> insert_rows(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached) {
+    Gen list = rows_of(table);
+    sl::check_index(static_cast<int32_t>(index), list->item_count(), true);
+    std::vector<MergeAt> merges;
+    std::vector<Gen> sources = templates(table, templ, attached, true, merges), made;
+    std::size_t width = columns_of(table)->item_count();
+    for (const Gen& source : sources) made.push_back(cloned_row(*source, width));
+    grow_spans(table, index, true, static_cast<int64_t>(made.size()));
+    for (std::size_t i = 0; i < made.size(); ++i) list->insert_item(index + i, ObjectPtr(made[i]));
+    copy_merges(table, index, merges, true);
+    settle(table);
+    return made;
+}
+
+std::vector<Gen> insert_columns(gen::GenObject& table, std::size_t index, const gen::GenObject& templ, bool attached) {
+    Gen list = columns_of(table);
+    sl::check_index(static_cast<int32_t>(index), list->item_count(), true);
+    std::vector<MergeAt> merges;
+    std::vector<Gen> sources = templates(table, templ, attached, false, merges), made;
+    for (const Gen& source : sources) made.push_back(new_column(column_width(*source)));
+    grow_spans(table, index, false, static_cast<int64_t>(made.size()));
+    for (const Gen& row : rows(table))
+        for (std::size_t i = 0; i < made.size(); ++i) row->insert_item(index + i, ObjectPtr(new_cell()));
+    for (std::size_t i = 0; i < made.size(); ++i) list->insert_item(index + i, ObjectPtr(made[i]));
+    copy_merges(table, index, merges, false);
+    settle(table);
+    return made;
+}
+
+namespace {
+
+// Removes a line, or the lines merged with it when `attached`, the last first.
+void remove_lines(gen::GenObject& table, std::size_t index, bool attached, bool by_rows) {
+    Gen list = by_rows ? rows_of(table) : columns_of(table);
+    sl::check_index(static_cast<int32_t>(index), list->item_count(), false);
+    auto [first, last] = attached ? attached_lines(table, index, by_rows) : std::pair{index, index};
+    for (std::size_t i = last + 1; i-- > first;) {
+        grow_spans(table, i, by_rows, -1);
+        if (!by_rows)
+            for (const Gen& row : rows(table)) row->erase_item(i);
+        list->erase_item(i);
+        mark_merges(table);
+    }
+    settle(table);
+}
+
+}  // namespace
+
+void remove_rows(gen::GenObject& table, std::size_t index, bool attached) { remove_lines(table, index, attached, true); }
+void remove_columns(gen::GenObject& table, std::size_t index, bool attached) {
+    remove_lines(table, index, attached, false);
+}
+
+// ---------------------------------------------------------------- merges
+
+Gen merge(gen::GenObject& table, const Gen& a, const Gen& b, bool allow_splitting) {
+    std::size_t ra, ca, rb, cb;
+    if (!place_of(*a, ra, ca) || table_of(*a) != &table) argument_error("The cell is not in this table. (Parameter 'cell1')");
+    if (!place_of(*b, rb, cb) || table_of(*b) != &table) argument_error("The cell is not in this table. (Parameter 'cell2')");
+    Rect want{std::min(ra, rb), std::min(ca, cb), std::max(ra, rb), std::max(ca, cb)};
+    // Widen over the merges the cells belong to.
+    for (auto [cell, r, c] : {std::tuple{a, ra, ca}, std::tuple{b, rb, cb}}) {
+        Gen anchor = anchor_of(table, cell, r, c);
+        std::size_t ar, ac;
+        if (anchor != cell && place_of(*anchor, ar, ac)) {
+            Rect s = span_rect(*anchor, ar, ac);
+            want = {std::min(want.r0, s.r0), std::min(want.c0, s.c0), std::max(want.r1, s.r1), std::max(want.c1, s.c1)};
+        } else if (row_span(*cell) > 1 || col_span(*cell) > 1) {
+            Rect s = span_rect(*cell, r, c);
+            want = {std::min(want.r0, s.r0), std::min(want.c0, s.c0), std::max(want.r1, s.r1), std::max(want.c1, s.c1)};
+        }
+    }
+    // Merges that stand partly outside: split them, or refuse.
+    for_each_merge(table, [&](const Gen& cell, std::size_t r, std::size_t c) {
+        Rect s = span_rect(*cell, r, c);
+        bool overlaps = !(s.r1 < want.r0 || s.r0 > want.r1 || s.c1 < want.c0 || s.c0 > want.c1);
+        bool inside = s.r0 >= want.r0 && s.r1 <= want.r1 && s.c0 >= want.c0 && s.c1 <= want.c1;
+        if (!overlaps) return;
+        if (!inside && !allow_splitting)
+            argument_error("The cells cannot be merged: a merged cell would be split. (Parameter 'allowSplitting')");
+        clear_spans(*cell);
+    });
+    Gen anchor = cell_at(table, want.r0, want.c0);
+    anchor->set(kRowSpan, static_cast<int64_t>(want.r1 - want.r0 + 1));
+    anchor->set(kColSpan, static_cast<int64_t>(want.c1 - want.c0 + 1));
+    mark_merges(table);
+    return anchor;
+}
+
+namespace {
+
+void split(gen::GenObject& table, const Gen& cell, int32_t at, bool by_rows) {
+    std::size_t r, c;
+    if (!place_of(*cell, r, c)) return;
+    int32_t span = by_rows ? row_span(*cell) : col_span(*cell);
+    if (at <= 0 || at >= span)
+        throw DotNetException{"System.ArgumentOutOfRangeException",
+                              "Specified argument was out of the range of valid values. (Parameter 'index')"};
+    Gen rest = by_rows ? cell_at(table, r + static_cast<std::size_t>(at), c) : cell_at(table, r, c + static_cast<std::size_t>(at));
+    if (rest) {
+        rest->set(kRowSpan, static_cast<int64_t>(by_rows ? span - at : row_span(*cell)));
+        rest->set(kColSpan, static_cast<int64_t>(by_rows ? col_span(*cell) : span - at));
+        rest->remove(kCoverUp);
+        rest->remove(kCoverLeft);
+    }
+    cell->set(by_rows ? kRowSpan : kColSpan, static_cast<int64_t>(at));
+    mark_merges(table);
+}
+
+}  // namespace
+
+void split_columns(gen::GenObject& table, const Gen& cell, int32_t at) { split(table, cell, at, false); }
+void split_rows(gen::GenObject& table, const Gen& cell, int32_t at) { split(table, cell, at, true); }
+
+namespace {
+
+[[maybe_unused]] const bool kColumnMaker =
+    gen::register_object_maker(kColumn, []() -> std::shared_ptr<gen::GenObject> { return std::make_shared<ColumnObject>(); });
+[[maybe_unused]] const bool kColumnFollows = gen::register_items_refresher(kColumn, [](gen::GenObject& column) { refresh_column(column); });
+
+}  // namespace
+
+
+}  // namespace velmora::standin::tables

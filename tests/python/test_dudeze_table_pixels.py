@@ -1,0 +1,106 @@
+"""Slide pictures draw a table as its grid: a cell's fill inside its
+rectangle only, borders between cells but none inside a merged cell, and a
+cell's text inside its own cell."""
+import unittest
+
+import velmora_support
+from test_dudeze_render import argb
+from velmora import dudeze
+
+WHITE = 0xFFFFFFFF
+RED = 0xFFFF0000
+
+
+def dark(pixel):
+    return all((pixel >> s & 255) < 128 for s in (0, 8, 16))
+
+
+class TablePixelsTest(velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        # cells of 100 x 50 from (100, 100): thumbnails at scale 1 are in points
+        self.table = self.slide.shapes.add_table(100, 100, [100.0, 100.0], [50.0, 50.0])
+
+    def tearDown(self):
+        del self.deck, self.slide, self.table
+        super().tearDown()
+
+    def picture(self):
+        return self.slide.get_thumbnail(1, 1)
+
+    def test_cell_fill_stays_in_its_cell(self):
+        fill = self.table.rows[0][1].cell_format.fill_format
+        fill.fill_type = dudeze.FillType.SOLID
+        fill.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        del fill
+        picture = self.picture()
+        for (x, y), wanted in (((250, 125), RED), ((210, 105), RED), ((290, 145), RED), ((150, 125), WHITE),
+                               ((250, 175), WHITE), ((150, 175), WHITE)):
+            with self.subTest((x, y)):
+                self.assertEqual(argb(picture, x, y), wanted)
+
+    def test_merged_cell_has_no_inner_border(self):
+        t = self.table
+        self.assertTrue(dark(argb(self.picture(), 200, 125)))  # the border between the two top cells
+        t.merge_cells(t.rows[0][0], t.rows[0][1], False)
+        picture = self.picture()
+        self.assertEqual(argb(picture, 200, 125), WHITE)
+        self.assertTrue(dark(argb(picture, 200, 175)))  # the bottom row keeps its border
+        self.assertTrue(dark(argb(picture, 150, 100)) or dark(argb(picture, 150, 101)))
+
+    def test_cell_borders(self):
+        t = self.table
+        right = t.rows[0][0].cell_format.border_right
+        right.width = 6.0
+        right.fill_format.fill_type = dudeze.FillType.SOLID
+        right.fill_format.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        t.rows[0][1].cell_format.border_top.fill_format.fill_type = dudeze.FillType.NO_FILL
+        del right
+        picture = self.picture()
+        for (x, y), wanted in (((198, 125), RED), ((202, 125), RED), ((196, 125), WHITE), ((250, 100), WHITE)):
+            with self.subTest((x, y)):
+                self.assertEqual(argb(picture, x, y), wanted)
+        self.assertTrue(dark(argb(picture, 200, 175)))  # the row below keeps the default line
+        self.assertTrue(dark(argb(picture, 150, 100)) or dark(argb(picture, 150, 99)))
+
+    def test_cell_text_appears_in_its_cell(self):
+        t = self.table
+        blank = self.picture()
+        t.rows[1][0].text_frame.text = "WWWW"
+        picture = self.picture()
+
+        def inked(x0, y0, x1, y1):
+            return sum(1 for x in range(x0, x1, 2) for y in range(y0, y1, 2)
+                       if argb(picture, x, y) != argb(blank, x, y))
+
+        self.assertGreater(inked(103, 153, 197, 197), 20)
+        for area in ((103, 103, 197, 147), (203, 103, 297, 147), (203, 153, 297, 197)):
+            with self.subTest(area):
+                self.assertEqual(inked(*area), 0)
+
+    def test_text_follows_the_cell_anchoring_and_margins(self):
+        self.slide.shapes.clear()
+        self.table = self.slide.shapes.add_table(100, 100, [200.0], [120.0])
+        cell = self.table.rows[0][0]
+        blank = self.picture()
+        cell.text_frame.text = "WWWW"
+        anchors = dudeze.TextAnchorType
+        for anchor, margin_left, (y0, y1) in ((anchors.TOP, 7.2, (100, 150)), (anchors.BOTTOM, 7.2, (170, 220)),
+                                             (anchors.BOTTOM, 120.0, (170, 220))):
+            with self.subTest((anchor.name, margin_left)):
+                cell.text_anchor_type = int(anchor)
+                cell.margin_left = margin_left
+                picture = self.picture()
+                ink = [(x, y) for x in range(102, 298, 2) for y in range(102, 218, 2)
+                       if argb(picture, x, y) != argb(blank, x, y)]
+                self.assertTrue(ink)
+                self.assertTrue(all(y0 <= y < y1 for _, y in ink), ink[:3])
+                self.assertTrue(all(x >= 100 + margin_left for x, _ in ink))
+        del cell
+
+
+if __name__ == "__main__":
+    unittest.main()
