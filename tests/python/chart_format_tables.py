@@ -75,3 +75,88 @@ SETTINGS = (
     (("axes", "horizontal_axis"), "label_offset", 65535), (("axes", "horizontal_axis"), "tick_label_spacing", 3),
     (("axes", "horizontal_axis"), "is_visible", False), (("axes", "horizontal_axis"), "bin_width", 0.25),
 )
+
+# The delegates each host binds, in binding order, as (.NET member, access)
+# rows: "m" a method, "g" a getter, "gs" a getter and a setter; "btp": the
+# assignability test.
+_CHART_SHARED = ("gs PlotVisibleCellsOnly, gs DisplayBlanksAs, g ChartData, gs HasTitle, g ChartTitle, gs HasDataTable, "
+                 "gs HasLegend, g Legend, g ChartDataTable, gs Style, gs Type, g PlotArea, g Rotation3D, g BackWall, "
+                 "g SideWall, g Floor")
+_LAYOUT = "gs X, gs Y, gs Width, gs Height, g Right, g Bottom"
+_ACTUAL = "g ActualX, g ActualY, g ActualWidth, g ActualHeight"
+_AXIS_HEAD = ("m SetCategoryAxisTypeAutomatically, g Chart, gs AxisBetweenCategories, gs CategoryAxisType, gs CrossAt, "
+              "gs DisplayUnit")
+_AXIS_BODY = ("g ActualMaxValue, g ActualMinValue, g ActualMajorUnit, g ActualMinorUnit, g ActualMajorUnitScale, "
+              "g ActualMinorUnitScale, gs IsAutomaticMaxValue, gs MaxValue, gs MinorUnit, gs IsAutomaticMinorUnit, "
+              "gs MajorUnit, gs IsAutomaticMajorUnit, gs IsAutomaticMinValue, gs MinValue, gs IsLogarithmic, "
+              "gs LogBase, gs IsPlotOrderReversed, gs IsVisible, gs MajorTickMark, gs MinorTickMark, "
+              "gs TickLabelPosition, gs MajorUnitScale, gs MinorUnitScale, gs BaseUnitScale, g MinorGridLinesFormat, "
+              "g MajorGridLinesFormat, g ShowMinorGridLines, g ShowMajorGridLines, g Format")
+_AXIS_TAIL = ("gs CrossType, gs Position, gs HasTitle, gs NumberFormat, gs IsNumberFormatLinkedToSource, "
+              "gs TickLabelRotationAngle, gs TickLabelSpacing, gs IsAutomaticTickLabelSpacing, gs TickMarksSpacing, "
+              "gs IsAutomaticTickMarksSpacing, gs LabelOffset")
+_AXIS_BINS = ("gs AggregationType, gs BinWidth, gs NumberOfBins, gs IsOverflowBin, gs IsAutomaticOverflowBin, "
+              "gs OverflowBin, gs IsUnderflowBin, gs IsAutomaticUnderflowBin, gs UnderflowBin")
+_ROTATION = ("gs RotationX, gs RotationY, gs Perspective, gs RightAngleAxes, gs DepthPercents, gs HeightPercents")
+_BINDING_ROWS = {
+    "Chart": ("m ValidateChartLayout, m CreateThemeEffective, " + _CHART_SHARED + ", g TextFormat, g ThemeManager, "
+              "g UserShapes, g Axes, gs ShowDataLabelsOverMaximum, gs HasRoundedCorners, "
+              "g AsIFormattedTextContainer, g AsIThemeable"),
+    "IChart": ("m ValidateChartLayout, " + _CHART_SHARED + ", g UserShapes, g Axes, gs ShowDataLabelsOverMaximum, "
+               "gs HasRoundedCorners, g AsIGraphicalObject, g AsIFormattedTextContainer, g AsIOverrideThemeable, btp"),
+    "ChartPlotArea": ("g Format, " + _LAYOUT + ", g Chart, g IsLocationAutocalculated, gs LayoutTargetType, "
+                      + _ACTUAL),
+    "IChartPlotArea": "g Format, g AsILayoutable, g AsIActualLayout, gs LayoutTargetType",
+    "ILayoutable": _LAYOUT + ", g AsIChartComponent",
+    "IActualLayout": _ACTUAL,
+    "ChartWall": "gs Thickness, g Format, gs PictureType",
+    "IChartWall": "gs Thickness, g Format, gs PictureType",
+    "ChartLinesFormat": "g Line, g Effect",
+    "IChartLinesFormat": "g Line, g Effect",
+    "Rotation3D": _ROTATION,
+    "IRotation3D": _ROTATION,
+    "Format": "g Fill, g Line, g Effect, g Effect3D",
+    "IFormat": "g Fill, g Line, g Effect, g Effect3D, btp",
+    "Marker": "gs Symbol, g Format, gs Size",
+    "IMarker": "gs Symbol, g Format, gs Size",
+    "AxesManager": "g HorizontalAxis, g SecondaryHorizontalAxis, g VerticalAxis, g SecondaryVerticalAxis, g SeriesAxis",
+    "IAxesManager": "g HorizontalAxis, g SecondaryHorizontalAxis, g VerticalAxis, g SecondaryVerticalAxis, g SeriesAxis",
+    "Axis": ", ".join((_AXIS_HEAD, _AXIS_BODY, "g TextFormat, g Title", _AXIS_TAIL, _AXIS_BINS)),
+    "IAxis": ", ".join(("m SetCategoryAxisTypeAutomatically, gs AxisBetweenCategories, gs CrossAt, gs DisplayUnit",
+                        _AXIS_BODY, "g Title", _AXIS_TAIL, "gs CategoryAxisType", _AXIS_BINS,
+                        "g AsIFormattedTextContainer")),
+    "AxisFormat": "g Fill, g Line, g Effect",
+    "IAxisFormat": "g Fill, g Line, g Effect",
+    "IChartComponent": "g Chart, g AsISlideComponent",
+    "IFormattedTextContainer": "g TextFormat, g AsIChartComponent",
+    "IOverridableText": "m AddTextFrameForOverriding, g TextFrameForOverriding, g AsIFormattedTextContainer",
+}
+
+
+def _expand(rows, type_name):
+    out = []
+    for row in rows.split(", "):
+        if row == "btp":
+            out.append("btp_IsAssignableTo")
+            continue
+        access, member = row.split()
+        out += {"m": ["call_000_" + member], "g": ["get_" + member],
+                "gs": ["get_" + member, "set_" + member]}[access]
+    return out
+
+
+BINDINGS = {name: _expand(rows, name) for name, rows in _BINDING_ROWS.items()}
+BINDINGS["ChartTypeCharacterizer"] = ["call_000_" + m for m in (
+    "IsBar3DChart Is2DChart Is3DChart IsChartTypeColumn IsChartTypeLine IsChartTypePie IsChartTypeBar "
+    "IsChartTypeArea IsChartTypeScatter IsChartTypeStock IsChartTypeSurface IsChartTypeDoughnut IsChartTypeBubble "
+    "IsChartTypeRadar IsSeriesUsesXValueCoordinate IsSeriesUsesYValueCoordinate IsSeriesUsesValueCoordinate "
+    "IsSeriesUsesBubbleSizeCoordinate HasSeriesTrendLines IsErrorBarsXAllowed IsErrorBarsYAllowed").split()]
+for _name in ("AxesCompositionNotCombinableException", "CannotCombine2DAnd3DChartsException"):
+    BINDINGS[_name] = ["ctor_000_" + _name, "ctor_001_" + _name]
+
+# Hosts and their delegate counts.
+DELEGATE_COUNTS = {"Chart": 35, "IChart": 34, "ChartPlotArea": 19, "IChartPlotArea": 5, "ILayoutable": 11,
+                   "IActualLayout": 4, "ChartWall": 5, "ChartLinesFormat": 2, "Rotation3D": 12, "Format": 4,
+                   "IFormat": 5, "Marker": 5, "Axis": 99, "IAxis": 98, "AxesManager": 5, "AxisFormat": 3,
+                   "ChartTypeCharacterizer": 21, "IChartComponent": 2, "IFormattedTextContainer": 2,
+                   "IOverridableText": 3}

@@ -8,7 +8,7 @@ import math
 import unittest
 
 import velmora_support
-from chart_format_tables import CHARACTERIZER, MEMBERS, SETTINGS
+from chart_format_tables import BINDINGS, CHARACTERIZER, DELEGATE_COUNTS, MEMBERS, SETTINGS
 from velmora import dudeze
 
 charts = dudeze.charts
@@ -76,6 +76,12 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
         for name, (methods, properties) in MEMBERS.items():
             with self.subTest(name):
                 velmora_support.assert_members_in_order(self, getattr(charts, name), methods, properties)
+
+    def test_binding_tables_hold_each_host_s_count(self):
+        # The hosts bind these lists (test_dudeze_ns_charts); the Parts give their lengths.
+        for name, count in DELEGATE_COUNTS.items():
+            with self.subTest(name):
+                self.assertEqual(len(BINDINGS[name]), count)
 
     def test_no_constructor(self):
         for name in ("Chart", "IChart", "ChartPlotArea", "Axis", "IAxis", "ChartTypeCharacterizer", "Format"):
