@@ -74,6 +74,12 @@ SETTINGS = (
     (("axes", "vertical_axis"), "cross_at", 2.5), (("axes", "vertical_axis"), "major_tick_mark", 1),
     (("axes", "horizontal_axis"), "label_offset", 65535), (("axes", "horizontal_axis"), "tick_label_spacing", 3),
     (("axes", "horizontal_axis"), "is_visible", False), (("axes", "horizontal_axis"), "bin_width", 0.25),
+    (("chart_data", "series", 0, "error_bars_y_format"), "value", 0.5),
+    (("chart_data", "series", 0, "error_bars_y_format"), "has_end_cap", False),
+    (("chart_data", "series", 0, "error_bars_y_format"), "type", 1),
+    (("chart_data", "series", 0, "error_bars_x_format"), "is_visible", True),
+    (("chart_data", "series_groups", 0, "up_down_bars"), "gap_width", 75),
+    (("chart_data", "series_groups", 0, "up_down_bars"), "has_up_down_bars", True),
 )
 
 # The delegates each host binds, in binding order, as (.NET member, access)
@@ -98,6 +104,8 @@ _AXIS_TAIL = ("gs CrossType, gs Position, gs HasTitle, gs NumberFormat, gs IsNum
 _AXIS_BINS = ("gs AggregationType, gs BinWidth, gs NumberOfBins, gs IsOverflowBin, gs IsAutomaticOverflowBin, "
               "gs OverflowBin, gs IsUnderflowBin, gs IsAutomaticUnderflowBin, gs UnderflowBin")
 _ROTATION = ("gs RotationX, gs RotationY, gs Perspective, gs RightAngleAxes, gs DepthPercents, gs HeightPercents")
+_TREND = ("gs TrendlineName, gs TrendlineType, gs Format, gs Backward, gs Forward, gs Intercept, gs DisplayEquation, "
+          "gs Order, gs Period, gs DisplayRSquaredValue")
 _BINDING_ROWS = {
     "Chart": ("m ValidateChartLayout, m CreateThemeEffective, " + _CHART_SHARED + ", g TextFormat, g ThemeManager, "
               "g UserShapes, g Axes, gs ShowDataLabelsOverMaximum, gs HasRoundedCorners, "
@@ -127,6 +135,15 @@ _BINDING_ROWS = {
                         "g AsIFormattedTextContainer")),
     "AxisFormat": "g Fill, g Line, g Effect",
     "IAxisFormat": "g Fill, g Line, g Effect",
+    "Trendline": "m AddTextFrameForOverriding, " + _TREND + ", g RelatedLegendEntry, g TextFrameForOverriding, "
+                 "g TextFormat, g Chart",
+    "ITrendline": _TREND + ", g RelatedLegendEntry, g AsIOverridableText, btp",
+    "TrendlineCollection": "m Add, m Remove, g Count, g SqGetItem",
+    "ITrendlineCollection": "m Add, m Remove, g Count, g AsIEnumerable, g SqGetItem",
+    "ErrorBarsFormat": "gs Type, gs ValueType, gs HasEndCap, gs Value, gs Format, g Chart, gs IsVisible",
+    "IErrorBarsFormat": "gs Type, gs ValueType, gs HasEndCap, gs Value, gs Format, gs IsVisible, g AsIChartComponent",
+    "UpDownBarsManager": "g UpBarsFormat, g DownBarsFormat, gs HasUpDownBars, gs GapWidth",
+    "IUpDownBarsManager": "g UpBarsFormat, g DownBarsFormat, gs HasUpDownBars, gs GapWidth",
     "IChartComponent": "g Chart, g AsISlideComponent",
     "IFormattedTextContainer": "g TextFormat, g AsIChartComponent",
     "IOverridableText": "m AddTextFrameForOverriding, g TextFrameForOverriding, g AsIFormattedTextContainer",
@@ -140,6 +157,9 @@ def _expand(rows, type_name):
             out.append("btp_IsAssignableTo")
             continue
         access, member = row.split()
+        if member == "SqGetItem":
+            out.append("btp_SqGetItem")
+            continue
         out += {"m": ["call_000_" + member], "g": ["get_" + member],
                 "gs": ["get_" + member, "set_" + member]}[access]
     return out
@@ -159,4 +179,5 @@ DELEGATE_COUNTS = {"Chart": 35, "IChart": 34, "ChartPlotArea": 19, "IChartPlotAr
                    "IActualLayout": 4, "ChartWall": 5, "ChartLinesFormat": 2, "Rotation3D": 12, "Format": 4,
                    "IFormat": 5, "Marker": 5, "Axis": 99, "IAxis": 98, "AxesManager": 5, "AxisFormat": 3,
                    "ChartTypeCharacterizer": 21, "IChartComponent": 2, "IFormattedTextContainer": 2,
-                   "IOverridableText": 3}
+                   "IOverridableText": 3, "Trendline": 25, "ITrendline": 23, "ErrorBarsFormat": 13,
+                   "IErrorBarsFormat": 13, "UpDownBarsManager": 6}

@@ -142,7 +142,7 @@ class ChartCase(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsser
 
 def _reach(chart, path):
     for name in path:
-        chart = getattr(chart, name)
+        chart = chart[name] if isinstance(name, int) else getattr(chart, name)
     return chart
 
 
@@ -192,6 +192,34 @@ class SettingsTest(ChartCase):
             self.chart.has_title = 1
         with self.assertRaises(AttributeError):
             self.chart.plot_area.actual_x = 1.0
+
+
+class TrendLineTest(ChartCase):
+    def test_add_index_iterate_remove(self):
+        lines = self.chart.chart_data.series[0].trend_lines
+        first = lines.add(charts.TrendlineType.LINEAR)
+        second = lines.add(trendline_type=charts.TrendlineType.MOVING_AVERAGE)
+        self.assertEqual(lines.count, 2)
+        self.assertIsInstance(first, charts.Trendline)
+        self.assertEqual([t.trendline_type for t in lines],
+                         [charts.TrendlineType.LINEAR, charts.TrendlineType.MOVING_AVERAGE])
+        self.assertEqual(lines[1], second)
+        self.assertEqual(first.chart, self.chart)
+        first.order, first.display_equation, first.trendline_name = 4, True, "fit"
+        with self.assertRaises(OverflowError):
+            first.order = 256
+        lines.remove(second)
+        self.assertEqual(lines.count, 1)
+        with self.assertRaises(IndexError):
+            lines[1]
+        self.assertDotNetError("System.ArgumentException", lines.remove, second)
+        with self.assertRaisesRegex(TypeError, "can't build ITrendline value from 'int'"):
+            lines.remove(5)
+        self.assertDotNetError("System.ArgumentException", lines.add, -12345)
+        deck, chart = self.reload()
+        kept = chart.chart_data.series[0].trend_lines[0]
+        self.assertEqual((kept.order, kept.display_equation, kept.trendline_name), (4, True, "fit"))
+        del deck, chart, kept
 
 
 class AxisScaleTest(ChartCase):
