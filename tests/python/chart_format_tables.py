@@ -80,6 +80,13 @@ SETTINGS = (
     (("chart_data", "series", 0, "error_bars_x_format"), "is_visible", True),
     (("chart_data", "series_groups", 0, "up_down_bars"), "gap_width", 75),
     (("chart_data", "series_groups", 0, "up_down_bars"), "has_up_down_bars", True),
+    (("chart_title",), "overlay", True), (("chart_title",), "y", 0.0625),
+    (("legend",), "position", 0), (("legend",), "overlay", True), (("legend",), "height", 0.75),
+    (("legend", "entries", 1), "hide", True),
+    (("text_format", "portion_format"), "font_height", 14.0), (("text_format", "portion_format"), "font_bold", 1),
+    (("text_format", "paragraph_format"), "space_before", 6.0),
+    (("text_format", "text_block_format"), "margin_top", 3.5),
+    (("axes", "vertical_axis", "title"), "overlay", True),
 )
 
 # The delegates each host binds, in binding order, as (.NET member, access)
@@ -144,6 +151,23 @@ _BINDING_ROWS = {
     "IErrorBarsFormat": "gs Type, gs ValueType, gs HasEndCap, gs Value, gs Format, gs IsVisible, g AsIChartComponent",
     "UpDownBarsManager": "g UpBarsFormat, g DownBarsFormat, gs HasUpDownBars, gs GapWidth",
     "IUpDownBarsManager": "g UpBarsFormat, g DownBarsFormat, gs HasUpDownBars, gs GapWidth",
+    "ChartTitle": "m AddTextFrameForOverriding, " + _LAYOUT + ", gs Overlay, g Format, g TextFrameForOverriding, "
+                  "g TextFormat, g Chart",
+    "IChartTitle": "gs Overlay, g Format, g AsILayoutable, g AsIOverridableText",
+    "Legend": _LAYOUT + ", gs Overlay, g TextFormat, gs Position, g Format, g Chart, g Entries",
+    "ILegend": "gs Overlay, gs Position, g Format, g Entries, g AsILayoutable, g AsIFormattedTextContainer",
+    "LegendEntryCollection": "g Count, g SqGetItem",
+    "ILegendEntryCollection": "g Count, g SqGetItem",
+    "LegendEntryProperties": "g TextFormat, gs Hide, g Chart",
+    "ILegendEntryProperties": "gs Hide, g AsIFormattedTextContainer",
+    "ChartTextFormat": "m CopyTo, m CopyFrom, g TextBlockFormat, g ParagraphFormat, g PortionFormat",
+    "IChartTextFormat": "m CopyTo, m CopyFrom, g TextBlockFormat, g ParagraphFormat, g PortionFormat",
+    "IChartPortionFormat": "g AsIBasePortionFormat",
+    "IChartParagraphFormat": ("gs Alignment, gs SpaceWithin, gs SpaceBefore, gs SpaceAfter, gs EastAsianLineBreak, "
+                              "gs RightToLeft, gs LatinLineBreak, gs HangingPunctuation, gs MarginLeft, gs MarginRight, "
+                              "gs Indent, gs DefaultTabSize, g Tabs, gs FontAlignment"),
+    "IChartTextBlockFormat": ("gs AnchoringType, gs CenterText, gs TextVerticalType, gs MarginLeft, gs MarginRight, "
+                              "gs MarginTop, gs MarginBottom, gs WrapText, gs AutofitType, gs RotationAngle"),
     "IChartComponent": "g Chart, g AsISlideComponent",
     "IFormattedTextContainer": "g TextFormat, g AsIChartComponent",
     "IOverridableText": "m AddTextFrameForOverriding, g TextFrameForOverriding, g AsIFormattedTextContainer",
@@ -171,6 +195,7 @@ BINDINGS["ChartTypeCharacterizer"] = ["call_000_" + m for m in (
     "IsChartTypeArea IsChartTypeScatter IsChartTypeStock IsChartTypeSurface IsChartTypeDoughnut IsChartTypeBubble "
     "IsChartTypeRadar IsSeriesUsesXValueCoordinate IsSeriesUsesYValueCoordinate IsSeriesUsesValueCoordinate "
     "IsSeriesUsesBubbleSizeCoordinate HasSeriesTrendLines IsErrorBarsXAllowed IsErrorBarsYAllowed").split()]
+BINDINGS["ChartPortionFormat"] = []  # its members are its base's
 for _name in ("AxesCompositionNotCombinableException", "CannotCombine2DAnd3DChartsException"):
     BINDINGS[_name] = ["ctor_000_" + _name, "ctor_001_" + _name]
 
@@ -180,4 +205,7 @@ DELEGATE_COUNTS = {"Chart": 35, "IChart": 34, "ChartPlotArea": 19, "IChartPlotAr
                    "IFormat": 5, "Marker": 5, "Axis": 99, "IAxis": 98, "AxesManager": 5, "AxisFormat": 3,
                    "ChartTypeCharacterizer": 21, "IChartComponent": 2, "IFormattedTextContainer": 2,
                    "IOverridableText": 3, "Trendline": 25, "ITrendline": 23, "ErrorBarsFormat": 13,
-                   "IErrorBarsFormat": 13, "UpDownBarsManager": 6}
+                   "IErrorBarsFormat": 13, "UpDownBarsManager": 6, "ChartTitle": 17, "IChartTitle": 5, "Legend": 18,
+                   "ILegend": 8, "LegendEntryCollection": 2, "LegendEntryProperties": 4, "ILegendEntryProperties": 3,
+                   "ChartTextFormat": 5, "IChartPortionFormat": 1, "IChartParagraphFormat": 27,
+                   "IChartTextBlockFormat": 20}

@@ -222,6 +222,40 @@ class TrendLineTest(ChartCase):
         del deck, chart, kept
 
 
+class TitleLegendTest(ChartCase):
+    def test_overriding_text_frame(self):
+        title = self.chart.chart_title
+        self.assertIsNone(title.text_frame_for_overriding)
+        frame = title.add_text_frame_for_overriding(text="Sales")
+        self.assertEqual((frame.text, title.text_frame_for_overriding.text), ("Sales", "Sales"))
+        with self.assertRaisesRegex(TypeError, "can't build String from 'int'"):
+            title.add_text_frame_for_overriding(5)
+        deck, chart = self.reload()
+        self.assertEqual(chart.chart_title.text_frame_for_overriding.text, "Sales")
+        del deck, chart
+
+    def test_legend_entries_follow_the_series(self):
+        legend = self.chart.legend
+        self.assertEqual(legend.position, charts.LegendPositionType.RIGHT)
+        series = self.chart.chart_data.series
+        self.assertEqual(legend.entries.count, len(series))
+        self.assertIsInstance(legend.entries[0], charts.LegendEntryProperties)
+        self.assertEqual(legend.entries[0].chart, self.chart)
+        with self.assertRaises(IndexError):
+            legend.entries[len(series)]
+        series.add("More", CT.CLUSTERED_COLUMN)
+        self.assertEqual(legend.entries.count, len(series))
+
+    def test_parts_are_their_classes(self):
+        for path, cls in ((("chart_title",), charts.ChartTitle), (("legend",), charts.Legend),
+                          (("axes", "vertical_axis", "title"), charts.ChartTitle),
+                          (("text_format",), charts.ChartTextFormat),
+                          (("text_format", "portion_format"), charts.ChartPortionFormat),
+                          (("chart_title", "as_i_layoutable"), charts.ChartTitle)):
+            with self.subTest(path):
+                self.assertIsInstance(_reach(self.chart, path), cls)
+
+
 class AxisScaleTest(ChartCase):
     def test_automatic_scale_from_the_data(self):
         data = [v for s in self.values() for v in s]

@@ -139,8 +139,9 @@ class TypesTest(DudezeTestCase):
         journal = self.standin.journal()[journal_start:]
         for name, shim, _ in ROWS:
             with self.subTest(name):
-                expected = (CHART_FORMAT_BINDINGS.get(name) or CHART_DATA_BINDINGS.get(name) or SERVICE_BINDINGS.get(name)
-                            or ["btp_IsAssignableTo"])
+                expected = CHART_FORMAT_BINDINGS.get(name)
+                if expected is None:
+                    expected = CHART_DATA_BINDINGS.get(name) or SERVICE_BINDINGS.get(name) or ["btp_IsAssignableTo"]
                 self.assertEqual(bound(journal, SHIM_PREFIX + shim), expected)
 
     def test_no_constructor(self):

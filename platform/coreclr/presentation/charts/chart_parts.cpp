@@ -99,6 +99,7 @@ void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o
 }  // namespace IOverridableText
 namespace Axis {
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+void get_Title(Call& c, void* h, Out* o) { part(c, h, "Title", "Velmora.Dudeze.Charts.ChartTitle", o); }
 }  // namespace Axis
 namespace IAxis {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
