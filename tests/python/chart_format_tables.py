@@ -87,6 +87,11 @@ SETTINGS = (
     (("text_format", "paragraph_format"), "space_before", 6.0),
     (("text_format", "text_block_format"), "margin_top", 3.5),
     (("axes", "vertical_axis", "title"), "overlay", True),
+    (("chart_data_table",), "has_border_outline", False), (("chart_data_table",), "show_legend_key", False),
+    (("chart_data", "series", 0, "labels", "default_data_label_format"), "show_value", True),
+    (("chart_data", "series", 0, "labels", 2, "data_label_format"), "separator", "; "),
+    (("chart_data", "series", 0, "labels", 2, "data_label_format"), "number_format", "0.0"),
+    (("chart_data", "series", 0, "labels", 2), "x", 0.25),
 )
 
 # The delegates each host binds, in binding order, as (.NET member, access)
@@ -113,6 +118,9 @@ _AXIS_BINS = ("gs AggregationType, gs BinWidth, gs NumberOfBins, gs IsOverflowBi
 _ROTATION = ("gs RotationX, gs RotationY, gs Perspective, gs RightAngleAxes, gs DepthPercents, gs HeightPercents")
 _TREND = ("gs TrendlineName, gs TrendlineType, gs Format, gs Backward, gs Forward, gs Intercept, gs DisplayEquation, "
           "gs Order, gs Period, gs DisplayRSquaredValue")
+_LABEL_FORMAT = ("gs IsNumberFormatLinkedToSource, gs NumberFormat, g Format, gs Position, gs ShowLegendKey, "
+                 "gs ShowValue, gs ShowCategoryName, gs ShowSeriesName, gs ShowPercentage, gs ShowBubbleSize, "
+                 "gs ShowLeaderLines")
 _BINDING_ROWS = {
     "Chart": ("m ValidateChartLayout, m CreateThemeEffective, " + _CHART_SHARED + ", g TextFormat, g ThemeManager, "
               "g UserShapes, g Axes, gs ShowDataLabelsOverMaximum, gs HasRoundedCorners, "
@@ -168,6 +176,24 @@ _BINDING_ROWS = {
                               "gs Indent, gs DefaultTabSize, g Tabs, gs FontAlignment"),
     "IChartTextBlockFormat": ("gs AnchoringType, gs CenterText, gs TextVerticalType, gs MarginLeft, gs MarginRight, "
                               "gs MarginTop, gs MarginBottom, gs WrapText, gs AutofitType, gs RotationAngle"),
+    "DataLabel": ("ctor DataLabel, m Hide, m GetActualLabelText, m AddTextFrameForOverriding, g Chart, g IsVisible, "
+                  "g TextFrameForOverriding, g TextFormat, " + _LAYOUT + ", g DataLabelFormat, gs ValueFromCell, "
+                  + _ACTUAL),
+    "IDataLabel": ("m Hide, m GetActualLabelText, g IsVisible, g DataLabelFormat, gs ValueFromCell, g AsILayoutable, "
+                   "g AsIOverridableText, g AsIActualLayout, btp"),
+    "DataLabelCollection": ("m Hide, m IndexOf, g Chart, g IsVisible, g CountOfVisibleDataLabels, g Count, "
+                            "g DefaultDataLabelFormat, gs LeaderLinesColor, g ParentSeries, g SqGetItem"),
+    "IDataLabelCollection": ("m Hide, m IndexOf, g DefaultDataLabelFormat, gs LeaderLinesColor, g IsVisible, "
+                             "g CountOfVisibleDataLabels, g Count, g ParentSeries, g AsIChartComponent, "
+                             "g AsIEnumerable, g SqGetItem"),
+    "DataLabelFormat": _LABEL_FORMAT + ", gs ShowLabelValueFromCell, gs ShowLabelAsDataCallout, gs Separator, "
+                       "g TextFormat, g Chart",
+    "IDataLabelFormat": _LABEL_FORMAT + ", gs ShowLabelAsDataCallout, gs ShowLabelValueFromCell, gs Separator, "
+                        "g AsIFormattedTextContainer",
+    "DataTable": ("g Format, gs HasBorderHorizontal, gs HasBorderOutline, gs HasBorderVertical, gs ShowLegendKey, "
+                  "g Chart, g TextFormat"),
+    "IDataTable": ("g Format, gs HasBorderHorizontal, gs HasBorderOutline, gs HasBorderVertical, gs ShowLegendKey, "
+                   "g AsIFormattedTextContainer"),
     "IChartComponent": "g Chart, g AsISlideComponent",
     "IFormattedTextContainer": "g TextFormat, g AsIChartComponent",
     "IOverridableText": "m AddTextFrameForOverriding, g TextFrameForOverriding, g AsIFormattedTextContainer",
@@ -184,7 +210,7 @@ def _expand(rows, type_name):
         if member == "SqGetItem":
             out.append("btp_SqGetItem")
             continue
-        out += {"m": ["call_000_" + member], "g": ["get_" + member],
+        out += {"m": ["call_000_" + member], "ctor": ["ctor_000_" + member], "g": ["get_" + member],
                 "gs": ["get_" + member, "set_" + member]}[access]
     return out
 
@@ -208,4 +234,6 @@ DELEGATE_COUNTS = {"Chart": 35, "IChart": 34, "ChartPlotArea": 19, "IChartPlotAr
                    "IErrorBarsFormat": 13, "UpDownBarsManager": 6, "ChartTitle": 17, "IChartTitle": 5, "Legend": 18,
                    "ILegend": 8, "LegendEntryCollection": 2, "LegendEntryProperties": 4, "ILegendEntryProperties": 3,
                    "ChartTextFormat": 5, "IChartPortionFormat": 1, "IChartParagraphFormat": 27,
-                   "IChartTextBlockFormat": 20}
+                   "IChartTextBlockFormat": 20, "DataLabel": 25, "IDataLabel": 10, "DataLabelCollection": 11,
+                   "IDataLabelCollection": 12, "DataLabelFormat": 29, "IDataLabelFormat": 28, "DataTable": 11,
+                   "IDataTable": 10}

@@ -256,6 +256,45 @@ class TitleLegendTest(ChartCase):
                 self.assertIsInstance(_reach(self.chart, path), cls)
 
 
+class DataLabelTest(ChartCase):
+    def test_labels_show_what_their_format_says(self):
+        series = self.chart.chart_data.series[0]
+        labels = series.labels
+        self.assertEqual(labels.count, len(series.data_points))
+        self.assertEqual(labels.parent_series, series)
+        self.assertFalse(labels.is_visible)
+        label = labels[1]
+        self.assertIsInstance(label, charts.DataLabel)
+        self.assertEqual(label, labels[1])
+        self.assertEqual(labels.index_of(label), 1)
+        self.assertFalse(label.is_visible)
+        label.data_label_format.show_value = True
+        value = series.data_points[1].value.data
+        self.assertEqual(label.get_actual_label_text(), "%.15g" % value)
+        label.data_label_format.show_series_name = True
+        label.data_label_format.separator = " | "
+        self.assertEqual(label.get_actual_label_text(), "%s | %.15g" % (series.name.data, value))
+        self.assertEqual(labels.count_of_visible_data_labels, 1)
+        label.hide()
+        self.assertFalse(label.is_visible)
+        self.assertEqual(labels.count_of_visible_data_labels, 0)
+        with self.assertRaises(IndexError):
+            labels[labels.count]
+
+    def test_constructor_takes_a_data_point(self):
+        point = self.chart.chart_data.series[0].data_points[0]
+        self.assertIn("DataLabel", str(charts.DataLabel(point)))
+        self.assertIn("DataLabel", str(charts.DataLabel(parent_immediate=point)))
+        with self.assertRaises(TypeError):
+            charts.DataLabel(5)
+
+    def test_data_table_defaults(self):
+        table = self.chart.chart_data_table
+        self.assertEqual((table.has_border_horizontal, table.has_border_outline, table.has_border_vertical,
+                          table.show_legend_key), (True, True, True, True))
+        self.assertEqual(table.chart, self.chart)
+
+
 class AxisScaleTest(ChartCase):
     def test_automatic_scale_from_the_data(self):
         data = [v for s in self.values() for v in s]

@@ -5,6 +5,7 @@
 
 #include "presentation/charts/chart_model.h"
 #include "presentation/shapes/frames_common.h"
+#include "presentation/text/text_model.h"
 #include "gen_ns_charts_axes_delegates.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
@@ -19,25 +20,39 @@ Gen chart_holding(const gs::GenObject& object) {
     return nullptr;
 }
 
-}  // namespace velmora::standin::charts
-
-namespace {
-
-using namespace velmora::standin::charts;
-namespace sh = velmora::standin::shapes;
-
 void chart_of_part(Call& call, void* h, Out* out) {
     guarded(call, [&] { set_result(out, chart_holding(*gs::self(h))); });
 }
 void same_view(Call& call, void* h, Out* out) {
     guarded(call, [&] { gs::same_interface(h, out); });
 }
+float layout_right(Call& c, void* h) {
+    return shapes::value_or<float>(c, h, "X", 0) + shapes::value_or<float>(c, h, "Width", 0);
+}
+float layout_bottom(Call& c, void* h) {
+    return shapes::value_or<float>(c, h, "Y", 0) + shapes::value_or<float>(c, h, "Height", 0);
+}
+
+void override_text(Call& call, void* h, const gs::StringArg* text, Out* out) {
+    guarded(call, [&] {
+        auto part = gs::self(h);
+        Gen frame = gs::make_object("Velmora.Dudeze.TextFrame");
+        part->set("TextFrameForOverriding", ObjectPtr(frame));
+        text::set_frame_text(*frame, gs::text_of(text));
+        set_result(out, frame);
+    });
+}
+
+}  // namespace velmora::standin::charts
+
+namespace {
+
+using namespace velmora::standin::charts;
+namespace sh = velmora::standin::shapes;
 // A part the chart owns: an object of its class, made on first read.
 void part(Call& call, void* h, const char* name, const char* type, Out* out) {
     guarded(call, [&] { gs::get_interface(h, name, type, out); });
 }
-float right(Call& c, void* h) { return sh::value_or<float>(c, h, "X", 0) + sh::value_or<float>(c, h, "Width", 0); }
-float bottom(Call& c, void* h) { return sh::value_or<float>(c, h, "Y", 0) + sh::value_or<float>(c, h, "Height", 0); }
 
 }  // namespace
 
@@ -66,8 +81,8 @@ void get_AsIOverrideThemeable(Call& c, void* h, Out* o) { same_view(c, h, o); }
 #undef VELMORA_CHART_PART_ROWS
 
 #define VELMORA_LAYOUT_ROWS                                         \
-    float get_Right(Call& c, void* h) { return right(c, h); }       \
-    float get_Bottom(Call& c, void* h) { return bottom(c, h); }
+    float get_Right(Call& c, void* h) { return layout_right(c, h); }       \
+    float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
 namespace ChartPlotArea {
 VELMORA_LAYOUT_ROWS
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }

@@ -3,7 +3,6 @@
 // per series, the text format's portion format of its own class.
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
-#include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 
@@ -14,31 +13,11 @@ namespace {
 using namespace velmora::standin::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 namespace sh = velmora::standin::shapes;
-namespace tx = velmora::standin::text;
 
 constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
 
-void chart_of_part(Call& call, void* h, Out* out) {
-    guarded(call, [&] { set_result(out, chart_holding(*gs::self(h))); });
-}
-void same_view(Call& call, void* h, Out* out) {
-    guarded(call, [&] { gs::same_interface(h, out); });
-}
-float right(Call& c, void* h) { return sh::value_or<float>(c, h, "X", 0) + sh::value_or<float>(c, h, "Width", 0); }
-float bottom(Call& c, void* h) { return sh::value_or<float>(c, h, "Y", 0) + sh::value_or<float>(c, h, "Height", 0); }
 int32_t legend_position(Call& c, void* h) {
     return sh::value_or<int32_t>(c, h, "Position", static_cast<int32_t>(en::LegendPositionType[2]));
-}
-
-// The frame whose text replaces the generated one: made with that text.
-void override_text(Call& call, void* h, const gs::StringArg* text, Out* out) {
-    guarded(call, [&] {
-        auto part = gs::self(h);
-        Gen frame = gs::make_object("Velmora.Dudeze.TextFrame");
-        part->set("TextFrameForOverriding", ObjectPtr(frame));
-        tx::set_frame_text(*frame, gs::text_of(text));
-        set_result(out, frame);
-    });
 }
 
 // One entry per series of the legend's chart, kept in the list once made.
@@ -62,8 +41,8 @@ int32_t entry(Call& call, void* h, int32_t index, Out* out) {
 namespace velmora::standin::delegates::Velmora::Dudeze::Charts {
 namespace ChartTitle {
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
-float get_Right(Call& c, void* h) { return right(c, h); }
-float get_Bottom(Call& c, void* h) { return bottom(c, h); }
+float get_Right(Call& c, void* h) { return layout_right(c, h); }
+float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
 void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace ChartTitle
@@ -72,8 +51,8 @@ void get_AsILayoutable(Call& c, void* h, Out* o) { same_view(c, h, o); }
 void get_AsIOverridableText(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace IChartTitle
 namespace Legend {
-float get_Right(Call& c, void* h) { return right(c, h); }
-float get_Bottom(Call& c, void* h) { return bottom(c, h); }
+float get_Right(Call& c, void* h) { return layout_right(c, h); }
+float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
 int32_t get_Position(Call& c, void* h) { return legend_position(c, h); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace Legend

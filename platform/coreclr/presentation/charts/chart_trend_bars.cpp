@@ -43,12 +43,6 @@ struct TrendShims {
     }
 };
 
-void chart_of_part(Call& call, void* h, Out* out) {
-    guarded(call, [&] { set_result(out, chart_holding(*gs::self(h))); });
-}
-void same_view(Call& call, void* h, Out* out) {
-    guarded(call, [&] { gs::same_interface(h, out); });
-}
 
 }  // namespace
 
