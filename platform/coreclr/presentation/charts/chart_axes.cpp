@@ -47,33 +47,17 @@ double real(const gs::GenObject& object, const char* name, double fallback) {
 
 }  // namespace
 
-bool is_value_axis(const gs::GenObject& axis, const ChartKind& kind) {
-    const gs::GenObject* manager = axis.owner();
-    if (!manager) return true;
-    auto held = [&](const char* name) {
-        Gen at = sl::property(*const_cast<gs::GenObject*>(manager), name);
-        return at.get() == &axis;
-    };
-    if (kind.family == Family::scatter || kind.family == Family::bubble) return true;
-    bool horizontal = held("HorizontalAxis") || held("SecondaryHorizontalAxis");
-    return kind.family == Family::bar ? horizontal : !horizontal && !held("SeriesAxis");
+bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
+    return chart_kind(chart.has("Type") ? int_of(chart, "Type") : int_of(chart, "ChartType"), kind);
 }
 
-Range data_range(const gs::GenObject& axis) {
+Range data_range(const gs::GenObject& chart, bool x_axis) {
     Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
-    Gen chart = chart_holding(axis);
-    if (!chart) return r;
     ChartKind kind{};
-    if (!chart_kind(chart->has("Type") ? int_of(*chart, "Type") : int_of(*chart, "ChartType"), kind)) return r;
+    if (!kind_of_chart(chart, kind)) return r;
     r.percent = kind.stacking == Stacking::percent;
-    Gen data = sl::property(*chart, "ChartData");
+    Gen data = sl::property(const_cast<gs::GenObject&>(chart), "ChartData");
     if (!data) return r;
-    bool x_axis = false;
-    if (kind.family == Family::scatter || kind.family == Family::bubble) {
-        const gs::GenObject* manager = axis.owner();
-        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), "HorizontalAxis") : nullptr;
-        x_axis = h.get() == &axis;
-    }
     std::vector<double> above, below;
     for (const Gen& series : sl::objects(*sl::collection(*data, "Series", kSeriesList))) {
         Gen points = sl::property(*series, "DataPoints");
@@ -101,10 +85,24 @@ Range data_range(const gs::GenObject& axis) {
 }
 
 Scale axis_scale(const gs::GenObject& axis) {
-    Range r = data_range(axis);
+    Gen chart = chart_holding(axis);
+    if (!chart) return scale_of(Range{0, 0, false}, &axis);
+    ChartKind kind{};
+    bool x_axis = false;
+    if (kind_of_chart(*chart, kind) && (kind.family == Family::scatter || kind.family == Family::bubble)) {
+        const gs::GenObject* manager = axis.owner();
+        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), "HorizontalAxis") : nullptr;
+        x_axis = h.get() == &axis;
+    }
+    return scale_of(data_range(*chart, x_axis), &axis);
+}
+
+Scale scale_of(const Range& r, const gs::GenObject* axis) {
+    auto flag = [&](const char* name, bool fallback) { return axis ? charts::flag(*axis, name, fallback) : fallback; };
+    auto real = [&](const char* name, double fallback) { return axis ? charts::real(*axis, name, fallback) : fallback; };
     Scale s{};
-    bool log = flag(axis, "IsLogarithmic", false);
-    double base = real(axis, "LogBase", 10.0);
+    bool log = flag("IsLogarithmic", false);
+    double base = real("LogBase", 10.0);
     if (r.percent) {
         s = Scale{0.0, 1.0, 0.1, 0.02};
     } else if (log) {
@@ -126,14 +124,14 @@ Scale axis_scale(const gs::GenObject& axis) {
         s.minor = s.major / 5.0;
     }
     bool fixed_bounds = false;
-    if (!flag(axis, "IsAutomaticMinValue", true)) s.min = real(axis, "MinValue", 0.0), fixed_bounds = true;
-    if (!flag(axis, "IsAutomaticMaxValue", true)) s.max = real(axis, "MaxValue", 0.0), fixed_bounds = true;
+    if (!flag("IsAutomaticMinValue", true)) s.min = real("MinValue", 0.0), fixed_bounds = true;
+    if (!flag("IsAutomaticMaxValue", true)) s.max = real("MaxValue", 0.0), fixed_bounds = true;
     if (fixed_bounds && !log && !r.percent && s.max > s.min) {
         s.major = nice_step((s.max - s.min) / 5.0);
         s.minor = s.major / 5.0;
     }
-    if (!flag(axis, "IsAutomaticMajorUnit", true)) s.major = real(axis, "MajorUnit", s.major);
-    if (!flag(axis, "IsAutomaticMinorUnit", true)) s.minor = real(axis, "MinorUnit", s.minor);
+    if (!flag("IsAutomaticMajorUnit", true)) s.major = real("MajorUnit", s.major);
+    if (!flag("IsAutomaticMinorUnit", true)) s.minor = real("MinorUnit", s.minor);
     return s;
 }
 

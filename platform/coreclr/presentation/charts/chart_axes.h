@@ -14,11 +14,14 @@ struct Scale {
     double min, max, major, minor;
 };
 
-// Whether the axis shows values (not categories) for a chart of that kind.
-bool is_value_axis(const gs::GenObject& axis, const ChartKind& kind);
-// The values the axis's chart shows on it.
-Range data_range(const gs::GenObject& axis);
-// The actual scale: automatic parts from the data, fixed parts as set.
+// The chart's kind (false for a type of no member).
+bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
+// The values a chart shows on its value axis, or its x values (scatter, bubble).
+Range data_range(const gs::GenObject& chart, bool x_values);
+// A scale for that range: automatic parts from the data, the parts `axis`
+// fixes (none: all automatic) as set.
+Scale scale_of(const Range& range, const gs::GenObject* axis);
+// The actual scale of an axis of a chart.
 Scale axis_scale(const gs::GenObject& axis);
 
 }  // namespace velmora::standin::charts

@@ -156,6 +156,8 @@ gs::Value cell_value(const gs::GenObject& cell);
 void set_cell_value(gs::GenObject& cell, gs::Value value);
 // A chart value's current value (its cells' or its literal).
 gs::Value chart_value_now(gs::GenObject& value);
+// A category's current value (its cell's or its literal).
+gs::Value category_value(gs::GenObject& category);
 
 // ---------------------------------------------------------------- chart types
 
