@@ -295,6 +295,92 @@ class DataLabelTest(ChartCase):
         self.assertEqual(table.chart, self.chart)
 
 
+ACCENTS = (0xFF4472C4, 0xFFED7D31, 0xFFA5A5A5)
+
+
+class PictureTest(velmora_support.LiveHandlesTestCase):
+    """A chart filling the whole slide, drawn on the slide's thumbnail."""
+
+    def chart(self, chart_type, values, series=1):
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        chart = self.slide.shapes.add_chart(chart_type, 0, 0, 720, 540)
+        data = chart.chart_data
+        while len(data.series) > series:
+            data.series.remove_at(len(data.series) - 1)
+        while len(data.categories) > len(values):
+            data.categories.remove_at(len(data.categories) - 1)
+        for s in data.series:
+            while len(s.data_points) > len(values):
+                s.data_points.remove_at(len(s.data_points) - 1)
+            for point, v in zip(s.data_points, values):
+                point.value.data = v
+        return chart
+
+    def tearDown(self):
+        self.__dict__.pop("deck", None)
+        self.__dict__.pop("slide", None)
+        super().tearDown()
+
+    def picture(self):
+        bitmap = self.slide.get_thumbnail(1, 1)
+        pixels = [[bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF for x in range(bitmap.width)]
+                  for y in range(bitmap.height)]
+        del bitmap
+        return pixels
+
+    def test_columns_grow_with_their_values_in_the_series_colour(self):
+        chart = self.chart(CT.CLUSTERED_COLUMN, (1, 2, 3))
+        chart.has_legend = False
+        pixels = self.picture()
+        heights = []
+        for x in range(720):
+            column = [row[x] for row in pixels]
+            if ACCENTS[0] in column:
+                heights.append(column.count(ACCENTS[0]))
+        runs = []  # the bars: runs of columns of equal height
+        for h in heights:
+            if not runs or abs(runs[-1][-1] - h) > 2:
+                runs.append([h])
+            else:
+                runs[-1].append(h)
+        bars = [max(r) for r in runs if len(r) > 10]
+        self.assertEqual(len(bars), 3)
+        for bar, value in zip(bars, (1, 2, 3)):
+            self.assertAlmostEqual(bar / bars[2], value / 3, delta=0.02)
+
+    def test_pie_slices_fill_their_angles(self):
+        self.chart(CT.PIE, (1, 1, 2))
+        pixels = self.picture()
+        # legend on the right: the pie's centre is left of the slide's centre
+        found = [(x, y) for y in range(540) for x in range(0, 720, 2) if pixels[y][x] in ACCENTS]
+        cx = (min(x for x, _ in found) + max(x for x, _ in found)) / 2
+        cy = (min(y for _, y in found) + max(y for _, y in found)) / 2
+        r = (max(y for _, y in found) - min(y for _, y in found)) / 2
+        for degrees, colour in ((45, ACCENTS[0]), (135, ACCENTS[1]), (270, ACCENTS[2])):
+            with self.subTest(degrees):
+                a = math.radians(degrees - 90)  # clockwise from twelve o'clock
+                x, y = round(cx + 0.6 * r * math.cos(a)), round(cy + 0.6 * r * math.sin(a))
+                self.assertEqual(pixels[y][x], colour)
+
+    def test_legend_shows_each_series(self):
+        self.chart(CT.CLUSTERED_COLUMN, (1, 2, 3), series=3)
+        pixels = self.picture()
+        # right of the plot, each series' key in its colour
+        keys = {pixels[y][x] for y in range(540) for x in range(600, 720)}
+        for colour in ACCENTS:
+            self.assertIn(colour, keys)
+
+    def test_title_and_data_labels_are_drawn(self):
+        chart = self.chart(CT.CLUSTERED_COLUMN, (1, 2, 3))
+        before = self.picture()
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Sales")
+        chart.chart_data.series[0].labels.default_data_label_format.show_value = True
+        after = self.picture()
+        self.assertNotEqual(before[:40], after[:40])
+
+
 class AxisScaleTest(ChartCase):
     def test_automatic_scale_from_the_data(self):
         data = [v for s in self.values() for v in s]
