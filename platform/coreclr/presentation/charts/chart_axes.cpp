@@ -28,6 +28,15 @@ double nice_step(double raw) {
     return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
 }
 
+double real(const gs::GenObject& object, const char* name, double fallback) {
+    gs::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return fallback;
+}
+
+}  // namespace
+
 double number_at(gs::GenObject& point, const char* name) {
     Gen value = sl::property(point, name);
     return value ? number_of(chart_value_now(*value)) : 0.0;
@@ -38,14 +47,6 @@ bool flag(const gs::GenObject& object, const char* name, bool fallback) {
     auto* b = std::get_if<bool>(&v);
     return b ? *b : fallback;
 }
-double real(const gs::GenObject& object, const char* name, double fallback) {
-    gs::Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return fallback;
-}
-
-}  // namespace
 
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
     return chart_kind(chart.has("Type") ? int_of(chart, "Type") : int_of(chart, "ChartType"), kind);

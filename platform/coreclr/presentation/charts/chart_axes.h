@@ -14,6 +14,10 @@ struct Scale {
     double min, max, major, minor;
 };
 
+// A point's number under that property (a chart value; 0 when none).
+double number_at(gs::GenObject& point, const char* name);
+// A bool property, else `fallback`.
+bool flag(const gs::GenObject& object, const char* name, bool fallback);
 // The chart's kind (false for a type of no member).
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
 // The values a chart shows on its value axis, or its x values (scatter, bubble).

@@ -64,15 +64,6 @@ std::string number_text(double v) {
     std::snprintf(buffer, sizeof buffer, "%g", std::fabs(v) < 1e-12 ? 0.0 : v);
     return buffer;
 }
-double number_at(gs::GenObject& point, const char* name) {
-    Gen value = sl::property(point, name);
-    return value ? number_of(chart_value_now(*value)) : 0.0;
-}
-bool flag(const gs::GenObject& object, const char* name, bool fallback) {
-    gs::Value v = object.get(name);
-    auto* b = std::get_if<bool>(&v);
-    return b ? *b : fallback;
-}
 bool shows_value(gs::GenObject& series) {
     Gen labels = sl::property(series, "Labels");
     Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
