@@ -10,6 +10,7 @@ import unittest
 import velmora_support
 from chart_format_tables import BINDINGS, CHARACTERIZER, DELEGATE_COUNTS, MEMBERS, SETTINGS
 from velmora import dudeze
+from velmora import mirotal
 
 charts = dudeze.charts
 CT = charts.ChartType
@@ -348,6 +349,16 @@ class PictureTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(bars), 3)
         for bar, value in zip(bars, (1, 2, 3)):
             self.assertAlmostEqual(bar / bars[2], value / 3, delta=0.02)
+
+    def test_a_series_solid_fill_colours_its_columns(self):
+        chart = self.chart(CT.CLUSTERED_COLUMN, (1, 2, 3))
+        fill = chart.chart_data.series[0].format.fill
+        fill.fill_type = dudeze.FillType.SOLID
+        fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0x12, 0x80, 0x40)
+        pixels = self.picture()
+        colours = {c for row in pixels for c in row}
+        self.assertIn(0xFF128040, colours)
+        self.assertNotIn(ACCENTS[0], colours)
 
     def test_pie_slices_fill_their_angles(self):
         self.chart(CT.PIE, (1, 1, 2))

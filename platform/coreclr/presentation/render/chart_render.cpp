@@ -14,6 +14,7 @@
 #include "presentation/charts/chart_axes.h"
 #include "presentation/charts/chart_kinds.h"
 #include "presentation/charts/chart_model.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/text/text_model.h"
 
 namespace velmora::standin::render {
@@ -25,7 +26,8 @@ using namespace velmora::standin::charts;
 struct Rgb {
     double r, g, b;
 };
-// The default theme's six accent colours, series by series.
+// The default theme's six accent colours, series by series (points by
+// point in a pie), where a part's format sets no solid fill.
 constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 255.0, 0x7D / 255.0, 0x31 / 255.0},
                             {0xA5 / 255.0, 0xA5 / 255.0, 0xA5 / 255.0}, {0xFF / 255.0, 0xC0 / 255.0, 0x00 / 255.0},
                             {0x5B / 255.0, 0x9B / 255.0, 0xD5 / 255.0}, {0x70 / 255.0, 0xAD / 255.0, 0x47 / 255.0}};
@@ -46,8 +48,21 @@ struct Plot {
     std::vector<std::string> series_names, categories;
     std::vector<std::vector<double>> values, xs;  // by series, then point
     std::vector<bool> show_values;                // by series
+    std::vector<Rgb> colours;                     // by series (by point for a pie or doughnut)
     Gen chart;
+    const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
 };
+
+// The solid fill a part's format sets, else the accent colour of its place.
+Rgb fill_colour(gs::GenObject& part, std::size_t index) {
+    Gen format = sl::property(part, "Format");
+    Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
+    if (fill_format) {
+        fill::Fill f = fill::effective_fill(*fill_format);
+        if (f.kind == fill::FillKind::solid) return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+    }
+    return accent(index);
+}
 
 std::string utf8(const std::u16string& text) {
     std::string out;
@@ -84,8 +99,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.values.emplace_back();
         p.xs.emplace_back();
         p.show_values.push_back(shows_value(*series));
+        bool by_point = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
+        if (!by_point) p.colours.push_back(fill_colour(*series, p.colours.size()));
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
+                if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p.colours.size()));
                 p.values.back().push_back(number_at(*point, xy ? "YValue" : "Value"));
                 p.xs.back().push_back(xy ? number_at(*point, "XValue") : 0.0);
             }
@@ -138,7 +156,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
         double x = left ? a.x + kPad : a.x + a.w - w + kPad;
         double y = a.y + a.h / 2 - entry * names.size() / 2;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            colour(cr, accent(i));
+            colour(cr, p.colour_of(i));
             cairo_rectangle(cr, x, y + i * entry + 2, kLabelSize - 2, kLabelSize - 2);
             cairo_fill(cr);
             colour(cr, kText);
@@ -150,7 +168,7 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
     double y = top ? a.y + kPad : a.y + a.h - entry - kPad;
     double x = a.x + kPad;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        colour(cr, accent(i));
+        colour(cr, p.colour_of(i));
         cairo_rectangle(cr, x, y + 2, kLabelSize - 2, kLabelSize - 2);
         cairo_fill(cr);
         colour(cr, kText);
@@ -255,7 +273,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot) {
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
             double along = i * band + offset;
-            colour(cr, accent(k));
+            colour(cr, p.colour_of(k));
             if (horizontal)
                 cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
             else
@@ -283,7 +301,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area) {
     for (std::size_t k = m; k-- > 0;) {
         const auto& ys = tops[k];
         if (ys.empty()) continue;
-        colour(cr, accent(k));
+        colour(cr, p.colour_of(k));
         for (std::size_t i = 0; i < ys.size(); ++i) (i ? cairo_line_to : cairo_move_to)(cr, x_at(i), map.at(ys[i]));
         if (area) {
             for (std::size_t i = ys.size(); i-- > 0;)
@@ -308,7 +326,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double angle = -M_PI / 2;
     for (std::size_t i = 0; i < vs.size(); ++i) {
         double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total;
-        colour(cr, accent(i));
+        colour(cr, p.colour_of(i));
         cairo_new_path(cr);
         if (doughnut) {
             cairo_arc(cr, cx, cy, r, angle, angle + sweep);
@@ -330,7 +348,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     value_axis(cr, my, plot, true);
     value_axis(cr, mx, plot, false);
     for (std::size_t k = 0; k < p.values.size(); ++k) {
-        colour(cr, accent(k));
+        colour(cr, p.colour_of(k));
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
             double x = mx.at(p.xs[k][i]), y = my.at(p.values[k][i]);
             double half = p.kind.family == Family::bubble ? 6 : 3;
