@@ -215,8 +215,10 @@ struct Mapping {
     }
 };
 
-void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical) {
+// Grid lines at the major unit, labelled unless the axis is hidden.
+void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis) {
     if (!(m.s.major > 0) || !(m.s.max > m.s.min)) return;
+    bool labelled = !axis || flag(*axis, "IsVisible", true);
     cairo_set_line_width(cr, 0.75);
     int steps = 0;
     for (double v = m.s.min; v <= m.s.max + m.s.major * 1e-9 && steps < 200; v += m.s.major, ++steps) {
@@ -225,6 +227,7 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical) 
         if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
         else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
         cairo_stroke(cr);
+        if (!labelled) continue;
         colour(cr, kText);
         if (vertical) text_at(cr, number_text(v), plot.x - 3, at, kLabelSize, 1, 0.5);
         else text_at(cr, number_text(v), at, plot.y + plot.h + 3, kLabelSize, 0.5, 0);
@@ -260,7 +263,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot) {
     Mapping map{scale_of(data_range(*p.chart, false), axis.get()), 0, 0, axis && flag(*axis, "IsPlotOrderReversed", false)};
     if (horizontal) map.from = plot.x, map.span = plot.w;
     else map.from = plot.y + plot.h, map.span = -plot.h;
-    value_axis(cr, map, plot, !horizontal);
+    value_axis(cr, map, plot, !horizontal, axis.get());
     category_axis(cr, p, n, plot, horizontal);
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -293,7 +296,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area) {
     Gen axis = axis_of(p, "VerticalAxis");
     Mapping map{scale_of(data_range(*p.chart, false), axis.get()), plot.y + plot.h, -plot.h,
                 axis && flag(*axis, "IsPlotOrderReversed", false)};
-    value_axis(cr, map, plot, true);
+    value_axis(cr, map, plot, true, axis.get());
     category_axis(cr, p, n, plot, false);
     std::vector<std::vector<double>> bases;
     auto tops = stacked(p, &bases);
@@ -345,8 +348,8 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     Gen haxis = axis_of(p, "HorizontalAxis"), vaxis = axis_of(p, "VerticalAxis");
     Mapping mx{scale_of(data_range(*p.chart, true), haxis.get()), plot.x, plot.w, false};
     Mapping my{scale_of(data_range(*p.chart, false), vaxis.get()), plot.y + plot.h, -plot.h, false};
-    value_axis(cr, my, plot, true);
-    value_axis(cr, mx, plot, false);
+    value_axis(cr, my, plot, true, vaxis.get());
+    value_axis(cr, mx, plot, false, haxis.get());
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
