@@ -182,6 +182,10 @@ struct LevelShims {
 
 }  // namespace
 
+namespace velmora::standin::charts {
+gs::Value category_value(gs::GenObject& category) { return value_of(category); }
+}  // namespace velmora::standin::charts
+
 namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartCategory {
 void call_000_Remove(Call& c, void* h) { CategoryShims::remove_self(c, h); }
 uint8_t get_UseCell(Call& c, void* h) { return CategoryShims::use_cell(c, h); }

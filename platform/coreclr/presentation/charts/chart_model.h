@@ -154,6 +154,10 @@ std::u16string text_of_value(const gs::Value& value);
 // A cell's value (its formula's last result for a formula cell).
 gs::Value cell_value(const gs::GenObject& cell);
 void set_cell_value(gs::GenObject& cell, gs::Value value);
+// A chart value's current value (its cells' or its literal).
+gs::Value chart_value_now(gs::GenObject& value);
+// A category's current value (its cell's or its literal).
+gs::Value category_value(gs::GenObject& category);
 
 // ---------------------------------------------------------------- chart types
 

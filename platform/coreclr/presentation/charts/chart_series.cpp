@@ -602,12 +602,6 @@ PyObject* get_SyncRoot(Call& c, void* h) {
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::PieSplitCustomPointCollection
 
-namespace velmora::standin::delegates::Velmora::Dudeze::Charts::IChartComponent {
-void get_Chart(Call& c, void* h, Out* o) {
-    guarded(c, [&] { set_result(o, chart_of(*gs::self(h))); });
-}
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::IChartComponent
-
 // ---------------------------------------------------------------- automatic colours
 
 namespace {

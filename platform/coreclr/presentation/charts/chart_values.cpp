@@ -198,6 +198,10 @@ struct ValueShims {
 
 }  // namespace
 
+namespace velmora::standin::charts {
+gs::Value chart_value_now(gs::GenObject& value) { return current(value); }
+}  // namespace velmora::standin::charts
+
 #define VELMORA_VALUE_SOURCE_ROWS                                                                 \
     int32_t get_DataSourceType(Call& c, void* h) { return ValueShims::source(c, h); }             \
     void set_DataSourceType(Call& c, void* h, int32_t v) { ValueShims::set_source(c, h, v); }

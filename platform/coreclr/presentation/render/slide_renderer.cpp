@@ -17,6 +17,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "presentation/render/chart_render.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
@@ -230,6 +231,7 @@ struct Painter {
         }
         cairo_new_path(cr);
         if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
+        if (shape.type_name() == kChartShape) draw_chart(cr, shape, f.width, f.height);
         if (typed && !frame_kind) {
             // text turns with the shape but is not mirrored
             sh::Frame upright = f;

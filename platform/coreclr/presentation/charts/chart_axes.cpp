@@ -1,0 +1,175 @@
+// An axis's scale as .NET keeps it: each bound automatic until it is set,
+// the actual bounds and units computed from the chart's data (sums for
+// stacked series, 0 to 1 for percent-stacked ones, powers of the base on a
+// logarithmic axis) where they are automatic.
+#include "presentation/charts/chart_axes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "presentation/charts/chart_kinds.h"
+#include "presentation/charts/chart_parts.h"
+#include "presentation/shapes/frames_common.h"
+#include "gen_ns_charts_axes_delegates.h"
+
+using velmora::standin::Call;
+
+namespace velmora::standin::charts {
+
+namespace {
+
+namespace sh = velmora::standin::shapes;
+
+// A step of 1, 2 or 5 times a power of ten, at least `raw`.
+double nice_step(double raw) {
+    double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double f = raw / power;
+    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * power;
+}
+
+double real(const gs::GenObject& object, const char* name, double fallback) {
+    gs::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return fallback;
+}
+
+}  // namespace
+
+double number_at(gs::GenObject& point, const char* name) {
+    Gen value = sl::property(point, name);
+    return value ? number_of(chart_value_now(*value)) : 0.0;
+}
+
+bool flag(const gs::GenObject& object, const char* name, bool fallback) {
+    gs::Value v = object.get(name);
+    auto* b = std::get_if<bool>(&v);
+    return b ? *b : fallback;
+}
+
+bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
+    return chart_kind(chart.has("Type") ? int_of(chart, "Type") : int_of(chart, "ChartType"), kind);
+}
+
+Range data_range(const gs::GenObject& chart, bool x_axis) {
+    Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
+    ChartKind kind{};
+    if (!kind_of_chart(chart, kind)) return r;
+    r.percent = kind.stacking == Stacking::percent;
+    Gen data = sl::property(const_cast<gs::GenObject&>(chart), "ChartData");
+    if (!data) return r;
+    std::vector<double> above, below;
+    for (const Gen& series : sl::objects(*sl::collection(*data, "Series", kSeriesList))) {
+        Gen points = sl::property(*series, "DataPoints");
+        if (!points) continue;
+        std::size_t i = 0;
+        for (const Gen& point : sl::objects(*points)) {
+            double v = x_axis ? number_at(*point, "XValue")
+                              : number_at(*point, kind.family == Family::scatter || kind.family == Family::bubble
+                                                      ? "YValue" : "Value");
+            if (kind.stacking == Stacking::none) {
+                r.low = std::min(r.low, v);
+                r.high = std::max(r.high, v);
+            } else {
+                if (above.size() <= i) above.resize(i + 1, 0.0), below.resize(i + 1, 0.0);
+                (v >= 0 ? above : below)[i] += v;
+            }
+            ++i;
+        }
+    }
+    for (std::size_t i = 0; i < above.size(); ++i) {
+        r.low = std::min(r.low, below[i]);
+        r.high = std::max(r.high, above[i]);
+    }
+    return r;
+}
+
+Scale axis_scale(const gs::GenObject& axis) {
+    Gen chart = chart_holding(axis);
+    if (!chart) return scale_of(Range{0, 0, false}, &axis);
+    ChartKind kind{};
+    bool x_axis = false;
+    if (kind_of_chart(*chart, kind) && (kind.family == Family::scatter || kind.family == Family::bubble)) {
+        const gs::GenObject* manager = axis.owner();
+        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), "HorizontalAxis") : nullptr;
+        x_axis = h.get() == &axis;
+    }
+    return scale_of(data_range(*chart, x_axis), &axis);
+}
+
+Scale scale_of(const Range& r, const gs::GenObject* axis) {
+    auto flag = [&](const char* name, bool fallback) { return axis ? charts::flag(*axis, name, fallback) : fallback; };
+    auto real = [&](const char* name, double fallback) { return axis ? charts::real(*axis, name, fallback) : fallback; };
+    Scale s{};
+    bool log = flag("IsLogarithmic", false);
+    double base = real("LogBase", 10.0);
+    if (r.percent) {
+        s = Scale{0.0, 1.0, 0.1, 0.02};
+    } else if (log) {
+        double lo = r.low > 0 && std::isfinite(r.low) ? r.low : 1.0;
+        double hi = r.high > 0 && std::isfinite(r.high) ? r.high : base;
+        double l = std::log(base);
+        s.min = std::pow(base, std::floor(std::log(lo) / l));
+        s.max = std::pow(base, std::ceil(std::log(hi) / l));
+        if (s.max <= s.min) s.max = s.min * base;
+        s.major = base;
+        s.minor = base;
+    } else {
+        double lo = std::isfinite(r.low) ? std::min(r.low, 0.0) : 0.0;
+        double hi = std::isfinite(r.high) ? std::max(r.high, 0.0) : 1.0;
+        if (hi <= lo) hi = lo + 1.0;
+        s.major = nice_step((hi - lo) / 5.0);
+        s.min = std::floor(lo / s.major) * s.major;
+        s.max = std::ceil(hi / s.major) * s.major;
+        s.minor = s.major / 5.0;
+    }
+    bool fixed_bounds = false;
+    if (!flag("IsAutomaticMinValue", true)) s.min = real("MinValue", 0.0), fixed_bounds = true;
+    if (!flag("IsAutomaticMaxValue", true)) s.max = real("MaxValue", 0.0), fixed_bounds = true;
+    if (fixed_bounds && !log && !r.percent && s.max > s.min) {
+        s.major = nice_step((s.max - s.min) / 5.0);
+        s.minor = s.major / 5.0;
+    }
+    if (!flag("IsAutomaticMajorUnit", true)) s.major = real("MajorUnit", s.major);
+    if (!flag("IsAutomaticMinorUnit", true)) s.minor = real("MinorUnit", s.minor);
+    return s;
+}
+
+}  // namespace velmora::standin::charts
+
+namespace {
+
+using namespace velmora::standin::charts;
+namespace sh = velmora::standin::shapes;
+
+double actual(Call& call, void* h, double Scale::*member) {
+    return guarded<double>(call, 0.0, [&] { return axis_scale(*gs::self(h)).*member; });
+}
+// Setting a bound or unit makes it fixed.
+void set_fixed(Call& call, void* h, const char* name, const char* automatic, double value) {
+    guarded(call, [&] {
+        auto axis = gs::self(h);
+        axis->set(name, value);
+        axis->set(automatic, false);
+    });
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Charts::Axis {
+double get_ActualMaxValue(Call& c, void* h) { return actual(c, h, &Scale::max); }
+double get_ActualMinValue(Call& c, void* h) { return actual(c, h, &Scale::min); }
+double get_ActualMajorUnit(Call& c, void* h) { return actual(c, h, &Scale::major); }
+double get_ActualMinorUnit(Call& c, void* h) { return actual(c, h, &Scale::minor); }
+uint8_t get_IsAutomaticMaxValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMaxValue", 1); }
+uint8_t get_IsAutomaticMinValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMinValue", 1); }
+uint8_t get_IsAutomaticMajorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMajorUnit", 1); }
+uint8_t get_IsAutomaticMinorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMinorUnit", 1); }
+void set_MaxValue(Call& c, void* h, double v) { set_fixed(c, h, "MaxValue", "IsAutomaticMaxValue", v); }
+void set_MinValue(Call& c, void* h, double v) { set_fixed(c, h, "MinValue", "IsAutomaticMinValue", v); }
+void set_MajorUnit(Call& c, void* h, double v) { set_fixed(c, h, "MajorUnit", "IsAutomaticMajorUnit", v); }
+void set_MinorUnit(Call& c, void* h, double v) { set_fixed(c, h, "MinorUnit", "IsAutomaticMinorUnit", v); }
+double get_LogBase(Call& c, void* h) { return sh::value_or<double>(c, h, "LogBase", 10.0); }
+uint8_t get_IsVisible(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsVisible", 1); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::Axis

@@ -1,0 +1,31 @@
+// An axis's scale: the data range it shows and its actual bounds and units.
+#pragma once
+
+#include "presentation/charts/chart_kinds.h"
+#include "presentation/charts/chart_model.h"
+
+namespace velmora::standin::charts {
+
+struct Range {
+    double low, high;  // infinite when there is no data
+    bool percent;      // percent-stacked: 0 to 1
+};
+struct Scale {
+    double min, max, major, minor;
+};
+
+// A point's number under that property (a chart value; 0 when none).
+double number_at(gs::GenObject& point, const char* name);
+// A bool property, else `fallback`.
+bool flag(const gs::GenObject& object, const char* name, bool fallback);
+// The chart's kind (false for a type of no member).
+bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
+// The values a chart shows on its value axis, or its x values (scatter, bubble).
+Range data_range(const gs::GenObject& chart, bool x_values);
+// A scale for that range: automatic parts from the data, the parts `axis`
+// fixes (none: all automatic) as set.
+Scale scale_of(const Range& range, const gs::GenObject* axis);
+// The actual scale of an axis of a chart.
+Scale axis_scale(const gs::GenObject& axis);
+
+}  // namespace velmora::standin::charts

@@ -1,0 +1,225 @@
+// Data labels and the data table as .NET keeps them: a series' labels are
+// its points' labels, shown as their format says (value, category, series
+// name), hidden by clearing what they show; a data table with its borders
+// and legend keys on by default.
+#include <cstdio>
+
+#include "presentation/charts/chart_parts.h"
+#include "presentation/shapes/frames_common.h"
+#include "gen_ns_charts_labels_delegates.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+using namespace velmora::standin::charts;
+namespace sh = velmora::standin::shapes;
+
+constexpr const char* kLabel = "Velmora.Dudeze.Charts.DataLabel";
+constexpr const char* kLabelFormat = "Velmora.Dudeze.Charts.DataLabelFormat";
+constexpr const char* kShown[] = {"ShowValue", "ShowCategoryName", "ShowSeriesName", "ShowPercentage",
+                                  "ShowBubbleSize", "ShowLegendKey", "ShowLabelValueFromCell"};
+
+Gen label_format(gs::GenObject& owner, const char* name) {
+    Gen format = sl::property(owner, name);
+    if (!format) {
+        format = gs::make_object(kLabelFormat);
+        owner.set(name, ObjectPtr(format));
+    }
+    return format;
+}
+bool shows(const gs::GenObject& format, const char* flag) {
+    gs::Value v = format.get(flag);
+    auto* b = std::get_if<bool>(&v);
+    return b && *b;
+}
+bool shows_any(gs::GenObject& owner, const char* name) {
+    Gen format = label_format(owner, name);
+    for (const char* flag : kShown)
+        if (shows(*format, flag)) return true;
+    return false;
+}
+void hide_format(gs::GenObject& owner, const char* name) {
+    Gen format = label_format(owner, name);
+    for (const char* flag : kShown) format->set(flag, false);
+}
+
+// The label's point (its owner) and that point's series.
+Gen point_of(const gs::GenObject& label) {
+    gs::GenObject* point = label.owner();
+    return point && point->type_name() == kPoint ? point->shared_from_this() : nullptr;
+}
+Gen series_of_point(const gs::GenObject& point) {
+    gs::GenObject* points = point.owner();
+    gs::GenObject* series = points ? points->owner() : nullptr;
+    return series ? series->shared_from_this() : nullptr;
+}
+std::u16string number_text(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", v);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}
+std::u16string text_of_property(gs::GenObject& object, const char* name) {
+    Gen value = sl::property(object, name);
+    return value ? text_of_value(chart_value_now(*value)) : std::u16string();
+}
+
+// What the label shows: its series name, its value, joined by the separator.
+std::u16string label_text(gs::GenObject& label) {
+    Gen format = label_format(label, "DataLabelFormat");
+    Gen point = point_of(label);
+    if (!point) return u"";
+    gs::Value sep = format->get("Separator");
+    std::u16string separator = std::holds_alternative<std::u16string>(sep) ? std::get<std::u16string>(sep) : u", ";
+    std::vector<std::u16string> parts;
+    Gen series = series_of_point(*point);
+    if (shows(*format, "ShowSeriesName") && series) parts.push_back(text_of_property(*series, "Name"));
+    if (shows(*format, "ShowValue")) {
+        Gen value = sl::property(*point, "Value");
+        parts.push_back(value ? number_text(number_of(chart_value_now(*value))) : u"0");
+    }
+    std::u16string text;
+    for (const auto& part : parts) text += (text.empty() ? u"" : separator) + part;
+    return text;
+}
+
+Gen points_of(gs::GenObject& labels) {
+    gs::GenObject* series = labels.owner();
+    return series ? sl::property(*series, "DataPoints") : nullptr;
+}
+int32_t label_count(gs::GenObject& labels) {
+    Gen points = points_of(labels);
+    return points ? static_cast<int32_t>(points->item_count()) : 0;
+}
+// The label of the point at the index (made on first read, owned by the point).
+Gen label_at(gs::GenObject& labels, int32_t index) {
+    Gen points = points_of(labels);
+    gs::Value item;
+    if (!points || index < 0 || !points->item(static_cast<std::size_t>(index), item)) return nullptr;
+    Gen point = sl::object_of(item);
+    Gen label = sl::property(*point, "Label");
+    if (!label || label->type_name() != kLabel) {
+        label = gs::make_object(kLabel);
+        point->set("Label", ObjectPtr(label));
+    }
+    return label;
+}
+
+struct LabelShims {
+    static void hide(Call& call, void* h) { guarded(call, [&] { hide_format(*gs::self(h), "DataLabelFormat"); }); }
+    static uint8_t visible(Call& call, void* h) {
+        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), "DataLabelFormat"); });
+    }
+    static PyObject* text(Call& call, void* h) {
+        return guarded<PyObject*>(call, nullptr, [&] { return gs::make_str(call, label_text(*gs::self(h))); });
+    }
+    static void format(Call& call, void* h, Out* out) {
+        guarded(call, [&] { set_result(out, label_format(*gs::self(h), "DataLabelFormat")); });
+    }
+};
+
+struct CollectionShims {
+    static void hide(Call& call, void* h) {
+        guarded(call, [&] {
+            auto labels = gs::self(h);
+            hide_format(*labels, "DefaultDataLabelFormat");
+            for (int32_t i = 0, n = label_count(*labels); i < n; ++i) hide_format(*label_at(*labels, i), "DataLabelFormat");
+        });
+    }
+    static int32_t index_of(Call& call, void* h, const gs::VariantArg* v) {
+        return guarded<int32_t>(call, -1, [&] {
+            Gen label = sl::required(v, "value");
+            auto labels = gs::self(h);
+            Gen point = point_of(*label);
+            Gen points = points_of(*labels);
+            return point && points ? sl::position_of(*points, point.get()) : -1;
+        });
+    }
+    static uint8_t visible(Call& call, void* h) {
+        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), "DefaultDataLabelFormat"); });
+    }
+    static int32_t visible_count(Call& call, void* h) {
+        return guarded<int32_t>(call, 0, [&] {
+            auto labels = gs::self(h);
+            bool all = shows_any(*labels, "DefaultDataLabelFormat");
+            int32_t count = 0;
+            for (int32_t i = 0, n = label_count(*labels); i < n; ++i) {
+                Gen label = label_at(*labels, i);
+                count += all || shows_any(*label, "DataLabelFormat") ? 1 : 0;
+            }
+            return count;
+        });
+    }
+    static int32_t item(Call& call, void* h, int32_t index, Out* out) {
+        return guarded<int32_t>(call, 1, [&] {
+            Gen label = label_at(*gs::self(h), index);
+            if (!label) return 2;
+            set_result(out, label);
+            return 0;
+        });
+    }
+};
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Charts {
+namespace DataLabel {
+void* ctor_000_DataLabel(Call& c, const gs::VariantArg* point) {
+    return guarded<void*>(c, nullptr, [&] {
+        sl::required(point, "parentImmediate");
+        return gs::new_object(kLabel);
+    });
+}
+void call_000_Hide(Call& c, void* h) { LabelShims::hide(c, h); }
+PyObject* call_000_GetActualLabelText(Call& c, void* h) { return LabelShims::text(c, h); }
+void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
+void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+uint8_t get_IsVisible(Call& c, void* h) { return LabelShims::visible(c, h); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
+float get_Right(Call& c, void* h) { return layout_right(c, h); }
+float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
+void get_DataLabelFormat(Call& c, void* h, Out* o) { LabelShims::format(c, h, o); }
+}  // namespace DataLabel
+namespace IDataLabel {
+void get_AsILayoutable(Call& c, void* h, Out* o) { same_view(c, h, o); }
+void get_AsIOverridableText(Call& c, void* h, Out* o) { same_view(c, h, o); }
+void get_AsIActualLayout(Call& c, void* h, Out* o) { same_view(c, h, o); }
+}  // namespace IDataLabel
+namespace DataLabelCollection {
+void call_000_Hide(Call& c, void* h) { CollectionShims::hide(c, h); }
+int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* v) { return CollectionShims::index_of(c, h, v); }
+void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+uint8_t get_IsVisible(Call& c, void* h) { return CollectionShims::visible(c, h); }
+int32_t get_CountOfVisibleDataLabels(Call& c, void* h) { return CollectionShims::visible_count(c, h); }
+int32_t get_Count(Call& c, void* h) { return guarded<int32_t>(c, 0, [&] { return label_count(*gs::self(h)); }); }
+void get_DefaultDataLabelFormat(Call& c, void* h, Out* o) {
+    guarded(c, [&] { set_result(o, label_format(*gs::self(h), "DefaultDataLabelFormat")); });
+}
+void get_ParentSeries(Call& c, void* h, Out* o) {
+    guarded(c, [&] {
+        gs::GenObject* series = gs::self(h)->owner();
+        set_result(o, series ? series->shared_from_this() : nullptr);
+    });
+}
+int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* o) { return CollectionShims::item(c, h, i, o); }
+}  // namespace DataLabelCollection
+namespace IDataLabelCollection {
+void get_AsIChartComponent(Call& c, void* h, Out* o) { same_view(c, h, o); }
+}  // namespace IDataLabelCollection
+namespace DataLabelFormat {
+void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+}  // namespace DataLabelFormat
+namespace IDataLabelFormat {
+void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
+}  // namespace IDataLabelFormat
+namespace DataTable {
+uint8_t get_HasBorderHorizontal(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderHorizontal", 1); }
+uint8_t get_HasBorderOutline(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderOutline", 1); }
+uint8_t get_HasBorderVertical(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderVertical", 1); }
+uint8_t get_ShowLegendKey(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "ShowLegendKey", 1); }
+void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+}  // namespace DataTable
+namespace IDataTable {
+void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
+}  // namespace IDataTable
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts
