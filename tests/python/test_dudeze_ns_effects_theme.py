@@ -105,12 +105,15 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("_additional_interfaces", vars(dudeze.theme.BaseThemeManager))
 
     def test_hosts_bind_their_shim_classes(self):
-        # Bases first, and IThemeable before the themeable interfaces whose
-        # validity includes its host, so that creating a type binds its own
-        # host alone.
+        # Bases first, IThemeable before the themeable interfaces whose
+        # validity includes its host, and interfaces before the classes whose
+        # validity includes theirs, so that creating a type binds its own
+        # host alone. Two hosts bind no delegate at all.
         prefix = {ns: "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s." % word for ns, (word, *_) in NAMESPACES.items()}
         rows = [(ns, name, shim) for ns, (_, types, *_) in NAMESPACES.items() for name, shim in types]
-        rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable"))
+        rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable",
+                                   not (row[1][0] == "I" and row[1][1].isupper())))
+        empty = {"ImageTransformOperation", "IEffectEffectiveData"}
         standin = velmora_support.standin()
         for ns, name, shim in rows:
             with self.subTest(name):
@@ -119,7 +122,7 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
                 bound = {entry[2] for entry in standin.journal()
                          if entry[:2] == ["coreclr_create_delegate", ASSEMBLY.decode()]
                          and entry[2].startswith(tuple(prefix.values()))}
-                self.assertEqual(bound, {prefix[ns] + "WrpCs_%s_%s" % (name[:8], shim)})
+                self.assertEqual(bound, set() if name in empty else {prefix[ns] + "WrpCs_%s_%s" % (name[:8], shim)})
 
     def test_no_constructor(self):
         for ns, (_, types, *_) in NAMESPACES.items():
