@@ -10,6 +10,7 @@ import types
 import unittest
 
 import velmora.dudeze as dudeze
+from chart_data_tables import BINDINGS as CHART_DATA_BINDINGS, SERVICE_BINDINGS
 from dudeze_ns_charts_tables import BASES, ENUMS, READY_FIRST, ROWS, SHIM_PREFIX
 from test_dudeze_import import ASSEMBLY, DudezeTestCase, byte_order, write_object
 from test_dudeze_import_failures import (FailureTestCase, assert_chain, import_error, injected, missing_method,
@@ -137,7 +138,8 @@ class TypesTest(DudezeTestCase):
         journal = self.standin.journal()[journal_start:]
         for name, shim, _ in ROWS:
             with self.subTest(name):
-                self.assertEqual(bound(journal, SHIM_PREFIX + shim), ["btp_IsAssignableTo"])
+                expected = CHART_DATA_BINDINGS.get(name) or SERVICE_BINDINGS.get(name) or ["btp_IsAssignableTo"]
+                self.assertEqual(bound(journal, SHIM_PREFIX + shim), expected)
 
     def test_no_constructor(self):
         for name in ("Chart", "IChartData", "AxesCompositionNotCombinableException", "ChartTypeCharacterizer"):

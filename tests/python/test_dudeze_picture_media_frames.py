@@ -204,6 +204,14 @@ class PictureTest(Deck):
 
 
 class MediaTest(Deck):
+    def test_embedded_audio_reports_its_content_type(self):
+        for data, expected in ((b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(40), "audio/wav"),
+                               (b"ID3\x04" + bytes(60), "audio/mpeg"),
+                               (MEDIUM, "application/octet-stream")):
+            with self.subTest(expected=expected):
+                audio = self.shapes.add_audio_frame_embedded(0, 0, 50, 50, io.BytesIO(data)).embedded_audio
+                self.assertEqual((audio.content_type, audio.binary_data), (expected, data))
+
     def test_embedded_audio_keeps_its_bytes(self):
         stream = io.BytesIO(b"skipped" + MEDIUM)
         stream.seek(7)

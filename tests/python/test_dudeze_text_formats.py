@@ -61,6 +61,10 @@ CASES = [
 ]
 
 
+# What text falls back to: the title style's, body text's and other text's sizes.
+DEFAULT_HEIGHT = {"title": 44.0, "subtitle": 28.0, "box": 18.0}
+
+
 class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
     def test_each_level_reaches_the_text(self):
         levels = dict(LEVELS)
@@ -71,7 +75,7 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
                 levels[level](deck, shape).font_height = 41
                 levels[level](deck, shape).font_bold = TRUE
                 effective = deck.run(shape).portion_format.get_effective()
-                self.assertEqual(effective.font_height, 41 if reaches else 18)
+                self.assertEqual(effective.font_height, 41 if reaches else DEFAULT_HEIGHT[shape_name])
                 self.assertIs(effective.font_bold, reaches)
 
     def test_nearer_levels_win(self):
@@ -105,6 +109,10 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         paragraph.paragraph_format.depth = 2
         self.assertEqual(paragraph.portions[0].portion_format.get_effective().font_height, 14)
 
+    @staticmethod
+    def height(shape):
+        return shape.text_frame.paragraphs[0].portions[0].portion_format.get_effective().font_height
+
     def test_defaults_and_fonts(self):
         deck = Deck()
         box = deck.run(deck.box).portion_format
@@ -113,8 +121,17 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(box.font_height != box.font_height, True)  # not defined: NaN
         self.assertEqual(box.font_bold, int(dudeze.NullableBool.NOT_DEFINED))
         self.assertIsNone(box.latin_font)
-        self.assertEqual((effective.font_height, effective.font_bold, effective.font_underline),
-                         (18.0, False, int(dudeze.TextUnderlineType.NONE)))
+        self.assertEqual((effective.font_bold, effective.font_underline),
+                         (False, int(dudeze.TextUnderlineType.NONE)))
+        self.assertEqual(title.get_effective().latin_font.font_name, "Calibri Light")
+        self.assertEqual(effective.latin_font.font_name, "Calibri")
+        subtitle = deck.slide.shapes[1]
+        subtitle.add_text_frame("sub\rsecond")
+        subtitle.text_frame.paragraphs[1].paragraph_format.depth = 1
+        heights = {name: self.height(getattr(deck, name) if name != "subtitle" else subtitle)
+                   for name in DEFAULT_HEIGHT}
+        self.assertEqual(heights, DEFAULT_HEIGHT)
+        self.assertEqual(subtitle.text_frame.paragraphs[1].portions[0].portion_format.get_effective().font_height, 24)
         fonts = {f.font_name for f in deck.p.fonts_manager.get_fonts()}
         self.assertIn(effective.latin_font.font_name, fonts)
         self.assertIn(title.get_effective().latin_font.font_name, fonts)
@@ -185,6 +202,24 @@ class TextStyleTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
             with self.subTest(index=index):
                 self.assertDotNetError("System.ArgumentOutOfRangeException", style.get_level, index)
         self.assertIs(type(style.get_effective()), dudeze.ITextStyleEffectiveData)
+
+    def test_effective_styles(self):
+        deck = Deck()
+        style = deck.master.title_style
+        style.get_level(1).alignment = dudeze.TextAlignment.RIGHT
+        style.default_paragraph_format.space_after = 5
+        style.get_level(0).default_portion_format.font_height = 33
+        effective = style.get_effective()
+        self.assertEqual(effective.get_level(1).alignment, int(dudeze.TextAlignment.RIGHT))
+        self.assertEqual(effective.get_level(0).alignment, int(dudeze.TextAlignment.LEFT))
+        self.assertEqual(effective.get_level(0).space_after, 5.0)
+        self.assertEqual(effective.default_paragraph_format.space_after, 5.0)
+        self.assertDotNetError("System.ArgumentOutOfRangeException", effective.get_level, 9)
+        frame_style = deck.title.text_frame.text_frame_format.get_effective().text_style
+        self.assertEqual(frame_style.get_level(0).default_portion_format.font_height, 33)
+        self.assertEqual(frame_style.get_level(1).alignment, int(dudeze.TextAlignment.RIGHT))
+        box_style = deck.box.text_frame.text_frame_format.get_effective().text_style
+        self.assertEqual(box_style.get_level(0).default_portion_format.font_height, 18)
 
     def test_styles_kept_by_save_and_load(self):
         deck = Deck()

@@ -106,8 +106,37 @@ class TextLevelsTest(velmora_support.LiveHandlesTestCase):
         for text in ("b", "c"):
             portions.add(dudeze.Portion(text))
         portions[2].portion_format.font_height = 50
+        for portion in (portions[0], portions[1]):  # formats equal by value, each holding a fill format of its own
+            portion.portion_format.fill_format.fill_type = dudeze.FillType.SOLID
         frame.join_portions_with_same_formatting()
         self.assertEqual(texts(frame), [["ab", "c"]])
+
+
+class ComponentsTest(velmora_support.LiveHandlesTestCase):
+    def test_text_knows_its_slide_and_presentation(self):
+        p, shape, frame = text_box("a")
+        slide = p.dudeze[0]
+        paragraph = frame.paragraphs[0]
+        portion = paragraph.portions[0]
+        for name, part in [("frame", frame), ("paragraphs", frame.paragraphs), ("paragraph", paragraph),
+                           ("portion", portion), ("portion format", portion.portion_format),
+                           ("paragraph format", paragraph.paragraph_format),
+                           ("frame format", frame.text_frame_format)]:
+            with self.subTest(name):
+                self.assertEqual(part.slide, slide)
+                self.assertEqual(part.presentation, p)
+        free = dudeze.Portion("free")
+        self.assertIsNone(free.slide)
+
+    def test_views_and_iteration(self):
+        _, _, frame = text_box("a\rb")
+        paragraphs = frame.paragraphs
+        self.assertIs(type(paragraphs.as_i_enumerable), dudeze.ParagraphCollection)
+        self.assertEqual([p.text for p in paragraphs.as_i_enumerable], ["a", "b"])
+        portions = paragraphs[0].portions
+        self.assertIs(type(portions.as_i_enumerable), dudeze.PortionCollection)
+        self.assertEqual([type(x) for x in portions], [dudeze.Portion])
+        self.assertFalse(portions.is_read_only)
 
 
 class CollectionsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
@@ -153,6 +182,19 @@ class CollectionsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNe
         paragraph = dudeze.Paragraph()
         paragraph.text = text
         return paragraph
+
+    def test_copy_to(self):
+        _, _, frame = text_box("a\rb")
+        for collection in (frame.paragraphs, frame.paragraphs[0].portions):
+            with self.subTest(type(collection).__name__):
+                given = [None] * 3
+                collection.copy_to(given, 1)
+                self.assertEqual(given, [None] * 3)  # a list is read into an array of its own
+                self.assertDotNetError("System.ArgumentException", collection.copy_to, [None] * 3, 3)
+                self.assertDotNetError("System.ArgumentOutOfRangeException", collection.copy_to, [None] * 3, -1)
+                self.assertDotNetError("System.ArgumentNullException", collection.copy_to, None, 0)
+                with self.assertRaises(TypeError):
+                    collection.copy_to([1], 0)
 
     def test_portion_item_assignment(self):
         _, _, frame = text_box("a")
@@ -237,10 +279,37 @@ class FindTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
                 self.assertEqual(frame.text, "An banana an")
 
     def test_highlight_regex(self):
-        _, _, frame = text_box("ab12cd345")
-        frame.highlight_regex(r"\d+", mirotal.Color.yellow, None)
-        self.assertEqual(self.highlighted(frame), [("ab", False), ("12", True), ("cd", False), ("345", True)])
-        self.assertDotNetError("System.ArgumentException", frame.highlight_regex, "(", mirotal.Color.red, None)
+        cases = [("ab12cd345", r"\d+", ["12", "345"]), ("aaa", "a+?", ["a", "a", "a"]), ("aaa", "a*?", []),
+                 ("abcabc", "(a|ab)(c|bcd)", ["abc", "abc"]), ("foo bar baz", r"\bba\w", ["bar", "baz"]),
+                 ("Hello World", r"o\b", ["o"]), ("The cat sat", "[cs]at", ["cat", "sat"]), ("a.b", r"\.", ["."]),
+                 ("aaaaa", "a{2,3}", ["aaa", "aa"]), ("line", "^li|ne$", ["li", "ne"]), ("abab", "(?:ab)+", ["abab"]),
+                 ("tel 555-1234", r"\d{3}-\d{4}", ["555-1234"]), ("xAyaz", "a", ["A", "a"]),
+                 ("x-y_z", r"[^\w]", ["-"]), ("one two", r"(?<word>\w+)", ["one", "two"])]
+        for text, pattern, expected in cases:
+            with self.subTest(pattern, text=text):
+                _, _, frame = text_box(text)
+                frame.highlight_regex(pattern, mirotal.Color.yellow, None)
+                self.assertEqual([t for t, on in self.highlighted(frame) if on], expected)
+                self.assertEqual(frame.text, text)
+        sensitive = dudeze.TextHighlightingOptions()
+        sensitive.case_sensitive = True
+        _, _, frame = text_box("xAyaz")
+        frame.highlight_regex("a", mirotal.Color.yellow, sensitive)
+        self.assertEqual(self.highlighted(frame), [("xAy", False), ("a", True), ("z", False)])
+
+    def test_bad_patterns(self):
+        _, _, frame = text_box("abc")
+        for pattern in ("(", "a)", "[a", "\\", "*a", "a**", "[z-a]", r"\1", "(?=a)"):
+            with self.subTest(pattern):
+                text = self.assertDotNetError("System.ArgumentException", frame.highlight_regex, pattern,
+                                              mirotal.Color.red, None)
+                self.assertIn("Invalid pattern '%s' at offset " % pattern, text)
+        self.assertEqual(self.highlighted(frame), [("abc", False)])
+
+    def test_long_text_matches_in_bounded_stack(self):  # a backtracking matcher overflows the stack here
+        _, _, frame = text_box("a" * 200000)
+        frame.highlight_regex("(a|b)*", mirotal.Color.yellow, None)
+        self.assertEqual([len(t) for t, on in self.highlighted(frame)], [200000])
 
     def test_html_paragraphs(self):
         _, _, frame = text_box("x")

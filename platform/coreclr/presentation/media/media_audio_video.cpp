@@ -40,14 +40,14 @@ std::string media_content_type(const Bytes& data, bool video) {
     return "application/octet-stream";
 }
 
-Gen new_medium(Bytes data, bool video) {
+}  // namespace
+
+std::shared_ptr<gen::GenObject> new_medium(Bytes data, bool video) {
     auto medium = gen::make_object(video ? kVideoType : kAudioType);
     medium->set("ContentType", utf16(media_content_type(data, video)));
     medium->set("BinaryData", std::move(data));
     return medium;
 }
-
-}  // namespace
 
 struct MediaShims {
     static void add(Call& call, void* handle, Out* out, bool video, const std::function<Bytes()>& data) {

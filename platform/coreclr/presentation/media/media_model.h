@@ -42,6 +42,10 @@ std::string image_content_type(const Bytes& data);
 // not valid." when the bytes are no image the decoders read.
 std::shared_ptr<gen::GenObject> new_picture(Bytes data);
 
+// A new medium (Audio, or Video when `video`) of `data`, its content type
+// read from the bytes' signature.
+std::shared_ptr<gen::GenObject> new_medium(Bytes data, bool video);
+
 // SVG source drawn as PNG bytes; ArgumentException when it is not SVG.
 Bytes svg_to_png(const Bytes& svg);
 

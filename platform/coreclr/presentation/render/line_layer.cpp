@@ -1,9 +1,280 @@
-// A shape's line as its line format gives it. Until the line formats are
-// modelled, nothing here decides.
+// A shape's line as its effective line format gives it: width, preset and
+// custom dashes (in multiples of the width), caps, joins and miter limit,
+// compound lines, inset alignment of closed outlines, and arrow heads at the
+// ends of an open path; solid lines in their colour, gradient lines along
+// their angle, pattern lines in their foreground. A line nothing defines
+// leaves the renderer's default; "no fill" draws nothing.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/lines/line_model.h"
 #include "presentation/render/layers.h"
 
 namespace velmora::standin::render {
 
-bool paint_line(cairo_t*, const model::Shape&, const Box&) { return false; }
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace ln = velmora::standin::lines;
+namespace fill = velmora::standin::fill;
+
+template <std::size_t N>
+std::size_t at(const int64_t (&members)[N], int64_t value) {
+    return ln::position_of(members, value).value_or(0);
+}
+
+// The preset dash patterns, dash and gap lengths in line widths.
+std::vector<double> preset_dashes(std::size_t dash) {
+    switch (dash) {
+    case ln::dash::dot: return {1, 1};
+    case ln::dash::dash: return {4, 3};
+    case ln::dash::large_dash: return {8, 3};
+    case ln::dash::dash_dot: return {4, 3, 1, 3};
+    case ln::dash::large_dash_dot: return {8, 3, 1, 3};
+    case ln::dash::large_dash_dot_dot: return {8, 3, 1, 3, 1, 3};
+    case ln::dash::system_dash: return {3, 1};
+    case ln::dash::system_dot: return {1, 1};
+    case ln::dash::system_dash_dot: return {3, 1, 1, 1};
+    case ln::dash::system_dash_dot_dot: return {3, 1, 1, 1, 1, 1};
+    default: return {};
+    }
+}
+
+void set_dashes(cairo_t* cr, const ln::Line& line) {
+    std::size_t dash = at(en::LineDashStyle, line.dash_style);
+    std::vector<double> pattern = dash == ln::dash::custom && line.custom_dash ? *line.custom_dash : preset_dashes(dash);
+    // round and square caps reach half a width past each dash's ends: the
+    // dashes are drawn that much shorter, the gaps that much longer
+    double cap = at(en::LineCapStyle, line.cap_style) == ln::cap::flat ? 0 : line.width;
+    double total = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        double d = std::fabs(pattern[i]) * line.width;
+        pattern[i] = i % 2 == 0 ? std::max(d - cap, 0.0) : d + cap;
+        total += pattern[i];
+    }
+    if (pattern.empty() || !(total > 0) || !std::isfinite(total)) {
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
+    cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
+}
+
+// A gradient line: its stops along the gradient's angle across the box.
+void set_gradient(cairo_t* cr, const fill::Fill& paint, const Box& box) {
+    double t = paint.angle * M_PI / 180.0, dx = std::cos(t), dy = std::sin(t);
+    double half = std::abs(box.width / 2 * dx) + std::abs(box.height / 2 * dy);
+    double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(cx - half * dx, cy - half * dy, cx + half * dx,
+                                                            cy + half * dy);
+    for (const fill::Stop& s : paint.stops) {
+        double position = std::isnan(s.position) ? 0.0 : std::clamp(s.position, 0.0, 1.0);
+        cairo_pattern_add_color_stop_rgba(gradient, position, s.colour.r / 255.0, s.colour.g / 255.0,
+                                          s.colour.b / 255.0, s.colour.a / 255.0);
+    }
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
+    cairo_set_line_width(cr, line.width);
+    switch (at(en::LineCapStyle, line.cap_style)) {
+    case ln::cap::round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+    case ln::cap::square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    default: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
+    }
+    switch (at(en::LineJoinStyle, line.join_style)) {
+    case ln::join::bevel: cairo_set_line_join(cr, CAIRO_LINE_JOIN_BEVEL); break;
+    case ln::join::miter: cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER); break;
+    default: cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND); break;
+    }
+    if (line.miter_limit >= 1) cairo_set_miter_limit(cr, line.miter_limit);
+    set_dashes(cr, line);
+    if (line.paint.kind == fill::FillKind::gradient && !line.paint.stops.empty())
+        set_gradient(cr, line.paint, box);
+    else  // a solid line, a pattern's foreground
+        cairo_set_source_rgba(cr, line.colour.r / 255.0, line.colour.g / 255.0, line.colour.b / 255.0,
+                              line.colour.a / 255.0);
+}
+
+// The gaps of a compound line, as (width of the stroke, cleared: true) from
+// the outside in, in parts of the whole width. cairo strokes on both sides
+// of the path, so a line thick on one side only is drawn as its symmetric
+// two-line form.
+struct Band {
+    double part;
+    bool clear;
+};
+std::vector<Band> bands(std::size_t style) {
+    switch (style) {
+    case ln::compound::thin_thin:
+    case ln::compound::thick_thin:
+    case ln::compound::thin_thick: return {{1.0 / 3, true}};
+    case ln::compound::thick_between_thin: return {{4.0 / 6, true}, {2.0 / 6, false}};
+    default: return {};
+    }
+}
+
+void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
+    bool inset = closed && at(en::LineAlignment, line.alignment) == ln::alignment::inset;
+    std::vector<Band> inner = bands(at(en::LineStyle, line.style));
+    cairo_save(cr);
+    if (inset) {
+        // half of a stroke twice as wide, inside the outline
+        cairo_clip_preserve(cr);
+        cairo_set_line_width(cr, 2 * line.width);
+    }
+    if (inner.empty()) {
+        cairo_stroke_preserve(cr);
+    } else {
+        double whole = cairo_get_line_width(cr);
+        cairo_push_group(cr);
+        cairo_stroke_preserve(cr);
+        for (const Band& band : inner) {
+            cairo_set_operator(cr, band.clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_SOURCE);
+            cairo_set_line_width(cr, whole * band.part);
+            cairo_stroke_preserve(cr);
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+// The end of an open path and the direction it arrives in (unit vector).
+struct End {
+    double x, y, dx, dy;
+};
+
+bool path_ends(cairo_path_t* path, End& begin, End& end, bool& closed) {
+    std::vector<std::pair<double, double>> points;
+    closed = false;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+        case CAIRO_PATH_LINE_TO: points.emplace_back(d[1].point.x, d[1].point.y); break;
+        case CAIRO_PATH_CURVE_TO:
+            for (int k = 1; k <= 3; ++k) points.emplace_back(d[k].point.x, d[k].point.y);
+            break;
+        case CAIRO_PATH_CLOSE_PATH: closed = true; break;
+        }
+    }
+    if (closed || points.size() < 2) return false;
+    auto direction = [&](std::size_t from, int step, End& e) {
+        e.x = points[from].first;
+        e.y = points[from].second;
+        for (std::size_t k = from + step; k < points.size(); k += step) {
+            double dx = e.x - points[k].first, dy = e.y - points[k].second;
+            double length = std::hypot(dx, dy);
+            if (length > 1e-9) {
+                e.dx = dx / length;
+                e.dy = dy / length;
+                return true;
+            }
+            if (k == 0) break;
+        }
+        return false;
+    };
+    return direction(0, 1, begin) && direction(points.size() - 1, -1, end);
+}
+
+double size_factor(std::size_t size) {
+    switch (size) {
+    case ln::arrow_size::small: return 2;
+    case ln::arrow_size::large: return 5;
+    default: return 3;
+    }
+}
+
+// One arrow head whose tip is the line's end, pointing along (dx, dy).
+void arrow_head(cairo_t* cr, const ln::Line& line, const End& e, int64_t style_value, int64_t width_value,
+                int64_t length_value) {
+    std::size_t style = at(en::LineArrowheadStyle, style_value);
+    if (style == ln::arrow::not_defined || style == ln::arrow::none) return;
+    double base = std::max(line.width, 1.0);
+    double half = size_factor(at(en::LineArrowheadWidth, width_value)) * base / 2;
+    double length = size_factor(at(en::LineArrowheadLength, length_value)) * base;
+    cairo_save(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_translate(cr, e.x, e.y);
+    cairo_rotate(cr, std::atan2(e.dy, e.dx));
+    cairo_new_path(cr);
+    switch (style) {
+    case ln::arrow::triangle:
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, -length, -half);
+        cairo_line_to(cr, -length, half);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        break;
+    case ln::arrow::stealth:
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, -length, -half);
+        cairo_line_to(cr, -length * 0.7, 0);
+        cairo_line_to(cr, -length, half);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        break;
+    case ln::arrow::diamond:
+        cairo_move_to(cr, length / 2, 0);
+        cairo_line_to(cr, 0, -half);
+        cairo_line_to(cr, -length / 2, 0);
+        cairo_line_to(cr, 0, half);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        break;
+    case ln::arrow::oval:
+        cairo_save(cr);
+        cairo_scale(cr, length / 2, half);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_fill(cr);
+        break;
+    case ln::arrow::open:
+        cairo_move_to(cr, -length, -half);
+        cairo_line_to(cr, 0, 0);
+        cairo_line_to(cr, -length, half);
+        cairo_set_line_width(cr, line.width);
+        cairo_stroke(cr);
+        break;
+    default: break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box) {
+    ln::Line line = ln::shape_line(shape);
+    if (!line.defined) return false;
+    if (line.paint.kind == fill::FillKind::none || !(line.width > 0) ||
+        !std::isfinite(line.width))
+        return true;
+    cairo_path_t* path = cairo_copy_path(cr);
+    if (!path || path->status != CAIRO_STATUS_SUCCESS) {
+        if (path) cairo_path_destroy(path);
+        return true;
+    }
+    End begin{}, end{};
+    bool closed = false;
+    bool open_ends = path_ends(path, begin, end, closed);
+    cairo_save(cr);
+    set_pen(cr, line, box);
+    stroke_line(cr, line, closed);
+    if (open_ends) {
+        arrow_head(cr, line, begin, line.begin_style, line.begin_width, line.begin_length);
+        arrow_head(cr, line, end, line.end_style, line.end_width, line.end_length);
+    }
+    cairo_restore(cr);
+    // the outline stays the current path
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    return true;
+}
 
 }  // namespace velmora::standin::render

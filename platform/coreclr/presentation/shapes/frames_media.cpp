@@ -2,6 +2,7 @@
 // locks, shape type, picture fill format (holding its image) and relative
 // scales; a media frame's playback settings (with .NET's defaults until set)
 // and its medium, an embedded one read from its stream kept byte for byte.
+#include "presentation/media/media_model.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/frames_common.h"
 #include "presentation/shapes/shape_locks.h"
@@ -85,8 +86,7 @@ Gen embedded_audio_of(gen::GenObject& frame) {
     Gen audio = property(frame, kAudio);
     gs::Value data = frame.get(kAudioData);
     if (audio || !std::holds_alternative<std::vector<uint8_t>>(data)) return audio;
-    audio = gs::make_object("Velmora.Dudeze.Audio");
-    audio->set("BinaryData", std::move(data));
+    audio = velmora::standin::media::new_medium(std::get<std::vector<uint8_t>>(std::move(data)), false);
     if (Gen document = document_holding(frame))
         collection(*document, "Audios", "Velmora.Dudeze.AudioCollection")->add_item(ObjectPtr(audio));
     frame.set(kAudio, ObjectPtr(audio));

@@ -9,6 +9,7 @@
 
 #include "runtime/generic.h"
 #include "drawing/images/image_files.h"
+#include "presentation/charts/chart_model.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -313,6 +314,7 @@ void add_typed(Call& call, void* handle, const At& where, const char* type, cons
     guarded(call, [&] {
         Gen shape = made(type);
         shape->set(name, static_cast<int64_t>(value));
+        if (std::string_view(type) == kChart) velmora::standin::charts::fill_new_chart(*shape, value);
         place(handle, where, shape, &box, out);
     });
 }

@@ -3,6 +3,7 @@
 // and text frame formats, the text styles' levels.
 #include "presentation/text/text_effective.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -152,9 +153,7 @@ Gen master_style(const gen::GenObject* frame) {
     return held(*master, which);
 }
 
-// The theme font a frame's text falls back to: the heading font for title
-// placeholders, else the body font (a new document's theme: kDocumentFonts of
-// the fonts manager).
+// Whether a frame is a title placeholder's (a title or centred title).
 bool is_title(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     Gen placeholder = shape ? held(*shape, "Placeholder") : nullptr;
@@ -282,7 +281,26 @@ const gen::GenObject* frame_of_format(const gen::GenObject& format) {
     return nullptr;
 }
 
-std::u16string theme_font(const gen::GenObject* frame) { return is_title(frame) ? u"Calibri Light" : u"Calibri"; }
+// What text falls back to when nothing of its chain sets it: a new
+// document's theme fonts (heading for titles, body for the rest) and its
+// master's text styles' sizes (titles 44 points, the levels of body text
+// 28, 24, 20 and then 18, other text 18).
+struct Defaults {
+    std::u16string font;
+    double height;
+};
+
+Defaults defaults_for(const gen::GenObject* frame, int32_t depth) {
+    if (is_title(frame)) return {u"Calibri Light", 44.0};
+    gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    if (shape && held(*shape, "Placeholder")) {
+        static const double body[] = {28.0, 24.0, 20.0};
+        return {u"Calibri", depth < 3 ? body[depth] : 18.0};
+    }
+    return {u"Calibri", 18.0};
+}
+
+int32_t depth_of_format(const gen::GenObject& format) { return depth_of(parent_of(format, kParagraph)); }
 
 std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
@@ -295,7 +313,7 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     return {self};
 }
 
-Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const std::u16string& theme) {
+Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults) {
     static const std::vector<Setting> settings = {
         {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
         {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
@@ -304,7 +322,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const s
         {"FontUnderline", Setting::enumerated, en::TextUnderlineType[1]},
         {"TextCapType", Setting::enumerated, en::TextCapType[1]},
         {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType[1]},
-        {"FontHeight", Setting::number, 18.0},      {"Escapement", Setting::number, 0.0},
+        {"FontHeight", Setting::number, -1.0},      {"Escapement", Setting::number, 0.0},
         {"KerningMinimalSize", Setting::number, 0.0}, {"Spacing", Setting::number, 0.0},
         {"LatinFont", Setting::font, std::u16string()},
         {"EastAsianFont", Setting::font, std::u16string()},
@@ -320,10 +338,14 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const s
         switch (s.kind) {
             case Setting::tri: out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback)); break;
             case Setting::enumerated: out->set(s.name, found ? value : s.fallback); break;
-            case Setting::number: out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback)); break;
+            case Setting::number: {
+                double fallback = std::get<double>(s.fallback);
+                out->set(s.name, found ? float_of(value, 0) : fallback < 0 ? defaults.height : fallback);
+                break;
+            }
             case Setting::font: {
                 std::u16string name = std::get<std::u16string>(s.fallback);
-                if (name.empty()) name = theme;
+                if (name.empty()) name = defaults.font;
                 if (found)
                     if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get())) name = *given;
                 out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
@@ -357,7 +379,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const s
 }
 
 Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
-                       const std::u16string& theme) {
+                       const gen::GenObject* frame, int32_t level = 0) {
     static const std::vector<Setting> settings = {
         {"Alignment", Setting::enumerated, en::TextAlignment[1]},
         {"FontAlignment", Setting::enumerated, en::FontAlignment[1]},
@@ -380,15 +402,17 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
             out->set(s.name, found ? value : s.fallback);
     }
     gen::Value depth = first_defined(chain, "Depth");
-    out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{0} : depth);
-    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, theme)));
+    out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
+    const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get("Depth"), 0)), 0, kLevels - 1);
+    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used))));
     return out;
 }
 
 }  // namespace
 
 Gen effective_portion(gen::GenObject& format) {
-    return snapshot_portion(chain_of_portion_format(format), &format, theme_font(frame_of_format(format)));
+    return snapshot_portion(chain_of_portion_format(format), &format,
+                            defaults_for(frame_of_format(format), depth_of_format(format)));
 }
 
 Gen effective_paragraph(gen::GenObject& format) {
@@ -402,7 +426,7 @@ Gen effective_paragraph(gen::GenObject& format) {
     } else {
         push(portions, held(format, "DefaultPortionFormat"));
     }
-    return snapshot_paragraph(chain, portions, theme_font(frame_of_format(format)));
+    return snapshot_paragraph(chain, portions, frame_of_format(format));
 }
 
 Gen effective_frame(gen::GenObject& format) {
@@ -430,10 +454,48 @@ Gen effective_frame(gen::GenObject& format) {
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    Gen style = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
-    style->set("Frame", ObjectPtr(frame && frame->type_name() == kTextFrame ? frame->shared_from_this() : nullptr));
-    out->set("TextStyle", ObjectPtr(style));
+    bool in_frame = frame && frame->type_name() == kTextFrame;
+    out->set("TextStyle", ObjectPtr(effective_style(held(format, "TextStyle"), in_frame ? frame : nullptr)));
     return out;
+}
+
+namespace {
+
+// What an effective style's level resolves from: the style's own level and
+// default formats, then what the frame's paragraphs of that depth follow.
+Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
+    std::vector<Gen> chain, portions;
+    Gen style = held(effective, "ResolvedStyle");
+    Gen frame = held(effective, "ResolvedFrame");
+    if (style) {
+        for (const Gen& format : {level ? level_of(style, depth) : nullptr, held(*style, "DefaultParagraphFormat")})
+            if (format) {
+                chain.push_back(format);
+                push(portions, held(*format, "DefaultPortionFormat"));
+            }
+    }
+    if (frame)
+        for (const Level& each : levels_for(frame.get(), depth)) {
+            push(chain, each.paragraph);
+            push(portions, each.portion);
+        }
+    return snapshot_paragraph(chain, portions, frame.get(), level ? depth : 0);
+}
+
+}  // namespace
+
+Gen effective_style(const Gen& style, gen::GenObject* frame) {
+    Gen out = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
+    gen::OwnershipPause refers;  // the snapshot refers to the style and frame, it owns neither
+    out->set("ResolvedStyle", ObjectPtr(style));
+    out->set("ResolvedFrame", ObjectPtr(frame ? frame->shared_from_this() : nullptr));
+    out->set("DefaultParagraphFormat", ObjectPtr(style_snapshot(*out, 0, false)));
+    return out;
+}
+
+Gen effective_style_level(const gen::GenObject& effective, int32_t index) {
+    if (index < 0 || index >= kLevels) slides::index_out_of_range();
+    return style_snapshot(effective, index, true);
 }
 
 Gen style_level(gen::GenObject& style, int32_t index) {
@@ -442,14 +504,16 @@ Gen style_level(gen::GenObject& style, int32_t index) {
 }
 
 double effective_font_height(gen::GenObject& portion) {
-    return float_of(first_defined(portion_chain(portion), "FontHeight"), 18.0);
+    const gen::GenObject* paragraph = parent_of(portion, kParagraph);
+    return float_of(first_defined(portion_chain(portion), "FontHeight"),
+                    defaults_for(paragraph ? parent_of(*paragraph, kTextFrame) : nullptr, depth_of(paragraph)).height);
 }
 
 std::u16string effective_latin_font(gen::GenObject& portion) {
     gen::Value value = first_defined(portion_chain(portion), "LatinFont");
     if (auto* object = std::get_if<ObjectPtr>(&value))
         if (auto name = fonts::font_name_of(object->get())) return *name;
-    return theme_font(frame_of_format(portion));
+    return defaults_for(frame_of_format(portion), 0).font;
 }
 
 }  // namespace velmora::standin::text
@@ -465,18 +529,6 @@ using sl::Out;
 template <typename Make>
 void effective(Call& call, void* handle, Out* out, Make make) {
     guarded(call, [&] { sl::set_result(out, make(*gs::self(handle))); });
-}
-
-// An effective style's level: the effective paragraph format of that level
-// as the frame's paragraphs resolve it.
-void effective_level(Call& call, void* handle, int32_t index, Out* out) {
-    guarded(call, [&] {
-        if (index < 0 || index >= 9) sl::index_out_of_range();
-        auto style = gs::self(handle);
-        auto level = gs::make_object(tx::kParagraphFormat);
-        level->set("Depth", int64_t{index});
-        sl::set_result(out, tx::effective_paragraph(*level));
-    });
 }
 
 }  // namespace
@@ -521,10 +573,7 @@ VELMORA_FRAME_FORMAT_EFFECTIVE
         guarded(c, [&] { sl::set_result(r, tx::style_level(*gs::self(h), i)); });               \
     }                                                                                          \
     void call_000_GetEffective(Call& c, void* h, Out* r) {                                     \
-        guarded(c, [&] {                                                                       \
-            auto style = gs::make_object("Velmora.Dudeze.TextStyleEffectiveData");              \
-            sl::set_result(r, style);                                                          \
-        });                                                                                    \
+        guarded(c, [&] { sl::set_result(r, tx::effective_style(gs::self(h), nullptr)); });       \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::TextStyle {
 VELMORA_TEXT_STYLE_SHIMS
@@ -534,5 +583,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle {
 VELMORA_TEXT_STYLE_SHIMS
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyle
 namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData {
-void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) { effective_level(c, h, i, r); }
+void call_000_GetLevel(Call& c, void* h, int32_t i, Out* r) {
+    guarded(c, [&] { sl::set_result(r, tx::effective_style_level(*gs::self(h), i)); });
+}
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ITextStyleEffectiveData

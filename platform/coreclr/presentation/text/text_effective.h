@@ -29,8 +29,12 @@ Gen effective_portion(gen::GenObject& format);
 Gen effective_paragraph(gen::GenObject& format);
 Gen effective_frame(gen::GenObject& format);
 
-// A text style's level (0 to 8) and its default paragraph format.
+// A text style's level (0 to 8), made when first asked.
 Gen style_level(gen::GenObject& style, int32_t index);
+// A style's effective data: its levels resolved from the style and, for a
+// frame's style, from what the frame's paragraphs follow.
+Gen effective_style(const Gen& style, gen::GenObject* frame);
+Gen effective_style_level(const gen::GenObject& effective, int32_t index);
 
 // Resolved values the renderer needs.
 double effective_font_height(gen::GenObject& portion);

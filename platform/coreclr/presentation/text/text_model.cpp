@@ -193,8 +193,6 @@ void set_frame_text(gen::GenObject& frame, const std::u16string& text) {
         }
     }
     paragraphs->set_items(std::move(fresh));
-    for (const gen::Value& item : paragraphs->items())
-        if (Gen paragraph = as_gen(item)) paragraphs->take_ownership(*paragraph, false);
 }
 
 void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
@@ -210,7 +208,6 @@ void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
     }
     first->set("Text", text);
     portions->set_items({ObjectPtr(first)});
-    portions->take_ownership(*first, false);
 }
 
 Gen deep_copy(const gen::GenObject& source) {
@@ -228,12 +225,7 @@ Gen deep_copy(const gen::GenObject& source) {
             owned = true;
         }
     }
-    if (owned || !items.empty()) {
-        copy->set_items(std::move(items));
-        if (copy->owns_items())
-            for (const gen::Value& item : copy->items())
-                if (Gen object = as_gen(item); object && !object->owner()) copy->take_ownership(*object, false);
-    }
+    if (owned) copy->set_items(std::move(items));
     return copy;
 }
 
@@ -244,6 +236,27 @@ Gen placeable(const Gen& item, const gen::GenObject& collection) {
     return deep_copy(*item);
 }
 
+bool same_format(const gen::GenObject* a, const gen::GenObject* b) {
+    if (a == b) return true;
+    if (!a || !b || a->type_name() != b->type_name()) return false;
+    auto left = a->properties(), right = b->properties();
+    if (left.size() != right.size()) return false;
+    for (const auto& [name, value] : left) {
+        auto other = right.find(name);
+        if (other == right.end()) return false;
+        Gen x = as_gen(value), y = as_gen(other->second);
+        if (x || y) {
+            if (!same_format(x.get(), y.get())) return false;
+            continue;
+        }
+        const double* p = std::get_if<double>(&value);
+        const double* q = std::get_if<double>(&other->second);
+        if (p && q && std::isnan(*p) && std::isnan(*q)) continue;  // both not defined
+        if (value != other->second) return false;
+    }
+    return a->items().empty() && b->items().empty();
+}
+
 void join_portions(gen::GenObject& paragraph) {
     Gen portions = held(paragraph, "Portions");
     if (!portions) return;
@@ -252,9 +265,7 @@ void join_portions(gen::GenObject& paragraph) {
     Gen last;
     for (const Gen& portion : all) {
         if (last && !portion->has("Field") && !last->has("Field")) {
-            Gen a = held(*last, "PortionFormat"), b = held(*portion, "PortionFormat");
-            bool same = (!a && !b) || (a && b && a->value_equals(*b));
-            if (same) {
+            if (same_format(held(*last, "PortionFormat").get(), held(*portion, "PortionFormat").get())) {
                 last->set("Text", portion_text(*last) + portion_text(*portion));
                 continue;
             }
@@ -263,12 +274,6 @@ void join_portions(gen::GenObject& paragraph) {
         last = portion;
     }
     if (joined.size() != all.size()) portions->set_items(std::move(joined));
-}
-
-gen::GenObject* frame_holding(const gen::GenObject& object) {
-    for (gen::GenObject* up = object.owner(); up; up = up->owner())
-        if (up->type_name() == kTextFrame) return up;
-    return nullptr;
 }
 
 }  // namespace velmora::standin::text

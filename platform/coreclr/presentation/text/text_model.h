@@ -56,12 +56,11 @@ Gen deep_copy(const gen::GenObject& source);
 // else a copy (an object is in one collection at a time).
 Gen placeable(const Gen& item, const gen::GenObject& collection);
 
+// Formats equal by value (what they hold compared the same way; an unset
+// format equals only another unset one).
+bool same_format(const gen::GenObject* a, const gen::GenObject* b);
 // Merges neighbouring portions whose formats are equal.
 void join_portions(gen::GenObject& paragraph);
-
-// The owner chain: the frame that holds a paragraph or portion, the shape
-// that holds a frame (null when none).
-gen::GenObject* frame_holding(const gen::GenObject& object);
 
 // Registers the makers of the format types (unset values read "not defined").
 void register_text_types();

@@ -1,16 +1,17 @@
-// Finding text in a frame: highlighting a text or a regular expression (the
-// .NET dialect, as ECMAScript regular expressions read it) by splitting the
-// portions at the matches, and paragraphs to and from HTML.
+// Finding text in a frame: highlighting a text or a regular expression
+// (text_regex.h) by splitting the portions at the matches, and paragraphs to
+// and from HTML.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <regex>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
+#include "presentation/text/text_regex.h"
 #include "gen_text_frames_delegates.h"
 
 using velmora::standin::Call;
@@ -64,15 +65,10 @@ std::vector<Range> find_text(const std::u16string& text, const std::u16string& w
     return found;
 }
 
-std::wstring wide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
-
-std::vector<Range> find_regex(const std::u16string& text, const std::wregex& pattern, bool whole_words) {
+std::vector<Range> find_regex(const std::u16string& text, const tx::Regex& pattern, bool whole_words) {
     std::vector<Range> found;
-    std::wstring subject = wide(text);
-    for (auto it = std::wsregex_iterator(subject.begin(), subject.end(), pattern); it != std::wsregex_iterator(); ++it) {
-        std::size_t first = static_cast<std::size_t>(it->position()), last = first + it->length();
-        if (last > first && (!whole_words || whole_word(text, first, last))) found.emplace_back(first, last);
-    }
+    for (const Range& r : pattern.find_all(text))
+        if (r.second > r.first && (!whole_words || whole_word(text, r.first, r.second))) found.push_back(r);
     return found;
 }
 
@@ -129,10 +125,6 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
         }
     }
     portions->set_items(std::move(result));
-    for (const gs::Value& item : portions->items())
-        if (auto* object = std::get_if<ObjectPtr>(&item))
-            if (auto piece = std::dynamic_pointer_cast<gs::GenObject>(*object); piece && !piece->owner())
-                portions->take_ownership(*piece, false);
 }
 
 template <typename Find>
@@ -156,17 +148,15 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
     guarded(call, [&] {
         if (!regex || regex->length < 0) sl::null_argument("pattern");
         std::u16string source = gs::text_of(regex);
-        auto flags = std::regex_constants::ECMAScript;
-        if (!option(options, "CaseSensitive")) flags |= std::regex_constants::icase;
-        std::wregex pattern;
+        std::unique_ptr<tx::Regex> pattern;
         try {
-            pattern = std::wregex(wide(source), flags);
-        } catch (const std::regex_error& error) {
-            throw DotNetException{"System.ArgumentException",
-                                  "Invalid pattern '" + narrow(source) + "' at offset 0. " + error.what()};
+            pattern = std::make_unique<tx::Regex>(source, !option(options, "CaseSensitive"));
+        } catch (const tx::PatternError& error) {
+            throw DotNetException{"System.ArgumentException", "Invalid pattern '" + narrow(source) + "' at offset " +
+                                                                  std::to_string(error.offset) + ". " + error.what()};
         }
         bool whole = option(options, "WholeWordsOnly");
-        highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, pattern, whole); });
+        highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
     });
 }
 
@@ -178,8 +168,9 @@ std::u16string decode_entities(const std::u16string& text) {
     std::u16string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == u'&') {
-            std::size_t end = text.find(u';', i);
-            if (end != std::u16string::npos && end - i <= 10) {
+            std::size_t end = i + 1;  // an entity is short: look no further than its longest
+            while (end < text.size() && end - i <= 10 && text[end] != u';') ++end;
+            if (end < text.size() && text[end] == u';') {
                 std::u16string name = text.substr(i + 1, end - i - 1);
                 char32_t code = 0;
                 bool known = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "presentation/slides/slides_model.h"
+#include "runtime/generic.h"
 #include "presentation/text/text_model.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_shapes_base_delegates.h"
@@ -150,11 +151,22 @@ int32_t set_item(Call& call, void* handle, int32_t index, const gs::VariantArg* 
         return 0;
     });
 }
-void copy_to(Call& call, void* handle, const gs::VariantArg* array, int32_t index) {
+// The items written into a T[] from `index` on (a Python list is read into
+// a new array, as .NET reads it, and is left as it was).
+void copy_to(Call& call, void* handle, const gs::VariantArg* array, int32_t index, const char* tag) {
     guarded(call, [&] {
         if (!array || !array->value) sl::null_argument("array");
+        auto target = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(
+            velmora::standin::generic::read_array(
+                call.assembly, tag, *reinterpret_cast<const velmora::standin::generic::VariantArg*>(array)));
+        if (!target) sl::null_argument("array");
         if (index < 0) sl::index_out_of_range();
-        (void)handle;
+        std::vector<Gen> items = tx::items_of(*object_at(handle));
+        if (static_cast<std::size_t>(index) + items.size() > target->length())
+            throw DotNetException{"System.ArgumentException",
+                                  "Destination array was not long enough. Check the destination index, length, and "
+                                  "the array's lower bounds. (Parameter 'destinationArray')"};
+        for (std::size_t i = 0; i < items.size(); ++i) target->set_object_at(static_cast<std::size_t>(index) + i, items[i]);
     });
 }
 
@@ -267,7 +279,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection {
 VELMORA_PARAGRAPHS_SHIMS
 int32_t call_000_IndexOf(Call& c, void* h, Var v) { return index_of(c, h, v); }
 uint8_t call_000_Contains(Call& c, void* h, Var v) { return contains(c, h, v); }
-void call_000_CopyTo(Call& c, void* h, Var a, int32_t i) { copy_to(c, h, a, i); }
+void call_000_CopyTo(Call& c, void* h, Var a, int32_t i) { copy_to(c, h, a, i, "4D3484D7"); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection
 namespace velmora::standin::delegates::Velmora::Dudeze::IParagraphCollection {
 VELMORA_PARAGRAPHS_SHIMS
@@ -279,7 +291,7 @@ VELMORA_PARAGRAPHS_SHIMS
     uint8_t call_000_Contains(Call& c, void* h, Var v) { return contains(c, h, v); }
 namespace velmora::standin::delegates::Velmora::Dudeze::PortionCollection {
 VELMORA_PORTIONS_SHIMS
-void call_000_CopyTo(Call& c, void* h, Var a, int32_t i) { copy_to(c, h, a, i); }
+void call_000_CopyTo(Call& c, void* h, Var a, int32_t i) { copy_to(c, h, a, i, "CA80CAA3"); }
 int32_t btp_SqSetItem(Call& c, void* h, int32_t i, Var v) { return set_item(c, h, i, v); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PortionCollection
 namespace velmora::standin::delegates::Velmora::Dudeze::IPortionCollection {

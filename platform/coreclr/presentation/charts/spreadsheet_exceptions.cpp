@@ -1,0 +1,31 @@
+// The spreadsheet's cell exceptions as .NET objects: the cell reference one
+// was made with, null when it was made without one.
+#include "presentation/charts/chart_model.h"
+#include "gen_ns_spreadsheet_delegates.h"
+
+namespace {
+
+velmora::standin::PyObject* reference_of(velmora::standin::Call& call, void* handle) {
+    return velmora::standin::slides::guarded<velmora::standin::PyObject*>(call, nullptr, [&] {
+        auto exception = velmora::standin::gen::self(handle);
+        velmora::standin::gen::Value reference = exception->get("Reference");
+        if (auto* text = std::get_if<std::u16string>(&reference)) return velmora::standin::gen::make_str(call, *text);
+        return velmora::standin::gen::py_none(call);
+    });
+}
+
+}  // namespace
+
+#define VELMORA_REFERENCE_ROW \
+    PyObject* get_Reference(Call& c, void* h) { return reference_of(c, h); }
+namespace velmora::standin::delegates::Velmora::Dudeze::Spreadsheet {
+namespace CellCircularReferenceException {
+VELMORA_REFERENCE_ROW
+}
+namespace CellInvalidFormulaException {
+VELMORA_REFERENCE_ROW
+}
+namespace CellInvalidReferenceException {
+VELMORA_REFERENCE_ROW
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Spreadsheet

@@ -1,0 +1,281 @@
+// The effective line of a line format and the helpers the line, effect and
+// 3-D shims share.
+#include "presentation/lines/line_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "presentation/model/model.h"
+
+namespace velmora::standin::lines {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+namespace {
+
+int64_t int_of(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value value = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&value)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*u);
+    return fallback;
+}
+
+double float_of(const gen::GenObject& object, const char* name, double fallback) {
+    gen::Value value = object.get(name);
+    if (auto* d = std::get_if<double>(&value)) return *d;
+    return fallback;
+}
+
+// The stand-in's line styles when the theme has none: thin, medium and
+// thick solid lines (points).
+constexpr double kDefaultStyleWidths[] = {0.5, 1.0, 1.5};
+
+// A line's own settings over `line`: those that are defined replace it.
+void apply_own(Line& line, const gen::GenObject& format) {
+    // in the order of enum_settings()
+    int64_t* fields[] = {&line.dash_style,  &line.cap_style,   &line.style,       &line.alignment,
+                         &line.join_style,  &line.begin_style, &line.end_style,   &line.begin_width,
+                         &line.end_width,   &line.begin_length, &line.end_length};
+    const std::vector<EnumSetting>& settings = enum_settings();
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        int64_t value = int_of(format, settings[i].name, settings[i].not_defined);
+        if (value != settings[i].not_defined) *fields[i] = value;
+    }
+    double width = float_of(format, "Width", NAN);
+    if (!std::isnan(width)) line.width = width;
+    if (auto pattern = numbers_of(format, "CustomDashPattern")) line.custom_dash = pattern;
+    double miter = float_of(format, "MiterLimit", NAN);
+    if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
+    if (Gen sketch = held(format, "SketchFormat")) {
+        int64_t type = int_of(*sketch, "SketchType", member(en::LineSketchType, kNotDefined));
+        if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
+    }
+}
+
+// The fill of a line fill format, when it defines one (its colours resolved
+// in `context`; a style colour stands for the style's line colour).
+bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
+    Gen fill_format = held(format, "FillFormat");
+    if (!fill_format) return false;
+    int64_t rotate = int_of(*fill_format, "RotateWithShape", member(en::NullableBool, kNotDefined));
+    if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
+    fill::Fill paint = fill::format_fill(*fill_format, context);
+    if (paint.kind == fill::FillKind::not_defined || paint.kind == fill::FillKind::group) return false;
+    line.paint = paint;
+    line.fill_type = fill::fill_type(paint.kind);
+    switch (paint.kind) {
+    case fill::FillKind::gradient: line.colour = paint.stops.empty() ? Argb{} : paint.stops.front().colour; break;
+    case fill::FillKind::pattern: line.colour = paint.fore; break;
+    default: line.colour = paint.colour; break;
+    }
+    return true;
+}
+
+void set_solid(Line& line, const Argb& colour) {
+    line.fill_type = fill::fill_type(fill::FillKind::solid);
+    line.paint = fill::Fill{};
+    line.paint.kind = fill::FillKind::solid;
+    line.paint.colour = line.colour = colour;
+}
+
+// The line style number `index` (from 1) of the theme of the shape's
+// document: the theme's own line styles when it holds them.
+Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
+    const model::Presentation* document = model::document_of(shape);
+    if (!document || index == 0) return nullptr;
+    Gen theme = held(*document, "MasterTheme");
+    Gen scheme = theme ? held(*theme, "FormatScheme") : nullptr;
+    Gen styles = scheme ? held(*scheme, "LineStyles") : nullptr;
+    gen::Value item;
+    if (!styles || !styles->item(static_cast<std::size_t>(index - 1), item)) return nullptr;
+    auto* object = std::get_if<ObjectPtr>(&item);
+    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+// The line style a shape's style refers to when its index was never set.
+uint64_t default_style_index(const gen::GenObject* shape) {
+    const model::Node* typed = shape ? model::node(shape) : nullptr;
+    // a placeholder without a line of its own shows none (those it follows have none)
+    if (!typed || held(*shape, "Placeholder")) return 0;
+    switch (typed->kind()) {
+    case model::Kind::auto_shape: return 2;
+    case model::Kind::connector: return 1;
+    default: return 0;
+    }
+}
+
+const gen::GenObject* shape_holding(const gen::GenObject& line_format) {
+    const gen::GenObject* owner = line_format.owner();
+    const model::Node* typed = owner ? model::node(owner) : nullptr;
+    if (!typed) return nullptr;
+    switch (typed->kind()) {
+    case model::Kind::auto_shape:
+    case model::Kind::group:
+    case model::Kind::connector:
+    case model::Kind::frame:
+    case model::Kind::graphic: return owner;
+    default: return nullptr;
+    }
+}
+
+Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
+    Line line;
+    line.width = 0.75;
+    line.dash_style = member(en::LineDashStyle, dash::solid);
+    line.cap_style = member(en::LineCapStyle, cap::flat);
+    line.style = member(en::LineStyle, compound::single);
+    line.alignment = member(en::LineAlignment, alignment::center);
+    line.join_style = member(en::LineJoinStyle, join::round);
+    line.miter_limit = 8;
+    line.begin_style = line.end_style = member(en::LineArrowheadStyle, arrow::none);
+    line.begin_width = line.end_width = member(en::LineArrowheadWidth, arrow_size::medium);
+    line.begin_length = line.end_length = member(en::LineArrowheadLength, arrow_size::medium);
+    line.rotate_with_shape = member(en::NullableBool, 2);
+    line.sketch_type = member(en::LineSketchType, 1);
+    line.fill_type = fill::fill_type(fill::FillKind::none);
+    line.paint.kind = fill::FillKind::none;
+
+    // The style's line reference: the theme's line style, in the style's colour.
+    Gen style = shape ? held(*shape, "ShapeStyle") : nullptr;
+    uint64_t index = style && style->has("LineStyleIndex")
+                         ? static_cast<uint64_t>(int_of(*style, "LineStyleIndex", 0))
+                         : default_style_index(shape);
+    Argb style_colour = shape ? fill::style_colour(*shape, "LineColor") : Argb{};
+    fill::Context context{shape, &style_colour};
+    if (index > 0 && shape) {
+        set_solid(line, style_colour);
+        line.defined = true;
+        if (Gen themed = theme_line_style(*shape, index)) {
+            apply_own(line, *themed);
+            // the theme's line fills stand for the style's colour: only "no fill" counts
+            Line themed_fill;
+            if (apply_fill(themed_fill, *themed, context) && themed_fill.paint.kind == fill::FillKind::none) {
+                line.paint.kind = fill::FillKind::none;
+                line.fill_type = themed_fill.fill_type;
+            }
+        } else {
+            line.width = kDefaultStyleWidths[std::min<uint64_t>(index, 3) - 1];
+        }
+    }
+    if (format) {
+        apply_own(line, *format);
+        if (apply_fill(line, *format, context)) line.defined = true;
+    }
+    return line;
+}
+
+std::vector<uint8_t> bytes_of(const std::vector<double>& numbers) {
+    std::vector<uint8_t> bytes(numbers.size() * sizeof(float));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        float f = static_cast<float>(numbers[i]);
+        std::memcpy(bytes.data() + i * sizeof f, &f, sizeof f);
+    }
+    return bytes;
+}
+
+}  // namespace
+
+const std::vector<EnumSetting>& enum_settings() {
+    static const std::vector<EnumSetting> settings = {
+        {"DashStyle", member(en::LineDashStyle, kNotDefined)},
+        {"CapStyle", member(en::LineCapStyle, kNotDefined)},
+        {"Style", member(en::LineStyle, kNotDefined)},
+        {"Alignment", member(en::LineAlignment, kNotDefined)},
+        {"JoinStyle", member(en::LineJoinStyle, kNotDefined)},
+        {"BeginArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
+        {"EndArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
+        {"BeginArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
+        {"EndArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
+        {"BeginArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
+        {"EndArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
+    };
+    return settings;
+}
+
+Gen held(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* object_value = std::get_if<ObjectPtr>(&value);
+    return object_value ? std::dynamic_pointer_cast<gen::GenObject>(*object_value) : nullptr;
+}
+
+Gen settings_copy(const gen::GenObject& source, const char* type) {
+    auto copy = std::make_shared<gen::GenObject>(type);
+    for (const auto& [name, value] : source.properties())
+        if (!std::holds_alternative<ObjectPtr>(value)) copy->set(name, value);
+    return copy;
+}
+
+// ---------------------------------------------------------------- float arrays
+
+std::optional<std::vector<double>> numbers_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
+    if (!bytes) return std::nullopt;
+    std::vector<double> numbers(bytes->size() / sizeof(float));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        float f;
+        std::memcpy(&f, bytes->data() + i * sizeof f, sizeof f);
+        numbers[i] = f;
+    }
+    return numbers;
+}
+
+void set_numbers(gen::GenObject& object, const char* name, const std::optional<std::vector<double>>& numbers) {
+    if (numbers)
+        object.set(name, bytes_of(*numbers));
+    else
+        object.set(name, ObjectPtr());
+}
+
+// ---------------------------------------------------------------- colours
+
+void set_colour_record(gen::GenObject& object, const char* name, const Argb& colour) {
+    std::vector<uint8_t> record(8, 0);  // a, r, g, b, then the state word (0: made from components)
+    record[0] = colour.a;
+    record[1] = colour.r;
+    record[2] = colour.g;
+    record[3] = colour.b;
+    object.set(name, std::move(record));
+}
+
+// ---------------------------------------------------------------- the line
+
+Line effective_line(const gen::GenObject& line_format) { return resolve(&line_format, shape_holding(line_format)); }
+
+Gen line_format_of(const gen::GenObject& shape) { return held(shape, "LineFormat"); }
+
+Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(shape).get(), &shape); }
+
+Gen effective_object(const Line& line) {
+    auto data = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormatEffectiveData");
+    data->set("Width", line.width);
+    data->set("DashStyle", line.dash_style);
+    set_numbers(*data, "CustomDashPattern", line.custom_dash);
+    data->set("CapStyle", line.cap_style);
+    data->set("Style", line.style);
+    data->set("Alignment", line.alignment);
+    data->set("JoinStyle", line.join_style);
+    data->set("MiterLimit", static_cast<double>(line.miter_limit));
+    data->set("BeginArrowheadStyle", line.begin_style);
+    data->set("EndArrowheadStyle", line.end_style);
+    data->set("BeginArrowheadWidth", line.begin_width);
+    data->set("EndArrowheadWidth", line.end_width);
+    data->set("BeginArrowheadLength", line.begin_length);
+    data->set("EndArrowheadLength", line.end_length);
+
+    auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
+    fill->set("FillType", line.fill_type);
+    set_colour_record(*fill, "SolidFillColor", line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
+    fill->set("RotateWithShape", line.rotate_with_shape == member(en::NullableBool, 2));
+    data->set("FillFormat", ObjectPtr(fill));
+
+    auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");
+    sketch->set("SketchType", line.sketch_type);
+    data->set("SketchFormat", ObjectPtr(sketch));
+    return data;
+}
+
+}  // namespace velmora::standin::lines
