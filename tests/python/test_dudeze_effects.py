@@ -219,6 +219,25 @@ class OperationListTest(velmora_support.LiveHandlesTestCase, velmora_support.Dot
         self.assertIs(type(operations.as_i_enumerable), E.ImageTransformOperationCollection)
         self.assertIs(type(operations.slide), dudeze.Slide)
 
+    def test_effective_list_follows_the_operations(self):
+        deck, operations = new_list()
+        shape = list(deck.dudeze[0].shapes)[-1]
+        shape.fill_format.fill_type = dudeze.FillType.PICTURE
+        operations.add_tint_effect(hue=10, amount=0.5)
+        operations.add_duotone_effect().color2.color = mirotal.Color.from_argb(255, 1, 2, 3)
+        operations.add_bi_level_effect(0.75)
+        effective = shape.fill_format.get_effective().picture_fill_format.picture.image_transform
+        self.assertIs(type(effective), E.ImageTransformOCollectionEffectiveData)
+        self.assertEqual([type(op) for op in effective],
+                         [E.ITintEffectiveData, E.IDuotoneEffectiveData, E.IBiLevelEffectiveData])
+        self.assertEqual((effective[0].hue, effective[0].amount, effective[2].threshold), (10.0, 0.5, 0.75))
+        self.assertEqual((effective[1].color2.r, effective[1].color2.g, effective[1].color2.b), (1, 2, 3))
+        with self.assertRaisesRegex(IndexError, "^list index out of range$"):
+            effective[3]
+        operations.remove_at(0)
+        self.assertEqual(len(effective), 3)  # a snapshot
+        self.assertEqual(len(shape.fill_format.get_effective().picture_fill_format.picture.image_transform), 2)
+
     def test_operations_kept_through_save_and_load(self):
         deck, operations = new_list()
         operations.add_alpha_bi_level_effect(0.25)

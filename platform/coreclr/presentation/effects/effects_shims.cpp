@@ -10,6 +10,7 @@
 #include "gen_effects_lists_factories_delegates.h"
 #include "gen_effects_operations_delegates.h"
 #include "gen_effects_shape_delegates.h"
+#include "presentation/effects/effects_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
 
@@ -32,11 +33,13 @@ std::shared_ptr<gs::GenObject> plain() {
     return std::make_shared<gs::GenObject>(Type);
 }
 
-#define VELMORA_EFFECT_TYPES(M)                                                                            \
+// The operations and the effects, each with an effective data of its own.
+#define VELMORA_EFFECT_KINDS(M)                                                                            \
     M(AlphaBiLevel) M(AlphaCeiling) M(AlphaFloor) M(AlphaInverse) M(AlphaModulate) M(AlphaModulateFixed)   \
     M(AlphaReplace) M(BiLevel) M(Blur) M(ColorChange) M(ColorReplace) M(Duotone) M(FillOverlay) M(GrayScale) \
     M(HSL) M(Luminance) M(Tint) M(Glow) M(InnerShadow) M(OuterShadow) M(PresetShadow) M(Reflection)         \
-    M(SoftEdge) M(ImageTransformOperationFactory)
+    M(SoftEdge)
+#define VELMORA_EFFECT_TYPES(M) VELMORA_EFFECT_KINDS(M) M(ImageTransformOperationFactory)
 
 #define VELMORA_EFFECT_TYPE_NAME(X) constexpr char k##X[] = VELMORA_EFFECT_NAME(X);
 VELMORA_EFFECT_TYPES(VELMORA_EFFECT_TYPE_NAME)
@@ -100,53 +103,57 @@ std::vector<uint8_t> colour_record(const fl::Argb& c) {
     return std::vector<uint8_t>(bytes, bytes + sizeof record);
 }
 
-// The values of the operation or effect as they stand; its colour formats
-// as the colours they give (black where none was ever read or set).
-void effective(Call& call, void* handle, Out* out, const char* type, std::initializer_list<const char*> colours) {
-    guarded(call, [&] {
-        auto source = gs::self(handle);
-        Gen data = gs::make_object(std::string(type) + "EffectiveData");
-        for (auto& [name, value] : source->properties())
-            if (!std::holds_alternative<ObjectPtr>(value)) data->set(name, value);
-        for (const char* name : colours) {
-            Gen format = property(*source, name);
-            data->set(name, colour_record(format ? fl::effective_colour(*format) : fl::Argb{}));
-        }
-        set_result(out, data);
-    });
+// The colour formats of each kind, read as colours in its effective data.
+struct Colours {
+    const char* type;
+    std::initializer_list<const char*> names;
+};
+const Colours kColours[] = {
+    {kColorChange, {"FromColor", "ToColor"}}, {kColorReplace, {"Color"}}, {kDuotone, {"Color1", "Color2"}},
+    {kGlow, {"Color"}}, {kInnerShadow, {"ShadowColor"}}, {kOuterShadow, {"ShadowColor"}},
+    {kPresetShadow, {"ShadowColor"}},
+};
+
+void effective(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { set_result(out, velmora::standin::effects::effective_data(*gs::self(handle))); });
 }
 
 }  // namespace
 
-#define VELMORA_EFFECTIVE(X, ...)                                                                \
-    namespace velmora::standin::delegates::Velmora::Dudeze::Effects::X {                       \
-    void call_000_GetEffective(Call& c, void* h, Out* r) {                                     \
-        effective(c, h, r, VELMORA_EFFECT_NAME(I##X), {__VA_ARGS__});                          \
-    }                                                                                          \
+namespace velmora::standin::effects {
+
+// The values of the operation or effect as they stand; its colour formats
+// as the colours they give (black where none was ever read or set).
+Gen effective_data(const gs::GenObject& source) {
+    const std::string& type = source.type_name();
+    std::size_t dot = type.rfind('.') + 1;
+    Gen data = gs::make_object(type.substr(0, dot) + "I" + type.substr(dot) + "EffectiveData");
+    for (auto& [name, value] : source.properties())
+        if (!std::holds_alternative<ObjectPtr>(value)) data->set(name, value);
+    for (const Colours& kind : kColours) {
+        if (type != kind.type) continue;
+        for (const char* name : kind.names) {
+            Gen format = property(source, name);
+            data->set(name, colour_record(format ? fl::effective_colour(*format) : fl::Argb{}));
+        }
     }
-VELMORA_EFFECTIVE(AlphaBiLevel)
-VELMORA_EFFECTIVE(AlphaCeiling)
-VELMORA_EFFECTIVE(AlphaFloor)
-VELMORA_EFFECTIVE(AlphaInverse)
-VELMORA_EFFECTIVE(AlphaModulate)
-VELMORA_EFFECTIVE(AlphaModulateFixed)
-VELMORA_EFFECTIVE(AlphaReplace)
-VELMORA_EFFECTIVE(BiLevel)
-VELMORA_EFFECTIVE(Blur)
-VELMORA_EFFECTIVE(ColorChange, "FromColor", "ToColor")
-VELMORA_EFFECTIVE(ColorReplace, "Color")
-VELMORA_EFFECTIVE(Duotone, "Color1", "Color2")
-VELMORA_EFFECTIVE(FillOverlay)
-VELMORA_EFFECTIVE(GrayScale)
-VELMORA_EFFECTIVE(HSL)
-VELMORA_EFFECTIVE(Luminance)
-VELMORA_EFFECTIVE(Tint)
-VELMORA_EFFECTIVE(Glow, "Color")
-VELMORA_EFFECTIVE(InnerShadow, "ShadowColor")
-VELMORA_EFFECTIVE(OuterShadow, "ShadowColor")
-VELMORA_EFFECTIVE(PresetShadow, "ShadowColor")
-VELMORA_EFFECTIVE(Reflection)
-VELMORA_EFFECTIVE(SoftEdge)
+    return data;
+}
+
+Gen effective_operations(const gs::GenObject* operations) {
+    Gen list = gs::make_object("Velmora.Dudeze.Effects.ImageTransformOCollectionEffectiveData");
+    if (operations)
+        for (const Gen& op : objects(*operations)) list->add_item(ObjectPtr(effective_data(*op)));
+    return list;
+}
+
+}  // namespace velmora::standin::effects
+
+#define VELMORA_EFFECTIVE(X)                                                                  \
+    namespace velmora::standin::delegates::Velmora::Dudeze::Effects::X {                    \
+    void call_000_GetEffective(Call& c, void* h, Out* r) { effective(c, h, r); }            \
+    }
+VELMORA_EFFECT_KINDS(VELMORA_EFFECTIVE)
 #undef VELMORA_EFFECTIVE
 
 // One operation kind: the list's add method and the factory's create method
