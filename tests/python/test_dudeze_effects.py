@@ -159,6 +159,39 @@ class EffectValuesTest(velmora_support.LiveHandlesTestCase):
             glow.get_effective(1)
 
 
+class EffectFormatTest(velmora_support.LiveHandlesTestCase):
+    def test_effects_of_a_shape_effective_and_kept_through_save_and_load(self):
+        deck = dudeze.Presentation()
+        shape = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 100, 50)
+        effects = shape.effect_format
+        effects.enable_outer_shadow_effect()
+        effects.enable_glow_effect()
+        effects.enable_reflection_effect()
+        shadow, glow, reflection = effects.outer_shadow_effect, effects.glow_effect, effects.reflection_effect
+        self.assertEqual((type(shadow), type(glow), type(reflection)), (E.OuterShadow, E.Glow, E.Reflection))
+        shadow.distance, shadow.direction, shadow.rotate_shadow_with_shape = 7.5, 30, True
+        shadow.shadow_color.color = mirotal.Color.from_argb(255, 9, 8, 7)
+        glow.radius = 3
+        glow.color.color = mirotal.Color.from_argb(255, 200, 100, 50)
+        reflection.end_pos_alpha, reflection.rectangle_align = 0.25, 2
+
+        effective = effects.get_effective()
+        colour = effective.outer_shadow_effect.shadow_color
+        self.assertEqual((colour.r, colour.g, colour.b), (9, 8, 7))
+        self.assertEqual((effective.glow_effect.color.r, effective.glow_effect.radius), (200, 3.0))
+        self.assertEqual(effective.reflection_effect.rectangle_align, 2)
+
+        buffer = io.BytesIO()
+        deck.save(buffer, 0)
+        buffer.seek(0)
+        kept = list(dudeze.Presentation(buffer).dudeze[0].shapes)[-1].effect_format
+        self.assertEqual((kept.outer_shadow_effect.distance, kept.outer_shadow_effect.direction,
+                          kept.outer_shadow_effect.rotate_shadow_with_shape), (7.5, 30.0, True))
+        self.assertEqual(kept.outer_shadow_effect.shadow_color.color.to_argb() & 0xFFFFFF, 0x090807)
+        self.assertEqual((kept.glow_effect.radius, kept.reflection_effect.end_pos_alpha), (3.0, 0.25))
+        self.assertIsNone(kept.soft_edge_effect)
+
+
 class OperationListTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
     def test_each_kind_added_in_order_with_its_values(self):
         deck, operations = new_list()
