@@ -50,7 +50,7 @@ COLOURS = READ_ONLY - {"fill_format"}
 SINGLE = [(0.1, 0.10000000149011612), (1, 1.0), (-2.5, -2.5), (1e39, float("inf")), (-1e39, float("-inf"))]
 DOUBLE = [(0.1, 0.1), (2, 2.0), (-3.25, -3.25)]
 INT32 = [(5, 5), (-7, -7)]
-SBYTE = [(3, 3), (127, 127), (-128, -128)]
+SBYTE = [(3, 3), (127, 127), (-128, -128), (3.0, 3)]
 BOOLEAN = [(True, True), (False, False)]
 KINDS = {
     "threshold": "Single", "amount": "Single", "radius": "Double", "grow": "Boolean", "blend": "Int32",

@@ -126,6 +126,7 @@ class EffectValuesTest(velmora_support.LiveHandlesTestCase):
         cases = [("direction", True, TypeError, r"^can't build 'Single' from 'bool'$"),
                  ("distance", "2", TypeError, r"^can't build 'Double' from 'str'$"),
                  ("rotate_shadow_with_shape", 1, TypeError, r"^can't build bool from 'int'$"),
+                 ("rectangle_align", 3.9, TypeError, r"^can't build 'SByte' from 'float'$"),
                  ("rectangle_align", 200, OverflowError, r"too big to convert to 'SByte'"),
                  ("rectangle_align", -129, OverflowError, r"too small to convert to 'SByte'")]
         for prop, value, error, text in cases:
