@@ -91,3 +91,57 @@ EFFECT_FACTORY = ["create_glow", "create_inner_shadow", "create_outer_shadow", "
 LIST_METHODS = ["append", "remove", "clear", "extend", "contains", "count", "copy", "remove_at"] + \
     [add for add, _, _, _ in ADDS]
 EFFECTIVE_LIST_METHODS = ["contains", "count", "copy"]
+
+# The stubs each host binds, in its binding order (a class binds neither
+# its interface's view nor an assignability test).
+_OUTER = ["get_BlurRadius", "set_BlurRadius", "get_Direction", "set_Direction", "get_Distance", "set_Distance",
+          "get_ShadowColor", "get_RectangleAlign", "set_RectangleAlign", "get_SkewHorizontal", "set_SkewHorizontal",
+          "get_SkewVertical", "set_SkewVertical", "get_RotateShadowWithShape", "set_RotateShadowWithShape",
+          "get_ScaleHorizontal", "set_ScaleHorizontal", "get_ScaleVertical", "set_ScaleVertical"]
+_ADDS = ["call_000_Add%sEffect" % kind for kind in
+         ("AlphaBiLevel AlphaCeiling AlphaFloor AlphaInverse AlphaModulate AlphaModulateFixed AlphaReplace BiLevel "
+          "Blur ColorChange ColorReplace Duotone FillOverlay GrayScale HSL Luminance Tint").split()]
+_CREATES = ["call_000_Create%s" % kind for kind in
+            ("AlphaBiLevel AlphCeiling AlphaFloor AlphaInverse AlphaModulate AlphaModulateFixed AlphaReplace "
+             "BiLevel Blur ColorChange ColorReplace Duotone FillOverlay GrayScale HSL Luminance Tint").split()]
+_EFFECTS = ["call_000_Create%s" % kind for kind in SHAPE_EFFECTS]
+BINDINGS = {
+    "AlphaBiLevel": ["call_000_GetEffective", "get_Threshold", "set_Threshold"],
+    "IAlphaBiLevel": ["call_000_GetEffective", "get_Threshold", "set_Threshold", "get_AsIImageTransformOperation"],
+    "IAlphaBiLevelEffectiveData": ["get_Threshold", "get_AsIEffectEffectiveData"],
+    "IAlphaReplaceEffectiveData": ["get_Alpha", "get_AsIEffectEffectiveData"],
+    "AlphaCeiling": ["call_000_GetEffective"],
+    "Blur": ["call_000_GetEffective", "get_Radius", "set_Radius", "get_Grow", "set_Grow"],
+    "IBlur": ["call_000_GetEffective", "get_Radius", "set_Radius", "get_Grow", "set_Grow",
+              "get_AsIImageTransformOperation", "btp_IsAssignableTo"],
+    "IColorChangeEffectiveData": ["get_FromColor", "get_ToColor", "get_UseAlpha", "get_AsIEffectEffectiveData"],
+    "FillOverlay": ["call_000_GetEffective", "get_FillFormat", "get_Blend", "set_Blend"],
+    "IFillOverlay": ["call_000_GetEffective", "get_Blend", "set_Blend", "get_FillFormat",
+                     "get_AsIImageTransformOperation", "btp_IsAssignableTo"],
+    "IFillOverlayEffectiveData": ["get_Blend", "get_FillFormat", "get_AsIEffectEffectiveData"],
+    "ITint": ["call_000_GetEffective", "get_AsIImageTransformOperation"],
+    "IHSLEffectiveData": ["get_Hue", "get_Saturation", "get_Luminance", "get_AsIEffectEffectiveData"],
+    "Glow": ["call_000_GetEffective", "get_Radius", "set_Radius", "get_Color"],
+    "IGlow": ["call_000_GetEffective", "get_Radius", "set_Radius", "get_Color", "get_AsIImageTransformOperation",
+              "btp_IsAssignableTo"],
+    "IGlowEffectiveData": ["get_Radius", "get_Color", "get_AsIEffectEffectiveData"],
+    "OuterShadow": ["call_000_GetEffective"] + _OUTER,
+    "IOuterShadow": ["call_000_GetEffective"] + _OUTER + ["get_AsIImageTransformOperation", "btp_IsAssignableTo"],
+    "IOuterShadowEffectiveData": [s for s in _OUTER if s.startswith("get_")] + ["get_AsIEffectEffectiveData"],
+    "ISoftEdge": ["call_000_GetEffective", "get_Radius", "set_Radius", "get_AsIImageTransformOperation",
+                  "btp_IsAssignableTo"],
+    "IImageTransformOperation": ["btp_IsAssignableTo"],
+    "ImageTransformOperation": [],
+    "IEffectEffectiveData": [],
+    "IImageTransformOperationCollection": ["call_000_RemoveAt"] + _ADDS + ["get_AsIEnumerable", "btp_SqGetItem",
+                                                                          "btp_SqGetItemNoCheck"],
+    "ImageTransformOperationCollection": ["call_000_RemoveAt"] + _ADDS + ["btp_SqGetItem", "btp_SqGetItemNoCheck"],
+    "IImageTransformOCollectionEffectiveData": ["get_AsICollection", "get_AsIEnumerable", "btp_SqGetItem",
+                                                "btp_SqGetItemNoCheck"],
+    "ImageTransformOCollectionEffectiveData": ["ctor_000_ImageTransformOCollectionEffectiveData", "btp_SqGetItem",
+                                               "btp_SqGetItemNoCheck"],
+    "ImageTransformOperationFactory": ["ctor_000_ImageTransformOperationFactory"] + _CREATES,
+    "IImageTransformOperationFactory": _CREATES,
+    "EffectFactory": ["ctor_000_EffectFactory"] + _EFFECTS + ["get_ImageTransformOperationFactory"],
+    "IEffectFactory": _EFFECTS + ["get_ImageTransformOperationFactory"],
+}

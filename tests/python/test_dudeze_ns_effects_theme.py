@@ -12,7 +12,7 @@ from test_dudeze_import_failures import (import_error, injected, module_error, n
                                          type_error)
 
 ASSEMBLY = b"WrpInterop.Velmora.Dudeze"
-# The three types whose Parts give them a constructor (not built yet).
+# The three types with a constructor (tested with their namespace's types).
 CONSTRUCTIBLE = {"EffectFactory", "ImageTransformOperationFactory", "ImageTransformOCollectionEffectiveData"}
 
 
