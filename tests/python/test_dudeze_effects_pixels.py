@@ -61,6 +61,13 @@ class EffectPixelsTest(velmora_support.LiveHandlesTestCase):
         self.effects.disable_outer_shadow_effect()
         self.assert_pixels(self.slide.get_thumbnail(), [((310, 150), WHITE)])
 
+    def test_preset_shadow_at_its_offset(self):
+        self.effects.enable_preset_shadow_effect()
+        shadow = self.effects.preset_shadow_effect
+        shadow.direction, shadow.distance = 90, 20
+        shadow.shadow_color.color = mirotal.Color.from_argb(255, 0, 128, 0)
+        self.assert_pixels(self.slide.get_thumbnail(), [((200, 210), 0xFF008000), ((310, 150), WHITE)])
+
     def test_shadow_colour_and_blur(self):
         self.effects.enable_outer_shadow_effect()
         shadow = self.effects.outer_shadow_effect

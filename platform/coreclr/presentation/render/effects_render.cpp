@@ -1,5 +1,5 @@
 // Shape effects and picture operations on a slide picture, drawn plainly:
-// a shadow or glow is the shape's outline (offset, or widened by the glow's
+// an outer or preset shadow or a glow is the shape's outline (offset, or widened by the glow's
 // radius) as a mask blurred by a box filter and painted in its colour; a
 // soft edge fades the shape's drawing towards its outline; a reflection is
 // the drawing mirrored below the box, fading from its start to its end
@@ -252,6 +252,7 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
 
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
     if (Gen shadow = effect_of(shape, "OuterShadowEffect")) outer_shadow(cr, *shadow, page);
+    if (Gen preset = effect_of(shape, "PresetShadowEffect")) outer_shadow(cr, *preset, page);  // unblurred
     if (Gen g = effect_of(shape, "GlowEffect")) glow(cr, *g, page);
 }
 

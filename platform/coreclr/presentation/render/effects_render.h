@@ -12,7 +12,7 @@
 
 namespace velmora::standin::render {
 
-// Paints the shape's outer shadow and glow for the current path (kept),
+// Paints the shape's outer and preset shadows and its glow for the current path (kept),
 // under the transform in force; `page` maps page points to the target, the
 // space a shadow's offset is measured in.
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
