@@ -1,5 +1,5 @@
 """Slide pictures show a shape's effects and a picture's operations: an outer
-shadow darkens the background at its offset and nowhere else, a glow
+or preset shadow darkens the background at its offset and nowhere else, a glow
 colours a band around the outline, a soft edge fades the outline and keeps
 the middle, a reflection mirrors the shape below it, and a picture's image
 transform operations change its pixels in their order."""
