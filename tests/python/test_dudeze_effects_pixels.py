@@ -1,5 +1,6 @@
 """Slide pictures show a shape's effects and a picture's operations: an outer
-or preset shadow darkens the background at its offset and nowhere else, a glow
+or preset shadow darkens the background at its offset and nowhere else,
+an inner shadow darkens the inside of the edge it comes from, a glow
 colours a band around the outline, a soft edge fades the outline and keeps
 the middle, a reflection mirrors the shape below it, and a picture's image
 transform operations change its pixels in their order."""
@@ -67,6 +68,15 @@ class EffectPixelsTest(velmora_support.LiveHandlesTestCase):
         shadow.direction, shadow.distance = 90, 20
         shadow.shadow_color.color = mirotal.Color.from_argb(255, 0, 128, 0)
         self.assert_pixels(self.slide.get_thumbnail(), [((200, 210), 0xFF008000), ((310, 150), WHITE)])
+
+    def test_inner_shadow_inside_the_edge_it_comes_from(self):
+        self.effects.enable_inner_shadow_effect()
+        shadow = self.effects.inner_shadow_effect
+        shadow.direction, shadow.distance, shadow.blur_radius = 0, 20, 0
+        shadow.shadow_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        # moved right, the outline leaves its left band uncovered: dark there
+        self.assert_pixels(self.slide.get_thumbnail(),
+                           [((105, 150), 0xFF000000), ((200, 150), STYLE), ((295, 150), STYLE), ((90, 150), WHITE)])
 
     def test_shadow_colour_and_blur(self):
         self.effects.enable_outer_shadow_effect()

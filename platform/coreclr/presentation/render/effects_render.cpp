@@ -1,6 +1,7 @@
 // Shape effects and picture operations on a slide picture, drawn plainly:
 // an outer or preset shadow or a glow is the shape's outline (offset, or widened by the glow's
-// radius) as a mask blurred by a box filter and painted in its colour; a
+// radius) as a mask blurred by a box filter and painted in its colour, an
+// inner shadow that mask's inverse inside the outline; a
 // soft edge fades the shape's drawing towards its outline; a reflection is
 // the drawing mirrored below the box, fading from its start to its end
 // opacity; the operations are per-pixel arithmetic on straight colours.
@@ -75,7 +76,7 @@ void blur(cairo_surface_t* mask, double radius) {
 // The current path as an alpha mask in device pixels (filled, and stroked
 // `widen` user units wide when given), blurred by `radius` device pixels;
 // null when it would be empty or too large. `x`, `y`: its device origin.
-cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y) {
+cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y, double extra = 0) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     double margin = widen / 2;
@@ -87,7 +88,7 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
         left = std::min(left, xs[i]), right = std::max(right, xs[i]);
         top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
     }
-    double pad = std::ceil(2 * radius) + 2;
+    double pad = std::ceil(2 * radius + extra) + 2;
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return nullptr;
     x = std::floor(left - pad), y = std::floor(top - pad);
     double w = std::ceil(right + pad) - x, h = std::ceil(bottom + pad) - y;
@@ -140,6 +141,30 @@ void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y);
     if (!mask) return;
     paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    cairo_surface_destroy(mask);
+}
+
+// Inside the outline, where the outline moved by the offset does not reach:
+// the inverse of the offset mask, clipped to the current path (kept).
+void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
+    double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
+    double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
+    cairo_matrix_transform_distance(&page, &dx, &dy);
+    double x, y;
+    double blur_radius = std::max(0.0, number(shadow, "BlurRadius")) * scale_of(page);
+    cairo_surface_t* mask = path_mask(cr, 0, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
+    if (!mask) return;
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) data[row * stride + col] = static_cast<uint8_t>(255 - data[row * stride + col]);
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    cairo_restore(cr);
     cairo_surface_destroy(mask);
 }
 
@@ -254,6 +279,10 @@ void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_
     if (Gen shadow = effect_of(shape, "OuterShadowEffect")) outer_shadow(cr, *shadow, page);
     if (Gen preset = effect_of(shape, "PresetShadowEffect")) outer_shadow(cr, *preset, page);  // unblurred
     if (Gen g = effect_of(shape, "GlowEffect")) glow(cr, *g, page);
+}
+
+void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
+    if (Gen shadow = effect_of(shape, "InnerShadowEffect")) inner_shadow(cr, *shadow, page);
 }
 
 bool effects_over(const gen::GenObject& shape) {

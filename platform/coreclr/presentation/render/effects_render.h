@@ -1,7 +1,7 @@
 // What a slide picture shows of a shape's effects and a picture's image
-// transform operations: the outer shadow and the glow behind the shape, the
-// soft edge and the reflection over it, and a picture's pixels changed by
-// its operations.
+// transform operations: the outer and preset shadows and the glow behind the
+// shape, the inner shadow over its fill, the soft edge and the reflection
+// over its drawing, and a picture's pixels changed by its operations.
 #pragma once
 
 #include <cairo.h>
@@ -16,6 +16,9 @@ namespace velmora::standin::render {
 // under the transform in force; `page` maps page points to the target, the
 // space a shadow's offset is measured in.
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
+
+// Paints the shape's inner shadow inside the current path (kept), over its fill.
+void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
 
 // Whether the shape asks for a soft edge or a reflection: its drawing then
 // goes to a group that finish_effects ends.

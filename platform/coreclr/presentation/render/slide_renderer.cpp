@@ -225,6 +225,7 @@ struct Painter {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
             }
+            paint_effects_inside(cr, shape, base);
             if (!outline.stroked) continue;
             if (typed && paint_line(cr, *typed, box)) continue;
             if (placeholder || frame_kind) continue;
