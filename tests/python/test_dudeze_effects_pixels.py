@@ -122,8 +122,10 @@ class PictureOperationPixelsTest(velmora_support.LiveHandlesTestCase):
         slide.shapes.clear()
         frame = slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, *BOX, image_of(png_of(left, right)))
         transform = frame.picture_format.picture.image_transform
-        for add, arguments in operations:
-            getattr(transform, add)(*arguments)
+        for add, arguments, *setup in operations:
+            added = getattr(transform, add)(*arguments)
+            for prop, colour in setup:
+                getattr(added, prop).color = mirotal.Color.from_argb(colour)
         thumbnail = slide.get_thumbnail()
         return argb(thumbnail, 150, 150), argb(thumbnail, 250, 150)
 
@@ -139,6 +141,11 @@ class PictureOperationPixelsTest(velmora_support.LiveHandlesTestCase):
             ([("add_tint_effect", (240.0, 1.0))], 0xFF00004C, 0xFF000096),
             ([("add_gray_scale_effect", ()), ("add_bi_level_effect", (0.5,))], 0xFF000000, 0xFFFFFFFF),
             ([("add_duotone_effect", ())], 0xFF4C4C4C, 0xFF969696),
+            ([("add_duotone_effect", (), ("color1", 0xFF0000FF), ("color2", 0xFFFFFF00))], 0xFF4C4CB3, 0xFF969669),
+            ([("add_color_replace_effect", (), ("color", 0xFF0000FF))], 0xFF0000FF, 0xFF0000FF),
+            ([("add_color_change_effect", (), ("from_color", RED), ("to_color", 0xFF0000FF))], 0xFF0000FF, GREEN),
+            ([("add_hsl_effect", (120.0, 0.0, 0.0))], GREEN, 0xFF0000FF),
+            ([("add_hsl_effect", (0.0, -1.0, 0.0))], 0xFF808080, 0xFF808080),
         ]
         for operations, left, right in cases:
             with self.subTest(operations=operations):

@@ -1,10 +1,12 @@
 // Shape effects and picture operations on a slide picture, drawn plainly:
-// an outer or preset shadow or a glow is the shape's outline (offset, or widened by the glow's
-// radius) as a mask blurred by a box filter and painted in its colour, an
-// inner shadow that mask's inverse inside the outline; a
-// soft edge fades the shape's drawing towards its outline; a reflection is
-// the drawing mirrored below the box, fading from its start to its end
-// opacity; the operations are per-pixel arithmetic on straight colours.
+// an outer or preset shadow or a glow is the shape's outline (offset, or
+// widened by the glow's radius) as a mask blurred by a box filter and
+// painted in its colour, an inner shadow that mask's inverse inside the
+// outline; a soft edge fades the shape's drawing towards its outline; a
+// reflection is the drawing mirrored below the box, fading from its start
+// to its end opacity; the operations (grey scale, bi-level, the alpha
+// operations, tint, duotone, luminance, colour change and replace, HSL) are
+// per-pixel arithmetic on straight colours.
 #include "presentation/render/effects_render.h"
 
 #include <algorithm>
@@ -208,9 +210,25 @@ Pixel to_pixel(fl::Argb c) {
 // One operation over a pixel; false when the operation changes no pixel here.
 struct Operation {
     enum class Kind { gray, bi_level, alpha_bi_level, alpha_ceiling, alpha_floor, alpha_inverse, alpha_fixed,
-                      alpha_replace, tint, duotone, luminance } kind;
-    double p = 0, q = 0;
+                      alpha_replace, tint, duotone, luminance, colour_replace, colour_change, hsl } kind;
+    double p = 0, q = 0, r = 0;
     Pixel c1{}, c2{};
+
+    // Hue turned by p degrees, saturation and lightness moved by q and r.
+    void shift_hsl(Pixel& x) const {
+        double hi = std::max({x.r, x.g, x.b}), lo = std::min({x.r, x.g, x.b});
+        double l = (hi + lo) / 2, d = hi - lo, h = 0, s = 0;
+        if (d > 0) {
+            s = d / (1 - std::fabs(2 * l - 1));
+            if (hi == x.r) h = std::fmod((x.g - x.b) / d + 6, 6);
+            else if (hi == x.g) h = (x.b - x.r) / d + 2;
+            else h = (x.r - x.g) / d + 4;
+        }
+        h = h * 60 + p, s = clamp01(s + q), l = clamp01(l + r);
+        Pixel pure = hue_colour(h);
+        double chroma = (1 - std::fabs(2 * l - 1)) * s, base = l - chroma / 2;
+        x.r = base + chroma * pure.r, x.g = base + chroma * pure.g, x.b = base + chroma * pure.b;
+    }
 
     void apply(Pixel& x) const {
         switch (kind) {
@@ -236,6 +254,13 @@ struct Operation {
         case Kind::luminance:
             for (double* v : {&x.r, &x.g, &x.b}) *v = clamp01((*v - 0.5) * (1 + q) + 0.5 + p);
             break;
+        case Kind::colour_replace: x.r = c1.r, x.g = c1.g, x.b = c1.b; break;
+        case Kind::colour_change:
+            if (std::fabs(x.r - c1.r) < 0.5 / 255 && std::fabs(x.g - c1.g) < 0.5 / 255 &&
+                std::fabs(x.b - c1.b) < 0.5 / 255)
+                x.r = c2.r, x.g = c2.g, x.b = c2.b, x.a *= c2.a;
+            break;
+        case Kind::hsl: shift_hsl(x); break;
         }
         x.r = clamp01(x.r), x.g = clamp01(x.g), x.b = clamp01(x.b);
     }
@@ -267,6 +292,16 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
             o.kind = K::duotone;
             o.c1 = to_pixel(colour_of(*op, "Color1", fl::Argb{255, 0, 0, 0}));
             o.c2 = to_pixel(colour_of(*op, "Color2", fl::Argb{255, 255, 255, 255}));
+        } else if (name == "ColorReplace") {
+            o.kind = K::colour_replace;
+            o.c1 = to_pixel(colour_of(*op, "Color", fl::Argb{}));
+        } else if (name == "ColorChange") {
+            o.kind = K::colour_change;
+            o.c1 = to_pixel(colour_of(*op, "FromColor", fl::Argb{}));
+            o.c2 = to_pixel(colour_of(*op, "ToColor", fl::Argb{}));
+        } else if (name == "HSL") {
+            o = {K::hsl, number(*op, "Hue"), number(*op, "Saturation")};
+            o.r = number(*op, "Luminance");
         } else continue;
         out.push_back(o);
     }
