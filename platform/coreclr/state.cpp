@@ -8,12 +8,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "standin.h"
 
 namespace velmora::standin {
 
 namespace {
+
+// The C++ runtime keeps its exception state in thread-local storage that a
+// library loaded at run time gets on first use: the first exception thrown
+// would ask for it, and the loader ends the process when memory has run out
+// then (a std::bad_alloc in a full address space). Asking here gives the
+// loading thread its block while memory is there.
+volatile int g_exceptions_at_load = std::uncaught_exceptions();  // kept: the call is pure
+
 
 std::string trim(std::string_view text) {
     const char* spaces = " \t\r\n";

@@ -135,6 +135,17 @@ class BulletTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsse
                 expected = S.BULLET_ARABIC_PERIOD if style == "NOT_DEFINED" else S[style]
                 self.assertEqual(data.numbered_bullet_style, expected)
 
+    def test_a_paragraph_formats_effective_bullet_is_its_bullets(self):
+        shape = d.Presentation().dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, 200, 80)
+        shape.text_frame.text = "one\rtwo\rthree"
+        for paragraph in shape.text_frame.paragraphs:
+            bullet = paragraph.paragraph_format.bullet
+            bullet.type, bullet.numbered_bullet_style = B.NUMBERED, S.BULLET_ROMAN_UC_PERIOD
+        for paragraph, shown in zip(shape.text_frame.paragraphs, ("I.", "II.", "III.")):
+            with self.subTest(shown=shown):
+                data = paragraph.paragraph_format.get_effective().bullet
+                self.assertEqual((data.type, data.actual_bullet_value), (B.NUMBERED, shown))
+
     def test_a_paragraph_without_numbering_restarts_the_count(self):
         _, bullets = paragraphs(4)
         for bullet in bullets:

@@ -204,8 +204,10 @@ class StaticMembersTest(DudezeTestCase):
         descriptors = [k for k, v in vars(t).items() if type(v) is dudeze._FieldDescrType]
         self.assertEqual(descriptors, [python for python, _ in BEHAVIOR_PROPERTY_STATICS])
         self.assertIs(type(t.ppt_x), t)  # binds the host
-        self.assertEqual(bound(self.standin.journal(), ANIMATION_NS + "WrpCs_Behavior_89E1D321")[:119],
-                         ["getsa_" + net for _, net in BEHAVIOR_PROPERTY_STATICS])
+        # The method and the two properties bind before the 119 static members.
+        self.assertEqual(bound(self.standin.journal(), ANIMATION_NS + "WrpCs_Behavior_89E1D321"),
+                         ["call_000_GetOrCreateByValue", "get_Value", "get_IsCustom"]
+                         + ["getsa_" + net for _, net in BEHAVIOR_PROPERTY_STATICS])
         for name in ("ppt_x", "shadow_offset_2x", "shadow_matrix_xto_y", "extrusion_color_mode"):
             with self.subTest(name):
                 first, second = getattr(t, name), getattr(t, name)

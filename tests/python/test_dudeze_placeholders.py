@@ -85,6 +85,14 @@ class PlaceholderTest(velmora_support.LiveHandlesTestCase):
         slide.shapes[0].x = 1
         self.assertEqual(slide.layout_slide.shapes[0].x, 54)
 
+    def test_text_holders_are_the_placeholders_of_layouts_and_masters(self):
+        slide = self.deck.dudeze[0]
+        box = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 1, 5, 5)
+        for page, holds in ((self.deck.masters[0], True), (slide.layout_slide, True), (slide, False)):
+            with self.subTest(page=page.name):
+                self.assertEqual({shape.is_text_holder for shape in page.shapes if shape.placeholder}, {holds})
+        self.assertIs(box.is_text_holder, False)
+
     def test_save_and_load_keep_them(self):
         self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze.get_by_type(L.TWO_TEXT_AND_TWO_OBJECTS))
         back = saved_and_loaded(self.deck)

@@ -19,6 +19,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/render/effects_render.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/smartart_render.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
@@ -165,6 +166,9 @@ struct Painter {
             return;
         }
         leaf(shape, base);
+        draw_smart_art(shape, base, [&](const gen::GenObject& part, const cairo_matrix_t& m) {
+            if (usable(m)) leaf(part, m);
+        });
     }
 
     // A connector whose two ends are joined: from the site of its start

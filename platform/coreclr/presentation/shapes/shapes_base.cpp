@@ -11,6 +11,7 @@
 
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_files.h"
+#include "presentation/model/model.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
@@ -194,6 +195,17 @@ uint8_t is_grouped(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] { return static_cast<uint8_t>(sh::parent_group(*gs::self(handle)) != nullptr); });
 }
 
+// A text holder is a placeholder of a layout or master: the shape whose text
+// the slides made on it take their place and formats from.
+uint8_t is_text_holder(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] {
+        const gs::GenObject& shape = *gs::self(handle);
+        if (!shape.has("Placeholder")) return uint8_t{0};
+        const velmora::standin::model::Page* page = velmora::standin::model::page_of(shape);
+        return static_cast<uint8_t>(page && page->counts_as_master());
+    });
+}
+
 void parent_group(Call& call, void* handle, Out* out) {
     guarded(call, [&] { set_result(out, sh::parent_group(*gs::self(handle))); });
 }
@@ -232,6 +244,7 @@ void slide(Call& call, void* handle, Out* out) {
     uint32_t get_UniqueId(Call& c, void* h) { return unique_id(c, h); }                                            \
     uint32_t get_OfficeInteropShapeId(Call& c, void* h) { return interop_shape_id(c, h); }                         \
     uint8_t get_IsGrouped(Call& c, void* h) { return is_grouped(c, h); }                                           \
+    uint8_t get_IsTextHolder(Call& c, void* h) { return is_text_holder(c, h); }                                    \
     void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
 
 #define VELMORA_HYPERLINK_CONTAINER_SHIMS                                                  \

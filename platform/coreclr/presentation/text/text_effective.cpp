@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "presentation/text_parts/text_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -426,7 +427,14 @@ Gen effective_paragraph(gen::GenObject& format) {
     } else {
         push(portions, held(format, "DefaultPortionFormat"));
     }
-    return snapshot_paragraph(chain, portions, frame_of_format(format));
+    Gen out = snapshot_paragraph(chain, portions, frame_of_format(format));
+    Gen bullet = held(format, "Bullet");
+    if (!bullet) {  // as a first read of the format's bullet makes it
+        bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
+        format.set("Bullet", ObjectPtr(bullet));
+    }
+    out->set("Bullet", ObjectPtr(text_parts::effective_bullet(*bullet)));
+    return out;
 }
 
 Gen effective_frame(gen::GenObject& format) {

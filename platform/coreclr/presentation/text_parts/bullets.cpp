@@ -221,6 +221,10 @@ Gen effective(const gs::GenObject& bullet) {
 
 }  // namespace
 
+namespace velmora::standin::text_parts {
+Gen effective_bullet(const gen::GenObject& bullet) { return effective(bullet); }
+}  // namespace velmora::standin::text_parts
+
 namespace velmora::standin::delegates::Velmora::Dudeze::BulletFormat {
 
 void call_000_ApplyDefaultParagraphIndentsShifts(Call& call, void* handle) {

@@ -52,6 +52,10 @@ enum NullableBoolValue : std::size_t { kNotDefined, kFalse, kTrue };
 int64_t int_or(const gen::GenObject& object, const char* name, int64_t fallback);
 double float_or(const gen::GenObject& object, const char* name, double fallback);
 
+// A bullet format's effective data: each value from the nearest bullet of
+// its paragraph's levels that sets it.
+Gen effective_bullet(const gen::GenObject& bullet);
+
 // A new hyperlink of an action (`url` for an external one).
 Gen new_hyperlink(std::size_t action, gen::Value url = {});
 

@@ -1,0 +1,243 @@
+// The animation model: effects of a sequence, what they animate, and the
+// sequences and effects that go when their shape leaves the slide.
+#include "presentation/animation/animation_shims.h"
+
+#include <algorithm>
+
+#include "gen_ns_animation_enums_delegates.h"
+#include "presentation/model/model.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::animation {
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
+
+template <std::size_t N>
+int64_t at(const int64_t (&members)[N], std::size_t position) {
+    return member_value(members, N, position);
+}
+
+// EffectType positions of the emphasis effects; those from kFirstPath to
+// kLastPath are motion paths, then the media and OLE verbs.
+constexpr std::size_t kEmphasis[] = {3,  5,  6,  7,  11, 12, 14, 15, 16, 17,  18,  19,  22,  24,  25, 26,
+                                     28, 32, 33, 42, 44, 51, 52, 53, 129, 131, 137, 140, 142, 144, 145};
+constexpr std::size_t kFirstMedia = 55, kLastMedia = 57, kFirstPath = 58, kLastPath = 122, kFirstOle = 152;
+
+// The EffectPresetClassType an effect type belongs to.
+int64_t preset_class_of(int64_t type) {
+    std::size_t position = std::find(std::begin(en::EffectType), std::end(en::EffectType), type) -
+                           std::begin(en::EffectType);
+    if (position >= kFirstOle) return at(en::EffectPresetClassType, 5);
+    if (position >= kFirstPath && position <= kLastPath) return at(en::EffectPresetClassType, 3);
+    if (position >= kFirstMedia && position <= kLastMedia) return at(en::EffectPresetClassType, 4);
+    if (std::find(std::begin(kEmphasis), std::end(kEmphasis), position) != std::end(kEmphasis))
+        return at(en::EffectPresetClassType, 2);
+    return at(en::EffectPresetClassType, 0);
+}
+
+Gen new_timing(int64_t trigger) {
+    auto timing = gen::make_object(kTiming);
+    timing->set("Accelerate", 0.0);
+    timing->set("Decelerate", 0.0);
+    timing->set("AutoReverse", false);
+    timing->set("Duration", 0.5);
+    timing->set("RepeatCount", 1.0);
+    timing->set("RepeatUntilEndSlide", false);
+    timing->set("RepeatUntilNextClick", false);
+    timing->set("RepeatDuration", 0.0);
+    timing->set("Restart", at(en::EffectRestartType, 0));
+    timing->set("Speed", 1.0);
+    timing->set("TriggerDelayTime", 0.0);
+    timing->set("TriggerType", trigger);
+    return timing;
+}
+
+Gen object_at(const gen::GenObject& object, const char* name) { return slides::property(object, name); }
+
+int64_t int_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    const int64_t* number = std::get_if<int64_t>(&value);
+    return number ? *number : 0;
+}
+
+// The page a shape, sequence or collection is on (null: none).
+const void* page_key(const gen::GenObject& object) { return model::page_of(object); }
+
+bool on_page(const Gen& shape, const void* page) { return shape && page && page_key(*shape) == page; }
+
+// Drops the items of `collection` that `gone` names; what stays keeps its order.
+template <typename Gone>
+std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
+    std::vector<Gen> all = slides::objects(collection), kept;
+    for (const Gen& item : all)
+        if (item && !gone(*item)) kept.push_back(item);
+    if (kept.size() != all.size()) slides::set_objects(collection, kept);
+    return kept;
+}
+
+// A slide's timeline is an AnimationTimeLine, though the slide declares the interface.
+[[maybe_unused]] const bool kTimelineMade = gen::register_object_maker(
+    "Velmora.Dudeze.IAnimationTimeLine", [] { return gen::make_object("Velmora.Dudeze.Animation.AnimationTimeLine"); });
+
+// A behaviour's property list is the collection class.
+[[maybe_unused]] const bool kPropertiesMade =
+    gen::register_object_maker("Velmora.Dudeze.Animation.IBehaviorPropertyCollection",
+                               [] { return gen::make_object("Velmora.Dudeze.Animation.BehaviorPropertyCollection"); });
+
+[[maybe_unused]] const bool kSequencesFollow =
+    gen::register_items_refresher(kSequence, [](gen::GenObject& sequence) { effects_of(sequence); }) &&
+    gen::register_items_refresher(kSequences, [](gen::GenObject& collection) { sequences_of(collection); });
+
+}  // namespace
+
+void held_or_null(Call& call, void* handle, const char* name, Out* out) {
+    slides::guarded(call, [&] { slides::set_result(out, slides::property(*gen::self(handle), name)); });
+}
+
+int32_t item_of(const std::vector<Gen>& items, int32_t index, Out* out) {
+    if (index < 0 || static_cast<std::size_t>(index) >= items.size()) return 2;
+    slides::set_result(out, items[static_cast<std::size_t>(index)]);
+    return 0;
+}
+
+int32_t count_of(Call& call, void* handle) {
+    return slides::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(gen::self(handle)->item_count()); });
+}
+
+int32_t item_at(Call& call, void* handle, int32_t index, Out* out) {
+    return slides::guarded<int32_t>(call, 1, [&] { return item_of(slides::objects(*gen::self(handle)), index, out); });
+}
+
+int64_t member_value(const int64_t* members, std::size_t count, std::size_t position) {
+    return position < count ? members[position] : members[count - 1];
+}
+
+namespace {
+
+// The shape of `page` that stands where `shape` of another page stood (a
+// copied page's effects still name the source's shapes): the one with its
+// id and type (null: none; a removed shape is on no page and stays gone).
+Gen counterpart(model::Page& page, const Gen& shape) {
+    if (!shape || !model::page_of(*shape)) return nullptr;
+    uint32_t id = model::shape_id_of(*shape);
+    std::vector<Gen> pending = page.owned_objects();
+    while (!pending.empty()) {
+        Gen object = std::move(pending.back());
+        pending.pop_back();
+        if (dynamic_cast<model::Page*>(object.get())) continue;
+        if (dynamic_cast<model::Shape*>(object.get()) && object->type_name() == shape->type_name() &&
+            model::shape_id_of(*object) == id)
+            return object;
+        for (const Gen& owned : object->owned_objects()) pending.push_back(owned);
+    }
+    return nullptr;
+}
+
+// Makes `holder`'s shape under `name` one of `page`; false when it has none there.
+bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
+    Gen shape = object_at(holder, name);
+    if (on_page(shape, &page)) return true;
+    Gen here = counterpart(page, shape);
+    if (!here) return false;
+    holder.set(name, ObjectPtr(here));
+    if (Gen paragraph = object_at(holder, "Paragraph")) {
+        std::vector<Gen> source = paragraphs_of_shape(*shape), copied = paragraphs_of_shape(*here);
+        auto at = std::find(source.begin(), source.end(), paragraph);
+        if (at == source.end() || static_cast<std::size_t>(at - source.begin()) >= copied.size()) return false;
+        holder.set("Paragraph", ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<Gen> effects_of(gen::GenObject& sequence) {
+    model::Page* page = model::page_of(sequence);
+    if (!page) return slides::objects(sequence);
+    return keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, "TargetShape", *page); });
+}
+
+std::vector<Gen> sequences_of(gen::GenObject& collection) {
+    model::Page* page = model::page_of(collection);
+    if (!page) return slides::objects(collection);
+    return keep_items(collection,
+                      [page](gen::GenObject& sequence) { return !follow_shape(sequence, "TriggerShape", *page); });
+}
+
+Gen target_shape(const gen::GenObject& effect) { return object_at(effect, "TargetShape"); }
+Gen target_paragraph(const gen::GenObject& effect) { return object_at(effect, "Paragraph"); }
+
+Gen owner_of_type(const gen::GenObject& object, const char* type) {
+    gen::GenObject* owner = object.owner();
+    if (!owner || owner->type_name() != type) return nullptr;
+    return owner->shared_from_this();
+}
+
+Gen shape_of_paragraph(const gen::GenObject& paragraph) {
+    for (gen::GenObject* up = paragraph.owner(); up; up = up->owner())
+        if (up->type_name() == text::kTextFrame) {
+            gen::GenObject* shape = up->owner();
+            return shape ? shape->shared_from_this() : nullptr;
+        }
+    return nullptr;
+}
+
+std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
+    Gen frame = text::frame_of(shape);
+    if (!frame) return {};
+    return text::items_of(*text::paragraphs_of(*frame));
+}
+
+int32_t depth_of(const gen::GenObject& paragraph) {
+    Gen format = text::held(paragraph, "ParagraphFormat");
+    gen::Value depth = format ? format->get("Depth") : gen::Value();
+    const int64_t* value = std::get_if<int64_t>(&depth);
+    return value && *value > 0 ? static_cast<int32_t>(std::min<int64_t>(*value, 8)) : 0;
+}
+
+namespace {
+
+Gen new_effect(const Target& target, int64_t type, int64_t subtype, int64_t preset, const Gen& timing) {
+    auto effect = gen::make_object(kEffect);
+    effect->set("Type", type);
+    effect->set("Subtype", subtype);
+    effect->set("PresetClassType", preset);
+    effect->set("Timing", ObjectPtr(timing));
+    effect->set("TargetShape", ObjectPtr(target.shape));
+    if (target.paragraph) effect->set("Paragraph", ObjectPtr(target.paragraph));
+    if (target.grouping >= 0) {
+        effect->set(target.minor ? "ChartMinorGrouping" : "ChartMajorGrouping", target.grouping);
+        if (target.series >= 0) effect->set("SeriesIndex", int64_t{target.series});
+        if (target.category >= 0) effect->set("CategoryIndex", int64_t{target.category});
+    }
+    return effect;
+}
+
+}  // namespace
+
+Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int32_t subtype, int32_t trigger,
+               std::ptrdiff_t index) {
+    gen::check_member(gen::is_member(en::EffectType, type), "effectType", type, "EffectType");
+    gen::check_member(gen::is_member(en::EffectSubtype, subtype), "subtype", subtype, "EffectSubtype");
+    gen::check_member(gen::is_member(en::EffectTriggerType, trigger), "triggerType", trigger, "EffectTriggerType");
+    const void* page = page_key(sequence);
+    if (page && !on_page(target.shape, page))
+        throw DotNetException{"System.ArgumentException", "The shape is not on the slide of this timeline."};
+    Gen effect = new_effect(target, type, subtype, preset_class_of(type), new_timing(trigger));
+    std::vector<Gen> effects = effects_of(sequence);
+    if (index < 0 || static_cast<std::size_t>(index) >= effects.size())
+        sequence.add_item(ObjectPtr(effect));
+    else
+        sequence.insert_item(static_cast<std::size_t>(index), ObjectPtr(effect));
+    return effect;
+}
+
+Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
+    Gen timing = object_at(effect, "Timing");
+    Gen copy = timing ? text::deep_copy(*timing) : new_timing(trigger);
+    copy->set("TriggerType", trigger);
+    return new_effect(target, int_of(effect, "Type"), int_of(effect, "Subtype"), int_of(effect, "PresetClassType"), copy);
+}
+
+}  // namespace velmora::standin::animation

@@ -1,0 +1,106 @@
+// An effect's text animation as .NET keeps it: building the effect by
+// paragraph puts one effect per paragraph of the shape's text into the
+// sequence right after it (the effect itself takes the first paragraph);
+// paragraphs above the level built by step with the effect's trigger, those
+// below follow with the previous one. Building as one object takes them out
+// again.
+#include <algorithm>
+#include <iterator>
+
+#include "gen_ns_animation_delegates.h"
+#include "gen_ns_animation_enums_delegates.h"
+#include "presentation/animation/animation_shims.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
+
+namespace {
+
+constexpr std::size_t kAllAtOnce = 1, kFirstByLevel = 2;
+
+std::size_t position_of(const int64_t* members, std::size_t count, int64_t value) {
+    for (std::size_t i = 0; i < count; ++i)
+        if (members[i] == value) return i;
+    return 0;
+}
+
+int64_t trigger_of(const gs::GenObject& effect) {
+    an::Gen timing = sl::property(effect, "Timing");
+    gs::Value value = timing ? timing->get("TriggerType") : gs::Value();
+    const int64_t* trigger = std::get_if<int64_t>(&value);
+    return trigger ? *trigger : en::EffectTriggerType[1];
+}
+
+// The effects built from `lead`, taken out of its sequence.
+std::vector<an::Gen> without_built(gs::GenObject& sequence, const an::Gen& lead) {
+    std::vector<an::Gen> kept;
+    for (const an::Gen& effect : an::effects_of(sequence))
+        if (sl::property(*effect, "BuiltFrom") != lead) kept.push_back(effect);
+    return kept;
+}
+
+void build(gs::GenObject& animation, int64_t build_type) {
+    an::Gen lead = an::owner_of_type(animation, an::kEffect);
+    an::Gen sequence = lead ? an::owner_of_type(*lead, an::kSequence) : nullptr;
+    an::Gen shape = lead ? an::target_shape(*lead) : nullptr;
+    if (!sequence || !shape) return;
+    std::vector<an::Gen> effects = without_built(*sequence, lead);
+    std::size_t kind = position_of(en::BuildType, std::size(en::BuildType), build_type);
+    std::vector<an::Gen> paragraphs = kind >= kAllAtOnce ? an::paragraphs_of_shape(*shape) : std::vector<an::Gen>();
+    if (paragraphs.empty()) {
+        lead->remove("Paragraph");
+        sl::set_objects(*sequence, effects);
+        return;
+    }
+    lead->set("Paragraph", ObjectPtr(paragraphs.front()));
+    const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType[2];
+    const int32_t levels = kind >= kFirstByLevel ? static_cast<int32_t>(kind - kFirstByLevel + 1) : 0;
+    std::vector<an::Gen> built;
+    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+        bool step = an::depth_of(*paragraphs[i]) < levels;
+        an::Gen effect = an::copy_effect(*lead, an::Target{shape, paragraphs[i]}, step ? trigger : with_previous);
+        effect->set("BuiltFrom", ObjectPtr(lead));
+        built.push_back(effect);
+    }
+    auto at = std::find(effects.begin(), effects.end(), lead);
+    effects.insert(at == effects.end() ? at : at + 1, built.begin(), built.end());
+    sl::set_objects(*sequence, effects);
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimation {
+
+void set_BuildType(Call& call, void* handle, int32_t value) {
+    sl::guarded(call, [&] {
+        gs::check_member(gs::is_member(en::BuildType, value), "value", value, "BuildType");
+        auto animation = gs::self(handle);
+        animation->set("BuildType", int64_t{value});
+        build(*animation, value);
+    });
+}
+
+void get_EffectAnimateBackgroundShape(Call& call, void* handle, gs::ObjectOutArg* result) {
+    an::held_or_null(call, handle, "EffectAnimateBackgroundShape", result);
+}
+
+// A new effect for the text of the shape, at the end of the effect's group
+// (after the effects built from it).
+void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t subtype, int32_t trigger_type,
+                        gs::ObjectOutArg* result) {
+    sl::guarded(call, [&] {
+        auto animation = gs::self(handle);
+        an::Gen lead = an::owner_of_type(*animation, an::kEffect);
+        an::Gen sequence = lead ? an::owner_of_type(*lead, an::kSequence) : nullptr;
+        if (!sequence)
+            throw DotNetException{"System.InvalidOperationException",
+                                  "The text animation belongs to no effect of a sequence."};
+        std::vector<an::Gen> effects = an::effects_of(*sequence);
+        std::ptrdiff_t last = -1;
+        for (std::size_t i = 0; i < effects.size(); ++i)
+            if (effects[i] == lead || sl::property(*effects[i], "BuiltFrom") == lead) last = static_cast<std::ptrdiff_t>(i);
+        an::Target target{an::target_shape(*lead)};
+        sl::set_result(result, an::add_effect(*sequence, target, effect_type, subtype, trigger_type, last + 1));
+    });
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimation

@@ -1,0 +1,287 @@
+// The node tree of a SmartArt diagram and the layout of its node shapes.
+#include "presentation/smartart/smartart_tree.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gen_ns_smartart_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "presentation/model/model.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::smartart {
+
+namespace {
+
+namespace en = enums::Velmora::Dudeze;
+namespace ens = enums::Velmora::Dudeze::SmartArt;
+using slides::objects;
+using slides::property;
+
+// A node's shape: a shape of the slide's model whose text frame is its
+// node's (held, not owned: the node owns it).
+class NodeShape : public model::NodeOf<NodeShape, model::Shape> {
+public:
+    NodeShape() : NodeOf(kShape, model::Kind::auto_shape) {}
+    bool owns_property(const std::string& name) const override {
+        return name != "TextFrame" && model::Shape::owns_property(name);
+    }
+};
+
+Gen new_shape() { return std::make_shared<NodeShape>(); }
+
+Gen new_collection(const char* type) { return std::make_shared<gen::GenObject>(type); }
+Gen new_nodes() { return new_collection(kNodes); }
+Gen new_shapes() { return new_collection(kShapes); }
+
+// ORGANIZATION_CHART_LAYOUT's Initial; a node is neither assistant nor hidden.
+Gen make_node() {
+    auto node = std::make_shared<gen::GenObject>(kNode);
+    node->set("OrganizationChartLayout", ens::OrganizationChartLayoutType[0]);
+    node->set("IsAssistant", false);
+    node->set("IsHidden", false);
+    return node;
+}
+
+const bool registered = [] {
+    gen::register_object_maker(kShape, &new_shape);
+    gen::register_object_maker(kNode, &make_node);
+    gen::register_object_maker("Velmora.Dudeze.SmartArt.ISmartArtNode", &make_node);
+    gen::register_object_maker("Velmora.Dudeze.SmartArt.ISmartArtNodeCollection", &new_nodes);
+    gen::register_object_maker("Velmora.Dudeze.SmartArt.ISmartArtShapeCollection", &new_shapes);
+    return true;
+}();
+
+Gen held_or_made(gen::GenObject& owner, const char* name, Gen (*make)()) {
+    if (Gen held = property(owner, name)) return held;
+    Gen made = make();
+    owner.set(name, ObjectPtr(made));
+    return made;
+}
+
+// Follows only what each collection and node owns: owners form a tree, so
+// a damaged document whose collections name one another cannot loop here.
+void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) {
+    if (depth > model::kMaxDepth) return;
+    for (const Gen& node : objects(collection)) {
+        if (node->owner() != &collection) continue;
+        out.push_back(node);
+        Gen children = property(*node, "ChildNodes");
+        if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
+    }
+}
+
+// The layouts that stack their nodes as a list (positions in SmartArtLayoutType).
+constexpr int kListLayouts[] = {59, 71, 105, 112, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133};
+
+// The hierarchies and organisation charts (positions in SmartArtLayoutType).
+constexpr int kTreeLayouts[] = {32, 56, 58, 61, 62, 63, 64, 69, 73, 78, 111, 135};
+
+template <std::size_t N>
+bool one_of(const int (&positions)[N], int64_t layout) {
+    for (int at : positions)
+        if (ens::SmartArtLayoutType[at] == layout) return true;
+    return false;
+}
+
+int64_t int_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&value)) return *i;
+    return 0;
+}
+
+// A ROUND_CORNER_RECTANGLE until the caller gives another type.
+constexpr int kNodeShapeType = 27;
+
+Gen shape_of(gen::GenObject& node) {
+    Gen shapes = held_or_made(node, "Shapes", &new_shapes);
+    std::vector<Gen> list = objects(*shapes);
+    Gen shape = list.empty() ? nullptr : list.front();
+    if (!shape || !dynamic_cast<NodeShape*>(shape.get())) {
+        shape = new_shape();
+        shape->set("ShapeType", en::ShapeType[kNodeShapeType]);
+        shapes->set_items({ObjectPtr(shape)});
+    } else if (list.size() > 1) {
+        shapes->set_items({ObjectPtr(shape)});
+    }
+    Gen frame = text::ensure_frame(node);
+    if (property(*shape, "TextFrame") != frame) shape->set("TextFrame", ObjectPtr(frame));
+    return shape;
+}
+
+void place(gen::GenObject& shape, double x, double y, double width, double height) {
+    shape.set("X", x);
+    shape.set("Y", y);
+    shape.set("Width", std::max(0.0, width));
+    shape.set("Height", std::max(0.0, height));
+}
+
+// A tree's boxes: one row per level, every leaf a slot of its own across,
+// each node centred over the slots of its leaves. Gives the slots used.
+struct TreeRows {
+    double slot, row, gap, width;
+    bool mirrored;  // a reversed diagram: right to left
+    std::size_t depth_limit;
+
+    std::size_t leaves(gen::GenObject& node, std::size_t depth) const {
+        std::vector<Gen> children = owned_children(node);
+        if (children.empty() || depth >= depth_limit) return 1;
+        std::size_t count = 0;
+        for (const Gen& child : children) count += leaves(*child, depth + 1);
+        return count;
+    }
+    std::size_t levels(gen::GenObject& node, std::size_t depth) const {
+        std::size_t most = 1;
+        if (depth < depth_limit)
+            for (const Gen& child : owned_children(node)) most = std::max(most, 1 + levels(*child, depth + 1));
+        return most;
+    }
+    double lay(gen::GenObject& node, double first, std::size_t depth) const {
+        double next = first;
+        std::vector<Gen> children = owned_children(node);
+        if (children.empty() || depth >= depth_limit) next += 1;
+        else
+            for (const Gen& child : children) next = lay(*child, next, depth + 1);
+        const double centre = (first + next) / 2 * slot;
+        const double x = centre - slot / 2 + gap, w = slot - 2 * gap;
+        place(*shape_of(node), mirrored ? width - x - w : x, row * static_cast<double>(depth) + gap, w, row - 2 * gap);
+        return next;
+    }
+    static std::vector<Gen> owned_children(gen::GenObject& node) {
+        std::vector<Gen> out;
+        Gen children = property(node, "ChildNodes");
+        if (children && children->owner() == &node)
+            for (const Gen& child : objects(*children))
+                if (child->owner() == children.get()) out.push_back(child);
+        return out;
+    }
+};
+
+}  // namespace
+
+bool is_diagram(const gen::GenObject& object) { return gen::is_assignable(object.type_name(), "Velmora.Dudeze.SmartArt.ISmartArt"); }
+bool is_node(const gen::GenObject& object) { return gen::is_assignable(object.type_name(), "Velmora.Dudeze.SmartArt.ISmartArtNode"); }
+
+Gen new_node() { return make_node(); }
+
+Gen roots_of(gen::GenObject& diagram) {
+    if (Gen held = property(diagram, "Nodes")) return held;
+    Gen roots = new_nodes();
+    for (int i = 0; i < kDefaultRoots; ++i) roots->add_item(ObjectPtr(make_node()));
+    diagram.set("Nodes", ObjectPtr(roots));
+    return roots;
+}
+
+Gen children_of(gen::GenObject& node) { return held_or_made(node, "ChildNodes", &new_nodes); }
+
+gen::GenObject* collection_holding(const gen::GenObject& node) {
+    gen::GenObject* list = node.owner();
+    return list && list->type_name() == kNodes && slides::position_of(*list, &node) >= 0 ? list : nullptr;
+}
+
+gen::GenObject* parent_of(const gen::GenObject& node) {
+    gen::GenObject* list = collection_holding(node);
+    gen::GenObject* up = list ? list->owner() : nullptr;
+    if (!up) return nullptr;
+    const char* name = is_diagram(*up) ? "Nodes" : is_node(*up) ? "ChildNodes" : nullptr;
+    return name && property(*up, name).get() == list ? up : nullptr;
+}
+
+gen::GenObject* diagram_of(const gen::GenObject& node) {
+    const gen::GenObject* at = &node;
+    for (std::size_t depth = 0; at && depth <= model::kMaxDepth; ++depth) {
+        gen::GenObject* up = parent_of(*at);
+        if (up && is_diagram(*up)) return up;
+        at = up;
+    }
+    return nullptr;
+}
+
+int32_t level_of(const gen::GenObject& node) {
+    const gen::GenObject* at = &node;
+    for (int32_t level = 1; at && level <= static_cast<int32_t>(model::kMaxDepth); ++level) {
+        gen::GenObject* up = parent_of(*at);
+        if (!up) return 0;
+        if (is_diagram(*up)) return level;
+        at = up;
+    }
+    return 0;
+}
+
+std::vector<Gen> all_nodes(gen::GenObject& diagram) {
+    std::vector<Gen> out;
+    walk(*roots_of(diagram), out, 0);
+    return out;
+}
+
+void arrange(gen::GenObject& diagram) {
+    shapes::Frame f = shapes::frame_of(diagram);
+    const double width = f.width, height = f.height;
+    std::vector<Gen> nodes = all_nodes(diagram);
+    if (nodes.empty()) return;
+    const int64_t layout = int_of(diagram, "Layout");
+    if (one_of(kListLayouts, layout)) {
+        const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
+        const double step = std::min(width * 0.08, width / 2 / 8);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            double indent = std::min(width / 2, step * std::max(0, level_of(*nodes[i]) - 1));
+            place(*shape_of(*nodes[i]), indent, row * static_cast<double>(i) + gap, width - indent, row - 2 * gap);
+        }
+        return;
+    }
+    Gen held = roots_of(diagram);
+    std::vector<Gen> roots = objects(*held);
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const Gen& n) { return n->owner() != held.get(); }),
+                roots.end());
+    if (roots.empty()) return;
+    gen::Value flag = diagram.get("IsReversed");
+    auto* on = std::get_if<bool>(&flag);
+    const bool reversed = on && *on;
+    if (one_of(kTreeLayouts, layout)) {
+        TreeRows tree{0, 0, 0, width, reversed, model::kMaxDepth};
+        std::size_t slots = 0, depth = 1;
+        for (const Gen& root : roots) slots += tree.leaves(*root, 0), depth = std::max(depth, tree.levels(*root, 0));
+        tree.slot = width / static_cast<double>(slots);
+        tree.row = height / static_cast<double>(depth);
+        tree.gap = std::min(tree.slot, tree.row) * 0.05;
+        double first = 0;
+        for (const Gen& root : roots) first = tree.lay(*root, first, 0);
+        return;
+    }
+    // the same gap between the boxes across and down, and at the edges
+    const double column = width / static_cast<double>(roots.size());
+    const double gap = std::min(column, height) * 0.05;
+    for (std::size_t j = 0; j < roots.size(); ++j) {
+        std::vector<Gen> stack{roots[j]};
+        Gen children = property(*roots[j], "ChildNodes");
+        if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
+        const std::size_t at = reversed ? roots.size() - 1 - j : j;
+        const double count = static_cast<double>(stack.size());
+        const double item = (height - gap * (count + 1)) / count, x = column * static_cast<double>(at) + gap;
+        for (std::size_t i = 0; i < stack.size(); ++i)
+            place(*shape_of(*stack[i]), x, gap + (item + gap) * static_cast<double>(i), column - 2 * gap, item);
+    }
+}
+
+Gen shapes_of(gen::GenObject& node) {
+    if (gen::GenObject* diagram = diagram_of(node)) arrange(*diagram);
+    else shape_of(node);
+    return property(node, "Shapes");
+}
+
+std::vector<Gen> node_shapes(gen::GenObject& diagram) {
+    arrange(diagram);
+    std::vector<Gen> out;
+    for (const Gen& node : all_nodes(diagram)) out.push_back(shape_of(*node));
+    return out;
+}
+
+gen::GenObject* node_of_shape(const gen::GenObject& shape) {
+    gen::GenObject* list = shape.owner();
+    gen::GenObject* node = list ? list->owner() : nullptr;
+    return node && is_node(*node) && property(*node, "Shapes").get() == list ? node : nullptr;
+}
+
+}  // namespace velmora::standin::smartart
