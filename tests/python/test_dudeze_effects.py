@@ -250,6 +250,12 @@ class OperationListTest(velmora_support.LiveHandlesTestCase, velmora_support.Dot
         self.assertEqual([type(op) for op in operations], [E.Tint, E.GrayScale, E.AlphaFloor])
         with self.assertRaisesRegex(TypeError, r"^can't build IImageTransformOperation value from 'int'$"):
             operations.append(5)
+        same = operations
+        operations += [factory.create_bi_level(0.5)]
+        operations *= 2
+        self.assertIs(operations, same)
+        self.assertEqual([type(op) for op in operations], [E.Tint, E.GrayScale, E.AlphaFloor, E.BiLevel] * 2)
+        self.assertIs(type(operations + []), list)
         self.assertIs(type(operations.as_i_enumerable), E.ImageTransformOperationCollection)
         self.assertIs(type(operations.slide), dudeze.Slide)
 

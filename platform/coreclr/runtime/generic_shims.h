@@ -381,6 +381,12 @@ struct ListShims {
     }
     static void inplace_repeat(Call& call, void* handle, int32_t count) {
         guarded<int>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                std::vector<gen::Value> once = collection->items(), items;
+                for (int32_t k = 0; k < count; ++k) items.insert(items.end(), once.begin(), once.end());
+                collection->set_items(std::move(items));
+                return 0;
+            }
             auto list = list_of<K>(handle);
             std::vector<Item> once = list->items;
             list->items.clear();
