@@ -78,6 +78,24 @@ class EffectPixelsTest(velmora_support.LiveHandlesTestCase):
         self.assert_pixels(self.slide.get_thumbnail(),
                            [((105, 150), 0xFF000000), ((200, 150), STYLE), ((295, 150), STYLE), ((90, 150), WHITE)])
 
+    def test_values_beyond_reason_draw_no_effect_and_spoil_nothing(self):
+        self.effects.enable_outer_shadow_effect()
+        self.effects.enable_inner_shadow_effect()
+        self.effects.enable_reflection_effect()
+        self.effects.enable_glow_effect()
+        self.effects.enable_soft_edge_effect()
+        effects = (self.effects.outer_shadow_effect, self.effects.inner_shadow_effect,
+                   self.effects.reflection_effect)
+        for value in (float("nan"), float("inf"), -1e300, 1e300):
+            with self.subTest(value=value):
+                for effect in effects:
+                    effect.distance = effect.blur_radius = effect.direction = value
+                self.effects.glow_effect.radius = self.effects.soft_edge_effect.radius = value
+                self.slide.get_thumbnail()
+        for name in ("outer_shadow", "inner_shadow", "reflection", "glow", "soft_edge"):
+            getattr(self.effects, "disable_%s_effect" % name)()
+        self.assert_pixels(self.slide.get_thumbnail(), [((200, 150), STYLE), ((310, 150), WHITE)])
+
     def test_shadow_colour_and_blur(self):
         self.effects.enable_outer_shadow_effect()
         shadow = self.effects.outer_shadow_effect

@@ -26,13 +26,18 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr double kPi = 3.14159265358979323846;
 // A mask no larger than this many pixels a side (a huge blur draws nothing).
-constexpr int kMaxMaskSide = 8192;
+constexpr int kMaxMaskSide = 4096;
+// An offset farther than this many pixels shows nothing of a shadow.
+constexpr double kMaxOffset = 1e6;
 
+// A value as a finite number (NaN and infinities would leave cairo's
+// context failing for good): the fallback for those and for none.
 double number(const gen::GenObject& object, const char* name, double fallback = 0) {
     gen::Value value = object.get(name);
-    if (auto* d = std::get_if<double>(&value)) return *d;
-    if (auto* i = std::get_if<int64_t>(&value)) return static_cast<double>(*i);
-    return fallback;
+    double v = fallback;
+    if (auto* d = std::get_if<double>(&value)) v = *d;
+    if (auto* i = std::get_if<int64_t>(&value)) v = static_cast<double>(*i);
+    return std::isfinite(v) ? v : fallback;
 }
 
 Gen effect_of(const gen::GenObject& shape, const char* name) {
@@ -139,6 +144,7 @@ void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
     double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
     cairo_matrix_transform_distance(&page, &dx, &dy);
+    if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
     cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y);
     if (!mask) return;
@@ -152,6 +158,7 @@ void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
     double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
     cairo_matrix_transform_distance(&page, &dx, &dy);
+    if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
     double blur_radius = std::max(0.0, number(shadow, "BlurRadius")) * scale_of(page);
     cairo_surface_t* mask = path_mask(cr, 0, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
@@ -354,7 +361,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         // mirrored about the box's bottom edge, moved down by the distance
         double start = clamp01(number(*reflection, "StartReflectionOpacity", 50) / 100);
         double end = clamp01(number(*reflection, "EndReflectionOpacity") / 100);
-        double gap = number(*reflection, "Distance");
+        double gap = std::clamp(number(*reflection, "Distance"), -kMaxOffset, kMaxOffset);
         double bottom = box.y + box.height;
         cairo_save(cr);
         cairo_matrix_t mirror;
