@@ -8,6 +8,7 @@ import unittest
 import velmora_support
 import velmora.dudeze as dudeze
 from dudeze_ns_effects_theme_tables import NAMESPACES, OPERATIONS, READY_FIRST, SHAPE_EFFECTS
+from themes_tables import CHAINS as THEME_CHAINS, NO_STUBS as THEME_NO_STUBS
 from test_dudeze_import_failures import (import_error, injected, module_error, nth_marked, run_child, strike,
                                          type_error)
 
@@ -113,8 +114,12 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
         rows = [(ns, name, shim) for ns, (_, types, *_) in NAMESPACES.items() for name, shim in types]
         rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable",
                                    not (row[1][0] == "I" and row[1][1].isupper())))
+        # A type's validity chain binds the hosts it names that are not bound
+        # yet; a host with no stubs binds nothing.
+        shims = {name: prefix[ns] + "WrpCs_%s_%s" % (name[:8], shim) for ns, name, shim in rows}
         empty = {"ImageTransformOperation", "IEffectEffectiveData"}
         standin = velmora_support.standin()
+        seen = set()
         for ns, name, shim in rows:
             with self.subTest(name):
                 standin.journal_clear()
@@ -122,7 +127,10 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
                 bound = {entry[2] for entry in standin.journal()
                          if entry[:2] == ["coreclr_create_delegate", ASSEMBLY.decode()]
                          and entry[2].startswith(tuple(prefix.values()))}
-                self.assertEqual(bound, set() if name in empty else {prefix[ns] + "WrpCs_%s_%s" % (name[:8], shim)})
+                chain = [name] + (THEME_CHAINS.get(name, []) if ns == "theme" else [])
+                wanted = {shims[link] for link in chain if link not in THEME_NO_STUBS | empty} - seen
+                self.assertEqual(bound, wanted)
+                seen |= bound
 
     def test_no_constructor(self):
         for ns, (_, types, *_) in NAMESPACES.items():

@@ -15,6 +15,7 @@
 #include "drawing/values/known_colors.h"
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/model.h"
+#include "presentation/theme/theme_model.h"
 
 namespace velmora::standin::fill {
 
@@ -140,27 +141,27 @@ std::shared_ptr<GenObject> object_of(const GenObject& object, const char* name) 
     return nullptr;
 }
 
-// The theme's own colour of a scheme slot, when the document's theme
-// defines it.
+// The theme's own colour of a scheme slot, when a theme of the anchor (its
+// page's override themes, then its master's) defines it.
 bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) {
     if (!context.anchor || depth > 4) return false;
-    std::shared_ptr<GenObject> document = model::document_holding(*context.anchor);
-    if (!document) return false;
-    auto theme = object_of(*document, "MasterTheme");
-    auto scheme = theme ? object_of(*theme, "ColorScheme") : nullptr;
-    auto format = scheme ? object_of(*scheme, slot) : nullptr;
-    if (!format || colour_type_of(*format) == en::ColorType[0]) return false;
-    int64_t type = colour_type_of(*format);
-    if (type == en::ColorType[4]) {
-        // A scheme slot that names a scheme colour: resolved once more, at
-        // most a few levels deep.
-        int i = index_of(en::SchemeColor, int_of(*format, "SchemeColor", 0));
-        if (i <= 0 || i == 13) return false;
-        return theme_slot(context, kSchemeColors[i], depth + 1, out);
+    for (const auto& theme : theme::themes_for(*context.anchor)) {
+        auto scheme = object_of(*theme, theme::kColorScheme);
+        auto format = scheme ? object_of(*scheme, slot) : nullptr;
+        if (!format || colour_type_of(*format) == en::ColorType[0]) continue;
+        int64_t type = colour_type_of(*format);
+        if (type == en::ColorType[4]) {
+            // A scheme slot that names a scheme colour: resolved once more, at
+            // most a few levels deep.
+            int i = index_of(en::SchemeColor, int_of(*format, "SchemeColor", 0));
+            if (i <= 0 || i == 13) return false;
+            return theme_slot(context, kSchemeColors[i], depth + 1, out);
+        }
+        Context plain{nullptr, nullptr};
+        out = effective_colour(*format, plain);
+        return true;
     }
-    Context plain{nullptr, nullptr};
-    out = effective_colour(*format, plain);
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -311,10 +312,14 @@ Argb scheme_colour(int64_t value, const Context& context) {
     if (slot == "Text1") slot = "Dark1";
     if (slot == "Background2") slot = "Light2";
     if (slot == "Text2") slot = "Dark2";
+    return theme_colour(slot.c_str(), context);
+}
+
+Argb theme_colour(const char* slot, const Context& context) {
     Argb out;
-    if (theme_slot(context, slot.c_str(), 0, out)) return out;
+    if (theme_slot(context, slot, 0, out)) return out;
     for (const Slot& s : kDefaultScheme)
-        if (slot == s.name) return from_rgb(s.rgb);
+        if (std::strcmp(slot, s.name) == 0) return from_rgb(s.rgb);
     return Argb{};
 }
 

@@ -59,6 +59,8 @@ std::vector<Operation> operations(const gen::GenObject& format);
 // The colour of a SchemeColor value in the scheme of the document holding
 // `anchor` (the default scheme when it has none).
 Argb scheme_colour(int64_t scheme_value, const Context& context);
+// The colour of a theme slot ("Dark1" ... "FollowedHyperlink") for `context`.
+Argb theme_colour(const char* slot, const Context& context);
 // The colour of a PresetColor or SystemColor value (black for none).
 Argb preset_colour(int64_t preset_value);
 Argb system_colour(int64_t system_value);

@@ -53,6 +53,8 @@ FillKind fill_kind(int64_t fill_type_value);
 // The fill a fill format gives by itself (its colours resolved in `context`);
 // a line's fill format, which keeps the same settings, reads the same way.
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
+// The FillFormatEffectiveData object that shows a fill.
+std::shared_ptr<gen::GenObject> effective_data(const Fill& fill);
 // A shape's effective fill: its own fill, else its style's (auto shapes
 // that are no placeholders), else none.
 Fill shape_fill(const gen::GenObject& shape);

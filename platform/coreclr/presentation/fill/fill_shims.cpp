@@ -155,6 +155,12 @@ Gen snapshot(const fl::Fill& fill) {
     return data;
 }
 
+}  // namespace
+
+std::shared_ptr<gs::GenObject> velmora::standin::fill::effective_data(const fl::Fill& fill) { return snapshot(fill); }
+
+namespace {
+
 void get_effective(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto format = gs::self(handle);

@@ -13,6 +13,8 @@
 #include "runtime/generic.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_rows.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/theme/theme_model.h"
 #include "gen_text_fonts_delegates.h"
 
 namespace velmora::standin::fonts {
@@ -154,9 +156,13 @@ constexpr std::pair<const char16_t*, const char16_t*> kThemeFonts[] = {
     {u"+mn-ea", u""},              {u"+mj-cs", u""},        {u"+mn-cs", u""}};
 
 struct FontDataShims {
-    static PyObject* font_name(Call& call, void* handle) {
+    static PyObject* font_name(Call& call, void* handle, const gs::VariantArg* theme = nullptr) {
         return guarded<PyObject*>(call, nullptr, [&] {
             std::u16string name = *fonts::font_name_of(gs::self(handle).get());
+            if (auto data = theme ? velmora::standin::slides::argument(theme) : nullptr) {
+                std::u16string given = velmora::standin::theme::font_of_effective(*data, name);
+                if (!given.empty()) return gs::make_str(call, given);
+            }
             for (const auto& [reference, font] : kThemeFonts)
                 if (name == reference) return gs::make_str(call, font);
             return gs::make_str(call, name);
@@ -305,7 +311,7 @@ void remove_rule(Call& call, void* handle, const gs::VariantArg* rule, const cha
 }  // namespace
 
 #define VELMORA_FONT_DATA_SHIMS \
-    PyObject* call_000_GetFontName(Call& c, void* h, const gs::VariantArg*) { return FontDataShims::font_name(c, h); }
+    PyObject* call_000_GetFontName(Call& c, void* h, const gs::VariantArg* t) { return FontDataShims::font_name(c, h, t); }
 namespace velmora::standin::delegates::Velmora::Dudeze::FontData {
 void* ctor_000_FontData(Call& c, const gs::StringArg* name) {
     return guarded<void*>(c, nullptr, [&] {

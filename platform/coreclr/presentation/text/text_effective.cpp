@@ -14,6 +14,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/theme/theme_model.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_text_formats_links_delegates.h"
@@ -292,13 +293,15 @@ struct Defaults {
 };
 
 Defaults defaults_for(const gen::GenObject* frame, int32_t depth) {
-    if (is_title(frame)) return {u"Calibri Light", 44.0};
+    const bool major = is_title(frame);
+    std::u16string font = theme::theme_font(frame, major, major ? u"Calibri Light" : u"Calibri");
+    if (major) return {font, 44.0};
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     if (shape && held(*shape, "Placeholder")) {
         static const double body[] = {28.0, 24.0, 20.0};
-        return {u"Calibri", depth < 3 ? body[depth] : 18.0};
+        return {font, depth < 3 ? body[depth] : 18.0};
     }
-    return {u"Calibri", 18.0};
+    return {font, 18.0};
 }
 
 int32_t depth_of_format(const gen::GenObject& format) { return depth_of(parent_of(format, kParagraph)); }
@@ -348,7 +351,8 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
                 std::u16string name = std::get<std::u16string>(s.fallback);
                 if (name.empty()) name = defaults.font;
                 if (found)
-                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get())) name = *given;
+                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get()))
+                        name = theme::resolve_font_reference(own ? own : (chain.empty() ? nullptr : chain.front().get()), *given);
                 out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
                 break;
             }
@@ -520,7 +524,7 @@ double effective_font_height(gen::GenObject& portion) {
 std::u16string effective_latin_font(gen::GenObject& portion) {
     gen::Value value = first_defined(portion_chain(portion), "LatinFont");
     if (auto* object = std::get_if<ObjectPtr>(&value))
-        if (auto name = fonts::font_name_of(object->get())) return *name;
+        if (auto name = fonts::font_name_of(object->get())) return theme::resolve_font_reference(&portion, *name);
     return defaults_for(frame_of_format(portion), 0).font;
 }
 

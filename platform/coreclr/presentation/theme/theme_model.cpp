@@ -1,0 +1,179 @@
+// The theme hierarchy of a document: the themes a page resolves its schemes
+// through, its theme manager, and the theme fonts.
+#include "presentation/theme/theme_model.h"
+
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::theme {
+
+namespace gs = velmora::standin::gen;
+namespace model = velmora::standin::model;
+using slides::property;
+
+namespace {
+
+constexpr const char* kManager = "ThemeManager";
+constexpr const char* kOverride = "OverrideTheme";
+constexpr const char* kEnabled = "IsOverrideThemeEnabled";
+
+model::Kind kind_of(const gs::GenObject& page) {
+    const model::Node* node = model::node(&page);
+    return node ? node->kind() : model::Kind::part;
+}
+
+bool is_master_kind(model::Kind kind) {
+    return kind == model::Kind::master || kind == model::Kind::notes_master || kind == model::Kind::handout_master;
+}
+
+const char* manager_type(model::Kind kind) {
+    switch (kind) {
+        case model::Kind::slide: return "Velmora.Dudeze.Theme.SlideThemeManager";
+        case model::Kind::layout: return "Velmora.Dudeze.Theme.LayoutSlideThemeManager";
+        case model::Kind::notes_slide: return "Velmora.Dudeze.Theme.NotesSlideThemeManager";
+        case model::Kind::master:
+        case model::Kind::notes_master:
+        case model::Kind::handout_master: return "Velmora.Dudeze.Theme.MasterThemeManager";
+        default: return "Velmora.Dudeze.Theme.ChartThemeManager";  // the themeables that are no page
+    }
+}
+
+// A page's override theme when it holds a scheme (read, never made).
+Gen own_override(const gs::GenObject& page) {
+    Gen manager = property(page, kManager);
+    Gen theme = manager ? property(*manager, kOverride) : nullptr;
+    return theme && !is_empty_override(*theme) ? theme : nullptr;
+}
+
+Gen document_theme(const gs::GenObject& page) {
+    Gen document = slides::document_holding(page);
+    return document ? property(*document, "MasterTheme") : nullptr;
+}
+
+// The master a page follows (itself for a master; null: none).
+Gen master_for(const gs::GenObject& page) {
+    model::Kind kind = kind_of(page);
+    if (is_master_kind(kind)) return const_cast<gs::GenObject&>(page).shared_from_this();
+    Gen document = slides::document_holding(page);
+    Gen layout = kind == model::Kind::layout ? const_cast<gs::GenObject&>(page).shared_from_this()
+                                             : property(page, "LayoutSlide");
+    if (!document || !layout) return nullptr;
+    return slides::master_of(*document, *layout);
+}
+
+void push(std::vector<Gen>& themes, Gen theme) {
+    if (theme) themes.push_back(std::move(theme));
+}
+
+// The chain of a page; `own` false leaves the page's own override out.
+std::vector<Gen> chain(const gs::GenObject& page, bool own) {
+    std::vector<Gen> themes;
+    model::Kind kind = kind_of(page);
+    if (own && !is_master_kind(kind)) push(themes, own_override(page));
+    if (kind == model::Kind::slide)
+        if (Gen layout = property(page, "LayoutSlide")) push(themes, own_override(*layout));
+    Gen master = master_for(page);
+    if (master && (own || !is_master_kind(kind))) {
+        push(themes, master_theme_of(*master));
+    } else {
+        push(themes, document_theme(page));
+    }
+    return themes;
+}
+
+std::u16string font_of(const Gen& fonts) {
+    Gen latin = fonts ? property(*fonts, "LatinFont") : nullptr;
+    auto name = latin ? fonts::font_name_of(latin.get()) : std::nullopt;
+    return name ? *name : std::u16string();
+}
+
+// A theme reached from a theme's own objects (a scheme colour inside a
+// scheme): the theme itself heads the chain.
+Gen theme_above(const gs::GenObject& anchor) {
+    for (const gs::GenObject* up = &anchor; up; up = up->owner()) {
+        const std::string& type = up->type_name();
+        if (type == "Velmora.Dudeze.Theme.MasterTheme" || type == "Velmora.Dudeze.Theme.OverrideTheme" ||
+            type == "Velmora.Dudeze.Theme.Theme")
+            return const_cast<gs::GenObject*>(up)->shared_from_this();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool is_empty_override(const gs::GenObject& theme) {
+    if (theme.type_name() != "Velmora.Dudeze.Theme.OverrideTheme") return false;
+    return !property(theme, kColorScheme) && !property(theme, kFontScheme) && !property(theme, kFormatScheme);
+}
+
+std::vector<Gen> themes_of_page(const gs::GenObject& page) { return chain(page, true); }
+
+std::vector<Gen> inherited_themes_of_page(const gs::GenObject& page) { return chain(page, false); }
+
+std::vector<Gen> themes_for(const gs::GenObject& anchor) {
+    std::vector<Gen> themes;
+    Gen own = theme_above(anchor);
+    push(themes, own);
+    const gs::GenObject* page = model::page_of(anchor);
+    if (page) {
+        for (Gen& theme : themes_of_page(*page))
+            if (theme != own) themes.push_back(std::move(theme));
+    } else if (!own) {
+        if (Gen document = slides::document_holding(anchor)) push(themes, property(*document, "MasterTheme"));
+    }
+    return themes;
+}
+
+Gen scheme_in(const std::vector<Gen>& themes, const char* name) {
+    for (const Gen& theme : themes)
+        if (Gen scheme = property(*theme, name)) return scheme;
+    return nullptr;
+}
+
+Gen manager_of(gs::GenObject& page) {
+    if (Gen manager = property(page, kManager)) return manager;
+    Gen manager = gs::make_object(manager_type(kind_of(page)));
+    page.set(kManager, ObjectPtr(manager));
+    return manager;
+}
+
+gs::GenObject* page_of_manager(const gs::GenObject& manager) {
+    gs::GenObject* page = manager.owner();
+    return page && model::node(page) ? page : nullptr;
+}
+
+Gen master_theme_of(const gs::GenObject& master) {
+    Gen manager = property(master, kManager);
+    if (manager) {
+        gs::Value enabled = manager->get(kEnabled);
+        auto* flag = std::get_if<bool>(&enabled);
+        Gen own = property(*manager, kOverride);
+        if (own && (!flag || *flag)) return own;
+    }
+    return document_theme(master);
+}
+
+std::u16string theme_font(const gs::GenObject* anchor, bool major, const std::u16string& fallback) {
+    if (!anchor) return fallback;
+    for (const Gen& theme : themes_for(*anchor)) {
+        Gen scheme = property(*theme, kFontScheme);
+        std::u16string name = scheme ? font_of(property(*scheme, major ? "Major" : "Minor")) : std::u16string();
+        if (!name.empty()) return name;
+    }
+    return fallback;
+}
+
+std::u16string resolve_font_reference(const gs::GenObject* anchor, const std::u16string& name) {
+    if (name == u"+mj-lt") return theme_font(anchor, true, u"Calibri Light");
+    if (name == u"+mn-lt") return theme_font(anchor, false, u"Calibri");
+    return name;
+}
+
+std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
+    if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
+    Gen scheme = property(effective, kFontScheme);
+    return scheme ? font_of(property(*scheme, name == u"+mj-lt" ? "Major" : "Minor")) : std::u16string();
+}
+
+}  // namespace velmora::standin::theme

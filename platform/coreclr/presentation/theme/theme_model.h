@@ -1,0 +1,60 @@
+// The theme hierarchy of a document: which themes hold the schemes of what
+// stands on a page (the override themes of the page and of the pages it
+// follows, then its master's theme), the theme manager every page owns, and
+// the theme fonts text falls back to.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::theme {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+
+inline constexpr const char* kColorScheme = "ColorScheme";
+inline constexpr const char* kFontScheme = "FontScheme";
+inline constexpr const char* kFormatScheme = "FormatScheme";
+
+// The themes `anchor` resolves its schemes through, nearest first: override
+// themes that hold schemes (a slide's, its layout's), then the master's
+// theme, else the document's master theme. Empty when `anchor` is in no
+// document and in no theme.
+std::vector<Gen> themes_for(const gen::GenObject& anchor);
+// The same from a page itself (a slide, layout, master, notes slide...).
+std::vector<Gen> themes_of_page(const gen::GenObject& page);
+// What a page's own override theme inherits: the chain without the page's
+// own override theme.
+std::vector<Gen> inherited_themes_of_page(const gen::GenObject& page);
+
+// The scheme `name` (kColorScheme...) the nearest theme of `themes` holds.
+Gen scheme_in(const std::vector<Gen>& themes, const char* name);
+
+// The theme manager of a page, made on first read of the class its kind
+// takes (a master's MasterThemeManager, a slide's SlideThemeManager...; a
+// chart's ChartThemeManager).
+Gen manager_of(gen::GenObject& page);
+// The page a theme manager belongs to (null: none).
+gen::GenObject* page_of_manager(const gen::GenObject& manager);
+// The theme a master's manager answers: its own when given, else the
+// document's master theme (null: neither).
+Gen master_theme_of(const gen::GenObject& master);
+
+// True when an override theme holds no scheme.
+bool is_empty_override(const gen::GenObject& theme);
+
+// The theme's Latin font of text on `anchor`: the major (heading) font or
+// the minor (body) one, through the themes of `anchor`; `fallback` when no
+// theme names one.
+std::u16string theme_font(const gen::GenObject* anchor, bool major, const std::u16string& fallback);
+// A theme font reference ("+mj-lt", "+mn-lt") as the themes of `anchor`
+// resolve it; any other name unchanged.
+std::u16string resolve_font_reference(const gen::GenObject* anchor, const std::u16string& name);
+
+// A theme font reference as effective theme data (IThemeEffectiveData)
+// gives it; empty for any other name or a font the data does not name.
+std::u16string font_of_effective(const gen::GenObject& effective, const std::u16string& name);
+
+}  // namespace velmora::standin::theme

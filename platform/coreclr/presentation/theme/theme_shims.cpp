@@ -1,0 +1,396 @@
+// What themes, their schemes, effective data and the theme managers answer:
+// override themes scheme by scheme, the effective values a page's theme
+// chain gives, and the theme manager of every page kind.
+#include <cstring>
+
+#include "drawing/values/drawing_values.h"
+#include "gen_ns_theme_delegates.h"
+#include "gen_slides_base_delegates.h"
+#include "gen_slides_masters_delegates.h"
+#include "gen_theme_schemes_delegates.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "presentation/theme/theme_model.h"
+
+using velmora::standin::Call;
+using velmora::standin::ObjectPtr;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace sl = velmora::standin::slides;
+namespace th = velmora::standin::theme;
+namespace fl = velmora::standin::fill;
+namespace dr = velmora::standin::drawing;
+namespace model = velmora::standin::model;
+using sl::guarded;
+using sl::Out;
+using th::Gen;
+
+constexpr const char* kOverrideType = "Velmora.Dudeze.Theme.OverrideTheme";
+constexpr const char* kSlots[] = {"Dark1",   "Light1",  "Dark2",   "Light2",  "Accent1",   "Accent2",
+                                  "Accent3", "Accent4", "Accent5", "Accent6", "Hyperlink", "FollowedHyperlink"};
+
+struct Scheme {
+    const char* name;
+    const char* type;
+};
+constexpr Scheme kColor{th::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"};
+constexpr Scheme kFont{th::kFontScheme, "Velmora.Dudeze.Theme.FontScheme"};
+constexpr Scheme kFormat{th::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme"};
+
+bool is_override(const gs::GenObject& theme) { return theme.type_name() == kOverrideType; }
+
+// A scheme of a theme: an override theme's only once initialised, any other
+// theme's made on first read.
+void scheme_of(Call& call, void* handle, const Scheme& scheme, Out* out) {
+    guarded(call, [&] {
+        Gen theme = gs::self(handle);
+        if (is_override(*theme))
+            sl::set_result(out, sl::property(*theme, scheme.name));
+        else
+            gs::get_interface(handle, scheme.name, scheme.type, out);
+    });
+}
+
+// The page an object of a theme belongs to, through its owners (null: none).
+gs::GenObject* page_above(const gs::GenObject& object) { return model::page_of(object); }
+
+// The themes an override theme inherits: those of the pages its page follows.
+std::vector<Gen> inherited_of(const gs::GenObject& theme) {
+    const gs::GenObject* page = page_above(theme);
+    if (page) return th::inherited_themes_of_page(*page);
+    Gen document = sl::document_holding(theme);
+    Gen master = document ? sl::property(*document, "MasterTheme") : nullptr;
+    return master ? std::vector<Gen>{master} : std::vector<Gen>{};
+}
+
+std::vector<uint8_t> colour_record(const fl::Argb& c) {
+    dr::ColorRec record{c.a, c.r, c.g, c.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return std::vector<uint8_t>(bytes, bytes + sizeof record);
+}
+
+// A copied colour scheme holds the colours its source gave, slot by slot.
+void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
+    fl::Context context{source, nullptr};
+    for (const char* slot : kSlots) {
+        Gen format = sl::property(copy, slot);
+        if (format && fl::colour_type_of(*format) != fl::colour_type("NotDefined")) continue;
+        Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
+        fixed->set("ColorType", fl::colour_type("RGB"));
+        fixed->set("Color", colour_record(fl::theme_colour(slot, context)));
+        copy.set(slot, ObjectPtr(fixed));
+    }
+}
+
+Gen copy_scheme(const Gen& source, const Scheme& scheme, const gs::GenObject* anchor) {
+    Gen copy = source ? velmora::standin::text::deep_copy(*source) : gs::make_object(scheme.type);
+    if (&scheme == &kColor) settle_colours(*copy, source ? source.get() : anchor);
+    return copy;
+}
+
+// A new master theme: the Office scheme's colours and fonts.
+Gen new_master_theme() {
+    auto made = std::make_shared<gs::GenObject>("Velmora.Dudeze.Theme.MasterTheme");
+    auto colours = std::make_shared<gs::GenObject>(kColor.type);
+    settle_colours(*colours, nullptr);
+    made->set(kColor.name, ObjectPtr(colours));
+    auto fonts = std::make_shared<gs::GenObject>(kFont.type);
+    fonts->set("Name", std::u16string(u"Office"));
+    for (const auto& [name, font] : {std::pair{"Major", u"Calibri Light"}, std::pair{"Minor", u"Calibri"}}) {
+        Gen set = gs::make_object("Velmora.Dudeze.Fonts");
+        set->set("LatinFont", ObjectPtr(velmora::standin::fonts::new_font_data(font)));
+        fonts->set(name, ObjectPtr(set));
+    }
+    made->set(kFont.name, ObjectPtr(fonts));
+    return made;
+}
+const bool master_theme_registered = gs::register_object_maker("Velmora.Dudeze.Theme.MasterTheme", new_master_theme);
+
+void init_empty(Call& call, void* handle, const Scheme& scheme) {
+    guarded(call, [&] { gs::self(handle)->set(scheme.name, ObjectPtr(std::make_shared<gs::GenObject>(scheme.type))); });
+}
+
+void init_from(Call& call, void* handle, const gs::VariantArg* source, const Scheme& scheme, const char* parameter) {
+    guarded(call, [&] {
+        Gen given = sl::required(source, parameter);
+        gs::self(handle)->set(scheme.name, ObjectPtr(copy_scheme(given, scheme, given.get())));
+    });
+}
+
+void init_inherited(Call& call, void* handle, const Scheme& scheme) {
+    guarded(call, [&] {
+        Gen theme = gs::self(handle);
+        std::vector<Gen> themes = inherited_of(*theme);
+        Gen inherited = th::scheme_in(themes, scheme.name);
+        const gs::GenObject* anchor = themes.empty() ? nullptr : themes.front().get();
+        theme->set(scheme.name, ObjectPtr(copy_scheme(inherited, scheme, anchor)));
+    });
+}
+
+void clear(Call& call, void* handle) {
+    guarded(call, [&] {
+        Gen theme = gs::self(handle);
+        for (const Scheme* s : {&kColor, &kFont, &kFormat}) theme->remove(s->name);
+    });
+}
+
+uint8_t is_empty(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] { return th::is_empty_override(*gs::self(handle)) ? 1 : 0; });
+}
+
+// ---------------------------------------------------------------- effective data
+
+Gen effective_fonts(const Gen& fonts, const std::u16string& fallback) {
+    Gen out = gs::make_object("Velmora.Dudeze.IFontsEffectiveData");
+    for (const char* name : {"LatinFont", "EastAsianFont", "ComplexScriptFont"}) {
+        Gen given = fonts ? sl::property(*fonts, name) : nullptr;
+        auto font = given ? velmora::standin::fonts::font_name_of(given.get()) : std::nullopt;
+        std::u16string text = font ? *font : std::u16string();
+        if (text.empty() && std::strcmp(name, "LatinFont") == 0) text = fallback;
+        out->set(name, ObjectPtr(velmora::standin::fonts::new_font_data(text)));
+    }
+    return out;
+}
+
+// The effective values of a theme chain, anchored where its scheme colours
+// resolve: a snapshot, unchanged by later edits of the themes.
+Gen effective_of(const gs::GenObject& anchor) {
+    Gen data = gs::make_object("Velmora.Dudeze.Theme.IThemeEffectiveData");
+    Gen colours = gs::make_object("Velmora.Dudeze.Theme.IColorSchemeEffectiveData");
+    fl::Context context{&anchor, nullptr};
+    for (const char* slot : kSlots) colours->set(slot, colour_record(fl::theme_colour(slot, context)));
+    data->set(th::kColorScheme, ObjectPtr(colours));
+
+    std::vector<Gen> themes = th::themes_for(anchor);
+    Gen fonts = gs::make_object("Velmora.Dudeze.Theme.IFontSchemeEffectiveData");
+    Gen scheme = th::scheme_in(themes, th::kFontScheme);
+    gs::Value name = scheme ? scheme->get("Name") : gs::Value{};
+    fonts->set("Name", std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
+    fonts->set("Major", ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, "Major") : nullptr,
+                                                  th::theme_font(&anchor, true, u"Calibri Light"))));
+    fonts->set("Minor", ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, "Minor") : nullptr,
+                                                  th::theme_font(&anchor, false, u"Calibri"))));
+    data->set(th::kFontScheme, ObjectPtr(fonts));
+    Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
+    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) formats->set("Source", ObjectPtr(source));
+    data->set(th::kFormatScheme, ObjectPtr(formats));
+    return data;
+}
+
+// The effective fills of a format scheme's fill list, a style colour given.
+void fill_styles(Call& call, void* handle, const char* list, const void* style_color, Out* out) {
+    guarded(call, [&] {
+        Gen source = sl::property(*gs::self(handle), "Source");
+        Gen styles = source ? sl::property(*source, list) : nullptr;
+        const auto* rec = static_cast<const dr::ColorRec*>(style_color);
+        fl::Argb style{rec->a, rec->r, rec->g, rec->b};
+        Gen out_list = gs::make_object("Velmora.Dudeze.Theme.IFillFormatCollectionEffectiveData");
+        for (const Gen& format : styles ? sl::objects(*styles) : std::vector<Gen>{})
+            out_list->add_item(ObjectPtr(fl::effective_data(fl::format_fill(*format, fl::Context{format.get(), &style}))));
+        sl::set_result(out, out_list);
+    });
+}
+
+void theme_effective(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { sl::set_result(out, effective_of(*gs::self(handle))); });
+}
+
+void colour_scheme_effective(Call& call, void* handle, const void*, Out* out) {
+    guarded(call, [&] {
+        Gen colours = sl::property(*gs::self(handle), th::kColorScheme);
+        sl::set_result(out, colours ? sl::copy_of(*colours) : nullptr);
+    });
+}
+
+// ---------------------------------------------------------------- managers
+
+gs::GenObject& page_of(const gs::GenObject& manager) {
+    gs::GenObject* page = th::page_of_manager(manager);
+    if (!page)
+        throw velmora::standin::DotNetException{"System.InvalidOperationException",
+                                                "The theme manager belongs to no slide."};
+    return *page;
+}
+
+void manager_effective(Call& call, void* handle, Out* out) {
+    guarded(call, [&] {
+        Gen manager = gs::self(handle);
+        gs::GenObject* page = th::page_of_manager(*manager);
+        sl::set_result(out, effective_of(page ? *page : *manager));
+    });
+}
+
+bool is_master_manager(const gs::GenObject& manager) {
+    return manager.type_name() == "Velmora.Dudeze.Theme.MasterThemeManager";
+}
+
+// The theme a manager's override theme is: a master's theme, or the page's
+// override theme (made empty on first read).
+Gen managed_theme(gs::GenObject& manager) {
+    if (is_master_manager(manager)) {
+        gs::GenObject* page = th::page_of_manager(manager);
+        return page ? th::master_theme_of(*page) : sl::property(manager, "OverrideTheme");
+    }
+    if (Gen theme = sl::property(manager, "OverrideTheme")) return theme;
+    if (manager.has("OverrideTheme")) return nullptr;  // set to none
+    Gen theme = gs::make_object(kOverrideType);
+    manager.set("OverrideTheme", ObjectPtr(theme));
+    return theme;
+}
+
+void apply_colour_scheme(Call& call, void* handle, const gs::VariantArg* scheme) {
+    guarded(call, [&] {
+        Gen extra = sl::required(scheme, "scheme");
+        Gen manager = gs::self(handle);
+        Gen colours = sl::property(*extra, th::kColorScheme);
+        Gen theme = managed_theme(*manager);
+        if (!theme) {
+            theme = gs::make_object(kOverrideType);
+            manager->set("OverrideTheme", ObjectPtr(theme));
+        }
+        theme->set(th::kColorScheme, ObjectPtr(copy_scheme(colours, kColor, extra.get())));
+    });
+}
+
+void master_override(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { sl::set_result(out, managed_theme(*gs::self(handle))); });
+}
+
+void set_master_override(Call& call, void* handle, const gs::VariantArg* value) {
+    guarded(call, [&] {
+        Gen manager = gs::self(handle);
+        Gen theme = sl::argument(value);
+        manager->set("OverrideTheme", ObjectPtr(theme));
+        manager->set("IsOverrideThemeEnabled", theme != nullptr);
+    });
+}
+
+uint8_t master_enabled(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] {
+        Gen manager = gs::self(handle);
+        gs::Value flag = manager->get("IsOverrideThemeEnabled");
+        if (auto* b = std::get_if<bool>(&flag)) return *b ? 1 : 0;
+        return managed_theme(*manager) ? 1 : 0;
+    });
+}
+
+uint8_t override_enabled(Call& call, void* handle) {
+    return guarded<uint8_t>(call, 0, [&] {
+        Gen theme = sl::property(*gs::self(handle), "OverrideTheme");
+        return theme && !th::is_empty_override(*theme) ? 1 : 0;
+    });
+}
+
+uint8_t enabled(Call& call, void* handle) {
+    return is_master_manager(*gs::self(handle)) ? master_enabled(call, handle) : override_enabled(call, handle);
+}
+
+// An effect style's format, of its class, made on first read.
+void format_of(Call& call, void* handle, const char* name, const char* type, Out* out) {
+    guarded(call, [&] { gs::get_interface(handle, name, type, out); });
+}
+
+void component_slide(Call& c, void* h, Out* r) { velmora::standin::delegates::Velmora::Dudeze::ISlideComponent::get_Slide(c, h, r); }
+
+void theme_manager(Call& call, void* handle, Out* out) {
+    guarded(call, [&] { sl::set_result(out, th::manager_of(*gs::self(handle))); });
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Theme {
+namespace Theme {
+void call_000_GetEffective(Call& c, void* h, Out* r) { theme_effective(c, h, r); }
+void get_ColorScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kColor, r); }
+void get_FontScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFont, r); }
+void get_FormatScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFormat, r); }
+void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }
+}  // namespace Theme
+namespace OverrideTheme {
+void call_000_InitColorScheme(Call& c, void* h) { init_empty(c, h, kColor); }
+void call_000_InitColorSchemeFrom(Call& c, void* h, const gs::VariantArg* s) { init_from(c, h, s, kColor, "colorScheme"); }
+void call_000_InitColorSchemeFromInherited(Call& c, void* h) { init_inherited(c, h, kColor); }
+void call_000_InitFontScheme(Call& c, void* h) { init_empty(c, h, kFont); }
+void call_000_InitFontSchemeFrom(Call& c, void* h, const gs::VariantArg* s) { init_from(c, h, s, kFont, "fontScheme"); }
+void call_000_InitFontSchemeFromInherited(Call& c, void* h) { init_inherited(c, h, kFont); }
+void call_000_InitFormatScheme(Call& c, void* h) { init_empty(c, h, kFormat); }
+void call_000_InitFormatSchemeFrom(Call& c, void* h, const gs::VariantArg* s) { init_from(c, h, s, kFormat, "formatScheme"); }
+void call_000_InitFormatSchemeFromInherited(Call& c, void* h) { init_inherited(c, h, kFormat); }
+void call_000_Clear(Call& c, void* h) { clear(c, h); }
+void get_ColorScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kColor, r); }
+void get_FontScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFont, r); }
+void get_FormatScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFormat, r); }
+uint8_t get_IsEmpty(Call& c, void* h) { return is_empty(c, h); }
+}  // namespace OverrideTheme
+namespace IFormatSchemeEffectiveData {
+void call_000_GetFillStyles(Call& c, void* h, const void* s, Out* r) { fill_styles(c, h, "FillStyles", s, r); }
+void call_000_GetBackgroundFillStyles(Call& c, void* h, const void* s, Out* r) {
+    fill_styles(c, h, "BackgroundFillStyles", s, r);
+}
+}  // namespace IFormatSchemeEffectiveData
+namespace IThemeEffectiveData {
+void call_000_GetColorScheme(Call& c, void* h, const void* s, Out* r) { colour_scheme_effective(c, h, s, r); }
+}  // namespace IThemeEffectiveData
+namespace EffectStyle {
+void get_EffectFormat(Call& c, void* h, Out* r) { format_of(c, h, "EffectFormat", "Velmora.Dudeze.EffectFormat", r); }
+void get_ThreeDFormat(Call& c, void* h, Out* r) { format_of(c, h, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat", r); }
+}  // namespace EffectStyle
+namespace MasterThemeManager {
+void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { manager_effective(c, h, r); }
+void call_000_ApplyColorScheme(Call& c, void* h, const gs::VariantArg* s) { apply_colour_scheme(c, h, s); }
+void get_OverrideTheme(Call& c, void* h, Out* r) { master_override(c, h, r); }
+void set_OverrideTheme(Call& c, void* h, const gs::VariantArg* v) { set_master_override(c, h, v); }
+uint8_t get_IsOverrideThemeEnabled(Call& c, void* h) { return master_enabled(c, h); }
+}  // namespace MasterThemeManager
+namespace BaseOverrideThemeManager {
+void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { manager_effective(c, h, r); }
+void call_000_ApplyColorScheme(Call& c, void* h, const gs::VariantArg* s) { apply_colour_scheme(c, h, s); }
+uint8_t get_IsOverrideThemeEnabled(Call& c, void* h) { return override_enabled(c, h); }
+}  // namespace BaseOverrideThemeManager
+namespace IThemeManager {
+void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { manager_effective(c, h, r); }
+void call_000_ApplyColorScheme(Call& c, void* h, const gs::VariantArg* s) { apply_colour_scheme(c, h, s); }
+}  // namespace IThemeManager
+namespace IOverrideThemeManager {
+uint8_t get_IsOverrideThemeEnabled(Call& c, void* h) { return enabled(c, h); }
+}  // namespace IOverrideThemeManager
+namespace IThemeable {
+void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { theme_effective(c, h, r); }
+}  // namespace IThemeable
+namespace IMasterThemeable {
+void get_ThemeManager(Call& c, void* h, Out* r) { theme_manager(c, h, r); }
+}  // namespace IMasterThemeable
+namespace IOverrideThemeable {
+void get_ThemeManager(Call& c, void* h, Out* r) { theme_manager(c, h, r); }
+}  // namespace IOverrideThemeable
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Theme
+
+// The slide and presentation of a scheme, as its owners give them.
+#define VELMORA_SCHEME_COMPONENT(Scheme)                                                        \
+    namespace velmora::standin::delegates::Velmora::Dudeze::Theme::Scheme {                     \
+    void get_Slide(Call& c, void* h, Out* r) { component_slide(c, h, r); }                      \
+    void get_Presentation(Call& c, void* h, Out* r) { sl::owning_presentation(c, h, r); }       \
+    }
+VELMORA_SCHEME_COMPONENT(ColorScheme)
+VELMORA_SCHEME_COMPONENT(FormatScheme)
+
+// Every page kind's theme manager.
+#define VELMORA_PAGE_THEME_MANAGER(Page)                                                      \
+    namespace velmora::standin::delegates::Velmora::Dudeze::Page {                              \
+    void get_ThemeManager(Call& c, void* h, Out* r) { theme_manager(c, h, r); }                 \
+    }
+namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide {
+void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { theme_effective(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::BaseSlide
+VELMORA_PAGE_THEME_MANAGER(Slide)
+VELMORA_PAGE_THEME_MANAGER(LayoutSlide)
+VELMORA_PAGE_THEME_MANAGER(MasterSlide)
+VELMORA_PAGE_THEME_MANAGER(MasterNotesSlide)
+VELMORA_PAGE_THEME_MANAGER(NotesSlide)
+VELMORA_PAGE_THEME_MANAGER(MasterHandoutSlide)
