@@ -108,8 +108,7 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
     def test_hosts_bind_their_shim_classes(self):
         # Bases first, IThemeable before the themeable interfaces whose
         # validity includes its host, and interfaces before the classes whose
-        # validity includes theirs, so that creating a type binds its own
-        # host alone. Two hosts bind no delegate at all.
+        # validity includes theirs.
         prefix = {ns: "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s." % word for ns, (word, *_) in NAMESPACES.items()}
         rows = [(ns, name, shim) for ns, (_, types, *_) in NAMESPACES.items() for name, shim in types]
         rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable",
