@@ -13,7 +13,7 @@ from test_dudeze_import_failures import (import_error, injected, module_error, n
                                          type_error)
 
 ASSEMBLY = b"WrpInterop.Velmora.Dudeze"
-# The three types whose Parts give them a constructor (not built yet).
+# The three types with a constructor (tested with their namespace's types).
 CONSTRUCTIBLE = {"EffectFactory", "ImageTransformOperationFactory", "ImageTransformOCollectionEffectiveData"}
 
 
@@ -106,15 +106,17 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
         self.assertNotIn("_additional_interfaces", vars(dudeze.theme.BaseThemeManager))
 
     def test_hosts_bind_their_shim_classes(self):
-        # Bases first, and IThemeable before the themeable interfaces whose
-        # validity includes its host, so that creating a type binds its own
-        # host alone.
+        # Bases first, IThemeable before the themeable interfaces whose
+        # validity includes its host, and interfaces before the classes whose
+        # validity includes theirs.
         prefix = {ns: "WrpNs_Velmora.WrpNs_Dudeze.WrpNs_%s." % word for ns, (word, *_) in NAMESPACES.items()}
         rows = [(ns, name, shim) for ns, (_, types, *_) in NAMESPACES.items() for name, shim in types]
-        rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable"))
+        rows.sort(key=lambda row: (len(getattr(getattr(dudeze, row[0]), row[1]).__mro__), row[1] != "IThemeable",
+                                   not (row[1][0] == "I" and row[1][1].isupper())))
         # A type's validity chain binds the hosts it names that are not bound
         # yet; a host with no stubs binds nothing.
         shims = {name: prefix[ns] + "WrpCs_%s_%s" % (name[:8], shim) for ns, name, shim in rows}
+        empty = {"ImageTransformOperation", "IEffectEffectiveData"}
         standin = velmora_support.standin()
         seen = set()
         for ns, name, shim in rows:
@@ -125,7 +127,7 @@ class NamespaceTest(velmora_support.LiveHandlesTestCase):
                          if entry[:2] == ["coreclr_create_delegate", ASSEMBLY.decode()]
                          and entry[2].startswith(tuple(prefix.values()))}
                 chain = [name] + (THEME_CHAINS.get(name, []) if ns == "theme" else [])
-                wanted = {shims[link] for link in chain if link not in THEME_NO_STUBS} - seen
+                wanted = {shims[link] for link in chain if link not in THEME_NO_STUBS | empty} - seen
                 self.assertEqual(bound, wanted)
                 seen |= bound
 

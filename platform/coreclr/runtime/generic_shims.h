@@ -306,11 +306,30 @@ struct ListShims {
         return true;
     }
 
+    // A generated collection (a picture's operations ...) is an ICollection<T>
+    // of its items.
+    static constexpr bool kObjects = std::is_same_v<Item, ObjectPtr>;
+    static int32_t generated_count(const gen::GenObject& collection, const Item& wanted) {
+        int32_t n = 0;
+        for (const gen::Value& value : collection.items()) {
+            const auto* item = std::get_if<ObjectPtr>(&value);
+            if (K::equal(item ? *item : Item{}, wanted)) ++n;
+        }
+        return n;
+    }
+
     static int32_t length(Call& call, void* handle) {
-        return guarded<int32_t>(call, -1, [&] { return static_cast<int32_t>(list_of<K>(handle)->items.size()); });
+        return guarded<int32_t>(call, -1, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) return static_cast<int32_t>(collection->item_count());
+            return static_cast<int32_t>(list_of<K>(handle)->items.size());
+        });
     }
     static void add(Call& call, void* handle, In value) {
         guarded<int>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                collection->add_item(K::from_in(call, value, true));
+                return 0;
+            }
             auto list = list_of<K>(handle);
             list->items.push_back(K::from_in(call, value, true));
             return 0;
@@ -318,8 +337,16 @@ struct ListShims {
     }
     static int32_t remove(Call& call, void* handle, In value) {
         return guarded<int32_t>(call, 0, [&] {
-            auto list = list_of<K>(handle);
             Item wanted = K::from_in(call, value, false);
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                std::vector<gen::Value> items = collection->items();
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const auto* item = std::get_if<ObjectPtr>(&items[i]);
+                    if (K::equal(item ? *item : Item{}, wanted)) return collection->erase_item(i) ? 1 : 0;
+                }
+                return 0;
+            }
+            auto list = list_of<K>(handle);
             for (auto it = list->items.begin(); it != list->items.end(); ++it)
                 if (K::equal(*it, wanted)) {
                     list->items.erase(it);
@@ -330,14 +357,23 @@ struct ListShims {
     }
     static void clear(Call& call, void* handle) {
         guarded<int>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                collection->set_items({});
+                return 0;
+            }
             list_of<K>(handle)->items.clear();
             return 0;
         });
     }
     static int32_t inplace_concat(Call& call, void* handle, VariantArg* source) {
         return guarded<int32_t>(call, -1, [&] {
-            auto list = list_of<K>(handle);
             std::vector<Item> items;
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                if (!source_items(source, items)) return 0;
+                for (Item& item : items) collection->add_item(std::move(item));
+                return 1;
+            }
+            auto list = list_of<K>(handle);
             if (!source_items(source, items)) return 0;
             list->items.insert(list->items.end(), items.begin(), items.end());
             return 1;
@@ -345,6 +381,12 @@ struct ListShims {
     }
     static void inplace_repeat(Call& call, void* handle, int32_t count) {
         guarded<int>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle)) {
+                std::vector<gen::Value> once = collection->items(), items;
+                for (int32_t k = 0; k < count; ++k) items.insert(items.end(), once.begin(), once.end());
+                collection->set_items(std::move(items));
+                return 0;
+            }
             auto list = list_of<K>(handle);
             std::vector<Item> once = list->items;
             list->items.clear();
@@ -354,12 +396,16 @@ struct ListShims {
     }
     static int32_t contains(Call& call, void* handle, In value) {
         return guarded<int32_t>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle))
+                return generated_count(*collection, K::from_in(call, value, false)) > 0 ? 1 : 0;
             auto list = list_of<K>(handle);
             return Array::count(*list, K::from_in(call, value, false)) > 0 ? 1 : 0;
         });
     }
     static int32_t count_of(Call& call, void* handle, In value) {
         return guarded<int32_t>(call, 0, [&] {
+            if constexpr (kObjects) if (auto collection = collection_of<K>(handle))
+                return generated_count(*collection, K::from_in(call, value, false));
             auto list = list_of<K>(handle);
             return Array::count(*list, K::from_in(call, value, false));
         });

@@ -830,12 +830,13 @@ def emit_type(w, src, t):
                 w.line("{%s, %s, nullptr, nullptr, nullptr}," % (c_string(row.name), getter))
             w.line("{nullptr, nullptr, nullptr, nullptr, nullptr}};")
     sequence = [slot_pointer(t, n) for n in ("sq_length", "sq_concat", "sq_repeat", "sq_item", "sq_ass_item",
-                                             "sq_contains")]
+                                             "sq_contains", "sq_inplace_concat", "sq_inplace_repeat")]
     mapping = [slot_pointer(t, n) for n in ("mp_length", "mp_subscript", "mp_ass_subscript")]
     if any(sequence):
-        length, concat, repeat, item, store, contains = (local_name(f, ns) or "nullptr" for f in sequence)
-        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, %s, nullptr, %s, nullptr, nullptr};"
-               % (t.python, length, concat, repeat, item, store, contains))
+        length, concat, repeat, item, store, contains, iconcat, irepeat = (local_name(f, ns) or "nullptr"
+                                                                           for f in sequence)
+        w.line("PySequenceMethods wrpPy_tysd_%s = {%s, %s, %s, %s, nullptr, %s, nullptr, %s, %s, %s};"
+               % (t.python, length, concat, repeat, item, store, contains, iconcat, irepeat))
     if any(mapping):
         w.line("PyMappingMethods wrpPy_tygd_%s = {%s};" % (t.python, ", ".join(local_name(f, ns) or "nullptr"
                                                                                for f in mapping)))

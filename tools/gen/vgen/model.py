@@ -198,6 +198,7 @@ SLOTS = {
     "sq_length": "lenfunc", "sq_concat": "binaryfunc", "sq_repeat": "ssizeargfunc", "sq_item": "ssizeargfunc",
     "sq_contains": "objobjproc", "mp_length": "lenfunc", "mp_subscript": "binaryfunc", "tp_iter": "getiterfunc",
     "tp_iternext": "iternextfunc", "sq_ass_item": "ssizeobjargproc", "mp_ass_subscript": "objobjargproc",
+    "sq_inplace_concat": "binaryfunc", "sq_inplace_repeat": "ssizeargfunc",
 }
 
 

@@ -10,6 +10,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_formatting_fill_delegates.h"
 #include "gen_slides_base_delegates.h"
+#include "presentation/effects/effects_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
@@ -147,6 +148,8 @@ Gen snapshot(const fl::Fill& fill) {
         for (const char* name : {"Image", "LinkPathLong"})
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
     }
+    Gen operations = fill.picture ? property(*fill.picture, "ImageTransform") : nullptr;
+    image->set("ImageTransform", ObjectPtr(velmora::standin::effects::effective_operations(operations.get())));
     picture->set("Picture", ObjectPtr(image));
     data->set("PictureFillFormat", ObjectPtr(picture));
     return data;

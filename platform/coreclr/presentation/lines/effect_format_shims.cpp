@@ -3,6 +3,7 @@
 // present keeps it; the effective data hold a copy of each present effect
 // as its effective-data object.
 #include "gen_formatting_effects_lines_delegates.h"
+#include "presentation/effects/effects_model.h"
 #include "presentation/lines/line_model.h"
 
 using velmora::standin::Call;
@@ -75,7 +76,7 @@ void get_effective(Call& call, void* handle, Out* out) {
         data->set("IsNoEffects", no_effects(*format));
         for (const Kind& kind : kKinds) {
             Gen present = effect(*format, kind);
-            data->set(kind.property, present ? ObjectPtr(settings_copy(*present, kind.effective)) : ObjectPtr());
+            data->set(kind.property, present ? ObjectPtr(velmora::standin::effects::effective_data(*present)) : ObjectPtr());
         }
         out->handle = make_handle(data);
         out->type_key = data->type_key();

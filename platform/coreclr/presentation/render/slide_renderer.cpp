@@ -18,6 +18,7 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/chart_render.h"
+#include "presentation/render/effects_render.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
@@ -110,16 +111,19 @@ std::shared_ptr<const drawing::BitmapModel> picture_of(const gen::GenObject& sha
     return image ? media::decoded_picture(*image) : nullptr;
 }
 
-// The image stretched over the box, inside the current path.
-void paint_picture(cairo_t* cr, const drawing::BitmapModel& image, const Box& box) {
+// The image stretched over the box, inside the current path, as the
+// frame's image transform operations change it.
+void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::BitmapModel& image, const Box& box) {
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
+    cairo_surface_t* transformed = transformed_picture(shape, image);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_translate(cr, box.x, box.y);
     cairo_scale(cr, box.width / width, box.height / height);
     cairo_surface_flush(image.surface);
-    cairo_set_source_surface(cr, image.surface, 0, 0);
+    cairo_set_source_surface(cr, transformed ? transformed : image.surface, 0, 0);
+    if (transformed) cairo_surface_destroy(transformed);  // the source holds it
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
     cairo_paint(cr);
@@ -214,13 +218,20 @@ struct Painter {
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         for (const sh::Outline& outline : geometry.outlines) {
             build_path(cr, outline);
+            paint_effects_behind(cr, shape, base);
+        }
+        const bool over = effects_over(shape);
+        if (over) cairo_push_group(cr);
+        for (const sh::Outline& outline : geometry.outlines) {
+            build_path(cr, outline);
             bool decided = typed && paint_fill(cr, *typed, box);
             if (frame_kind) {
-                if (auto image = picture_of(shape)) paint_picture(cr, *image, box);
+                if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
             } else if (!decided && !placeholder && outline.fill != sh::fill_mode::none) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
             }
+            paint_effects_inside(cr, shape, base);
             if (!outline.stroked) continue;
             if (typed && paint_line(cr, *typed, box)) continue;
             if (placeholder || frame_kind) continue;
@@ -232,6 +243,7 @@ struct Painter {
         cairo_new_path(cr);
         if (shape.type_name() == "Velmora.Dudeze.Table") draw_table(cr, shape, box);
         if (shape.type_name() == kChartShape) draw_chart(cr, shape, f.width, f.height);
+        if (over) finish_effects(cr, shape, box);
         if (typed && !frame_kind) {
             // text turns with the shape but is not mirrored
             sh::Frame upright = f;

@@ -1,0 +1,418 @@
+// Shape effects and picture operations on a slide picture, drawn plainly:
+// an outer or preset shadow or a glow is the shape's outline (offset, or
+// widened by the glow's radius) as a mask blurred by a box filter and
+// painted in its colour, an inner shadow that mask's inverse inside the
+// outline; a soft edge fades the shape's drawing towards its outline; a
+// reflection is the drawing mirrored below the box, fading from its start
+// to its end opacity; the operations (grey scale, bi-level, the alpha
+// operations, tint, duotone, luminance, colour change and replace, HSL) are
+// per-pixel arithmetic on straight colours.
+#include "presentation/render/effects_render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "presentation/fill/colour_model.h"
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::render {
+
+namespace {
+
+namespace fl = fill;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr double kPi = 3.14159265358979323846;
+// A mask no larger than this many pixels a side (a huge blur draws nothing).
+constexpr int kMaxMaskSide = 4096;
+// An offset farther than this many pixels shows nothing of a shadow.
+constexpr double kMaxOffset = 1e6;
+
+// A value as a finite number (NaN and infinities would leave cairo's
+// context failing for good): the fallback for those and for none.
+double number(const gen::GenObject& object, const char* name, double fallback = 0) {
+    gen::Value value = object.get(name);
+    double v = fallback;
+    if (auto* d = std::get_if<double>(&value)) v = *d;
+    if (auto* i = std::get_if<int64_t>(&value)) v = static_cast<double>(*i);
+    return std::isfinite(v) ? v : fallback;
+}
+
+Gen effect_of(const gen::GenObject& shape, const char* name) {
+    Gen format = slides::property(shape, "EffectFormat");
+    return format ? slides::property(*format, name) : nullptr;
+}
+
+fl::Argb colour_of(const gen::GenObject& effect, const char* name, fl::Argb fallback) {
+    Gen format = slides::property(effect, name);
+    return format ? fl::effective_colour(*format) : fallback;
+}
+
+// One pass of a box filter of half-width r over a row or column of alpha.
+void box_pass(uint8_t* data, int count, int stride, int r, std::vector<int>& line) {
+    line.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) line[static_cast<std::size_t>(i)] = data[i * stride];
+    int width = 2 * r + 1, sum = 0;
+    for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < count) ? line[static_cast<std::size_t>(i)] : 0;
+    for (int i = 0; i < count; ++i) {
+        data[i * stride] = static_cast<uint8_t>(sum / width);
+        int out = i - r, in = i + r + 1;
+        if (out >= 0) sum -= line[static_cast<std::size_t>(out)];
+        if (in < count) sum += line[static_cast<std::size_t>(in)];
+    }
+}
+
+// Three box passes each way: close to a Gaussian of about `radius`.
+void blur(cairo_surface_t* mask, double radius) {
+    int r = static_cast<int>(std::lround(radius / 2));
+    if (r <= 0) return;
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    std::vector<int> line;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) box_pass(data + y * stride, w, 1, r, line);
+        for (int x = 0; x < w; ++x) box_pass(data + x, h, stride, r, line);
+    }
+    cairo_surface_mark_dirty(mask);
+}
+
+// The current path as an alpha mask in device pixels (filled, and stroked
+// `widen` user units wide when given), blurred by `radius` device pixels;
+// null when it would be empty or too large. `x`, `y`: its device origin.
+cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y, double extra = 0) {
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    double margin = widen / 2;
+    x1 -= margin, y1 -= margin, x2 += margin, y2 += margin;
+    double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 4; ++i) {
+        cairo_user_to_device(cr, &xs[i], &ys[i]);
+        left = std::min(left, xs[i]), right = std::max(right, xs[i]);
+        top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
+    }
+    double pad = std::ceil(2 * radius + extra) + 2;
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return nullptr;
+    x = std::floor(left - pad), y = std::floor(top - pad);
+    double w = std::ceil(right + pad) - x, h = std::ceil(bottom + pad) - y;
+    if (!(w >= 1 && h >= 1 && w <= kMaxMaskSide && h <= kMaxMaskSide)) return nullptr;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h));
+    if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(mask);
+        return nullptr;
+    }
+    cairo_t* m = cairo_create(mask);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    matrix.x0 -= x, matrix.y0 -= y;
+    cairo_set_matrix(m, &matrix);
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_append_path(m, path);
+    cairo_path_destroy(path);
+    cairo_set_fill_rule(m, cairo_get_fill_rule(cr));
+    cairo_set_source_rgba(m, 0, 0, 0, 1);
+    cairo_fill_preserve(m);
+    if (widen > 0) {
+        cairo_set_line_width(m, widen);
+        cairo_set_line_join(m, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(m);
+    }
+    cairo_destroy(m);
+    blur(mask, radius);
+    return mask;
+}
+
+// The linear scale of a transform: how long a point is on the target.
+double scale_of(const cairo_matrix_t& m) {
+    return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+}
+
+void paint_mask(cairo_t* cr, cairo_surface_t* mask, double x, double y, fl::Argb colour) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, colour.a / 255.0);
+    cairo_mask_surface(cr, mask, x, y);
+    cairo_restore(cr);
+}
+
+void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
+    double scale = scale_of(page);
+    double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
+    double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
+    cairo_matrix_transform_distance(&page, &dx, &dy);
+    if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
+    double x, y;
+    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y);
+    if (!mask) return;
+    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    cairo_surface_destroy(mask);
+}
+
+// Inside the outline, where the outline moved by the offset does not reach:
+// the inverse of the offset mask, clipped to the current path (kept).
+void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
+    double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
+    double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
+    cairo_matrix_transform_distance(&page, &dx, &dy);
+    if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
+    double x, y;
+    double blur_radius = std::max(0.0, number(shadow, "BlurRadius")) * scale_of(page);
+    cairo_surface_t* mask = path_mask(cr, 0, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
+    if (!mask) return;
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    int stride = cairo_image_surface_get_stride(mask);
+    int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) data[row * stride + col] = static_cast<uint8_t>(255 - data[row * stride + col]);
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
+void glow(cairo_t* cr, const gen::GenObject& glow, const cairo_matrix_t& page) {
+    double radius = number(glow, "Radius");
+    if (!(radius > 0)) return;
+    double x, y;
+    cairo_surface_t* mask = path_mask(cr, 2 * radius, radius / 2 * scale_of(page), x, y);
+    if (!mask) return;
+    paint_mask(cr, mask, x, y, colour_of(glow, "Color", fl::Argb{}));
+    cairo_surface_destroy(mask);
+}
+
+// ---------------------------------------------------------------- picture operations
+
+struct Pixel {
+    double a, r, g, b;  // straight, 0..1
+};
+
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+double luma(const Pixel& p) {
+    return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+}
+
+// The colour of a hue (degrees) at full saturation and middle lightness.
+Pixel hue_colour(double hue) {
+    double h = std::fmod(std::fmod(hue, 360) + 360, 360) / 60;
+    double x = 1 - std::fabs(std::fmod(h, 2) - 1);
+    static const int kOrder[6][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}, {2, 1, 0}, {1, 2, 0}, {0, 2, 1}};
+    const int* o = kOrder[std::min(5, static_cast<int>(h))];
+    double parts[3] = {1, x, 0};
+    return {1, parts[o[0]], parts[o[1]], parts[o[2]]};
+}
+
+Pixel to_pixel(fl::Argb c) {
+    return {c.a / 255.0, c.r / 255.0, c.g / 255.0, c.b / 255.0};
+}
+
+// One operation over a pixel; false when the operation changes no pixel here.
+struct Operation {
+    enum class Kind { gray, bi_level, alpha_bi_level, alpha_ceiling, alpha_floor, alpha_inverse, alpha_fixed,
+                      alpha_replace, tint, duotone, luminance, colour_replace, colour_change, hsl } kind;
+    double p = 0, q = 0, r = 0;
+    Pixel c1{}, c2{};
+
+    // Hue turned by p degrees, saturation and lightness moved by q and r.
+    void shift_hsl(Pixel& x) const {
+        double hi = std::max({x.r, x.g, x.b}), lo = std::min({x.r, x.g, x.b});
+        double l = (hi + lo) / 2, d = hi - lo, h = 0, s = 0;
+        if (d > 0) {
+            s = d / (1 - std::fabs(2 * l - 1));
+            if (hi == x.r) h = std::fmod((x.g - x.b) / d + 6, 6);
+            else if (hi == x.g) h = (x.b - x.r) / d + 2;
+            else h = (x.r - x.g) / d + 4;
+        }
+        h = h * 60 + p, s = clamp01(s + q), l = clamp01(l + r);
+        Pixel pure = hue_colour(h);
+        double chroma = (1 - std::fabs(2 * l - 1)) * s, base = l - chroma / 2;
+        x.r = base + chroma * pure.r, x.g = base + chroma * pure.g, x.b = base + chroma * pure.b;
+    }
+
+    void apply(Pixel& x) const {
+        switch (kind) {
+        case Kind::gray: x.r = x.g = x.b = luma(x); break;
+        case Kind::bi_level: x.r = x.g = x.b = luma(x) >= p ? 1 : 0; break;
+        case Kind::alpha_bi_level: x.a = x.a >= p ? 1 : 0; break;
+        case Kind::alpha_ceiling: x.a = x.a > 0 ? 1 : 0; break;
+        case Kind::alpha_floor: x.a = x.a < 1 ? 0 : 1; break;
+        case Kind::alpha_inverse: x.a = 1 - x.a; break;
+        case Kind::alpha_fixed: x.a = clamp01(x.a * p); break;
+        case Kind::alpha_replace: x.a = clamp01(p); break;
+        case Kind::tint: {
+            double y = luma(x);
+            Pixel h = hue_colour(p);
+            x.r += (h.r * y - x.r) * q, x.g += (h.g * y - x.g) * q, x.b += (h.b * y - x.b) * q;
+            break;
+        }
+        case Kind::duotone: {
+            double y = luma(x);
+            x.r = c1.r + (c2.r - c1.r) * y, x.g = c1.g + (c2.g - c1.g) * y, x.b = c1.b + (c2.b - c1.b) * y;
+            break;
+        }
+        case Kind::luminance:
+            for (double* v : {&x.r, &x.g, &x.b}) *v = clamp01((*v - 0.5) * (1 + q) + 0.5 + p);
+            break;
+        case Kind::colour_replace: x.r = c1.r, x.g = c1.g, x.b = c1.b; break;
+        case Kind::colour_change:
+            if (std::fabs(x.r - c1.r) < 0.5 / 255 && std::fabs(x.g - c1.g) < 0.5 / 255 &&
+                std::fabs(x.b - c1.b) < 0.5 / 255)
+                x.r = c2.r, x.g = c2.g, x.b = c2.b, x.a *= c2.a;
+            break;
+        case Kind::hsl: shift_hsl(x); break;
+        }
+        x.r = clamp01(x.r), x.g = clamp01(x.g), x.b = clamp01(x.b);
+    }
+};
+
+// The operations of the picture a frame shows, those that change pixels, in order.
+std::vector<Operation> operations_of(const gen::GenObject& shape) {
+    std::vector<Operation> out;
+    Gen format = slides::property(shape, "PictureFormat");
+    Gen picture = format ? slides::property(*format, "Picture") : nullptr;
+    Gen list = picture ? slides::property(*picture, "ImageTransform") : nullptr;
+    if (!list) return out;
+    using K = Operation::Kind;
+    for (const Gen& op : slides::objects(*list)) {
+        const std::string& type = op->type_name();
+        std::string name = type.substr(type.rfind('.') + 1);
+        Operation o{K::gray};
+        if (name == "GrayScale") o.kind = K::gray;
+        else if (name == "BiLevel") o = {K::bi_level, number(*op, "Threshold")};
+        else if (name == "AlphaBiLevel") o = {K::alpha_bi_level, number(*op, "Threshold")};
+        else if (name == "AlphaCeiling") o.kind = K::alpha_ceiling;
+        else if (name == "AlphaFloor") o.kind = K::alpha_floor;
+        else if (name == "AlphaInverse") o.kind = K::alpha_inverse;
+        else if (name == "AlphaModulateFixed") o = {K::alpha_fixed, number(*op, "Amount", 1)};
+        else if (name == "AlphaReplace") o = {K::alpha_replace, number(*op, "Alpha", 1)};
+        else if (name == "Tint") o = {K::tint, number(*op, "Hue"), number(*op, "Amount")};
+        else if (name == "Luminance") o = {K::luminance, number(*op, "Brightness"), number(*op, "Contrast")};
+        else if (name == "Duotone") {
+            o.kind = K::duotone;
+            o.c1 = to_pixel(colour_of(*op, "Color1", fl::Argb{255, 0, 0, 0}));
+            o.c2 = to_pixel(colour_of(*op, "Color2", fl::Argb{255, 255, 255, 255}));
+        } else if (name == "ColorReplace") {
+            o.kind = K::colour_replace;
+            o.c1 = to_pixel(colour_of(*op, "Color", fl::Argb{}));
+        } else if (name == "ColorChange") {
+            o.kind = K::colour_change;
+            o.c1 = to_pixel(colour_of(*op, "FromColor", fl::Argb{}));
+            o.c2 = to_pixel(colour_of(*op, "ToColor", fl::Argb{}));
+        } else if (name == "HSL") {
+            o = {K::hsl, number(*op, "Hue"), number(*op, "Saturation")};
+            o.r = number(*op, "Luminance");
+        } else continue;
+        out.push_back(o);
+    }
+    return out;
+}
+
+}  // namespace
+
+void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
+    if (Gen shadow = effect_of(shape, "OuterShadowEffect")) outer_shadow(cr, *shadow, page);
+    if (Gen preset = effect_of(shape, "PresetShadowEffect")) outer_shadow(cr, *preset, page);  // unblurred
+    if (Gen g = effect_of(shape, "GlowEffect")) glow(cr, *g, page);
+}
+
+void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
+    if (Gen shadow = effect_of(shape, "InnerShadowEffect")) inner_shadow(cr, *shadow, page);
+}
+
+bool effects_over(const gen::GenObject& shape) {
+    return effect_of(shape, "SoftEdgeEffect") || effect_of(shape, "ReflectionEffect");
+}
+
+void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
+    cairo_pattern_t* drawing = cairo_pop_group(cr);
+    cairo_save(cr);
+    Gen soft = effect_of(shape, "SoftEdgeEffect");
+    double radius = soft ? number(*soft, "Radius") : 0;
+    if (radius > 0) {
+        // the box's outline as a mask, blurred inwards by the radius
+        cairo_new_path(cr);
+        double inset = std::min({radius / 2, box.width / 2, box.height / 2});
+        cairo_rectangle(cr, box.x + inset, box.y + inset, box.width - 2 * inset, box.height - 2 * inset);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        double x, y;
+        cairo_surface_t* mask = path_mask(cr, 0, radius * scale_of(m), x, y);
+        cairo_new_path(cr);
+        if (mask) {
+            cairo_set_source(cr, drawing);  // locked to the drawing's user space
+            cairo_identity_matrix(cr);
+            cairo_mask_surface(cr, mask, x, y);
+            cairo_surface_destroy(mask);
+        }
+    } else {
+        cairo_set_source(cr, drawing);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    if (Gen reflection = effect_of(shape, "ReflectionEffect")) {
+        // mirrored about the box's bottom edge, moved down by the distance
+        double start = clamp01(number(*reflection, "StartReflectionOpacity", 50) / 100);
+        double end = clamp01(number(*reflection, "EndReflectionOpacity") / 100);
+        double gap = std::clamp(number(*reflection, "Distance"), -kMaxOffset, kMaxOffset);
+        double bottom = box.y + box.height;
+        cairo_save(cr);
+        cairo_matrix_t mirror;
+        cairo_matrix_init(&mirror, 1, 0, 0, -1, 0, 2 * bottom + gap);
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, bottom + gap, 0, bottom + gap + box.height);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, start);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, end);
+        cairo_push_group(cr);
+        cairo_transform(cr, &mirror);
+        cairo_set_source(cr, drawing);
+        cairo_paint(cr);
+        cairo_pattern_t* reflected = cairo_pop_group(cr);
+        cairo_set_source(cr, reflected);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(reflected);
+        cairo_pattern_destroy(fade);
+        cairo_restore(cr);
+    }
+    cairo_pattern_destroy(drawing);
+}
+
+cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image) {
+    std::vector<Operation> operations = operations_of(shape);
+    if (operations.empty()) return nullptr;
+    int w = image.width(), h = image.height();
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        return nullptr;
+    }
+    cairo_surface_flush(image.surface);
+    cairo_surface_flush(out);
+    const uint8_t* from = cairo_image_surface_get_data(image.surface);
+    uint8_t* to = cairo_image_surface_get_data(out);
+    int in_stride = cairo_image_surface_get_stride(image.surface), out_stride = cairo_image_surface_get_stride(out);
+    for (int y = 0; y < h; ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(from + y * in_stride);
+        auto* dst = reinterpret_cast<uint32_t*>(to + y * out_stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = src[x];
+            double a = (v >> 24) / 255.0;
+            Pixel p{a, 0, 0, 0};
+            if (a > 0) p = {a, ((v >> 16) & 255) / 255.0 / a, ((v >> 8) & 255) / 255.0 / a, (v & 255) / 255.0 / a};
+            for (const Operation& o : operations) o.apply(p);
+            auto channel = [&](double c) { return static_cast<uint32_t>(std::lround(clamp01(c) * p.a * 255)); };
+            dst[x] = static_cast<uint32_t>(std::lround(p.a * 255)) << 24 | channel(p.r) << 16 | channel(p.g) << 8 |
+                     channel(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+}  // namespace velmora::standin::render

@@ -1,0 +1,34 @@
+// What a slide picture shows of a shape's effects and a picture's image
+// transform operations: the outer and preset shadows and the glow behind the
+// shape, the inner shadow over its fill, the soft edge and the reflection
+// over its drawing, and a picture's pixels changed by its operations.
+#pragma once
+
+#include <cairo.h>
+
+#include "drawing/images/bitmap_model.h"
+#include "gen/shim_support.h"
+#include "presentation/render/layers.h"
+
+namespace velmora::standin::render {
+
+// Paints the shape's outer and preset shadows and its glow for the current path (kept),
+// under the transform in force; `page` maps page points to the target, the
+// space a shadow's offset is measured in.
+void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
+
+// Paints the shape's inner shadow inside the current path (kept), over its fill.
+void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
+
+// Whether the shape asks for a soft edge or a reflection: its drawing then
+// goes to a group that finish_effects ends.
+bool effects_over(const gen::GenObject& shape);
+// Ends the group begun for effects_over: the drawing with its edge softened
+// by the soft edge's radius, and its reflection below the box.
+void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box);
+
+// A copy of the picture with the frame's image transform operations applied
+// in their order (null: it has none that change pixels). The caller destroys it.
+cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing::BitmapModel& image);
+
+}  // namespace velmora::standin::render
