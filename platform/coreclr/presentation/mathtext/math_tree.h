@@ -1,0 +1,36 @@
+// The math element tree: elements are generated objects of the math classes,
+// their operands kept under the .NET property names and a block's elements
+// as its items, in order.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::mathtext {
+
+using Gen = slides::Gen;
+
+inline constexpr const char* kNs = "Velmora.Dudeze.MathText.";
+inline constexpr const char* kElementArrayTag = "2652F50E";
+// MathTopBotPositions values.
+inline constexpr int64_t kTop = 8020;
+inline constexpr int64_t kBottom = 15939;
+
+// A new element of the class `name` (short name, "MathFraction").
+Gen make_element(const char* name);
+// A MathematicalText holding `text`.
+Gen make_text(const std::u16string& text);
+// The element an argument gives: an element (null for None) or a text.
+Gen operand(const gen::VariantArg* element);
+Gen operand(const gen::StringArg* text);
+
+// The element's operands in reading order (a block's items, a fraction's
+// numerator then denominator, ...).
+std::vector<Gen> children_of(const gen::GenObject& element);
+
+// The linear form of an element: a/b, x_i, x^2, √(x), (a,b), ...
+std::u16string linear_form(const gen::GenObject& element);
+
+}  // namespace velmora::standin::mathtext
