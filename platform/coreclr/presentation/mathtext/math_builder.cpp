@@ -94,9 +94,9 @@ Gen delimiter(const Gen& receiver, char16_t begin, char16_t end) {
     Gen arguments = mt::make_element("MathBlock");
     arguments->add_item(velmora::standin::ObjectPtr(receiver));
     put(made, "Arguments", arguments);
-    made->set("BeginningCharacter", int64_t{begin});
-    made->set("EndingCharacter", int64_t{end});
-    made->set("SeparatorCharacter", int64_t{u'|'});
+    made->set("BeginningCharacter", uint64_t{begin});
+    made->set("EndingCharacter", uint64_t{end});
+    made->set("SeparatorCharacter", uint64_t{u'|'});
     return made;
 }
 Gen function(const Gen& name, const Gen& argument) {
@@ -137,7 +137,7 @@ Gen limit(const Gen& base, const Gen& limit, bool upper) {
 }
 Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int64_t locations) {
     Gen made = scripts("MathNaryOperator", base, lower, upper);
-    made->set("Operator", int64_t{sign});
+    made->set("Operator", uint64_t{sign});
     made->set("LimitLocation", locations);
     made->set("HideSubscript", !lower);
     made->set("HideSuperscript", !upper);
@@ -145,7 +145,7 @@ Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int
 }
 Gen grouping(const Gen& base, char16_t character, int64_t position, int64_t justification) {
     Gen made = with_base("MathGroupingCharacter", base);
-    made->set("Character", int64_t{character});
+    made->set("Character", uint64_t{character});
     made->set("Position", position);
     made->set("VerticalJustification", justification);
     return made;
@@ -172,7 +172,7 @@ Gen math_array(const Gen& base) {
 }
 Gen accent(const Gen& base, char16_t character) {
     Gen made = with_base("MathAccent", base);
-    made->set("Character", int64_t{character});
+    made->set("Character", uint64_t{character});
     return made;
 }
 

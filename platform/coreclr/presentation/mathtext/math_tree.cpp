@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+using velmora::standin::ObjectPtr;
+
 namespace velmora::standin::mathtext {
 
 namespace {
@@ -167,6 +169,30 @@ std::u16string linear_form(const gen::GenObject& element) {
     if (name == "MathGroupingCharacter")
         return std::u16string(1, char_value(element, "Character", u'⏟')) + u"(" + at("Base") + u")";
     return {};
+}
+
+Gen paragraph_of(gen::GenObject& portion) {
+    Gen paragraph = slides::property(portion, "MathParagraph");
+    if (!paragraph) {
+        paragraph = make_element("MathParagraph");
+        portion.set("MathParagraph", ObjectPtr(paragraph));
+    }
+    return paragraph;
+}
+
+bool is_math_portion(const gen::GenObject& portion) { return portion.type_name() == std::string(kNs) + "MathPortion"; }
+
+std::u16string portion_text(const gen::GenObject& portion) {
+    std::u16string text;
+    Gen paragraph = slides::property(portion, "MathParagraph");
+    if (!paragraph) return text;
+    bool first = true;
+    for (const Gen& block : slides::objects(*paragraph)) {
+        if (!first) text += u'\v';
+        first = false;
+        text += linear_form(*block);
+    }
+    return text;
 }
 
 }  // namespace velmora::standin::mathtext

@@ -33,4 +33,11 @@ std::vector<Gen> children_of(const gen::GenObject& element);
 // The linear form of an element: a/b, x_i, x^2, √(x), (a,b), ...
 std::u16string linear_form(const gen::GenObject& element);
 
+// A math portion's paragraph, made empty when first read.
+Gen paragraph_of(gen::GenObject& portion);
+// True for a math portion; its text is the linear form of its paragraph's
+// blocks, one line each.
+bool is_math_portion(const gen::GenObject& portion);
+std::u16string portion_text(const gen::GenObject& portion);
+
 }  // namespace velmora::standin::mathtext
