@@ -7,6 +7,7 @@
 #include "drawing/images/image_files.h"
 #include "presentation/mathtext/math_tree.h"
 #include "runtime/generic.h"
+#include "runtime/interop.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 
 using velmora::standin::Call;
@@ -62,15 +63,22 @@ void* with(Call& call, void* object, F set) {
     return object;
 }
 
-// The elements an IEnumerable<IMathElement> argument gives, in order.
+// The elements an IEnumerable<IMathElement> argument gives, in order (as
+// .NET enumerates it: an item that is no element is refused).
 std::vector<Gen> elements_of(Call& call, Var iterable) {
-    if (!iterable || !iterable->value) sl::null_argument("mathElements");
-    auto array = velmora::standin::generic::read_array(
-        call.assembly, mt::kElementArrayTag, *reinterpret_cast<const velmora::standin::generic::VariantArg*>(iterable));
+    namespace io = velmora::standin::interop;
+    if (!iterable || (iterable->kind != io::kParamPython && !iterable->value)) sl::null_argument("mathElements");
+    auto list = io::collect(call.assembly, *reinterpret_cast<const io::VariantArg*>(iterable), io::ReadAs::enumerable);
     std::vector<Gen> items;
-    std::vector<ObjectPtr> objects;
-    if (auto typed = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(array); typed && typed->objects(objects))
-        for (const ObjectPtr& item : objects) items.push_back(std::dynamic_pointer_cast<gs::GenObject>(item));
+    for (const io::Value& value : list->items()) {
+        const ObjectPtr* object = std::get_if<ObjectPtr>(&value);
+        Gen element = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+        if (object && !*object) continue;
+        if (!element || !gs::is_assignable(element->type_name(), "Velmora.Dudeze.MathText.IMathElement"))
+            throw DotNetException{"System.InvalidCastException",
+                                  "Unable to cast an item to type 'Velmora.Dudeze.MathText.IMathElement'."};
+        items.push_back(element);
+    }
     return items;
 }
 
