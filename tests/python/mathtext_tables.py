@@ -103,3 +103,29 @@ OVERLOAD_FAILURES = [
 # Group sizes: how many messages a failing call reports.
 GROUP_SIZES = {"join": 2, "divide": 4, "set_subscript": 2, "enclose": 2, "to_border_box": 2,
                "set_sub_superscript_on_the_right": 2}
+
+# Factories: (class, create method, arguments maker, result class, child texts).
+FACTORIES = [
+    ("MathAccentFactory", "create_math_accent", lambda t: (t("a"), "\u0301"), "MathAccent", ["a"]),
+    ("MathArrayFactory", "create_math_array", lambda t: (t("a"),), "MathArray", ["a"]),
+    ("MathBarFactory", "create_math_bar", lambda t: (t("a"), 8020), "MathBar", ["a"]),
+    ("MathBlockFactory", "create_math_block", lambda t: (), "MathBlock", []),
+    ("MathBorderBoxFactory", "create_math_border_box", lambda t: (t("a"),), "MathBorderBox", ["a"]),
+    ("MathBoxFactory", "create_math_box", lambda t: (t("a"),), "MathBox", ["a"]),
+    ("MathDelimiterFactory", "create_math_delimiter", lambda t: (t("a"),), "MathDelimiter", ["a"]),
+    ("MathFractionFactory", "create_math_fraction", lambda t: (t("a"), t("b")), "MathFraction", ["a", "b"]),
+    ("MathFunctionFactory", "create_math_function", lambda t: ("sin", t("b")), "MathFunction", ["sin", "b"]),
+    ("MathGroupingCharacterFactory", "create_math_grouping_character", lambda t: (t("a"),), "MathGroupingCharacter",
+     ["a"]),
+    ("MathLimitFactory", "create_math_limit", lambda t: (t("a"), t("b"), True), "MathLimit", ["a", "b"]),
+    ("MathNaryOperatorFactory", "create_math_nary_operator", lambda t: ("∑", t("a"), t("b"), t("c")),
+     "MathNaryOperator", ["a", "b", "c"]),
+    ("MathRadicalFactory", "create_math_radical", lambda t: (t("a"), t("b")), "MathRadical", ["a", "b"]),
+    ("MathRightSubSuperscriptElementFactory", "create_math_right_sub_superscript_element",
+     lambda t: (t("a"), t("b"), t("c")), "MathRightSubSuperscriptElement", ["a", "b", "c"]),
+    ("MathSubscriptElementFactory", "create_math_subscript_element", lambda t: (t("a"), t("b")),
+     "MathSubscriptElement", ["a", "b"]),
+    ("MathSuperscriptElementFactory", "create_math_superscript_element", lambda t: (t("a"), t("b")),
+     "MathSuperscriptElement", ["a", "b"]),
+    ("MathematicalTextFactory", "create_mathematical_text", lambda t: ("xy",), "MathematicalText", []),
+]

@@ -246,6 +246,46 @@ class ConstructorTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(text.value, "abc")
 
 
+class FactoryTest(velmora_support.LiveHandlesTestCase):
+    def test_factories_create_elements(self):
+        for name, method, arguments, kind, texts in tables.FACTORIES:
+            with self.subTest(factory=name):
+                made = getattr(getattr(m, name)(), method)(*arguments(t))
+                self.assertEqual(type(made).__name__, kind)
+                self.assertEqual([child.value for child in made.get_children()], texts)
+                for factory_type in (getattr(m, name), getattr(m, "I" + name)):
+                    velmora_support.assert_members_in_order(self, factory_type, (method,), (), only=True)
+
+    def test_collection_overloads(self):
+        block = m.MathBlock([t("a"), t("b")])
+        collection = block.as_i_math_element_collection
+        for factory, method, kind in [(m.MathArrayFactory(), "create_math_array", "MathArray"),
+                                      (m.MathDelimiterFactory(), "create_math_delimiter", "MathDelimiter"),
+                                      (m.MathBlockFactory(), "create_math_block", "MathBlock")]:
+            with self.subTest(method=method):
+                made = getattr(factory, method)(collection)
+                self.assertEqual(type(made).__name__, kind)
+        self.assertEqual(m.MathParagraphFactory().create_math_paragraph(block).count, 1)
+        self.assertEqual(m.MathematicalTextFactory().create_mathematical_text("x").value, "x")
+
+    def test_argument_errors(self):
+        with self.assertRaises(TypeError) as caught:
+            m.MathArrayFactory().create_math_array([t("a")])
+        self.assertEqual(caught.exception.args[0], ["can't build IMathElement value from 'list'",
+                                                    "can't build IMathElementCollection value from 'list'"])
+        with self.assertRaises(TypeError) as caught:
+            m.MathBoxFactory().create_math_box(t("a"), t("b"))
+        self.assertNotIsInstance(caught.exception.args[0], list)
+        with self.assertRaises(TypeError) as caught:
+            m.MathAccentFactory().create_math_accent(t("a"), "ab")
+        self.assertEqual(caught.exception.args[0][1], "string must contain one UTF-16 code unit")
+        with self.assertRaises(TypeError):
+            m.MathAccentFactory(1)
+        with self.assertRaises(TypeError) as caught:
+            m.IMathAccentFactory()
+        self.assertEqual(str(caught.exception), "type has no available constructor")
+
+
 class ListsTest(velmora_support.LiveHandlesTestCase):
     def test_block_as_list(self):
         a, b, c = t("a"), t("b"), t("c")
