@@ -154,29 +154,14 @@ void copy_to(Call& c, void* h, Var array, int32_t index) {
 
 // ---------------------------------------------------------------- MathML
 
-std::string utf8(const std::u16string& text) {
+// The text as MathML character data.
+std::string escaped(const std::u16string& text) {
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            if (c == '<') out += "&lt;";
-            else if (c == '>') out += "&gt;";
-            else if (c == '&') out += "&amp;";
-            else out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
+    for (char c : velmora::standin::utf16_to_utf8(text)) {
+        if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '&') out += "&amp;";
+        else out += c;
     }
     return out;
 }
@@ -188,7 +173,7 @@ std::string row(const Gen& element) { return element ? "<mrow>" + math_ml(*eleme
 std::string math_ml(const gs::GenObject& element) {
     std::string name = element.type_name().substr(std::string(mt::kNs).size());
     auto at = [&](const char* property) { return row(sl::property(element, property)); };
-    if (name == "MathematicalText") return "<mi>" + utf8(mt::linear_form(element)) + "</mi>";
+    if (name == "MathematicalText") return "<mi>" + escaped(mt::linear_form(element)) + "</mi>";
     if (name == "MathFraction") return "<mfrac>" + at("Numerator") + at("Denominator") + "</mfrac>";
     if (name == "MathSubscriptElement") return "<msub>" + at("Base") + at("Subscript") + "</msub>";
     if (name == "MathSuperscriptElement") return "<msup>" + at("Base") + at("Superscript") + "</msup>";
