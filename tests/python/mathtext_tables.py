@@ -56,6 +56,14 @@ MEMBERS = [
     ("MathRightSubSuperscriptElement", ("get_children",), ("base", "subscript", "superscript", "align_scripts",
                                                            "as_i_math_element")),
     ("MathLeftSubSuperscriptElement", ("get_children",), ("base", "subscript", "superscript", "as_i_math_element")),
+    ("MathMatrix", ("get_column_alignment", "set_column_alignment", "set_columns_alignment", "insert_row_before",
+                    "insert_row_after", "delete_row", "insert_column_before", "insert_column_after", "delete_column",
+                    "get_children"),
+     ("row_count", "column_count", "hide_placeholders", "base_justification", "min_column_width", "column_gap_rule",
+      "column_gap", "row_gap_rule", "row_gap", "as_i_math_element")),
+    ("IMathNaryOperatorProperties", (), ("operator", "limit_location", "grow_to_match_operand_height",
+                                         "hide_subscript", "hide_superscript")),
+    ("BaseScript", ("get_children",), ()),
 ]
 
 # The element interfaces that hold the whole builder, with their own properties.

@@ -373,6 +373,32 @@ class ListsTest(velmora_support.LiveHandlesTestCase):
             paragraph.write_as_math_ml(io.StringIO())
 
 
+class MatrixTest(velmora_support.LiveHandlesTestCase):
+    def test_rows_and_columns(self):
+        matrix = m.MathMatrix(2, 3)
+        self.assertEqual((matrix.row_count, matrix.column_count, len(matrix.get_children())), (2, 3, 6))
+        matrix.set_column_alignment(2, m.MathHorizontalAlignment.LEFT)
+        matrix.insert_column_before(0)
+        self.assertEqual(matrix.get_column_alignment(3), int(m.MathHorizontalAlignment.LEFT))
+        matrix.insert_row_after(1)
+        matrix.delete_column(1)
+        self.assertEqual((matrix.row_count, matrix.column_count, len(matrix.get_children())), (3, 3, 9))
+        matrix.set_columns_alignment(0, 3, m.MathHorizontalAlignment.RIGHT)
+        self.assertEqual([matrix.get_column_alignment(i) for i in range(3)], [int(m.MathHorizontalAlignment.RIGHT)] * 3)
+
+    def test_index_errors(self):
+        matrix = m.MathMatrix(1, 2)
+        for call in (lambda: matrix.get_column_alignment(2), lambda: matrix.set_column_alignment(-1, 0),
+                     lambda: matrix.set_columns_alignment(1, 2, 0), lambda: matrix.insert_row_before(1),
+                     lambda: matrix.insert_column_after(2), lambda: matrix.delete_row(1),
+                     lambda: matrix.delete_column(5), lambda: m.MathMatrix(0, 1)):
+            with self.subTest(call=call):
+                with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.ArgumentOutOfRangeException\)"):
+                    call()
+        with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.InvalidOperationException\)"):
+            matrix.delete_row(0)
+
+
 class PortionTest(velmora_support.LiveHandlesTestCase):
     def test_portion_text_is_the_linear_form(self):
         formula = t("x").divide("2").join("+").join(t("y").set_superscript("2"))

@@ -123,6 +123,11 @@ void call_000_CreateMathLimit(Call& c, void* h, Var b, Var l, bool u, Out* r) {
 }
 void call_001_CreateMathLimit(Call& c, void* h, Var b, Var l, Out* r) { hand_over(c, h, el::MathLimit::ctor_001_MathLimit(c, b, l), r); }
 }  // namespace MathLimitFactory
+namespace MathMatrixFactory {
+void call_000_CreateMathMatrix(Call& c, void* h, int32_t rows, int32_t columns, Out* r) {
+    hand_over(c, h, el::MathMatrix::ctor_000_MathMatrix(c, rows, columns), r);
+}
+}  // namespace MathMatrixFactory
 namespace MathNaryOperatorFactory {
 void call_000_CreateMathNaryOperator(Call& c, void* h, uint16_t o, Var b, Var lo, Var up, Out* r) {
     hand_over(c, h, el::MathNaryOperator::ctor_000_MathNaryOperator(c, o, b, lo, up), r);

@@ -2,6 +2,7 @@
 // writing an element in its linear form.
 #include "presentation/mathtext/math_tree.h"
 
+#include <algorithm>
 #include <string_view>
 
 using velmora::standin::ObjectPtr;
@@ -21,6 +22,7 @@ const std::vector<Layout>& layouts() {
         {"MathBlock", {}, true},
         {"MathDelimiter", {}, true},
         {"MathArray", {}, true},
+        {"MathMatrix", {}, true},
         {"MathFraction", {"Numerator", "Denominator"}},
         {"MathFunction", {"Name", "Base"}},
         {"MathSubscriptElement", {"Base", "Subscript"}},
@@ -105,7 +107,7 @@ std::vector<Gen> children_of(const gen::GenObject& element) {
     const Layout* layout = layout_of(element);
     if (!layout) return children;
     if (layout->items) {
-        if (short_name(element) == "MathBlock") return slides::objects(element);
+        if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return slides::objects(element);
         Gen arguments = slides::property(element, "Arguments");
         return arguments ? slides::objects(*arguments) : children;
     }
@@ -136,6 +138,16 @@ std::u16string linear_form(const gen::GenObject& element) {
         }
         text += array ? u')' : char_value(element, "EndingCharacter", u')');
         return text;
+    }
+    if (name == "MathMatrix") {
+        int64_t columns = std::max<int64_t>(1, int_value(element, "ColumnCount", 1));
+        std::u16string text = u"■(";
+        std::vector<Gen> cells = slides::objects(element);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) text += i % static_cast<std::size_t>(columns) ? u'&' : u'@';
+            text += linear_form(*cells[i]);
+        }
+        return text + u")";
     }
     if (name == "MathFraction") {
         // Bar, skewed, linear, no bar.
