@@ -80,6 +80,11 @@ ELEMENT_INTERFACES = [
     ("IMathSuperscriptElement", ("base", "superscript", "as_i_math_element")),
 ]
 
+# IMathDelimiter places its own delimit between the builder groups and the single methods.
+DELIMITER_METHODS = BUILDER + ("delimit",) + ("get_children",) + SINGLE
+DELIMITER_PROPERTIES = ("arguments", "beginning_character", "separator_character", "ending_character",
+                        "grow_to_match_operand_height", "delimiter_shape", "as_i_math_element")
+
 ENUMS = [
     ("MathDelimiterShape", ("CENTERED", "MATCH")),
     ("MathFractionTypes", ("BAR", "SKEWED", "LINEAR", "NO_BAR")),

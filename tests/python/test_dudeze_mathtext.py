@@ -56,6 +56,10 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 velmora_support.assert_members_in_order(self, getattr(m, name), tables.INTERFACE_METHODS,
                                                         properties, only=True)
 
+    def test_delimiter_interface(self):
+        velmora_support.assert_members_in_order(self, m.IMathDelimiter, tables.DELIMITER_METHODS,
+                                                tables.DELIMITER_PROPERTIES, only=True)
+
     def test_enumerations(self):
         for name, members in tables.ENUMS:
             with self.subTest(enum=name):
