@@ -71,32 +71,11 @@ void build(Call& call, void* handle, Out* out, Make make) {
     });
 }
 
-Gen block_of(const Gen& receiver, const Gen& other) {
-    Gen block = mt::make_element("MathBlock");
-    for (const Gen& part : {receiver, other}) {
-        if (!part) continue;
-        if (part->type_name() == std::string(mt::kNs) + "MathBlock")
-            for (const Gen& child : sl::objects(*part)) block->add_item(velmora::standin::ObjectPtr(child));
-        else
-            block->add_item(velmora::standin::ObjectPtr(part));
-    }
-    return block;
-}
 Gen fraction(const Gen& receiver, const Gen& denominator, int32_t type) {
     Gen made = mt::make_element("MathFraction");
     put(made, "Numerator", receiver);
     put(made, "Denominator", denominator);
     made->set("FractionType", int64_t{type});
-    return made;
-}
-Gen delimiter(const Gen& receiver, char16_t begin, char16_t end) {
-    Gen made = mt::make_element("MathDelimiter");
-    Gen arguments = mt::make_element("MathBlock");
-    arguments->add_item(velmora::standin::ObjectPtr(receiver));
-    put(made, "Arguments", arguments);
-    made->set("BeginningCharacter", uint64_t{begin});
-    made->set("EndingCharacter", uint64_t{end});
-    made->set("SeparatorCharacter", uint64_t{u'|'});
     return made;
 }
 Gen function(const Gen& name, const Gen& argument) {
@@ -163,13 +142,6 @@ Gen bar(const Gen& base, int64_t position) {
     made->set("Position", position);
     return made;
 }
-Gen math_array(const Gen& base) {
-    Gen made = mt::make_element("MathArray");
-    Gen arguments = mt::make_element("MathBlock");
-    arguments->add_item(velmora::standin::ObjectPtr(base));
-    put(made, "Arguments", arguments);
-    return made;
-}
 Gen accent(const Gen& base, char16_t character) {
     Gen made = with_base("MathAccent", base);
     made->set("Character", uint64_t{character});
@@ -184,21 +156,21 @@ constexpr int64_t kSubSup = 15939;
 
 // One body for the class and its interface, which bind the same delegates.
 #define VELMORA_MATH_BUILDER_SHIMS                                                                                     \
-    void call_000_Join(Call& c, void* h, Var e, Out* r) { build(c, h, r, [&](const Gen& x) { return block_of(x, mt::operand(e)); }); } \
-    void call_001_Join(Call& c, void* h, Str t, Out* r) { build(c, h, r, [&](const Gen& x) { return block_of(x, mt::operand(t)); }); } \
+    void call_000_Join(Call& c, void* h, Var e, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::joined(x, mt::operand(e)); }); } \
+    void call_001_Join(Call& c, void* h, Str t, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::joined(x, mt::operand(t)); }); } \
     void call_000_Divide(Call& c, void* h, Var d, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), kBarFraction); }); } \
     void call_001_Divide(Call& c, void* h, Str d, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), kBarFraction); }); } \
     void call_002_Divide(Call& c, void* h, Var d, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), t); }); } \
     void call_003_Divide(Call& c, void* h, Str d, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), t); }); } \
-    void call_000_Enclose(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return delimiter(x, u'(', u')'); }); } \
-    void call_001_Enclose(Call& c, void* h, uint16_t b, uint16_t e, Out* r) { build(c, h, r, [&](const Gen& x) { return delimiter(x, b, e); }); } \
+    void call_000_Enclose(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::delimiter({x}, u'(', u')', u'|'); }); } \
+    void call_001_Enclose(Call& c, void* h, uint16_t b, uint16_t e, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::delimiter({x}, b, e, u'|'); }); } \
     void call_000_Function(Call& c, void* h, Var a, Out* r) { build(c, h, r, [&](const Gen& x) { return function(x, mt::operand(a)); }); } \
     void call_001_Function(Call& c, void* h, Str a, Out* r) { build(c, h, r, [&](const Gen& x) { return function(x, mt::operand(a)); }); } \
     void call_000_AsArgumentOfFunction(Call& c, void* h, Var n, Out* r) { build(c, h, r, [&](const Gen& x) { return function(mt::operand(n), x); }); } \
     void call_001_AsArgumentOfFunction(Call& c, void* h, Str n, Out* r) { build(c, h, r, [&](const Gen& x) { return function(mt::operand(n), x); }); } \
     void call_002_AsArgumentOfFunction(Call& c, void* h, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(one_argument_name(t), x); }); } \
-    void call_003_AsArgumentOfFunction(Call& c, void* h, int32_t t, Var a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), block_of(x, mt::operand(a))); }); } \
-    void call_004_AsArgumentOfFunction(Call& c, void* h, int32_t t, Str a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), block_of(x, mt::operand(a))); }); } \
+    void call_003_AsArgumentOfFunction(Call& c, void* h, int32_t t, Var a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), mt::joined(x, mt::operand(a))); }); } \
+    void call_004_AsArgumentOfFunction(Call& c, void* h, int32_t t, Str a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), mt::joined(x, mt::operand(a))); }); } \
     void call_000_SetSubscript(Call& c, void* h, Var s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSubscriptElement", x, mt::operand(s), nullptr); }); } \
     void call_001_SetSubscript(Call& c, void* h, Str s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSubscriptElement", x, mt::operand(s), nullptr); }); } \
     void call_000_SetSuperscript(Call& c, void* h, Var s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSuperscriptElement", x, nullptr, mt::operand(s)); }); } \
@@ -226,7 +198,7 @@ constexpr int64_t kSubSup = 15939;
     void call_001_ToBorderBox(Call& c, void* h, bool a, bool b, bool d, bool e, bool f, bool g, bool i, bool j, Out* r) { \
         build(c, h, r, [&](const Gen& x) { return border_box(x, {a, b, d, e, f, g, i, j}); });                      \
     }                                                                                                                  \
-    void call_000_ToMathArray(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return math_array(x); }); } \
+    void call_000_ToMathArray(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::with_arguments("MathArray", {x}); }); } \
     void call_000_Accent(Call& c, void* h, uint16_t a, Out* r) { build(c, h, r, [&](const Gen& x) { return accent(x, a); }); } \
     void call_000_Overbar(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return bar(x, mt::kTop); }); } \
     void call_000_Underbar(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return bar(x, mt::kBottom); }); } \

@@ -30,24 +30,17 @@ void hand_over(Call& call, void* factory, void* made, Out* out) {
     });
 }
 
-// An element whose "Arguments" (or, for a block, whose items) are the
-// collection's elements, in order.
+// An element over the collection's elements, in order.
 void from_collection(Call& call, void* factory, const char* kind, Var collection, Out* out) {
     sl::guarded(call, [&] {
         gs::self(factory);
-        mt::Gen source = sl::required(collection, "mathElements");
-        mt::Gen made = mt::make_element(kind);
-        mt::Gen list = made;
-        if (std::string(kind) != "MathBlock") {
-            list = mt::make_element("MathBlock");
-            made->set("Arguments", ObjectPtr(list));
-        }
-        if (std::string(kind) == "MathDelimiter") {
-            made->set("BeginningCharacter", uint64_t{u'('});
-            made->set("EndingCharacter", uint64_t{u')'});
-            made->set("SeparatorCharacter", uint64_t{u'|'});
-        }
-        for (const mt::Gen& item : sl::objects(*source)) list->add_item(ObjectPtr(item));
+        std::vector<mt::Gen> items = sl::objects(*sl::required(collection, "mathElements"));
+        std::string name = kind;
+        mt::Gen made = name == "MathBlock"       ? mt::joined(nullptr, nullptr)
+                       : name == "MathDelimiter" ? mt::delimiter(items, u'(', u')', u'|')
+                                                 : mt::with_arguments(kind, items);
+        if (name == "MathBlock")
+            for (const mt::Gen& item : items) made->add_item(ObjectPtr(item));
         sl::set_result(out, made);
     });
 }

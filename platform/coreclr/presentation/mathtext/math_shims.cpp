@@ -38,16 +38,9 @@ void* made(Call& call, const char* kind, std::initializer_list<std::pair<const c
         return handle_of(element);
     });
 }
-// An element over one operand kept as the single item of its "Arguments".
+// An element of `kind` over `items`, as a new handle.
 void* made_with_arguments(Call& call, const char* kind, const std::vector<Gen>& items) {
-    return sl::guarded<void*>(call, nullptr, [&] {
-        Gen element = mt::make_element(kind);
-        Gen arguments = mt::make_element("MathBlock");
-        for (const Gen& item : items)
-            if (item) arguments->add_item(ObjectPtr(item));
-        put(element, "Arguments", arguments);
-        return handle_of(element);
-    });
+    return sl::guarded<void*>(call, nullptr, [&] { return handle_of(mt::with_arguments(kind, items)); });
 }
 void* children(Call& call, void* handle) {
     return sl::guarded<void*>(call, nullptr, [&] {
@@ -200,30 +193,6 @@ void write_math_ml(Call& call, const std::string& body, Var stream) {
 void build_result(Call& call, Out* out, const std::function<Gen()>& make) {
     sl::guarded(call, [&] { sl::set_result(out, make()); });
 }
-Gen joined(const Gen& block, const Gen& other) {
-    Gen made = mt::make_element("MathBlock");
-    for (const Gen& part : {block, other}) {
-        if (!part) continue;
-        if (part->type_name() == std::string(mt::kNs) + "MathBlock")
-            for (const Gen& child : sl::objects(*part)) made->add_item(ObjectPtr(child));
-        else
-            made->add_item(ObjectPtr(part));
-    }
-    return made;
-}
-Gen delimited(const Gen& block, char16_t begin, char16_t end, char16_t separator, bool split) {
-    Gen made = mt::make_element("MathDelimiter");
-    Gen arguments = mt::make_element("MathBlock");
-    if (split && block->type_name() == std::string(mt::kNs) + "MathBlock")
-        for (const Gen& child : sl::objects(*block)) arguments->add_item(ObjectPtr(child));
-    else
-        arguments->add_item(ObjectPtr(block));
-    put(made, "Arguments", arguments);
-    made->set("BeginningCharacter", uint64_t{begin});
-    made->set("EndingCharacter", uint64_t{end});
-    made->set("SeparatorCharacter", uint64_t{separator});
-    return made;
-}
 
 }  // namespace
 
@@ -281,23 +250,13 @@ VELMORA_MATH_CHILDREN
 }  // namespace MathBox
 namespace MathDelimiter {
 void* ctor_000_MathDelimiter(Call& c, Var e) {
-    return sl::guarded<void*>(c, nullptr, [&] {
-        Gen inner = mt::operand(e);
-        Gen made = mt::make_element("MathDelimiter");
-        Gen arguments = mt::make_element("MathBlock");
-        if (inner) arguments->add_item(ObjectPtr(inner));
-        put(made, "Arguments", arguments);
-        made->set("BeginningCharacter", uint64_t{u'('});
-        made->set("EndingCharacter", uint64_t{u')'});
-        made->set("SeparatorCharacter", uint64_t{u'|'});
-        return handle_of(made);
-    });
+    return sl::guarded<void*>(c, nullptr, [&] { return handle_of(mt::delimiter({mt::operand(e)}, u'(', u')', u'|')); });
 }
 void call_000_Enclose(Call& c, void* h, uint16_t b, uint16_t e, Out* r) {
-    build_result(c, r, [&] { return delimited(gs::self(h), b, e, u'|', false); });
+    build_result(c, r, [&] { return mt::delimiter({gs::self(h)}, b, e, u'|'); });
 }
 void call_000_Delimit(Call& c, void* h, uint16_t s, Out* r) {
-    build_result(c, r, [&] { return delimited(gs::self(h), u'(', u')', s, false); });
+    build_result(c, r, [&] { return mt::delimiter({gs::self(h)}, u'(', u')', s); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathDelimiter
@@ -460,28 +419,24 @@ void* ctor_002_MathBlock(Call& c, Var e) {
         return handle_of(block);
     });
 }
-void call_000_Join(Call& c, void* h, Var e, Out* r) { build_result(c, r, [&] { return joined(gs::self(h), mt::operand(e)); }); }
-void call_001_Join(Call& c, void* h, Str t, Out* r) { build_result(c, r, [&] { return joined(gs::self(h), mt::operand(t)); }); }
+void call_000_Join(Call& c, void* h, Var e, Out* r) { build_result(c, r, [&] { return mt::joined(gs::self(h), mt::operand(e)); }); }
+void call_001_Join(Call& c, void* h, Str t, Out* r) { build_result(c, r, [&] { return mt::joined(gs::self(h), mt::operand(t)); }); }
 void call_000_Enclose(Call& c, void* h, uint16_t b, uint16_t e, Out* r) {
-    build_result(c, r, [&] { return delimited(gs::self(h), b, e, u'|', true); });
+    build_result(c, r, [&] { return mt::delimiter(mt::items_or_self(gs::self(h)), b, e, u'|'); });
 }
 void call_001_Enclose(Call& c, void* h, uint16_t b, uint16_t e, uint16_t s, Out* r) {
-    build_result(c, r, [&] { return delimited(gs::self(h), b, e, s, true); });
+    build_result(c, r, [&] { return mt::delimiter(mt::items_or_self(gs::self(h)), b, e, s); });
 }
 VELMORA_MATH_CHILDREN
 void call_000_JoinBlock(Call& c, void* h, Var other, Out* r) {
-    build_result(c, r, [&] { return joined(gs::self(h), sl::argument(other)); });
+    build_result(c, r, [&] { return mt::joined(gs::self(h), sl::argument(other)); });
 }
 void call_000_Delimit(Call& c, void* h, uint16_t s, Out* r) {
-    build_result(c, r, [&] { return delimited(gs::self(h), u'(', u')', s, true); });
+    build_result(c, r, [&] { return mt::delimiter(mt::items_or_self(gs::self(h)), u'(', u')', s); });
 }
 void call_000_ToMathArray(Call& c, void* h, Out* r) {
     build_result(c, r, [&] {
-        Gen made = mt::make_element("MathArray");
-        Gen arguments = mt::make_element("MathBlock");
-        for (const Gen& child : sl::objects(*gs::self(h))) arguments->add_item(ObjectPtr(child));
-        put(made, "Arguments", arguments);
-        return made;
+        return mt::with_arguments("MathArray", sl::objects(*gs::self(h)));
     });
 }
 void call_000_WriteAsMathMl(Call& c, void* h, Var s) {

@@ -102,6 +102,36 @@ Gen operand(const gen::StringArg* text) {
     return make_text(gen::text_of(text));
 }
 
+std::vector<Gen> items_or_self(const Gen& element) {
+    if (!element) return {};
+    if (short_name(*element) == "MathBlock") return slides::objects(*element);
+    return {element};
+}
+
+Gen joined(const Gen& first, const Gen& second) {
+    Gen block = make_element("MathBlock");
+    for (const Gen& part : {first, second})
+        for (const Gen& item : items_or_self(part)) block->add_item(ObjectPtr(item));
+    return block;
+}
+
+Gen with_arguments(const char* kind, const std::vector<Gen>& items) {
+    Gen made = make_element(kind);
+    Gen arguments = make_element("MathBlock");
+    for (const Gen& item : items)
+        if (item) arguments->add_item(ObjectPtr(item));
+    made->set("Arguments", ObjectPtr(arguments));
+    return made;
+}
+
+Gen delimiter(const std::vector<Gen>& items, char16_t begin, char16_t end, char16_t separator) {
+    Gen made = with_arguments("MathDelimiter", items);
+    made->set("BeginningCharacter", uint64_t{begin});
+    made->set("EndingCharacter", uint64_t{end});
+    made->set("SeparatorCharacter", uint64_t{separator});
+    return made;
+}
+
 std::vector<Gen> children_of(const gen::GenObject& element) {
     std::vector<Gen> children;
     const Layout* layout = layout_of(element);

@@ -26,6 +26,16 @@ Gen make_text(const std::u16string& text);
 Gen operand(const gen::VariantArg* element);
 Gen operand(const gen::StringArg* text);
 
+// A block of `first`'s elements then `second`'s (a block gives its items,
+// any other element itself; null adds nothing).
+Gen joined(const Gen& first, const Gen& second);
+// An element of `kind` whose "Arguments" block holds `items` (nulls left out).
+Gen with_arguments(const char* kind, const std::vector<Gen>& items);
+// A delimiter around `items` with its three characters.
+Gen delimiter(const std::vector<Gen>& items, char16_t begin, char16_t end, char16_t separator);
+// A block's items, or the element alone.
+std::vector<Gen> items_or_self(const Gen& element);
+
 // The element's operands in reading order (a block's items, a fraction's
 // numerator then denominator, ...).
 std::vector<Gen> children_of(const gen::GenObject& element);
