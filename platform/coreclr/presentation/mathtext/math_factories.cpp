@@ -36,7 +36,7 @@ void from_collection(Call& call, void* factory, const char* kind, Var collection
         gs::self(factory);
         std::vector<mt::Gen> items = sl::objects(*sl::required(collection, "mathElements"));
         std::string name = kind;
-        mt::Gen made = name == "MathBlock"       ? mt::joined(nullptr, nullptr)
+        mt::Gen made = name == "MathBlock"       ? mt::make_element("MathBlock")
                        : name == "MathDelimiter" ? mt::delimiter(items, u'(', u')', u'|')
                                                  : mt::with_arguments(kind, items);
         if (name == "MathBlock")
