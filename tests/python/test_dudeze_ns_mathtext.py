@@ -127,7 +127,7 @@ class TypesTest(MathtextTestCase):
         self.assertNotIn(mathtext.IMathElement, vars(mathtext.MathParagraph)["_implicit_interfaces"])
 
     def test_no_constructor(self):
-        for name in ("IMathElement", "MathElementBase", "MathAccentFactory", "MathPortion"):
+        for name in ("IMathElement", "MathElementBase", "IMathAccentFactory"):
             with self.subTest(name):
                 with self.assertRaises(TypeError) as caught:
                     getattr(mathtext, name)()

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "gen_text_enums_delegates.h"
+#include "presentation/mathtext/math_tree.h"
 
 namespace velmora::standin::text {
 
@@ -128,6 +129,7 @@ Gen paragraphs_of(gen::GenObject& frame) {
 Gen portions_of(gen::GenObject& paragraph) { return sub_object(paragraph, "Portions", kPortions); }
 
 std::u16string portion_text(const gen::GenObject& portion) {
+    if (mathtext::is_math_portion(portion)) return mathtext::portion_text(portion);
     gen::Value value = portion.get("Text");
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();

@@ -1,0 +1,217 @@
+// The fluent builder of math elements: each method makes a new element that
+// holds its receiver and its operands; the receiver itself is left as it is.
+#include <cstdint>
+
+#include "presentation/mathtext/math_tree.h"
+#include "gen_ns_mathtext_elements_delegates.h"
+
+using velmora::standin::Call;
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+namespace sl = velmora::standin::slides;
+namespace mt = velmora::standin::mathtext;
+using mt::Gen;
+using Out = gs::ObjectOutArg;
+using Str = const gs::StringArg*;
+using Var = const gs::VariantArg*;
+
+// MathIntegralTypes in value order, their operator characters.
+char16_t integral_sign(int32_t type) {
+    switch (type) {
+        case 8020: return u'∬';
+        case 15939: return u'∭';
+        case 23858: return u'∮';
+        case 31777: return u'∯';
+        case 39696: return u'∰';
+        default: return u'∫';
+    }
+}
+// MathNaryOperatorTypes in value order.
+char16_t nary_sign(int32_t type) {
+    switch (type) {
+        case 8020: return u'∏';
+        case 15939: return u'∐';
+        case 23858: return u'⋂';
+        case 31777: return u'⋃';
+        case 39696: return u'⋀';
+        case 47615: return u'⋁';
+        default: return u'∑';
+    }
+}
+
+const char* one_argument_name(int32_t type) {
+    static const char* const names[] = {"sin",  "cos",  "tan",  "csc",    "sec",    "cot",    "sinh",
+                                        "cosh", "tanh", "csch", "sech",   "coth",   "lg",     "ln",
+                                        "arcsin", "arccos", "arctan", "arccsc", "arcsec", "arccot",
+                                        "arsinh", "arcosh", "artanh", "arcsch", "arsech", "arcoth"};
+    int index = (type - 101) / 7919;
+    if (type < 101 || (type - 101) % 7919 != 0 || index >= 26) return nullptr;
+    return names[index];
+}
+const char* two_argument_name(int32_t type) {
+    static const char* const names[] = {"log", "lim", "min", "max"};
+    int index = (type - 101) / 7919;
+    if (type < 101 || (type - 101) % 7919 != 0 || index >= 4) return nullptr;
+    return names[index];
+}
+std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+
+void put(Gen& element, const char* name, const Gen& value) {
+    if (value) element->set(name, velmora::standin::ObjectPtr(value));
+}
+
+// Runs `make` on the receiver and hands back what it made.
+template <typename Make>
+void build(Call& call, void* handle, Out* out, Make make) {
+    sl::guarded(call, [&] {
+        Gen receiver = gs::self(handle);
+        sl::set_result(out, make(receiver));
+    });
+}
+
+Gen fraction(const Gen& receiver, const Gen& denominator, int32_t type) {
+    Gen made = mt::make_element("MathFraction");
+    put(made, "Numerator", receiver);
+    put(made, "Denominator", denominator);
+    made->set("FractionType", int64_t{type});
+    return made;
+}
+Gen function(const Gen& name, const Gen& argument) {
+    Gen made = mt::make_element("MathFunction");
+    put(made, "Name", name);
+    put(made, "Base", argument);
+    return made;
+}
+Gen function_named(const char* name, const Gen& argument) {
+    if (!name)
+        throw velmora::standin::DotNetException{
+            "System.ArgumentOutOfRangeException",
+            "Specified argument was out of the range of valid values. (Parameter 'functionType')"};
+    return function(mt::make_text(ascii(name)), argument);
+}
+Gen with_base(const char* kind, const Gen& base) {
+    Gen made = mt::make_element(kind);
+    put(made, "Base", base);
+    return made;
+}
+Gen scripts(const char* kind, const Gen& base, const Gen& subscript, const Gen& superscript) {
+    Gen made = with_base(kind, base);
+    put(made, "Subscript", subscript);
+    put(made, "Superscript", superscript);
+    return made;
+}
+Gen radical(const Gen& base, const Gen& degree) {
+    Gen made = with_base("MathRadical", base);
+    put(made, "Degree", degree);
+    made->set("HideDegree", !degree);
+    return made;
+}
+Gen limit(const Gen& base, const Gen& limit, bool upper) {
+    Gen made = with_base("MathLimit", base);
+    put(made, "Limit", limit);
+    made->set("UpperLimit", upper);
+    return made;
+}
+Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int64_t locations) {
+    Gen made = scripts("MathNaryOperator", base, lower, upper);
+    made->set("Operator", uint64_t{sign});
+    made->set("LimitLocation", locations);
+    made->set("HideSubscript", !lower);
+    made->set("HideSuperscript", !upper);
+    return made;
+}
+Gen grouping(const Gen& base, char16_t character, int64_t position, int64_t justification) {
+    Gen made = with_base("MathGroupingCharacter", base);
+    made->set("Character", uint64_t{character});
+    made->set("Position", position);
+    made->set("VerticalJustification", justification);
+    return made;
+}
+Gen border_box(const Gen& base, const bool (&flags)[8]) {
+    static const char* const names[] = {"HideTop", "HideBottom", "HideLeft", "HideRight", "StrikethroughHorizontal",
+                                        "StrikethroughVertical", "StrikethroughBottomLeftToTopRight",
+                                        "StrikethroughTopLeftToBottomRight"};
+    Gen made = with_base("MathBorderBox", base);
+    for (int i = 0; i < 8; ++i) made->set(names[i], flags[i]);
+    return made;
+}
+Gen bar(const Gen& base, int64_t position) {
+    Gen made = with_base("MathBar", base);
+    made->set("Position", position);
+    return made;
+}
+Gen accent(const Gen& base, char16_t character) {
+    Gen made = with_base("MathAccent", base);
+    made->set("Character", uint64_t{character});
+    return made;
+}
+
+constexpr int32_t kBarFraction = 101;
+constexpr int64_t kUnderOver = 8020;
+constexpr int64_t kSubSup = 15939;
+
+}  // namespace
+
+// One body for the class and its interface, which bind the same delegates.
+#define VELMORA_MATH_BUILDER_SHIMS                                                                                     \
+    void call_000_Join(Call& c, void* h, Var e, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::joined(x, mt::operand(e)); }); } \
+    void call_001_Join(Call& c, void* h, Str t, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::joined(x, mt::operand(t)); }); } \
+    void call_000_Divide(Call& c, void* h, Var d, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), kBarFraction); }); } \
+    void call_001_Divide(Call& c, void* h, Str d, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), kBarFraction); }); } \
+    void call_002_Divide(Call& c, void* h, Var d, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), t); }); } \
+    void call_003_Divide(Call& c, void* h, Str d, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return fraction(x, mt::operand(d), t); }); } \
+    void call_000_Enclose(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::delimiter({x}, u'(', u')', u'|'); }); } \
+    void call_001_Enclose(Call& c, void* h, uint16_t b, uint16_t e, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::delimiter({x}, b, e, u'|'); }); } \
+    void call_000_Function(Call& c, void* h, Var a, Out* r) { build(c, h, r, [&](const Gen& x) { return function(x, mt::operand(a)); }); } \
+    void call_001_Function(Call& c, void* h, Str a, Out* r) { build(c, h, r, [&](const Gen& x) { return function(x, mt::operand(a)); }); } \
+    void call_000_AsArgumentOfFunction(Call& c, void* h, Var n, Out* r) { build(c, h, r, [&](const Gen& x) { return function(mt::operand(n), x); }); } \
+    void call_001_AsArgumentOfFunction(Call& c, void* h, Str n, Out* r) { build(c, h, r, [&](const Gen& x) { return function(mt::operand(n), x); }); } \
+    void call_002_AsArgumentOfFunction(Call& c, void* h, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(one_argument_name(t), x); }); } \
+    void call_003_AsArgumentOfFunction(Call& c, void* h, int32_t t, Var a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), mt::joined(x, mt::operand(a))); }); } \
+    void call_004_AsArgumentOfFunction(Call& c, void* h, int32_t t, Str a, Out* r) { build(c, h, r, [&](const Gen& x) { return function_named(two_argument_name(t), mt::joined(x, mt::operand(a))); }); } \
+    void call_000_SetSubscript(Call& c, void* h, Var s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSubscriptElement", x, mt::operand(s), nullptr); }); } \
+    void call_001_SetSubscript(Call& c, void* h, Str s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSubscriptElement", x, mt::operand(s), nullptr); }); } \
+    void call_000_SetSuperscript(Call& c, void* h, Var s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSuperscriptElement", x, nullptr, mt::operand(s)); }); } \
+    void call_001_SetSuperscript(Call& c, void* h, Str s, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathSuperscriptElement", x, nullptr, mt::operand(s)); }); } \
+    void call_000_SetSubSuperscriptOnTheRight(Call& c, void* h, Var b, Var p, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathRightSubSuperscriptElement", x, mt::operand(b), mt::operand(p)); }); } \
+    void call_001_SetSubSuperscriptOnTheRight(Call& c, void* h, Str b, Str p, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathRightSubSuperscriptElement", x, mt::operand(b), mt::operand(p)); }); } \
+    void call_000_SetSubSuperscriptOnTheLeft(Call& c, void* h, Var b, Var p, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathLeftSubSuperscriptElement", x, mt::operand(b), mt::operand(p)); }); } \
+    void call_001_SetSubSuperscriptOnTheLeft(Call& c, void* h, Str b, Str p, Out* r) { build(c, h, r, [&](const Gen& x) { return scripts("MathLeftSubSuperscriptElement", x, mt::operand(b), mt::operand(p)); }); } \
+    void call_000_Radical(Call& c, void* h, Var d, Out* r) { build(c, h, r, [&](const Gen& x) { return radical(x, mt::operand(d)); }); } \
+    void call_001_Radical(Call& c, void* h, Str d, Out* r) { build(c, h, r, [&](const Gen& x) { return radical(x, mt::operand(d)); }); } \
+    void call_000_SetUpperLimit(Call& c, void* h, Var l, Out* r) { build(c, h, r, [&](const Gen& x) { return limit(x, mt::operand(l), true); }); } \
+    void call_001_SetUpperLimit(Call& c, void* h, Str l, Out* r) { build(c, h, r, [&](const Gen& x) { return limit(x, mt::operand(l), true); }); } \
+    void call_000_SetLowerLimit(Call& c, void* h, Var l, Out* r) { build(c, h, r, [&](const Gen& x) { return limit(x, mt::operand(l), false); }); } \
+    void call_001_SetLowerLimit(Call& c, void* h, Str l, Out* r) { build(c, h, r, [&](const Gen& x) { return limit(x, mt::operand(l), false); }); } \
+    void call_000_Nary(Call& c, void* h, int32_t t, Var lo, Var up, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, nary_sign(t), mt::operand(lo), mt::operand(up), kUnderOver); }); } \
+    void call_001_Nary(Call& c, void* h, int32_t t, Str lo, Str up, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, nary_sign(t), mt::operand(lo), mt::operand(up), kUnderOver); }); } \
+    void call_000_Integral(Call& c, void* h, int32_t t, Var lo, Var up, int32_t l, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, integral_sign(t), mt::operand(lo), mt::operand(up), l); }); } \
+    void call_001_Integral(Call& c, void* h, int32_t t, Var lo, Var up, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, integral_sign(t), mt::operand(lo), mt::operand(up), kSubSup); }); } \
+    void call_002_Integral(Call& c, void* h, int32_t t, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, integral_sign(t), nullptr, nullptr, kSubSup); }); } \
+    void call_003_Integral(Call& c, void* h, int32_t t, Str lo, Str up, int32_t l, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, integral_sign(t), mt::operand(lo), mt::operand(up), l); }); } \
+    void call_004_Integral(Call& c, void* h, int32_t t, Str lo, Str up, Out* r) { build(c, h, r, [&](const Gen& x) { return nary(x, integral_sign(t), mt::operand(lo), mt::operand(up), kSubSup); }); } \
+    void call_000_Group(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return grouping(x, u'⏟', mt::kBottom, mt::kTop); }); } \
+    void call_001_Group(Call& c, void* h, uint16_t ch, int32_t p, int32_t v, Out* r) { build(c, h, r, [&](const Gen& x) { return grouping(x, ch, p, v); }); } \
+    void call_000_ToBorderBox(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return border_box(x, {}); }); } \
+    void call_001_ToBorderBox(Call& c, void* h, bool a, bool b, bool d, bool e, bool f, bool g, bool i, bool j, Out* r) { \
+        build(c, h, r, [&](const Gen& x) { return border_box(x, {a, b, d, e, f, g, i, j}); });                      \
+    }                                                                                                                  \
+    void call_000_ToMathArray(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return mt::with_arguments("MathArray", {x}); }); } \
+    void call_000_Accent(Call& c, void* h, uint16_t a, Out* r) { build(c, h, r, [&](const Gen& x) { return accent(x, a); }); } \
+    void call_000_Overbar(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return bar(x, mt::kTop); }); } \
+    void call_000_Underbar(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return bar(x, mt::kBottom); }); } \
+    void call_000_ToBox(Call& c, void* h, Out* r) { build(c, h, r, [&](const Gen& x) { return with_base("MathBox", x); }); }
+
+namespace velmora::standin::delegates::Velmora::Dudeze::MathText::MathElementBase {
+VELMORA_MATH_BUILDER_SHIMS
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MathText::MathElementBase
+namespace velmora::standin::delegates::Velmora::Dudeze::MathText::IMathElement {
+VELMORA_MATH_BUILDER_SHIMS
+void* call_000_GetChildren(Call& c, void* h) {
+    return sl::guarded<void*>(c, nullptr, [&] {
+        return sl::object_array(c, mt::kElementArrayTag, mt::children_of(*gs::self(h)));
+    });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::MathText::IMathElement

@@ -1,0 +1,240 @@
+// The math element tree: making elements, reading their operands back and
+// writing an element in its linear form.
+#include "presentation/mathtext/math_tree.h"
+
+#include <algorithm>
+#include <string_view>
+
+using velmora::standin::ObjectPtr;
+
+namespace velmora::standin::mathtext {
+
+namespace {
+
+struct Layout {
+    const char* name;
+    std::vector<const char*> operands;  // property names, in reading order
+    bool items = false;                 // the operands are items (of "Arguments" unless a block)
+};
+
+const std::vector<Layout>& layouts() {
+    static const std::vector<Layout> table = {
+        {"MathBlock", {}, true},
+        {"MathDelimiter", {}, true},
+        {"MathArray", {}, true},
+        {"MathMatrix", {}, true},
+        {"MathFraction", {"Numerator", "Denominator"}},
+        {"MathFunction", {"Name", "Base"}},
+        {"MathSubscriptElement", {"Base", "Subscript"}},
+        {"MathSuperscriptElement", {"Base", "Superscript"}},
+        {"MathRightSubSuperscriptElement", {"Base", "Subscript", "Superscript"}},
+        {"MathLeftSubSuperscriptElement", {"Base", "Subscript", "Superscript"}},
+        {"MathRadical", {"Base", "Degree"}},
+        {"MathLimit", {"Base", "Limit"}},
+        {"MathNaryOperator", {"Base", "Subscript", "Superscript"}},
+        {"MathAccent", {"Base"}},
+        {"MathBar", {"Base"}},
+        {"MathBorderBox", {"Base"}},
+        {"MathBox", {"Base"}},
+        {"MathGroupingCharacter", {"Base"}},
+    };
+    return table;
+}
+
+std::string_view short_name(const gen::GenObject& element) {
+    std::string_view name = element.type_name();
+    std::string_view ns = kNs;
+    if (name.substr(0, ns.size()) == ns) name.remove_prefix(ns.size());
+    return name;
+}
+
+const Layout* layout_of(const gen::GenObject& element) {
+    std::string_view name = short_name(element);
+    for (const Layout& layout : layouts())
+        if (name == layout.name) return &layout;
+    return nullptr;
+}
+
+std::u16string text_value(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    if (auto* text = std::get_if<std::u16string>(&value)) return *text;
+    return {};
+}
+
+char16_t char_value(const gen::GenObject& object, const char* name, char16_t fallback) {
+    gen::Value value = object.get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return static_cast<char16_t>(*v);
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<char16_t>(*v);
+    return fallback;
+}
+
+int64_t int_value(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value value = object.get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    return fallback;
+}
+
+// An operand in its linear form, bracketed when it is more than one atom.
+std::u16string atom(const Gen& element) {
+    if (!element) return u"";
+    std::u16string text = linear_form(*element);
+    std::string_view name = short_name(*element);
+    bool simple = name == "MathematicalText" || name == "MathDelimiter" || name == "MathRadical" ||
+                  name == "MathFunction";
+    if (simple || text.size() <= 1) return text;
+    return u"(" + text + u")";
+}
+
+}  // namespace
+
+Gen make_element(const char* name) { return gen::make_object(std::string(kNs) + name); }
+
+Gen make_text(const std::u16string& text) {
+    Gen made = make_element("MathematicalText");
+    made->set("Value", text);
+    return made;
+}
+
+Gen operand(const gen::VariantArg* element) { return slides::argument(element); }
+
+Gen operand(const gen::StringArg* text) {
+    if (!text || text->length < 0) return nullptr;
+    return make_text(gen::text_of(text));
+}
+
+std::vector<Gen> items_or_self(const Gen& element) {
+    if (!element) return {};
+    if (short_name(*element) == "MathBlock") return slides::objects(*element);
+    return {element};
+}
+
+Gen joined(const Gen& first, const Gen& second) {
+    Gen block = make_element("MathBlock");
+    for (const Gen& part : {first, second})
+        for (const Gen& item : items_or_self(part)) block->add_item(ObjectPtr(item));
+    return block;
+}
+
+Gen with_arguments(const char* kind, const std::vector<Gen>& items) {
+    Gen made = make_element(kind);
+    Gen arguments = make_element("MathBlock");
+    for (const Gen& item : items)
+        if (item) arguments->add_item(ObjectPtr(item));
+    made->set("Arguments", ObjectPtr(arguments));
+    return made;
+}
+
+Gen delimiter(const std::vector<Gen>& items, char16_t begin, char16_t end, char16_t separator) {
+    Gen made = with_arguments("MathDelimiter", items);
+    made->set("BeginningCharacter", uint64_t{begin});
+    made->set("EndingCharacter", uint64_t{end});
+    made->set("SeparatorCharacter", uint64_t{separator});
+    return made;
+}
+
+std::vector<Gen> children_of(const gen::GenObject& element) {
+    std::vector<Gen> children;
+    const Layout* layout = layout_of(element);
+    if (!layout) return children;
+    if (layout->items) {
+        if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return slides::objects(element);
+        Gen arguments = slides::property(element, "Arguments");
+        return arguments ? slides::objects(*arguments) : children;
+    }
+    for (const char* name : layout->operands)
+        if (Gen child = slides::property(element, name)) children.push_back(child);
+    return children;
+}
+
+std::u16string linear_form(const gen::GenObject& element) {
+    std::string_view name = short_name(element);
+    auto at = [&](const char* property) { return atom(slides::property(element, property)); };
+    if (name == "MathematicalText") return text_value(element, "Value");
+    if (name == "MathBlock") {
+        std::u16string text;
+        for (const Gen& child : slides::objects(element)) text += linear_form(*child);
+        return text;
+    }
+    if (name == "MathDelimiter" || name == "MathArray") {
+        bool array = name == "MathArray";
+        std::u16string text(1, array ? u'■' : char_value(element, "BeginningCharacter", u'('));
+        if (array) text += u'(';
+        char16_t separator = array ? u'@' : char_value(element, "SeparatorCharacter", u'|');
+        bool first = true;
+        for (const Gen& child : children_of(element)) {
+            if (!first) text += separator;
+            first = false;
+            text += linear_form(*child);
+        }
+        text += array ? u')' : char_value(element, "EndingCharacter", u')');
+        return text;
+    }
+    if (name == "MathMatrix") {
+        int64_t columns = std::max<int64_t>(1, int_value(element, "ColumnCount", 1));
+        std::u16string text = u"■(";
+        std::vector<Gen> cells = slides::objects(element);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i) text += i % static_cast<std::size_t>(columns) ? u'&' : u'@';
+            text += linear_form(*cells[i]);
+        }
+        return text + u")";
+    }
+    if (name == "MathFraction") {
+        // Bar, skewed, linear, no bar.
+        int64_t type = int_value(element, "FractionType", 101);
+        const char16_t* sign = type == 8020 ? u"⁄" : type == 15939 ? u"∕" : type == 23858 ? u"¦" : u"/";
+        return at("Numerator") + sign + at("Denominator");
+    }
+    if (name == "MathFunction") return at("Name") + u"\u2061" + at("Base");
+    if (name == "MathSubscriptElement") return at("Base") + u"_" + at("Subscript");
+    if (name == "MathSuperscriptElement") return at("Base") + u"^" + at("Superscript");
+    if (name == "MathRightSubSuperscriptElement") return at("Base") + u"_" + at("Subscript") + u"^" + at("Superscript");
+    if (name == "MathLeftSubSuperscriptElement") return u"_" + at("Subscript") + u"^" + at("Superscript") + at("Base");
+    if (name == "MathRadical") {
+        Gen degree = slides::property(element, "Degree");
+        std::u16string base = degree ? u"√(" + linear_form(*degree) + u"&" : u"√(";
+        Gen inner = slides::property(element, "Base");
+        return base + (inner ? linear_form(*inner) : u"") + u")";
+    }
+    if (name == "MathLimit")
+        return at("Base") + (element.get("UpperLimit") == gen::Value(true) ? u"┴" : u"┬") + at("Limit");
+    if (name == "MathNaryOperator") {
+        std::u16string text(1, char_value(element, "Operator", u'∑'));
+        if (Gen sub = slides::property(element, "Subscript")) text += u"_" + atom(sub);
+        if (Gen sup = slides::property(element, "Superscript")) text += u"^" + atom(sup);
+        return text + u"▒" + at("Base");
+    }
+    if (name == "MathAccent") return at("Base") + std::u16string(1, char_value(element, "Character", u'\u0302'));
+    if (name == "MathBar") return (int_value(element, "Position", 8020) == kBottom ? u"▁(" : u"¯(") + at("Base") + u")";
+    if (name == "MathBorderBox") return u"▭(" + at("Base") + u")";
+    if (name == "MathBox") return u"□(" + at("Base") + u")";
+    if (name == "MathGroupingCharacter")
+        return std::u16string(1, char_value(element, "Character", u'⏟')) + u"(" + at("Base") + u")";
+    return {};
+}
+
+Gen paragraph_of(gen::GenObject& portion) {
+    Gen paragraph = slides::property(portion, "MathParagraph");
+    if (!paragraph) {
+        paragraph = make_element("MathParagraph");
+        portion.set("MathParagraph", ObjectPtr(paragraph));
+    }
+    return paragraph;
+}
+
+bool is_math_portion(const gen::GenObject& portion) { return portion.type_name() == std::string(kNs) + "MathPortion"; }
+
+std::u16string portion_text(const gen::GenObject& portion) {
+    std::u16string text;
+    Gen paragraph = slides::property(portion, "MathParagraph");
+    if (!paragraph) return text;
+    bool first = true;
+    for (const Gen& block : slides::objects(*paragraph)) {
+        if (!first) text += u'\v';
+        first = false;
+        text += linear_form(*block);
+    }
+    return text;
+}
+
+}  // namespace velmora::standin::mathtext

@@ -1,0 +1,24 @@
+// Drawing a math paragraph: the two-dimensional layout of its blocks
+// (fractions stacked, scripts raised and lowered, radicals, delimiters,
+// n-ary operators with their limits), the linear form for the rest.
+#pragma once
+
+#include <cairo.h>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::render {
+
+struct MathExtent {
+    double width = 0;
+    double ascent = 0;   // above the baseline
+    double descent = 0;  // below the baseline
+};
+
+// The extent of a math paragraph's blocks, one line each, at `font_size` points.
+MathExtent measure_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double font_size);
+// Draws the paragraph's blocks with the current source, the first line's
+// baseline at `baseline`, starting at `x`; lines follow each other downwards.
+void draw_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double x, double baseline, double font_size);
+
+}  // namespace velmora::standin::render
