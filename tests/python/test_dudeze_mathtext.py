@@ -426,3 +426,26 @@ class PortionTest(velmora_support.LiveHandlesTestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class PictureTest(velmora_support.LiveHandlesTestCase):
+    """A math portion is drawn in its text frame: a fraction stacks its
+    numerator over its denominator, where the same text in a line runs across."""
+
+    @staticmethod
+    def ink_box(*blocks):
+        p, _ = formula_box(*blocks)
+        shape = p.dudeze[0].shapes[len(p.dudeze[0].shapes) - 1]
+        shape.fill_format.fill_type = dudeze.FillType.NO_FILL
+        shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+        image = p.dudeze[0].get_thumbnail(1.0, 1.0)
+        dark = [(x, y) for y in range(12, 208) for x in range(12, 408)
+                if image.get_pixel(x, y).to_argb() & 0xFFFFFF < 0x808080]
+        xs, ys = [x for x, _ in dark], [y for _, y in dark]
+        return (max(xs) - min(xs) + 1, max(ys) - min(ys) + 1) if dark else (0, 0)
+
+    def test_a_fraction_is_stacked(self):
+        fraction = self.ink_box(m.MathBlock(m.MathematicalText("a").divide("b")))
+        linear = self.ink_box(m.MathBlock(m.MathematicalText("a/b")))
+        self.assertGreater(fraction[1], 1.5 * linear[1], (fraction, linear))
+        self.assertLess(fraction[0], linear[0], (fraction, linear))

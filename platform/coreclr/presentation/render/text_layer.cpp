@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "drawing/text/font_model.h"
+#include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/math_render.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "gen_formatting_enums_delegates.h"
@@ -38,11 +40,14 @@ struct Style {
     Rgba colour;
 };
 
-// A piece of a line: text in one style.
+// A piece of a line: text in one style, or a math portion's paragraph
+// drawn as one unbreakable piece.
 struct Piece {
     const Style* style;
     std::string text;  // UTF-8
     double width = 0;
+    const gen::GenObject* math = nullptr;
+    double ascent = 0, descent = 0;  // of the math
 };
 
 struct Line {
@@ -132,6 +137,11 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
         line.ascent = std::max(line.ascent, extents.ascent);
         line.descent = std::max(line.descent, extents.descent);
     }
+    for (const Piece& piece : line.pieces)
+        if (piece.math) {
+            line.ascent = std::max(line.ascent, piece.ascent);
+            line.descent = std::max(line.descent, piece.descent);
+        }
 }
 
 // The UTF-8 of one code point of `text` at `at` (surrogate pairs whole), moving `at` past it.
@@ -249,7 +259,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             used = margin;
         };
         auto place = [&](const Style* style, const std::string& text, double piece_width) {
-            if (!line->pieces.empty() && line->pieces.back().style == style) {
+            if (!line->pieces.empty() && line->pieces.back().style == style && !line->pieces.back().math) {
                 line->pieces.back().text += text;
                 line->pieces.back().width += piece_width;
             } else {
@@ -259,6 +269,14 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         };
         for (std::size_t r = 0; r < portions.size(); ++r) {
             const Style* style = run_styles[r];
+            if (mathtext::is_math_portion(*portions[r])) {
+                Gen math = mathtext::paragraph_of(*portions[r]);
+                MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale);
+                if (wrap && used + extent.width > available_for && used > line->x) new_line();
+                line->pieces.push_back({style, std::string(), extent.width, math.get(), extent.ascent, extent.descent});
+                used += extent.width;
+                continue;
+            }
             std::u16string text = tx::portion_text(*portions[r]);
             std::size_t start = 0;
             for (std::size_t i = 0; i <= text.size(); ++i) {
@@ -365,7 +383,13 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
             if (!line.bullet.empty())
                 show(cr, *line.bullet_style, scale, box.x + left + line.bullet_x, baseline, line.bullet, 0);
             for (const Piece& piece : line.pieces) {
-                show(cr, *piece.style, scale, x, baseline, piece.text, piece.width);
+                if (piece.math) {
+                    const Rgba& c = piece.style->colour;
+                    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+                    draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale);
+                } else {
+                    show(cr, *piece.style, scale, x, baseline, piece.text, piece.width);
+                }
                 x += piece.width;
             }
             y += step;
