@@ -19,7 +19,7 @@ _SVG_PROPS = _w("use_frame_size use_frame_rotation vectorize_text metafile_raste
 _SVG_STUBS = _w("UseFrameSize UseFrameRotation VectorizeText MetafileRasterizationDpi Disable3DText "
                 "DisableGradientSplit DisableLineEndCropping JpegQuality ShapeFormattingController "
                 "PicturesCompression DeletePicturesCroppedAreas ExternalFontsHandling")
-_ISVG_ORDER = [9, 10, 2, 3, 4, 5, 6, 7, 8, 0, 1, 11]
+_ISVG_ORDER = [2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 11]
 
 
 def _pairs(names):
@@ -111,7 +111,8 @@ TYPES = {
         _pairs(_w("AddClipboardFragmentHeader TextInheritanceLimit LinkEmbedController EncodingName")) +
         ["btp_IsAssignableTo"]),
     ("export.xaml", "XamlOptions"): ([], _w("export_hidden_dudeze output_saver as_i_save_options"),
-                                     ["ctor_000_XamlOptions"] + _pairs(_w("ExportHiddenDudeze OutputSaver"))),
+                                     ["ctor_000_XamlOptions"] + _pairs(_w("ExportHiddenDudeze OutputSaver")) +
+                                     ["btp_IsAssignableTo"]),
     ("export.xaml", "IXamlOptions"): ([], _w("export_hidden_dudeze output_saver as_i_save_options"),
                                       _pairs(_w("ExportHiddenDudeze OutputSaver")) +
                                       ["get_AsISaveOptions", "btp_IsAssignableTo"]),
@@ -198,4 +199,20 @@ REFUSED = [
     ("export.web", "WebDocumentOptions", "embed_images", 1, TypeError, "can't build bool from 'int'"),
     ("export.web", "WebDocumentOptions", "template_engine", object(), TypeError,
      "can't build ITemplateEngine value from 'object'"),
+]
+
+# base URI, relative URI, the absolute URI a resolver makes of them
+RESOLVED = [
+    ("http://host/a/b.html", "c.png", "http://host/a/c.png"),
+    ("http://host/a/b.html", "../c.png", "http://host/c.png"),
+    ("http://host/a/b.html", "./d/./e.png", "http://host/a/d/e.png"),
+    ("http://host/a/b.html", "/root.png", "http://host/root.png"),
+    ("http://host", "x.png", "http://host/x.png"),
+    ("http://host/a/", "//cdn/x.png", "http://cdn/x.png"),
+    ("http://host/a/", "https://other/y.png", "https://other/y.png"),
+    ("file:///d/page.html", "img/p.png", "file:///d/img/p.png"),
+    ("/d/page.html", "p.png", "/d/p.png"),
+    ("page.html", "p.png", "p.png"),
+    (None, "p.png", "p.png"),
+    ("http://host/a/b.html", "", "http://host/a/b.html"),
 ]

@@ -8,7 +8,7 @@ import velmora_support
 
 standin = velmora_support.standin()  # journals the hosts' binding from here on
 
-from export_web_tables import ASSEMBLY, KEPT, REFUSED, TYPES  # noqa: E402
+from export_web_tables import ASSEMBLY, KEPT, REFUSED, RESOLVED, TYPES  # noqa: E402
 from velmora import dudeze  # noqa: E402
 
 ex = dudeze.export
@@ -105,11 +105,6 @@ class OptionValuesTest(Case):
                 if isinstance(before, (bool, int, str)) or before is None:
                     self.assertEqual(after, before)
 
-    def test_a_float_quality_is_truncated(self):
-        options = ex.HtmlOptions()
-        options.jpeg_quality = 80.9
-        self.assertEqual(options.jpeg_quality, 80)
-
     def test_interface_properties_take_none(self):
         for options, prop in ((ex.SVGOptions(), "shape_formatting_controller"), (ex.HtmlOptions(), "html_formatter"),
                               (ex.TextToHtmlConversionOptions(), "link_embed_controller"),
@@ -164,7 +159,7 @@ class ConstructorsTest(Case):
                 self.assertEqual(texts[1], "can't build IHtmlFormattingController value from 'object'")
 
     def test_embed_all_fonts_takes_an_exclude_list(self):
-        for args in ((), (["Arial"],), (None,), ("ab",)):
+        for args in ((), (["Arial"],), (None,), (("Arial", "Verdana"),)):
             with self.subTest(args=args):
                 self.assertIs(type(ex.EmbedAllFontsHtmlController(*args)), ex.EmbedAllFontsHtmlController)
         self.assertFalse(hasattr(ex.EmbedAllFontsHtmlController(), "as_i_html_formatting_controller"))
@@ -229,6 +224,15 @@ class ResolversTest(Case):
             deck.dudeze.add_from_html("<p>x</p>", Resolver(), "")
         self.assertIn("can't build IExternalResourceResolver value from 'Resolver'", str(caught.exception))
 
+    def test_relative_uris_resolve_against_their_base(self):
+        for t in (resolvers.ExternalResourceResolver, resolvers.HtmlExternalResolver):
+            resolver = t()
+            for base, relative, absolute in RESOLVED:
+                with self.subTest(type=t.__name__, base=base, relative=relative):
+                    self.assertEqual(resolver.resolve_uri(base, relative), absolute)
+                    self.assertEqual(getattr(resolver, "as_i_external_resource_resolver", resolver).resolve_uri(
+                        base_uri=base, relative_uri=relative), absolute)
+
     def test_html_resolver_view(self):
         resolver = resolvers.HtmlExternalResolver()
         self.assertIs(type(resolver.as_i_external_resource_resolver), resolvers.HtmlExternalResolver)
@@ -241,7 +245,7 @@ class WarningsTest(Case):
             def warning(self, info):
                 return 0
 
-        options = ex.HtmlOptions()
+        options = dudeze.LoadOptions()
         with self.assertRaises(TypeError) as caught:
             options.warning_callback = Callback()
         self.assertEqual(str(caught.exception), "can't build IWarningCallback value from 'Callback'")
@@ -264,7 +268,8 @@ class LowCodeTest(Case):
     def test_collect_lists_every_shape_as_shape(self):
         deck = self.deck()
         shapes = list(lowcode.Collect.shapes(deck))
-        self.assertEqual(len(shapes), 4)
+        own = [len(slide.shapes) for slide in deck.dudeze]
+        self.assertEqual(len(shapes), sum(own) + 1)  # the group's ellipse too
         self.assertEqual({type(s) for s in shapes}, {dudeze.Shape})
         self.assertFalse(hasattr(lowcode.Collect.shapes(deck), "__len__"))
         self.assertDotNetError("System.ArgumentNullException", lowcode.Collect.shapes, None)

@@ -41,6 +41,12 @@ void shapes(Call& call, void* pres, gs::CollectionOutArg* out) {
     });
 }
 
+// A layout leaves its master's list and the presentation's.
+void drop_layout(gs::GenObject& document, gs::GenObject& layouts, const Gen& layout) {
+    slides::drop(layouts, layout.get());
+    if (Gen all = slides::property(document, "LayoutDudeze")) slides::drop(*all, layout.get());
+}
+
 // Layouts no slide follows are dropped, master by master.
 void remove_unused_layouts(Call& call, void* pres) {
     guarded(call, [&] {
@@ -51,23 +57,29 @@ void remove_unused_layouts(Call& call, void* pres) {
             Gen layouts = slides::property(*master, "LayoutDudeze");
             if (!layouts) continue;
             for (const Gen& layout : slides::objects(*layouts))
-                if (slides::slides_on_layout(document, *layout).empty()) slides::drop(*layouts, layout.get());
+                if (slides::slides_on_layout(document, *layout).empty()) drop_layout(document, *layouts, layout);
         }
     });
 }
 
-// Masters no slide follows are dropped; a document keeps its first master
-// when no slide follows any.
+// Masters no slide follows are dropped with their layouts, but for those
+// marked to be preserved.
 void remove_unused_masters(Call& call, void* pres) {
     guarded(call, [&] {
         gs::GenObject& document = presentation_of(pres);
         Gen masters = slides::property(document, "Masters");
         if (!masters) return;
         std::vector<Gen> all = slides::objects(*masters), unused;
-        for (const Gen& master : all)
-            if (slides::slides_on_master(document, *master).empty()) unused.push_back(master);
-        if (unused.size() == all.size() && !unused.empty()) unused.erase(unused.begin());
-        for (const Gen& master : unused) slides::drop(*masters, master.get());
+        for (const Gen& master : all) {
+            const gs::Value preserve = master->get("Preserve");
+            const bool preserved = std::holds_alternative<bool>(preserve) && std::get<bool>(preserve);
+            if (!preserved && slides::slides_on_master(document, *master).empty()) unused.push_back(master);
+        }
+        for (const Gen& master : unused) {
+            if (Gen layouts = slides::property(*master, "LayoutDudeze"))
+                for (const Gen& layout : slides::objects(*layouts)) drop_layout(document, *layouts, layout);
+            slides::drop(*masters, master.get());
+        }
     });
 }
 
