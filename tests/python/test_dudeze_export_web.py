@@ -2,6 +2,8 @@
 tables and binding orders, option values kept and refused, constructor
 overloads, the HTML formatter factories and controllers, and the low-code
 operations on a deck."""
+import os
+import tempfile
 import unittest
 
 import velmora_support
@@ -232,6 +234,22 @@ class ResolversTest(Case):
                     self.assertEqual(resolver.resolve_uri(base, relative), absolute)
                     self.assertEqual(getattr(resolver, "as_i_external_resource_resolver", resolver).resolve_uri(
                         base_uri=base, relative_uri=relative), absolute)
+
+    def test_entities_are_local_files(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "p.bin")
+            with open(path, "wb") as f:
+                f.write(b"\x00entity")
+            for t in (resolvers.ExternalResourceResolver, resolvers.HtmlExternalResolver):
+                for uri in (path, "file://" + path):
+                    with self.subTest(type=t.__name__, uri=uri):
+                        self.assertEqual(t().get_entity(absolute_uri=uri).read(), b"\x00entity")
+            resolver = resolvers.ExternalResourceResolver()
+            for uri, error in ((os.path.join(folder, "none"), "System.IO.FileNotFoundException"),
+                               ("http://host/p.png", "System.NotSupportedException"),
+                               (None, "System.ArgumentNullException")):
+                with self.subTest(uri=uri):
+                    self.assertDotNetError(error, resolver.get_entity, uri)
 
     def test_html_resolver_view(self):
         resolver = resolvers.HtmlExternalResolver()

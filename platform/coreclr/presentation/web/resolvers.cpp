@@ -1,15 +1,20 @@
-// The resource resolvers' URI resolution: a relative URI against its base,
-// as a browser resolves a link (dot segments folded), an absolute one as it
-// stands.
+// The resource resolvers: a relative URI resolved against its base, as a
+// browser resolves a link (dot segments folded), an absolute one as it
+// stands; an entity opened from a local file (a path or a file: URI) as a
+// memory stream of its bytes.
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "presentation/media/media_shims.h"
+#include "runtime/interop_streams.h"
 #include "gen_ns_import_delegates.h"
 
 namespace {
 
 namespace gs = velmora::standin::gen;
 using velmora::standin::Call;
+using velmora::standin::DotNetException;
 using velmora::standin::PyObject;
 
 bool has_scheme(const std::u16string& uri) {
@@ -72,11 +77,43 @@ PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::Strin
     return gs::make_str(call, resolve(gs::text_of(base_uri), gs::text_of(relative_uri)));
 }
 
+std::vector<uint8_t> file_bytes(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    std::vector<uint8_t> data;
+    uint8_t chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) data.insert(data.end(), chunk, chunk + n);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
+    return data;
+}
+
+void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOutArg* out) {
+    velmora::standin::interop::guarded(call, [&] {
+        if (!absolute_uri || absolute_uri->length < 0)
+            throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'absoluteUri')"};
+        std::u16string uri = gs::text_of(absolute_uri);
+        if (uri.rfind(u"file://", 0) == 0) {
+            uri = uri.substr(7);
+        } else if (has_scheme(uri) && uri.find(u':') > 1) {  // "c:" is a drive, not a scheme
+            throw DotNetException{"System.NotSupportedException",
+                                  "The URI prefix is not recognized: only local files are opened."};
+        }
+        auto stream = std::make_shared<velmora::standin::interop::MemoryStreamObject>(
+            file_bytes(velmora::standin::utf16_to_utf8(uri)), true, false, true);
+        velmora::standin::media::set_object(out, stream);
+    });
+}
+
 }  // namespace
 
 #define VELMORA_RESOLVE_URI                                                                              \
     PyObject* call_000_ResolveUri(Call& call, void*, const gs::StringArg* base, const gs::StringArg* relative) { \
         return resolve_uri(call, base, relative);                                                       \
+    }                                                                                                   \
+    void call_000_GetEntity(Call& call, void*, const gs::StringArg* uri, gs::CollectionOutArg* out) {  \
+        get_entity(call, uri, out);                                                                     \
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Import {
