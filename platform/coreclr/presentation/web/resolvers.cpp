@@ -1,0 +1,131 @@
+// The resource resolvers: a relative URI resolved against its base, as a
+// browser resolves a link (dot segments folded), an absolute one as it
+// stands; an entity opened from a local file (a path or a file: URI) as a
+// memory stream of its bytes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "presentation/media/media_shims.h"
+#include "runtime/interop_streams.h"
+#include "gen_ns_import_delegates.h"
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+using velmora::standin::Call;
+using velmora::standin::DotNetException;
+using velmora::standin::PyObject;
+
+bool has_scheme(const std::u16string& uri) {
+    const std::size_t colon = uri.find(u':');
+    if (colon == std::u16string::npos || colon == 0) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char16_t c = uri[i];
+        const bool alpha = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+        if (!alpha && !(i > 0 && ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'))) return false;
+    }
+    return true;
+}
+
+// "a/./b/../c" -> "a/c"; a leading "/" is kept.
+std::u16string fold_dots(const std::u16string& path) {
+    std::vector<std::u16string> kept;
+    std::size_t start = 0;
+    const bool rooted = !path.empty() && path[0] == u'/';
+    for (;;) {
+        const std::size_t slash = path.find(u'/', start);
+        std::u16string segment = path.substr(start, slash == std::u16string::npos ? std::u16string::npos : slash - start);
+        const bool last = slash == std::u16string::npos;
+        if (segment == u"..") {
+            if (!kept.empty()) kept.pop_back();
+            if (last) kept.emplace_back();
+        } else if (segment == u".") {
+            if (last) kept.emplace_back();
+        } else if (!(segment.empty() && kept.empty() && rooted)) {
+            kept.push_back(segment);
+        }
+        if (last) break;
+        start = slash + 1;
+    }
+    std::u16string out = rooted ? u"/" : u"";
+    for (std::size_t i = 0; i < kept.size(); ++i) out += (i ? u"/" : u"") + kept[i];
+    return out;
+}
+
+std::u16string resolve(const std::u16string& base, const std::u16string& relative) {
+    if (relative.empty()) return base;
+    if (has_scheme(relative) || base.empty()) return relative;
+    // scheme and authority of the base ("http://host"), then its path
+    std::size_t path_at = 0;
+    const std::size_t authority = base.find(u"://");
+    if (authority != std::u16string::npos) {
+        path_at = base.find(u'/', authority + 3);
+        if (path_at == std::u16string::npos) path_at = base.size();
+    }
+    const std::u16string origin = base.substr(0, path_at);
+    if (relative.rfind(u"//", 0) == 0) return base.substr(0, base.find(u':') + 1) + relative;
+    if (relative[0] == u'/') return origin + fold_dots(relative);
+    std::u16string path = base.substr(path_at);
+    const std::size_t last = path.rfind(u'/');
+    path = last == std::u16string::npos ? std::u16string() : path.substr(0, last + 1);
+    if (origin.size() && path.empty()) path = u"/";
+    return origin + fold_dots(path + relative);
+}
+
+PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::StringArg* relative_uri) {
+    return gs::make_str(call, resolve(gs::text_of(base_uri), gs::text_of(relative_uri)));
+}
+
+std::vector<uint8_t> file_bytes(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    std::vector<uint8_t> data;
+    uint8_t chunk[65536];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) data.insert(data.end(), chunk, chunk + n);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
+    return data;
+}
+
+void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOutArg* out) {
+    velmora::standin::interop::guarded(call, [&] {
+        if (!absolute_uri || absolute_uri->length < 0)
+            throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'absoluteUri')"};
+        std::u16string uri = gs::text_of(absolute_uri);
+        if (uri.rfind(u"file://", 0) == 0) {
+            uri = uri.substr(7);
+        } else if (has_scheme(uri) && uri.find(u':') > 1) {  // "c:" is a drive, not a scheme
+            throw DotNetException{"System.NotSupportedException",
+                                  "The URI prefix is not recognized: only local files are opened."};
+        }
+        auto stream = std::make_shared<velmora::standin::interop::MemoryStreamObject>(
+            file_bytes(velmora::standin::utf16_to_utf8(uri)), true, false, true);
+        velmora::standin::media::set_object(out, stream);
+    });
+}
+
+}  // namespace
+
+#define VELMORA_RESOLVE_URI                                                                              \
+    PyObject* call_000_ResolveUri(Call& call, void*, const gs::StringArg* base, const gs::StringArg* relative) { \
+        return resolve_uri(call, base, relative);                                                       \
+    }                                                                                                   \
+    void call_000_GetEntity(Call& call, void*, const gs::StringArg* uri, gs::CollectionOutArg* out) {  \
+        get_entity(call, uri, out);                                                                     \
+    }
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Import {
+namespace ExternalResourceResolver {
+VELMORA_RESOLVE_URI
+}  // namespace ExternalResourceResolver
+namespace HtmlExternalResolver {
+VELMORA_RESOLVE_URI
+}  // namespace HtmlExternalResolver
+namespace IExternalResourceResolver {
+VELMORA_RESOLVE_URI
+}  // namespace IExternalResourceResolver
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Import
+
+#undef VELMORA_RESOLVE_URI
