@@ -1,0 +1,70 @@
+// PDF export: every chosen slide drawn by the slide renderer onto cairo's
+// PDF surface, one page per slide at the slide size, text kept as text.
+// Hidden slides are left out unless the options show them.
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <string>
+
+#include "presentation/document/presentation_output.h"
+#include "presentation/export/export_formats.h"
+#include "presentation/render/slide_renderer.h"
+
+namespace velmora::standin::presentation::exporting {
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+
+bool flag(const gs::GenObject* object, const char* name) {
+    if (!object) return false;
+    gs::Value value = object->get(name);
+    auto* set = std::get_if<bool>(&value);
+    return set && *set;
+}
+
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+std::shared_ptr<gs::GenObject> slide_at(const gs::GenObject& presentation, int32_t number) {
+    gs::Value slides = presentation.get("Dudeze");
+    auto* held = std::get_if<ObjectPtr>(&slides);
+    auto collection = held ? std::dynamic_pointer_cast<gs::GenObject>(*held) : nullptr;
+    gs::Value item;
+    if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) return nullptr;
+    auto* object = std::get_if<ObjectPtr>(&item);
+    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+}
+
+}  // namespace
+
+Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
+    double width = 720, height = 540;
+    slide_size(presentation, width, height);
+    const bool show_hidden = flag(options, "ShowHiddenDudeze");
+    Bytes out;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&append, &out, width, height);
+    cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
+    cairo_t* cr = cairo_create(surface);
+    for (int32_t number : slides) {
+        auto slide = slide_at(presentation, number);
+        if (!slide || (!show_hidden && flag(slide.get(), "Hidden"))) continue;
+        cairo_save(cr);
+        render::paint_page(cr, *slide, width, height);
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const cairo_status_t status = cairo_surface_status(surface);
+    cairo_surface_destroy(surface);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw DotNetException{"System.InvalidOperationException",
+                              std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +
+                                  "."};
+    return out;
+}
+
+}  // namespace velmora::standin::presentation::exporting
