@@ -60,10 +60,13 @@ MEMBERS = {
     "IPptxOptions": ([], _names(PPTX) + ["as_i_save_options"] + SAVE),
     "SaveOptionsFactory": (["create_pptx_options"], []),
     "ISaveOptionsFactory": (["create_pptx_options"], []),
+    "SlideImageFormat": (["svg", "bitmap"], []),
+    "ISlideImageFormat": ([], []),
 }
 
 # Classes whose objects are save options (Python base SaveOptions).
 OPTION_CLASSES = ["RenderingOptions", "PdfOptions", "XpsOptions", "PptOptions", "PptxOptions"]
 # Types a program cannot construct.
 NO_CONSTRUCTOR = ["SaveOptions", "ISaveOptions", "INotesCommentsLayoutingOptions", "IRenderingOptions",
-                  "IPdfOptions", "IXpsOptions", "IPptOptions", "IPptxOptions", "ISaveOptionsFactory"]
+                  "IPdfOptions", "IXpsOptions", "IPptOptions", "IPptxOptions", "ISaveOptionsFactory",
+                  "ISlideImageFormat"]

@@ -186,6 +186,32 @@ class LayoutTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(made.conformance, int(export.Conformance.ISO_29500_2008_STRICT))
 
 
+class SlideImageFormatTest(velmora_support.LiveHandlesTestCase):
+    def test_factories_are_static_and_make_formats(self):
+        png = mirotal.imaging.ImageFormat.png
+        cases = [(export.SlideImageFormat.svg, (None,)),
+                 (export.SlideImageFormat.bitmap, (1.5, png)), (export.SlideImageFormat.bitmap, (2, None)),
+                 (export.SlideImageFormat().svg, (None,)), (export.SlideImageFormat().bitmap, (1.0, None))]
+        for make, args in cases:
+            with self.subTest(make=make.__name__, args=args):
+                self.assertIs(type(make(*args)), export.SlideImageFormat)
+        self.assertIs(type(export.SlideImageFormat.bitmap(scale=0.5, img_format=png)), export.SlideImageFormat)
+        del png
+
+    def test_refusals(self):
+        cases = [(export.SlideImageFormat.svg, ("x",), TypeError, "can't build SVGOptions value from 'str'"),
+                 (export.SlideImageFormat.bitmap, (True, None), TypeError, "can't build 'Single' from 'bool'"),
+                 (export.SlideImageFormat.bitmap, (1.0, "png"), TypeError, "can't build ImageFormat value from 'str'"),
+                 (export.SlideImageFormat.bitmap, (1.0,), TypeError, None),
+                 (export.SlideImageFormat, (1,), TypeError, None)]
+        for make, args, error, message in cases:
+            with self.subTest(args=args):
+                with self.assertRaises(error) as caught:
+                    make(*args)
+                if message:
+                    self.assertEqual(str(caught.exception), message)
+
+
 class SaveWithOptionsTest(velmora_support.LiveHandlesTestCase):
     def test_options_accepted_or_refused(self):
         deck = dudeze.Presentation()
