@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "presentation/document/presentation_model.h"
@@ -14,10 +15,21 @@ namespace velmora::standin::presentation::exporting {
 using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<int32_t>& slides,
                          const gen::GenObject* options);
 
+// The slides of `numbers` an export draws, in order: hidden ones only when
+// the options' ShowHiddenDudeze is set.
+std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
+                                                             const std::vector<int32_t>& numbers,
+                                                             const gen::GenObject* options);
+// An integer setting of the options (`fallback` when unset or no options).
+int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
+
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
 Writer writer_for(int32_t format);
 
 // A PDF document, one page per slide at the slide size.
 Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+// A TIFF document, one page per slide at one pixel a point.
+Bytes write_tiff(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
 }  // namespace velmora::standin::presentation::exporting

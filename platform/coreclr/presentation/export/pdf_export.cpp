@@ -16,26 +16,9 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 
-bool flag(const gs::GenObject* object, const char* name) {
-    if (!object) return false;
-    gs::Value value = object->get(name);
-    auto* set = std::get_if<bool>(&value);
-    return set && *set;
-}
-
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
-}
-
-std::shared_ptr<gs::GenObject> slide_at(const gs::GenObject& presentation, int32_t number) {
-    gs::Value slides = presentation.get("Dudeze");
-    auto* held = std::get_if<ObjectPtr>(&slides);
-    auto collection = held ? std::dynamic_pointer_cast<gs::GenObject>(*held) : nullptr;
-    gs::Value item;
-    if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) return nullptr;
-    auto* object = std::get_if<ObjectPtr>(&item);
-    return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
 }
 
 }  // namespace
@@ -43,14 +26,11 @@ std::shared_ptr<gs::GenObject> slide_at(const gs::GenObject& presentation, int32
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
     double width = 720, height = 540;
     slide_size(presentation, width, height);
-    const bool show_hidden = flag(options, "ShowHiddenDudeze");
     Bytes out;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&append, &out, width, height);
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     cairo_t* cr = cairo_create(surface);
-    for (int32_t number : slides) {
-        auto slide = slide_at(presentation, number);
-        if (!slide || (!show_hidden && flag(slide.get(), "Hidden"))) continue;
+    for (const auto& slide : exported_slides(presentation, slides, options)) {
         cairo_save(cr);
         render::paint_page(cr, *slide, width, height);
         cairo_restore(cr);
