@@ -123,6 +123,24 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
                 else:
                     self.assertDotNetError(exception, self.deck.save, target[0], export.SaveFormat.PDF)
 
+    def test_what_cairo_cannot_write_is_refused(self):
+        secret = "Opal-93-Secret"
+        settings = [("password", secret), ("compliance", int(export.PdfCompliance.PDF_A1B)),
+                    ("compliance", int(export.PdfCompliance.PDF_UA))]
+        for prop, value in settings:
+            with self.subTest(prop=prop, value=value):
+                options = export.PdfOptions()
+                setattr(options, prop, value)
+                message = self.assertDotNetError("System.NotSupportedException", self.deck.save, self.path,
+                                                 export.SaveFormat.PDF, options)
+                self.assertNotIn(secret, message)
+                self.assertFalse(os.path.exists(self.path))
+        options = export.PdfOptions()
+        options.compliance = int(export.PdfCompliance.PDF15)
+        options.password = ""
+        self.deck.save(self.path, export.SaveFormat.PDF, options)
+        self.assertEqual(self.pages(self.path), 2)
+
     def test_slide_number_out_of_range(self):
         self.assertDotNetError("System.ArgumentOutOfRangeException", self.deck.save, self.path, [3],
                                export.SaveFormat.PDF)

@@ -1,6 +1,7 @@
 // PDF export: every chosen slide drawn by the slide renderer onto cairo's
 // PDF surface, one page per slide at the slide size, text kept as text.
-// Hidden slides are left out unless the options show them.
+// Hidden slides are left out unless the options show them. What cairo cannot
+// write (a password, PDF/A or PDF/UA compliance) is refused, not left out.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -16,6 +17,22 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 
+constexpr int64_t kPdf15 = 101;  // PdfCompliance.Pdf15 of the stand-in
+
+// The refusal never shows the password itself.
+void check_options(const gs::GenObject* options) {
+    if (!options) return;
+    gs::Value password = options->get("Password");
+    auto* text = std::get_if<std::u16string>(&password);
+    if (text && !text->empty())
+        throw DotNetException{"System.NotSupportedException",
+                              "Password-protected PDF documents are not supported by this platform."};
+    const int64_t compliance = option_integer(options, "Compliance", kPdf15);
+    if (compliance != kPdf15 && compliance != 0)
+        throw DotNetException{"System.NotSupportedException",
+                              "PDF compliance " + std::to_string(compliance) + " is not supported: only PDF 1.5 is written."};
+}
+
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), data, data + length);
     return CAIRO_STATUS_SUCCESS;
@@ -24,6 +41,7 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 }  // namespace
 
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
+    check_options(options);
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     Bytes out;
