@@ -141,6 +141,30 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         self.deck.save(self.path, export.SaveFormat.PDF, options)
         self.assertEqual(self.pages(self.path), 2)
 
+    def test_notes_under_the_slide(self):
+        notes = self.deck.dudeze[0].notes_slide_manager.add_notes_slide()
+        long_notes = " ".join("word%d" % i for i in range(600))
+        notes.notes_text_frame.text = "Speaker notes here " + long_notes
+        del notes
+        N = export.NotesPositions
+        cases = [(None, False, 540), (N.NONE, False, 540), (N.BOTTOM_FULL, True, None), (N.BOTTOM_TRUNCATED, True, 1080)]
+        for position, shown, height in cases:
+            with self.subTest(position=position):
+                options = export.PdfOptions()
+                if position is not None:
+                    options.notes_comments_layouting.notes_position = int(position)
+                self.deck.save(self.path, export.SaveFormat.PDF, options)
+                text = self.page_text(self.path, 1)
+                self.assertEqual("Speaker notes here" in text, shown)
+                self.assertEqual("word599" in text, position == N.BOTTOM_FULL)
+                size = run("pdfinfo", "-f", "1", "-l", "1", self.path).decode()
+                page_height = float([l for l in size.splitlines() if l.startswith("Page    1 size:")][0].split()[5])
+                if height is None:
+                    self.assertGreater(page_height, 1080)
+                else:
+                    self.assertAlmostEqual(page_height, height, delta=0.5)
+                self.assertNotIn("Speaker notes here", self.page_text(self.path, 2))
+
     def test_slide_number_out_of_range(self):
         self.assertDotNetError("System.ArgumentOutOfRangeException", self.deck.save, self.path, [3],
                                export.SaveFormat.PDF)
