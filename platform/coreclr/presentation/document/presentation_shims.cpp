@@ -77,8 +77,9 @@ void write_file(const gs::StringArg* path, const p::Bytes& data) {
     if (std::fclose(file) != 0 || !ok) throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
 }
 
-// The document a save writes: the whole presentation, or a copy holding only
-// the slides numbered in `slides` (from 1, in the order given).
+// The document a save writes: the export of the format's writer, or the
+// whole presentation, or a copy holding only the slides numbered in `slides`
+// (from 1, in the order given).
 p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format,
                         const gs::VariantArg* options = nullptr) {
     if (p::exporting::Writer write = p::exporting::writer_for(format)) {
@@ -163,8 +164,9 @@ struct Presentations {
             return handle_of(file ? load_file(file, settings) : load_stream(call, stream, settings));
         });
     }
-    // Save options choose nothing the stand-in's document holds: they are
-    // read as .NET reads them (an object of an options type, or null).
+    // Save options reach the export writers (an object of an options type,
+    // or null); the stand-in's own document is written without them. A bad
+    // path is refused before anything is rendered.
     static void save_fname(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* slides,
                            int32_t format, const gs::VariantArg* options = nullptr) {
         guarded(call, [&] {
