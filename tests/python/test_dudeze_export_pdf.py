@@ -91,6 +91,17 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
                 del image
         del thumbnails
 
+    def test_slide_frame(self):
+        for framed in (False, True):
+            with self.subTest(framed=framed):
+                options = export.PdfOptions()
+                options.draw_dudeze_frame = framed
+                self.deck.save(self.path, export.SaveFormat.PDF, options)
+                width, height, body = ppm_pixels(run("pdftoppm", "-r", "72", "-f", "2", "-l", "2", self.path))
+                corners = [(0, 0), (width - 1, height // 2), (width // 2, height - 1)]
+                dark = [max(body[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 128 for x, y in corners]
+                self.assertEqual(dark, [framed] * 3)
+
     def test_hidden_slides_and_chosen_slides(self):
         self.deck.dudeze[1].hidden = True
         self.deck.save(self.path, export.SaveFormat.PDF)

@@ -9,13 +9,6 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 
-bool flag(const gs::GenObject* object, const char* name) {
-    if (!object) return false;
-    gs::Value value = object->get(name);
-    auto* set = std::get_if<bool>(&value);
-    return set && *set;
-}
-
 struct ExportFormat {
     int32_t format;  // SaveFormat value of the stand-in's enumeration
     Writer write;
@@ -34,16 +27,23 @@ std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject&
     gs::Value held = presentation.get("Dudeze");
     auto* object = std::get_if<ObjectPtr>(&held);
     auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
-    const bool show_hidden = flag(options, "ShowHiddenDudeze");
+    const bool show_hidden = option_flag(options, "ShowHiddenDudeze");
     std::vector<std::shared_ptr<gs::GenObject>> out;
     for (int32_t number : numbers) {
         gs::Value item;
         if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) continue;
         auto* slide_object = std::get_if<ObjectPtr>(&item);
         auto slide = slide_object ? std::dynamic_pointer_cast<gs::GenObject>(*slide_object) : nullptr;
-        if (slide && (show_hidden || !flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
+        if (slide && (show_hidden || !option_flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
     }
     return out;
+}
+
+bool option_flag(const gs::GenObject* options, const char* name) {
+    if (!options) return false;
+    gs::Value value = options->get(name);
+    auto* set = std::get_if<bool>(&value);
+    return set && *set;
 }
 
 int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {

@@ -20,6 +20,8 @@ using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<i
 std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
                                                              const std::vector<int32_t>& numbers,
                                                              const gen::GenObject* options);
+// A bool setting of the options (false when unset or no options).
+bool option_flag(const gen::GenObject* options, const char* name);
 // An integer setting of the options (`fallback` when unset or no options).
 int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 

@@ -1,6 +1,7 @@
 // PDF export: every chosen slide drawn by the slide renderer onto cairo's
 // PDF surface, one page per slide at the slide size, text kept as text.
-// Hidden slides are left out unless the options show them; the notes
+// Hidden slides are left out unless the options show them, a frame is drawn
+// round each slide when they ask for it; the notes
 // layout's bottom positions put the slide's notes under it on the page (the
 // whole notes, or what one slide height below it holds). What cairo cannot
 // write (a password, PDF/A or PDF/UA compliance) is refused, not left out.
@@ -98,6 +99,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&append, &out, width, height);
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     cairo_t* cr = cairo_create(surface);
+    const bool frame = option_flag(options, "DrawDudezeFrame");
     const int64_t notes_position = option_integer(held(options, "NotesCommentsLayouting").get(), "NotesPosition", 0);
     for (const auto& slide : exported_slides(presentation, slides, options)) {
         std::vector<std::string> lines;
@@ -112,6 +114,14 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
         cairo_save(cr);
         render::paint_page(cr, *slide, width, height);
         cairo_restore(cr);
+        if (frame) {
+            cairo_save(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_set_line_width(cr, 1);
+            cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
         if (!lines.empty()) {
             cairo_save(cr);
             cairo_set_source_rgb(cr, 0, 0, 0);
