@@ -48,6 +48,10 @@ install_missing() {
   pkg-config --exists libcrypto 2>/dev/null || need+=(libssl-dev)
   # Slides made from PDF documents: poppler reads them.
   pkg-config --exists poppler-cpp 2>/dev/null || need+=(libpoppler-cpp-dev)
+  # The PDF export's tests read its pages and text with poppler's tools.
+  command -v pdftoppm >/dev/null || need+=(poppler-utils)
+  # Slides exported as TIFF pages: libtiff writes them.
+  pkg-config --exists libtiff-4 2>/dev/null || need+=(libtiff-dev)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
   if [ ${#need[@]} -gt 0 ]; then

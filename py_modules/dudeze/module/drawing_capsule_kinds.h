@@ -49,3 +49,6 @@ inline int wrpPyl_kind_py_to_clr_Color(PyObject* obj, ShlColorObject* out) {
 inline PyObject* wrpPyl_kind_clr_to_py_Color(const ShlColorObject& value) {
     return wrpPyl_convcaps_clr_to_py_52DA2AC5_Color(value);
 }
+inline int wrpPyl_kind_py_to_clr_ImageFormat(PyObject* obj, void** handle) {
+    return wrpPyl_convcaps_py_to_clr_A73C31DF_ImageFormat(obj, handle);
+}

@@ -16,9 +16,9 @@ namespace velmora::standin::presentation {
 constexpr int32_t kExportFormats[] = {8020, 15939, 39696, 87210, 95129, 134724, 142643};
 constexpr int32_t kSaveFormatXaml = -1;
 
-// System.NotSupportedException for an export format: the stand-in writes
-// its own presentation document only; InvalidEnumArgumentException for a
-// value that is no SaveFormat.
+// System.NotSupportedException for an export format that has no writer
+// (presentation/export/export_formats.h); InvalidEnumArgumentException for
+// a value that is no SaveFormat.
 void check_save_format(int32_t format);
 
 // The slide size in points, as the presentation's slide size keeps it

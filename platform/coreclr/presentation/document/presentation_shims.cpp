@@ -6,6 +6,7 @@
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
+#include "presentation/export/export_formats.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_extraction.h"
 #include "gen_presentation_document_delegates.h"
@@ -76,9 +77,23 @@ void write_file(const gs::StringArg* path, const p::Bytes& data) {
     if (std::fclose(file) != 0 || !ok) throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
 }
 
-// The document a save writes: the whole presentation, or a copy holding only
-// the slides numbered in `slides` (from 1, in the order given).
-p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format) {
+// The document a save writes: the export of the format's writer, or the
+// whole presentation, or a copy holding only the slides numbered in `slides`
+// (from 1, in the order given).
+p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format,
+                        const gs::VariantArg* options = nullptr) {
+    if (p::exporting::Writer write = p::exporting::writer_for(format)) {
+        auto presentation = gs::self(handle);
+        std::vector<int32_t> numbers;
+        if (slides) {
+            numbers = p::slide_numbers(call, *presentation, slides);
+        } else {
+            auto all = velmora::standin::slides::property(*presentation, "Dudeze");
+            for (std::size_t i = 0, n = all ? all->item_count() : 0; i < n; ++i) numbers.push_back(int32_t(i + 1));
+        }
+        auto chosen_options = velmora::standin::slides::argument(options);
+        return write(*presentation, numbers, chosen_options.get());
+    }
     p::check_save_format(format);
     auto presentation = gs::self(handle);
     if (!slides) return p::write_document(*presentation);
@@ -149,15 +164,19 @@ struct Presentations {
             return handle_of(file ? load_file(file, settings) : load_stream(call, stream, settings));
         });
     }
-    // Save options choose nothing the stand-in's document holds: they are
-    // read as .NET reads them (an object of an options type, or null).
+    // Save options reach the export writers (an object of an options type,
+    // or null); the stand-in's own document is written without them. A bad
+    // path is refused before anything is rendered.
     static void save_fname(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* slides,
-                           int32_t format) {
-        guarded(call, [&] { write_file(fname, saved_document(call, handle, slides, format)); });
+                           int32_t format, const gs::VariantArg* options = nullptr) {
+        guarded(call, [&] {
+            path_of(fname);
+            write_file(fname, saved_document(call, handle, slides, format, options));
+        });
     }
     static void save_stream_(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* slides,
-                             int32_t format) {
-        guarded(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format)); });
+                             int32_t format, const gs::VariantArg* options = nullptr) {
+        guarded(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format, options)); });
     }
     // XAML is an export, not a presentation format.
     static void save_xaml(Call& call, void* handle, const gs::VariantArg*) {
@@ -316,11 +335,11 @@ void call_000_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t
 void call_001_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format) {
     Presentations::save_stream_(call, handle, stream, nullptr, format);
 }
-void call_002_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_fname(call, handle, fname, nullptr, format);
+void call_002_Save(Call& call, void* handle, const gs::StringArg* fname, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_fname(call, handle, fname, nullptr, format, options);
 }
-void call_003_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_stream_(call, handle, stream, nullptr, format);
+void call_003_Save(Call& call, void* handle, const gs::VariantArg* stream, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_stream_(call, handle, stream, nullptr, format, options);
 }
 void call_004_Save(Call& call, void* handle, const gs::VariantArg* options) {
     Presentations::save_xaml(call, handle, options);
@@ -328,14 +347,14 @@ void call_004_Save(Call& call, void* handle, const gs::VariantArg* options) {
 void call_005_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format) {
     Presentations::save_fname(call, handle, fname, dudeze, format);
 }
-void call_006_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_fname(call, handle, fname, dudeze, format);
+void call_006_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_fname(call, handle, fname, dudeze, format, options);
 }
 void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format) {
     Presentations::save_stream_(call, handle, stream, dudeze, format);
 }
-void call_008_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_stream_(call, handle, stream, dudeze, format);
+void call_008_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format, options);
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Presentation
 
@@ -355,14 +374,14 @@ namespace velmora::standin::delegates::Velmora::Dudeze::IPresentation {
 void call_004_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format) {
     Presentations::save_fname(call, handle, fname, dudeze, format);
 }
-void call_005_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_fname(call, handle, fname, dudeze, format);
+void call_005_Save(Call& call, void* handle, const gs::StringArg* fname, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_fname(call, handle, fname, dudeze, format, options);
 }
 void call_006_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format) {
     Presentations::save_stream_(call, handle, stream, dudeze, format);
 }
-void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* /*options*/) {
-    Presentations::save_stream_(call, handle, stream, dudeze, format);
+void call_007_Save(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* dudeze, int32_t format, const gs::VariantArg* options) {
+    Presentations::save_stream_(call, handle, stream, dudeze, format, options);
 }
 void call_008_Save(Call& call, void* handle, const gs::VariantArg* options) {
     Presentations::save_xaml(call, handle, options);

@@ -1,0 +1,62 @@
+// The table of export formats the stand-in renders.
+#include "presentation/export/export_formats.h"
+
+#include <iterator>
+
+namespace velmora::standin::presentation::exporting {
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+
+struct ExportFormat {
+    int32_t format;  // SaveFormat value of the stand-in's enumeration
+    Writer write;
+};
+
+constexpr ExportFormat kFormats[] = {
+    {8020, &write_pdf},    // PDF
+    {39696, &write_tiff},  // TIFF
+};
+
+}  // namespace
+
+std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject& presentation,
+                                                            const std::vector<int32_t>& numbers,
+                                                            const gs::GenObject* options) {
+    gs::Value held = presentation.get("Dudeze");
+    auto* object = std::get_if<ObjectPtr>(&held);
+    auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+    const bool show_hidden = option_flag(options, "ShowHiddenDudeze");
+    std::vector<std::shared_ptr<gs::GenObject>> out;
+    for (int32_t number : numbers) {
+        gs::Value item;
+        if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) continue;
+        auto* slide_object = std::get_if<ObjectPtr>(&item);
+        auto slide = slide_object ? std::dynamic_pointer_cast<gs::GenObject>(*slide_object) : nullptr;
+        if (slide && (show_hidden || !option_flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
+    }
+    return out;
+}
+
+bool option_flag(const gs::GenObject* options, const char* name) {
+    if (!options) return false;
+    gs::Value value = options->get(name);
+    auto* set = std::get_if<bool>(&value);
+    return set && *set;
+}
+
+int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {
+    if (!options) return fallback;
+    gs::Value value = options->get(name);
+    auto* set = std::get_if<int64_t>(&value);
+    return set ? *set : fallback;
+}
+
+Writer writer_for(int32_t format) {
+    for (const ExportFormat& entry : kFormats)
+        if (entry.format == format) return entry.write;
+    return nullptr;
+}
+
+}  // namespace velmora::standin::presentation::exporting

@@ -1,0 +1,37 @@
+// The export formats a presentation saves in besides its own document: the
+// writer of each format the stand-in renders, and the refusal of the others.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "presentation/document/presentation_model.h"
+
+namespace velmora::standin::presentation::exporting {
+
+// Writes `slides` (numbers from 1, in order) of `presentation` with the save
+// options `options` (null: the defaults).
+using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<int32_t>& slides,
+                         const gen::GenObject* options);
+
+// The slides of `numbers` an export draws, in order: hidden ones only when
+// the options' ShowHiddenDudeze is set.
+std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
+                                                             const std::vector<int32_t>& numbers,
+                                                             const gen::GenObject* options);
+// A bool setting of the options (false when unset or no options).
+bool option_flag(const gen::GenObject* options, const char* name);
+// An integer setting of the options (`fallback` when unset or no options).
+int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
+
+// The writer of SaveFormat `format` (null: not an export the stand-in renders).
+Writer writer_for(int32_t format);
+
+// A PDF document, one page per slide at the slide size.
+Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+// A TIFF document, one page per slide at one pixel a point.
+Bytes write_tiff(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+}  // namespace velmora::standin::presentation::exporting

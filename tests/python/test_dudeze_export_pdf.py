@@ -1,0 +1,186 @@
+"""Saving a presentation as PDF: one page per slide at the slide size, drawn
+as the slide's thumbnail is (read back with pdftoppm), its text kept as text
+(pdftotext), hidden slides left out unless asked, the chosen slides only,
+and bad paths and streams refused with the .NET exception."""
+import io
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import velmora_support
+from velmora import dudeze
+
+export = dudeze.export
+T = dudeze.ShapeType
+POPPLER = shutil.which("pdftoppm") and shutil.which("pdftotext") and shutil.which("pdfinfo")
+
+
+def run(*args):
+    return subprocess.run(args, check=True, capture_output=True, timeout=60).stdout
+
+
+def ppm_pixels(data):
+    """(width, height, rows of (r, g, b)) of a binary PPM."""
+    fields, rest = [], data
+    while len(fields) < 4:
+        rest = rest.lstrip()
+        if rest.startswith(b"#"):
+            rest = rest.split(b"\n", 1)[1]
+            continue
+        field, rest = rest.split(None, 1) if len(fields) < 3 else (rest.split(b"\n", 1)[0], b"")
+        fields.append(field)
+    width, height = int(fields[1]), int(fields[2])
+    body = data[-width * height * 3:]
+    return width, height, body
+
+
+@unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "deck.pdf")
+        self.deck = dudeze.Presentation()
+        slide = self.deck.dudeze[0]
+        shape = slide.shapes.add_auto_shape(T.RECTANGLE, 100, 80, 300, 150)
+        shape.add_text_frame("Velmora first page")
+        second = self.deck.dudeze.add_empty_slide(slide.layout_slide)
+        second.shapes.add_auto_shape(T.ELLIPSE, 50, 50, 200, 200).add_text_frame("Second page words")
+        del slide, shape, second
+
+    def tearDown(self):
+        del self.deck
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def pages(self, path):
+        info = run("pdfinfo", path).decode()
+        return int([line for line in info.splitlines() if line.startswith("Pages:")][0].split()[1])
+
+    def page_text(self, path, page):
+        return run("pdftotext", "-f", str(page), "-l", str(page), path, "-").decode()
+
+    def test_one_page_per_slide_with_its_text(self):
+        self.deck.save(self.path, export.SaveFormat.PDF)
+        self.assertEqual(self.pages(self.path), 2)
+        self.assertIn("Velmora first page", self.page_text(self.path, 1))
+        self.assertIn("Second page words", self.page_text(self.path, 2))
+        size = [line for line in run("pdfinfo", self.path).decode().splitlines() if line.startswith("Page size:")][0]
+        self.assertIn("720 x 540 pts", size)
+
+    def test_pages_look_like_the_thumbnails(self):
+        self.deck.save(self.path, export.SaveFormat.PDF, export.PdfOptions())
+        thumbnails = self.deck.get_thumbnails(None)
+        for number in (1, 2):
+            with self.subTest(number):
+                width, height, body = ppm_pixels(run("pdftoppm", "-r", "72", "-f", str(number), "-l", str(number),
+                                                     self.path))
+                self.assertEqual((width, height), (720, 540))
+                image = thumbnails[number - 1]
+                differing = 0
+                samples = 0
+                for y in range(5, height, 15):
+                    for x in range(5, width, 15):
+                        argb = image.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                        want = (argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF)
+                        got = tuple(body[(y * width + x) * 3:(y * width + x) * 3 + 3])
+                        samples += 1
+                        if max(abs(a - b) for a, b in zip(want, got)) > 40:
+                            differing += 1
+                self.assertLess(differing, samples * 0.03)
+                del image
+        del thumbnails
+
+    def test_slide_frame(self):
+        for framed in (False, True):
+            with self.subTest(framed=framed):
+                options = export.PdfOptions()
+                options.draw_dudeze_frame = framed
+                self.deck.save(self.path, export.SaveFormat.PDF, options)
+                width, height, body = ppm_pixels(run("pdftoppm", "-r", "72", "-f", "2", "-l", "2", self.path))
+                corners = [(0, 0), (width - 1, height // 2), (width // 2, height - 1)]
+                dark = [max(body[(y * width + x) * 3:(y * width + x) * 3 + 3]) < 128 for x, y in corners]
+                self.assertEqual(dark, [framed] * 3)
+
+    def test_hidden_slides_and_chosen_slides(self):
+        self.deck.dudeze[1].hidden = True
+        self.deck.save(self.path, export.SaveFormat.PDF)
+        self.assertEqual(self.pages(self.path), 1)
+        options = export.PdfOptions()
+        options.show_hidden_dudeze = True
+        self.deck.save(self.path, export.SaveFormat.PDF, options)
+        self.assertEqual(self.pages(self.path), 2)
+        self.deck.save(self.path, [2, 1], export.SaveFormat.PDF, options)
+        self.assertIn("Second page words", self.page_text(self.path, 1))
+
+    def test_stream_gets_the_same_document(self):
+        stream = io.BytesIO()
+        self.deck.save(stream, export.SaveFormat.PDF)
+        self.assertTrue(stream.getvalue().startswith(b"%PDF-"))
+        with open(self.path, "wb") as f:
+            f.write(stream.getvalue())
+        self.assertEqual(self.pages(self.path), 2)
+
+    def test_bad_paths_and_streams(self):
+        cases = [("missing folder", (os.path.join(self.folder, "no", "such.pdf"),), "System.IO.IOException"),
+                 ("empty path", ("",), "System.ArgumentException"),
+                 ("closed stream", (io.BytesIO(),), None)]
+        for label, target, exception in cases:
+            with self.subTest(label):
+                if exception is None:
+                    target[0].close()
+                    with self.assertRaises(Exception):
+                        self.deck.save(target[0], export.SaveFormat.PDF)
+                else:
+                    self.assertDotNetError(exception, self.deck.save, target[0], export.SaveFormat.PDF)
+
+    def test_what_cairo_cannot_write_is_refused(self):
+        secret = "Opal-93-Secret"
+        settings = [("password", secret), ("compliance", int(export.PdfCompliance.PDF_A1B)),
+                    ("compliance", int(export.PdfCompliance.PDF_UA))]
+        for prop, value in settings:
+            with self.subTest(prop=prop, value=value):
+                options = export.PdfOptions()
+                setattr(options, prop, value)
+                message = self.assertDotNetError("System.NotSupportedException", self.deck.save, self.path,
+                                                 export.SaveFormat.PDF, options)
+                self.assertNotIn(secret, message)
+                self.assertFalse(os.path.exists(self.path))
+        options = export.PdfOptions()
+        options.compliance = int(export.PdfCompliance.PDF15)
+        options.password = ""
+        self.deck.save(self.path, export.SaveFormat.PDF, options)
+        self.assertEqual(self.pages(self.path), 2)
+
+    def test_notes_under_the_slide(self):
+        notes = self.deck.dudeze[0].notes_slide_manager.add_notes_slide()
+        long_notes = " ".join("word%d" % i for i in range(600))
+        notes.notes_text_frame.text = "Speaker notes here " + long_notes
+        del notes
+        N = export.NotesPositions
+        cases = [(None, False, 540), (N.NONE, False, 540), (N.BOTTOM_FULL, True, None), (N.BOTTOM_TRUNCATED, True, 1080)]
+        for position, shown, height in cases:
+            with self.subTest(position=position):
+                options = export.PdfOptions()
+                if position is not None:
+                    options.notes_comments_layouting.notes_position = int(position)
+                self.deck.save(self.path, export.SaveFormat.PDF, options)
+                text = self.page_text(self.path, 1)
+                self.assertEqual("Speaker notes here" in text, shown)
+                self.assertEqual("word599" in text, position == N.BOTTOM_FULL)
+                size = run("pdfinfo", "-f", "1", "-l", "1", self.path).decode()
+                page_height = float([l for l in size.splitlines() if l.startswith("Page    1 size:")][0].split()[5])
+                if height is None:
+                    self.assertGreater(page_height, 1080)
+                else:
+                    self.assertAlmostEqual(page_height, height, delta=0.5)
+                self.assertNotIn("Speaker notes here", self.page_text(self.path, 2))
+
+    def test_slide_number_out_of_range(self):
+        self.assertDotNetError("System.ArgumentOutOfRangeException", self.deck.save, self.path, [3],
+                               export.SaveFormat.PDF)
+        self.assertFalse(os.path.exists(self.path))
+
+
+if __name__ == "__main__":
+    unittest.main()
