@@ -47,9 +47,9 @@ public:
         return true;
     }
     int32_t hash_code() const override {
-        int32_t hash = 17;
-        for (const char* key : m_keys) hash = hash * 31 + hash_value(get(key));
-        return hash;
+        uint32_t hash = 17;  // unsigned: the arithmetic wraps
+        for (const char* key : m_keys) hash = hash * 31 + static_cast<uint32_t>(hash_value(get(key)));
+        return static_cast<int32_t>(hash);
     }
     std::shared_ptr<gs::GenObject> copy_alone() const override { return std::make_shared<KeyedObject>(*this); }
 
