@@ -320,3 +320,36 @@ class LowCodeTest(Case):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class HtmlSaveTest(velmora_support.LiveHandlesTestCase):
+    """Saving as HTML or HTML5 writes one page with each shown slide as inline SVG."""
+
+    def test_pages_hold_the_shown_slides(self):
+        import html.parser
+        import io
+
+        class Counter(html.parser.HTMLParser):
+            def __init__(self):
+                super().__init__()
+                self.svgs, self.text = 0, []
+
+            def handle_starttag(self, tag, attrs):
+                self.svgs += tag == "svg"
+
+            def handle_data(self, data):
+                self.text.append(data)  # the slides' text is drawn as glyphs
+
+        deck = dudeze.Presentation()
+        deck.dudeze.add_empty_slide(deck.dudeze[0].layout_slide)
+        deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 200, 60).text_frame.text = "Hello"
+        third = deck.dudeze.add_empty_slide(deck.dudeze[0].layout_slide)
+        third.hidden = True
+        for member in ("HTML", "HTML5"):
+            with self.subTest(member):
+                stream = io.BytesIO()
+                deck.save(stream, getattr(dudeze.export.SaveFormat, member))
+                page = Counter()
+                page.feed(stream.getvalue().decode("utf-8"))
+                self.assertEqual(page.svgs, 2)  # the hidden slide is left out
+                self.assertIn("Presentation", "".join(page.text))

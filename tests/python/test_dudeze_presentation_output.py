@@ -24,7 +24,7 @@ _lib.velmora_standin_printing_printed_pages.argtypes = []
 
 SHIMS = {"Presentation": SHIM + TYPES["Presentation"][3], "IPresentation": SHIM + TYPES["IPresentation"][3]}
 # SaveFormat values that are exports, not presentation documents.
-EXPORTS = ("XPS", "HTML", "SWF", "GIF", "HTML5")
+EXPORTS = ("XPS", "SWF", "GIF")
 WHITE = 0xFFFFFFFF
 
 

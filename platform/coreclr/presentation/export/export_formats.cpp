@@ -3,11 +3,18 @@
 
 #include <iterator>
 
+#include "presentation/web/html_writer.h"
+
 namespace velmora::standin::presentation::exporting {
 
 namespace {
 
 namespace gs = velmora::standin::gen;
+
+// One page holding every slide the options show (the writer chooses them).
+Bytes write_html_page(const gs::GenObject& presentation, const std::vector<int32_t>&, const gs::GenObject* options) {
+    return velmora::standin::web::write_html(presentation, options);
+}
 
 struct ExportFormat {
     int32_t format;  // SaveFormat value of the stand-in's enumeration
@@ -17,6 +24,8 @@ struct ExportFormat {
 constexpr ExportFormat kFormats[] = {
     {8020, &write_pdf},    // PDF
     {39696, &write_tiff},  // TIFF
+    {87210, &write_html_page},   // HTML
+    {142643, &write_html_page},  // HTML5
 };
 
 }  // namespace
