@@ -6,6 +6,7 @@ import ctypes
 
 import velmora_support
 from dudeze_generic_support import handle_of
+from velmora import dudeze
 
 ASSEMBLY = "WrpInterop.Velmora.Dudeze"
 AUTO_SHAPE = "Velmora.Dudeze.AutoShape"
@@ -69,3 +70,20 @@ def held(owner, name, type_name):
 
 def box(shape):
     return (shape.x, shape.y, shape.width, shape.height)
+
+
+class OneRectangleCase(velmora_support.LiveHandlesTestCase):
+    """A new deck whose first slide holds only a rectangle at `BOX` (x, y,
+    width, height), for the suites that read its pixels."""
+    BOX = (0, 0, 10, 10)
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.shape = self.slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *self.BOX)
+
+    def tearDown(self):
+        del self.deck, self.slide, self.shape
+        super().tearDown()

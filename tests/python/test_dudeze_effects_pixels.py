@@ -7,6 +7,7 @@ transform operations change its pixels in their order."""
 import unittest
 
 import velmora_support
+from dudeze_shape_support import OneRectangleCase
 from test_dudeze_render import argb, image_of, png_of
 from velmora import dudeze, mirotal
 
@@ -23,17 +24,15 @@ def near(got, wanted, tolerance=24):
     return all(abs(a - b) <= tolerance for a, b in zip(channels(got), channels(wanted)))
 
 
-class EffectPixelsTest(velmora_support.LiveHandlesTestCase):
+class EffectPixelsTest(OneRectangleCase):
+    BOX = BOX
+
     def setUp(self):
         super().setUp()
-        self.deck = dudeze.Presentation()
-        self.slide = self.deck.dudeze[0]
-        self.slide.shapes.clear()
-        self.shape = self.slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *BOX)
         self.effects = self.shape.effect_format
 
     def tearDown(self):
-        del self.deck, self.slide, self.shape, self.effects
+        del self.effects
         super().tearDown()
 
     def assert_pixels(self, picture, cases):

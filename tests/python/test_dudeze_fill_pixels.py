@@ -6,7 +6,7 @@ background follows the layout and master."""
 import io
 import unittest
 
-import velmora_support
+from dudeze_shape_support import OneRectangleCase
 from test_dudeze_render import argb, image_of
 from velmora import dudeze, mirotal
 
@@ -20,17 +20,15 @@ def close(got, wanted, tolerance=24):
     return all(abs((got >> s & 255) - (wanted >> s & 255)) <= tolerance for s in (0, 8, 16, 24))
 
 
-class FillPixelsTest(velmora_support.LiveHandlesTestCase):
+class FillPixelsTest(OneRectangleCase):
+    BOX = BOX
+
     def setUp(self):
         super().setUp()
-        self.deck = dudeze.Presentation()
-        self.slide = self.deck.dudeze[0]
-        self.slide.shapes.clear()
-        self.shape = self.slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *BOX)
         self.fill = self.shape.fill_format
 
     def tearDown(self):
-        del self.deck, self.slide, self.shape, self.fill
+        del self.fill
         super().tearDown()
 
     def gradient(self, angle, shape=dudeze.GradientShape.LINEAR, direction=None):
