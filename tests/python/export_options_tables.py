@@ -24,12 +24,25 @@ PDF = [("show_hidden_dudeze", "ShowHiddenDudeze", "bool"), ("text_compression", 
 
 XPS = [("show_hidden_dudeze", "ShowHiddenDudeze", "bool"), ("save_metafiles_as_png", "SaveMetafilesAsPng", "bool"),
        ("draw_dudeze_frame", "DrawDudezeFrame", "bool")]
+GIF = [("frame_size", "FrameSize", "Size"), ("export_hidden_dudeze", "ExportHiddenDudeze", "bool"),
+       ("transition_fps", "TransitionFps", "int32"), ("default_delay", "DefaultDelay", "int32")]
+TIFF = [("show_hidden_dudeze", "ShowHiddenDudeze", "bool"), ("image_size", "ImageSize", "Size"),
+        ("dpi_x", "DpiX", "uint32"), ("dpi_y", "DpiY", "uint32"), ("compression_type", "CompressionType", "int32"),
+        ("pixel_format", "PixelFormat", "int32")]
+SWF = [("show_hidden_dudeze", "ShowHiddenDudeze", "bool"), ("compressed", "Compressed", "bool"),
+       ("viewer_included", "ViewerIncluded", "bool"), ("show_page_border", "ShowPageBorder", "bool"),
+       ("show_full_screen", "ShowFullScreen", "bool"), ("show_page_stepper", "ShowPageStepper", "bool"),
+       ("show_search", "ShowSearch", "bool"), ("show_top_pane", "ShowTopPane", "bool"),
+       ("show_bottom_pane", "ShowBottomPane", "bool"), ("show_left_pane", "ShowLeftPane", "bool"),
+       ("start_open_left_pane", "StartOpenLeftPane", "bool"), ("enable_context_menu", "EnableContextMenu", "bool"),
+       ("logo_image_bytes", "LogoImageBytes", "bytes"), ("logo_link", "LogoLink", "str"),
+       ("jpeg_quality", "JpegQuality", "int32")]
 PPT = [("root_directory_clsid", "RootDirectoryClsid", "guid")]
 PPTX = [("conformance", "Conformance", "int32")]
 
 # The settings of each class that has a constructor, in its table order.
 SETTINGS = {"NotesCommentsLayoutingOptions": NOTES, "PdfOptions": PDF, "XpsOptions": XPS,
-            "PptOptions": PPT, "PptxOptions": PPTX}
+            "PptOptions": PPT, "PptxOptions": PPTX, "GifOptions": GIF, "TiffOptions": TIFF, "SwfOptions": SWF}
 
 
 def _names(rows):
@@ -58,6 +71,17 @@ MEMBERS = {
     "IPptOptions": ([], _names(PPT) + ["as_i_save_options"] + SAVE),
     "PptxOptions": ([], _names(PPTX) + ["as_i_save_options"]),
     "IPptxOptions": ([], _names(PPTX) + ["as_i_save_options"] + SAVE),
+    "GifOptions": ([], _names(GIF) + ["as_i_save_options"]),
+    "IGifOptions": ([], _names(GIF) + ["as_i_save_options"] + SAVE),
+    "TiffOptions": ([], ["notes_comments_layouting"] + _names(TIFF) + ["as_i_save_options"]),
+    "ITiffOptions": ([], ["image_size", "dpi_x", "dpi_y", "show_hidden_dudeze", "compression_type", "pixel_format",
+                          "notes_comments_layouting", "as_i_save_options"] + SAVE),
+    "SwfOptions": ([], _names(SWF) + ["notes_comments_layouting", "as_i_save_options"]),
+    "ISwfOptions": ([], ["compressed", "viewer_included", "show_page_border", "show_hidden_dudeze",
+                         "show_full_screen", "show_page_stepper", "show_search", "show_top_pane",
+                         "show_bottom_pane", "show_left_pane", "start_open_left_pane", "enable_context_menu",
+                         "logo_image_bytes", "logo_link", "jpeg_quality", "notes_comments_layouting",
+                         "as_i_save_options"] + SAVE),
     "SaveOptionsFactory": (["create_pptx_options"], []),
     "ISaveOptionsFactory": (["create_pptx_options"], []),
     "SlideImageFormat": (["svg", "bitmap"], []),
@@ -65,8 +89,10 @@ MEMBERS = {
 }
 
 # Classes whose objects are save options (Python base SaveOptions).
-OPTION_CLASSES = ["RenderingOptions", "PdfOptions", "XpsOptions", "PptOptions", "PptxOptions"]
+OPTION_CLASSES = ["RenderingOptions", "PdfOptions", "XpsOptions", "PptOptions", "PptxOptions", "GifOptions",
+                  "TiffOptions", "SwfOptions"]
 # Types a program cannot construct.
 NO_CONSTRUCTOR = ["SaveOptions", "ISaveOptions", "INotesCommentsLayoutingOptions", "IRenderingOptions",
                   "IPdfOptions", "IXpsOptions", "IPptOptions", "IPptxOptions", "ISaveOptionsFactory",
+                  "IGifOptions", "ITiffOptions", "ISwfOptions",
                   "ISlideImageFormat"]

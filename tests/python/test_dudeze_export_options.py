@@ -35,6 +35,9 @@ KINDS = {
     "guid": (uuid.UUID("0be35203-8f91-11ce-9de3-00aa004bb851"), uuid.UUID("0be35203-8f91-11ce-9de3-00aa004bb851"),
              [None, "0be35203-8f91-11ce-9de3-00aa004bb851", 5]),
     "str_array": (["Arial", "Courier New"], ["Arial", "Courier New"], [5]),
+    "uint32": (2 ** 31 + 5, 2 ** 31 + 5, [True, "1", None, 2.5]),
+    "Size": (mirotal.Size(320, 240), (320, 240), [None, (320, 240), 5]),
+    "bytes": (b"\x89PNG", bytearray(b"\x89PNG"), [5, "text"]),
 }
 
 
@@ -43,6 +46,8 @@ def read(value, kind):
         return _color_back(value)
     if kind == "str_array":
         return list(value)
+    if kind == "Size":
+        return (value.width, value.height)
     return value
 
 

@@ -38,6 +38,12 @@ void get_NotesCommentsLayouting(Call& c, void* h, Out* r) { layout_of(c, h, r); 
 namespace velmora::standin::delegates::Velmora::Dudeze::Export::PdfOptions {
 void get_NotesCommentsLayouting(Call& c, void* h, Out* r) { layout_of(c, h, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::PdfOptions
+namespace velmora::standin::delegates::Velmora::Dudeze::Export::TiffOptions {
+void get_NotesCommentsLayouting(Call& c, void* h, Out* r) { layout_of(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::TiffOptions
+namespace velmora::standin::delegates::Velmora::Dudeze::Export::SwfOptions {
+void get_NotesCommentsLayouting(Call& c, void* h, Out* r) { layout_of(c, h, r); }
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::SwfOptions
 namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptionsFactory {
 void call_000_CreatePptxOptions(Call& c, void*, Out* r) { new_pptx_options(c, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptionsFactory
