@@ -3,6 +3,7 @@ tables and binding orders, option values kept and refused, constructor
 overloads, the HTML formatter factories and controllers, and the low-code
 operations on a deck."""
 import os
+import re
 import tempfile
 import unittest
 
@@ -304,14 +305,44 @@ class LowCodeTest(Case):
         self.assertNotEqual(deck.masters[0].slide_id, extra.slide_id)
         lowcode.Compress.compress_embedded_fonts(deck)
 
-    def test_conversions_are_refused_clearly(self):
+    def test_conversions_write_what_the_writers_make(self):
         deck = self.deck()
-        for call in (lambda: lowcode.Convert.to_pdf("in.pptx", "out.pdf"),
-                     lambda: lowcode.Convert.to_pdf(deck, "out.pdf", None),
-                     lambda: lowcode.Convert.to_svg("in.pptx"),
-                     lambda: lowcode.Convert.auto_by_extension("in.pptx", "out.pdf")):
-            with self.subTest():
-                self.assertDotNetError("System.NotSupportedException", call)
+        pages = re.compile(rb"/Type\s*/Page[^s]")
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "in.pptx")
+            deck.save(source, dudeze.export.SaveFormat.PPTX)
+            out = os.path.join(folder, "out")
+            cases = [(lambda: lowcode.Convert.to_pdf(source, out + ".pdf"), ".pdf"),
+                     (lambda: lowcode.Convert.to_pdf(source, out + ".pdf", None), ".pdf"),
+                     (lambda: lowcode.Convert.to_pdf(deck, out + ".pdf"), ".pdf"),
+                     (lambda: lowcode.Convert.to_pdf(deck, out + ".pdf", dudeze.export.PdfOptions()), ".pdf"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".PDF"), ".PDF"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".tiff"), ".tiff"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html")]
+            for call, extension in cases:
+                with self.subTest(extension=extension):
+                    call()
+                    with open(out + extension, "rb") as written:
+                        data = written.read()
+                    os.remove(out + extension)
+                    if extension.lower() == ".pdf":
+                        self.assertTrue(data.startswith(b"%PDF"))
+                        self.assertEqual(len(pages.findall(data)), 2)
+                    elif extension == ".tiff":
+                        self.assertIn(data[:4], (b"II*\x00", b"MM\x00*"))
+                    else:
+                        self.assertEqual(data.count(b"<svg"), 2)
+            for call, error in ((lambda: lowcode.Convert.to_svg(source), "System.NotSupportedException"),
+                                (lambda: lowcode.Convert.to_svg(deck, None), "System.NotSupportedException"),
+                                (lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),
+                                 "System.NotSupportedException"),
+                                (lambda: lowcode.Convert.to_pdf(os.path.join(folder, "none.pptx"), out + ".pdf"),
+                                 "System.IO.FileNotFoundException"),
+                                (lambda: lowcode.Convert.to_pdf(None, out + ".pdf"), "System.ArgumentNullException"),
+                                (lambda: lowcode.Convert.to_pdf(deck, None), "System.ArgumentNullException")):
+                with self.subTest(error=error):
+                    self.assertDotNetError(error, call)
+            self.assertEqual(sorted(os.listdir(folder)), ["in.pptx"])
 
     def test_overloads(self):
         self.assertNoFormMatched(4, lowcode.Convert.to_pdf, 1, 2)

@@ -1,7 +1,17 @@
 // The low-code operations on a whole presentation: its shapes listed, its
-// unused masters and layouts removed, and the conversions, which refuse the
-// export formats the stand-in does not write.
+// unused masters and layouts removed, and the conversions, through the
+// export writers of `save` (SVG files, which the writers do not make, are
+// refused).
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <string>
+
+#include "drawing/images/image_files.h"
+#include "presentation/document/presentation_model.h"
+#include "presentation/export/export_formats.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_ns_export_delegates.h"
 #include "gen_ns_lowcode_delegates.h"
 
 namespace {
@@ -90,6 +100,66 @@ void convert(Call& call, const char* format) {
     });
 }
 
+namespace ex = velmora::standin::presentation::exporting;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
+
+// The presentation a conversion reads: the object given, or the document of
+// the file named (its own format; an encrypted one asks for its password).
+std::shared_ptr<gs::GenObject> input_of(void* pres, const gs::StringArg* pres_path, bool by_path) {
+    if (!by_path) {
+        if (!pres) slides::null_argument("pres");
+        return gs::self(pres);
+    }
+    if (!pres_path || pres_path->length < 0) slides::null_argument("pres_path");
+    auto document = velmora::standin::presentation::read_document(
+        velmora::standin::drawing::read_file(pres_path, "pres_path"), u"");
+    return document;
+}
+
+// Every slide of `presentation` through the writer of `format` into the file named.
+void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg* out_path,
+               const gs::VariantArg* options) {
+    if (!out_path || out_path->length < 0)
+        throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'out_path')"};
+    std::vector<int32_t> numbers;
+    if (Gen all = slides::property(presentation, "Dudeze"))
+        for (std::size_t i = 0; i < all->item_count(); ++i) numbers.push_back(static_cast<int32_t>(i + 1));
+    ex::Writer write = ex::writer_for(static_cast<int32_t>(format));
+    Gen chosen = slides::argument(options);
+    velmora::standin::drawing::write_file(out_path, write(presentation, numbers, chosen.get()));
+}
+
+// SaveFormat's members by their position in the enumeration.
+constexpr std::size_t kPdf = 1, kTiff = 5, kHtml = 11;
+
+void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
+            const gs::VariantArg* options) {
+    guarded(call, [&] {
+        write_all(*input_of(pres, pres_path, by_path), en::SaveFormat[kPdf], out_path, options);
+    });
+}
+
+// The format the output path's extension names.
+void auto_by_extension(Call& call, const gs::StringArg* pres_path, const gs::StringArg* out_path) {
+    guarded(call, [&] {
+        if (!out_path || out_path->length < 0) slides::null_argument("out_path");
+        std::string name = velmora::standin::utf16_to_utf8(gs::text_of(out_path));
+        std::string extension = name.substr(std::min(name.size(), name.rfind('.') == std::string::npos
+                                                                      ? name.size() : name.rfind('.') + 1));
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const std::size_t none = std::size(en::SaveFormat);
+        const std::size_t format = extension == "pdf" ? kPdf
+                                   : extension == "tif" || extension == "tiff" ? kTiff
+                                   : extension == "html" || extension == "htm" ? kHtml
+                                   : none;
+        if (format == none)
+            throw DotNetException{"System.NotSupportedException",
+                                  "Converting to '." + extension + "' files is not supported: no writer is available."};
+        write_all(*input_of(nullptr, pres_path, true), en::SaveFormat[format], out_path, nullptr);
+    });
+}
+
 }  // namespace
 
 namespace velmora::standin::delegates::Velmora::Dudeze::LowCode {
@@ -108,17 +178,17 @@ void call_000_CompressEmbeddedFonts(Call& call, void* pres) {
 }  // namespace Compress
 
 namespace Convert {
-void call_000_ToPdf(Call& call, const gs::StringArg*, const gs::StringArg*) { convert(call, "PDF"); }
-void call_001_ToPdf(Call& call, const gs::StringArg*, const gs::StringArg*, const gs::VariantArg*) {
-    convert(call, "PDF");
+void call_000_ToPdf(Call& call, const gs::StringArg* p, const gs::StringArg* o) { to_pdf(call, nullptr, p, true, o, nullptr); }
+void call_001_ToPdf(Call& call, const gs::StringArg* p, const gs::StringArg* o, const gs::VariantArg* options) {
+    to_pdf(call, nullptr, p, true, o, options);
 }
-void call_002_ToPdf(Call& call, void*, const gs::StringArg*) { convert(call, "PDF"); }
-void call_003_ToPdf(Call& call, void*, const gs::StringArg*, const gs::VariantArg*) { convert(call, "PDF"); }
+void call_002_ToPdf(Call& call, void* pres, const gs::StringArg* o) { to_pdf(call, pres, nullptr, false, o, nullptr); }
+void call_003_ToPdf(Call& call, void* pres, const gs::StringArg* o, const gs::VariantArg* options) {
+    to_pdf(call, pres, nullptr, false, o, options);
+}
 void call_000_ToSvg(Call& call, const gs::StringArg*) { convert(call, "SVG"); }
 void call_001_ToSvg(Call& call, void*, const gs::VariantArg*) { convert(call, "SVG"); }
-void call_000_AutoByExtension(Call& call, const gs::StringArg*, const gs::StringArg*) {
-    convert(call, "the output file's format");
-}
+void call_000_AutoByExtension(Call& call, const gs::StringArg* p, const gs::StringArg* o) { auto_by_extension(call, p, o); }
 }  // namespace Convert
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::LowCode
