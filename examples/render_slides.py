@@ -1,7 +1,8 @@
 """Builds a small presentation with velmora.dudeze (slides on different
-layouts, shapes of several kinds, a group, a connector, a picture made with
-velmora.mirotal), saves it, loads it back, checks what came back and writes
-each slide as a PNG file.
+layouts, shapes of several kinds with text, a group, a connector, a picture
+made with velmora.mirotal, a table and a chart), saves it, loads it back,
+checks what came back and writes each slide as a PNG file and the whole
+presentation as a PDF document.
 
     tools/velmora.sh python examples/render_slides.py [OUTPUT_DIRECTORY]
 """
@@ -35,6 +36,7 @@ def make():
     shapes = first.shapes
     box = shapes.add_auto_shape(T.ROUND_CORNER_RECTANGLE, 60, 60, 220, 120)
     box.name = "Box"
+    box.text_frame.text = "velmora\rslides"
     circle = shapes.add_auto_shape(T.ELLIPSE, 440, 300, 200, 160)
     circle.name = "Circle"
     link = shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10)
@@ -59,12 +61,21 @@ def make():
     for i, kind in enumerate((T.TRIANGLE, T.DIAMOND, T.HEXAGON, T.OCTAGON, T.CHEVRON, T.PLUS)):
         shape = third.shapes.add_auto_shape(kind, 40 + 110 * i, 200, 90, 90)
         shape.rotation = 15 * i
+    table = third.shapes.add_table(40, 340, [120, 120, 120], [30, 30])
+    table.name = "Table"
+    for row, texts in enumerate((("Shape", "Sides", "Turn"), ("Hexagon", "6", "30"))):
+        for column, text in enumerate(texts):
+            table.rows[row][column].text_frame.text = text
+
+    fourth = deck.dudeze.add_empty_slide(layouts[len(layouts) - 1])
+    fourth.shapes.clear()
+    fourth.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 60, 40, 600, 440).name = "Chart"
     return deck
 
 
 def check(deck):
-    assert len(deck.dudeze) == 3
-    first, second, third = deck.dudeze
+    assert len(deck.dudeze) == 4
+    first, second, third, fourth = deck.dudeze
     assert [s.name for s in first.shapes] == ["Box", "Circle", "Link"]
     link = first.shapes[2]
     assert link.start_shape_connected_to.name == "Box" and link.end_shape_connected_to.name == "Circle"
@@ -73,7 +84,12 @@ def check(deck):
     assert [s.name for s in second.shapes] == ["Badge", "Heart", "Picture"]
     disc = second.get_thumbnail().get_pixel(560, 390).to_argb() & 0xFFFFFFFF
     assert disc == ORANGE, "%08X" % disc
-    assert len(third.shapes) == 6
+    assert len(third.shapes) == 7
+    table = third.shapes[6]
+    assert [table.rows[1][c].text_frame.text for c in range(3)] == ["Hexagon", "6", "30"]
+    chart = fourth.shapes[0]
+    assert len(chart.chart_data.series) > 0 and len(chart.chart_data.categories) > 0
+    assert first.shapes[0].text_frame.paragraphs[1].text == "slides"
     assert first.layout_slide.name != third.layout_slide.name
     picture = first.get_thumbnail()
     centre = picture.get_pixel(170, 120).to_argb() & 0xFFFFFFFF
@@ -92,6 +108,11 @@ def main(directory):
             slide.get_thumbnail(1, 1).save(name, mirotal.imaging.ImageFormat.png)
             print("slide %d (%s, %d shapes) written to %s"
                   % (number, slide.layout_slide.name, len(slide.shapes), os.path.abspath(name)))
+        pdf = os.path.join(directory, "slides.pdf")
+        deck.save(pdf, dudeze.export.SaveFormat.PDF)
+        with open(pdf, "rb") as written:
+            assert written.read(5) == b"%PDF-"
+        print("the presentation written as PDF to %s" % os.path.abspath(pdf))
 
 
 if __name__ == "__main__":
