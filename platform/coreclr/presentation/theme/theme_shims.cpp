@@ -210,14 +210,6 @@ void colour_scheme_effective(Call& call, void* handle, const void*, Out* out) {
 
 // ---------------------------------------------------------------- managers
 
-gs::GenObject& page_of(const gs::GenObject& manager) {
-    gs::GenObject* page = th::page_of_manager(manager);
-    if (!page)
-        throw velmora::standin::DotNetException{"System.InvalidOperationException",
-                                                "The theme manager belongs to no slide."};
-    return *page;
-}
-
 void manager_effective(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         Gen manager = gs::self(handle);
