@@ -46,15 +46,15 @@ const char* one_argument_name(int32_t type) {
                                         "cosh", "tanh", "csch", "sech",   "coth",   "lg",     "ln",
                                         "arcsin", "arccos", "arctan", "arccsc", "arcsec", "arccot",
                                         "arsinh", "arcosh", "artanh", "arcsch", "arsech", "arcoth"};
-    int index = (type - 101) / 7919;
-    if (type < 101 || (type - 101) % 7919 != 0 || index >= 26) return nullptr;
-    return names[index];
+    const int64_t offset = int64_t{type} - 101;  // wide: no int32 overflow for any type
+    if (offset < 0 || offset % 7919 != 0 || offset / 7919 >= 26) return nullptr;
+    return names[offset / 7919];
 }
 const char* two_argument_name(int32_t type) {
     static const char* const names[] = {"log", "lim", "min", "max"};
-    int index = (type - 101) / 7919;
-    if (type < 101 || (type - 101) % 7919 != 0 || index >= 4) return nullptr;
-    return names[index];
+    const int64_t offset = int64_t{type} - 101;
+    if (offset < 0 || offset % 7919 != 0 || offset / 7919 >= 4) return nullptr;
+    return names[offset / 7919];
 }
 std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
 
