@@ -1,8 +1,10 @@
 // The fluent builder of math elements: each method makes a new element that
 // holds its receiver and its operands; the receiver itself is left as it is.
 #include <cstdint>
+#include <iterator>
 
 #include "presentation/mathtext/math_tree.h"
+#include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 
 using velmora::standin::Call;
@@ -17,44 +19,47 @@ using Out = gs::ObjectOutArg;
 using Str = const gs::StringArg*;
 using Var = const gs::VariantArg*;
 
-// MathIntegralTypes in value order, their operator characters.
-char16_t integral_sign(int32_t type) {
-    switch (type) {
-        case 8020: return u'∬';
-        case 15939: return u'∭';
-        case 23858: return u'∮';
-        case 31777: return u'∯';
-        case 39696: return u'∰';
-        default: return u'∫';
-    }
-}
-// MathNaryOperatorTypes in value order.
-char16_t nary_sign(int32_t type) {
-    switch (type) {
-        case 8020: return u'∏';
-        case 15939: return u'∐';
-        case 23858: return u'⋂';
-        case 31777: return u'⋃';
-        case 39696: return u'⋀';
-        case 47615: return u'⋁';
-        default: return u'∑';
-    }
+namespace en = velmora::standin::enums::Velmora::Dudeze::MathText;
+
+// The position of `value` among an enumeration's members (`N`: none).
+template <std::size_t N>
+std::size_t position_of(const int64_t (&members)[N], int32_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return i;
+    return N;
 }
 
+// The operator characters of MathIntegralTypes and MathNaryOperatorTypes,
+// in member order; a value outside the enumeration gives the first.
+char16_t integral_sign(int32_t type) {
+    static const char16_t signs[] = {u'∫', u'∬', u'∭', u'∮', u'∯', u'∰'};
+    static_assert(std::size(signs) == std::size(en::MathIntegralTypes));
+    std::size_t at = position_of(en::MathIntegralTypes, type);
+    return signs[at < std::size(signs) ? at : 0];
+}
+char16_t nary_sign(int32_t type) {
+    static const char16_t signs[] = {u'∑', u'∏', u'∐', u'⋂', u'⋃', u'⋀', u'⋁'};
+    static_assert(std::size(signs) == std::size(en::MathNaryOperatorTypes));
+    std::size_t at = position_of(en::MathNaryOperatorTypes, type);
+    return signs[at < std::size(signs) ? at : 0];
+}
+
+// The names of MathFunctionsOfOneArgument and MathFunctionsOfTwoArguments,
+// in member order; null for a value outside the enumeration.
 const char* one_argument_name(int32_t type) {
     static const char* const names[] = {"sin",  "cos",  "tan",  "csc",    "sec",    "cot",    "sinh",
                                         "cosh", "tanh", "csch", "sech",   "coth",   "lg",     "ln",
                                         "arcsin", "arccos", "arctan", "arccsc", "arcsec", "arccot",
                                         "arsinh", "arcosh", "artanh", "arcsch", "arsech", "arcoth"};
-    const int64_t offset = int64_t{type} - 101;  // wide: no int32 overflow for any type
-    if (offset < 0 || offset % 7919 != 0 || offset / 7919 >= 26) return nullptr;
-    return names[offset / 7919];
+    static_assert(std::size(names) == std::size(en::MathFunctionsOfOneArgument));
+    std::size_t at = position_of(en::MathFunctionsOfOneArgument, type);
+    return at < std::size(names) ? names[at] : nullptr;
 }
 const char* two_argument_name(int32_t type) {
     static const char* const names[] = {"log", "lim", "min", "max"};
-    const int64_t offset = int64_t{type} - 101;
-    if (offset < 0 || offset % 7919 != 0 || offset / 7919 >= 4) return nullptr;
-    return names[offset / 7919];
+    static_assert(std::size(names) == std::size(en::MathFunctionsOfTwoArguments));
+    std::size_t at = position_of(en::MathFunctionsOfTwoArguments, type);
+    return at < std::size(names) ? names[at] : nullptr;
 }
 std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
 
