@@ -88,8 +88,7 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
         if (slides) {
             numbers = p::slide_numbers(call, *presentation, slides);
         } else {
-            auto all = velmora::standin::slides::property(*presentation, "Dudeze");
-            for (std::size_t i = 0, n = all ? all->item_count() : 0; i < n; ++i) numbers.push_back(int32_t(i + 1));
+            numbers = p::exporting::all_slide_numbers(*presentation);
         }
         auto chosen_options = velmora::standin::slides::argument(options);
         return write(*presentation, numbers, chosen_options.get());

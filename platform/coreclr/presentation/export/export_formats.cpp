@@ -30,6 +30,16 @@ constexpr ExportFormat kFormats[] = {
 
 }  // namespace
 
+std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
+    gs::Value held = presentation.get("Dudeze");
+    auto* object = std::get_if<ObjectPtr>(&held);
+    auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
+    std::vector<int32_t> numbers;
+    for (std::size_t i = 0, n = collection ? collection->item_count() : 0; i < n; ++i)
+        numbers.push_back(static_cast<int32_t>(i + 1));
+    return numbers;
+}
+
 std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject& presentation,
                                                             const std::vector<int32_t>& numbers,
                                                             const gs::GenObject* options) {

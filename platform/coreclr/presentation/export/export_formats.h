@@ -15,6 +15,9 @@ namespace velmora::standin::presentation::exporting {
 using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<int32_t>& slides,
                          const gen::GenObject* options);
 
+// The numbers of every slide of `presentation` (1 to the count), in order.
+std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
+
 // The slides of `numbers` an export draws, in order: hidden ones only when
 // the options' ShowHiddenDudeze is set.
 std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,

@@ -121,12 +121,9 @@ void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg*
                const gs::VariantArg* options) {
     if (!out_path || out_path->length < 0)
         throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'out_path')"};
-    std::vector<int32_t> numbers;
-    if (Gen all = slides::property(presentation, "Dudeze"))
-        for (std::size_t i = 0; i < all->item_count(); ++i) numbers.push_back(static_cast<int32_t>(i + 1));
     ex::Writer write = ex::writer_for(static_cast<int32_t>(format));
     Gen chosen = slides::argument(options);
-    velmora::standin::drawing::write_file(out_path, write(presentation, numbers, chosen.get()));
+    velmora::standin::drawing::write_file(out_path, write(presentation, ex::all_slide_numbers(presentation), chosen.get()));
 }
 
 // SaveFormat's members by their position in the enumeration.
