@@ -52,6 +52,8 @@ install_missing() {
   command -v pdftoppm >/dev/null || need+=(poppler-utils)
   # Slides exported as TIFF pages: libtiff writes them.
   pkg-config --exists libtiff-4 2>/dev/null || need+=(libtiff-dev)
+  # Encrypted PDF exports: qpdf rewrites cairo's documents.
+  pkg-config --exists libqpdf 2>/dev/null || need+=(libqpdf-dev)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
   if [ ${#need[@]} -gt 0 ]; then

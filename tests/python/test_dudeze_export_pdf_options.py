@@ -1,0 +1,181 @@
+"""PDF options that change the written document, each read back with
+poppler's tools: the password and access permissions (AES-256, refused
+without the password, read with it), the version header, uncompressed page
+contents, pictures stored as JPEG at the quality asked, and the document
+information from the presentation's properties."""
+import io
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import velmora_support
+from test_dudeze_render import image_of
+from velmora import dudeze, mirotal
+
+export = dudeze.export
+P = export.PdfAccessPermissions
+standin = velmora_support.standin()
+POPPLER = all(shutil.which(tool) for tool in ("pdftoppm", "pdftotext", "pdfinfo", "pdfimages"))
+SECRET = "Opal-93-Secret"
+
+
+def run(*args):
+    """(exit status, standard output, standard error) of a poppler tool."""
+    done = subprocess.run(args, capture_output=True, timeout=60)
+    return done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace")
+
+
+def noise_png(width=96, height=96):
+    """A PNG of pseudo-random colours: JPEG at a low quality is much smaller."""
+    bitmap = mirotal.Bitmap(width, height)
+    seed = 12345
+    for y in range(height):
+        for x in range(width):
+            seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(0xFF000000 | (seed >> 7) & 0xFFFFFF))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
+
+
+def encryption(info):
+    found = re.search(r"^Encrypted:\s+(.*)$", info, re.M)
+    return found.group(1) if found else None
+
+
+# (access permissions, the flags pdfinfo shows as yes). Unset grants all.
+PERMISSIONS = [
+    (None, {"print", "copy", "change", "addNotes"}),
+    (int(P.NONE), set()),
+    (int(P.PRINT_DOCUMENT), {"print"}),
+    (int(P.COPY_TEXT_AND_GRAPHICS), {"copy"}),
+    (int(P.MODIFY_CONTENT), {"change"}),
+    (int(P.ADD_OR_MODIFY_FIELDS), {"addNotes"}),
+    (int(P.HIGH_QUALITY_PRINT), set()),  # high quality without printing prints nothing
+    (int(P.PRINT_DOCUMENT) | int(P.HIGH_QUALITY_PRINT), {"print"}),
+]
+
+
+@unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "deck.pdf")
+        self.deck = dudeze.Presentation()
+        shape = self.deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 100, 80, 300, 150)
+        shape.add_text_frame("Guarded slide words")
+        del shape
+
+    def tearDown(self):
+        del self.deck
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def save(self, **settings):
+        options = export.PdfOptions()
+        for name, value in settings.items():
+            setattr(options, name, value)
+        self.deck.save(self.path, export.SaveFormat.PDF, options)
+        with open(self.path, "rb") as f:
+            return f.read()
+
+    def test_password_guards_opening(self):
+        standin.journal_clear()
+        data = self.save(password=SECRET)
+        self.assertNotIn(SECRET.encode(), data)
+        self.assertFalse(any(SECRET in "|".join(entry) for entry in standin.journal()))
+        for tool in (("pdftotext", self.path, "-"), ("pdftoppm", "-r", "10", self.path)):
+            with self.subTest(tool=tool[0]):
+                status, _, error = run(*tool)
+                self.assertNotEqual(status, 0)
+                self.assertIn("Incorrect password", error)
+                status, _, error = run(tool[0], "-upw", "Opal-93-Wrong", *tool[1:])
+                self.assertNotEqual(status, 0)
+                status, out, _ = run(tool[0], "-upw", SECRET, *tool[1:])
+                self.assertEqual(status, 0)
+        self.assertIn("Guarded slide words", run("pdftotext", "-upw", SECRET, self.path, "-")[1])
+        self.assertIn("algorithm:AES-256", encryption(run("pdfinfo", "-upw", SECRET, self.path)[1]))
+        self.assertTrue(data.startswith(b"%PDF-1.7"))  # AES-256 needs 1.7 (extension level 8)
+
+    def test_access_permissions(self):
+        for permissions, allowed in PERMISSIONS:
+            with self.subTest(permissions=permissions):
+                settings = {"password": SECRET}
+                if permissions is not None:
+                    settings["access_permissions"] = permissions
+                self.save(**settings)
+                shown = encryption(run("pdfinfo", "-upw", SECRET, self.path)[1])
+                flags = dict(re.findall(r"(\w+):(\w+)", shown))
+                for flag in ("print", "copy", "change", "addNotes"):
+                    self.assertEqual(flags[flag], "yes" if flag in allowed else "no", (flag, shown))
+
+    def test_permissions_without_a_password(self):
+        self.save(access_permissions=int(P.PRINT_DOCUMENT))
+        status, info, _ = run("pdfinfo", self.path)
+        self.assertEqual(status, 0)
+        self.assertRegex(encryption(info), r"^yes \(print:yes copy:no change:no addNotes:no algorithm:AES-256\)")
+        self.assertIn("Guarded slide words", run("pdftotext", self.path, "-")[1])
+
+    def test_access_permissions_no_members_make_are_refused(self):
+        options = export.PdfOptions()
+        options.password = SECRET
+        options.access_permissions = 3
+        message = self.assertDotNetError("System.ArgumentException", self.deck.save, self.path,
+                                         export.SaveFormat.PDF, options)
+        self.assertNotIn(SECRET, message)
+        self.assertFalse(os.path.exists(self.path))
+        del options
+
+    def test_version_header(self):
+        cases = [({}, b"%PDF-1.5"), ({"compliance": int(export.PdfCompliance.PDF15)}, b"%PDF-1.5"),
+                 ({"text_compression": int(export.PdfTextCompression.NONE)}, b"%PDF-1.5"),
+                 ({"password": SECRET}, b"%PDF-1.7")]
+        for settings, header in cases:
+            with self.subTest(settings=settings):
+                self.assertTrue(self.save(**settings).startswith(header))
+
+    def test_text_compression(self):
+        T = export.PdfTextCompression
+        for compression, plain in ((None, False), (T.FLATE, False), (T.NONE, True)):
+            with self.subTest(compression=compression):
+                settings = {} if compression is None else {"text_compression": int(compression)}
+                data = self.save(**settings)
+                self.assertEqual(re.search(rb"\bBT\b.*?\bTf\b", data, re.S) is not None, plain)
+                self.assertIn("Guarded slide words", run("pdftotext", self.path, "-")[1])
+
+    def test_jpeg_quality_of_pictures(self):
+        slide = self.deck.dudeze[0]
+        frame = slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 400, 300, 192, 192, image_of(noise_png()))
+        del slide, frame
+        sizes = {}
+        for quality in (None, 10, 95):
+            with self.subTest(quality=quality):
+                data = self.save(**({} if quality is None else {"jpeg_quality": quality}))
+                sizes[quality] = len(data)
+                listing = run("pdfimages", "-list", self.path)[1].splitlines()[2:]
+                encodings = {line.split()[8] for line in listing}
+                self.assertEqual(encodings, {"image"} if quality is None else {"jpeg"})
+        self.assertLess(sizes[10], sizes[95])
+        status, _, _ = run("pdftoppm", "-r", "10", self.path)
+        self.assertEqual(status, 0)
+
+    def test_document_information(self):
+        properties = self.deck.document_properties
+        values = {"title": "Quarterly Words", "author": "Ada Zed", "subject": "Numbers",
+                  "keywords": "alpha, beta", "name_of_application": "Velmora Tests"}
+        for name, value in values.items():
+            setattr(properties, name, value)
+        del properties
+        self.save()
+        info = run("pdfinfo", self.path)[1]
+        shown = {"Title": "title", "Author": "author", "Subject": "subject", "Keywords": "keywords",
+                 "Creator": "name_of_application"}
+        for field, name in shown.items():
+            with self.subTest(field=field):
+                self.assertRegex(info, r"(?m)^%s:\s+%s$" % (field, re.escape(values[name])))
+
+
+if __name__ == "__main__":
+    unittest.main()
