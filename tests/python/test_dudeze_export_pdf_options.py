@@ -12,7 +12,8 @@ import tempfile
 import unittest
 
 import velmora_support
-from test_dudeze_render import image_of
+from test_dudeze_export_pdf import ppm_pixels
+from test_dudeze_render import image_of, png_of
 from velmora import dudeze, mirotal
 
 export = dudeze.export
@@ -160,6 +161,31 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
         self.assertLess(sizes[10], sizes[95])
         status, _, _ = run("pdftoppm", "-r", "10", self.path)
         self.assertEqual(status, 0)
+
+    def test_transparent_colour_of_pictures(self):
+        red, blue, half_red = 0xFFFF0000, 0xFF0000FF, 0x80FF0000
+        # (left half of the picture, apply, transparent colour, JPEG quality, left and right halves seen)
+        cases = [(red, False, red, None, "red", "blue"), (red, True, red, None, "white", "blue"),
+                 (red, True, blue, None, "red", "white"), (red, True, 0xFF00FF00, None, "red", "blue"),
+                 (red, True, red, 90, "white", "blue"), (half_red, True, red, None, "white", "blue"),
+                 (half_red, False, red, None, "pink", "blue")]
+        names = {"red": (255, 0, 0), "blue": (0, 0, 255), "white": (255, 255, 255), "pink": (255, 127, 127)}
+        for left_colour, apply, colour, quality, left, right in cases:
+            with self.subTest(left=hex(left_colour), apply=apply, colour=hex(colour), quality=quality):
+                shapes = self.deck.dudeze[0].shapes
+                frame = shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 400, 300, 160, 80,
+                                                 image_of(png_of(left_colour, blue)))
+                settings = {"apply_image_transparent": apply, "image_transparent_color": mirotal.Color.from_argb(colour)}
+                if quality is not None:
+                    settings["jpeg_quality"] = quality
+                self.save(**settings)
+                shapes.remove(frame)
+                del shapes, frame
+                done = subprocess.run(("pdftoppm", "-r", "72", self.path), capture_output=True, timeout=60)
+                width, _, body = ppm_pixels(done.stdout)
+                for x, want in ((420, left), (540, right)):
+                    got = tuple(body[(340 * width + x) * 3:(340 * width + x) * 3 + 3])
+                    self.assertLess(max(abs(a - b) for a, b in zip(got, names[want])), 40, (x, got, want))
 
     def test_document_information(self):
         properties = self.deck.document_properties

@@ -5,8 +5,8 @@
 // them, a frame is drawn round each slide when they ask for it; the notes
 // layout's bottom positions put the slide's notes under it on the page (the
 // whole notes, or what one slide height below it holds). A password, access
-// permissions, uncompressed text or a JPEG quality for the pictures take a
-// second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA
+// permissions, uncompressed text, a JPEG quality or a transparent colour for
+// the pictures take a second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA
 // compliance) is refused.
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -99,6 +99,10 @@ PdfRewrite rewrite_of(const gs::GenObject* options) {
     rewrite.compress_contents = option_integer(options, "TextCompression", 0) != kNoTextCompression;
     gs::Value quality = options->get("JpegQuality");  // a Byte
     if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
+    gs::Value colour = options->get("ImageTransparentColor");  // the Color record {a, r, g, b, state}
+    auto* record = std::get_if<std::vector<uint8_t>>(&colour);
+    if (option_flag(options, "ApplyImageTransparent") && record && record->size() >= 4)
+        rewrite.transparent_colour = std::array<uint8_t, 3>{(*record)[1], (*record)[2], (*record)[3]};
     return rewrite;
 }
 

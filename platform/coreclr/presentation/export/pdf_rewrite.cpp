@@ -1,7 +1,8 @@
 // The second pass over a PDF document cairo wrote, through qpdf: AES-256
 // encryption with the user password, a random owner password and the access
 // permissions asked; page contents decompressed when text compression is off;
-// 8-bit RGB and grey pictures (not masks) stored as JPEG at the quality asked.
+// 8-bit RGB and grey pictures (not masks) stored as JPEG at the quality asked
+// and made transparent where they have the transparent colour.
 #include "presentation/export/pdf_rewrite.h"
 
 #define POINTERHOLDER_TRANSITION 4  // qpdf: std::shared_ptr, no PointerHolder
@@ -95,8 +96,68 @@ int plain_components(QPDFObjectHandle dict) {
     return is_name(space, "/DeviceRGB") ? 3 : is_name(space, "/DeviceGray") ? 1 : 0;
 }
 
-// Every plain picture stored as a JPEG image; soft masks stay lossless.
-void pictures_as_jpeg(QPDF& pdf, int quality) {
+// The picture's samples as a JPEG image of 3 components.
+void store_as_jpeg(QPDFObjectHandle& picture, const Buffer& samples, int components, int quality) {
+    QPDFObjectHandle dict = picture.getDict();
+    drawing::BitmapModel image(static_cast<int32_t>(dict.getKey("/Width").getIntValue()),
+                               static_cast<int32_t>(dict.getKey("/Height").getIntValue()));
+    const unsigned char* in = samples.getBuffer();
+    for (int32_t y = 0; y < image.height(); ++y)
+        for (int32_t x = 0; x < image.width(); ++x, in += components) {
+            const uint32_t r = in[0], g = in[components == 3 ? 1 : 0], b = in[components == 3 ? 2 : 0];
+            image.set_pixel(x, y, 0xFF000000u | r << 16 | g << 8 | b);
+        }
+    const Bytes encoded = drawing::encode_jpeg(image, quality);
+    auto jpeg = std::make_shared<Buffer>(encoded.size());
+    std::copy(encoded.begin(), encoded.end(), jpeg->getBuffer());
+    dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
+    picture.replaceStreamData(jpeg, QPDFObjectHandle::newName("/DCTDecode"), QPDFObjectHandle::newNull());
+}
+
+// The pixels of the picture that have the colour `key` shown through: its
+// soft mask cleared there, or a stencil mask marking them (exact, whatever
+// compression the samples get afterwards).
+void key_out(QPDF& pdf, QPDFObjectHandle& picture, const Buffer& samples, const std::array<uint8_t, 3>& key) {
+    QPDFObjectHandle dict = picture.getDict();
+    const std::size_t w = static_cast<std::size_t>(dict.getKey("/Width").getIntValue());
+    const std::size_t h = static_cast<std::size_t>(dict.getKey("/Height").getIntValue());
+    const unsigned char* in = samples.getBuffer();
+    auto keyed = [&](std::size_t at) { return in[3 * at] == key[0] && in[3 * at + 1] == key[1] && in[3 * at + 2] == key[2]; };
+    QPDFObjectHandle soft = dict.getKey("/SMask");
+    if (soft.isStream()) {
+        QPDFObjectHandle mask_dict = soft.getDict();
+        std::shared_ptr<Buffer> alpha = soft.getStreamData(qpdf_dl_generalized);
+        if (mask_dict.getKey("/Width").getIntValue() != static_cast<long long>(w) ||
+            mask_dict.getKey("/Height").getIntValue() != static_cast<long long>(h) || alpha->getSize() != w * h)
+            return;
+        unsigned char* levels = alpha->getBuffer();
+        for (std::size_t at = 0; at < w * h; ++at)
+            if (keyed(at)) levels[at] = 0;
+        soft.replaceStreamData(alpha, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+        return;
+    }
+    const std::size_t row = (w + 7) / 8;
+    auto bits = std::make_shared<Buffer>(row * h);
+    unsigned char* out = bits->getBuffer();
+    std::fill(out, out + row * h, 0);  // 0: painted
+    for (std::size_t y = 0; y < h; ++y)
+        for (std::size_t x = 0; x < w; ++x)
+            if (keyed(y * w + x)) out[y * row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    QPDFObjectHandle stencil = QPDFObjectHandle::newStream(&pdf);
+    stencil.replaceStreamData(bits, QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+    QPDFObjectHandle stencil_dict = stencil.getDict();
+    stencil_dict.replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    stencil_dict.replaceKey("/Subtype", QPDFObjectHandle::newName("/Image"));
+    stencil_dict.replaceKey("/ImageMask", QPDFObjectHandle::newBool(true));
+    stencil_dict.replaceKey("/Width", QPDFObjectHandle::newInteger(static_cast<long long>(w)));
+    stencil_dict.replaceKey("/Height", QPDFObjectHandle::newInteger(static_cast<long long>(h)));
+    stencil_dict.replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(1));
+    dict.replaceKey("/Mask", stencil);
+}
+
+// Every plain picture (soft masks not) stored as a JPEG image and keyed by
+// the transparent colour, as the rewrite asks.
+void rewrite_pictures(QPDF& pdf, const PdfRewrite& rewrite) {
     std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
     std::set<QPDFObjGen> masks;
     for (QPDFObjectHandle& object : objects)
@@ -107,33 +168,22 @@ void pictures_as_jpeg(QPDF& pdf, int quality) {
     for (QPDFObjectHandle& object : objects) {
         if (!object.isStream() || masks.count(object.getObjGen())) continue;
         QPDFObjectHandle dict = object.getDict();
-        const int components = plain_components(dict);
+        int components = plain_components(dict);
         QPDFObjectHandle width = dict.getKey("/Width"), height = dict.getKey("/Height");
         if (!components || !width.isInteger() || !height.isInteger()) continue;
         const long long w = width.getIntValue(), h = height.getIntValue();
         if (w <= 0 || h <= 0 || w > 65500 || h > 65500) continue;
         std::shared_ptr<Buffer> samples = object.getStreamData(qpdf_dl_generalized);
         if (samples->getSize() != static_cast<std::size_t>(w * h * components)) continue;
-        drawing::BitmapModel picture(static_cast<int32_t>(w), static_cast<int32_t>(h));
-        const unsigned char* in = samples->getBuffer();
-        for (int32_t y = 0; y < picture.height(); ++y)
-            for (int32_t x = 0; x < picture.width(); ++x, in += components) {
-                const uint32_t r = in[0], g = in[components == 3 ? 1 : 0], b = in[components == 3 ? 2 : 0];
-                picture.set_pixel(x, y, 0xFF000000u | r << 16 | g << 8 | b);
-            }
-        const Bytes encoded = drawing::encode_jpeg(picture, quality);
-        auto jpeg = std::make_shared<Buffer>(encoded.size());
-        std::copy(encoded.begin(), encoded.end(), jpeg->getBuffer());
-        dict.replaceKey("/ColorSpace", QPDFObjectHandle::newName("/DeviceRGB"));
-        object.replaceStreamData(jpeg, QPDFObjectHandle::newName("/DCTDecode"),
-                                 QPDFObjectHandle::newNull());
+        if (rewrite.transparent_colour && components == 3) key_out(pdf, object, *samples, *rewrite.transparent_colour);
+        if (rewrite.jpeg_quality >= 0) store_as_jpeg(object, *samples, components, rewrite.jpeg_quality);
     }
 }
 
 }  // namespace
 
 bool rewrites(const PdfRewrite& rewrite) {
-    return rewrite.encrypt || !rewrite.compress_contents || rewrite.jpeg_quality >= 0;
+    return rewrite.encrypt || !rewrite.compress_contents || rewrite.jpeg_quality >= 0 || rewrite.transparent_colour;
 }
 
 PdfRewrite::~PdfRewrite() {
@@ -168,7 +218,7 @@ Bytes rewrite_pdf(const Bytes& document, const PdfRewrite& rewrite) {
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("slides.pdf", reinterpret_cast<const char*>(document.data()), document.size());
         if (!rewrite.compress_contents) decompress_contents(pdf);
-        if (rewrite.jpeg_quality >= 0) pictures_as_jpeg(pdf, rewrite.jpeg_quality);
+        if (rewrite.jpeg_quality >= 0 || rewrite.transparent_colour) rewrite_pictures(pdf, rewrite);
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
         if (!rewrite.compress_contents) {

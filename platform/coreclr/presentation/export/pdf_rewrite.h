@@ -1,9 +1,11 @@
 // The second pass over a PDF document cairo wrote: qpdf encrypts it with a
-// password and access permissions, writes its page contents uncompressed or
-// its pictures as JPEG images.
+// password and access permissions, writes its page contents uncompressed,
+// its pictures as JPEG images or with a transparent colour.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "presentation/document/presentation_model.h"
@@ -26,6 +28,7 @@ struct PdfRewrite {
     PdfPermissions permissions;
     bool compress_contents = true;
     int jpeg_quality = -1;  // 0 to 100; -1: pictures kept lossless
+    std::optional<std::array<uint8_t, 3>> transparent_colour;  // RGB pictures show through where they have it
     ~PdfRewrite();  // wipes the password
 };
 
