@@ -3,6 +3,7 @@ poppler's tools: the password and access permissions (AES-256, refused
 without the password, read with it), the version header, uncompressed page
 contents, pictures stored as JPEG at the quality asked, and the document
 information from the presentation's properties."""
+import datetime
 import io
 import os
 import re
@@ -186,6 +187,51 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
                 for x, want in ((420, left), (540, right)):
                     got = tuple(body[(340 * width + x) * 3:(340 * width + x) * 3 + 3])
                     self.assertLess(max(abs(a - b) for a, b in zip(got, names[want])), 40, (x, got, want))
+
+    def test_comments_beside_the_slide(self):
+        authors = self.deck.comment_authors
+        ann, nameless = authors.add_author("Ann Lee", "AL"), authors.add_author("", "")
+        when = datetime.datetime(2026, 3, 1, 9, 30)
+        slide = self.deck.dudeze[0]
+        ann.comments.add_comment("Check the numbers", slide, mirotal.PointF(1, 1), when)
+        nameless.comments.add_comment("Anonymous remark", slide, mirotal.PointF(1, 1), when)
+        other = self.deck.dudeze.add_empty_slide(slide.layout_slide)
+        ann.comments.add_comment("Second slide remark", other, mirotal.PointF(1, 1), when)
+        del authors, ann, nameless, slide, other
+        C = export.CommentsPositions
+        # (position, area width, shown without author, page size, texts on page 1)
+        cases = [(None, 0, False, (720, 540), []), (C.NONE, 0, False, (720, 540), []),
+                 (C.BOTTOM, 0, False, (720, 591), ["Ann Lee: Check the numbers"]),
+                 (C.BOTTOM, 0, True, (720, 606), ["Ann Lee: Check the numbers", "Anonymous remark"]),
+                 (C.RIGHT, 0, False, (920, 540), ["Ann Lee: Check the numbers"]),
+                 (C.RIGHT, 300, True, (1020, 540), ["Ann Lee: Check the numbers", "Anonymous remark"])]
+        for position, area_width, no_author, size, texts in cases:
+            with self.subTest(position=position, area_width=area_width, no_author=no_author):
+                options = export.PdfOptions()
+                layout = options.notes_comments_layouting
+                if position is not None:
+                    layout.comments_position = int(position)
+                layout.comments_area_width = area_width
+                layout.show_comments_by_no_author = no_author
+                layout.comments_area_color = mirotal.Color.from_argb(0xFFFFE080)
+                del layout
+                self.deck.save(self.path, export.SaveFormat.PDF, options)
+                del options
+                info = run("pdfinfo", "-f", "1", "-l", "2", self.path)[1]
+                page = re.search(r"Page    1 size:\s+([\d.]+) x ([\d.]+)", info)
+                self.assertEqual((round(float(page.group(1))), round(float(page.group(2)))), size)
+                second = " ".join(run("pdftotext", "-f", "2", "-l", "2", self.path, "-")[1].split())
+                self.assertEqual("Ann Lee: Second slide remark" in second, bool(texts))
+                text = " ".join(run("pdftotext", "-f", "1", "-l", "1", self.path, "-")[1].split())
+                for expected in ["Ann Lee: Check the numbers", "Anonymous remark"]:
+                    self.assertEqual(expected in text, expected in texts, (expected, text))
+                self.assertNotIn("Second slide remark", text)
+                if position == C.RIGHT:
+                    done = subprocess.run(("pdftoppm", "-r", "72", "-f", "1", "-l", "1", self.path),
+                                          capture_output=True, timeout=60)
+                    width, _, body = ppm_pixels(done.stdout)
+                    pixel = tuple(body[(500 * width + width - 5) * 3:(500 * width + width - 5) * 3 + 3])
+                    self.assertEqual(pixel, (255, 224, 128))
 
     def test_document_information(self):
         properties = self.deck.document_properties

@@ -2,16 +2,17 @@
 // PDF surface, one page per slide at the slide size, text kept as text, the
 // presentation's title, author, subject, keywords and application in the
 // document's information. Hidden slides are left out unless the options show
-// them, a frame is drawn round each slide when they ask for it; the notes
-// layout's bottom positions put the slide's notes under it on the page (the
-// whole notes, or what one slide height below it holds). A password, access
-// permissions, uncompressed text, a JPEG quality or a transparent colour for
-// the pictures take a second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA
-// compliance) is refused.
+// them, a frame is drawn round each slide when they ask for it; the slide's
+// notes and comments stand beside it as the notes layout places them
+// (slide_annex.h). A password, access permissions, uncompressed text, a JPEG
+// quality or a transparent colour for the pictures take a second pass through
+// qpdf; what neither can write soundly (PDF/A or PDF/UA compliance) is
+// refused.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,8 +20,8 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/pdf_rewrite.h"
+#include "presentation/export/slide_annex.h"
 #include "presentation/render/slide_renderer.h"
-#include "presentation/text/text_extraction.h"
 #include "gen_ns_export_delegates.h"
 
 namespace velmora::standin::presentation::exporting {
@@ -32,49 +33,12 @@ namespace gs = velmora::standin::gen;
 namespace ex = velmora::standin::enums::Velmora::Dudeze::Export;
 constexpr int64_t kPdf15 = ex::PdfCompliance[0];
 constexpr int64_t kNoTextCompression = ex::PdfTextCompression[0];
-constexpr int64_t kNotesBottomFull = ex::NotesPositions[1], kNotesBottomTruncated = ex::NotesPositions[2];
-constexpr double kNotesFontSize = 12, kNotesLine = 15, kNotesMargin = 18;
 
 std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* name) {
     if (!object) return nullptr;
     gs::Value value = object->get(name);
     auto* set = std::get_if<ObjectPtr>(&value);
     return set ? std::dynamic_pointer_cast<gs::GenObject>(*set) : nullptr;
-}
-
-// The notes text of a slide in lines that fit `width` points in the notes font.
-std::vector<std::string> notes_lines(cairo_t* cr, const gs::GenObject& slide, double width) {
-    auto notes = held(held(&slide, "NotesSlideManager").get(), "NotesSlide");
-    std::vector<std::string> lines;
-    if (!notes) return lines;
-    const std::string text = utf16_to_utf8(text::page_text(*notes, true));
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kNotesFontSize);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n\v", start);
-        if (end == std::string::npos) end = text.size();
-        std::string paragraph = text.substr(start, end - start), line;
-        std::size_t word_start = 0;
-        while (word_start <= paragraph.size()) {
-            std::size_t word_end = paragraph.find(' ', word_start);
-            if (word_end == std::string::npos) word_end = paragraph.size();
-            std::string word = paragraph.substr(word_start, word_end - word_start);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            cairo_text_extents_t extents;
-            cairo_text_extents(cr, candidate.c_str(), &extents);
-            if (!line.empty() && extents.x_advance > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-            word_start = word_end + 1;
-        }
-        if (!line.empty()) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
 }
 
 // What the options ask of the second pass; the refusals never show the
@@ -134,22 +98,17 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     Bytes out;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&append, &out, width, height);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> owned_surface(
+        cairo_pdf_surface_create_for_stream(&append, &out, width, height), &cairo_surface_destroy);
+    cairo_surface_t* surface = owned_surface.get();
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     set_metadata(surface, presentation);
-    cairo_t* cr = cairo_create(surface);
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);
+    cairo_t* cr = owned_cr.get();
     const bool frame = option_flag(options, "DrawDudezeFrame");
-    const int64_t notes_position = option_integer(held(options, "NotesCommentsLayouting").get(), "NotesPosition", 0);
     for (const auto& slide : exported_slides(presentation, slides, options)) {
-        std::vector<std::string> lines;
-        if (notes_position == kNotesBottomFull || notes_position == kNotesBottomTruncated)
-            lines = notes_lines(cr, *slide, width - 2 * kNotesMargin);
-        double notes_height = 0;
-        if (!lines.empty()) {
-            notes_height = 2 * kNotesMargin + kNotesLine * static_cast<double>(lines.size());
-            if (notes_position == kNotesBottomTruncated) notes_height = std::min(notes_height, height);
-        }
-        cairo_pdf_surface_set_size(surface, width, height + notes_height);
+        const SlideAnnex annex = slide_annex(cr, presentation, *slide, options, width, height);
+        cairo_pdf_surface_set_size(surface, width + annex.right_width, annex.page_height);
         cairo_save(cr);
         render::paint_page(cr, *slide, width, height);
         cairo_restore(cr);
@@ -161,25 +120,13 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
             cairo_stroke(cr);
             cairo_restore(cr);
         }
-        if (!lines.empty()) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr, kNotesFontSize);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const double bottom = height + kNotesMargin + kNotesLine * static_cast<double>(i + 1);
-                if (bottom > height + notes_height - kNotesMargin + 0.5) break;  // truncated: the lines that fit
-                cairo_move_to(cr, kNotesMargin, bottom - 3);
-                cairo_show_text(cr, lines[i].c_str());
-            }
-            cairo_restore(cr);
-        }
+        draw_slide_annex(cr, annex, width, height);
         cairo_show_page(cr);
     }
-    cairo_destroy(cr);
+    owned_cr.reset();
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    owned_surface.reset();
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +
