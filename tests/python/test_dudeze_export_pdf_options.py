@@ -163,6 +163,21 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
         status, _, _ = run("pdftoppm", "-r", "10", self.path)
         self.assertEqual(status, 0)
 
+    def test_pictures_brought_down_to_the_resolution_asked(self):
+        shapes = self.deck.dudeze[0].shapes
+        # 200 x 100 pixels drawn 72 x 36 points large: 200 pixels an inch
+        opaque = shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 400, 300, 72, 36, image_of(noise_png(200, 100)))
+        veiled = shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 100, 300, 72, 36,
+                                          image_of(png_of(0x80FF0000, 0x800000FF, 200, 100)))
+        del shapes, opaque, veiled
+        for resolution, size in ((None, (200, 100)), (96, (96, 48)), (50.0, (50, 25)), (1000, (200, 100))):
+            with self.subTest(resolution=resolution):
+                self.save(**({} if resolution is None else {"sufficient_resolution": resolution}))
+                listing = [line.split() for line in run("pdfimages", "-list", self.path)[1].splitlines()[2:]]
+                self.assertEqual(sorted(row[2] for row in listing), ["image", "image", "smask"])
+                self.assertEqual({(int(row[3]), int(row[4])) for row in listing}, {size})
+                self.assertEqual(run("pdftoppm", "-r", "10", self.path)[0], 0)
+
     def test_transparent_colour_of_pictures(self):
         red, blue, half_red = 0xFFFF0000, 0xFF0000FF, 0x80FF0000
         # (left half of the picture, apply, transparent colour, JPEG quality, left and right halves seen)

@@ -5,13 +5,14 @@
 // them, a frame is drawn round each slide when they ask for it; the slide's
 // notes and comments stand beside it as the notes layout places them
 // (slide_annex.h). A password, access permissions, uncompressed text, a JPEG
-// quality or a transparent colour for the pictures take a second pass through
-// qpdf; what neither can write soundly (PDF/A or PDF/UA compliance) is
+// quality, a resolution or a transparent colour for the pictures take a
+// second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA compliance) is
 // refused.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,11 +63,14 @@ PdfRewrite rewrite_of(const gs::GenObject* options) {
     }
     rewrite.compress_contents = option_integer(options, "TextCompression", 0) != kNoTextCompression;
     gs::Value quality = options->get("JpegQuality");  // a Byte
-    if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
+    if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.pictures.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
+    gs::Value resolution = options->get("SufficientResolution");  // a Single
+    if (auto* set = std::get_if<double>(&resolution); set && std::isfinite(*set) && *set > 0)
+        rewrite.pictures.resolution = *set;
     gs::Value colour = options->get("ImageTransparentColor");  // the Color record {a, r, g, b, state}
     auto* record = std::get_if<std::vector<uint8_t>>(&colour);
     if (option_flag(options, "ApplyImageTransparent") && record && record->size() >= 4)
-        rewrite.transparent_colour = std::array<uint8_t, 3>{(*record)[1], (*record)[2], (*record)[3]};
+        rewrite.pictures.transparent_colour = std::array<uint8_t, 3>{(*record)[1], (*record)[2], (*record)[3]};
     return rewrite;
 }
 

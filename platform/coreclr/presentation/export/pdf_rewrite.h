@@ -1,14 +1,13 @@
 // The second pass over a PDF document cairo wrote: qpdf encrypts it with a
 // password and access permissions, writes its page contents uncompressed,
-// its pictures as JPEG images or with a transparent colour.
+// rewrites its pictures.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "presentation/document/presentation_model.h"
+#include "presentation/export/pdf_pictures.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -27,8 +26,7 @@ struct PdfRewrite {
     std::string user_password;  // UTF-8; empty: the document opens without one
     PdfPermissions permissions;
     bool compress_contents = true;
-    int jpeg_quality = -1;  // 0 to 100; -1: pictures kept lossless
-    std::optional<std::array<uint8_t, 3>> transparent_colour;  // RGB pictures show through where they have it
+    PictureRewrite pictures;
     ~PdfRewrite();  // wipes the password
 };
 
