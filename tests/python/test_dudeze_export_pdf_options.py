@@ -163,6 +163,24 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
         status, _, _ = run("pdftoppm", "-r", "10", self.path)
         self.assertEqual(status, 0)
 
+    def test_best_compression_picks_the_smaller_store(self):
+        flat, noisy = png_of(0xFFFF0000, 0xFF0000FF, 64, 64), noise_png()
+        # (picture, JPEG quality, best ratio, how pdfimages sees it stored)
+        cases = [(flat, 90, False, "jpeg"), (flat, 90, True, "image"), (noisy, 10, True, "jpeg"),
+                 (noisy, None, True, "image")]
+        for picture, quality, best, encoding in cases:
+            with self.subTest(flat=picture is flat, quality=quality, best=best):
+                shapes = self.deck.dudeze[0].shapes
+                frame = shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 400, 300, 96, 96, image_of(picture))
+                settings = {"best_images_compression_ratio": best}
+                if quality is not None:
+                    settings["jpeg_quality"] = quality
+                self.save(**settings)
+                shapes.remove(frame)
+                del shapes, frame
+                listing = run("pdfimages", "-list", self.path)[1].splitlines()[2:]
+                self.assertEqual([line.split()[8] for line in listing], [encoding])
+
     def test_pictures_brought_down_to_the_resolution_asked(self):
         shapes = self.deck.dudeze[0].shapes
         # 200 x 100 pixels drawn 72 x 36 points large: 200 pixels an inch

@@ -64,6 +64,7 @@ PdfRewrite rewrite_of(const gs::GenObject* options) {
     rewrite.compress_contents = option_integer(options, "TextCompression", 0) != kNoTextCompression;
     gs::Value quality = options->get("JpegQuality");  // a Byte
     if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.pictures.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
+    rewrite.pictures.smallest = option_flag(options, "BestImagesCompressionRatio");
     gs::Value resolution = options->get("SufficientResolution");  // a Single
     if (auto* set = std::get_if<double>(&resolution); set && std::isfinite(*set) && *set > 0)
         rewrite.pictures.resolution = *set;

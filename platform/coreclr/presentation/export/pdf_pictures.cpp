@@ -4,7 +4,8 @@
 // content and the forms they use, through their transformations) tells the
 // resolution it needs; the rewrite then brings it down to the resolution
 // asked (its soft mask with it), keys out its transparent colour exactly
-// (through its soft mask, or a stencil mask) and stores it as JPEG or Flate.
+// (through its soft mask, or a stencil mask) and stores it as JPEG or Flate,
+// or as the smaller of the two.
 #include "presentation/export/pdf_pictures.h"
 
 #define POINTERHOLDER_TRANSITION 4  // qpdf: std::shared_ptr, no PointerHolder
@@ -308,6 +309,11 @@ void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite) {
             store_jpeg(object, picture, rewrite.jpeg_quality);
         else
             store_flate(object, picture);
+        if (rewrite.jpeg_quality >= 0 && rewrite.smallest) {
+            const std::size_t jpeg = object.getRawStreamData()->getSize();
+            store_flate(object, picture);
+            if (object.getRawStreamData()->getSize() > jpeg) store_jpeg(object, picture, rewrite.jpeg_quality);
+        }
         if (mask_changed) store_flate(soft, mask);
     }
 }
