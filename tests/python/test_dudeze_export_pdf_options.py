@@ -84,22 +84,29 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
             return f.read()
 
     def test_password_guards_opening(self):
-        standin.journal_clear()
-        data = self.save(password=SECRET)
-        self.assertNotIn(SECRET.encode(), data)
-        self.assertFalse(any(SECRET in "|".join(entry) for entry in standin.journal()))
-        for tool in (("pdftotext", self.path, "-"), ("pdftoppm", "-r", "10", self.path)):
-            with self.subTest(tool=tool[0]):
-                status, _, error = run(*tool)
-                self.assertNotEqual(status, 0)
-                self.assertIn("Incorrect password", error)
-                status, _, error = run(tool[0], "-upw", "Opal-93-Wrong", *tool[1:])
-                self.assertNotEqual(status, 0)
-                status, out, _ = run(tool[0], "-upw", SECRET, *tool[1:])
-                self.assertEqual(status, 0)
+        for secret in (SECRET, "P\u00e4ssw\u00f6rt-\u20ac-7"):
+            with self.subTest(secret=secret):
+                standin.journal_clear()
+                data = self.save(password=secret)
+                self.assertNotIn(secret.encode(), data)
+                self.assertFalse(any(secret in "|".join(entry) for entry in standin.journal()))
+                for tool in (("pdftotext", self.path, "-"), ("pdftoppm", "-r", "10", self.path)):
+                    status, _, error = run(*tool)
+                    self.assertNotEqual(status, 0, tool)
+                    self.assertIn("Incorrect password", error)
+                    self.assertNotEqual(run(tool[0], "-upw", "Opal-93-Wrong", *tool[1:])[0], 0, tool)
+                    self.assertEqual(run(tool[0], "-upw", secret, *tool[1:])[0], 0, tool)
+                self.assertIn("Guarded slide words", run("pdftotext", "-upw", secret, self.path, "-")[1])
+                self.assertIn("algorithm:AES-256", encryption(run("pdfinfo", "-upw", secret, self.path)[1]))
+                self.assertTrue(data.startswith(b"%PDF-1.7"))  # AES-256 needs 1.7 (extension level 8)
+
+    def test_low_code_conversion_takes_the_password(self):
+        options = export.PdfOptions()
+        options.password = SECRET
+        dudeze.lowcode.Convert.to_pdf(self.deck, self.path, options)
+        del options
+        self.assertIn("Incorrect password", run("pdftotext", self.path, "-")[2])
         self.assertIn("Guarded slide words", run("pdftotext", "-upw", SECRET, self.path, "-")[1])
-        self.assertIn("algorithm:AES-256", encryption(run("pdfinfo", "-upw", SECRET, self.path)[1]))
-        self.assertTrue(data.startswith(b"%PDF-1.7"))  # AES-256 needs 1.7 (extension level 8)
 
     def test_access_permissions(self):
         for permissions, allowed in PERMISSIONS:
