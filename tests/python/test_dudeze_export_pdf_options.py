@@ -273,6 +273,19 @@ class PdfOptionsOutputTest(velmora_support.DotNetAssertions, velmora_support.Liv
                     pixel = tuple(body[(500 * width + width - 5) * 3:(500 * width + width - 5) * 3 + 3])
                     self.assertEqual(pixel, (255, 224, 128))
 
+    def test_every_rewrite_at_once(self):
+        shapes = self.deck.dudeze[0].shapes
+        frame = shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 400, 300, 72, 36, image_of(noise_png(200, 100)))
+        del shapes, frame
+        self.save(password=SECRET, access_permissions=int(P.COPY_TEXT_AND_GRAPHICS),
+                  text_compression=int(export.PdfTextCompression.NONE), jpeg_quality=50, sufficient_resolution=72,
+                  apply_image_transparent=True, image_transparent_color=mirotal.Color.from_argb(0xFF00FF00))
+        self.assertIn("Guarded slide words", run("pdftotext", "-upw", SECRET, self.path, "-")[1])
+        self.assertIn("copy:yes change:no", encryption(run("pdfinfo", "-upw", SECRET, self.path)[1]))
+        listing = [line.split() for line in run("pdfimages", "-upw", SECRET, "-list", self.path)[1].splitlines()[2:]]
+        self.assertEqual([(row[2], row[3], row[4], row[8]) for row in listing],
+                         [("image", "72", "36", "jpeg"), ("mask", "72", "36", "image")])
+
     def test_document_information(self):
         properties = self.deck.document_properties
         values = {"title": "Quarterly Words", "author": "Ada Zed", "subject": "Numbers",
