@@ -16,6 +16,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
+#include "presentation/document/presentation_output.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/chart_render.h"
 #include "presentation/render/effects_render.h"
@@ -130,6 +131,65 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
     cairo_restore(cr);
 }
 
+// The slide a zoom shows while its target stands in the zoom's own
+// presentation: a zoom frame's slide, a section's first slide (null: none).
+Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const char* name) {
+    Gen target = slides::property(zoom, name);
+    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, "StartedFromSlide");
+    if (!target) return nullptr;
+    Gen document = model::document_holding(*target);
+    return document && document == model::document_holding(holder) ? target : nullptr;
+}
+
+// Zooms nest no deeper than this: a zoom onto a slide that zooms back draws
+// the inner picture once.
+constexpr int kMaxZoomNesting = 2;
+thread_local int g_zoom_depth = 0;
+
+// The target slide's picture scaled over the box, inside the current path.
+void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
+    if (g_zoom_depth >= kMaxZoomNesting || !(box.width > 0) || !(box.height > 0)) return;
+    Gen document = model::document_holding(target);
+    if (!document) return;
+    double width = 0, height = 0;
+    presentation::slide_size(*document, width, height);
+    if (!(width > 0) || !(height > 0)) return;
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / width, box.height / height);
+    ++g_zoom_depth;
+    paint_page(cr, target, width, height);
+    --g_zoom_depth;
+    cairo_restore(cr);
+}
+
+// What a zoom frame shows without an image of its own: its target slide's
+// picture, or each summary section's first slide in the section's cell.
+void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame) {
+    const std::string& type = shape.type_name();
+    Box box{0, 0, frame.width, frame.height};
+    if (type == "Velmora.Dudeze.ZoomFrame") {
+        if (Gen target = zoom_target(shape, shape, "TargetSlide")) paint_zoomed(cr, *target, box);
+    } else if (type == "Velmora.Dudeze.SectionZoomFrame") {
+        if (Gen target = zoom_target(shape, shape, "TargetSection")) paint_zoomed(cr, *target, box);
+    } else if (type == "Velmora.Dudeze.SummaryZoomFrame") {
+        Gen sections = slides::property(shape, "SummaryZoomCollection");
+        if (!sections) return;
+        for (const Gen& item : slides::objects(*sections)) {
+            Gen target = zoom_target(shape, *item, "TargetSection");
+            if (!target) continue;
+            sh::Frame cell = sh::frame_of(*item);
+            Box at{cell.x - frame.x, cell.y - frame.y, cell.width, cell.height};
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, at.x, at.y, at.width, at.height);
+            paint_zoomed(cr, *target, at);
+            cairo_restore(cr);
+        }
+    }
+}
+
 // A transform cairo takes: finite and invertible (a refused one would leave
 // the context failing for good).
 bool usable(const cairo_matrix_t& m) {
@@ -227,6 +287,7 @@ struct Painter {
             bool decided = typed && paint_fill(cr, *typed, box);
             if (frame_kind) {
                 if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
+                else paint_zoom(cr, shape, f);
             } else if (!decided && !placeholder && outline.fill != sh::fill_mode::none) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
