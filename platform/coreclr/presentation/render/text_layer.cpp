@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "presentation/render/math_render.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 
@@ -80,7 +82,11 @@ bool bool_of(const gen::Value& value, bool fallback) {
 }
 
 std::shared_ptr<cairo_font_face_t> face_for(const std::u16string& name, bool bold, bool italic) {
-    std::string family = drawing::installed_family(name).value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    std::optional<std::string> installed = drawing::installed_family(name);
+    std::string family = installed.value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    if (!installed)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       u"Font '" + name + u"' is not installed; it was substituted by '" + utf8_to_utf16(family) + u"'.");
     auto object = drawing::new_family(family);
     int32_t style = (bold ? drawing::kFontBold : 0) | (italic ? drawing::kFontItalic : 0);
     return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);

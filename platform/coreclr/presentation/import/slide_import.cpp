@@ -1,0 +1,114 @@
+// The content of slides made from PDF pages and HTML documents.
+#include "presentation/import/slide_import.h"
+
+#include <algorithm>
+#include <string>
+
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/shapes/shapes_adjustments.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "gen_formatting_enums_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+
+namespace velmora::standin::import {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr std::size_t kRectangle = 6;                  // ShapeType.RECTANGLE
+constexpr std::size_t kNoFill = 1;                     // FillType.NO_FILL
+constexpr std::size_t kTrue = 2;                      // NullableBool.TRUE
+constexpr std::size_t kSingleUnderline = 3;            // TextUnderlineType.SINGLE
+constexpr std::size_t kSymbol = 2, kNumbered = 3;      // BulletType
+constexpr double kMargin = 36;                         // points round the text box
+constexpr double kHeadingSizes[] = {40, 32, 28, 24, 22, 20};
+constexpr double kTextSize = 18;
+constexpr double kIndentPerLevel = 27;
+constexpr int kMaxDepth = 8;  // paragraph depths .NET keeps: 0 to 8
+
+// Puts `shape` at the end of the slide's shapes in the box, with its ids and name.
+void place(gen::GenObject& slide, const Gen& shape, double x, double y, double width, double height,
+           const char* name) {
+    sh::set_frame(*shape, {x, y, width, height, 0, 0, 0});
+    Gen shapes = slides::collection(slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    shapes->add_item(ObjectPtr(shape));
+    model::renew_shape_id(*shape);
+    uint32_t id = sh::unique_id(*shape);
+    shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(id)));
+}
+
+void no_fill(gen::GenObject& owner) {
+    Gen fill = tx::sub_object(owner, "FillFormat", "Velmora.Dudeze.FillFormat");
+    fill->set("FillType", en::FillType[kNoFill]);
+}
+
+Gen portion_of(const html::Run& run, double size) {
+    Gen portion = gen::make_object(tx::kPortion);
+    portion->set("Text", run.text);
+    Gen format = tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat);
+    format->set("FontHeight", size);
+    if (run.bold) format->set("FontBold", en::NullableBool[kTrue]);
+    if (run.italic) format->set("FontItalic", en::NullableBool[kTrue]);
+    if (run.underline) format->set("FontUnderline", en::TextUnderlineType[kSingleUnderline]);
+    return portion;
+}
+
+Gen paragraph_of(const html::Block& block) {
+    Gen paragraph = gen::make_object(tx::kParagraph);
+    bool heading = block.kind == html::Block::Kind::heading;
+    double size = heading ? kHeadingSizes[(block.level >= 1 && block.level <= 6 ? block.level : 1) - 1] : kTextSize;
+    Gen portions = tx::portions_of(*paragraph);
+    for (const html::Run& run : block.runs) portions->add_item(ObjectPtr(portion_of(run, size)));
+    if (block.kind == html::Block::Kind::item) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        int depth = std::clamp(block.level - 1, 0, kMaxDepth);
+        format->set("Depth", static_cast<int64_t>(depth));
+        format->set("MarginLeft", kIndentPerLevel * (depth + 1));
+        format->set("Indent", -kIndentPerLevel / 1.5);
+        Gen bullet = tx::sub_object(*format, "Bullet", "Velmora.Dudeze.BulletFormat");
+        bullet->set("Type", en::BulletType[block.numbered ? kNumbered : kSymbol]);
+    } else if (heading) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        format->set("SpaceAfter", 6.0);
+    }
+    return paragraph;
+}
+
+}  // namespace
+
+void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page) {
+    if (page.png.empty() || !(page.width > 0) || !(page.height > 0)) return;
+    Gen picture = media::new_picture(page.png);
+    slides::collection(document, "Images", "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
+    Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
+    sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    frame->set("Image", ObjectPtr(picture));
+    place(slide, frame, page.x, page.y, page.width, page.height, "Picture");
+}
+
+void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, double slide_width,
+                  double slide_height) {
+    if (blocks.empty()) return;
+    Gen box = gen::make_object("Velmora.Dudeze.AutoShape");
+    sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    no_fill(*box);
+    no_fill(*tx::sub_object(*box, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    Gen frame = tx::ensure_frame(*box);
+    Gen paragraphs = tx::paragraphs_of(*frame);
+    std::vector<gen::Value> items;
+    for (const html::Block& block : blocks) items.emplace_back(ObjectPtr(paragraph_of(block)));
+    paragraphs->set_items(std::move(items));
+    double width = slide_width > 2 * kMargin ? slide_width - 2 * kMargin : slide_width;
+    double height = slide_height > 2 * kMargin ? slide_height - 2 * kMargin : slide_height;
+    place(slide, box, (slide_width - width) / 2, (slide_height - height) / 2, width, height, "TextBox");
+}
+
+}  // namespace velmora::standin::import
