@@ -3,9 +3,13 @@ as a picture that fits the slide (drawn as pdftoppm draws the page), and an
 HTML document a slide whose text box holds its headings, paragraphs,
 formatted runs and list items, read safely from hostile input."""
 import io
+import os
 import shutil
+import struct
 import subprocess
+import tempfile
 import unittest
+import zlib
 
 import velmora_support
 from velmora import dudeze, mirotal
@@ -29,6 +33,15 @@ def pdf_document(*sizes):
     out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(bodies) + 1)
     out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
     return out + b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(bodies) + 1, xref)
+
+
+def png_file(width, height, rgb=(0, 128, 255)):
+    """The bytes of a PNG file of one colour."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+    rows = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def ppm_body(data):
@@ -230,6 +243,56 @@ class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandl
                 if first is not None:
                     self.assertEqual(shown[0][1], first)
                 del made
+
+
+class HtmlImageTest(velmora_support.LiveHandlesTestCase):
+    """Images of an HTML document come only through the resolver the caller gives."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        with open(os.path.join(self.folder, "wide.png"), "wb") as f:
+            f.write(png_file(40, 20))
+        with open(os.path.join(self.folder, "notes.txt"), "wb") as f:
+            f.write(b"no image")
+        self.base = "file://" + self.folder + "/"
+        self.deck = dudeze.Presentation()
+
+    def tearDown(self):
+        del self.deck
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def shapes_of(self, made):
+        return [(type(shape).__name__, round(shape.x), round(shape.y), round(shape.width), round(shape.height))
+                for shape in made[0].shapes]
+
+    def test_images_through_the_resolver(self):
+        resolver = getattr(dudeze, "import").ExternalResourceResolver()
+        long_source = "x" * 5000 + ".png"
+        html = ('<h1>Pictures</h1><img src="wide.png"><img src="missing.png"><img src="notes.txt">'
+                '<img src="/dev/zero">'
+                '<img src="%s"><img alt="no source">' % long_source)
+        cases = [
+            # the text box above, the one readable image in the row below, fitted keeping its 2:1 aspect
+            ("with a resolver", lambda: self.deck.dudeze.add_from_html(html, resolver, self.base),
+             [("AutoShape", 36, 36, 648, 257), ("PictureFrame", 149, 293, 421, 211)], 1),
+            ("without a resolver", lambda: self.deck.dudeze.add_from_html(html, None, self.base),
+             [("AutoShape", 36, 36, 648, 468)], 0),
+            ("text only form", lambda: self.deck.dudeze.add_from_html(html), [("AutoShape", 36, 36, 648, 468)], 0),
+            ("an image alone", lambda: self.deck.dudeze.add_from_html('<img src="wide.png">', resolver, self.base),
+             [("PictureFrame", 36, 108, 648, 324)], 1),
+        ]
+        for name, call, expected, added in cases:
+            with self.subTest(name):
+                images = len(self.deck.images)
+                made = call()
+                got = self.shapes_of(made)
+                self.assertEqual([g[0] for g in got], [e[0] for e in expected])
+                for g, e in zip(got, expected):
+                    for a, b in zip(g[1:], e[1:]):
+                        self.assertAlmostEqual(a, b, delta=1)
+                self.assertEqual(len(self.deck.images), images + added)
+                del made
+        del resolver
 
 
 if __name__ == "__main__":

@@ -227,6 +227,45 @@ std::size_t tag_end(std::u16string_view s, std::size_t at) {
     return std::u16string_view::npos;
 }
 
+// The value of attribute `wanted` between `from` and `to` (the tag's
+// attributes), empty when it has none or one longer than kMaxSource.
+std::u16string attribute(std::u16string_view s, std::size_t from, std::size_t to, std::u16string_view wanted) {
+    std::size_t i = from;
+    while (i < to) {
+        while (i < to && (is_space(s[i]) || s[i] == u'/')) ++i;
+        std::size_t name_at = i;
+        while (i < to && !is_space(s[i]) && s[i] != u'=' && s[i] != u'>' && s[i] != u'/') ++i;
+        std::u16string_view name = s.substr(name_at, i - name_at);
+        while (i < to && is_space(s[i])) ++i;
+        std::size_t value_at = i, value_end = i;
+        if (i < to && s[i] == u'=') {
+            ++i;
+            while (i < to && is_space(s[i])) ++i;
+            if (i < to && (s[i] == u'"' || s[i] == u'\'')) {
+                char16_t quote = s[i++];
+                value_at = i;
+                while (i < to && s[i] != quote) ++i;
+                value_end = i;
+                if (i < to) ++i;
+            } else {
+                value_at = i;
+                while (i < to && !is_space(s[i]) && s[i] != u'>') ++i;
+                value_end = i;
+            }
+        } else if (name.empty()) {
+            ++i;  // a stray character
+            continue;
+        }
+        bool same = name.size() == wanted.size();
+        for (std::size_t k = 0; same && k < name.size(); ++k) same = lower(name[k]) == wanted[k];
+        if (same) {
+            if (value_end - value_at > kMaxSource) return {};
+            return std::u16string(s.substr(value_at, value_end - value_at));
+        }
+    }
+    return {};
+}
+
 // The end of a raw element's content: where "</name" starts (npos: none).
 std::size_t raw_end(std::u16string_view s, std::size_t from, std::u16string_view name) {
     for (std::size_t i = s.find(u"</", from); i != std::u16string_view::npos; i = s.find(u"</", i + 2)) {
@@ -239,8 +278,9 @@ std::size_t raw_end(std::u16string_view s, std::size_t from, std::u16string_view
 
 }  // namespace
 
-std::vector<Block> read(std::u16string_view s) {
+Document read(std::u16string_view s) {
     Reader reader;
+    std::vector<std::u16string> images;
     std::size_t i = 0;
     while (i < s.size()) {
         char16_t c = s[i];
@@ -302,11 +342,15 @@ std::vector<Block> read(std::u16string_view s) {
             i = close;
             continue;
         }
+        if (name == u"img" && images.size() < kMaxImages) {
+            std::u16string source = attribute(s, j, end - 1, u"src");
+            if (!source.empty()) images.push_back(std::move(source));
+        }
         reader.open(name);
         if (self_closing && !is_void(name)) reader.close(name);
     }
     reader.flush();
-    return std::move(reader.blocks);
+    return {std::move(reader.blocks), std::move(images)};
 }
 
 std::u16string decode_utf8(const std::vector<uint8_t>& b) {

@@ -1,7 +1,8 @@
 // The stand-in's own small HTML reader: a document's headings, paragraphs
 // and list items as blocks of formatted runs. It reads in one pass without
 // recursion, keeps at most kMaxOpen elements open (deeper ones are read as
-// text of the innermost kept one), never stores attribute values, and ends
+// text of the innermost kept one), stores no attribute value but an image's
+// source (bounded), and ends
 // an unterminated tag, comment or quoted value at the end of the input.
 #pragma once
 
@@ -28,8 +29,17 @@ struct Block {
     std::vector<Run> runs;
 };
 
-// The blocks of a document, in its order; empty blocks are left out.
-std::vector<Block> read(std::u16string_view document);
+// Images a document refers to that the reader keeps, and the longest
+// source it keeps (longer ones are left out).
+constexpr std::size_t kMaxImages = 16;
+constexpr std::size_t kMaxSource = 2048;
+
+struct Document {
+    std::vector<Block> blocks;           // in the document's order; empty blocks left out
+    std::vector<std::u16string> images;  // the `src` of its first kMaxImages images, as written
+};
+
+Document read(std::u16string_view document);
 
 // The text of UTF-8 bytes (a byte-order mark dropped, bad sequences U+FFFD).
 std::u16string decode_utf8(const std::vector<uint8_t>& bytes);

@@ -28,7 +28,8 @@ constexpr std::size_t kNoFill = 1;                     // FillType.NO_FILL
 constexpr std::size_t kTrue = 2;                      // NullableBool.TRUE
 constexpr std::size_t kSingleUnderline = 3;            // TextUnderlineType.SINGLE
 constexpr std::size_t kSymbol = 2, kNumbered = 3;      // BulletType
-constexpr double kMargin = 36;                         // points round the text box
+constexpr double kMargin = 36;                         // points round the content
+constexpr double kTextShare = 0.55;                    // of the height, when images follow the text
 constexpr double kHeadingSizes[] = {40, 32, 28, 24, 22, 20};
 constexpr double kTextSize = 18;
 constexpr double kIndentPerLevel = 27;
@@ -82,21 +83,20 @@ Gen paragraph_of(const html::Block& block) {
     return paragraph;
 }
 
-}  // namespace
+struct Box {
+    double x, y, width, height;
+};
 
-void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page) {
-    if (page.png.empty() || !(page.width > 0) || !(page.height > 0)) return;
-    Gen picture = media::new_picture(page.png);
+// A picture frame showing `picture` (added to the document's images) in the box.
+void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Gen& picture, const Box& box) {
     slides::collection(document, "Images", "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
     Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
     sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType[kRectangle]));
     frame->set("Image", ObjectPtr(picture));
-    place(slide, frame, page.x, page.y, page.width, page.height, "Picture");
+    place(slide, frame, box.x, box.y, box.width, box.height, "Picture");
 }
 
-void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, double slide_width,
-                  double slide_height) {
-    if (blocks.empty()) return;
+void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, const Box& area) {
     Gen box = gen::make_object("Velmora.Dudeze.AutoShape");
     sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType[kRectangle]));
     no_fill(*box);
@@ -106,9 +106,44 @@ void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks,
     std::vector<gen::Value> items;
     for (const html::Block& block : blocks) items.emplace_back(ObjectPtr(paragraph_of(block)));
     paragraphs->set_items(std::move(items));
-    double width = slide_width > 2 * kMargin ? slide_width - 2 * kMargin : slide_width;
-    double height = slide_height > 2 * kMargin ? slide_height - 2 * kMargin : slide_height;
-    place(slide, box, (slide_width - width) / 2, (slide_height - height) / 2, width, height, "TextBox");
+    place(slide, box, area.x, area.y, area.width, area.height, "TextBox");
+}
+
+}  // namespace
+
+void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page) {
+    if (page.png.empty() || !(page.width > 0) || !(page.height > 0)) return;
+    add_picture_frame(document, slide, media::new_picture(page.png), {page.x, page.y, page.width, page.height});
+}
+
+void add_html_content(gen::GenObject& document, gen::GenObject& slide, const std::vector<html::Block>& blocks,
+                      const std::vector<std::vector<uint8_t>>& images, double slide_width, double slide_height) {
+    std::vector<Gen> pictures;
+    for (const auto& data : images) {
+        try {
+            pictures.push_back(media::new_picture(data));
+        } catch (const DotNetException&) {
+            // bytes no decoder reads: the image is left out
+        }
+    }
+    Box area{kMargin, kMargin, slide_width - 2 * kMargin, slide_height - 2 * kMargin};
+    if (!(area.width > 0) || !(area.height > 0)) area = {0, 0, slide_width, slide_height};
+    Box text = area, row = area;
+    if (!blocks.empty() && !pictures.empty()) {
+        text.height = area.height * kTextShare;
+        row.y = area.y + text.height;
+        row.height = area.height - text.height;
+    }
+    if (!blocks.empty()) add_text_box(slide, blocks, text);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto model = media::decoded_picture(*pictures[i]);
+        if (!model || model->width() <= 0 || model->height() <= 0) continue;
+        double cell = row.width / static_cast<double>(pictures.size());
+        double fit = std::min(cell / model->width(), row.height / model->height());
+        double w = model->width() * fit, h = model->height() * fit;
+        add_picture_frame(document, slide, pictures[i],
+                          {row.x + cell * static_cast<double>(i) + (cell - w) / 2, row.y + (row.height - h) / 2, w, h});
+    }
 }
 
 }  // namespace velmora::standin::import

@@ -1,5 +1,6 @@
 // What slides made from other documents hold: a PDF page's picture in a
-// picture frame, an HTML document's blocks as the paragraphs of a text box.
+// picture frame, an HTML document's blocks as the paragraphs of a text box
+// and its images in picture frames.
 #pragma once
 
 #include <vector>
@@ -15,10 +16,14 @@ namespace velmora::standin::import {
 // adds nothing.
 void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page);
 
-// Puts a text box over the slide (a margin round it) holding one paragraph a
-// block: headings bold and larger, list items bulleted at their depth, runs
-// bold, italic and underlined as read. No blocks add nothing.
-void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, double slide_width,
-                  double slide_height);
+// Puts an HTML document's content onto a slide of `width` x `height`
+// points, inside a margin: a text box holding one paragraph a block
+// (headings bold and larger, list items bulleted at their depth, runs bold,
+// italic and underlined as read), then the images (encoded bytes; those no
+// decoder reads are left out) side by side below it, each fitted to its
+// cell keeping its aspect and added to the document's images. Nothing to
+// show adds nothing.
+void add_html_content(gen::GenObject& document, gen::GenObject& slide, const std::vector<html::Block>& blocks,
+                      const std::vector<std::vector<uint8_t>>& images, double width, double height);
 
 }  // namespace velmora::standin::import

@@ -13,6 +13,7 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/import/slide_import.h"
+#include "presentation/web/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
@@ -31,6 +32,7 @@ using Collection = Gen;
 using Slides = Items;
 
 constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
+constexpr std::size_t kMaxImportedImageBytes = 64u << 20;  // an image an HTML document refers to
 using velmora::standin::presentation::kBlankLayout;
 
 Collection collection_of(void* handle) { return gs::self(handle); }
@@ -352,14 +354,25 @@ struct SlideCollectionShims {
                 null_argument("htmlText");
             else
                 text = gs::text_of(html.text);
-            std::vector<velmora::standin::html::Block> blocks = velmora::standin::html::read(text);
+            velmora::standin::html::Document read = velmora::standin::html::read(text);
             double width, height;
             slide_size_of(*collection_of(handle), width, height);
             ObjectPtr resolver = html.resolver && html.resolver->value ? velmora::standin::deref(html.resolver->value) : nullptr;
             velmora::standin::journal("import|html|" + (resolver ? resolver->type_name() : std::string("null")) + "|" +
                                       journal_text(html.uri));
-            return import_slides(call, handle, place, 1, [&](gs::GenObject&, gs::GenObject& slide, std::size_t) {
-                velmora::standin::import::add_text_box(slide, blocks, width, height);
+            // images only through the resolver given: without one nothing is fetched
+            std::vector<drawing::Bytes> images;
+            std::u16string base = html.uri && html.uri->length >= 0 ? gs::text_of(html.uri) : std::u16string();
+            for (const std::u16string& source : resolver ? read.images : std::vector<std::u16string>{}) {
+                try {
+                    images.push_back(velmora::standin::web::entity_bytes(velmora::standin::web::resolve_uri(base, source),
+                                                                         kMaxImportedImageBytes));
+                } catch (const DotNetException&) {
+                    // an image the resolver cannot give is left out
+                }
+            }
+            return import_slides(call, handle, place, 1, [&](gs::GenObject& document, gs::GenObject& slide, std::size_t) {
+                velmora::standin::import::add_html_content(document, slide, read.blocks, images, width, height);
             });
         });
     }
