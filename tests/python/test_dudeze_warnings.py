@@ -25,6 +25,8 @@ _records = _lib.velmora_standin_warning_records
 _records.restype = ctypes.c_int
 _records.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 
+PLAIN = "Velmora.Dudeze.Warnings.IWarningInfo"
+NOT_IMPLEMENTED = "Velmora.Dudeze.Warnings.INotImplementedWarningInfo"
 MISSING_FONT = "Velmora Missing Face"
 FONT_TEXT = ("Font '%s' is not installed; it was substituted by '" % MISSING_FONT)
 THREE_D_TEXT = "3-D formatting is not rendered: the shape is drawn flat."
@@ -38,15 +40,19 @@ def recorder(abort_at=0):
     return probe.wrap_object(W.IWarningCallback, _new_recorder(abort_at))
 
 
-def received(callback):
-    """(WarningType, description) of each warning the recorder received."""
+def received(callback, with_records=False):
+    """(WarningType, description) of each warning the recorder received, or
+    (WarningType, record type, description)."""
     handle = probe.handle_of(callback)
     size = _records(handle, None, 0)
     assert size >= 0, "not a recorder"
     buffer = ctypes.create_string_buffer(size + 1)
     _records(handle, buffer, size + 1)
     lines = buffer.value.decode("utf-8").splitlines()
-    return [(int(kind), text) for kind, text in (line.split("\t", 1) for line in lines)]
+    fields = [line.split("\t", 2) for line in lines]
+    if with_records:
+        return [(int(kind), record, text) for kind, record, text in fields]
+    return [(int(kind), text) for kind, _, text in fields]
 
 
 class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
@@ -79,10 +85,10 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
     def test_what_the_renderer_does_not_draw_is_reported(self):
         minor, major = int(W.WarningType.MINOR_FORMATTING_LOSS), int(W.WarningType.MAJOR_FORMATTING_LOSS)
         cases = [
-            ("substituted font", lambda: self.text_in(MISSING_FONT), [(minor, FONT_TEXT)]),
+            ("substituted font", lambda: self.text_in(MISSING_FONT), [(minor, PLAIN, FONT_TEXT)]),
             ("installed font", lambda: self.text_in("DejaVu Sans"), []),
-            ("3-D depth", self.three_d, [(minor, THREE_D_TEXT)]),
-            ("radar chart", self.radar_chart, [(major, CHART_TEXT)]),
+            ("3-D depth", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
+            ("radar chart", self.radar_chart, [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
             ("column chart", lambda: self.slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN,
                                                                  0, 0, 200, 200), []),
         ]
@@ -94,10 +100,10 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
                 options = export.PdfOptions()
                 options.warning_callback = callback
                 self.assertTrue(self.saved_with(options).startswith(b"%PDF-"))
-                got = [(kind, text) for kind, text in received(callback) if text.startswith(REPORTED)]
+                got = [w for w in received(callback, with_records=True) if w[2].startswith(REPORTED)]
                 self.assertEqual(len(got), len(expected), got)
-                for (kind, text), (want_kind, want_text) in zip(got, expected):
-                    self.assertEqual(kind, want_kind)
+                for (kind, record, text), (want_kind, want_record, want_text) in zip(got, expected):
+                    self.assertEqual((kind, record), (want_kind, want_record))
                     self.assertTrue(text.startswith(want_text), text)
                 del callback, options
 
@@ -188,6 +194,21 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         plain = probe.wrap_object(W.IWarningCallback, plain)
         self.assertEqual(plain.warning(info), int(W.ReturnAction.CONTINUE))
         del plain, info
+
+    def test_options_hold_no_callback_until_one_is_set(self):
+        kinds = [export.PdfOptions, export.TiffOptions, export.HtmlOptions, export.SVGOptions, export.PptxOptions,
+                 dudeze.LoadOptions]
+        for kind in kinds:
+            with self.subTest(kind.__name__):
+                options = kind()
+                self.assertIsNone(options.warning_callback)
+                callback = recorder()
+                options.warning_callback = callback
+                self.assertIsInstance(options.warning_callback, W.IWarningCallback)
+                self.assertEqual(options.warning_callback, callback)
+                options.warning_callback = None
+                self.assertIsNone(options.warning_callback)
+                del options, callback
 
     def test_python_objects_are_refused(self):
         class Callback(object):

@@ -24,7 +24,7 @@ public:
         auto* number = std::get_if<int64_t>(&type);
         auto* text = std::get_if<std::u16string>(&description);
         std::lock_guard lock(m_mutex);
-        m_records += std::to_string(number ? *number : 0) + "\t" +
+        m_records += std::to_string(number ? *number : 0) + "\t" + std::string(info.type_name()) + "\t" +
                      (text ? velmora::standin::utf16_to_utf8(*text) : std::string()) + "\n";
         ++m_count;
         bool abort = m_abort_at > 0 && m_count >= m_abort_at;

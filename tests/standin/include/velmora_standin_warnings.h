@@ -14,7 +14,7 @@ extern "C" {
  * and answers ReturnAction.Continue, or Abort from its `abort_at`-th warning
  * on (counted from 1; 0 or less: never). NULL on failure. */
 VELMORA_STANDIN_WARNINGS_API void* velmora_standin_warning_recorder(int abort_at);
-/* The recorded warnings, one a line: "<WarningType value>\t<description>\n",
+/* The recorded warnings, one a line: "<WarningType value>\t<record's .NET type>\t<description>\n",
  * UTF-8, written into `buffer` (NUL-terminated when it fits). The length
  * the whole text needs, or -1 when `recorder` is no recorder. */
 VELMORA_STANDIN_WARNINGS_API int velmora_standin_warning_records(void* recorder, char* buffer, int size);

@@ -152,7 +152,8 @@ void warn_if_three_d(const gen::GenObject& shape) {
     if (positive("Depth") || positive("ExtrusionHeight") || positive("ContourWidth") || bevelled("BevelTop") ||
         bevelled("BevelBottom"))
         warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       std::string_view("3-D formatting is not rendered: the shape is drawn flat."));
+                       std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
+                       warnings::Record::not_implemented);
 }
 
 // A transform cairo takes: finite and invertible (a refused one would leave

@@ -26,8 +26,13 @@ int64_t answer_of(gen::GenObject& callback, const gen::GenObject& info) {
     return en::ReturnAction[0];
 }
 
-std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description) {
-    auto info = gen::make_object(kInfoType);
+const char* record_type(Record record) {
+    return record == Record::not_implemented ? "Velmora.Dudeze.Warnings.INotImplementedWarningInfo"
+                                             : "Velmora.Dudeze.Warnings.IWarningInfo";
+}
+
+std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record) {
+    auto info = gen::make_object(record_type(record));
     info->set("WarningType", en::WarningType[static_cast<std::size_t>(type)]);
     info->set("Description", std::move(description));
     return info;
@@ -38,11 +43,11 @@ Context Context::of_options(const gen::GenObject* options) {
     return Context{slides::property(*options, "WarningCallback")};
 }
 
-void warn(Context& context, Type type, std::u16string_view description) {
+void warn(Context& context, Type type, std::u16string_view description, Record record) {
     if (!context.m_callback || context.m_aborted || context.m_sent.size() >= kMaxSent) return;
     if (!context.m_sent.emplace(type, std::u16string(description)).second) return;
     try {
-        auto info = new_info(type, std::u16string(description));
+        auto info = new_info(type, std::u16string(description), record);
         if (is_abort(answer_of(*context.m_callback, *info))) context.m_aborted = true;
     } catch (...) {
         // a failing callback stops the operation as an abort does
@@ -50,8 +55,8 @@ void warn(Context& context, Type type, std::u16string_view description) {
     }
 }
 
-void warn(Context& context, Type type, std::string_view description_utf8) {
-    warn(context, type, std::u16string_view(utf8_to_utf16(description_utf8)));
+void warn(Context& context, Type type, std::string_view description_utf8, Record record) {
+    warn(context, type, std::u16string_view(utf8_to_utf16(description_utf8)), record);
 }
 
 Context& current() {

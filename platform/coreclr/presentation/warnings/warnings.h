@@ -32,7 +32,11 @@ enum class Type : std::size_t {
 };
 
 constexpr const char* kCallbackType = "Velmora.Dudeze.Warnings.IWarningCallback";
-constexpr const char* kInfoType = "Velmora.Dudeze.Warnings.IWarningInfo";
+
+// The record a warning travels in: a plain IWarningInfo, or one that says
+// the library does not implement what it met.
+enum class Record { plain, not_implemented };
+const char* record_type(Record record);
 
 // A warning callback the stand-in implements in C++ (.NET code's own
 // callback class): its answer is a ReturnAction value. A callback object that
@@ -49,8 +53,8 @@ int64_t return_action(bool abort);
 // The ReturnAction value a callback object answers to `info`.
 int64_t answer_of(gen::GenObject& callback, const gen::GenObject& info);
 
-// A new warning record (IWarningInfo) of a kind and a text.
-std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description);
+// A new warning record of a kind and a text.
+std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record = Record::plain);
 
 class Context {
 public:
@@ -62,15 +66,15 @@ public:
     bool aborted() const { return m_aborted; }
 
 private:
-    friend void warn(Context& context, Type type, std::u16string_view description);
+    friend void warn(Context& context, Type type, std::u16string_view description, Record record);
     std::shared_ptr<gen::GenObject> m_callback;
     std::set<std::pair<Type, std::u16string>> m_sent;
     bool m_aborted = false;
 };
 
 // Sends a warning through the context's callback (nothing without one).
-void warn(Context& context, Type type, std::u16string_view description);
-void warn(Context& context, Type type, std::string_view description_utf8);
+void warn(Context& context, Type type, std::u16string_view description, Record record = Record::plain);
+void warn(Context& context, Type type, std::string_view description_utf8, Record record = Record::plain);
 
 // The context of the operation running on this thread: the innermost open
 // Scope's, else one without a callback.
