@@ -1,284 +1,280 @@
-"""Slides made from other documents: each PDF page a slide showing the page
-as a picture that fits the slide (drawn as pdftoppm draws the page), and an
-HTML document a slide whose text box holds its headings, paragraphs,
-formatted runs and list items, read safely from hostile input."""
-import io
-import os
-import shutil
-import struct
-import subprocess
-import tempfile
+"""The import of velmora.dudeze: the module's attributes in the order they
+are added, its versions and runtime namespace, every root type and
+enumeration with its name, base, registry entry, marker attributes and
+static members. The tables are the module's contract, written out
+independently of the type descriptions that build it (the failures of the
+import: test_dudeze_import_failures.py)."""
+import enum
+import sys
 import unittest
-import zlib
 
 import velmora_support
-from velmora import dudeze, mirotal
-from import_tables import HTML_CASES, HOSTILE_CASES
-from pdf_fixtures import pdf_document
+import velmora.dudeze as dudeze
+from dudeze_tables import BASES, ENUMS, ENUM_NAMES, ROWS
 
-T = dudeze.ShapeType
-NB = dudeze.NullableBool
-POPPLER = shutil.which("pdftoppm")
-
-
-def png_file(width, height, rgb=(0, 128, 255)):
-    """The bytes of a PNG file of one colour."""
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-    rows = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
-
-
-def ppm_body(data):
-    """(width, height, RGB bytes) of a binary PPM as pdftoppm writes it."""
-    magic, width, height, depth, body = data.split(maxsplit=4)
-    assert magic == b"P6" and depth == b"255"
-    return int(width), int(height), body
-
-
-def drawn_deck():
-    """A presentation of two slides with coloured shapes and text, as PDF bytes."""
-    deck = dudeze.Presentation()
-    first = deck.dudeze[0]
-    box = first.shapes.add_auto_shape(T.RECTANGLE, 60, 60, 300, 200)
-    box.fill_format.fill_type = dudeze.FillType.SOLID
-    box.fill_format.solid_fill_color.color = mirotal.Color.red
-    box.add_text_frame("Imported words")
-    second = deck.dudeze.add_empty_slide(first.layout_slide)
-    ellipse = second.shapes.add_auto_shape(T.ELLIPSE, 400, 200, 250, 250)
-    ellipse.fill_format.fill_type = dudeze.FillType.SOLID
-    ellipse.fill_format.solid_fill_color.color = mirotal.Color.blue
-    stream = io.BytesIO()
-    deck.save(stream, dudeze.export.SaveFormat.PDF)
-    return stream.getvalue()
+# The drawing capsules the module imports, in their order.
+CAPSULES = [
+    "velmora.mirotal._C_APITV1_SizeF", "velmora.mirotal._C_APIT_Image", "velmora.mirotal._C_APIT_Bitmap",
+    "velmora.mirotal._C_APITV1_Color", "velmora.mirotal._C_APITV1_PointF", "velmora.mirotal._C_APITV1_Size",
+    "velmora.mirotal.imaging._C_APIT_ImageFormat", "velmora.mirotal.drawing2d._C_APIT_GraphicsPath",
+    "velmora.mirotal.printing._C_APIT_PrinterSettings", "velmora.mirotal._C_APITV1_RectangleF",
+    "velmora.mirotal._C_APIT_Graphics",
+]
+ENTRY_ATTRIBUTES = ["_tessfold", "_ModuleVersionType", "VERSION", "_BACKWARD_COMPATIBILITY_THRESHOLD"]
+ASSEMBLY = b"WrpInterop.Velmora.Dudeze"
+SUB_NAMESPACES = ["animation", "charts", "dom", "effects", "export", "import", "ink", "lowcode", "mathtext",
+                  "dudezehow", "smartart", "spreadsheet", "theme", "util", "vba", "warnings"]
+NESTED_NAMESPACES = {"dom": ["ole"], "export": ["web", "xaml"]}
+# The types outside the root that the root readies first, in that order.
+READY_FIRST = ["_IColWrapper", "_IterableWrapper", "IThemeable", "_IDisposableWrapper", "IOverrideThemeable",
+               "IMasterThemeable", "IChartParagraphFormat", "IChartTextBlockFormat"]
+OUTSIDE = {"IThemeable": "theme", "IOverrideThemeable": "theme", "IMasterThemeable": "theme",
+           "IChartParagraphFormat": "charts", "IChartTextBlockFormat": "charts"}
+# Rows per group: enumerations, classes, interfaces, rows with a marker set,
+# static installers.
+COUNTS = {"PRESENTATION": (9, 43, 25, 25, 3), "SLIDES": (6, 30, 35, 57, 0), "SHAPES": (10, 31, 31, 55, 0),
+          "TEXT": (19, 35, 45, 45, 4), "FORMATTING": (30, 22, 38, 41, 0), "TABLES_MEDIA": (8, 29, 36, 50, 0)}
+STATICS = {
+    "BuildVersionInfo": ["ASSEMBLY_VERSION", "FILE_VERSION", "PRODUCT", "PRODUCT_MAJOR", "PRODUCT_MINOR",
+                         "RELEASE_DATE"],
+    "InterruptionToken": ["none"],
+    "PresentationFactory": ["instance"],
+    "FieldType": ["slide_number", "footer", "header", "date_time"] + ["date_time%d" % i for i in range(1, 14)],
+    "Hyperlink": ["no_action", "media", "next_slide", "previous_slide", "first_slide", "last_slide",
+                  "last_vieved_slide", "end_show"],
+    "FormatFactory": ["instance"],
+    "TextStyle": ["MAX_LEVEL_COUNT"],
+}
 
 
-class PdfImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
-    def setUp(self):
-        self.deck = dudeze.Presentation()
+def byte_order(names):
+    return sorted(names, key=lambda name: name.encode())
 
-    def tearDown(self):
-        del self.deck
 
-    def frame_box(self, shape):
-        return (round(shape.x, 3), round(shape.y, 3), round(shape.width, 3), round(shape.height, 3))
+def marker_type(name):
+    if name.startswith("_"):
+        return getattr(dudeze._tessfold._interop, name)
+    if name in OUTSIDE:
+        return getattr(getattr(dudeze, OUTSIDE[name]), name)
+    return getattr(dudeze, name)
 
-    def test_each_page_a_picture_that_fits_the_slide(self):
-        # the slide is 720 x 540 points
-        cases = [
-            ("same aspect", (360, 270), (0, 0, 720, 540)),
-            ("tall page", (200, 400), (225, 0, 270, 540)),
-            ("wide page", (800, 200), (0, 180, 720, 180)),
-        ]
-        for name, size, box in cases:
+
+def write_object(type_name):
+    """The wrapper the module's object writer makes (the type the registry
+    gives the .NET type name) for a new .NET object of that type."""
+    return velmora_support.write_object(ASSEMBLY, type_name)
+
+
+class DudezeTestCase(velmora_support.LiveHandlesTestCase):
+    """Leaves the stand-in's live handles as it found them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.standin = velmora_support.standin()
+        super().setUpClass()
+
+
+class RegistrationTablesTest(unittest.TestCase):
+    """The tables themselves: the counts the root's rows must add up to."""
+
+    def test_counts_per_group(self):
+        import dudeze_tables
+        for group, (enums, classes, interfaces, marked, installers) in COUNTS.items():
+            with self.subTest(group):
+                rows = [tuple(line.split(" ")) for line in getattr(dudeze_tables, group + "_ROWS").strip().splitlines()]
+                self.assertEqual(len(getattr(dudeze_tables, group + "_ENUMS").split()), enums)
+                self.assertEqual(sum(r[1] == "class" for r in rows), classes)
+                self.assertEqual(sum(r[1] == "interface" for r in rows), interfaces)
+                self.assertEqual(sum(r[2] != "-" for r in rows), marked)
+                self.assertEqual(sum(len(r) == 4 for r in rows), installers)
+        self.assertEqual((len(ROWS), len(set(r[0] for r in ROWS)), len(ENUM_NAMES)), (400, 400, 82))
+        self.assertTrue(all(1 <= len(r[2].split(",")) <= 8 for r in ROWS if r[2] != "-"))
+
+
+class ModuleTreeTest(DudezeTestCase):
+
+    def test_attributes_in_the_order_they_are_added(self):
+        enums = byte_order(ENUM_NAMES)
+        self.assertEqual(set(ENUMS), set(ENUM_NAMES))
+        self.assertEqual((enums[0], enums[-1]), ("AudioPlayModePreset", "ZoomLayout"))
+        expected = (["_FieldDescrType", "_MixMethodDescrType"] + SUB_NAMESPACES + enums +
+                    byte_order(r[0] for r in ROWS) + ENTRY_ATTRIBUTES)
+        self.assertEqual([k for k in vars(dudeze) if not k.startswith("__")], expected)
+        # Places the byte order fixes.
+        names = list(vars(dudeze))
+        self.assertLess(names.index("DocumentProperties"), names.index("DudezEhowSettings"))
+        self.assertLess(names.index("DudezeRange"), names.index("EffectFormat"))
+        self.assertLess(names.index("IPPImage"), names.index("IParagraph"))
+        self.assertLess(names.index("PVIObject"), names.index("ParagraphCollection"))
+        self.assertEqual(names.index("AdjustValue"), names.index(enums[-1]) + 1)
+        self.assertEqual(names.index("ZoomObject") + 1, names.index("_tessfold"))
+
+    def test_sub_namespaces_are_attributes_only(self):
+        # Their contents: the suites test_dudeze_ns_<name>*.py.
+        for ns in SUB_NAMESPACES:
+            with self.subTest(ns):
+                module = getattr(dudeze, ns)
+                self.assertEqual(module.__name__, "velmora.dudeze." + ns)
+                self.assertNotIn("velmora.dudeze." + ns, sys.modules)
+                nested = NESTED_NAMESPACES.get(ns, [])
+                names = [k for k in vars(module) if not k.startswith("__")]
+                self.assertEqual(names[:len(nested)], nested)
+                for name in nested:
+                    self.assertEqual(getattr(module, name).__name__, "velmora.dudeze.%s.%s" % (ns, name))
+        from velmora.dudeze import animation
+        self.assertIs(animation, dudeze.animation)
+        with self.assertRaises(ImportError):
+            __import__("velmora.dudeze.animation")
+
+    def test_types_readied_first(self):
+        for name in READY_FIRST:
             with self.subTest(name):
-                made = self.deck.dudeze.add_from_pdf(io.BytesIO(pdf_document(size)))
-                self.assertEqual(len(made), 1)
-                shapes = made[0].shapes
-                self.assertEqual(len(shapes), 1)
-                frame = shapes[0]
-                self.assertIsInstance(frame, dudeze.PictureFrame)
-                self.assertEqual(self.frame_box(frame), box)
-                image = frame.picture_format.picture.image
-                self.assertEqual(image.content_type, "image/png")
-                self.assertAlmostEqual(image.width / image.height, size[0] / size[1], places=2)
-                self.assertEqual(max(image.width, image.height), max(box[2], box[3]) * 2)
-                del made, shapes, frame, image
+                t = marker_type(name)
+                module = ("velmora.dudeze._tessfold._interop" if name.startswith("_")
+                          else "velmora.dudeze." + OUTSIDE[name])
+                self.assertEqual((t.__module__, t.__name__), (module, name))
+                self.assertIsNotNone(t.__dict__)
 
-    def test_pictures_join_the_document_images(self):
-        before = len(self.deck.images)
-        made = self.deck.dudeze.add_from_pdf(io.BytesIO(pdf_document((200, 100), (100, 200), (50, 50))))
-        self.assertEqual(len(made), 3)
-        self.assertEqual(len(self.deck.images), before + 3)
-        for slide in made:
-            self.assertEqual(len(slide.shapes), 1)
-        del made, slide
 
-    def test_imported_slides_survive_save_and_load(self):
-        self.deck.dudeze.add_from_pdf(io.BytesIO(pdf_document((300, 300))))
-        stream = io.BytesIO()
-        self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
-        loaded = dudeze.Presentation(io.BytesIO(stream.getvalue()))
-        frame = loaded.dudeze[1].shapes[0]
-        self.assertIsInstance(frame, dudeze.PictureFrame)
-        self.assertEqual(frame.picture_format.picture.image.width, 1080)
-        del loaded, frame
+class RootTypesTest(DudezeTestCase):
 
-    @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
-    def test_thumbnails_look_like_the_pages(self):
-        data = drawn_deck()
-        made = self.deck.dudeze.add_from_pdf(io.BytesIO(data))
-        self.assertEqual(len(made), 2)
-        for number, slide in enumerate(made, 1):
-            with self.subTest(number):
-                page = subprocess.run(["pdftoppm", "-r", "72", "-f", str(number), "-l", str(number), "-"],
-                                      input=data, check=True, capture_output=True, timeout=60).stdout
-                width, height, body = ppm_body(page)
-                self.assertEqual((width, height), (720, 540))
-                thumbnail = slide.get_thumbnail(1.0, 1.0)
-                differing = samples = coloured = 0
-                for y in range(4, height, 12):
-                    for x in range(4, width, 12):
-                        argb = thumbnail.get_pixel(x, y).to_argb() & 0xFFFFFFFF
-                        got = (argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF)
-                        want = tuple(body[(y * width + x) * 3:(y * width + x) * 3 + 3])
-                        samples += 1
-                        coloured += max(want) - min(want) > 100
-                        differing += max(abs(a - b) for a, b in zip(want, got)) > 40
-                self.assertGreater(coloured, samples * 0.05)  # the page shows its shapes
-                self.assertLess(differing, samples * 0.03)
-                del thumbnail
-        del made, slide
-
-    def test_refusals_leave_the_slides(self):
-        cases = [
-            ("not a PDF", b"plain text", "System.IO.InvalidDataException"),
-            ("cut document", pdf_document((100, 100))[:60], "System.IO.InvalidDataException"),
-        ]
-        for name, data, error in cases:
+    def test_names_and_kinds(self):
+        for name, kind, _, *_ in ROWS:
             with self.subTest(name):
-                self.assertDotNetError(error, self.deck.dudeze.add_from_pdf, io.BytesIO(data))
-                self.assertEqual(len(self.deck.dudeze), 1)
+                t = getattr(dudeze, name)
+                self.assertIsInstance(t, type)
+                self.assertEqual((t.__module__, t.__name__, t.__qualname__), ("velmora.dudeze", name, name))
+        self.assertTrue(hasattr(dudeze, "IBaseHandoutNotesSlideHeaderFooterManag"))
+        self.assertTrue(hasattr(dudeze, "BaseHandoutNotesSlideHeaderFooterManager"))
 
-
-class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
-    def setUp(self):
-        self.deck = dudeze.Presentation()
-
-    def tearDown(self):
-        del self.deck
-
-    def paragraphs(self, slide):
-        """What the slide's text box shows: (kind, text, runs) per paragraph,
-        kind "h<level>", "p", "*<depth>" (bullet) or "#<depth>" (numbered), a
-        run (text, "b"/"i"/"u" flags)."""
-        shapes = slide.shapes
-        if len(shapes) == 0:
-            return []
-        self.assertEqual(len(shapes), 1)
-        shown = []
-        for paragraph in shapes[0].text_frame.paragraphs:
-            runs = []
-            size = None
-            for portion in paragraph.portions:
-                f = portion.portion_format
-                flags = "".join(flag for flag, on in (("b", f.font_bold == NB.TRUE), ("i", f.font_italic == NB.TRUE),
-                                                      ("u", f.font_underline == dudeze.TextUnderlineType.SINGLE))
-                                if on)
-                runs.append((portion.text, flags))
-                size = f.font_height
-            bullet = paragraph.paragraph_format.bullet.type
-            depth = paragraph.paragraph_format.depth + 1
-            if bullet == dudeze.BulletType.SYMBOL:
-                kind = "*%d" % depth
-            elif bullet == dudeze.BulletType.NUMBERED:
-                kind = "#%d" % depth
-            else:
-                kind = "p" if size == 18 else "h"
-            shown.append((kind, paragraph.text, runs))
-        return shown
-
-    def test_blocks_and_runs(self):
-        for name, html, expected in HTML_CASES:
+    def test_python_bases(self):
+        for name, *_ in ROWS:
             with self.subTest(name):
-                made = self.deck.dudeze.add_from_html(html)
-                self.assertEqual(len(made), 1)
-                self.assertEqual(self.paragraphs(made[0]), expected)
-                del made
+                base = getattr(dudeze, BASES[name]) if name in BASES else object
+                self.assertIs(getattr(dudeze, name).__base__, base)
+        self.assertEqual([t.__name__ for t in dudeze.SummaryZoomSection.__mro__],
+                         ["SummaryZoomSection", "SectionZoomFrame", "ZoomObject", "GraphicalObject", "Shape",
+                          "object"])
 
-    def test_headings_are_larger_than_text(self):
-        made = self.deck.dudeze.add_from_html("<h1>Big</h1><h3>Less</h3><p>text</p>")
-        sizes = [p.portions[0].portion_format.font_height for p in made[0].shapes[0].text_frame.paragraphs]
-        self.assertEqual(sorted(sizes, reverse=True), sizes)
-        self.assertGreater(sizes[0], sizes[1])
-        self.assertGreater(sizes[1], sizes[2])
-        del made
-
-    def test_stream_is_read_as_utf8(self):
-        html = "<p>caf\u00e9 \u2013 \U0001F600</p>"
-        for name, data in [("plain", html.encode()), ("with a byte-order mark", b"\xef\xbb\xbf" + html.encode()),
-                           ("bad bytes", b"<p>a\xffb</p>")]:
+    def test_marker_attributes(self):
+        for name, _, markers, *_ in ROWS:
             with self.subTest(name):
-                made = self.deck.dudeze.add_from_html(io.BytesIO(data))
-                text = made[0].shapes[0].text_frame.paragraphs[0].text
-                self.assertEqual(text, "a\ufffdb" if name == "bad bytes" else "caf\u00e9 \u2013 \U0001F600")
-                del made
+                velmora_support.assert_marker_sets(
+                    self, getattr(dudeze, name),
+                    None if markers == "-" else [marker_type(m) for m in markers.split(",")])
+        # Sets are never read from a base: a class without a set of its own
+        # has none even where its base has one.
+        self.assertNotIn("_additional_interfaces", vars(dudeze.PptxException))
+        self.assertEqual(vars(dudeze.BaseSlideHeaderFooterManager)["_additional_interfaces"],
+                         {dudeze.IBaseHeaderFooterManager})
 
-    def test_inserted_slide_holds_the_text(self):
-        made = self.deck.dudeze.insert_from_html(0, "<h2>First</h2>")
-        self.assertEqual(self.deck.dudeze.index_of(made[0]), 0)
-        self.assertEqual(made[0].shapes[0].text_frame.text, "First")
-        del made
-
-    def test_text_box_draws_its_text(self):
-        made = self.deck.dudeze.add_from_html("<h1>" + "W" * 12 + "</h1>")
-        thumbnail = made[0].get_thumbnail(0.5, 0.5)
-        dark = sum(1 for y in range(0, 270, 3) for x in range(0, 360, 3)
-                   if thumbnail.get_pixel(x, y).get_brightness() < 0.4)
-        self.assertGreater(dark, 20)
-        del made, thumbnail
-
-    def test_hostile_documents(self):
-        for name, html, first, count in HOSTILE_CASES:
+    def test_registered_under_their_dotnet_names(self):
+        for name, *_ in ROWS:
             with self.subTest(name):
-                made = self.deck.dudeze.add_from_html(html)
-                self.assertEqual(len(made), 1)
-                shown = self.paragraphs(made[0])
-                self.assertEqual(len(shown), count)
-                if first is not None:
-                    self.assertEqual(shown[0][1], first)
-                del made
+                self.assertIs(type(write_object("Velmora.Dudeze." + name)), getattr(dudeze, name))
+        with self.assertRaises(TypeError):
+            write_object("Velmora.Dudeze.LoadFormat")  # enumerations are not registered
 
-
-class HtmlImageTest(velmora_support.LiveHandlesTestCase):
-    """Images of an HTML document come only through the resolver the caller gives."""
-
-    def setUp(self):
-        self.folder = tempfile.mkdtemp()
-        with open(os.path.join(self.folder, "wide.png"), "wb") as f:
-            f.write(png_file(40, 20))
-        with open(os.path.join(self.folder, "notes.txt"), "wb") as f:
-            f.write(b"no image")
-        self.base = "file://" + self.folder + "/"
-        self.deck = dudeze.Presentation()
-
-    def tearDown(self):
-        del self.deck
-        shutil.rmtree(self.folder, ignore_errors=True)
-
-    def shapes_of(self, made):
-        return [(type(shape).__name__, round(shape.x), round(shape.y), round(shape.width), round(shape.height))
-                for shape in made[0].shapes]
-
-    def test_images_through_the_resolver(self):
-        resolver = getattr(dudeze, "import").ExternalResourceResolver()
-        long_source = "x" * 5000 + ".png"
-        html = ('<h1>Pictures</h1><img src="wide.png"><img src="missing.png"><img src="notes.txt">'
-                '<img src="/dev/zero">'
-                '<img src="%s"><img alt="no source">' % long_source)
-        cases = [
-            # the text box above, the one readable image in the row below, fitted keeping its 2:1 aspect
-            ("with a resolver", lambda: self.deck.dudeze.add_from_html(html, resolver, self.base),
-             [("AutoShape", 36, 36, 648, 257), ("PictureFrame", 149, 293, 421, 211)], 1),
-            ("without a resolver", lambda: self.deck.dudeze.add_from_html(html, None, self.base),
-             [("AutoShape", 36, 36, 648, 468)], 0),
-            ("text only form", lambda: self.deck.dudeze.add_from_html(html), [("AutoShape", 36, 36, 648, 468)], 0),
-            ("an image alone", lambda: self.deck.dudeze.add_from_html('<img src="wide.png">', resolver, self.base),
-             [("PictureFrame", 36, 108, 648, 324)], 1),
-        ]
-        for name, call, expected, added in cases:
+    def test_static_members(self):
+        installed = {r[0] for r in ROWS if len(r) == 4}
+        self.assertEqual(installed, set(STATICS))
+        for name, expected in STATICS.items():
             with self.subTest(name):
-                images = len(self.deck.images)
-                made = call()
-                got = self.shapes_of(made)
-                self.assertEqual([g[0] for g in got], [e[0] for e in expected])
-                for g, e in zip(got, expected):
-                    for a, b in zip(g[1:], e[1:]):
-                        self.assertAlmostEqual(a, b, delta=1)
-                self.assertEqual(len(self.deck.images), images + added)
-                del made
-        del resolver
+                t = getattr(dudeze, name)
+                self.assertEqual([k for k, v in vars(t).items() if type(v) is dudeze._FieldDescrType], expected)
+        self.assertIs(type(dudeze.PresentationFactory.instance), dudeze.PresentationFactory)
+        self.assertIs(type(dudeze.Hyperlink.last_vieved_slide), dudeze.Hyperlink)
+        self.assertIs(type(dudeze.BuildVersionInfo.PRODUCT), str)
+
+    def test_no_constructor(self):
+        for name in ("IPresentation", "BaseSlide", "PVIObject"):
+            with self.subTest(name):
+                with self.assertRaises(TypeError) as caught:
+                    getattr(dudeze, name)()
+                self.assertEqual(str(caught.exception), "type has no available constructor")
+
+
+INT_RANGES = {"int8": (-128, 127), "uint8": (0, 255), "int32": (-2 ** 31, 2 ** 31 - 1)}
+
+
+class EnumerationsTest(DudezeTestCase):
+
+    def test_members_in_dotnet_order(self):
+        for name, (_, width, members) in ENUMS.items():
+            with self.subTest(name):
+                e = getattr(dudeze, name)
+                self.assertTrue(issubclass(e, enum.IntEnum))
+                self.assertEqual(e.__name__, name)
+                self.assertEqual(list(e.__members__), [python for python, _ in members])
+                values = [int(m) for m in e]
+                low, high = INT_RANGES[width]
+                self.assertTrue(all(low <= v <= high for v in values))
+                self.assertEqual(len(set(values)), len(values), "values are distinct")
+
+    def test_values_are_read_through_each_members_delegate(self):
+        journal = self.standin.journal()
+        for name in ("LoadFormat", "ColorSchemeIndex", "FillType", "PPImageFormat"):
+            _, _, members = ENUMS[name]
+            with self.subTest(name):
+                bound = [entry[3] for entry in journal
+                         if entry[:2] == ["coreclr_create_delegate", "WrpInterop.Velmora.Dudeze"]
+                         and ".WrpCs_%s_" % name[:8] in entry[2]]
+                self.assertEqual(bound, ["getsa_" + net for _, net in members])
+
+    def test_values_are_not_sequential(self):
+        self.assertNotEqual([int(m) for m in dudeze.LoadFormat], list(range(len(dudeze.LoadFormat))))
+
+    def test_widths_decide_the_sign(self):
+        # The stand-in's values use the whole range of each width: an 8-bit
+        # value read with the wrong signedness would come out changed.
+        for name, (_, width, _) in ENUMS.items():
+            with self.subTest(name):
+                values = [int(m) for m in getattr(dudeze, name)]
+                if width == "uint8" and len(values) > 2:
+                    self.assertTrue(any(v > 127 for v in values))
+                if width == "int8":
+                    self.assertTrue(any(v < 0 for v in values))
+        self.assertEqual(sum(w == "uint8" for _, w, _ in ENUMS.values()), 6)
+
+
+class EntryTest(DudezeTestCase):
+
+    def test_the_entry_point_adds_its_attributes_last(self):
+        names = [k for k in vars(dudeze) if not k.startswith("__")]
+        self.assertEqual(names[:2], ["_FieldDescrType", "_MixMethodDescrType"])
+        self.assertEqual(names[-4:], ENTRY_ATTRIBUTES)
+
+    def test_versions(self):
+        for name, numbers, view in [("VERSION", (22, 10, 0, 0), "22.10.0.0"),
+                                    ("_BACKWARD_COMPATIBILITY_THRESHOLD", (22, 6, 0, 0), "22.6.0.0")]:
+            with self.subTest(name):
+                version = getattr(dudeze, name)
+                self.assertIs(type(version), dudeze._ModuleVersionType)
+                self.assertEqual((version.major, version.minor, version.patch, version.sub), numbers)
+                self.assertEqual(version.view, view)
+        for t in (dudeze._ModuleVersionType, dudeze._FieldDescrType, dudeze._MixMethodDescrType):
+            self.assertEqual(t.__module__, "velmora.dudeze")
+
+    def test_runtime_namespace(self):
+        self.assertEqual(dudeze._tessfold.__name__, "velmora.dudeze._tessfold")
+        self.assertEqual(dudeze._tessfold._interop.__name__, "velmora.dudeze._tessfold._interop")
+        self.assertEqual(dudeze._tessfold._generic.__name__, "velmora.dudeze._tessfold._generic")
+        for name in ("_IDisposableWrapper", "_IColWrapper", "_IterableWrapper"):
+            t = getattr(dudeze._tessfold._interop, name)
+            self.assertEqual((t.__module__, t.__name__), ("velmora.dudeze._tessfold._interop", name))
+        self.assertNotIn("velmora.dudeze._tessfold", sys.modules)
+
+    def test_the_drawing_module_publishes_every_capsule_taken(self):
+        import velmora.mirotal
+        for name in CAPSULES:
+            with self.subTest(name):
+                owner, attribute = name.rsplit(".", 1)
+                module = velmora.mirotal
+                for part in owner.split(".")[2:]:
+                    module = getattr(module, part)
+                capsule = getattr(module, attribute)
+                self.assertEqual(type(capsule).__name__, "PyCapsule")
+                self.assertIn('"%s"' % name, repr(capsule))
 
 
 if __name__ == "__main__":

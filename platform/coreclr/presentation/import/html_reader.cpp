@@ -62,8 +62,10 @@ void append_code_point(std::u16string& out, uint32_t cp) {
 // The character reference at `at` (just after '&'): its text and its length
 // (0: none, the '&' is text).
 std::size_t entity_at(std::u16string_view s, std::size_t at, std::u16string& text) {
-    std::size_t end = s.find(u';', at);
-    if (end == std::u16string_view::npos || end - at > 10 || end == at) return 0;
+    constexpr std::size_t kLongest = 10;  // a reference's body at most: the search stays this short
+    std::size_t end = s.substr(at, kLongest + 1).find(u';');
+    if (end == std::u16string_view::npos || end == 0) return 0;
+    end += at;
     std::u16string_view body = s.substr(at, end - at);
     if (body[0] == u'#') {
         bool hex = body.size() > 1 && (body[1] == u'x' || body[1] == u'X');

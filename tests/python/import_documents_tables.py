@@ -1,5 +1,5 @@
 """Cases of the HTML import: a document and what its slide's text box shows,
-(kind, text, runs) per paragraph (see test_dudeze_import.HtmlImportTest)."""
+(kind, text, runs) per paragraph (see test_dudeze_import_documents.HtmlImportTest)."""
 
 
 def plain(kind, text):
@@ -50,6 +50,7 @@ HOSTILE_CASES = [
     ("unterminated comment", "<p>kept</p><!-- open", "kept", 1),
     ("unterminated script", "<p>kept</p><script>alert(1)", "kept", 1),
     ("many entities", "&amp;" * 100000, "&" * 100000, 1),
+    ("ampersands without an end", "&" * 300000, "&" * 300000, 1),
     ("long entity-like text", "&#" + "9" * 100000 + ";", "&#" + "9" * 100000 + ";", 1),
     ("many paragraphs", "<p>x</p>" * 2000, "x", 2000),
     ("closing tags only", "</p></b></ul><li>orphan</li></i></html>", "orphan", 1),
