@@ -31,7 +31,8 @@ MISSING_FONT = "Velmora Missing Face"
 FONT_TEXT = ("Font '%s' is not installed; it was substituted by '" % MISSING_FONT)
 THREE_D_TEXT = "3-D formatting is not rendered: the shape is drawn flat."
 CHART_TEXT = "A chart of a type the renderer does not draw is shown as a labelled frame."
-REPORTED = ("Font '", "3-D", "A chart")
+JUSTIFIED_TEXT = "Justified and distributed text is drawn aligned left."
+REPORTED = ("Font '", "3-D", "A chart", "Justified")
 
 
 def recorder(abort_at=0):
@@ -74,6 +75,10 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         shape = self.slide.shapes.add_auto_shape(T.RECTANGLE, 10, 150, 100, 100)
         shape.three_d_format.depth = 12
 
+    def aligned(self, alignment):
+        self.text_in("DejaVu Sans")
+        self.slide.shapes[0].text_frame.paragraphs[0].paragraph_format.alignment = alignment
+
     def radar_chart(self):
         self.slide.shapes.add_chart(dudeze.charts.ChartType.RADAR, 300, 200, 300, 250)
 
@@ -89,6 +94,11 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
             ("installed font", lambda: self.text_in("DejaVu Sans"), []),
             ("3-D depth", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
             ("radar chart", self.radar_chart, [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
+            ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY),
+             [(minor, NOT_IMPLEMENTED, JUSTIFIED_TEXT)]),
+            ("distributed text", lambda: self.aligned(dudeze.TextAlignment.DISTRIBUTED),
+             [(minor, NOT_IMPLEMENTED, JUSTIFIED_TEXT)]),
+            ("centred text", lambda: self.aligned(dudeze.TextAlignment.CENTER), []),
             ("column chart", lambda: self.slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN,
                                                                  0, 0, 200, 200), []),
         ]

@@ -214,6 +214,11 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
         laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment[1]);
+        if (laid.alignment == en::TextAlignment[4] || laid.alignment == en::TextAlignment[5] ||
+            laid.alignment == en::TextAlignment[6])
+            warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                           std::string_view("Justified and distributed text is drawn aligned left."),
+                           warnings::Record::not_implemented);
         double within = float_of(effective->get("SpaceWithin"), 100);
         laid.within = within >= 0 ? within / 100.0 : within;
         double margin = float_of(effective->get("MarginLeft"), 0);
