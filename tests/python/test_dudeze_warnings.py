@@ -212,6 +212,8 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
             with self.subTest(kind.__name__):
                 options = kind()
                 self.assertIsNone(options.warning_callback)
+                other = "resource_loading_callback" if kind is dudeze.LoadOptions else "progress_callback"
+                self.assertIsNone(getattr(options, other))  # none is made by reading either
                 callback = recorder()
                 options.warning_callback = callback
                 self.assertIsInstance(options.warning_callback, W.IWarningCallback)

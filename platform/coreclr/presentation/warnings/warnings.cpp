@@ -98,21 +98,3 @@ void call_000_SendWarning(Call& call, void* handle, const gen::VariantArg* recei
     });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Warnings::IWarningInfo
-
-// Options hold no callback until one is set: the property reads null then.
-#define VELMORA_WARNING_CALLBACK_GETTER                                                             \
-    void get_WarningCallback(Call& call, void* handle, gen::ObjectOutArg* result) {                 \
-        sl::guarded(call, [&] { sl::set_result(result, sl::property(*gen::self(handle), "WarningCallback")); }); \
-    }
-namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptions {
-VELMORA_WARNING_CALLBACK_GETTER
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptions
-namespace velmora::standin::delegates::Velmora::Dudeze::Export::ISaveOptions {
-VELMORA_WARNING_CALLBACK_GETTER
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export::ISaveOptions
-namespace velmora::standin::delegates::Velmora::Dudeze::LoadOptions {
-VELMORA_WARNING_CALLBACK_GETTER
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::LoadOptions
-namespace velmora::standin::delegates::Velmora::Dudeze::ILoadOptions {
-VELMORA_WARNING_CALLBACK_GETTER
-}  // namespace velmora::standin::delegates::Velmora::Dudeze::ILoadOptions
