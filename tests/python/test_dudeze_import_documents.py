@@ -157,8 +157,11 @@ class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandl
         if len(shapes) == 0:
             return []
         self.assertEqual(len(shapes), 1)
+        return self.shown(shapes[0].text_frame)
+
+    def shown(self, frame):
         shown = []
-        for paragraph in shapes[0].text_frame.paragraphs:
+        for paragraph in frame.paragraphs:
             runs = []
             size = None
             for portion in paragraph.portions:
@@ -186,6 +189,24 @@ class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandl
                 self.assertEqual(len(made), 1)
                 self.assertEqual(self.paragraphs(made[0]), expected)
                 del made
+
+    def test_paragraph_collection_takes_the_same_reading(self):
+        shape = dudeze.Presentation().dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 0, 0, 400, 300)
+        shape.add_text_frame("first")
+        paragraphs = shape.text_frame.paragraphs
+        for name, html, expected in HTML_CASES:
+            with self.subTest(name):
+                while paragraphs.count > 1:
+                    paragraphs.remove_at(1)
+                paragraphs.add_from_html(html)
+                shown = self.shown(shape.text_frame)[1:]
+                # the frame's own sizes stay: no paragraph is given one
+                self.assertEqual([(kind if kind[0] in "*#" else "-", text, runs) for kind, text, runs in shown],
+                                 [(kind if kind[0] in "*#" else "-", text, runs) for kind, text, runs in expected])
+                sizes = [portion.portion_format.font_height for paragraph in list(paragraphs)[1:]
+                         for portion in paragraph.portions]
+                self.assertTrue(all(size != size for size in sizes), sizes)  # NaN: not set
+        del shape, paragraphs
 
     def test_headings_are_larger_than_text(self):
         made = self.deck.dudeze.add_from_html("<h1>Big</h1><h3>Less</h3><p>text</p>")

@@ -2,6 +2,8 @@
 #include "presentation/import/slide_import.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "presentation/media/media_model.h"
@@ -51,21 +53,23 @@ void no_fill(gen::GenObject& owner) {
     fill->set("FillType", en::FillType[kNoFill]);
 }
 
+// `size` NaN: the portion keeps the size of its frame.
 Gen portion_of(const html::Run& run, double size) {
     Gen portion = gen::make_object(tx::kPortion);
     portion->set("Text", run.text);
     Gen format = tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat);
-    format->set("FontHeight", size);
+    if (!std::isnan(size)) format->set("FontHeight", size);
     if (run.bold) format->set("FontBold", en::NullableBool[kTrue]);
     if (run.italic) format->set("FontItalic", en::NullableBool[kTrue]);
     if (run.underline) format->set("FontUnderline", en::TextUnderlineType[kSingleUnderline]);
     return portion;
 }
 
-Gen paragraph_of(const html::Block& block) {
+Gen paragraph_of(const html::Block& block, bool sized) {
     Gen paragraph = gen::make_object(tx::kParagraph);
     bool heading = block.kind == html::Block::Kind::heading;
     double size = heading ? kHeadingSizes[(block.level >= 1 && block.level <= 6 ? block.level : 1) - 1] : kTextSize;
+    if (!sized) size = std::numeric_limits<double>::quiet_NaN();
     Gen portions = tx::portions_of(*paragraph);
     for (const html::Run& run : block.runs) portions->add_item(ObjectPtr(portion_of(run, size)));
     if (block.kind == html::Block::Kind::item) {
@@ -104,12 +108,18 @@ void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks,
     Gen frame = tx::ensure_frame(*box);
     Gen paragraphs = tx::paragraphs_of(*frame);
     std::vector<gen::Value> items;
-    for (const html::Block& block : blocks) items.emplace_back(ObjectPtr(paragraph_of(block)));
+    for (const Gen& paragraph : html_paragraphs(blocks, true)) items.emplace_back(ObjectPtr(paragraph));
     paragraphs->set_items(std::move(items));
     place(slide, box, area.x, area.y, area.width, area.height, "TextBox");
 }
 
 }  // namespace
+
+std::vector<Gen> html_paragraphs(const std::vector<html::Block>& blocks, bool sized) {
+    std::vector<Gen> paragraphs;
+    for (const html::Block& block : blocks) paragraphs.push_back(paragraph_of(block, sized));
+    return paragraphs;
+}
 
 void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page) {
     if (page.png.empty() || !(page.width > 0) || !(page.height > 0)) return;

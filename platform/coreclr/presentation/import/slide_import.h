@@ -3,6 +3,7 @@
 // and its images in picture frames.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -15,6 +16,12 @@ namespace velmora::standin::import {
 // document's images) onto `slide`, a slide of `document`. An empty picture
 // adds nothing.
 void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page);
+
+// The paragraphs of HTML blocks: runs bold, italic and underlined as read,
+// list items bulleted at their depth, headings bold. `sized` gives each
+// portion its size too (headings larger), else the paragraphs take the
+// sizes of the frame they go into.
+std::vector<std::shared_ptr<gen::GenObject>> html_paragraphs(const std::vector<html::Block>& blocks, bool sized);
 
 // Puts an HTML document's content onto a slide of `width` x `height`
 // points, inside a margin: a text box holding one paragraph a block
