@@ -32,7 +32,9 @@ FONT_TEXT = ("Font '%s' is not installed; it was substituted by '" % MISSING_FON
 THREE_D_TEXT = "3-D formatting is not rendered: the shape is drawn flat."
 CHART_TEXT = "A chart of a type the renderer does not draw is shown as a labelled frame."
 JUSTIFIED_TEXT = "Justified and distributed text is drawn aligned left."
-REPORTED = ("Font '", "3-D", "A chart", "Justified")
+VERTICAL_TEXT = "Vertical text is drawn horizontally."
+COLUMNS_TEXT = "Text columns are drawn as one column."
+REPORTED = ("Font '", "3-D", "A chart", "Justified", "Vertical", "Text columns")
 
 
 def recorder(abort_at=0):
@@ -79,6 +81,10 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         self.text_in("DejaVu Sans")
         self.slide.shapes[0].text_frame.paragraphs[0].paragraph_format.alignment = alignment
 
+    def frame_format(self, name, value):
+        self.text_in("DejaVu Sans")
+        setattr(self.slide.shapes[0].text_frame.text_frame_format, name, value)
+
     def radar_chart(self):
         self.slide.shapes.add_chart(dudeze.charts.ChartType.RADAR, 300, 200, 300, 250)
 
@@ -99,6 +105,12 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
             ("distributed text", lambda: self.aligned(dudeze.TextAlignment.DISTRIBUTED),
              [(minor, NOT_IMPLEMENTED, JUSTIFIED_TEXT)]),
             ("centred text", lambda: self.aligned(dudeze.TextAlignment.CENTER), []),
+            ("vertical text", lambda: self.frame_format("text_vertical_type", dudeze.TextVerticalType.VERTICAL270),
+             [(minor, NOT_IMPLEMENTED, VERTICAL_TEXT)]),
+            ("horizontal text", lambda: self.frame_format("text_vertical_type", dudeze.TextVerticalType.HORIZONTAL),
+             []),
+            ("text columns", lambda: self.frame_format("column_count", 2), [(minor, NOT_IMPLEMENTED, COLUMNS_TEXT)]),
+            ("one column", lambda: self.frame_format("column_count", 1), []),
             ("column chart", lambda: self.slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN,
                                                                  0, 0, 200, 200), []),
         ]

@@ -360,6 +360,13 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     const bool wrap = bool_of(effective->get("WrapText"), true);
     const int64_t anchor = int_of(effective->get("AnchoringType"), en::TextAnchorType[1]);
     const bool shrink = int_of(effective->get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
+    if (vertical != en::TextVerticalType[0] && vertical != en::TextVerticalType[1])
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Vertical text is drawn horizontally."), warnings::Record::not_implemented);
+    if (int_of(effective->get("ColumnCount"), 1) > 1)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Text columns are drawn as one column."), warnings::Record::not_implemented);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
     if (width <= 0) return;
 
