@@ -26,6 +26,8 @@
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/warnings/warnings.h"
+#include "gen_formatting_enums_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -190,6 +192,30 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
     }
 }
 
+// A shape given depth, extrusion, a contour or bevels is drawn flat: the
+// operation's warning callback is told.
+void warn_if_three_d(const gen::GenObject& shape) {
+    Gen format = slides::property(shape, "ThreeDFormat");
+    if (!format) return;
+    auto positive = [&](const char* name) {
+        gen::Value value = format->get(name);
+        auto* number = std::get_if<double>(&value);
+        return number && *number > 0;
+    };
+    auto bevelled = [&](const char* name) {
+        Gen bevel = slides::property(*format, name);
+        if (!bevel) return false;
+        gen::Value type = bevel->get("BevelType");
+        auto* member = std::get_if<int64_t>(&type);
+        return member && *member != enums::Velmora::Dudeze::BevelPresetType[0];
+    };
+    if (positive("Depth") || positive("ExtrusionHeight") || positive("ContourWidth") || bevelled("BevelTop") ||
+        bevelled("BevelBottom"))
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
+                       warnings::Record::not_implemented);
+}
+
 // A transform cairo takes: finite and invertible (a refused one would leave
 // the context failing for good).
 bool usable(const cairo_matrix_t& m) {
@@ -271,6 +297,7 @@ struct Painter {
             geometry.outlines = {line};
         }
         if (!usable(m)) return;
+        warn_if_three_d(shape);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         const bool placeholder = slides::property(shape, "Placeholder") != nullptr;

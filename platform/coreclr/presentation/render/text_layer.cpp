@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "presentation/render/math_render.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 
@@ -80,7 +82,11 @@ bool bool_of(const gen::Value& value, bool fallback) {
 }
 
 std::shared_ptr<cairo_font_face_t> face_for(const std::u16string& name, bool bold, bool italic) {
-    std::string family = drawing::installed_family(name).value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    std::optional<std::string> installed = drawing::installed_family(name);
+    std::string family = installed.value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    if (!installed)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       u"Font '" + name + u"' is not installed; it was substituted by '" + utf8_to_utf16(family) + u"'.");
     auto object = drawing::new_family(family);
     int32_t style = (bold ? drawing::kFontBold : 0) | (italic ? drawing::kFontItalic : 0);
     return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);
@@ -208,6 +214,11 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
         laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment[1]);
+        if (laid.alignment == en::TextAlignment[4] || laid.alignment == en::TextAlignment[5] ||
+            laid.alignment == en::TextAlignment[6])
+            warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                           std::string_view("Justified and distributed text is drawn aligned left."),
+                           warnings::Record::not_implemented);
         double within = float_of(effective->get("SpaceWithin"), 100);
         laid.within = within >= 0 ? within / 100.0 : within;
         double margin = float_of(effective->get("MarginLeft"), 0);
@@ -349,6 +360,13 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     const bool wrap = bool_of(effective->get("WrapText"), true);
     const int64_t anchor = int_of(effective->get("AnchoringType"), en::TextAnchorType[1]);
     const bool shrink = int_of(effective->get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
+    if (vertical != en::TextVerticalType[0] && vertical != en::TextVerticalType[1])
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Vertical text is drawn horizontally."), warnings::Record::not_implemented);
+    if (int_of(effective->get("ColumnCount"), 1) > 1)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Text columns are drawn as one column."), warnings::Record::not_implemented);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
     if (width <= 0) return;
 
