@@ -332,9 +332,7 @@ class LowCodeTest(Case):
                         self.assertIn(data[:4], (b"II*\x00", b"MM\x00*"))
                     else:
                         self.assertEqual(data.count(b"<svg"), 2)
-            for call, error in ((lambda: lowcode.Convert.to_svg(source), "System.NotSupportedException"),
-                                (lambda: lowcode.Convert.to_svg(deck, None), "System.NotSupportedException"),
-                                (lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),
+            for call, error in ((lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),
                                  "System.NotSupportedException"),
                                 (lambda: lowcode.Convert.to_pdf(os.path.join(folder, "none.pptx"), out + ".pdf"),
                                  "System.IO.FileNotFoundException"),

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "presentation/document/presentation_output.h"
-#include "presentation/render/slide_renderer.h"
+#include "presentation/export/svg_export.h"
 #include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::web {
@@ -24,8 +24,7 @@ bool flag(const gen::GenObject* object, const char* name) {
 // A slide's picture as an <svg> element: the document's XML declaration
 // has no place inside HTML.
 std::string slide_svg(const gen::GenObject& slide, double width, double height) {
-    std::vector<uint8_t> svg = render::svg_document(
-        width, height, [&](cairo_t* cr) { render::paint_page(cr, slide, width, height); });
+    std::vector<uint8_t> svg = presentation::exporting::slide_svg(slide, width, height, nullptr);
     std::string text(svg.begin(), svg.end());
     const std::size_t start = text.find("<svg");
     return start == std::string::npos ? text : text.substr(start);
