@@ -17,6 +17,7 @@
 #include <string>
 
 #include "presentation/export/export_formats.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/export/svg_controllers.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/slide_renderer.h"
@@ -68,22 +69,6 @@ std::string number(double value) {
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
     return out == "-0" ? "0" : out;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default:
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') out += c;  // XML has no other controls
-        }
-    }
-    return out;
 }
 
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
@@ -141,7 +126,8 @@ struct TextRuns {
     }
 };
 
-// The file of the installed face that serves `family` (empty: none).
+}  // namespace
+
 std::string font_file(const std::string& family) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
     if (!pattern) return std::string();
@@ -158,21 +144,7 @@ std::string font_file(const std::string& family) {
     return path;
 }
 
-std::string base64(const std::vector<char>& data) {
-    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    out.reserve((data.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < data.size(); i += 3) {
-        uint32_t n = static_cast<uint8_t>(data[i]) << 16;
-        if (i + 1 < data.size()) n |= static_cast<uint8_t>(data[i + 1]) << 8;
-        if (i + 2 < data.size()) n |= static_cast<uint8_t>(data[i + 2]);
-        out += kDigits[(n >> 18) & 63];
-        out += kDigits[(n >> 12) & 63];
-        out += i + 1 < data.size() ? kDigits[(n >> 6) & 63] : '=';
-        out += i + 2 < data.size() ? kDigits[n & 63] : '=';
-    }
-    return out;
-}
+namespace {
 
 // The font faces of the families the text names: by name, for the viewer's
 // own fonts, or with the font file's data.
@@ -200,6 +172,7 @@ std::string font_faces(const std::set<std::string>& families, bool embed) {
 struct Document {
     const Settings& settings;
     double width, height;
+    const SvgPageParts& parts;
     std::set<std::string> families;
     std::string groups;
     int drawings = 0;
@@ -216,9 +189,10 @@ struct Document {
             svg = render::svg_document(width, height, draw);
         }
         std::string id;
-        if (shape && settings.controller) {
+        const gen::GenObject* controller = settings.controller ? settings.controller.get() : parts.controller;
+        if (shape && controller) {
             Gen element = new_svg_shape();
-            format_shape(*settings.controller, *element, *shape);
+            format_shape(*controller, *element, *shape);
             id = element_id(*element);
         }
         groups += "<g";
@@ -227,11 +201,13 @@ struct Document {
     }
 
     std::vector<uint8_t> finish() const {
+        if (parts.families) parts.families->insert(families.begin(), families.end());
         std::string text =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
             number(width) + "pt\" height=\"" + number(height) + "pt\" viewBox=\"0 0 " + number(width) + " " +
-            number(height) + "\">\n" + font_faces(families, settings.embed_fonts) + groups + "</svg>\n";
+            number(height) + "\">\n" + (parts.families ? std::string() : font_faces(families, settings.embed_fonts)) +
+            groups + "</svg>\n";
         return std::vector<uint8_t>(text.begin(), text.end());
     }
 };
@@ -241,9 +217,9 @@ bool hidden(const gen::GenObject& shape) { return option_flag(&shape, "Hidden");
 }  // namespace
 
 std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double height,
-                               const gen::GenObject* options) {
+                               const gen::GenObject* options, const SvgPageParts& parts) {
     const Settings settings = settings_of(options);
-    Document document{settings, width, height};
+    Document document{settings, width, height, parts};
     document.add([&](cairo_t* cr) { render::paint_page_under(cr, slide, width, height); }, nullptr);
     if (Gen list = slides::property(slide, "Shapes"))
         for (const Gen& shape : slides::objects(*list))
@@ -260,7 +236,8 @@ std::vector<uint8_t> shape_svg(const gen::GenObject& shape, const gen::GenObject
         shapes::Bounds covered = shapes::bounds_on_slide(shape);
         x = covered.x, y = covered.y, width = covered.width, height = covered.height;
     }
-    Document document{settings, width, height};
+    const SvgPageParts parts;
+    Document document{settings, width, height, parts};
     document.add(
         [&](cairo_t* cr) {
             cairo_translate(cr, -x, -y);
