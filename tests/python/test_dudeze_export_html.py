@@ -248,6 +248,61 @@ class NotesAndCommentsTest(Case):
                     self.assertEqual("float: right" in found[0].get("style", ""), right)
 
 
+class TextToHtmlTest(Case):
+
+    def frame(self):
+        deck = dudeze.Presentation()
+        box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 300, 60)
+        box.text_frame.text = "A & b\vc"
+        first = box.text_frame.paragraphs[0]
+        first.portions[0].portion_format.font_underline = dudeze.TextUnderlineType.SINGLE
+        first.paragraph_format.default_portion_format.font_italic = dudeze.NullableBool.TRUE
+        box.text_frame.text_frame_format.text_style.get_level(0).default_portion_format.font_bold = \
+            dudeze.NullableBool.TRUE
+        deck.default_text_style.get_level(0).default_portion_format.font_height = 33
+        return deck, box.text_frame.paragraphs
+
+    def test_the_inheritance_limit_picks_the_formats(self):
+        deck, paragraphs = self.frame()
+        L = ex.TextInheritanceLimit
+        underline, italic, bold, size = ("text-decoration: underline", "font-style: italic", "font-weight: bold",
+                                         "font-size: 33pt")
+        for limit, present in ((None, {underline, italic, bold, size}), (L.ALL, {underline, italic, bold, size}),
+                               (L.TEXT_BOX, {underline, italic, bold}), (L.PARAGRAPH_ONLY, {underline, italic})):
+            with self.subTest(limit=limit):
+                options = ex.TextToHtmlConversionOptions()
+                if limit is not None:
+                    options.text_inheritance_limit = limit
+                html_text = paragraphs.export_to_html(0, 1, options)
+                style = re.fullmatch(r'<p><span style="([^"]*)">A &amp; b<br/>c</span></p>', html_text).group(1)
+                self.assertEqual(set(style.split("; ")), present)
+        self.assertEqual(paragraphs.export_to_html(0, 1, None), "<p>A &amp; b<br/>c</p>")
+
+    def test_clipboard_fragment_header_counts_in_the_encoding(self):
+        deck, paragraphs = self.frame()
+        paragraphs[0].text = "caf\u00e9"
+        for encoding, codec in ((None, "utf-8"), ("UTF-8", "utf-8"), ("utf-16", "utf-16-le"), ("us-ascii", "latin-1")):
+            with self.subTest(encoding=encoding):
+                options = ex.TextToHtmlConversionOptions()
+                options.add_clipboard_fragment_header = True
+                if encoding:
+                    options.encoding_name = encoding
+                text = paragraphs.export_to_html(0, 1, options)
+                self.assertTrue(text.startswith("Version:0.9\r\n"))
+                at = {k: int(v) for k, v in re.findall(r"(StartHTML|EndHTML|StartFragment|EndFragment):(\d+)", text)}
+                data = text.encode(codec, "replace")
+                self.assertTrue(data[at["StartHTML"]:].startswith("<html>".encode(codec)))
+                self.assertEqual(at["EndHTML"], len(data))
+                fragment = data[at["StartFragment"]:at["EndFragment"]].decode(codec, "replace")
+                self.assertRegex(fragment, r"^<p><span[^>]*>caf.</span></p>$")
+        options = ex.TextToHtmlConversionOptions()
+        options.add_clipboard_fragment_header = True
+        options.encoding_name = "no-such-encoding"
+        self.assertDotNetError("System.ArgumentException", paragraphs.export_to_html, 0, 1, options)
+        options.add_clipboard_fragment_header = False
+        self.assertTrue(paragraphs.export_to_html(0, 1, options).startswith("<p>"))
+
+
 class FailuresTest(Case):
 
     def test_bad_paths_and_streams(self):
