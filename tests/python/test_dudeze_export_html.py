@@ -127,6 +127,20 @@ class SlideImagesTest(Case):
                     self.assertEqual(bitmap.get_pixel(width - 2, width * 3 // 4 - 2).to_argb() & 0xFFFFFFFF,
                                      0xFFFFFFFF)  # the slide's white background
 
+    def test_html5_animations(self):
+        deck = self.deck()
+        for transitions in (False, True):
+            for shapes in (False, True):
+                with self.subTest(transitions=transitions, shapes=shapes):
+                    options = ex.Html5Options()
+                    options.animate_transitions = transitions
+                    options.animate_shapes = shapes
+                    page = saved(deck, options, "HTML5")
+                    style = "".join(page.styles)
+                    self.assertEqual("animation: slideIn" in style, transitions)
+                    self.assertEqual("animation: shapeIn" in style, shapes)
+                    self.assertEqual(len(page.all("svg")), 2)
+
     def test_hidden_slides_only_when_asked(self):
         deck = self.deck()
         deck.dudeze[1].hidden = True

@@ -114,6 +114,29 @@ class TextTest(Case):
             self.assertIn((e.get(XLINK) or e.get("href"))[1:], known)
 
 
+class PresetsTest(Case):
+
+    def test_presets_are_new_option_sets(self):
+        F, P = ex.SvgExternalFontsHandling, ex.PicturesCompression
+        expected = {"default": (False, 0, None), "simple": (False, F.ADD_LINKS_TO_FONT_FILES, P.DPI96),
+                    "wysiwyg": (True, F.VECTORIZE, None)}
+        deck, slide = self.text_slide()
+        for name, (vectorized, fonts, compression) in expected.items():
+            with self.subTest(preset=name):
+                preset = getattr(ex.SVGOptions, name)
+                self.assertIsNot(preset, getattr(ex.SVGOptions, name))
+                self.assertEqual((preset.vectorize_text, preset.use_frame_rotation, preset.jpeg_quality),
+                                 (vectorized, True, 95))
+                if fonts:
+                    self.assertEqual(preset.external_fonts_handling, fonts)
+                if compression:
+                    self.assertEqual(preset.pictures_compression, compression)
+                texts = list(svg_of(slide, preset).iter(NS + "text"))
+                self.assertEqual(bool(texts), not vectorized)
+                preset.vectorize_text = not vectorized
+                self.assertEqual(getattr(ex.SVGOptions, name).vectorize_text, vectorized)
+
+
 class PicturesTest(Case):
 
     def test_resolution_follows_the_compression(self):

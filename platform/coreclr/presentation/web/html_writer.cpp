@@ -316,6 +316,13 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
             ".slideImage { position: relative; }\n"
             ".notes, .comments { font-family: sans-serif; font-size: 12pt; }\n";
     if (responsive) page += ".slideImage svg, .slideImage img { width: 100%; height: auto; display: block; }\n";
+    // an HTML5 page animates its slides' entrances and their shapes' as the options ask
+    if (ex::option_flag(options, "AnimateTransitions"))
+        page += "@keyframes slideIn { from { opacity: 0; } to { opacity: 1; } }\n"
+                ".slide { animation: slideIn 1s ease-in; }\n";
+    if (ex::option_flag(options, "AnimateShapes") && !images.bitmap)
+        page += "@keyframes shapeIn { from { opacity: 0; transform: translateY(8px); } to { opacity: 1; } }\n"
+                ".slideImage svg > g { animation: shapeIn 0.6s ease-out both; }\n";
     page += "</style>\n";
     if (!choices.css.empty()) page += "<style>\n" + style_text(choices.css) + "\n</style>\n";
     if (choices.fonts != FontPackage::none) {
