@@ -21,29 +21,23 @@ constexpr const char* kFormatter = "Velmora.Dudeze.Export.HtmlFormatter";
 constexpr const char* kInner = "Controller";
 constexpr const char* kExcluded = "FontNameExcludeList";
 
-std::string text(const gs::GenObject& object, const char* name) {
+void keep_text(gs::GenObject& object, const char* name, const gs::StringArg* value) {
+    if (value && value->length >= 0) object.set(name, gs::text_of(value));
+}
+
+}  // namespace
+
+std::string text_setting(const gs::GenObject& object, const char* name) {
     gs::Value value = object.get(name);
     auto* set = std::get_if<std::u16string>(&value);
     return set ? utf16_to_utf8(*set) : std::string();
 }
 
-void keep_text(gs::GenObject& object, const char* name, const gs::StringArg* value) {
-    if (value && value->length >= 0) object.set(name, gs::text_of(value));
-}
-
-std::u16string lower(std::u16string name) {
-    for (char16_t& c : name)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return name;
-}
-
-}  // namespace
-
 HtmlChoices choices_of(const gs::GenObject* formatter) {
     HtmlChoices choices;
     if (!formatter) return choices;
-    choices.slide_show = text(*formatter, "Kind") == "SlideShow";
-    choices.css = text(*formatter, "Css");
+    choices.slide_show = text_setting(*formatter, "Kind") == "SlideShow";
+    choices.css = text_setting(*formatter, "Css");
     gs::Value titles = formatter->get("ShowSlideTitle");
     choices.show_slide_title = std::holds_alternative<bool>(titles) && std::get<bool>(titles);
     Gen controller = slides::property(*formatter, kInner);
@@ -55,7 +49,7 @@ HtmlChoices choices_of(const gs::GenObject* formatter) {
         if (is("EmbedAllFontsHtmlController")) {
             if (choices.fonts == FontPackage::none) choices.fonts = FontPackage::truetype;
             if (Gen list = slides::property(*controller, kExcluded))
-                for (const std::u16string& name : fonts::texts_of(*list)) choices.excluded_fonts.insert(lower(name));
+                for (const std::u16string& name : fonts::texts_of(*list)) choices.excluded_fonts.push_back(name);
         } else if (is("IEmbeddedEotFontsHtmlController")) {
             choices.fonts = FontPackage::eot;
         } else if (is("IEmbeddedWoffFontsHtmlController")) {
@@ -64,7 +58,8 @@ HtmlChoices choices_of(const gs::GenObject* formatter) {
             choices.responsive = true;
         } else if (is("IVideoPlayerHtmlController")) {
             choices.video_players.push_back(
-                {text(*controller, "Path"), text(*controller, "FileName"), text(*controller, "BaseUri")});
+                {text_setting(*controller, "Path"), text_setting(*controller, "FileName"),
+                 text_setting(*controller, "BaseUri")});
         }
     }
     return choices;

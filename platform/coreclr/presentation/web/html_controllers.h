@@ -4,7 +4,6 @@
 // a responsive layout, video players over video frames).
 #pragma once
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct HtmlChoices {
     std::string css;
     bool show_slide_title = false;
     FontPackage fonts = FontPackage::none;
-    std::set<std::u16string> excluded_fonts;  // lower case
+    std::vector<std::u16string> excluded_fonts;
     bool responsive = false;
     std::vector<VideoPlayer> video_players;
 };
@@ -31,5 +30,8 @@ struct HtmlChoices {
 // The choices of `formatter` (an HtmlFormatter object; null: a document
 // formatter without CSS or titles).
 HtmlChoices choices_of(const gen::GenObject* formatter);
+
+// A text setting of an object as UTF-8 (empty when unset).
+std::string text_setting(const gen::GenObject& object, const char* name);
 
 }  // namespace velmora::standin::web

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_files.h"
@@ -23,6 +24,7 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/markup_text.h"
 #include "presentation/export/svg_export.h"
+#include "presentation/fonts/presentation_fonts.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -43,12 +45,6 @@ using slides::Gen;
 using ex::escaped;
 
 constexpr double kNotesLine = 15;  // points a line of notes takes
-
-std::string text_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    auto* set = std::get_if<std::u16string>(&value);
-    return set ? utf16_to_utf8(*set) : std::string();
-}
 
 double number_of(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value value = object.get(name);
@@ -86,7 +82,7 @@ Images images_of(const gen::GenObject* options) {
     Images images;
     Gen format = options ? slides::property(*options, "SlideImageFormat") : nullptr;
     images.responsive_svg = ex::option_flag(options, "SvgResponsiveLayout");
-    if (!format || text_of(*format, "Kind") != "Bitmap") {
+    if (!format || text_setting(*format, "Kind") != "Bitmap") {
         images.svg_options = format ? slides::property(*format, "SvgOptions") : nullptr;
         return images;
     }
@@ -189,8 +185,8 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
             if (!comments) continue;
             for (const Gen& comment : slides::objects(*comments))
                 if (slides::property(*comment, "Slide").get() == &slide)
-                    items += "<p><span class=\"author\">" + escaped(text_of(*author, "Name")) + "</span> " +
-                             escaped(text_of(*comment, "Text")) + "</p>\n";
+                    items += "<p><span class=\"author\">" + escaped(text_setting(*author, "Name")) + "</span> " +
+                             escaped(text_setting(*comment, "Text")) + "</p>\n";
         }
     if (items.empty()) return std::string();
     std::string style;
@@ -206,11 +202,11 @@ std::string video_players(const gen::GenObject& slide, const HtmlChoices& choice
     Gen list = slides::property(slide, "Shapes");
     for (const Gen& shape : list ? slides::objects(*list) : std::vector<Gen>{}) {
         if (shape->type_name() != "Velmora.Dudeze.VideoFrame") continue;
-        std::string source = text_of(*shape, "LinkPathLong");
+        std::string source = text_setting(*shape, "LinkPathLong");
         if (Gen video = slides::property(*shape, "EmbeddedVideo")) {
             gen::Value data = video->get("BinaryData");
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&data)) {
-                std::string type = text_of(*video, "ContentType");
+                std::string type = text_setting(*video, "ContentType");
                 source = "data:" + (type.empty() ? std::string("video/mp4") : type) + ";base64," + ex::base64(*bytes);
             }
         } else {
@@ -246,12 +242,6 @@ std::string font_face(const std::string& family, FontPackage package) {
            ") format(\"" + format + "\"); }\n";
 }
 
-std::u16string lower(std::u16string name) {
-    for (char16_t& c : name)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return name;
-}
-
 // CSS given by the caller stays inside its style element.
 std::string style_text(std::string css) {
     for (std::size_t at = css.find("</"); at != std::string::npos; at = css.find("</", at + 3))
@@ -283,11 +273,14 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
 
     std::set<std::string> families;
     ex::SvgPageParts parts{&families, player};
-    const auto shown = ex::exported_slides(presentation, ex::all_slide_numbers(presentation), options);
+    // the shown slides, each by its number in the presentation
+    std::vector<std::pair<int, Gen>> shown;
+    for (int32_t number : ex::all_slide_numbers(presentation))
+        for (const Gen& slide : ex::exported_slides(presentation, {number}, options)) shown.emplace_back(number, slide);
     std::vector<std::string> bodies;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const gen::GenObject& slide = *shown[i];
-        const int number = static_cast<int>(i + 1);
+        const gen::GenObject& slide = *shown[i].second;
+        const int number = shown[i].first;
         std::string body = "<div class=\"slide\" id=\"slide-" + std::to_string(number) + "\">\n";
         if (choices.show_slide_title) {
             std::string title = title_of(slide);
@@ -301,9 +294,10 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
         body += notes_of(slide, layout.get(), height) + comments_of(presentation, slide, layout.get());
         if (choices.slide_show) {
             body += "<nav>";
-            if (i > 0) body += "<a class=\"previous\" href=\"#slide-" + std::to_string(number - 1) + "\">Previous</a>";
+            if (i > 0)
+                body += "<a class=\"previous\" href=\"#slide-" + std::to_string(shown[i - 1].first) + "\">Previous</a>";
             if (i + 1 < shown.size())
-                body += "<a class=\"next\" href=\"#slide-" + std::to_string(number + 1) + "\">Next</a>";
+                body += "<a class=\"next\" href=\"#slide-" + std::to_string(shown[i + 1].first) + "\">Next</a>";
             body += "</nav>\n";
         }
         bodies.push_back(body + "</div>\n");
@@ -326,12 +320,12 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
     page += "</style>\n";
     if (!choices.css.empty()) page += "<style>\n" + style_text(choices.css) + "\n</style>\n";
     if (choices.fonts != FontPackage::none) {
-        std::set<std::u16string> seen;
         std::string faces;
         for (const std::string& family : families) {
-            std::u16string key = lower(utf8_to_utf16(family));
-            if (choices.excluded_fonts.count(key) || !seen.insert(key).second) continue;
-            faces += font_face(family, choices.fonts);
+            const std::u16string name = utf8_to_utf16(family);
+            if (std::none_of(choices.excluded_fonts.begin(), choices.excluded_fonts.end(),
+                             [&](const std::u16string& excluded) { return fonts::same_name(excluded, name); }))
+                faces += font_face(family, choices.fonts);
         }
         if (!faces.empty()) page += "<style>\n" + faces + "</style>\n";
     }
