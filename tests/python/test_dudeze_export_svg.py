@@ -151,6 +151,21 @@ class PicturesTest(Case):
                 self.assertEqual(width, pixels)
                 self.assertTrue(href.startswith("data:image/png;base64,"))
 
+    def test_picture_fills_keep_their_visible_part_at_the_resolution_asked(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 100, 100)
+        shape.fill_format.fill_type = dudeze.FillType.PICTURE
+        fill = shape.fill_format.picture_fill_format
+        fill.picture.image = deck.images.add_image(png_of(0xFFFF0000, 0xFF0000FF, 200, 200))
+        fill.crop_left = 50  # the blue half, 100 x 200 pixels, over 100 x 100 points
+        for chosen, size in ((options(), (100, 200)), (options(pictures_compression=ex.PicturesCompression.DPI72),
+                                                       (100, 100)),
+                             (options(pictures_compression=ex.PicturesCompression.DPI150), (100, 200))):
+            with self.subTest(compression=chosen.pictures_compression):
+                [image] = list(svg_of(slide, chosen).iter(NS + "image"))
+                self.assertEqual((int(float(image.get("width"))), int(float(image.get("height")))), size)
+
     def test_photos_carry_a_jpeg_of_the_quality_asked(self):
         deck = dudeze.Presentation()
         slide = deck.dudeze[0]

@@ -34,11 +34,12 @@ int pixels_for(cairo_t* cr, double dx, double dy, double dpi) {
 
 }  // namespace
 
-cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, double width, double height, bool photo) {
+cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
+                                  double height, bool photo) {
     const OutputHooks* hooks = current;
-    if (!hooks || cairo_surface_get_type(source) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+    if (!hooks) return nullptr;
     const bool jpeg = photo && hooks->jpeg_quality > 0;
-    int from_w = cairo_image_surface_get_width(source), from_h = cairo_image_surface_get_height(source);
+    const int from_w = pixels_w, from_h = pixels_h;
     int to_w = from_w, to_h = from_h;
     if (hooks->picture_dpi > 0) {
         to_w = std::min(from_w, pixels_for(cr, width, 0, hooks->picture_dpi));

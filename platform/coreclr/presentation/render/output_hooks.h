@@ -35,10 +35,12 @@ struct OutputHooks {
 // The hooks in force on this thread (null: none).
 const OutputHooks* output_hooks();
 
-// The picture `source` as the hooks ask it drawn over a box of `width` x
-// `height` in the context's user space: resampled to the hooks' resolution,
-// carrying a JPEG when `photo`; a new reference, or null to draw `source`.
-cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, double width, double height, bool photo);
+// The picture `source` (`pixels_w` x `pixels_h`) as the hooks ask it drawn
+// over a box of `width` x `height` in the context's user space: resampled
+// to the hooks' resolution, carrying a JPEG when `photo`; a new image
+// surface, or null to draw `source`.
+cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
+                                  double height, bool photo);
 
 class ScopedOutputHooks {
 public:

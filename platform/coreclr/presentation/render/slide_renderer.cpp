@@ -124,8 +124,8 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
     cairo_scale(cr, box.width / width, box.height / height);
     cairo_surface_flush(image.surface);
     cairo_surface_t* source = transformed ? transformed : image.surface;
-    if (cairo_surface_t* prepared =
-            prepared_picture(cr, source, width, height, image.raw_format == drawing::RawFormat::jpeg)) {
+    if (cairo_surface_t* prepared = prepared_picture(cr, source, width, height, width, height,
+                                                     image.raw_format == drawing::RawFormat::jpeg)) {
         cairo_scale(cr, double(width) / cairo_image_surface_get_width(prepared),
                     double(height) / cairo_image_surface_get_height(prepared));
         cairo_set_source_surface(cr, prepared, 0, 0);
