@@ -127,6 +127,24 @@ class SlideImagesTest(Case):
                     self.assertEqual(bitmap.get_pixel(width - 2, width * 3 // 4 - 2).to_argb() & 0xFFFFFFFF,
                                      0xFFFFFFFF)  # the slide's white background
 
+    def test_pictures_of_inline_slides_follow_the_html_options(self):
+        from test_dudeze_export_svg import jpeg_of
+        from test_dudeze_render import image_of
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 72, 72, image_of(jpeg_of(200, 200)))
+        for compression, quality, width, media_type in ((None, None, 200, "image/png"),
+                                                        (ex.PicturesCompression.DPI96, None, 96, "image/png"),
+                                                        (ex.PicturesCompression.DPI72, 80, 72, "image/jpeg")):
+            with self.subTest(compression=compression, quality=quality):
+                options = ex.HtmlOptions()
+                if compression is not None:
+                    options.pictures_compression = compression
+                if quality is not None:
+                    options.jpeg_quality = quality
+                [image] = saved(deck, options).all("image")
+                self.assertEqual(int(float(image["width"])), width)
+                self.assertTrue(image["xlink:href"].startswith("data:%s;base64," % media_type))
+
     def test_html5_animations(self):
         deck = self.deck()
         for transitions in (False, True):

@@ -53,7 +53,12 @@ Settings settings_of(const gen::GenObject* options) {
     const int64_t compression = option_integer(options, "PicturesCompression", en::PicturesCompression[5]);
     for (std::size_t i = 0; i < std::size(kDpi); ++i)
         if (compression == en::PicturesCompression[i]) s.picture_dpi = kDpi[i];
-    s.jpeg_quality = static_cast<int>(std::clamp<int64_t>(option_integer(options, "JpegQuality", 0), 0, 100));
+    // an SVG option of int32, an HTML option of a byte
+    const gen::Value quality = options->get("JpegQuality");
+    const int64_t asked = std::holds_alternative<uint64_t>(quality)
+                              ? static_cast<int64_t>(std::min<uint64_t>(std::get<uint64_t>(quality), 100))
+                              : option_integer(options, "JpegQuality", 0);
+    s.jpeg_quality = static_cast<int>(std::clamp<int64_t>(asked, 0, 100));
     s.frame_size = option_flag(options, "UseFrameSize");
     const gen::Value rotation = options->get("UseFrameRotation");
     s.frame_rotation = !std::holds_alternative<bool>(rotation) || std::get<bool>(rotation);
