@@ -68,7 +68,11 @@ Settings settings_of(const gen::GenObject* options) {
 
 std::string number(double value) {
     if (!std::isfinite(value)) value = 0;
-    char text[32];
+    char text[48];
+    if (std::fabs(value) >= 1e15) {  // no place for fixed decimals
+        std::snprintf(text, sizeof text, "%.6e", value);
+        return text;
+    }
     std::snprintf(text, sizeof text, "%.3f", value);
     std::string out = text;
     while (out.back() == '0') out.pop_back();
@@ -134,8 +138,9 @@ struct TextRuns {
 }  // namespace
 
 std::string font_file(const std::string& family) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPattern* pattern = FcPatternCreate();
     if (!pattern) return std::string();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
