@@ -103,6 +103,13 @@ class TextTest(Case):
             with self.subTest(target=type(target).__name__):
                 self.assertIn("Hello <SVG> & text", ["".join(t.itertext()) for t in svg_of(target).iter(NS + "text")])
 
+    def test_far_away_text_keeps_its_place(self):
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1e17, 10, 100, 60).text_frame.text = "far"
+        [text] = [t for t in svg_of(slide, ex.SVGOptions()).iter(NS + "text") if "".join(t.itertext()) == "far"]
+        self.assertEqual(float(re.findall(r"[-\d.e+]+", text.get("transform"))[4]), 1e17)
+
     def test_ids_of_separate_drawings_do_not_collide(self):
         deck, slide = self.text_slide()
         slide.shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 10, 100, 50, 50).text_frame.text = "more"
