@@ -345,6 +345,13 @@ class FailuresTest(Case):
         closed.close()
         with self.assertRaises(ValueError):
             deck.save(closed, ex.SaveFormat.HTML, ex.HtmlOptions())
+        for scale in (100, 0, -1):  # bitmaps beyond what a slide image may be
+            with self.subTest(scale=scale):
+                options = ex.HtmlOptions()
+                options.slide_image_format = ex.SlideImageFormat.bitmap(scale, None)
+                stream = io.BytesIO()
+                self.assertDotNetError("System.ArgumentException", deck.save, stream, ex.SaveFormat.HTML, options)
+                self.assertEqual(stream.getvalue(), b"")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,6 @@
 // notes and comments follow each slide as the notes layout asks.
 #include "presentation/web/html_writer.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -25,7 +23,6 @@
 #include "presentation/export/markup_text.h"
 #include "presentation/export/svg_export.h"
 #include "presentation/fonts/presentation_fonts.h"
-#include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_extraction.h"
@@ -114,13 +111,9 @@ std::string slide_bitmap(const gen::GenObject& slide, double width, double heigh
                          int number) {
     const int32_t w = presentation::slide_pixels(width, images.scale);
     const int32_t h = presentation::slide_pixels(height, images.scale);
-    drawing::BitmapModel model(w, h);
-    cairo_t* cr = cairo_create(model.surface);
-    cairo_scale(cr, w / width, h / height);
-    render::paint_page(cr, slide, width, height);
-    cairo_destroy(cr);
-    model.mark_dirty();
-    drawing::Bytes data = drawing::encode(model, images.format, 90);
+    auto image =
+        std::dynamic_pointer_cast<drawing::ImageObject>(presentation::slide_thumbnail(slide, width, height, w, h));
+    drawing::Bytes data = drawing::encode(*image->model, images.format, 90);
     return "<img class=\"slideImage\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
            "\" alt=\"Slide " + std::to_string(number) + "\" src=\"data:" + media_type(images.format) + ";base64," +
            ex::base64(data) + "\">\n";
