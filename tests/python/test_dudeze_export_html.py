@@ -246,8 +246,9 @@ class FormattersTest(Case):
         self.assertEqual(element["src"], "http://host/media/clips/movie.mp4")
         self.assertIn("left: 50.000000%", element["style"])
         self.assertIn("width: 10.000000%", element["style"])
-        self.assertEqual([g["id"] for g in page.all("g") if g.get("id", "").startswith("video")],
-                         ["video-%d" % video.unique_id])
+        [frame] = [g for g in page.all("g") if g.get("id", "").startswith("video")]
+        self.assertEqual(frame["id"], "video-%d" % video.unique_id)
+        self.assertEqual(frame["onclick"], "document.getElementById('%s').play()" % element["id"])
         self.assertEqual(saved(deck, ex.HtmlOptions()).all("video"), [])
 
 

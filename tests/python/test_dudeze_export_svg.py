@@ -220,8 +220,10 @@ class ControllersTest(Case):
                                  (box, [])):
             chosen = options(shape_formatting_controller=ex.VideoPlayerHtmlController("p", "movie.mp4", "u"))
             with self.subTest(target=type(target).__name__):
-                ids = [g.get("id") for g in svg_of(target, chosen).findall(NS + "g") if g.get("id")]
-                self.assertEqual(ids, expected)
+                named = [g for g in svg_of(target, chosen).findall(NS + "g") if g.get("id")]
+                self.assertEqual([g.get("id") for g in named], expected)
+                self.assertEqual([g.get("onclick") for g in named],
+                                 ["document.getElementById('player-%s').play()" % id for id in expected])
                 self.assertEqual([g.get("id") for g in svg_of(target, ex.SVGOptions()).findall(NS + "g")
                                   if g.get("id")], [])
 

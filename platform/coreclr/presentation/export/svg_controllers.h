@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gen/shim_support.h"
 
@@ -24,5 +26,15 @@ void format_text(const gen::GenObject& controller, gen::GenObject& svg_tspan, co
 
 // The element's id as set (empty: none set).
 std::string element_id(const gen::GenObject& element);
+
+// An SvgShape's handler of an SvgEvent value (an event that is none is
+// refused with ArgumentOutOfRangeException); and the handlers set, each as
+// the SVG attribute it is written in ("onclick") and its script.
+void set_event_handler(gen::GenObject& svg_shape, int64_t event, const std::u16string& handler);
+std::vector<std::pair<std::string, std::string>> event_handlers(const gen::GenObject& svg_shape);
+
+// The ids the video player gives a video frame's element and its player.
+std::string video_element_id(const gen::GenObject& frame);
+std::string player_id(const gen::GenObject& frame);
 
 }  // namespace velmora::standin::presentation::exporting

@@ -198,15 +198,16 @@ struct Document {
             render::ScopedOutputHooks scope(hooks);
             svg = render::svg_document(width, height, draw);
         }
-        std::string id;
+        groups += "<g";
         const gen::GenObject* controller = settings.controller ? settings.controller.get() : parts.controller;
         if (shape && controller) {
             Gen element = new_svg_shape();
             format_shape(*controller, *element, *shape);
-            id = element_id(*element);
+            const std::string id = element_id(*element);
+            if (!id.empty()) groups += " id=\"" + escaped(id) + "\"";
+            for (const auto& [attribute, script] : event_handlers(*element))
+                groups += " " + attribute + "=\"" + escaped(script) + "\"";
         }
-        groups += "<g";
-        if (!id.empty()) groups += " id=\"" + escaped(id) + "\"";
         groups += ">" + body_of(svg, "d" + std::to_string(drawings++) + "-") + runs.out + "</g>\n";
     }
 

@@ -21,6 +21,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/markup_text.h"
+#include "presentation/export/svg_controllers.h"
 #include "presentation/export/svg_export.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/shapes/shapes_model.h"
@@ -211,7 +212,7 @@ std::string video_players(const gen::GenObject& slide, const HtmlChoices& choice
         auto percent = [](double part, double whole) {
             return std::to_string(whole > 0 ? part / whole * 100 : 0) + "%";
         };
-        out += "<video class=\"videoPlayer\" controls src=\"" + escaped(source) +
+        out += "<video class=\"videoPlayer\" id=\"" + ex::player_id(*shape) + "\" controls src=\"" + escaped(source) +
                "\" style=\"position: absolute; left: " + percent(x, width) + "; top: " + percent(y, height) +
                "; width: " + percent(w, width) + "; height: " + percent(h, height) + "\"></video>\n";
     }
