@@ -21,6 +21,7 @@
 #include "presentation/render/chart_render.h"
 #include "presentation/render/effects_render.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/output_hooks.h"
 #include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -125,7 +126,16 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
     cairo_translate(cr, box.x, box.y);
     cairo_scale(cr, box.width / width, box.height / height);
     cairo_surface_flush(image.surface);
-    cairo_set_source_surface(cr, transformed ? transformed : image.surface, 0, 0);
+    cairo_surface_t* source = transformed ? transformed : image.surface;
+    if (cairo_surface_t* prepared = prepared_picture(cr, source, width, height, width, height,
+                                                     image.raw_format == drawing::RawFormat::jpeg)) {
+        cairo_scale(cr, double(width) / cairo_image_surface_get_width(prepared),
+                    double(height) / cairo_image_surface_get_height(prepared));
+        cairo_set_source_surface(cr, prepared, 0, 0);
+        cairo_surface_destroy(prepared);  // the source holds it
+    } else {
+        cairo_set_source_surface(cr, source, 0, 0);
+    }
     if (transformed) cairo_surface_destroy(transformed);  // the source holds it
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
@@ -367,7 +377,9 @@ bool drawable(cairo_t* cr, cairo_matrix_t& page) {
 
 }  // namespace
 
-void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+namespace {
+
+void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double height, bool own) {
     cairo_save(cr);
     cairo_new_path(cr);
     auto* typed = dynamic_cast<const model::Page*>(&page);
@@ -379,9 +391,21 @@ void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double he
     cairo_new_path(cr);
     Painter painter{cr, {}};
     if (drawable(cr, painter.page))
-        for (const gen::GenObject* layer : layers_of(page))
+        for (const gen::GenObject* layer : layers_of(page)) {
+            if (layer == &page && !own) continue;
             if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
+        }
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+    paint_layers(cr, page, width, height, true);
+}
+
+void paint_page_under(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+    paint_layers(cr, page, width, height, false);
 }
 
 void paint_shape(cairo_t* cr, const gen::GenObject& shape) {

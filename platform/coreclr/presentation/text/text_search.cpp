@@ -13,6 +13,7 @@
 #include "presentation/text/text_model.h"
 #include "presentation/import/slide_import.h"
 #include "presentation/text/text_regex.h"
+#include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
 
 using velmora::standin::Call;
@@ -189,7 +190,7 @@ std::u16string escaped(const std::u16string& text) {
     return out;
 }
 
-PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count) {
+PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count, const gs::VariantArg* options) {
     return guarded<PyObject*>(call, nullptr, [&] {
         std::vector<Gen> paragraphs = tx::items_of(*gs::self(handle));
         if (first < 0 || count < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > paragraphs.size())
@@ -197,6 +198,8 @@ PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count)
         std::u16string html;
         for (int32_t i = first; i < first + count; ++i)
             html += u"<p>" + escaped(tx::paragraph_text(*paragraphs[static_cast<std::size_t>(i)])) + u"</p>";
+        std::vector<Gen> chosen(paragraphs.begin() + first, paragraphs.begin() + first + count);
+        html = velmora::standin::web::paragraphs_html(chosen, sl::argument(options).get(), html);
         return gs::make_str(call, html);
     });
 }
@@ -220,8 +223,8 @@ VELMORA_HIGHLIGHT_SHIMS
 #define VELMORA_HTML_SHIMS                                                                                \
     void call_000_AddFromHtml(Call& c, void* h, Str t) { add_from_html(c, h, t); }                       \
     void call_001_AddFromHtml(Call& c, void* h, Str t, Var, Str) { add_from_html(c, h, t); }             \
-    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var) {               \
-        return export_to_html(c, h, first, count);                                                        \
+    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var o) {             \
+        return export_to_html(c, h, first, count, o);                                                     \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection {
 VELMORA_HTML_SHIMS
