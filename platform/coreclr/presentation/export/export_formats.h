@@ -19,13 +19,14 @@ using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<i
 std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
 
 // The slides of `numbers` an export draws, in order: hidden ones only when
-// the options' ShowHiddenDudeze is set.
+// the options' flag `show_hidden` is set.
 std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
                                                              const std::vector<int32_t>& numbers,
-                                                             const gen::GenObject* options);
+                                                             const gen::GenObject* options,
+                                                             const char* show_hidden = "ShowHiddenDudeze");
 // A bool setting of the options (false when unset or no options).
 bool option_flag(const gen::GenObject* options, const char* name);
-// An integer setting of the options (`fallback` when unset or no options).
+// An integer setting of the options, signed or not (`fallback` when unset or no options).
 int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
@@ -36,5 +37,8 @@ Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& 
 
 // A TIFF document, one page per slide at one pixel a point.
 Bytes write_tiff(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+// An animated GIF, one frame per slide with its timing.
+Bytes write_gif(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
 }  // namespace velmora::standin::presentation::exporting
