@@ -14,8 +14,8 @@
 
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/export/page_layout.h"
 #include "presentation/render/slide_renderer.h"
-#include "presentation/text/text_extraction.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -24,51 +24,6 @@ namespace {
 namespace gs = velmora::standin::gen;
 
 constexpr int64_t kPdf15 = 101;  // PdfCompliance.Pdf15 of the stand-in
-// NotesPositions of the stand-in.
-constexpr int64_t kNotesBottomFull = 8020, kNotesBottomTruncated = 15939;
-constexpr double kNotesFontSize = 12, kNotesLine = 15, kNotesMargin = 18;
-
-std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* name) {
-    if (!object) return nullptr;
-    gs::Value value = object->get(name);
-    auto* set = std::get_if<ObjectPtr>(&value);
-    return set ? std::dynamic_pointer_cast<gs::GenObject>(*set) : nullptr;
-}
-
-// The notes text of a slide in lines that fit `width` points in the notes font.
-std::vector<std::string> notes_lines(cairo_t* cr, const gs::GenObject& slide, double width) {
-    auto notes = held(held(&slide, "NotesSlideManager").get(), "NotesSlide");
-    std::vector<std::string> lines;
-    if (!notes) return lines;
-    const std::string text = utf16_to_utf8(text::page_text(*notes, true));
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kNotesFontSize);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n\v", start);
-        if (end == std::string::npos) end = text.size();
-        std::string paragraph = text.substr(start, end - start), line;
-        std::size_t word_start = 0;
-        while (word_start <= paragraph.size()) {
-            std::size_t word_end = paragraph.find(' ', word_start);
-            if (word_end == std::string::npos) word_end = paragraph.size();
-            std::string word = paragraph.substr(word_start, word_end - word_start);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            cairo_text_extents_t extents;
-            cairo_text_extents(cr, candidate.c_str(), &extents);
-            if (!line.empty() && extents.x_advance > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-            word_start = word_end + 1;
-        }
-        if (!line.empty()) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The refusal never shows the password itself.
 void check_options(const gs::GenObject* options) {
@@ -100,41 +55,14 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
     cairo_t* cr = cairo_create(surface);
     const bool frame = option_flag(options, "DrawDudezeFrame");
-    const int64_t notes_position = option_integer(held(options, "NotesCommentsLayouting").get(), "NotesPosition", 0);
     for (const auto& slide : exported_slides(presentation, slides, options)) {
-        std::vector<std::string> lines;
-        if (notes_position == kNotesBottomFull || notes_position == kNotesBottomTruncated)
-            lines = notes_lines(cr, *slide, width - 2 * kNotesMargin);
-        double notes_height = 0;
-        if (!lines.empty()) {
-            notes_height = 2 * kNotesMargin + kNotesLine * static_cast<double>(lines.size());
-            if (notes_position == kNotesBottomTruncated) notes_height = std::min(notes_height, height);
-        }
-        cairo_pdf_surface_set_size(surface, width, height + notes_height);
+        const NotesBlock notes = notes_block(cr, *slide, options, width, height);
+        cairo_pdf_surface_set_size(surface, width, height + notes.height);
         cairo_save(cr);
         render::paint_page(cr, *slide, width, height);
         cairo_restore(cr);
-        if (frame) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_set_line_width(cr, 1);
-            cairo_rectangle(cr, 0.5, 0.5, width - 1, height - 1);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        }
-        if (!lines.empty()) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr, kNotesFontSize);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const double bottom = height + kNotesMargin + kNotesLine * static_cast<double>(i + 1);
-                if (bottom > height + notes_height - kNotesMargin + 0.5) break;  // truncated: the lines that fit
-                cairo_move_to(cr, kNotesMargin, bottom - 3);
-                cairo_show_text(cr, lines[i].c_str());
-            }
-            cairo_restore(cr);
-        }
+        if (frame) draw_slide_frame(cr, width, height);
+        draw_notes(cr, notes, height);
         cairo_show_page(cr);
     }
     cairo_destroy(cr);
