@@ -52,6 +52,9 @@ install_missing() {
   command -v pdftoppm >/dev/null || need+=(poppler-utils)
   # Slides exported as TIFF pages: libtiff writes them.
   pkg-config --exists libtiff-4 2>/dev/null || need+=(libtiff-dev)
+  # Packages (PPTX, XPS): zip archives through libzip, their parts through libxml2.
+  pkg-config --exists libzip 2>/dev/null || need+=(libzip-dev)
+  pkg-config --exists libxml-2.0 2>/dev/null || need+=(libxml2-dev)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
   if [ ${#need[@]} -gt 0 ]; then

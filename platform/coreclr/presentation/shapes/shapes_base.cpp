@@ -18,6 +18,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/resolver.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_shapes_enums_delegates.h"
 #include "gen_text_links_fields_delegates.h"
 
 using velmora::standin::Call;
@@ -31,12 +32,13 @@ namespace d = velmora::standin::drawing;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
-// ShapeThumbnailBounds and BlackWhiteMode values as the stand-in's
-// enumerations give them.
-constexpr int32_t kBoundsSlide = 101;
-constexpr int32_t kBoundsShape = 8020;
-constexpr int32_t kBoundsAppearance = 15939;
-constexpr int64_t kBlackWhiteNotDefined = -120;
+// ShapeThumbnailBounds members (SLIDE, SHAPE, APPEARANCE) and BlackWhiteMode's
+// NOT_DEFINED, by their places in the enumerations.
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+constexpr int32_t kBoundsSlide = static_cast<int32_t>(en::ShapeThumbnailBounds[0]);
+constexpr int32_t kBoundsShape = static_cast<int32_t>(en::ShapeThumbnailBounds[1]);
+constexpr int32_t kBoundsAppearance = static_cast<int32_t>(en::ShapeThumbnailBounds[2]);
+constexpr int64_t kBlackWhiteNotDefined = en::BlackWhiteMode[0];
 // The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
 constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
 

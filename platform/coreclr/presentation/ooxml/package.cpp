@@ -1,0 +1,367 @@
+// Open Packaging Conventions over libzip.
+#include "presentation/ooxml/package.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+namespace {
+
+constexpr const char* kRelationshipsType = "application/vnd.openxmlformats-package.relationships+xml";
+
+std::string lowered(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::vector<std::string> segments_of(std::string_view path) {
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at <= path.size()) {
+        std::size_t slash = path.find('/', at);
+        if (slash == std::string_view::npos) slash = path.size();
+        out.emplace_back(path.substr(at, slash - at));
+        at = slash + 1;
+    }
+    return out;
+}
+
+std::string folder_of(std::string_view part) {
+    std::size_t slash = part.rfind('/');
+    return slash == std::string_view::npos ? std::string("/") : std::string(part.substr(0, slash + 1));
+}
+
+std::string extension_of(std::string_view part) {
+    std::size_t dot = part.rfind('.');
+    std::size_t slash = part.rfind('/');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    return lowered(part.substr(dot + 1));
+}
+
+// A part name as a zip entry stores it: no leading slash, no empty, "." or
+// ".." segment, no backslash, colon or control character.
+bool sound_entry_name(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    for (char c : name)
+        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+    for (const std::string& segment : segments_of(name))
+        if (segment.empty() || segment == "." || segment == "..") return false;
+    return true;
+}
+
+Bytes relationships_xml(const std::vector<Relationship>& list, std::string_view source) {
+    XmlWriter xml;
+    xml.open("Relationships").attr("xmlns", ns::rels);
+    for (const Relationship& r : list) {
+        xml.open("Relationship").attr("Id", r.id).attr("Type", r.type);
+        xml.attr("Target", r.external ? r.target : relative_target(source, r.target));
+        if (r.external) xml.attr("TargetMode", "External");
+        xml.close();
+    }
+    xml.close();
+    return xml.finish();
+}
+
+[[noreturn]] void zip_failed(const char* what) {
+    throw DotNetException{"System.IO.IOException", std::string("The package could not be written: ") + what + "."};
+}
+
+}  // namespace
+
+bool is_zip(const Bytes& data) {
+    return data.size() >= 4 && data[0] == 'P' && data[1] == 'K' && data[2] == 3 && data[3] == 4;
+}
+
+std::string relationships_part_of(std::string_view source) {
+    if (source == "/" || source.empty()) return "/_rels/.rels";
+    std::size_t slash = source.rfind('/');
+    return std::string(source.substr(0, slash + 1)) + "_rels/" + std::string(source.substr(slash + 1)) + ".rels";
+}
+
+std::optional<std::string> resolve_target(std::string_view source, std::string_view target) {
+    if (target.empty()) return std::nullopt;
+    std::size_t hash = target.find('#');
+    if (hash != std::string_view::npos) target = target.substr(0, hash);
+    std::string joined = target.front() == '/' ? std::string(target) : folder_of(source) + std::string(target);
+    std::vector<std::string> out;
+    for (const std::string& segment : segments_of(std::string_view(joined).substr(1))) {
+        if (segment.empty() || segment == ".") continue;
+        if (segment == "..") {
+            if (out.empty()) return std::nullopt;
+            out.pop_back();
+            continue;
+        }
+        out.push_back(segment);
+    }
+    if (out.empty()) return std::nullopt;
+    std::string name;
+    for (const std::string& segment : out) name += "/" + segment;
+    if (!sound_entry_name(std::string_view(name).substr(1))) return std::nullopt;
+    return name;
+}
+
+std::string relative_target(std::string_view source, std::string_view target) {
+    std::vector<std::string> from = segments_of(std::string_view(folder_of(source)).substr(1));
+    from.pop_back();  // the empty segment after the folder's slash
+    std::vector<std::string> to = segments_of(target.substr(1));
+    std::size_t common = 0;
+    while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
+    std::string out;
+    for (std::size_t i = common; i < from.size(); ++i) out += "../";
+    for (std::size_t i = common; i < to.size(); ++i) {
+        out += to[i];
+        if (i + 1 < to.size()) out += '/';
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- writing
+
+PackageWriter::PackageWriter() {
+    m_defaults["rels"] = kRelationshipsType;
+    m_defaults["xml"] = "application/xml";
+}
+
+void PackageWriter::add_part(std::string_view part_name, std::string_view content_type, Bytes data) {
+    if (part_name.empty() || part_name.front() != '/' || !sound_entry_name(part_name.substr(1)))
+        throw DotNetException{"System.ArgumentException", "Bad part name '" + std::string(part_name) + "'."};
+    if (has_part(part_name))
+        throw DotNetException{"System.InvalidOperationException", "The part '" + std::string(part_name) + "' exists."};
+    m_parts.push_back({std::string(part_name), std::string(content_type), std::move(data)});
+}
+
+void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
+    m_defaults[lowered(extension)] = std::string(content_type);
+}
+
+bool PackageWriter::has_part(std::string_view part_name) const {
+    std::string key = lowered(part_name);
+    return std::any_of(m_parts.begin(), m_parts.end(), [&](const Part& p) { return lowered(p.name) == key; });
+}
+
+std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type) {
+    auto& list = m_relationships[std::string(source)];
+    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target), false});
+    return list.back().id;
+}
+
+std::string PackageWriter::relate_external(std::string_view source, std::string_view target_uri, std::string_view type) {
+    auto& list = m_relationships[std::string(source)];
+    list.push_back({"rId" + std::to_string(list.size() + 1), std::string(type), std::string(target_uri), true});
+    return list.back().id;
+}
+
+Bytes PackageWriter::finish() {
+    XmlWriter types;
+    types.open("Types").attr("xmlns", ns::types);
+    for (const auto& [extension, type] : m_defaults)
+        types.open("Default").attr("Extension", extension).attr("ContentType", type).close();
+    for (const Part& p : m_parts) {
+        auto found = m_defaults.find(extension_of(p.name));
+        if (found == m_defaults.end() || found->second != p.content_type)
+            types.open("Override").attr("PartName", p.name).attr("ContentType", p.content_type).close();
+    }
+    types.close();
+
+    std::vector<std::pair<std::string, Bytes>> entries;
+    entries.emplace_back("[Content_Types].xml", types.finish());
+    for (const auto& [source, list] : m_relationships)
+        entries.emplace_back(relationships_part_of(source).substr(1), relationships_xml(list, source));
+    for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
+    m_parts.clear();
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer) zip_failed("no memory");
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!archive) {
+        zip_source_free(buffer);
+        zip_failed("no archive");
+    }
+    zip_source_keep(buffer);
+    auto discard = [&] {
+        zip_discard(archive);
+        zip_source_free(buffer);
+    };
+    for (const auto& [name, data] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
+        zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (source) zip_source_free(source);
+            discard();
+            zip_failed("an entry was refused");
+        }
+        // Fixed times keep the same document's package byte for byte the same.
+        zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), 0, (1 << 5) | 1, 0);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
+    }
+    if (zip_close(archive) != 0) {
+        discard();
+        zip_failed("the archive did not close");
+    }
+    Bytes out;
+    if (zip_source_open(buffer) == 0) {
+        zip_source_seek(buffer, 0, SEEK_END);
+        zip_int64_t size = zip_source_tell(buffer);
+        zip_source_seek(buffer, 0, SEEK_SET);
+        if (size > 0) {
+            out.resize(static_cast<std::size_t>(size));
+            if (zip_source_read(buffer, out.data(), out.size()) != size) out.clear();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    if (out.empty()) zip_failed("the archive could not be read back");
+    return out;
+}
+
+// ---------------------------------------------------------------- reading
+
+struct PackageReader::State {
+    Bytes data;  // libzip reads from this copy
+    zip_t* archive = nullptr;
+    PackageLimits limits;
+    std::unordered_map<std::string, zip_uint64_t> entries;  // lowered part name -> index
+    std::vector<std::string> names;
+    std::unordered_map<std::string, std::string> defaults;   // extension -> type
+    std::unordered_map<std::string, std::string> overrides;  // lowered part name -> type
+    mutable uint64_t total_read = 0;
+    mutable std::unordered_map<std::string, std::vector<Relationship>> relationships;
+
+    ~State() {
+        if (archive) zip_discard(archive);
+    }
+};
+
+PackageReader::PackageReader(const Bytes& zip, PackageLimits limits) : m(std::make_unique<State>()) {
+    m->data = zip;
+    m->limits = limits;
+    if (!is_zip(m->data)) corrupt_package("it is not a zip package");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(m->data.data(), m->data.size(), 0, &error);
+    if (!source) corrupt_package("it is not a zip package");
+    m->archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (!m->archive) {
+        zip_source_free(source);
+        corrupt_package("its zip directory is damaged");
+    }
+    zip_int64_t count = zip_get_num_entries(m->archive, 0);
+    if (count < 0 || static_cast<uint64_t>(count) > limits.max_entries) corrupt_package("it holds too many entries");
+    uint64_t claimed = 0;
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(m->archive, i, 0, &stat) != 0 || !stat.name) corrupt_package("an entry is damaged");
+        std::string name = stat.name;
+        if (!name.empty() && name.back() == '/') continue;  // a folder entry
+        if (!sound_entry_name(name)) corrupt_package("an entry's name leaves the package");
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > limits.max_part_bytes) corrupt_package("a part is too large");
+        claimed += (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+        if (claimed > limits.max_total_bytes) corrupt_package("its parts are too large");
+        std::string key = "/" + lowered(name);
+        if (!m->entries.emplace(key, i).second) corrupt_package("a part name is held twice");
+        m->names.push_back("/" + name);
+    }
+    auto types = find_part("/[Content_Types].xml");
+    if (!types) corrupt_package("it has no content types");
+    XmlDocument doc(*types, "[Content_Types].xml");
+    XmlNode root = doc.root();
+    if (!root.is(ns::types, "Types")) corrupt_package("its content types are damaged");
+    for (XmlNode d : root.children(ns::types, "Default"))
+        if (auto e = d.attr("Extension"), t = d.attr("ContentType"); e && t) m->defaults[lowered(*e)] = *t;
+    for (XmlNode o : root.children(ns::types, "Override"))
+        if (auto n = o.attr("PartName"), t = o.attr("ContentType"); n && t) m->overrides[lowered(*n)] = *t;
+}
+
+PackageReader::~PackageReader() = default;
+
+bool PackageReader::has_part(std::string_view part_name) const { return m->entries.count(lowered(part_name)) != 0; }
+
+std::string PackageReader::content_type(std::string_view part_name) const {
+    if (auto found = m->overrides.find(lowered(part_name)); found != m->overrides.end()) return found->second;
+    if (auto found = m->defaults.find(extension_of(part_name)); found != m->defaults.end()) return found->second;
+    return {};
+}
+
+std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
+    auto found = m->entries.find(lowered(part_name));
+    if (found == m->entries.end()) return std::nullopt;
+    zip_file_t* file = zip_fopen_index(m->archive, found->second, 0);
+    if (!file) corrupt_package("a part cannot be opened");
+    Bytes out;
+    uint8_t chunk[1 << 16];
+    for (;;) {
+        zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
+        if (n < 0) {
+            zip_fclose(file);
+            corrupt_package("a part's data is damaged");
+        }
+        if (n == 0) break;
+        m->total_read += static_cast<uint64_t>(n);
+        if (out.size() + static_cast<std::size_t>(n) > m->limits.max_part_bytes ||
+            m->total_read > m->limits.max_total_bytes) {
+            zip_fclose(file);
+            corrupt_package("a part is too large");
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+    if (zip_fclose(file) != 0) corrupt_package("a part's data is damaged");
+    return out;
+}
+
+Bytes PackageReader::part(std::string_view part_name) const {
+    auto data = find_part(part_name);
+    if (!data) corrupt_package("the part " + std::string(part_name) + " is missing");
+    return std::move(*data);
+}
+
+std::vector<std::string> PackageReader::part_names() const { return m->names; }
+
+std::vector<Relationship> PackageReader::relationships(std::string_view source) const {
+    std::string key = lowered(source);
+    if (auto cached = m->relationships.find(key); cached != m->relationships.end()) return cached->second;
+    std::vector<Relationship> list;
+    std::string rels_part = relationships_part_of(source);
+    if (auto data = find_part(rels_part)) {
+        XmlDocument doc(*data, rels_part);
+        XmlNode root = doc.root();
+        if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
+        for (XmlNode r : root.children(ns::rels, "Relationship")) {
+            auto id = r.attr("Id"), type = r.attr("Type"), target = r.attr("Target");
+            if (!id || !type || !target) corrupt_package("a relationship of " + rels_part + " is incomplete");
+            Relationship entry{*id, *type, *target, r.attr("TargetMode").value_or("") == "External"};
+            if (!entry.external) {
+                // A target that leaves the package is kept as no target at all.
+                auto resolved = resolve_target(source, *target);
+                entry.target = resolved.value_or("");
+            }
+            list.push_back(std::move(entry));
+        }
+    }
+    m->relationships.emplace(key, list);
+    return list;
+}
+
+std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
+    for (Relationship& r : relationships(source))
+        if (r.id == id) return r;
+    return std::nullopt;
+}
+
+std::optional<Relationship> PackageReader::first_of_type(std::string_view source, std::string_view type) const {
+    for (Relationship& r : relationships(source))
+        if (r.type == type) return r;
+    return std::nullopt;
+}
+
+}  // namespace velmora::standin::ooxml

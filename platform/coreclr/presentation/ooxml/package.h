@@ -1,0 +1,138 @@
+// Open Packaging Conventions over zip (libzip): parts with their content
+// types and relationships, written to and read from memory. Reading is
+// bounded: a ceiling on entries, on each part's and on all parts'
+// uncompressed size, and part names that never leave the package.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::ooxml {
+
+struct PackageLimits {
+    std::size_t max_entries = 10000;
+    uint64_t max_part_bytes = uint64_t{256} << 20;
+    uint64_t max_total_bytes = uint64_t{1} << 30;
+};
+
+// The relationship types the parts use.
+namespace rel {
+inline constexpr const char* office_document =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument";
+inline constexpr const char* core_properties =
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
+inline constexpr const char* extended_properties =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties";
+inline constexpr const char* slide = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
+inline constexpr const char* slide_layout =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout";
+inline constexpr const char* slide_master =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster";
+inline constexpr const char* notes_slide =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesSlide";
+inline constexpr const char* notes_master =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/notesMaster";
+inline constexpr const char* handout_master =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/handoutMaster";
+inline constexpr const char* theme = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
+inline constexpr const char* image = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+inline constexpr const char* audio = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/audio";
+inline constexpr const char* video = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/video";
+inline constexpr const char* media = "http://schemas.microsoft.com/office/2007/relationships/media";
+inline constexpr const char* chart = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
+inline constexpr const char* hyperlink =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
+inline constexpr const char* pres_props =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/presProps";
+inline constexpr const char* view_props =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/viewProps";
+inline constexpr const char* table_styles =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles";
+inline constexpr const char* comments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
+inline constexpr const char* comment_authors =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/commentAuthors";
+}  // namespace rel
+
+struct Relationship {
+    std::string id;
+    std::string type;
+    std::string target;  // an absolute part name, or the URI of an external target
+    bool external = false;
+};
+
+// Builds a package in memory. Part names are absolute ("/ppt/slides/slide1.xml").
+class PackageWriter {
+public:
+    PackageWriter();
+
+    // A part; its content type goes to [Content_Types].xml as an override
+    // unless it is the default of its extension. A part added twice raises.
+    void add_part(std::string_view part_name, std::string_view content_type, Bytes data);
+    void add_default(std::string_view extension, std::string_view content_type);
+    bool has_part(std::string_view part_name) const;
+
+    // A relationship from `source` ("/" for the package) to the part
+    // `target`, or to an external URI; its id ("rId1", "rId2"...) is returned.
+    std::string relate(std::string_view source, std::string_view target, std::string_view type);
+    std::string relate_external(std::string_view source, std::string_view target_uri, std::string_view type);
+
+    // The zip: [Content_Types].xml, the relationship parts, then the parts in the order added.
+    Bytes finish();
+
+private:
+    struct Part {
+        std::string name;
+        std::string content_type;
+        Bytes data;
+    };
+    std::vector<Part> m_parts;
+    std::map<std::string, std::string> m_defaults;  // extension -> content type
+    std::map<std::string, std::vector<Relationship>> m_relationships;  // by source part
+};
+
+// A package read from memory. Every limit, a malformed zip, a name that
+// climbs out of the package or a missing [Content_Types].xml raise the
+// corrupt-file exception.
+class PackageReader {
+public:
+    explicit PackageReader(const Bytes& zip, PackageLimits limits = {});
+    ~PackageReader();
+    PackageReader(const PackageReader&) = delete;
+    PackageReader& operator=(const PackageReader&) = delete;
+
+    bool has_part(std::string_view part_name) const;
+    std::string content_type(std::string_view part_name) const;  // empty: none
+    // The part's bytes; the corrupt-file exception when it is missing or over a limit.
+    Bytes part(std::string_view part_name) const;
+    std::optional<Bytes> find_part(std::string_view part_name) const;
+    std::vector<std::string> part_names() const;
+
+    // The relationships of a part ("/" for the package), from its .rels part.
+    std::vector<Relationship> relationships(std::string_view source) const;
+    std::optional<Relationship> relationship(std::string_view source, std::string_view id) const;
+    // The first relationship of `type` from `source`.
+    std::optional<Relationship> first_of_type(std::string_view source, std::string_view type) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
+
+// Whether `data` starts as a zip archive does.
+bool is_zip(const Bytes& data);
+// The relationship part of `source`: "/ppt/slides/_rels/slide1.xml.rels", "/_rels/.rels" for "/".
+std::string relationships_part_of(std::string_view source);
+// `target` resolved against the folder of `source`; nullopt when it climbs
+// above the package root or is no part name.
+std::optional<std::string> resolve_target(std::string_view source, std::string_view target);
+// `target` written relative to the folder of `source` ("../slideLayouts/slideLayout1.xml").
+std::string relative_target(std::string_view source, std::string_view target);
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,100 @@
+// A presentation as a PresentationML package: the package writer and reader
+// (pptx_package.cpp), and the DrawingML of what pages hold, which the part
+// writers and readers share: shapes (drawingml_shapes.cpp), fills and lines
+// (drawingml_fill_line.cpp), text bodies and text styles (drawingml_text.cpp),
+// and the graphic frames of tables and charts (graphic_frames.cpp).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "gen/shim_support.h"
+#include "presentation/ooxml/xml.h"
+
+namespace velmora::standin::ooxml {
+
+namespace gen = velmora::standin::gen;
+
+// The package of a presentation; content the package cannot hold is
+// reported through `warn` (each call one warning).
+using Warn = std::function<void(std::string_view)>;
+Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn = {});
+// The corrupt-file exception for a damaged or hostile package; content not
+// understood is dropped and reported through `warn`.
+std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn = {});
+
+// One part being written (a slide, layout, master, notes page, chart) as the
+// DrawingML writers see it: relationships from it, and parts it brings.
+class PartSink {
+public:
+    virtual ~PartSink() = default;
+    virtual std::string_view part_name() const = 0;
+    // An image, audio or video: one media part per distinct content in the
+    // package; the id of this part's relationship of `type` to it.
+    virtual std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) = 0;
+    // A new part related from this one, named `prefix` + a number +
+    // `extension` ("/ppt/charts/chart", ".xml"); `fill` writes its bytes,
+    // given the new part's own sink. The relationship's id.
+    virtual std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
+                                 std::string_view type, const std::function<Bytes(PartSink&)>& fill) = 0;
+    virtual std::string add_external(std::string_view type, std::string_view target) = 0;
+    // A relationship to a page of the document (a hyperlink's slide); empty
+    // when the page is not in the package.
+    virtual std::string relate_page(const gen::GenObject& page, std::string_view type) = 0;
+    virtual void warn(std::string_view what) = 0;
+};
+
+// One part being read. Every page object of the document exists before any
+// page's shapes are read, so related_page() finds pages read later.
+class PartSource {
+public:
+    virtual ~PartSource() = default;
+    virtual std::string_view part_name() const = 0;
+    // The part this one relates to by `id`: its bytes, and its content type
+    // and name when asked; nullopt when there is none in the package.
+    virtual std::optional<Bytes> related_part(std::string_view id, std::string* content_type = nullptr,
+                                              std::string* part_name = nullptr) = 0;
+    // A source for the related part itself (a chart with its own relationships).
+    virtual std::unique_ptr<PartSource> source_of(std::string_view id) = 0;
+    virtual std::optional<std::string> external_target(std::string_view id) = 0;
+    virtual std::shared_ptr<gen::GenObject> related_page(std::string_view id) = 0;
+    virtual void warn(std::string_view what) = 0;
+};
+
+// ---------------------------------------------------------------- shapes
+
+// The shapes of a shape list (a page's or a group's) as the children of a
+// p:spTree or p:grpSp, after the nvGrpSpPr and grpSpPr the caller writes.
+void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes);
+// The shape children of a p:spTree or p:grpSp, appended to the shape list in
+// order; an element not understood is warned about and skipped.
+void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes);
+
+// Tables and charts as p:graphicFrame. Writing: false when `shape` is
+// neither (nothing written). Reading: false when the frame holds neither.
+bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape);
+bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject& shapes);
+
+// ---------------------------------------------------------------- formats
+
+// A fill format as one of a:noFill, a:solidFill, a:gradFill, a:blipFill,
+// a:pattFill, a:grpFill (nothing when its type is not defined); read from
+// the element holding that choice (spPr, tcPr, bgPr...).
+void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill_format);
+void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill_format);
+// A line format as a:ln, or the element named `element` (a:lnL... of table cells).
+void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line_format, std::string_view element = "a:ln");
+void read_line(const XmlNode& line, PartSource& source, gen::GenObject& line_format);
+
+// A text frame as `element` ("p:txBody" in shapes, "a:txBody" in cells):
+// a:bodyPr, a:lstStyle, paragraphs with their runs.
+void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_frame, std::string_view element);
+void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& text_frame);
+// A master's text styles as p:txStyles (title, body, other).
+void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master);
+void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master);
+
+}  // namespace velmora::standin::ooxml

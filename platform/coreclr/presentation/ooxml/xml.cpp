@@ -1,0 +1,257 @@
+// XML for package parts: the writer and the libxml2 reader.
+#include "presentation/ooxml/xml.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <charconv>
+#include <cstring>
+#include <mutex>
+
+#include "presentation/document/presentation_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+void corrupt_package(std::string_view why) {
+    throw DotNetException{presentation::kCorruptFile,
+                          "The presentation file is damaged and cannot be read: " + std::string(why) + "."};
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+void escape_into(std::string& out, std::string_view text, bool attribute) {
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"':
+                if (attribute) { out += "&quot;"; break; }
+                out += c;
+                break;
+            case '\t': case '\n': case '\r':
+                if (attribute) {  // kept through attribute-value normalisation
+                    out += c == '\t' ? "&#9;" : c == '\n' ? "&#10;" : "&#13;";
+                    break;
+                }
+                out += c;
+                break;
+            default:
+                // Characters XML 1.0 cannot hold are dropped rather than written unreadable.
+                if (static_cast<unsigned char>(c) < 0x20) break;
+                out += c;
+        }
+    }
+}
+
+}  // namespace
+
+XmlWriter::XmlWriter() { m_out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
+
+void XmlWriter::end_start_tag() {
+    if (m_in_start_tag) {
+        m_out += '>';
+        m_in_start_tag = false;
+    }
+}
+
+XmlWriter& XmlWriter::open(std::string_view name) {
+    end_start_tag();
+    m_out += '<';
+    m_out += name;
+    m_open.emplace_back(name);
+    m_in_start_tag = true;
+    return *this;
+}
+
+XmlWriter& XmlWriter::attr(std::string_view name, std::string_view value) {
+    m_out += ' ';
+    m_out += name;
+    m_out += "=\"";
+    escape_into(m_out, value, true);
+    m_out += '"';
+    return *this;
+}
+
+XmlWriter& XmlWriter::attr(std::string_view name, int64_t value) { return attr(name, std::string_view(std::to_string(value))); }
+
+XmlWriter& XmlWriter::attr(std::string_view name, uint64_t value) { return attr(name, std::string_view(std::to_string(value))); }
+
+XmlWriter& XmlWriter::text(std::string_view utf8) {
+    end_start_tag();
+    escape_into(m_out, utf8, false);
+    return *this;
+}
+
+XmlWriter& XmlWriter::close() {
+    if (m_open.empty()) throw DotNetException{"System.InvalidOperationException", "No XML element is open."};
+    if (m_in_start_tag) {
+        m_out += "/>";
+        m_in_start_tag = false;
+    } else {
+        m_out += "</";
+        m_out += m_open.back();
+        m_out += '>';
+    }
+    m_open.pop_back();
+    return *this;
+}
+
+Bytes XmlWriter::finish() {
+    if (!m_open.empty()) throw DotNetException{"System.InvalidOperationException", "An XML element is left open."};
+    return Bytes(m_out.begin(), m_out.end());
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+const xmlNode* as_node(const void* p) { return static_cast<const xmlNode*>(p); }
+
+bool named(const xmlNode* node, const char* ns_uri, const char* local) {
+    if (!node || node->type != XML_ELEMENT_NODE) return false;
+    if (local && std::strcmp(reinterpret_cast<const char*>(node->name), local) != 0) return false;
+    if (!ns_uri) return true;
+    return node->ns && node->ns->href && std::strcmp(reinterpret_cast<const char*>(node->ns->href), ns_uri) == 0;
+}
+
+// The depth of the deepest element, walked without recursion; stops once past `limit`.
+int depth_of(const xmlNode* root, int limit) {
+    int depth = 1, deepest = 1;
+    const xmlNode* node = root;
+    while (node) {
+        if (node->children && node->type == XML_ELEMENT_NODE) {
+            node = node->children;
+            if (++depth > deepest) deepest = depth;
+            if (deepest > limit) return deepest;
+            continue;
+        }
+        while (node && !node->next && node != root) {
+            node = node->parent;
+            --depth;
+        }
+        if (!node || node == root) break;
+        node = node->next;
+    }
+    return deepest;
+}
+
+}  // namespace
+
+bool XmlNode::is(const char* ns_uri, const char* local) const { return named(as_node(m_node), ns_uri, local); }
+
+std::string_view XmlNode::local_name() const {
+    return m_node ? std::string_view(reinterpret_cast<const char*>(as_node(m_node)->name)) : std::string_view();
+}
+
+std::string_view XmlNode::namespace_uri() const {
+    const xmlNode* node = as_node(m_node);
+    if (!node || !node->ns || !node->ns->href) return {};
+    return reinterpret_cast<const char*>(node->ns->href);
+}
+
+XmlNode XmlNode::child(const char* ns_uri, const char* local) const {
+    if (!m_node) return {};
+    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next)
+        if (named(c, ns_uri, local)) return XmlNode(c);
+    return {};
+}
+
+std::vector<XmlNode> XmlNode::children(const char* ns_uri, const char* local) const {
+    std::vector<XmlNode> out;
+    if (!m_node) return out;
+    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next)
+        if (named(c, ns_uri, local)) out.emplace_back(c);
+    return out;
+}
+
+std::optional<std::string> XmlNode::attr(const char* local, const char* ns_uri) const {
+    const xmlNode* node = as_node(m_node);
+    if (!node) return std::nullopt;
+    for (const xmlAttr* a = node->properties; a; a = a->next) {
+        if (std::strcmp(reinterpret_cast<const char*>(a->name), local) != 0) continue;
+        bool in_ns = a->ns && a->ns->href;
+        if (ns_uri ? !(in_ns && std::strcmp(reinterpret_cast<const char*>(a->ns->href), ns_uri) == 0) : in_ns) continue;
+        std::string value;
+        for (const xmlNode* t = a->children; t; t = t->next)
+            if (t->content) value += reinterpret_cast<const char*>(t->content);
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> XmlNode::int_attr(const char* local, const char* ns_uri) const {
+    auto text = attr(local, ns_uri);
+    if (!text || text->empty()) return std::nullopt;
+    const char* begin = text->data();
+    const char* end = begin + text->size();
+    if (*begin == '+') ++begin;
+    int64_t value = 0;
+    auto [at, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+std::optional<bool> XmlNode::bool_attr(const char* local, const char* ns_uri) const {
+    auto text = attr(local, ns_uri);
+    if (!text) return std::nullopt;
+    if (*text == "1" || *text == "true") return true;
+    if (*text == "0" || *text == "false") return false;
+    return std::nullopt;
+}
+
+std::string XmlNode::text() const {
+    std::string out;
+    const xmlNode* root = as_node(m_node);
+    if (!root) return out;
+    // Depth-first over the descendants, without recursion.
+    const xmlNode* node = root->children;
+    while (node) {
+        if ((node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) && node->content)
+            out += reinterpret_cast<const char*>(node->content);
+        if (node->type == XML_ELEMENT_NODE && node->children) {
+            node = node->children;
+            continue;
+        }
+        while (node && !node->next) {
+            node = node->parent;
+            if (node == root) return out;
+        }
+        if (node) node = node->next;
+    }
+    return out;
+}
+
+XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+    if (data.size() > static_cast<std::size_t>(INT32_MAX)) corrupt_package("the part " + std::string(part_name) + " is too large");
+    // No network, no external or internal entity substitution, no DTD loading.
+    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
+    xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()),
+                                  nullptr, nullptr, options);
+    if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
+    m_doc = doc;
+    if (doc->intSubset || doc->extSubset) {
+        xmlFreeDoc(doc);
+        m_doc = nullptr;
+        corrupt_package("the part " + std::string(part_name) + " declares a document type");
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    if (!root || depth_of(root, kMaxXmlDepth) > kMaxXmlDepth) {
+        xmlFreeDoc(doc);
+        m_doc = nullptr;
+        corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
+    }
+}
+
+XmlDocument::~XmlDocument() {
+    if (m_doc) xmlFreeDoc(static_cast<xmlDocPtr>(m_doc));
+}
+
+XmlNode XmlDocument::root() const { return XmlNode(xmlDocGetRootElement(static_cast<xmlDocPtr>(m_doc))); }
+
+}  // namespace velmora::standin::ooxml

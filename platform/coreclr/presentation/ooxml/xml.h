@@ -1,0 +1,110 @@
+// XML for package parts: a streaming writer, and a reader over libxml2 that
+// parses without network, document types or entity expansion and finds
+// elements by namespace URI and local name (prefixes are the producer's).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::standin::ooxml {
+
+using Bytes = std::vector<uint8_t>;
+
+// The namespaces the parts use.
+namespace ns {
+inline constexpr const char* p = "http://schemas.openxmlformats.org/presentationml/2006/main";
+inline constexpr const char* a = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr const char* r = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr const char* c = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+inline constexpr const char* pic = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr const char* rels = "http://schemas.openxmlformats.org/package/2006/relationships";
+inline constexpr const char* types = "http://schemas.openxmlformats.org/package/2006/content-types";
+inline constexpr const char* cp = "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
+inline constexpr const char* dc = "http://purl.org/dc/elements/1.1/";
+inline constexpr const char* dcterms = "http://purl.org/dc/terms/";
+inline constexpr const char* xsi = "http://www.w3.org/2001/XMLSchema-instance";
+inline constexpr const char* ep = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+}  // namespace ns
+
+// Writes one part's XML: elements opened and closed in order, attributes
+// right after their element's open(), text escaped. An element closed with
+// nothing inside is written self-closed.
+class XmlWriter {
+public:
+    XmlWriter();  // starts with the XML declaration (UTF-8, standalone)
+
+    XmlWriter& open(std::string_view name);
+    XmlWriter& attr(std::string_view name, std::string_view value);
+    XmlWriter& attr(std::string_view name, const char* value) { return attr(name, std::string_view(value)); }
+    XmlWriter& attr(std::string_view name, const std::string& value) { return attr(name, std::string_view(value)); }
+    XmlWriter& attr(std::string_view name, int64_t value);
+    XmlWriter& attr(std::string_view name, int32_t value) { return attr(name, int64_t{value}); }
+    XmlWriter& attr(std::string_view name, uint32_t value) { return attr(name, int64_t{value}); }
+    XmlWriter& attr(std::string_view name, uint64_t value);
+    XmlWriter& attr_bool(std::string_view name, bool value) { return attr(name, value ? "1" : "0"); }
+    XmlWriter& text(std::string_view utf8);
+    XmlWriter& close();
+    // open(name) + close(): an element with attributes only is open(...).attr(...).close().
+    XmlWriter& leaf(std::string_view name) { return open(name).close(); }
+
+    // The part's bytes; every element must be closed.
+    Bytes finish();
+
+private:
+    void end_start_tag();
+    std::string m_out;
+    std::vector<std::string> m_open;
+    bool m_in_start_tag = false;
+};
+
+// One element of a parsed part (null when absent). Valid while its document lives.
+class XmlNode {
+public:
+    XmlNode() = default;
+    explicit XmlNode(const void* node) : m_node(node) {}
+    explicit operator bool() const { return m_node != nullptr; }
+
+    // Whether this is the element `local` of namespace `ns_uri` (any namespace for null).
+    bool is(const char* ns_uri, const char* local) const;
+    std::string_view local_name() const;
+    std::string_view namespace_uri() const;  // empty: none
+
+    // The first child element named so (any name for null `local`), or null.
+    XmlNode child(const char* ns_uri, const char* local) const;
+    // Child elements, all or those named so.
+    std::vector<XmlNode> children(const char* ns_uri = nullptr, const char* local = nullptr) const;
+    // An attribute by local name: with no namespace, or of `ns_uri`.
+    std::optional<std::string> attr(const char* local, const char* ns_uri = nullptr) const;
+    // attr() read as an integer / a xsd:boolean; nullopt when absent or not one.
+    std::optional<int64_t> int_attr(const char* local, const char* ns_uri = nullptr) const;
+    std::optional<bool> bool_attr(const char* local, const char* ns_uri = nullptr) const;
+    // The text content of the element and its descendants.
+    std::string text() const;
+
+private:
+    const void* m_node = nullptr;
+};
+
+// A parsed part. Malformed XML, a document type declaration or a tree deeper
+// than kMaxXmlDepth raise the corrupt-file exception naming the part.
+constexpr int kMaxXmlDepth = 256;
+class XmlDocument {
+public:
+    XmlDocument(const Bytes& data, std::string_view part_name);
+    ~XmlDocument();
+    XmlDocument(const XmlDocument&) = delete;
+    XmlDocument& operator=(const XmlDocument&) = delete;
+
+    XmlNode root() const;
+
+private:
+    void* m_doc = nullptr;
+};
+
+// The corrupt-file exception a package that cannot be read raises.
+[[noreturn]] void corrupt_package(std::string_view why);
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,175 @@
+// Packages: parts, content types and relationships written and read back;
+// hostile archives refused with the corrupt-file exception.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <string>
+
+#include "presentation/ooxml/package.h"
+#include "standin.h"
+
+namespace ox = velmora::standin::ooxml;
+using velmora::standin::DotNetException;
+
+namespace {
+
+ox::Bytes bytes(const std::string& text) { return ox::Bytes(text.begin(), text.end()); }
+std::string text(const ox::Bytes& data) { return std::string(data.begin(), data.end()); }
+
+const std::string kTypes =
+    "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/></Types>";
+
+// A zip written entry by entry, as a hostile producer could.
+ox::Bytes raw_zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_source_keep(buffer);
+    std::vector<std::string> kept;
+    kept.reserve(entries.size());
+    for (const auto& [name, data] : entries) {
+        kept.push_back(data);
+        zip_source_t* source = zip_source_buffer(archive, kept.back().data(), kept.back().size(), 0);
+        zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    }
+    zip_close(archive);
+    zip_source_open(buffer);
+    zip_source_seek(buffer, 0, SEEK_END);
+    ox::Bytes out(static_cast<std::size_t>(zip_source_tell(buffer)));
+    zip_source_seek(buffer, 0, SEEK_SET);
+    zip_source_read(buffer, out.data(), out.size());
+    zip_source_close(buffer);
+    zip_source_free(buffer);
+    return out;
+}
+
+std::string corrupt_reason(const ox::Bytes& zip, ox::PackageLimits limits = {}) {
+    try {
+        ox::PackageReader reader(zip, limits);
+        for (const std::string& name : reader.part_names()) reader.part(name);
+        for (const std::string& name : reader.part_names()) reader.relationships(name);
+        reader.relationships("/");
+    } catch (const DotNetException& e) {
+        EXPECT_EQ(e.type, "Velmora.Dudeze.PptxCorruptFileException");
+        return e.message;
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Package, PartsTypesAndRelationshipsRoundTrip) {
+    ox::PackageWriter writer;
+    writer.add_default("png", "image/png");
+    writer.add_part("/ppt/presentation.xml", "application/vnd.test.main+xml", bytes("<p/>"));
+    writer.add_part("/ppt/slides/slide1.xml", "application/vnd.test.slide+xml", bytes("<s/>"));
+    writer.add_part("/ppt/media/image1.png", "image/png", bytes("PNG"));
+    EXPECT_EQ(writer.relate("/", "/ppt/presentation.xml", ox::rel::office_document), "rId1");
+    EXPECT_EQ(writer.relate("/ppt/presentation.xml", "/ppt/slides/slide1.xml", ox::rel::slide), "rId1");
+    EXPECT_EQ(writer.relate("/ppt/slides/slide1.xml", "/ppt/media/image1.png", ox::rel::image), "rId1");
+    EXPECT_EQ(writer.relate_external("/ppt/slides/slide1.xml", "https://example.com/?a=1&b=2", ox::rel::hyperlink), "rId2");
+    EXPECT_THROW(writer.add_part("/PPT/Slides/Slide1.xml", "x", {}), DotNetException);  // names ignore case
+
+    ox::PackageReader reader(writer.finish());
+    EXPECT_EQ(reader.content_type("/ppt/slides/slide1.xml"), "application/vnd.test.slide+xml");
+    EXPECT_EQ(reader.content_type("/ppt/media/IMAGE1.PNG"), "image/png");
+    EXPECT_EQ(text(reader.part("/ppt/media/image1.png")), "PNG");
+    auto main = reader.first_of_type("/", ox::rel::office_document);
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->target, "/ppt/presentation.xml");
+    auto rels = reader.relationships("/ppt/slides/slide1.xml");
+    ASSERT_EQ(rels.size(), 2u);
+    EXPECT_EQ(rels[0].target, "/ppt/media/image1.png");
+    EXPECT_TRUE(rels[1].external);
+    EXPECT_EQ(rels[1].target, "https://example.com/?a=1&b=2");
+    EXPECT_FALSE(reader.find_part("/ppt/slides/slide2.xml"));
+}
+
+TEST(Package, TargetsResolveInsideThePackageOnly) {
+    struct Case {
+        const char* source;
+        const char* target;
+        const char* resolved;  // null: refused
+    } cases[] = {
+        {"/ppt/slides/slide1.xml", "../slideLayouts/slideLayout1.xml", "/ppt/slideLayouts/slideLayout1.xml"},
+        {"/ppt/slides/slide1.xml", "/ppt/media/a.png", "/ppt/media/a.png"},
+        {"/ppt/slides/slide1.xml", "./media/../x.xml", "/ppt/slides/x.xml"},
+        {"/", "ppt/presentation.xml", "/ppt/presentation.xml"},
+        {"/ppt/slides/slide1.xml", "../../../etc/passwd", nullptr},
+        {"/ppt/slides/slide1.xml", "..\\..\\evil.xml", nullptr},
+        {"/ppt/slides/slide1.xml", "C:/evil.xml", nullptr},
+        {"/ppt/slides/slide1.xml", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        auto resolved = ox::resolve_target(c.source, c.target);
+        if (c.resolved) {
+            ASSERT_TRUE(resolved) << c.target;
+            EXPECT_EQ(*resolved, c.resolved);
+            EXPECT_EQ(ox::resolve_target(c.source, ox::relative_target(c.source, *resolved)), resolved);
+        } else {
+            EXPECT_FALSE(resolved) << c.target;
+        }
+    }
+}
+
+TEST(Package, HostileArchivesAreCorrupt) {
+    const std::string big(2 << 20, 'a');  // compresses to a few kilobytes
+    ox::PackageLimits small;
+    small.max_entries = 4;
+    small.max_part_bytes = 1 << 20;
+    struct Case {
+        const char* name;
+        ox::Bytes zip;
+        ox::PackageLimits limits;
+    } cases[] = {
+        {"not a zip", bytes("PK\3\4 and then nothing"), {}},
+        {"empty", {}, {}},
+        {"no content types", raw_zip({{"ppt/a.xml", "<a/>"}}), {}},
+        {"climbing name", raw_zip({{"[Content_Types].xml", kTypes}, {"../evil.xml", "<a/>"}}), {}},
+        {"absolute name", raw_zip({{"[Content_Types].xml", kTypes}, {"/etc/evil.xml", "<a/>"}}), {}},
+        {"name held twice", raw_zip({{"[Content_Types].xml", kTypes}, {"a.xml", "1"}, {"A.XML", "2"}}), {}},
+        {"too many entries",
+         raw_zip({{"[Content_Types].xml", kTypes}, {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}}), small},
+        {"oversized part", raw_zip({{"[Content_Types].xml", kTypes}, {"big.xml", big}}), small},
+        {"doctype in a part",
+         raw_zip({{"[Content_Types].xml",
+                   "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY a \"aaaa\">]><Types "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"}}),
+         {}},
+        {"malformed content types", raw_zip({{"[Content_Types].xml", "<Types"}}), {}},
+        {"malformed relationships",
+         raw_zip({{"[Content_Types].xml", kTypes}, {"_rels/.rels", "<Relationships><Relationship/>"}}), {}},
+    };
+    for (const Case& c : cases) EXPECT_NE(corrupt_reason(c.zip, c.limits), "") << c.name;
+
+    // A truncated archive: every cut of a sound one is refused or read whole, never a crash.
+    ox::PackageWriter writer;
+    writer.add_part("/a.xml", "application/xml", bytes("<a>" + std::string(5000, 'x') + "</a>"));
+    ox::Bytes sound = writer.finish();
+    for (std::size_t cut = 0; cut < sound.size(); cut += 97) {
+        ox::Bytes truncated(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_NE(corrupt_reason(truncated), "") << cut;
+    }
+}
+
+TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
+    ox::XmlWriter xml;
+    xml.open("p:sld").attr("xmlns:p", ox::ns::p).attr("name", "a\"<&>\tb");
+    xml.open("p:t").text("x < y & \x01z").close().leaf("p:empty").close();
+    ox::Bytes data = xml.finish();
+    ox::XmlDocument doc(data, "slide.xml");
+    ox::XmlNode root = doc.root();
+    EXPECT_TRUE(root.is(ox::ns::p, "sld"));
+    EXPECT_EQ(root.attr("name").value(), "a\"<&>\tb");
+    EXPECT_EQ(root.child(ox::ns::p, "t").text(), "x < y & z");
+    EXPECT_TRUE(root.child(ox::ns::p, "empty"));
+    EXPECT_FALSE(root.child(ox::ns::a, "t"));
+    EXPECT_EQ(root.children().size(), 2u);
+
+    std::string deep;
+    for (int i = 0; i < 300; ++i) deep += "<a>";
+    for (int i = 0; i < 300; ++i) deep += "</a>";
+    EXPECT_THROW(ox::XmlDocument(bytes(deep), "deep.xml"), DotNetException);
+}
