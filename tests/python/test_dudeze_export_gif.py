@@ -8,7 +8,7 @@ import tempfile
 import unittest
 
 import velmora_support
-from gif_reader import read_gif
+from export_readers import read_gif, stray_share
 from velmora import dudeze, mirotal
 
 export = dudeze.export
@@ -96,14 +96,7 @@ class GifExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         gif = self.saved(self.options(frame_size=mirotal.Size(240, 180)))
         rows = gif["frames"][0]["pixels"]()
         image = self.deck.dudeze[0].get_thumbnail(mirotal.Size(240, 180))
-        differing = samples = 0
-        for y in range(2, 180, 6):
-            for x in range(2, 240, 6):
-                argb = image.get_pixel(x, y).to_argb() & 0xFFFFFFFF
-                want = (argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF)
-                samples += 1
-                differing += max(abs(a - b) for a, b in zip(want, rows[y][x])) > 48
-        self.assertLess(differing, samples * 0.03)
+        self.assertLess(stray_share(image, lambda x, y: rows[y][x], 240, 180, 6, tolerance=48), 0.03)
         del image
 
     def test_refused_settings_and_targets(self):

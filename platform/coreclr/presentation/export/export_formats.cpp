@@ -40,6 +40,7 @@ constexpr ExportFormat kFormats[] = {
     {save_format(kHtml), &write_html_page},
     {save_format(kHtml5), &write_html_page},
     {save_format(kGif), &write_gif},
+    {save_format(kXps), &write_xps},
 };
 
 }  // namespace

@@ -38,6 +38,9 @@ Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& 
 // A TIFF document, one page per slide at one pixel a point.
 Bytes write_tiff(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
+// An XPS package, one fixed page per slide.
+Bytes write_xps(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
 // An animated GIF, one frame per slide with its timing.
 Bytes write_gif(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
