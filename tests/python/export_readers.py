@@ -1,9 +1,8 @@
 """Small readers of exported images for the tests: GIF89a blocks (screen
 size, loop count, each frame's delay and size) with a frame's pixels through
-its own LZW decoder, PNG pixels, and how far an image strays from a slide's
-thumbnail."""
+its own LZW decoder, and how far an image strays from a slide's thumbnail;
+the sample presentation the export tests write."""
 import struct
-import zlib
 
 
 def _sub_blocks(data, at):
@@ -89,40 +88,15 @@ def read_gif(data):
         delay = None
 
 
-def png_pixels(data):
-    """(width, height, rows of (r, g, b)) of an 8-bit RGB or RGBA PNG."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    at, chunks, header = 8, [], None
-    while at < len(data):
-        (length,), kind = struct.unpack(">I", data[at:at + 4]), data[at + 4:at + 8]
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks.append(body)
-        at += 12 + length
-    width, height, depth, colour = header[:4]
-    assert depth == 8 and colour in (2, 6)
-    step = 4 if colour == 6 else 3
-    raw, stride, rows, previous = zlib.decompress(b"".join(chunks)), width * step, [], bytearray(width * step)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up, corner = previous[i], previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - corner
-                near = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
-                line[i] = (line[i] + near) & 0xFF
-        rows.append([tuple(line[x * step:x * step + 3]) for x in range(width)])
-        previous = line
-    return width, height, rows
+def sample_deck():
+    """A presentation of three slides: a rectangle with text, an ellipse, and a hidden empty slide."""
+    from velmora import dudeze
+    deck = dudeze.Presentation()
+    first = deck.dudeze[0]
+    first.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 60, 60, 300, 200).add_text_frame("First")
+    deck.dudeze.add_empty_slide(first.layout_slide).shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 100, 100, 400, 300)
+    deck.dudeze.add_empty_slide(first.layout_slide).hidden = True
+    return deck
 
 
 def stray_share(thumbnail, pixel, width, height, step, tolerance=40):

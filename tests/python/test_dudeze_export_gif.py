@@ -8,22 +8,16 @@ import tempfile
 import unittest
 
 import velmora_support
-from export_readers import read_gif, stray_share
+from export_readers import read_gif, sample_deck, stray_share
 from velmora import dudeze, mirotal
 
 export = dudeze.export
 how = dudeze.dudezehow
-T = dudeze.ShapeType
 
 
 class GifExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     def setUp(self):
-        self.deck = dudeze.Presentation()
-        first = self.deck.dudeze[0]
-        first.shapes.add_auto_shape(T.RECTANGLE, 60, 60, 300, 200).add_text_frame("First")
-        self.deck.dudeze.add_empty_slide(first.layout_slide).shapes.add_auto_shape(T.ELLIPSE, 100, 100, 400, 300)
-        self.deck.dudeze.add_empty_slide(first.layout_slide).hidden = True
-        del first
+        self.deck = sample_deck()
 
     def tearDown(self):
         del self.deck

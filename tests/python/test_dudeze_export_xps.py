@@ -13,11 +13,11 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import velmora_support
-from export_readers import png_pixels, stray_share
+from export_readers import sample_deck, stray_share
+from image_support import read_png
 from velmora import dudeze, mirotal
 
 export = dudeze.export
-T = dudeze.ShapeType
 XPS = "{http://schemas.openxps.org/oxps/v1.0}"
 RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}"
 TYPES = "{http://schemas.openxmlformats.org/package/2006/content-types}"
@@ -81,12 +81,7 @@ class XpsPackage(object):
 
 class XpsExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     def setUp(self):
-        self.deck = dudeze.Presentation()
-        first = self.deck.dudeze[0]
-        first.shapes.add_auto_shape(T.RECTANGLE, 60, 60, 300, 200).add_text_frame("First")
-        self.deck.dudeze.add_empty_slide(first.layout_slide).shapes.add_auto_shape(T.ELLIPSE, 100, 100, 400, 300)
-        self.deck.dudeze.add_empty_slide(first.layout_slide).hidden = True
-        del first
+        self.deck = sample_deck()
 
     def tearDown(self):
         del self.deck
@@ -136,7 +131,7 @@ class XpsExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         for number, (name, page) in enumerate(package.pages()):
             with self.subTest(number=number):
                 (brush,) = page.iter(XPS + "ImageBrush")
-                width, height, rows = png_pixels(package.zip.read(brush.get("ImageSource").lstrip("/")))
+                width, height, rows = read_png(package.zip.read(brush.get("ImageSource").lstrip("/")))
                 image = self.deck.dudeze[number].get_thumbnail(mirotal.Size(720, 540))
                 self.assertLess(stray_share(image, lambda x, y: rows[2 * y + 1][2 * x + 1], 720, 540, 12), 0.03)
                 del image
@@ -154,7 +149,7 @@ class XpsExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         for number, name in enumerate(shown):
             with self.subTest(name):
                 with open(os.path.join(folder, name), "rb") as f:
-                    width, height, rows = png_pixels(f.read())
+                    width, height, rows = read_png(f.read())
                 self.assertEqual((width, height), (720, 540))
                 image = self.deck.dudeze[number].get_thumbnail(mirotal.Size(720, 540))
                 self.assertLess(stray_share(image, lambda x, y: rows[y][x], 720, 540, 15), 0.03)
