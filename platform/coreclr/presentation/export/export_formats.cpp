@@ -94,4 +94,10 @@ Writer writer_for(int32_t format) {
     return nullptr;
 }
 
+bool is_export_format(int32_t format) {
+    for (SaveFormatMember member : {kPdf, kXps, kTiff, kHtml, kSwf, kGif, kHtml5})
+        if (save_format(member) == format) return true;
+    return false;
+}
+
 }  // namespace velmora::standin::presentation::exporting

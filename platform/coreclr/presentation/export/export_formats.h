@@ -31,6 +31,9 @@ int64_t option_integer(const gen::GenObject* options, const char* name, int64_t 
 
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
 Writer writer_for(int32_t format);
+// Whether SaveFormat `format` is an export (PDF, XPS, TIFF, HTML, SWF, GIF,
+// HTML5), not a presentation document.
+bool is_export_format(int32_t format);
 
 // A PDF document, one page per slide at the slide size.
 Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
