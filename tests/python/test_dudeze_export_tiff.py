@@ -2,6 +2,7 @@
 point unless the options ask another resolution, size, pixel format or
 compression, notes under the slide as asked; read back by walking the
 file's own directories."""
+import datetime
 import io
 import struct
 import unittest
@@ -37,6 +38,24 @@ def tiff_pages(data):
         pages.append(tags)
         (offset,) = struct.unpack(order + "I", data[offset + 2 + 12 * count:offset + 6 + 12 * count])
     return pages
+
+
+def first_page_row(data, y):
+    """Row `y` of the first page of an uncompressed little-endian TIFF, found through its strips."""
+    (offset,) = struct.unpack("<I", data[4:8])
+    (count,) = struct.unpack("<H", data[offset:offset + 2])
+    fields = {}
+    for i in range(count):
+        tag, kind, n = struct.unpack("<HHI", data[offset + 2 + 12 * i:offset + 10 + 12 * i])
+        code = {3: "H", 4: "I"}.get(kind)
+        if code:
+            size = struct.calcsize("<%d%s" % (n, code))
+            at = offset + 10 + 12 * i if size <= 4 else struct.unpack("<I", data[offset + 10 + 12 * i:][:4])[0]
+            fields[tag] = struct.unpack("<%d%s" % (n, code), data[at:at + size])
+    width, rows_per_strip, offsets = fields[WIDTH][0], fields[278][0], fields[273]
+    row_bytes = (width * fields[BITS][0] * fields.get(SAMPLES, (1,))[0] + 7) // 8
+    start = offsets[y // rows_per_strip] + (y % rows_per_strip) * row_bytes
+    return data[start:start + row_bytes]
 
 
 class TiffExportTest(velmora_support.LiveHandlesTestCase):
@@ -121,11 +140,9 @@ class TiffOptionsTest(velmora_support.DotNetAssertions, velmora_support.LiveHand
         options.compression_type = int(export.TiffCompressionTypes.NONE)
         self.deck.save(stream, export.SaveFormat.TIFF, options)
         data = stream.getvalue()
-        (tags,) = tiff_pages(data)
-        start = tags[273]  # the strip offsets: one value per strip
-        first_row = data[start:start + 720]
+        first_row, row_50 = first_page_row(data, 0), first_page_row(data, 50)
+        self.assertEqual(len(first_row), 720)
         self.assertEqual(len(set(first_row[200:700])), 1)
-        row_50 = data[start + 50 * 720:start + 51 * 720]
         self.assertNotEqual(row_50[50], row_50[400])
 
     def test_notes_under_the_slide(self):
@@ -142,6 +159,36 @@ class TiffOptionsTest(velmora_support.DotNetAssertions, velmora_support.LiveHand
         self.assertGreater(tags[LENGTH], 1080)
         (tags,) = self.pages(notes_position=N.BOTTOM_TRUNCATED, dpi_x=36, dpi_y=36)
         self.assertEqual((tags[WIDTH], tags[LENGTH]), (360, 540))
+
+    def test_comments_beside_the_slide(self):
+        authors = self.deck.comment_authors
+        ann = authors.add_author("Ann Lee", "AL")
+        ann.comments.add_comment("Check the numbers", self.deck.dudeze[0], mirotal.PointF(1, 1),
+                                 datetime.datetime(2026, 3, 1, 9, 30))
+        del authors, ann
+        C = export.CommentsPositions
+        # (position, area width, dpi, page size, pixel near the right edge half way down)
+        cases = [(C.NONE, 0, 72, (720, 540), None), (C.BOTTOM, 0, 72, (720, 591), None),
+                 (C.RIGHT, 300, 72, (1020, 540), (255, 224, 128)), (C.RIGHT, 300, 144, (2040, 1080), (255, 224, 128))]
+        for position, area_width, dpi, size, edge in cases:
+            with self.subTest(position=position, dpi=dpi):
+                options = export.TiffOptions()
+                options.dpi_x = options.dpi_y = dpi
+                options.pixel_format = int(export.ImagePixelFormat.FORMAT_24BPP_RGB)
+                options.compression_type = int(export.TiffCompressionTypes.NONE)
+                layout = options.notes_comments_layouting
+                layout.comments_position = int(position)
+                layout.comments_area_width = area_width
+                layout.comments_area_color = mirotal.Color.from_argb(0xFFFFE080)
+                del layout
+                stream = io.BytesIO()
+                self.deck.save(stream, export.SaveFormat.TIFF, options)
+                data = stream.getvalue()
+                (tags,) = tiff_pages(data)
+                self.assertEqual((tags[WIDTH], tags[LENGTH]), size)
+                if edge:
+                    row, x = first_page_row(data, size[1] // 2), size[0] - 5
+                    self.assertEqual(tuple(row[3 * x:3 * x + 3]), edge)
 
     def test_refused_settings(self):
         cases = [("pixel format", dict(pixel_format=7), "System.ArgumentOutOfRangeException"),

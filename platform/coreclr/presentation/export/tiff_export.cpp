@@ -3,8 +3,8 @@
 // the resolution (one pixel a point unless they name other DPI, which the
 // resolution tags carry), the image size (overriding the DPI), the pixel
 // format (1, 4 or 8 bits indexed, 24 bits RGB, 32 bits with alpha), the
-// compression (the bilevel ones write bilevel pages), the notes under each
-// slide and whether hidden slides are shown.
+// compression (the bilevel ones write bilevel pages), the notes and comments
+// beside each slide and whether hidden slides are shown.
 #include <cairo.h>
 #include <gif_lib.h>
 #include <tiffio.h>
@@ -17,7 +17,7 @@
 
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
-#include "presentation/export/page_layout.h"
+#include "presentation/export/slide_annex.h"
 #include "presentation/export/slide_raster.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_ns_export_delegates.h"
@@ -210,23 +210,25 @@ private:
     std::vector<uint16_t> m_map[3];
 };
 
-void write_page(TIFF* tiff, const gs::GenObject& slide, const gs::GenObject* options, double width, double height,
-                const Page& page) {
+void write_page(TIFF* tiff, const gs::GenObject& presentation, const gs::GenObject& slide,
+                const gs::GenObject* options, double width, double height, const Page& page) {
     Surface measure(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     cairo_t* measuring = cairo_create(measure.get());
-    const NotesBlock notes = notes_block(measuring, slide, options, width, height);
+    const SlideAnnex annex = slide_annex(measuring, presentation, slide, options, width, height);
     cairo_destroy(measuring);
-    const int32_t rows = static_cast<int32_t>(
-        std::min(std::round(page.rows * (height + notes.height) / height), 1e9));
-    Surface surface = raster_page(width, height + notes.height, page.columns, rows, [&](cairo_t* cr) {
+    // The annex beside the slide at the slide's scale.
+    const int32_t columns = static_cast<int32_t>(
+        std::min(std::round(page.columns * (width + annex.right_width) / width), 1e9));
+    const int32_t rows = static_cast<int32_t>(std::min(std::round(page.rows * annex.page_height / height), 1e9));
+    Surface surface = raster_page(width + annex.right_width, annex.page_height, columns, rows, [&](cairo_t* cr) {
         cairo_save(cr);
         render::paint_page(cr, slide, width, height);
         cairo_restore(cr);
-        draw_notes(cr, notes, height);
+        draw_slide_annex(cr, annex, width, height);
     });
     Rows lines(surface.get(), page.bits);
 
-    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(page.columns));
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(columns));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rows));
     if (page.bits >= 24) {
         TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, page.bits / 8);
@@ -272,7 +274,7 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
         TIFF* tiff;
         ~Close() { TIFFClose(tiff); }
     } close{tiff};
-    for (const auto& slide : exported_slides(presentation, slides, options)) write_page(tiff, *slide, options, width, height, page);
+    for (const auto& slide : exported_slides(presentation, slides, options)) write_page(tiff, presentation, *slide, options, width, height, page);
     TIFFFlush(tiff);
     return memory.data;
 }
