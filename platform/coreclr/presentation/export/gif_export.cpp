@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,22 +73,18 @@ class GifWriter {
 public:
     GifWriter(Bytes& out, int32_t columns, int32_t rows) : m_columns(columns), m_rows(rows) {
         int error = 0;
-        m_gif = EGifOpen(&out, &append, &error);
+        m_gif.reset(EGifOpen(&out, &append, &error));
         if (!m_gif) failed(error);
-        EGifSetGifVersion(m_gif, true);
-        if (EGifPutScreenDesc(m_gif, columns, rows, 8, 0, nullptr) == GIF_ERROR) failed(m_gif->Error);
+        GifFileType* gif = m_gif.get();
+        EGifSetGifVersion(gif, true);
+        if (EGifPutScreenDesc(gif, columns, rows, 8, 0, nullptr) == GIF_ERROR) failed(gif->Error);
         // Loops forever: the application extension of a repeat count of 0.
         static const GifByteType kApplication[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
         static const GifByteType kLoop[] = {1, 0, 0};
-        if (EGifPutExtensionLeader(m_gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-            EGifPutExtensionBlock(m_gif, sizeof kApplication, kApplication) == GIF_ERROR ||
-            EGifPutExtensionBlock(m_gif, sizeof kLoop, kLoop) == GIF_ERROR || EGifPutExtensionTrailer(m_gif) == GIF_ERROR)
-            failed(m_gif->Error);
-    }
-    GifWriter(const GifWriter&) = delete;
-    GifWriter& operator=(const GifWriter&) = delete;
-    ~GifWriter() {
-        if (m_gif) EGifCloseFile(m_gif, nullptr);
+        if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif, sizeof kApplication, kApplication) == GIF_ERROR ||
+            EGifPutExtensionBlock(gif, sizeof kLoop, kLoop) == GIF_ERROR || EGifPutExtensionTrailer(gif) == GIF_ERROR)
+            failed(gif->Error);
     }
 
     // Adds a frame of `surface`, shown for `delay` milliseconds.
@@ -121,23 +118,25 @@ public:
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
         const std::size_t length = EGifGCBToExtension(&control, extension);
-        if (EGifPutExtension(m_gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_ERROR ||
-            EGifPutImageDesc(m_gif, 0, 0, m_columns, m_rows, false, map) == GIF_ERROR)
+        if (EGifPutExtension(m_gif.get(), GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension) == GIF_ERROR ||
+            EGifPutImageDesc(m_gif.get(), 0, 0, m_columns, m_rows, false, map) == GIF_ERROR)
             failed(m_gif->Error);
         for (int32_t y = 0; y < m_rows; ++y)
-            if (EGifPutLine(m_gif, indices.data() + static_cast<std::size_t>(y) * m_columns, m_columns) == GIF_ERROR)
+            if (EGifPutLine(m_gif.get(), indices.data() + static_cast<std::size_t>(y) * m_columns, m_columns) == GIF_ERROR)
                 failed(m_gif->Error);
     }
 
     void finish() {
         int error = 0;
-        GifFileType* gif = m_gif;
-        m_gif = nullptr;
-        if (EGifCloseFile(gif, &error) == GIF_ERROR) failed(error);
+        if (EGifCloseFile(m_gif.release(), &error) == GIF_ERROR) failed(error);
     }
 
 private:
-    GifFileType* m_gif = nullptr;
+    // Closed, and freed, on every path (an unfinished file is dropped).
+    struct Close {
+        void operator()(GifFileType* gif) const { EGifCloseFile(gif, nullptr); }
+    };
+    std::unique_ptr<GifFileType, Close> m_gif;
     int32_t m_columns, m_rows;
 };
 
