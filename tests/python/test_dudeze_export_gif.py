@@ -100,10 +100,13 @@ class GifExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         cases = [("empty frame", dict(frame_size=mirotal.Size(0, 72)), "System.ArgumentException"),
                  ("huge frame", dict(frame_size=mirotal.Size(40000, 72)), "System.ArgumentException"),
                  ("negative delay", dict(default_delay=-1), "System.ArgumentOutOfRangeException"),
-                 ("negative rate", dict(transition_fps=-5), "System.ArgumentOutOfRangeException")]
+                 ("negative rate", dict(transition_fps=-5), "System.ArgumentOutOfRangeException"),
+                 ("no slide shown", dict(slides=[3]), "System.InvalidOperationException")]
         for label, settings, exception in cases:
             with self.subTest(label):
-                self.assertDotNetError(exception, self.deck.save, path, export.SaveFormat.GIF, self.options(**settings))
+                slides = settings.pop("slides", None)
+                args = (path, slides) if slides else (path,)
+                self.assertDotNetError(exception, self.deck.save, *args, export.SaveFormat.GIF, self.options(**settings))
                 self.assertFalse(os.path.exists(path))
         self.assertDotNetError("System.IO.IOException", self.deck.save, os.path.join(folder, "no", "deck.gif"),
                                export.SaveFormat.GIF)

@@ -58,16 +58,22 @@ def first_page_row(data, y):
     return data[start:start + row_bytes]
 
 
-class TiffExportTest(velmora_support.LiveHandlesTestCase):
+class TiffExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     def test_pages(self):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 10, 10, 100, 100)
         deck.dudeze.add_empty_slide(deck.dudeze[0].layout_slide)
         deck.dudeze.add_empty_slide(deck.dudeze[0].layout_slide).hidden = True
-        cases = [("all shown", None, 2), ("chosen", [2], 1), ("hidden chosen", [3], 0)]
+        # A TIFF holds a page at least: no slide shown is refused, nothing written.
+        cases = [("all shown", None, 2), ("chosen", [2], 1), ("hidden chosen", [3], None)]
         for label, chosen, count in cases:
             with self.subTest(label):
                 stream = io.BytesIO()
+                if count is None:
+                    self.assertDotNetError("System.InvalidOperationException", deck.save, stream, chosen,
+                                           export.SaveFormat.TIFF)
+                    self.assertEqual(stream.getvalue(), b"")
+                    continue
                 if chosen is None:
                     deck.save(stream, export.SaveFormat.TIFF)
                 else:

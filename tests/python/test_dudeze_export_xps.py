@@ -180,6 +180,10 @@ class XpsExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         self.assertDotNetError("System.IO.IOException", self.deck.save, os.path.join(folder, "no", "deck.xps"),
                                export.SaveFormat.XPS)
         self.assertDotNetError("System.ArgumentException", self.deck.save, "", export.SaveFormat.XPS)
+        # A package holds a page at least: no slide shown is refused, nothing written.
+        self.assertDotNetError("System.InvalidOperationException", self.deck.save, path + "2", [3],
+                               export.SaveFormat.XPS)
+        self.assertFalse(os.path.exists(path + "2"))
         closed = io.BytesIO()
         closed.close()
         with self.assertRaises(Exception):

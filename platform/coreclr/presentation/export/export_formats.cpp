@@ -73,6 +73,16 @@ std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject&
     return out;
 }
 
+std::vector<std::shared_ptr<gs::GenObject>> page_slides(const gs::GenObject& presentation,
+                                                        const std::vector<int32_t>& numbers,
+                                                        const gs::GenObject* options, const char* show_hidden) {
+    auto slides = exported_slides(presentation, numbers, options, show_hidden);
+    if (slides.empty())
+        throw DotNetException{"System.InvalidOperationException",
+                              "There is no slide to export: the presentation shows none of the slides chosen."};
+    return slides;
+}
+
 bool option_flag(const gs::GenObject* options, const char* name) {
     if (!options) return false;
     gs::Value value = options->get(name);

@@ -178,10 +178,11 @@ Bytes write_gif(const gs::GenObject& presentation, const std::vector<int32_t>& s
                               "The transition rate must be from 0 to " + std::to_string(kMaxFps) +
                                   " frames a second. (Parameter 'TransitionFps')"};
 
+    const auto chosen = page_slides(presentation, slides, options, "ExportHiddenDudeze");
     Bytes out;
     GifWriter gif(out, columns, rows);
     Surface previous;
-    for (const auto& slide : exported_slides(presentation, slides, options, "ExportHiddenDudeze")) {
+    for (const auto& slide : chosen) {
         Surface current = raster_slide(*slide, width, height, columns, rows);
         const double seconds = transition_seconds(*slide);
         if (previous && seconds > 0 && fps > 0) {

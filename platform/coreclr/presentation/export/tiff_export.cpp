@@ -266,6 +266,7 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     const Page page = page_settings(options, width, height);
+    const auto chosen = page_slides(presentation, slides, options);
     Memory memory;
     TIFF* tiff = TIFFClientOpen("slides.tiff", "w", &memory, read_memory, write_memory, seek_memory, close_memory,
                                 size_memory, map_memory, unmap_memory);
@@ -274,7 +275,7 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
         TIFF* tiff;
         ~Close() { TIFFClose(tiff); }
     } close{tiff};
-    for (const auto& slide : exported_slides(presentation, slides, options)) write_page(tiff, presentation, *slide, options, width, height, page);
+    for (const auto& slide : chosen) write_page(tiff, presentation, *slide, options, width, height, page);
     TIFFFlush(tiff);
     return memory.data;
 }

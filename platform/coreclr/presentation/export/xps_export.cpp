@@ -105,7 +105,7 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
     ox::XmlWriter document;
     document.open("FixedDocument").attr("xmlns", kXpsNamespace);
     int32_t count = 0;
-    for (const auto& slide : exported_slides(presentation, slides, options)) {
+    for (const auto& slide : page_slides(presentation, slides, options)) {
         const std::string number_text = std::to_string(++count);
         const std::string page_name = "/Documents/1/Pages/" + number_text + ".fpage";
         const std::string image_name = "/Resources/Images/" + number_text + ".png";
