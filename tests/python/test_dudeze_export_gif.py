@@ -91,6 +91,11 @@ class GifExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         rows = gif["frames"][0]["pixels"]()
         image = self.deck.dudeze[0].get_thumbnail(mirotal.Size(240, 180))
         self.assertLess(stray_share(image, lambda x, y: rows[y][x], 240, 180, 6, tolerance=48), 0.03)
+        # Flat colours keep their exact values through the colour table: the
+        # page's background and the rectangle's fill.
+        for x, y in ((230, 170), (100, 60)):
+            argb = image.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+            self.assertEqual(rows[y][x], (argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF), (x, y))
         del image
 
     def test_refused_settings_and_targets(self):

@@ -3,7 +3,7 @@
 // for its slide's own advance time when the slide advances after a time, else
 // for the options' default delay. A slide entered with a transition is
 // reached through cross-fade frames at the options' transition rate. Each
-// frame has its own colour table, made by giflib's median cut; the animation
+// frame has its own colour table (median cut, slide_raster.h); the animation
 // loops forever.
 #include <gif_lib.h>
 
@@ -89,21 +89,10 @@ public:
 
     // Adds a frame of `surface`, shown for `delay` milliseconds.
     void frame(cairo_surface_t* surface, int64_t delay) {
-        const std::size_t count = static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows);
-        std::vector<GifByteType> red(count), green(count), blue(count), indices(count);
-        for (int32_t y = 0; y < m_rows; ++y)
-            for (int32_t x = 0; x < m_columns; ++x) {
-                const uint32_t argb = pixel_at(surface, x, y);
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + x;
-                red[at] = static_cast<GifByteType>(argb >> 16);
-                green[at] = static_cast<GifByteType>(argb >> 8);
-                blue[at] = static_cast<GifByteType>(argb);
-            }
-        int colours = 256;
-        GifColorType palette[256] = {};
-        if (GifQuantizeBuffer(static_cast<unsigned>(m_columns), static_cast<unsigned>(m_rows), &colours, red.data(),
-                              green.data(), blue.data(), indices.data(), palette) == GIF_ERROR)
-            failed(E_GIF_ERR_NOT_ENOUGH_MEM);
+        IndexedImage image = indexed_image(surface, 256);
+        GifColorType palette[256];
+        for (std::size_t i = 0; i < 256; ++i)
+            palette[i] = {image.palette[i][0], image.palette[i][1], image.palette[i][2]};
         ColorMapObject* map = GifMakeMapObject(256, palette);
         if (!map) failed(E_GIF_ERR_NOT_ENOUGH_MEM);
         struct FreeMap {
@@ -122,7 +111,8 @@ public:
             EGifPutImageDesc(m_gif.get(), 0, 0, m_columns, m_rows, false, map) == GIF_ERROR)
             failed(m_gif->Error);
         for (int32_t y = 0; y < m_rows; ++y)
-            if (EGifPutLine(m_gif.get(), indices.data() + static_cast<std::size_t>(y) * m_columns, m_columns) == GIF_ERROR)
+            if (EGifPutLine(m_gif.get(), image.indices.data() + static_cast<std::size_t>(y) * m_columns, m_columns) ==
+                GIF_ERROR)
                 failed(m_gif->Error);
     }
 

@@ -6,7 +6,6 @@
 // compression (the bilevel ones write bilevel pages), the notes and comments
 // beside each slide and whether hidden slides are shown.
 #include <cairo.h>
-#include <gif_lib.h>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -142,7 +141,6 @@ class Rows {
 public:
     Rows(cairo_surface_t* surface, int bits) : m_surface(surface), m_bits(bits) {
         m_columns = cairo_image_surface_get_width(surface);
-        m_rows = cairo_image_surface_get_height(surface);
         if (bits == 4 || bits == 8) quantise(1 << bits);
         m_row.resize((static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(bits) + 7) / 8);
     }
@@ -179,33 +177,19 @@ private:
         return m_indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + x];
     }
 
-    // A palette of `colours` by giflib's median cut, and each pixel's index.
     void quantise(int colours) {
-        const std::size_t count = static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(m_rows);
-        std::vector<GifByteType> red(count), green(count), blue(count);
-        m_indices.resize(count);
-        for (int32_t y = 0; y < m_rows; ++y)
-            for (int32_t x = 0; x < m_columns; ++x) {
-                const uint32_t argb = pixel_at(m_surface, x, y);
-                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + x;
-                red[at] = argb >> 16 & 0xFF, green[at] = argb >> 8 & 0xFF, blue[at] = argb & 0xFF;
-            }
-        std::vector<GifColorType> palette(256);
-        int size = colours;
-        if (GifQuantizeBuffer(static_cast<unsigned>(m_columns), static_cast<unsigned>(m_rows), &size, red.data(),
-                              green.data(), blue.data(), m_indices.data(), palette.data()) == GIF_ERROR)
-            failed();
-        for (int channel = 0; channel < 3; ++channel) m_map[channel].assign(static_cast<std::size_t>(colours), 0);
-        for (int i = 0; i < colours; ++i) {
-            m_map[0][i] = static_cast<uint16_t>(palette[i].Red * 257);
-            m_map[1][i] = static_cast<uint16_t>(palette[i].Green * 257);
-            m_map[2][i] = static_cast<uint16_t>(palette[i].Blue * 257);
+        IndexedImage image = indexed_image(m_surface, colours);
+        m_indices = std::move(image.indices);
+        for (int channel = 0; channel < 3; ++channel) {
+            m_map[channel].resize(image.palette.size());
+            for (std::size_t i = 0; i < image.palette.size(); ++i)
+                m_map[channel][i] = static_cast<uint16_t>(image.palette[i][channel] * 257);
         }
     }
 
     cairo_surface_t* m_surface;
     int m_bits;
-    int32_t m_columns = 0, m_rows = 0;
+    int32_t m_columns = 0;
     std::vector<uint8_t> m_row, m_indices;
     std::vector<uint16_t> m_map[3];
 };
