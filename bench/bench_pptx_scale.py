@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Cost per slide of saving a presentation as a PPTX package and loading it
+back, as ratios measured in one run, in decks of 1, 10, 100 and 1,000 slides
+of ten shapes with text each. Every part is written and read once, media
+parts are shared by content and relationships are looked up by id, so the
+cost per slide should be "flat" (its largest deck at most 1.5x its smallest).
+
+    tools/velmora.sh python 3.10 bench/bench_pptx_scale.py [--quick]
+"""
+import gc
+import io
+import os
+import sys
+import time
+
+from velmora import dudeze
+
+T = dudeze.ShapeType
+KINDS = (T.RECTANGLE, T.ELLIPSE, T.TRIANGLE, T.FIVE_POINTED_STAR, T.RIGHT_ARROW, T.HEART, T.OCTAGON, T.PLUS)
+
+
+def fill(slide, number):
+    slide.shapes.clear()
+    for i, kind in enumerate(KINDS):
+        shape = slide.shapes.add_auto_shape(kind, 20 + 80 * i, 40, 70, 70)
+        shape.text_frame.text = "slide %d shape %d" % (number, i)
+    group = slide.shapes.add_group_shape()
+    group.shapes.add_auto_shape(T.DIAMOND, 100, 300, 80, 80)
+    group.shapes.add_auto_shape(T.ELLIPSE, 200, 300, 80, 80)
+
+
+def deck_of(slides):
+    deck = dudeze.Presentation()
+    fill(deck.dudeze[0], 0)
+    layout = deck.layout_dudeze[0]
+    for number in range(1, slides):
+        fill(deck.dudeze.add_empty_slide(layout), number)
+    return deck
+
+
+def saved(deck):
+    out = io.BytesIO()
+    deck.save(out, dudeze.export.SaveFormat.PPTX)
+    return out.getvalue()
+
+
+def cost(statement, seconds):
+    """CPU seconds per run of `statement`, the best of three passes of about `seconds` each."""
+    statement()
+    best = None
+    for _ in range(3):
+        runs, start = 0, time.process_time()
+        while True:
+            statement()
+            runs += 1
+            spent = time.process_time() - start
+            if spent >= seconds:
+                break
+        each = spent / runs
+        best = each if best is None else min(best, each)
+    return best
+
+
+def main(quick):
+    if os.environ.get("VELMORA_STANDIN_JOURNAL"):
+        print("(the stand-in's journal is on: VELMORA_STANDIN_JOURNAL is set)")
+    sizes = (1, 10, 100) if quick else (1, 10, 100, 1000)
+    seconds = 0.1 if quick else 0.5
+    rows = {"save per slide": [], "load per slide": []}
+    gc.disable()
+    for size in sizes:
+        deck = deck_of(size)
+        package = saved(deck)
+        rows["save per slide"].append(cost(lambda: saved(deck), seconds) / size)
+        rows["load per slide"].append(cost(lambda: dudeze.Presentation(io.BytesIO(package)).dispose(), seconds) / size)
+        deck.dispose()
+        del deck
+    gc.enable()
+    print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")
+    for name, costs in rows.items():
+        ratio = costs[-1] / costs[0]
+        print("%-16s" % name + "".join("%10.0fus" % (c * 1e6) for c in costs)
+              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+
+
+if __name__ == "__main__":
+    main("--quick" in sys.argv[1:])
