@@ -10,6 +10,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
 
@@ -130,32 +131,34 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     return pattern;
 }
 
+}  // namespace
+
+cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) {
+    switch (fill.kind) {
+        case fl::FillKind::solid:
+            return cairo_pattern_create_rgba(fill.colour.r / 255.0, fill.colour.g / 255.0, fill.colour.b / 255.0,
+                                             fill.colour.a / 255.0);
+        case fl::FillKind::gradient: {
+            if (fill.stops.empty()) return nullptr;
+            cairo_pattern_t* source = fill.linear ? linear(fill, box) : path(fill, box);
+            add_stops(source, fill.stops);
+            return source;
+        }
+        case fl::FillKind::pattern: return pattern_cells(cr, fill);
+        case fl::FillKind::picture: return picture(cr, fill, box);
+        default: return nullptr;
+    }
+}
+
+namespace {
+
 // Fills the current path (kept); false when the fill leaves the choice to
 // the renderer.
 bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
-    cairo_pattern_t* source = nullptr;
-    switch (fill.kind) {
-        case fl::FillKind::none:
-            return true;
-        case fl::FillKind::solid:
-            source = cairo_pattern_create_rgba(fill.colour.r / 255.0, fill.colour.g / 255.0, fill.colour.b / 255.0,
-                                               fill.colour.a / 255.0);
-            break;
-        case fl::FillKind::gradient:
-            if (fill.stops.empty()) return true;
-            source = fill.linear ? linear(fill, box) : path(fill, box);
-            add_stops(source, fill.stops);
-            break;
-        case fl::FillKind::pattern:
-            source = pattern_cells(cr, fill);
-            break;
-        case fl::FillKind::picture:
-            source = picture(cr, fill, box);
-            if (!source) return true;  // a picture fill without a picture shows nothing
-            break;
-        default:
-            return false;
-    }
+    if (fill.kind == fl::FillKind::not_defined || fill.kind == fl::FillKind::group) return false;
+    // no fill, a gradient without stops, a picture fill without a picture: nothing
+    cairo_pattern_t* source = fill_source(cr, fill, box);
+    if (!source) return true;
     cairo_save(cr);
     cairo_set_source(cr, source);
     cairo_fill_preserve(cr);
