@@ -8,6 +8,7 @@ import unittest
 import velmora_support
 from dudeze_generic_support import handle_of
 from dudeze_shape_support import _C, OneRectangleCase, dotnet
+import test_dudeze_effects_pixels as effects_pixels
 from test_dudeze_effects_pixels import channels, near
 from test_dudeze_render import argb
 from velmora import dudeze, mirotal
@@ -272,6 +273,33 @@ class EffectPixelsTest(PixelCase):
             with self.subTest(start=start, end=end):
                 reflection.start_pos_alpha, reflection.end_pos_alpha = start, end
                 self.assert_table(self.slide.get_thumbnail(), ink, blank)
+
+
+class PictureOperationsTest(velmora_support.LiveHandlesTestCase):
+    """A red-and-green picture (left and right halves) with operations."""
+    picture = effects_pixels.PictureOperationPixelsTest.picture
+
+    def test_blur_mixes_the_halves(self):
+        left, right = self.picture(("add_blur_effect", (4.0, True)))
+        self.assertTrue(channels(left)[2] > 16 and channels(right)[1] > 16, "%08X %08X" % (left, right))
+
+    def test_fill_overlay_blends_its_colour(self):
+        B = dudeze.FillBlendMode
+        cases = [(B.SCREEN, 0xFFFF00FF, 0xFF00FFFF), (B.MULTIPLY, BLACK, BLACK), (B.LIGHTEN, 0xFFFF00FF, 0xFF00FFFF)]
+        for blend, wanted_left, wanted_right in cases:
+            with self.subTest(blend=blend):
+                deck = dudeze.Presentation()
+                slide = deck.dudeze[0]
+                slide.shapes.clear()
+                frame = slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, *BOX,
+                                                       effects_pixels.image_of(effects_pixels.png_of(RED, 0xFF00FF00)))
+                overlay = frame.picture_format.picture.image_transform.add_fill_overlay_effect()
+                overlay.blend = int(blend)
+                overlay.fill_format.fill_type = FT.SOLID
+                overlay.fill_format.solid_fill_color.color = rgb(0, 0, 255)
+                picture = slide.get_thumbnail()
+                got = argb(picture, 150, 150), argb(picture, 250, 150)
+                self.assertTrue(near(got[0], wanted_left) and near(got[1], wanted_right), "%08X %08X" % got)
 
 
 if __name__ == "__main__":
