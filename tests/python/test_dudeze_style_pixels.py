@@ -274,6 +274,23 @@ class EffectPixelsTest(PixelCase):
                 reflection.start_pos_alpha, reflection.end_pos_alpha = start, end
                 self.assert_table(self.slide.get_thumbnail(), ink, blank)
 
+    def test_values_beyond_reason_draw_nothing_wrong(self):
+        self.effects.enable_outer_shadow_effect()
+        self.effects.enable_reflection_effect()
+        self.effects.enable_fill_overlay_effect()
+        shadow, reflection = self.effects.outer_shadow_effect, self.effects.reflection_effect
+        for value in (float("nan"), float("inf"), -1e300, 1e300, 0.0):
+            with self.subTest(value=value):
+                self.effects.set_blur_effect(value, True)
+                shadow.scale_horizontal = shadow.scale_vertical = value
+                shadow.skew_horizontal = shadow.skew_vertical = value
+                reflection.start_pos_alpha = reflection.end_pos_alpha = value
+                reflection.blur_radius = value
+                self.slide.get_thumbnail()
+        for name in ("outer_shadow", "reflection", "fill_overlay", "blur"):
+            getattr(self.effects, "disable_%s_effect" % name)()
+        self.assert_colours(self.slide.get_thumbnail(), [((200, 150), STYLE), ((310, 150), WHITE)])
+
 
 class PictureOperationsTest(velmora_support.LiveHandlesTestCase):
     """A red-and-green picture (left and right halves) with operations."""
@@ -282,6 +299,11 @@ class PictureOperationsTest(velmora_support.LiveHandlesTestCase):
     def test_blur_mixes_the_halves(self):
         left, right = self.picture(("add_blur_effect", (4.0, True)))
         self.assertTrue(channels(left)[2] > 16 and channels(right)[1] > 16, "%08X %08X" % (left, right))
+
+    def test_a_blur_beyond_reason_leaves_the_picture(self):
+        for value in (float("nan"), float("inf"), -1e300, 1e300):
+            with self.subTest(value=value):
+                self.picture(("add_blur_effect", (value, True)))
 
     def test_fill_overlay_blends_its_colour(self):
         B = dudeze.FillBlendMode

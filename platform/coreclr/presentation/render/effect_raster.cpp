@@ -31,11 +31,13 @@ void box_pass(uint8_t* data, int count, int stride, int r, std::vector<int>& lin
 }  // namespace
 
 void blur_surface(cairo_surface_t* surface, double radius) {
-    int r = static_cast<int>(std::lround(radius / 2));
-    if (r <= 0) return;
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    // a box wider than the image spreads no further
+    double half = std::min(radius / 2, static_cast<double>(std::max(w, h)));
+    if (!(half >= 0.5)) return;
+    int r = static_cast<int>(std::lround(half));
     cairo_surface_flush(surface);
     uint8_t* data = cairo_image_surface_get_data(surface);
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
     int stride = cairo_image_surface_get_stride(surface);
     // premultiplied ARGB blurs channel by channel as alpha does
     int channels = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32 ? 4 : 1;
