@@ -208,6 +208,20 @@ class LinePixelsTest(PixelCase):
                 self.line.style, self.line.alignment = style, alignment
                 self.assert_table(self.slide.get_thumbnail(), [(200, y) for y in ink], [(200, y) for y in blank])
 
+    def test_a_compound_line_thick_on_one_side_of_an_open_path(self):
+        line = self.slide.shapes.add_auto_shape(dudeze.ShapeType.LINE, 100, 250, 200, 0).line_format
+        line.width = 12
+        line.fill_format.fill_type = FT.SOLID
+        line.fill_format.solid_fill_color.color = rgb(0, 0, 0)
+        cases = [  # style, inked rows across the line (y), blank rows: "outside" is above a rightward line
+            (dudeze.LineStyle.THICK_THIN, [245, 247, 249, 254], [251]),
+            (dudeze.LineStyle.THIN_THICK, [245, 251, 253, 255], [248]),
+        ]
+        for style, ink, blank in cases:
+            with self.subTest(style=style):
+                line.style = style
+                self.assert_table(self.slide.get_thumbnail(), [(200, y) for y in ink], [(200, y) for y in blank])
+
 
 class EffectPixelsTest(PixelCase):
     def setUp(self):

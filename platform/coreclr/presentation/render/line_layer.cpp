@@ -1,6 +1,6 @@
 // A shape's line as its effective line format gives it: width, preset and
 // custom dashes (in multiples of the width), caps, joins and miter limit,
-// compound lines (those thick on one side drawn so on closed outlines),
+// compound lines (thick on one side where asked),
 // inset alignment of closed outlines, sketched lines, and arrow heads at the
 // ends of an open path; solid lines in their colour, gradient and pattern
 // lines with their fill. A line nothing defines leaves the renderer's
@@ -95,8 +95,8 @@ void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
 // The bands of a compound line, from the outside in, as strokes over the
 // whole width: a part of the stroke's width cleared (or drawn again), on
 // both sides of the path or on one. On a closed outline "inside" is the
-// outline's own area; a line thick on one side has no sides on an open path
-// and is drawn as its symmetric two-line form there.
+// outline's own area; on an open path "outside" is left of the way it runs
+// (above a line drawn rightwards), "inside" right of it.
 enum class Side { both, inside, outside };
 struct Band {
     double part;
@@ -105,12 +105,11 @@ struct Band {
 };
 // Widths of thick : gap : thin in the lines thick on one side.
 constexpr double kThick = 0.5, kGap = 0.25;
-std::vector<Band> bands(std::size_t style, bool closed, bool inset) {
+std::vector<Band> bands(std::size_t style, bool inset) {
     switch (style) {
     case ln::compound::thin_thin: return {{1.0 / 3, true}};
     case ln::compound::thick_thin:
     case ln::compound::thin_thick: {
-        if (!closed) return {{1.0 / 3, true}};
         bool thick_outside = style == ln::compound::thick_thin;
         // inset, the stroke lies inside, twice as wide: a part p of it reaches p widths in
         if (inset)
@@ -124,8 +123,40 @@ std::vector<Band> bands(std::size_t style, bool closed, bool inset) {
     }
 }
 
+// The strip `depth` wide along one side of the current path's flattened
+// segments (left of their way for a positive depth), as the current path:
+// one quadrilateral a segment, all turning the same way.
+void side_strip(cairo_t* cr, double depth) {
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    double x = 0, y = 0, start_x = 0, start_y = 0;
+    auto quad = [&](double to_x, double to_y) {
+        double dx = to_x - x, dy = to_y - y, length = std::hypot(dx, dy);
+        if (length > 1e-9) {
+            double nx = dy / length * depth, ny = -dx / length * depth;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, to_x, to_y);
+            cairo_line_to(cr, to_x + nx, to_y + ny);
+            cairo_line_to(cr, x + nx, y + ny);
+            cairo_close_path(cr);
+        }
+        x = to_x, y = to_y;
+    };
+    for (int i = 0; flat && flat->status == CAIRO_STATUS_SUCCESS && i < flat->num_data;
+         i += flat->data[i].header.length) {
+        const cairo_path_data_t* d = &flat->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO: x = start_x = d[1].point.x, y = start_y = d[1].point.y; break;
+        case CAIRO_PATH_LINE_TO: quad(d[1].point.x, d[1].point.y); break;
+        case CAIRO_PATH_CLOSE_PATH: quad(start_x, start_y); break;
+        default: break;
+        }
+    }
+    if (flat) cairo_path_destroy(flat);
+}
+
 // Strokes the current path (kept), on one side of it only when asked.
-void stroke_side(cairo_t* cr, Side side) {
+void stroke_side(cairo_t* cr, Side side, bool closed) {
     if (side == Side::both) {
         cairo_stroke_preserve(cr);
         return;
@@ -134,12 +165,18 @@ void stroke_side(cairo_t* cr, Side side) {
     double x1, y1, x2, y2;
     cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
     cairo_save(cr);
-    cairo_new_path(cr);
-    if (side == Side::outside) {
-        cairo_rectangle(cr, x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (!closed) {
+        double reach = cairo_get_line_width(cr);
+        side_strip(cr, side == Side::outside ? reach : -reach);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    } else {
+        cairo_new_path(cr);
+        if (side == Side::outside) {
+            cairo_rectangle(cr, x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        }
+        cairo_append_path(cr, path);
     }
-    cairo_append_path(cr, path);
     cairo_clip(cr);
     cairo_append_path(cr, path);
     cairo_stroke(cr);
@@ -151,7 +188,7 @@ void stroke_side(cairo_t* cr, Side side) {
 
 void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
     bool inset = closed && at(en::LineAlignment, line.alignment) == ln::alignment::inset;
-    std::vector<Band> inner = bands(at(en::LineStyle, line.style), closed, inset);
+    std::vector<Band> inner = bands(at(en::LineStyle, line.style), inset);
     cairo_save(cr);
     if (inset) {
         // half of a stroke twice as wide, inside the outline
@@ -167,7 +204,7 @@ void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
         for (const Band& band : inner) {
             cairo_set_operator(cr, band.clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_SOURCE);
             cairo_set_line_width(cr, whole * band.part);
-            stroke_side(cr, band.side);
+            stroke_side(cr, band.side, closed);
         }
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
