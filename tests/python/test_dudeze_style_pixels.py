@@ -194,6 +194,18 @@ class LinePixelsTest(PixelCase):
                     self.assertEqual([argb(again, x, 97) for x in range(120, 280)],
                                      [argb(picture, x, 97) for x in range(120, 280)])
 
+    def test_a_sketched_outline_is_filled_along_its_sketch(self):
+        self.shape.fill_format.fill_type = FT.SOLID
+        self.shape.fill_format.solid_fill_color.color = rgb(255, 0, 0)
+        self.line.fill_format.fill_type = FT.NO_FILL
+        for sketch, moved in ((dudeze.LineSketchType.NONE, False), (dudeze.LineSketchType.CURVED, True)):
+            with self.subTest(sketch=sketch):
+                self.line.sketch_format.sketch_type = sketch
+                picture = self.slide.get_thumbnail()
+                outside = [inked(argb(picture, x, y)) for x in range(120, 280) for y in (98, 99)]
+                inside = [near(argb(picture, x, y), WHITE) for x in range(120, 280) for y in (100, 101)]
+                self.assertEqual((any(outside), any(inside)), (moved, moved))
+
     def test_a_compound_line_thick_on_one_side(self):
         self.line.width = 12
         cases = [  # style, alignment, inked rows at the top edge (y), blank rows

@@ -3,9 +3,11 @@
 // along its angle or a path gradient from its centre or corner with its
 // stops, a preset pattern as 8 x 8 device-pixel cells of its two colours, a
 // picture stretched over the box (less its crops, within its stretch
-// offsets) or tiled at its own size; no fill draws nothing.
+// offsets) or tiled at its own size; no fill draws nothing. A sketched
+// outline is filled along its sketch.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
@@ -13,6 +15,7 @@
 #include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
+#include "presentation/render/sketch_path.h"
 
 namespace velmora::standin::render {
 
@@ -198,10 +201,23 @@ constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
 
 bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box) {
     fl::Fill fill = fl::shape_fill(shape);
+    bool closed = closed_path(cr);
+    // A sketched outline is filled as it is drawn: here, style fill or not.
+    lines::Line line = closed ? lines::shape_line(shape) : lines::Line{};
+    std::optional<Sketch> sketch = closed ? sketch_of(line) : std::nullopt;
+    if (sketch && fill.kind != fl::FillKind::none) {
+        cairo_path_t* outline = cairo_copy_path(cr);
+        sketch_current_path(cr, *sketch, line.width, true);
+        bool done = paint(cr, fill, box);
+        cairo_new_path(cr);
+        cairo_append_path(cr, outline);
+        cairo_path_destroy(outline);
+        return done;
+    }
     // A style fill is the renderer's default: it leaves open figures
     // unfilled and shades what the geometry shades; a style colour of the
     // shape's own is painted here.
-    if (fill.from_style && (!closed_path(cr) || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
+    if (fill.from_style && (!closed || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
         return false;
     return paint(cr, fill, box);
 }

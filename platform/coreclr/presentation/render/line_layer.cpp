@@ -332,12 +332,7 @@ bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box) {
     bool open_ends = path_ends(path, begin, end, closed);
     cairo_save(cr);
     set_pen(cr, line, box);
-    switch (at(en::LineSketchType, line.sketch_type)) {
-    case ln::sketch::curved: sketch_current_path(cr, Sketch::curved, line.width); break;
-    case ln::sketch::freehand: sketch_current_path(cr, Sketch::freehand, line.width); break;
-    case ln::sketch::scribble: sketch_current_path(cr, Sketch::scribble, line.width); break;
-    default: break;
-    }
+    if (std::optional<Sketch> sketch = sketch_of(line)) sketch_current_path(cr, *sketch, line.width);
     stroke_line(cr, line, closed);
     if (open_ends) {
         arrow_head(cr, line, begin, line.begin_style, line.begin_width, line.begin_length);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "gen_formatting_enums_delegates.h"
+
 namespace velmora::standin::render {
 
 namespace {
@@ -115,15 +117,28 @@ void smooth_through(cairo_t* cr, const std::vector<Point>& q) {
 
 }  // namespace
 
-void sketch_current_path(cairo_t* cr, Sketch sketch, double width) {
+std::optional<Sketch> sketch_of(const lines::Line& line) {
+    namespace ln = velmora::standin::lines;
+    switch (ln::position_of(velmora::standin::enums::Velmora::Dudeze::LineSketchType, line.sketch_type).value_or(0)) {
+    case ln::sketch::curved: return Sketch::curved;
+    case ln::sketch::freehand: return Sketch::freehand;
+    case ln::sketch::scribble: return Sketch::scribble;
+    default: return std::nullopt;
+    }
+}
+
+void sketch_current_path(cairo_t* cr, Sketch sketch, double width, bool once) {
     std::vector<Figure> figures = figures_of(cr);
     Wobble w = wobble_of(sketch);
     double amplitude = w.amplitude + w.per_width * (std::isfinite(width) ? std::min(width, 20.0) : 0);
     cairo_new_path(cr);
-    uint32_t seed = 1;
+    uint32_t figure_number = 0;
     for (const Figure& figure : figures) {
+        ++figure_number;
         if (figure.points.size() < 2) continue;
-        for (int pass = 0; pass < w.passes; ++pass, ++seed) {
+        for (int pass = 0; pass < (once ? 1 : w.passes); ++pass) {
+            // the same noise for a figure's first pass whether filled or drawn
+            uint32_t seed = figure_number * 4 + static_cast<uint32_t>(pass);
             std::vector<Point> at, across;
             resample(figure, w.step, at, across);
             std::vector<Point> moved(at.size());
