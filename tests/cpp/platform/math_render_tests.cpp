@@ -254,6 +254,22 @@ TEST(MathRender, MatrixJustificationPlacesItOnTheBaseline) {
     }
 }
 
+TEST(MathRender, MatrixGapsAndWidthsFollowTheirRules) {
+    auto width_of = [](std::initializer_list<std::pair<const char*, gen::Value>> values) {
+        return ink_of(paragraph_of(with(matrix_of(2, {u"x", u"x"}), values))).width();
+    };
+    auto height_of = [](std::initializer_list<std::pair<const char*, gen::Value>> values) {
+        return ink_of(paragraph_of(with(matrix_of(1, {u"x", u"x"}), values))).height();
+    };
+    int single = width_of({});
+    EXPECT_NEAR(width_of({{"ColumnGapRule", en::MathSpacingRules[2]}}), single + 40, 2);  // double: one em more
+    EXPECT_NEAR(width_of({{"ColumnGapRule", en::MathSpacingRules[3]}, {"ColumnGap", int64_t{100}}}), single - 40 + 100, 2);
+    EXPECT_GE(width_of({{"MinColumnWidth", int64_t{100}}}), 100 + 40);
+    int rows = height_of({});
+    EXPECT_NEAR(height_of({{"RowGapRule", en::MathSpacingRules[1]}}), rows + 24, 2);  // half a line more
+    EXPECT_NEAR(height_of({{"RowGapRule", en::MathSpacingRules[3]}, {"RowGap", int64_t{50}}}), rows - 8 + 50, 2);
+}
+
 TEST(MathRender, MatrixWithCountsBeyondItsCellsIsDrawn) {
     Gen matrix = with(matrix_of(1, {u"x", u"x"}), {{"ColumnCount", int64_t{1} << 40}, {"RowCount", int64_t{-5}}});
     Ink ink = ink_of(paragraph_of(matrix));
@@ -319,6 +335,13 @@ TEST(MathRender, NaryLimitsFollowTheirLocation) {
     EXPECT_GT(nary(u'∫', {}, true).width(), integral.width() + 5);
     EXPECT_NEAR(nary(u'∫', {{"LimitLocation", en::MathLimitLocations[1]}}, true).width(), integral.width(), 1);
     EXPECT_GT(nary(u'∑', {{"LimitLocation", en::MathLimitLocations[2]}}, true).width(), sum.width() + 5);
+    // A sign grown with a tall operand.
+    Gen tall = element("MathFraction", {{"Numerator", element("MathFraction", {{"Numerator", text(u"a")}, {"Denominator", text(u"b")}})},
+                                        {"Denominator", text(u"c")}});
+    Gen grown = with(element("MathNaryOperator", {{"Base", tall}}), {{"Operator", uint64_t{u'∑'}}});
+    Ink plain_sign = ink_of(paragraph_of(with(element("MathNaryOperator", {{"Base", tall}}), {{"Operator", uint64_t{u'∑'}}})));
+    Ink grown_sign = ink_of(paragraph_of(with(grown, {{"GrowToMatchOperandHeight", true}})));
+    EXPECT_GT(grown_sign.right - grown_sign.left, plain_sign.right - plain_sign.left);
     // Hidden limits are not drawn.
     Ink hidden = nary(u'∑', {{"HideSubscript", true}}, true);
     EXPECT_EQ(hidden.bottom, sum.bottom);
@@ -395,6 +418,22 @@ TEST(MathRender, GroupingCharacterStretchesAlongItsBase) {
         EXPECT_GE(mark.width(), plain.width() * 0.9) << below;
         EXPECT_GT(mark.height(), 5) << below;
     }
+}
+
+TEST(MathRender, GroupingJustifiedAwayFromTheBaseMovesTheGroup) {
+    // Below its base and justified to the bottom, the group is raised: the
+    // character's foot where the base's foot was (10 px under the baseline).
+    Ink plain = ink_of(paragraph_of(text(u"xxxx")));
+    auto group = [](int64_t justification) {
+        return ink_of(paragraph_of(with(element("MathGroupingCharacter", {{"Base", text(u"xxxx")}}),
+                                        {{"Position", en::MathTopBotPositions[2]},
+                                         {"VerticalJustification", justification}})));
+    };
+    Ink hanging = group(en::MathTopBotPositions[1]), raised = group(en::MathTopBotPositions[2]);
+    EXPECT_EQ(hanging.top, plain.top);
+    EXPECT_LT(raised.top, plain.top - 5);
+    EXPECT_LE(raised.bottom, 100 + 10 + 1);
+    EXPECT_GT(hanging.bottom, raised.bottom + 10);
 }
 
 TEST(MathRender, BorderBoxFramesItsBase) {
