@@ -6,21 +6,12 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
-#include "gen_ns_mathtext_delegates.h"
 
 namespace velmora::standin::render::math {
 
 namespace {
 
 namespace mt = mathtext;
-namespace en = enums::Velmora::Dudeze::MathText;
-
-// The spacing rules (MathSpacingRules and MathRowSpacingRule list them alike).
-constexpr int64_t kOneAndHalf = en::MathSpacingRules[1];
-constexpr int64_t kDouble = en::MathSpacingRules[2];
-constexpr int64_t kExactly = en::MathSpacingRules[3];
-constexpr int64_t kMultiple = en::MathSpacingRules[4];
-static_assert(en::MathRowSpacingRule[3] == kExactly && en::MathRowSpacingRule[4] == kMultiple);
 
 // The gap a spacing rule gives: `single`, 1.5 or 2 times `unit` more, an
 // exact distance in points, or a multiple of `unit`.
@@ -65,9 +56,9 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
     double top;
     if (grid.rows.empty())
         top = 0;
-    else if (grid.justification == en::MathVerticalAlignment[1])
+    else if (grid.justification == kJustifyTop)
         top = -ascents.front();
-    else if (grid.justification == en::MathVerticalAlignment[3])
+    else if (grid.justification == kJustifyBottom)
         top = descents.back() - height;
     else
         top = -size * kAxis - height / 2;
@@ -79,9 +70,7 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
                 if (c < grid.rows[r].size()) {
                     double room = widths[c] - extents[r][c].width;
                     int64_t align = grid.alignments[c];
-                    double offset = align == en::MathHorizontalAlignment[1]   ? 0
-                                    : align == en::MathHorizontalAlignment[3] ? room
-                                                                                : room / 2;
+                    double offset = align == kAlignLeft ? 0 : align == kAlignRight ? room : room / 2;
                     layout.run(grid.rows[r][c], size, cell_x + offset, baseline, true);
                 }
                 cell_x += widths[c] + grid.column_gap;
@@ -115,7 +104,7 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
 MathExtent Layout::array(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Grid grid;
     for (const Gen& item : mt::children_of(element)) grid.rows.push_back({item});
-    grid.alignments = {en::MathHorizontalAlignment[2]};
+    grid.alignments = {kAlignCenter};
     grid.row_gap = spaced(int_of(element, "RowSpacingRule", 0), int_of(element, "RowSpacing", 0), size * 0.2,
                           size * 1.2, px(), size);
     grid.justification = int_of(element, "BaseJustification", 0);

@@ -6,16 +6,11 @@
 #include <string>
 
 #include "presentation/render/math_layout.h"
-#include "gen_ns_mathtext_delegates.h"
 
 namespace velmora::standin::render::math {
 
 namespace {
 
-namespace en = enums::Velmora::Dudeze::MathText;
-
-constexpr int64_t kTop = en::MathTopBotPositions[1];
-constexpr int64_t kBottom = en::MathTopBotPositions[2];
 
 // Accents that widen over a wide base: hat, tilde, bars, caron and arrows.
 bool widens(char16_t accent) {

@@ -6,18 +6,12 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
-#include "gen_ns_mathtext_delegates.h"
 
 namespace velmora::standin::render::math {
 
 namespace {
 
 namespace mt = mathtext;
-namespace en = enums::Velmora::Dudeze::MathText;
-
-constexpr int64_t kUnderOver = en::MathLimitLocations[1];
-constexpr int64_t kSubSup = en::MathLimitLocations[2];
-constexpr int64_t kMatch = en::MathDelimiterShape[1];
 
 // Integral signs take their limits as scripts unless told otherwise.
 bool is_integral(char16_t sign) { return (sign >= u'∫' && sign <= u'∳') || sign == u'⨌'; }

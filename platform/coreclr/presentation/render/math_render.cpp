@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
-#include "gen_ns_mathtext_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -17,11 +16,6 @@ namespace math {
 namespace {
 
 namespace mt = mathtext;
-namespace en = enums::Velmora::Dudeze::MathText;
-
-constexpr int64_t kSkewed = en::MathFractionTypes[1];
-constexpr int64_t kLinear = en::MathFractionTypes[2];
-constexpr int64_t kNoBar = en::MathFractionTypes[3];
 
 // Counts one level of nesting for the lifetime of a run.
 class Nested {
