@@ -201,6 +201,24 @@ int empty_column(Page& page, const Ink& ink) {
     return -1;
 }
 
+TEST(MathRender, SkewedFractionRaisesItsNumeratorBeforeTheSlash) {
+    auto fraction = [](int64_t type) {
+        return with(element("MathFraction", {{"Numerator", mt::make_text(u"x")}, {"Denominator", mt::make_text(u"y")}}),
+                    {{"FractionType", type}});
+    };
+    Ink stacked = ink_of(paragraph_of(fraction(en::MathFractionTypes[0])));
+    Page page;
+    page.draw(paragraph_of(fraction(en::MathFractionTypes[1])));
+    Ink skewed = page.ink();
+    EXPECT_GT(skewed.width(), stacked.width());
+    EXPECT_LT(skewed.height(), stacked.height());
+    // The numerator's ink is in the upper left, the denominator's in the lower right.
+    int third = skewed.width() / 3;
+    Ink left = page.ink(skewed.left, skewed.left + third), right = page.ink(skewed.right - third, skewed.right + 1);
+    EXPECT_LT(left.top, ink_of(paragraph_of(mt::make_text(u"x"))).top - 5);
+    EXPECT_LT(left.bottom, right.bottom);
+}
+
 // ---------------------------------------------------------------- matrices and arrays
 
 TEST(MathRender, MatrixCellsStandInRowsAndColumns) {

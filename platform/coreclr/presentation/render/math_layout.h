@@ -61,6 +61,7 @@ public:
     MathExtent text(const std::u16string& value, double size, double x, double y, bool draw);
     MathExtent row(const std::vector<Gen>& items, double size, double x, double y, bool draw);
     MathExtent fraction(const gen::GenObject& element, double size, double x, double y, bool draw);
+    MathExtent skewed(const gen::GenObject& element, double size, double x, double y, bool draw);
     MathExtent scripts(const gen::GenObject& element, double size, double x, double y, bool draw, bool left);
     MathExtent radical(const gen::GenObject& element, double size, double x, double y, bool draw);
     // ... in math_grid.cpp ...

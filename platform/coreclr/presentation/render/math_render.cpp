@@ -1,5 +1,5 @@
-// Drawing a math paragraph: the element dispatch, texts and rows, fractions,
-// scripts and radicals; the other layouts are in math_grid.cpp,
+// Drawing a math paragraph: the element dispatch, texts and rows, stacked
+// and skewed fractions, scripts and radicals; the other layouts are in math_grid.cpp,
 // math_operators.cpp and math_marks.cpp.
 #include "presentation/render/math_render.h"
 
@@ -63,7 +63,8 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathBlock") return row(mt::children_of(e), size, x, y, draw);
     if (kind == "MathFraction") {
         int64_t type = int_of(e, "FractionType", en::MathFractionTypes[0]);
-        if (type != kSkewed && type != kLinear) return fraction(e, size, x, y, draw);
+        if (type == kSkewed) return skewed(e, size, x, y, draw);
+        if (type != kLinear) return fraction(e, size, x, y, draw);
     }
     if (kind == "MathSubscriptElement" || kind == "MathSuperscriptElement" ||
         kind == "MathRightSubSuperscriptElement")
@@ -159,6 +160,20 @@ MathExtent Layout::fraction(const gen::GenObject& element, double size, double x
         }
     }
     return {width, axis + gap + n.descent + n.ascent, gap + d.ascent + d.descent - axis};
+}
+
+MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, double y, bool draw) {
+    // The numerator raised before a slash, the denominator lowered after it.
+    Gen top = slides::property(element, "Numerator"), bottom = slides::property(element, "Denominator");
+    double inner = size * 0.75, raise = size * 0.3, lower = size * 0.2, slash = size * 0.4;
+    MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
+    double after = x + n.width + slash * 0.75;
+    if (draw) {
+        run(top, inner, x, y - raise, true);
+        line(x + n.width, y + size * 0.25, x + n.width + slash, y - size * 0.75, size);
+        run(bottom, inner, after, y + lower, true);
+    }
+    return {after - x + d.width, std::max(size * 0.75, raise + n.ascent), std::max(size * 0.25, lower + d.descent)};
 }
 
 MathExtent Layout::scripts(const gen::GenObject& element, double size, double x, double y, bool draw, bool left) {
