@@ -497,7 +497,7 @@ TEST(MathRender, DeepNestingIsDrawnToABoundedDepth) {
     const char* kinds[] = {"MathBar", "MathBox", "MathAccent", "MathBorderBox", "MathGroupingCharacter", "MathRadical",
                            "MathLimit", "MathFunction"};
     Gen current = text(u"x");
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         const char* kind = kinds[i % std::size(kinds)];
         if (i % 9 == 8)
             current = mt::delimiter({current, text(u"y")}, u'[', u']', u',');
