@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -493,11 +495,27 @@ TEST(MathRender, PreScriptsStandBeforeTheirBase) {
 
 // ---------------------------------------------------------------- hostile input
 
+// Runs `work` on a thread with a small stack (512 KiB): drawing a deep tree
+// there shows whether its depth is bounded.
+void on_small_stack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 512 * 1024);
+    pthread_t thread;
+    auto body = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
 TEST(MathRender, DeepNestingIsDrawnToABoundedDepth) {
     const char* kinds[] = {"MathBar", "MathBox", "MathAccent", "MathBorderBox", "MathGroupingCharacter", "MathRadical",
                            "MathLimit", "MathFunction"};
     Gen current = text(u"x");
-    for (int i = 0; i < 30000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         const char* kind = kinds[i % std::size(kinds)];
         if (i % 9 == 8)
             current = mt::delimiter({current, text(u"y")}, u'[', u']', u',');
@@ -508,9 +526,12 @@ TEST(MathRender, DeepNestingIsDrawnToABoundedDepth) {
     }
     Gen paragraph = paragraph_of(current);
     Page page;
-    render::MathExtent extent = render::measure_math_paragraph(page.cr, *paragraph, 40);
+    render::MathExtent extent;
+    on_small_stack([&] {
+        extent = render::measure_math_paragraph(page.cr, *paragraph, 40);
+        page.draw(paragraph);
+    });
     EXPECT_TRUE(std::isfinite(extent.width) && std::isfinite(extent.ascent) && std::isfinite(extent.descent));
-    page.draw(paragraph);
     EXPECT_TRUE(page.ink().any());
 }
 
