@@ -299,7 +299,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             const Style* style = run_styles[r];
             if (mathtext::is_math_portion(*portions[r])) {
                 Gen math = mathtext::paragraph_of(*portions[r]);
-                MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale);
+                MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale, scale);
                 if (wrap && used + extent.width > available_for && used > line->x) new_line();
                 line->pieces.push_back({style, std::string(), extent.width, math.get(), extent.ascent, extent.descent});
                 used += extent.width;
@@ -443,7 +443,7 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
                 if (piece.math) {
                     const Rgba& c = piece.style->colour;
                     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-                    draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale);
+                    draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale, scale);
                 } else {
                     show(cr, *piece.style, scale, x, baseline, piece.text, piece.width, frame.get());
                 }
