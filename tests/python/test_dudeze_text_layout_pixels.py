@@ -165,6 +165,30 @@ class ColumnsTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(any(x > x0 + w / 2 for x, _ in inside))
 
 
+class AutofitTest(velmora_support.LiveHandlesTestCase):
+    BOX = (100, 100, 300, 150)
+
+    def bands(self, lines, autofit):
+        def setup(frame):
+            frame.text_frame_format.autofit_type = autofit
+        inside, outside = frame_ink("\r".join(["Hxg"] * lines), self.BOX, setup)
+        return line_bands(inside), outside
+
+    def test_line_spacing_gives_way_before_the_font(self):
+        # seven lines a little taller than the box: closer lines, glyphs as tall
+        plain, plain_outside = self.bands(7, dudeze.TextAutofitType.NONE)
+        fitted, outside = self.bands(7, dudeze.TextAutofitType.NORMAL)
+        self.assertTrue(any(y > self.BOX[1] + self.BOX[3] for _, y in plain_outside))
+        self.assertEqual(outside, [])
+        self.assertEqual(len(fitted), 7)
+        self.assertEqual([b - t for t, b in fitted[:6]], [b - t for t, b in plain[:6]])
+        self.assertLess(fitted[1][0] - fitted[0][0], plain[1][0] - plain[0][0])
+        # far more lines: the font shrinks too
+        fitted, outside = self.bands(14, dudeze.TextAutofitType.NORMAL)
+        self.assertEqual(outside, [])
+        self.assertLess(fitted[0][1] - fitted[0][0], plain[0][1] - plain[0][0])
+
+
 class TabStopsTest(velmora_support.LiveHandlesTestCase):
     BOX = (100, 100, 400, 60)
 
