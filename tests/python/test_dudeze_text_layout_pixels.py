@@ -92,7 +92,7 @@ class VerticalTextTest(velmora_support.LiveHandlesTestCase):
         cases = [
             (V.VERTICAL, "right", "top", False),
             (V.EAST_ASIAN_VERTICAL, "right", "top", False),
-            (V.MONGOLIAN_VERTICAL, "right", "top", False),
+            (V.MONGOLIAN_VERTICAL, "left", "top", False),
             (V.VERTICAL270, "left", "bottom", False),
             (V.WORD_ART_VERTICAL, "left", "top", True),
             (V.WORD_ART_VERTICAL_RIGHT_TO_LEFT, "right", "top", True),
@@ -121,7 +121,7 @@ class VerticalTextTest(velmora_support.LiveHandlesTestCase):
 
     def test_vertical_lines_follow_one_another(self):
         x0, y0, w, h = self.BOX
-        for kind, first_side in [(V.VERTICAL, "right"), (V.VERTICAL270, "left")]:
+        for kind, first_side in [(V.VERTICAL, "right"), (V.VERTICAL270, "left"), (V.MONGOLIAN_VERTICAL, "left")]:
             with self.subTest(kind.name):
                 inside, _ = frame_ink("First\vSecond", self.BOX, vertical(kind))
                 columns = line_bands([(y, x) for x, y in inside])  # bands of x

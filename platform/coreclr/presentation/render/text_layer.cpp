@@ -476,9 +476,10 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     }
 }
 
-// The frame's text in a box of `width` x `height` at the origin, lines
-// running along x.
-void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double width, double height) {
+// The frame's text in a box of `width` x `height` at (x0, y0), lines
+// running along x, following one another down (up when `reversed`).
+void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
+                double width, double height, bool reversed = false) {
     const bool wrap = bool_of(effective.get("WrapText"), true);
     const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType[1]);
     const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
@@ -511,8 +512,9 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
             y += height - used;
         const Line& line = *each.line;
         const double step = line_height(line, *each.paragraph);
-        const double baseline = y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
-        const double left = static_cast<double>(each.column) * (column_width + spacing);
+        if (reversed) y = height - y - step;
+        const double baseline = y0 + y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
+        const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
         draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
     }
 }
@@ -533,19 +535,20 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     if (width <= 0 || (turned && height <= 0)) return;
 
     cairo_save(cr);
-    cairo_translate(cr, box.x + left, box.y + top);
+    const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
+        cairo_translate(cr, x0, y0);
         draw_stacked(cr, *frame, *effective, width, height, vertical == en::TextVerticalType[7]);
     } else if (turned && vertical == en::TextVerticalType[3]) {  // read bottom to top, lines left to right
-        cairo_translate(cr, 0, height);
+        cairo_translate(cr, x0, y0 + height);
         cairo_rotate(cr, -M_PI / 2);
-        draw_lines(cr, *frame, *effective, height, width);
-    } else if (turned) {  // read top to bottom, lines right to left
-        cairo_translate(cr, width, 0);
+        draw_lines(cr, *frame, *effective, 0, 0, height, width);
+    } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
+        cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
-        draw_lines(cr, *frame, *effective, height, width);
+        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType[6]);
     } else {
-        draw_lines(cr, *frame, *effective, width, height);
+        draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
     cairo_restore(cr);
 }
