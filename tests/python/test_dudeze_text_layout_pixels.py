@@ -75,6 +75,17 @@ class SpreadLinesTest(velmora_support.LiveHandlesTestCase):
                 for b in lines:  # every line still starts at the left inset
                     self.assertLess(abs(b[0] - (x0 + INSET_X)), SLACK, b)
 
+    def test_the_right_margin_bounds_aligned_lines(self):
+        x0, _, w, _ = self.BOX
+        for alignment in (A.RIGHT, A.JUSTIFY, A.DISTRIBUTED):
+            with self.subTest(alignment.name):
+                def setup(frame):
+                    aligned(alignment)(frame)
+                    frame.paragraphs[0].paragraph_format.margin_right = 40
+                inside, _ = frame_ink(LONG, self.BOX, setup)
+                first = band_bounds(inside)[0]
+                self.assertLess(abs(first[2] - (x0 + w - INSET_X - 40)), SLACK, first)
+
     def test_distributed_word_spreads_its_characters(self):
         x0, _, w, _ = self.BOX
         inside, _ = frame_ink("Wide", self.BOX, aligned(A.DISTRIBUTED))

@@ -459,6 +459,15 @@ bool draw_spread(cairo_t* cr, const Line& line, const Paragraph& paragraph, doub
     return true;
 }
 
+// The width of the spaces a line ends in: a wrapped line's last word keeps them.
+double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
+    if (line.pieces.empty() || line.pieces.back().math || line.pieces.back().tab) return 0;
+    const Piece& last = line.pieces.back();
+    const std::size_t kept = last.text.find_last_not_of(' ');
+    const std::size_t count = last.text.size() - (kept == std::string::npos ? 0 : kept + 1);
+    return count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0;
+}
+
 void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double left, double baseline, double width,
                double scale, const gen::GenObject* frame) {
     double x = left + line.x;
@@ -466,10 +475,11 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     if (!line.bullet.empty())
         show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline, line.bullet, 0, frame, true);
     if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
-    if (paragraph.alignment == en::TextAlignment[2])
-        x += (room - line.width) / 2;
-    else if (paragraph.alignment == en::TextAlignment[3])
-        x += room - line.width;
+    const bool centred = paragraph.alignment == en::TextAlignment[2];
+    if (centred || paragraph.alignment == en::TextAlignment[3]) {
+        const double shown = line.width - trailing_spaces(cr, line, scale);
+        x += centred ? (room - shown) / 2 : room - shown;
+    }
     for (const Piece& piece : line.pieces) {
         draw_piece(cr, piece, piece.text, piece.width, x, baseline, scale, frame);
         x += piece.width;
