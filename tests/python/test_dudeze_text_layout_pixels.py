@@ -142,6 +142,18 @@ class VerticalTextTest(velmora_support.LiveHandlesTestCase):
                                     (x0 + w - INSET_X if first_side == "right" else x0 + INSET_X)), SLACK + 4)
 
 
+    def test_stacked_columns_shrink_to_fit(self):
+        x0, y0, w, h = self.BOX
+        text = "\v".join(["Ab"] * 8)  # eight stacked columns: wider than the box
+        for autofit, overflows in [(dudeze.TextAutofitType.NONE, True), (dudeze.TextAutofitType.NORMAL, False)]:
+            with self.subTest(autofit.name):
+                def setup(frame):
+                    vertical(V.WORD_ART_VERTICAL)(frame)
+                    frame.text_frame_format.autofit_type = autofit
+                inside, outside = frame_ink(text, self.BOX, setup)
+                self.assertEqual(any(x > x0 + w for x, _ in outside), overflows)
+
+
 class ColumnsTest(velmora_support.LiveHandlesTestCase):
     BOX = (100, 100, 300, 150)
 
