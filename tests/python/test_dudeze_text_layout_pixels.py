@@ -154,6 +154,22 @@ class VerticalTextTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(any(x > x0 + w for x, _ in outside), overflows)
 
 
+    def test_a_table_cell_turns_its_text(self):
+        p = dudeze.Presentation()
+        slide = p.dudeze[0]
+        slide.shapes.clear()
+        table = slide.shapes.add_table(100, 100, [120.0], [300.0])
+        cell = table.rows[0][0]
+        cell.text_frame.text = "Vertical"
+        for kind, tall in [(V.HORIZONTAL, False), (V.VERTICAL, True), (V.VERTICAL270, True)]:
+            with self.subTest(kind.name):
+                cell.text_vertical_type = kind
+                inside, _ = ink(picture(slide), self.BOX)
+                left, top, right, bottom = bounds(inside)
+                self.assertEqual(bottom - top > 2 * (right - left), tall, (left, top, right, bottom))
+        del cell, table
+
+
 class ColumnsTest(velmora_support.LiveHandlesTestCase):
     BOX = (100, 100, 300, 150)
 
