@@ -21,7 +21,6 @@
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
-#include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 
 namespace velmora::standin::render {
