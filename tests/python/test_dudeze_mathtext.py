@@ -424,6 +424,38 @@ class PortionTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(portion.text, "x/2+y_i^2")
 
 
+class DeepTreeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """Elements nest without limit: a deep tree's text, picture and save never
+    exhaust the stack."""
+
+    @staticmethod
+    def nested(depth):
+        element = m.MathematicalText("x")
+        for _ in range(depth):
+            element = element.divide("y")
+        return element
+
+    def test_a_deep_tree_is_read_drawn_and_refused_by_save(self):
+        p, frame = formula_box(m.MathBlock(self.nested(20000)))
+        text = frame.text
+        self.assertTrue(text.endswith("/y"), text[-20:])
+        self.assertIn("\u2026", text)  # operands past the written depth
+        self.assertLess(len(text), 20000)
+        p.dudeze[0].get_thumbnail(0.25, 0.25)
+        self.assertDotNetError("System.InvalidOperationException", p.save, io.BytesIO(), 0)
+        del p, frame
+
+    def test_a_tree_within_the_limits_round_trips(self):
+        p, frame = formula_box(m.MathBlock(self.nested(300)))
+        buffer = io.BytesIO()
+        p.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        self.assertEqual(back.dudeze[0].shapes[len(back.dudeze[0].shapes) - 1].text_frame.text, frame.text)
+        self.assertNotIn("\u2026", frame.text)
+        del p, frame, back
+
+
 if __name__ == "__main__":
     unittest.main()
 

@@ -412,6 +412,11 @@ bool digest_matches(const Bytes& digest, const std::u16string& password) {
 }
 
 Bytes write_document(const gen::GenObject& presentation) {
+    // A document the reader would refuse as damaged is not written.
+    if (model::deeper_than(presentation, model::kMaxDepth))
+        throw DotNetException{"System.InvalidOperationException",
+                              "The presentation holds objects nested more than " + std::to_string(model::kMaxDepth) +
+                                  " deep and cannot be saved."};
     Bytes graph = write_graph(presentation);
     std::u16string password = encryption_password(presentation);
     Writer w;

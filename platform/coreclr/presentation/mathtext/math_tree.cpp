@@ -146,7 +146,17 @@ std::vector<Gen> children_of(const gen::GenObject& element) {
     return children;
 }
 
+// Elements nest without limit; their linear form is written to this depth,
+// a deeper operand as an ellipsis, so a deep tree cannot exhaust the stack.
+constexpr int kMaxLinearDepth = 512;
+thread_local int g_linear_depth = 0;
+
 std::u16string linear_form(const gen::GenObject& element) {
+    if (g_linear_depth >= kMaxLinearDepth) return u"\u2026";
+    struct Deeper {
+        Deeper() { ++g_linear_depth; }
+        ~Deeper() { --g_linear_depth; }
+    } deeper;
     std::string_view name = short_name(element);
     auto at = [&](const char* property) { return atom(slides::property(element, property)); };
     if (name == "MathematicalText") return text_value(element, "Value");

@@ -296,23 +296,26 @@ void each_held(gen::GenObject& object, Visit&& visit) {
 
 }  // namespace
 
-void attach_read_document(Presentation& document) {
-    // The depth of the graph, level by level through every reference.
-    {
-        std::vector<gen::GenObject*> level{&document};
-        std::unordered_set<const gen::GenObject*> seen{&document};
-        for (std::size_t depth = 0; !level.empty(); ++depth) {
-            if (depth > kMaxDepth)
-                throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException",
-                                      "The presentation file is damaged and cannot be read."};
-            std::vector<gen::GenObject*> next;
-            for (gen::GenObject* object : level)
-                each_held(*object, [&](gen::GenObject& child, bool) {
-                    if (seen.insert(&child).second) next.push_back(&child);
-                });
-            level = std::move(next);
-        }
+bool deeper_than(const gen::GenObject& root, std::size_t limit) {
+    // level by level through every reference
+    std::vector<gen::GenObject*> level{const_cast<gen::GenObject*>(&root)};
+    std::unordered_set<const gen::GenObject*> seen{&root};
+    for (std::size_t depth = 0; !level.empty(); ++depth) {
+        if (depth > limit) return true;
+        std::vector<gen::GenObject*> next;
+        for (gen::GenObject* object : level)
+            each_held(*object, [&](gen::GenObject& child, bool) {
+                if (seen.insert(&child).second) next.push_back(&child);
+            });
+        level = std::move(next);
     }
+    return false;
+}
+
+void attach_read_document(Presentation& document) {
+    if (deeper_than(document, kMaxDepth))
+        throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException",
+                              "The presentation file is damaged and cannot be read."};
     // The owners, level by level through what objects hold as their own: an
     // object's owner is its nearest such holder, so the owners form a tree.
     std::vector<gen::GenObject*> level{&document};

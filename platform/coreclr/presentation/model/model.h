@@ -162,6 +162,8 @@ std::vector<std::shared_ptr<gen::GenObject>> pages_of(const gen::GenObject& docu
 // document whose tree is deeper than kMaxDepth is damaged.
 constexpr std::size_t kMaxDepth = 4096;
 void attach_read_document(Presentation& document);
+// Whether some object of the graph is more than `limit` references away from `root`.
+bool deeper_than(const gen::GenObject& root, std::size_t limit);
 
 // ---------------------------------------------------------------- ids
 
