@@ -125,6 +125,15 @@ Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char*
     return page;
 }
 
+// The id an id list gives a page: required, and of the page's range.
+std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    auto id = entry.int_attr("id");
+    uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
+    if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
+        corrupt_package("a page's id is missing or outside its range");
+    return id;
+}
+
 void name_page(gen::GenObject& page, const XmlNode& root) {
     XmlNode common = root.child(ns::p, "cSld");
     if (auto name = common.attr("name")) page.set("Name", utf8_to_utf16(*name));
@@ -433,7 +442,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (!r || r->external) corrupt_package("a slide master is missing");
         if (load.pages.count(r->target)) corrupt_package("a slide master is listed twice");
         XmlNode root = load.root_of(r->target, "sldMaster", "slide master");
-        Gen master = new_page(document, ids, "Velmora.Dudeze.MasterSlide", entry.int_attr("id"), true);
+        Gen master = new_page(document, ids, "Velmora.Dudeze.MasterSlide", listed_id(entry, true), true);
         name_page(*master, root);
         if (auto preserve = root.bool_attr("preserve")) master->set("Preserve", *preserve);
         load.pages[r->target] = master;
@@ -446,7 +455,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             if (!layout_parts.insert(lr->target).second || load.pages.count(lr->target))
                 corrupt_package("a slide layout is listed twice");
             XmlNode layout_root = load.root_of(lr->target, "sldLayout", "slide layout");
-            Gen layout = new_page(document, ids, "Velmora.Dudeze.LayoutSlide", layout_entry.int_attr("id"), true);
+            Gen layout = new_page(document, ids, "Velmora.Dudeze.LayoutSlide", listed_id(layout_entry, true), true);
             name_page(*layout, layout_root);
             auto type = position_of_name(parts::kLayoutTypeNames, layout_root.attr("type").value_or("obj"));
             layout->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
@@ -488,7 +497,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (!r || r->external) corrupt_package("a slide is missing");
         if (load.pages.count(r->target)) corrupt_package("a slide is listed twice");
         XmlNode root = load.root_of(r->target, "sld", "slide");
-        Gen slide = new_page(document, ids, "Velmora.Dudeze.Slide", entry.int_attr("id"), false);
+        Gen slide = new_page(document, ids, "Velmora.Dudeze.Slide", listed_id(entry, false), false);
         name_page(*slide, root);
         if (auto show = root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
         if (auto show = root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);

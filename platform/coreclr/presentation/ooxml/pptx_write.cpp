@@ -184,8 +184,8 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
 }
 
-// The tree of a page's shapes; `more` writes what follows them (a notes body).
-void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& more = {}) {
+// The tree of a page's shapes, or of what `instead` writes (a notes page's body).
+void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& instead = {}) {
     xml.open("p:cSld");
     std::string name = utf8_of(page, "Name");
     if (!name.empty()) xml.attr("name", name);
@@ -201,8 +201,11 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.open("a:chOff").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
     xml.open("a:chExt").attr("cx", int64_t{0}).attr("cy", int64_t{0}).close();
     xml.close().close();
-    if (Gen shapes = property(page, "Shapes")) write_shapes(xml, sink, *shapes);
-    if (more) more();
+    if (instead) {
+        instead();
+    } else if (Gen shapes = property(page, "Shapes")) {
+        write_shapes(xml, sink, *shapes);
+    }
     xml.close().close();
 }
 
@@ -270,23 +273,23 @@ Bytes slide_xml(Sink& sink, const gen::GenObject& slide) {
     return xml.finish();
 }
 
-// The notes page: its shapes, then its notes text as the body placeholder.
+// The notes page: its notes text as the body placeholder (the page's own
+// shapes are not written).
 Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
         Gen frame = property(notes, "NotesTextFrame");
-        if (!frame) return;
-        Gen shapes = property(notes, "Shapes");
-        uint32_t id = 2;
-        for (const Gen& shape : items_of(shapes)) id = std::max<uint32_t>(id, model::shape_id_of(*shape) + 1);
+        if (Gen shapes = property(notes, "Shapes"); shapes && shapes->item_count() > 0)
+            sink.warn("shapes on notes pages other than the notes text are not written");
+        const uint32_t id = 2;
         xml.open("p:sp").open("p:nvSpPr");
         xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
         xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
         xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
         xml.close();
         xml.leaf("p:spPr");
-        write_text_body(xml, sink, *frame, "p:txBody");
+        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
         xml.close();
     });
     write_master_override(xml);
@@ -490,8 +493,9 @@ Bytes custom_xml(const gen::GenObject& p) {
             case 5: {
                 auto* number = std::get_if<double>(&value);
                 char text[40];
-                std::snprintf(text, sizeof text, "%.17g", number ? *number : 0.0);
-                xml.open(int_of(*property, "Kind") == 4 ? "vt:r4" : "vt:r8").text(text);
+                bool single = int_of(*property, "Kind") == 4;
+                std::snprintf(text, sizeof text, single ? "%.9g" : "%.17g", number ? *number : 0.0);
+                xml.open(single ? "vt:r4" : "vt:r8").text(text);
                 break;
             }
             default: xml.open("vt:lpwstr").text(utf8_of(*property, "Value"));
