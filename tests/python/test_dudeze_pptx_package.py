@@ -59,6 +59,9 @@ def deck():
     props.set_custom_property_value("owner", "ops")
     props.set_custom_property_value("ratio", 2.5)
     props.set_custom_property_value("due", datetime.datetime(2023, 1, 2, 3, 4, 5, tzinfo=UTC))
+    p.slide_show_settings.loop = True
+    p.view_properties.last_view = dudeze.ViewType.SLIDE_SORTER_VIEW
+    p.view_properties.normal_view_properties.restored_left.dimension_size = 0.2
     return p
 
 
@@ -207,6 +210,45 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(scheme.accent1.color.to_argb() & 0xFFFFFF, 0x4472C4)
         fonts = back.master_theme.font_scheme
         self.assertEqual((fonts.major.latin_font.font_name, fonts.minor.latin_font.font_name), ("Georgia", "Calibri"))
+
+    def test_view_and_slide_show_settings_come_back(self):
+        p = dudeze.Presentation()
+        view = p.view_properties
+        view.last_view = dudeze.ViewType.NOTES_VIEW
+        view.show_comments = dudeze.NullableBool.FALSE
+        normal = view.normal_view_properties
+        normal.restored_left.dimension_size = 0.25
+        normal.restored_top.auto_adjust = True
+        normal.vertical_bar_state = dudeze.SplitterBarStateType.MAXIMIZED
+        normal.show_outline_icons = True
+        view.slide_view_properties.scale = 66
+        view.notes_view_properties.variable_scale = True
+        show = p.slide_show_settings
+        show.loop = True
+        show.use_timings = False
+        show.dudeze.start, show.dudeze.end = 2, 9
+        browse = dudeze.BrowsedByIndividual()
+        browse.show_scrollbar = True
+        show.slide_show_type = browse
+
+        def settings(p):
+            view, show = p.view_properties, p.slide_show_settings
+            normal = view.normal_view_properties
+            return (view.last_view, view.show_comments, normal.restored_left.dimension_size,
+                    normal.restored_top.auto_adjust, normal.vertical_bar_state, normal.show_outline_icons,
+                    view.slide_view_properties.scale, view.notes_view_properties.variable_scale,
+                    show.loop, show.use_timings, show.dudeze.start, show.dudeze.end)
+
+        self.assertEqual(settings(loaded(saved(p))), settings(p))
+
+        def show_type(p):
+            return ET.fromstring(zipfile.ZipFile(io.BytesIO(saved(p))).read("ppt/presProps.xml"))[0][0]
+
+        again = show_type(loaded(saved(p)))
+        self.assertEqual((again.tag, again.get("showScrollbar")), ("{%s}browse" % NS["p"], "1"))
+        kiosk = dudeze.Presentation()
+        kiosk.slide_show_settings.slide_show_type = dudeze.BrowsedAtKiosk()
+        self.assertEqual(show_type(loaded(saved(kiosk))).tag, "{%s}kiosk" % NS["p"])
 
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drawing/values/drawing_values.h"
+
 namespace velmora::standin::ooxml::parts {
 
 namespace {
@@ -157,6 +159,51 @@ const char* const kLayoutTypeNames[36] = {
 const char* const kSlideSizeNames[17] = {"screen4x3", "letter",  "A4",     "35mm",       "overhead",   "banner",
                                          "custom",    "ledger",  "A3",     "B4ISO",      "B5ISO",      "B4JIS",
                                          "B5JIS",     "hagakiCard", "screen16x9", "screen16x10", "custom"};
+
+void write_rgb(XmlWriter& xml, const fill::Argb& c) {
+    char hex[7];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
+    xml.open("a:srgbClr").attr("val", hex);
+    if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();
+    xml.close();
+}
+
+namespace {
+
+std::optional<fill::Argb> hex_colour(const std::optional<std::string>& text) {
+    if (!text || text->size() != 6) return std::nullopt;
+    uint32_t value = 0;
+    for (char c : *text) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return fill::Argb{255, static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+                      static_cast<uint8_t>(value)};
+}
+
+}  // namespace
+
+std::optional<fill::Argb> read_rgb(const XmlNode& holder) {
+    if (XmlNode rgb = holder.child(ns::a, "srgbClr")) {
+        auto colour = hex_colour(rgb.attr("val"));
+        if (auto alpha = rgb.child(ns::a, "alpha").int_attr("val"); colour && alpha && *alpha >= 0 && *alpha <= 100000)
+            colour->a = static_cast<uint8_t>(std::lround(*alpha * 255.0 / 100000));
+        return colour;
+    }
+    if (XmlNode system = holder.child(ns::a, "sysClr")) return hex_colour(system.attr("lastClr"));
+    return std::nullopt;
+}
+
+void store_rgb(gen::GenObject& format, const fill::Argb& c) {
+    drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    format.set("Color", Bytes(bytes, bytes + sizeof record));
+    format.set("ColorType", fill::colour_type("RGB"));
+}
 
 void Warnings::operator()(std::string_view what) {
     if (!m_warn || !m_seen.emplace(what).second) return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -86,6 +87,19 @@ int64_t ticks_of_minutes(int64_t minutes);
 // names in DudezEizeType's order (its last member is written "custom").
 extern const char* const kLayoutTypeNames[36];
 extern const char* const kSlideSizeNames[17];
+
+// A colour as a:srgbClr (with its alpha below opaque); an a:srgbClr's or
+// a:sysClr's colour (nullopt: neither, or no colour); a colour format made
+// that RGB colour.
+void write_rgb(XmlWriter& xml, const fill::Argb& colour);
+std::optional<fill::Argb> read_rgb(const XmlNode& holder);
+void store_rgb(gen::GenObject& format, const fill::Argb& colour);
+
+// The view settings (viewProps) and the slide show settings (presProps).
+Bytes view_props_xml(const gen::GenObject& presentation);
+void read_view_props(const XmlNode& root, gen::GenObject& presentation);
+Bytes pres_props_xml(const gen::GenObject& presentation);
+void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const Bytes& data, const Warn& warn);

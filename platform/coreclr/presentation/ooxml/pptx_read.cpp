@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "drawing/values/drawing_values.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
@@ -220,24 +219,6 @@ constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
     {"accent5", "Accent5"},   {"accent6", "Accent6"},   {"hlink", "Hyperlink"},   {"folHlink", "FollowedHyperlink"},
 };
 
-std::optional<fill::Argb> hex_colour(const std::string& text) {
-    if (text.size() != 6) return std::nullopt;
-    uint32_t value = 0;
-    for (char c : text) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0) return std::nullopt;
-        value = value * 16 + static_cast<uint32_t>(digit);
-    }
-    return fill::Argb{255, static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-}
-
-void store_colour(gen::GenObject& format, const fill::Argb& c) {
-    drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set("Color", Bytes(bytes, bytes + sizeof record));
-    format.set("ColorType", fill::colour_type("RGB"));
-}
-
 void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) {
     if (!fonts) return;
     Gen held = slides::collection(scheme, name, "Velmora.Dudeze.Fonts");
@@ -265,20 +246,13 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
         if (auto name = colours.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
         for (const auto& [element, slot] : kSchemeSlots) {
             XmlNode holder = colours.child(ns::a, element);
-            XmlNode rgb = holder.child(ns::a, "srgbClr");
-            std::optional<fill::Argb> colour = rgb ? hex_colour(attr_text(rgb, "val")) : std::nullopt;
-            if (!colour) {
-                XmlNode system = holder.child(ns::a, "sysClr");
-                colour = system ? hex_colour(attr_text(system, "lastClr")) : std::nullopt;
-            }
+            std::optional<fill::Argb> colour = parts::read_rgb(holder);
             if (!colour) {
                 if (holder) load.warn("theme colours other than RGB and system colours are not read");
                 continue;
             }
-            if (auto alpha = rgb.child(ns::a, "alpha").int_attr("val"); alpha && *alpha >= 0 && *alpha <= 100000)
-                colour->a = static_cast<uint8_t>(std::lround(*alpha * 255.0 / 100000));
             Gen format = slides::collection(*scheme, slot, "Velmora.Dudeze.ColorFormat");
-            store_colour(*format, *colour);
+            parts::store_rgb(*format, *colour);
         }
     }
     if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
@@ -566,6 +540,17 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     read_core(load, *properties);
     read_app(load, *properties);
     read_custom(load, *properties);
+    std::unique_ptr<XmlDocument> settings;
+    if (auto r = load.first_of(*main, rel::view_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_view_props(settings->root(), *presentation);
+        }
+    if (auto r = load.first_of(*main, rel::pres_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_pres_props(settings->root(), *presentation);
+        }
     presentation->set("SourceFormat", en::SourceFormat[1]);
     return presentation;
 }

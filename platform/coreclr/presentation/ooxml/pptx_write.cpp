@@ -320,14 +320,6 @@ constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
     {"a:accent5", "Accent5"}, {"a:accent6", "Accent6"}, {"a:hlink", "Hyperlink"}, {"a:folHlink", "FollowedHyperlink"},
 };
 
-void write_rgb(XmlWriter& xml, const fill::Argb& c) {
-    char hex[7];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
-    xml.open("a:srgbClr").attr("val", hex);
-    if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();
-    xml.close();
-}
-
 void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anchor, bool major,
                  const Gen& fonts, const char16_t* fallback) {
     auto name_of = [&](const char* slot) -> std::string {
@@ -379,7 +371,7 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     fill::Context context{theme.get(), nullptr};
     for (const auto& [element, slot] : kSchemeSlots) {
         xml.open(element);
-        write_rgb(xml, fill::theme_colour(slot, context));
+        parts::write_rgb(xml, fill::theme_colour(slot, context));
         xml.close();
     }
     xml.close();
@@ -630,6 +622,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
+    build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
+    build.relate(main, "/ppt/presProps.xml", rel::pres_props);
+    build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
+    build.relate(main, "/ppt/viewProps.xml", rel::view_props);
 
     // The presentation part.
     XmlWriter xml;
