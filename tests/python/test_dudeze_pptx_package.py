@@ -250,6 +250,20 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         kiosk.slide_show_settings.slide_show_type = dudeze.BrowsedAtKiosk()
         self.assertEqual(show_type(loaded(saved(kiosk))).tag, "{%s}kiosk" % NS["p"])
 
+    def test_sections_come_back(self):
+        p = deck()
+        p.sections.add_section("Opening", p.dudeze[0])
+        p.sections.add_section("Body", p.dudeze[1])
+        p.sections.append_empty_section("Spare")
+
+        def sections(p):
+            return [(s.name, s.section_id, [x.slide_id for x in s.get_dudeze_list_of_section()])
+                    for s in p.sections]
+
+        back = loaded(saved(p))
+        self.assertEqual(sections(back), sections(p))
+        self.assertEqual([len(s) for _, _, s in sections(back)], [1, 2, 0])
+
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType
         for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):

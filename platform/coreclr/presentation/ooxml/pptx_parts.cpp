@@ -205,6 +205,34 @@ void store_rgb(gen::GenObject& format, const fill::Argb& c) {
     format.set("ColorType", fill::colour_type("RGB"));
 }
 
+std::string guid_text(const Bytes& g) {
+    if (g.size() != 16) return {};
+    char text[40];
+    std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g[3], g[2],
+                  g[1], g[0], g[5], g[4], g[7], g[6], g[8], g[9], g[10], g[11], g[12], g[13], g[14], g[15]);
+    return text;
+}
+
+std::optional<Bytes> guid_bytes(std::string_view text) {
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+    Bytes plain;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        if (text[i] == '-') ++i;
+        int64_t high, low;
+        auto hex = [](char c, int64_t& out) {
+            out = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            return out >= 0;
+        };
+        if (i + 1 >= text.size() || !hex(text[i], high) || !hex(text[i + 1], low)) return std::nullopt;
+        plain.push_back(static_cast<uint8_t>(high * 16 + low));
+    }
+    if (plain.size() != 16) return std::nullopt;
+    // .NET's layout: the first three groups little-endian.
+    return Bytes{plain[3], plain[2], plain[1], plain[0], plain[5], plain[4], plain[7], plain[6],
+                 plain[8], plain[9], plain[10], plain[11], plain[12], plain[13], plain[14], plain[15]};
+}
+
 void Warnings::operator()(std::string_view what) {
     if (!m_warn || !m_seen.emplace(what).second) return;
     m_warn(what);

@@ -95,6 +95,13 @@ void write_rgb(XmlWriter& xml, const fill::Argb& colour);
 std::optional<fill::Argb> read_rgb(const XmlNode& holder);
 void store_rgb(gen::GenObject& format, const fill::Argb& colour);
 
+// The sections of the presentation part's extension list (p14:sectionLst).
+inline constexpr const char* kP14Ns = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+inline constexpr const char* kSectionListUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
+// A .NET Guid's 16 bytes as "{XXXXXXXX-...}", and back.
+std::string guid_text(const Bytes& guid);
+std::optional<Bytes> guid_bytes(std::string_view text);
+
 // The view settings (viewProps) and the slide show settings (presProps).
 Bytes view_props_xml(const gen::GenObject& presentation);
 void read_view_props(const XmlNode& root, gen::GenObject& presentation);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <random>
 #include <set>
 
 #include "presentation/document/presentation_model.h"
@@ -381,6 +382,41 @@ void read_custom(Load& load, gen::GenObject& p) {
     p.set("CustomProperties", ObjectPtr(list));
 }
 
+// The sections of the extension list, each starting from the first of its
+// slides the package holds.
+void read_sections(const XmlNode& root, gen::GenObject& presentation, const std::vector<Gen>& slide_list, Load& load) {
+    XmlNode list;
+    for (XmlNode ext : root.child(ns::p, "extLst").children(ns::p, "ext"))
+        if (XmlNode found = ext.child(parts::kP14Ns, "sectionLst")) list = found;
+    if (!list) return;
+    Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
+    for (XmlNode node : list.children(parts::kP14Ns, "section")) {
+        Gen section = gen::make_object("Velmora.Dudeze.Section");
+        section->set("Name", utf8_to_utf16(node.attr("name").value_or("")));
+        auto id = parts::guid_bytes(node.attr("id").value_or(""));
+        if (!id) {
+            load.warn("sections without a valid id are given new ones");
+            id = Bytes(16);
+            std::random_device random;
+            for (auto& b : *id) b = static_cast<uint8_t>(random());
+            (*id)[7] = static_cast<uint8_t>(((*id)[7] & 0x0F) | 0x40);
+        }
+        section->set("SectionId", *id);
+        for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
+            auto wanted = slide_id.int_attr("id");
+            Gen found;
+            for (const Gen& slide : slide_list)
+                if (wanted && model::slide_id_of(*slide) == static_cast<uint64_t>(*wanted)) found = slide;
+            if (found) {
+                section->set("StartedFromSlide", ObjectPtr(found));
+                break;
+            }
+        }
+        sections->add_item(ObjectPtr(section));
+    }
+    presentation.set("Sections", ObjectPtr(sections));
+}
+
 struct PageRead {
     Gen page;
     std::string part;
@@ -498,6 +534,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
         slide_list->add_item(ObjectPtr(slide));
     }
+    read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
     if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
         presentation->set("FirstSlideNumber", *first);
 

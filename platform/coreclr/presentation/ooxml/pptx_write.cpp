@@ -516,6 +516,41 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
     xml.close();
 }
 
+// The sections as the extension list's section list: each holds the slides
+// from the one it starts from up to the next section's first.
+void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
+                    const std::vector<std::pair<Gen, std::string>>& slides) {
+    std::vector<Gen> sections = items_of(property(presentation, "Sections"));
+    if (sections.empty()) return;
+    auto position = [&](const Gen& section) -> std::ptrdiff_t {
+        Gen first = property(*section, "StartedFromSlide");
+        for (std::size_t i = 0; first && i < slides.size(); ++i)
+            if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
+    xml.open("p14:sectionLst").attr("xmlns:p14", parts::kP14Ns);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        xml.open("p14:section").attr("name", utf8_of(*sections[i], "Name"));
+        gen::Value id = sections[i]->get("SectionId");
+        auto* bytes = std::get_if<Bytes>(&id);
+        std::string guid = bytes ? parts::guid_text(*bytes) : std::string();
+        xml.attr("id", guid.empty() ? std::string("{00000000-0000-0000-0000-000000000000}") : guid);
+        xml.open("p14:sldIdLst");
+        std::ptrdiff_t start = position(sections[i]);
+        std::ptrdiff_t end = static_cast<std::ptrdiff_t>(slides.size());
+        for (std::size_t k = i + 1; k < sections.size(); ++k)
+            if (std::ptrdiff_t next = position(sections[k]); next >= 0) {
+                end = next;
+                break;
+            }
+        for (std::ptrdiff_t k = start; start >= 0 && k < end; ++k)
+            xml.open("p14:sldId").attr("id", model::slide_id_of(*slides[static_cast<std::size_t>(k)].first)).close();
+        xml.close().close();
+    }
+    xml.close().close().close();
+}
+
 }  // namespace
 
 Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict,
@@ -647,6 +682,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    write_sections(xml, presentation, names.slides);
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
     build.relate("/", main, rel::office_document);
