@@ -21,6 +21,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -278,6 +279,19 @@ struct Sample : Deck {
         picture_format->set("CropBottom", 5.5);
         picture_format->set("PictureFillMode", en::PictureFillMode[1]);
 
+        Gen shape_lock = shapes::lock_of(*arrow);
+        shape_lock->set("PositionLocked", true);
+        shape_lock->set("TextLocked", true);
+        shapes::lock_of(*connector)->set("PositionMove", true);
+        Gen picture_lock = shapes::lock_of(*picture);
+        picture_lock->set("CropLocked", true);
+        picture_lock->set("RotationLocked", true);
+        shapes::lock_of(*group)->set("UngroupingLocked", true);
+        Gen style = sub(*arrow, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
+        style->set("FillStyleIndex", int64_t{3});
+        style->set("FillColor", ObjectPtr(colour_scheme("Accent4")));
+        style->set("FontCollectionIndex", en::FontCollectionIndex[2]);
+
         linked = add("Velmora.Dudeze.AutoShape", *shapes, {600, 400, 50, 50, 0, 0, 0}, en::ShapeType[6]);
         Gen jump = text_parts::new_hyperlink(text_parts::kActionSpecificSlide);
         jump->set("TargetSlide", ObjectPtr(slide));
@@ -385,6 +399,24 @@ TEST(DrawingML, ShapesFillsAndLinesAsXml) {
         {"p:sp[4]/p:nvSpPr/p:cNvPr/a:hlinkClick/@action", "ppaction://hlinksldjump"},
         {"p:sp[4]/p:nvSpPr/p:cNvPr/a:hlinkHover/@action", "ppaction://hlinkshowjump?jump=nextslide"},
         {"p:sp[4]/p:spPr/a:blipFill/a:tile", "<present>"},
+        {"p:sp[1]/p:style", "<none>"},
+        {"p:sp[2]/p:style/a:lnRef/@idx", "2"},
+        {"p:sp[2]/p:style/a:lnRef/a:schemeClr/@val", "accent1"},
+        {"p:sp[2]/p:style/a:lnRef/a:schemeClr/a:shade/@val", "50000"},
+        {"p:sp[2]/p:style/a:fillRef/@idx", "3"},
+        {"p:sp[2]/p:style/a:fillRef/a:schemeClr/@val", "accent4"},
+        {"p:sp[2]/p:style/a:effectRef/@idx", "0"},
+        {"p:sp[2]/p:style/a:fontRef/@idx", "major"},
+        {"p:sp[2]/p:style/a:fontRef/a:schemeClr/@val", "lt1"},
+        {"p:cxnSp/p:style/a:lnRef/@idx", "1"},
+        {"p:cxnSp/p:style/a:fillRef/@idx", "0"},
+        {"p:sp[2]/p:nvSpPr/p:cNvSpPr/a:spLocks/@noMove", "1"},
+        {"p:sp[2]/p:nvSpPr/p:cNvSpPr/a:spLocks/@noTextEdit", "1"},
+        {"p:sp[3]/p:nvSpPr/p:cNvSpPr/a:spLocks", "<none>"},
+        {"p:cxnSp/p:nvCxnSpPr/p:cNvCxnSpPr/a:cxnSpLocks/@noMove", "1"},
+        {"p:pic/p:nvPicPr/p:cNvPicPr/a:picLocks/@noCrop", "1"},
+        {"p:pic/p:nvPicPr/p:cNvPicPr/a:picLocks/@noRot", "1"},
+        {"p:grpSp/p:nvGrpSpPr/p:cNvGrpSpPr/a:grpSpLocks/@noUngrp", "1"},
     });
     EXPECT_EQ(part.external["rId1"], "https://example.com/?a=1&b=2");
     EXPECT_EQ(part.media["rId2"], deck.png);
