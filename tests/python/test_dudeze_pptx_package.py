@@ -1,0 +1,488 @@
+"""Saving as PPTX writes a PresentationML package and loading one reads it
+back: the package's parts, content types and relationships and the values
+its parts hold (pptx_package_tables.py), the round trip of the pages and the
+document's properties, a package of another producer, the other package
+formats, and damaged or hostile packages, which raise the corrupt-file
+exception."""
+import datetime
+import io
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import velmora_support
+from pptx_package_tables import CONTENT_TYPES, FOREIGN_PACKAGE, MAIN_TYPE, NS, RELATIONSHIPS, XML_VALUES
+from velmora import dudeze, mirotal
+
+export = dudeze.export
+UTC = datetime.timezone.utc
+CORRUPT = "Velmora.Dudeze.PptxCorruptFileException"
+
+
+def saved(deck, save_format=None, options=None):
+    stream = io.BytesIO()
+    if options is None:
+        deck.save(stream, export.SaveFormat.PPTX if save_format is None else save_format)
+    else:
+        deck.save(stream, export.SaveFormat.PPTX if save_format is None else save_format, options)
+    return stream.getvalue()
+
+
+def loaded(data):
+    return dudeze.Presentation(io.BytesIO(data))
+
+
+def deck():
+    """Three slides (the first named, the second on the blank layout with
+    notes, the third hidden), a widescreen size, a theme colour and font,
+    and document properties of every kind the package holds."""
+    p = dudeze.Presentation()
+    p.first_slide_number = 5
+    layouts = p.masters[0].layout_dudeze
+    p.dudeze[0].name = "Intro"
+    p.dudeze.add_empty_slide(layouts[6])
+    p.dudeze.add_empty_slide(layouts[1]).hidden = True
+    p.dudeze[1].notes_slide_manager.add_notes_slide()
+    p.slide_size.set_size(dudeze.DudezEizeType.ON_SCREEN_16X9, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+    p.master_theme.color_scheme.accent2.color = mirotal.Color.from_argb(255, 0x12, 0x34, 0x56)
+    p.master_theme.font_scheme.major.latin_font = dudeze.FontData("Georgia")
+    props = p.document_properties
+    props.title, props.subject, props.author = "Quarterly", "Sales", "Ada"
+    props.keywords, props.comments, props.category = "q3 sales", "Draft & notes <1>", "Reports"
+    props.last_saved_by, props.revision_number = "Grace", 3
+    props.company, props.manager = "Velmora Ltd", "Linus"
+    props.created_time = datetime.datetime(2024, 5, 6, 7, 8, 9, tzinfo=UTC)
+    props.last_saved_time = datetime.datetime(2024, 6, 1, tzinfo=UTC)
+    props.total_editing_time = datetime.timedelta(minutes=90)
+    props.set_custom_property_value("approved", True)
+    props.set_custom_property_value("pages", 12)
+    props.set_custom_property_value("owner", "ops")
+    props.set_custom_property_value("ratio", 2.5)
+    props.set_custom_property_value("due", datetime.datetime(2023, 1, 2, 3, 4, 5, tzinfo=UTC))
+    return p
+
+
+def parse(package, part):
+    return ET.fromstring(package.read(part))
+
+
+def custom_values(props):
+    out = []
+    for i in range(props.count_of_custom_properties):
+        name = props.get_custom_property_name(i)
+        for empty in (False, 0, "", 0.0, datetime.datetime(1, 1, 1)):
+            value = [empty]
+            try:
+                props.get_custom_property_value(name, value)
+            except RuntimeError:
+                continue
+            if type(value[0]) is type(empty):
+                out.append((name, value[0]))
+                break
+    return out
+
+
+class PackageTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.data = saved(deck())
+        cls.package = zipfile.ZipFile(io.BytesIO(cls.data))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.package.close()
+        super().tearDownClass()
+
+    def test_every_part_is_well_formed_xml(self):
+        self.assertIsNone(self.package.testzip())
+        names = self.package.namelist()
+        self.assertEqual(names[0], "[Content_Types].xml")
+        for name in names:
+            with self.subTest(name):
+                parse(self.package, name)
+
+    def test_content_types(self):
+        types = parse(self.package, "[Content_Types].xml")
+        defaults = {d.get("Extension"): d.get("ContentType") for d in types.findall("ct:Default", NS)}
+        overrides = {o.get("PartName"): o.get("ContentType") for o in types.findall("ct:Override", NS)}
+        names = set("/" + n for n in self.package.namelist())
+        for part, content_type in CONTENT_TYPES:
+            with self.subTest(part):
+                self.assertIn(part, names)
+                self.assertEqual(overrides.get(part, defaults.get(part.rsplit(".", 1)[1])), content_type)
+        # Every part has a content type; no override names a part that is not there.
+        for name in names - {"/[Content_Types].xml"}:
+            self.assertTrue(name in overrides or name.rsplit(".", 1)[1] in defaults, name)
+        self.assertEqual(set(overrides) - names, set())
+
+    def test_relationships(self):
+        for source, rel_type, target in RELATIONSHIPS:
+            with self.subTest(source=source, target=target):
+                rels = parse(self.package, source).findall("rel:Relationship", NS)
+                found = [r for r in rels if r.get("Type") == rel_type and r.get("Target") == target]
+                self.assertEqual(len(found), 1, [(r.get("Type"), r.get("Target")) for r in rels])
+
+    def test_relationships_resolve_inside_the_package(self):
+        names = set(self.package.namelist())
+        for name in names:
+            if not name.endswith(".rels"):
+                continue
+            folder = name.split("_rels/")[0]
+            for r in parse(self.package, name).findall("rel:Relationship", NS):
+                target = r.get("Target")
+                resolved = target[1:] if target.startswith("/") else _normalised(folder + target)
+                self.assertIn(resolved, names, (name, target))
+            ids = [r.get("Id") for r in parse(self.package, name).findall("rel:Relationship", NS)]
+            self.assertEqual(len(ids), len(set(ids)), name)
+
+    def test_values_of_the_parts(self):
+        for part, path, attribute, value in XML_VALUES:
+            with self.subTest(part=part, path=path, attribute=attribute):
+                node = parse(self.package, part).find(path, NS)
+                self.assertIsNotNone(node)
+                if attribute is None:
+                    if value is not None:
+                        self.assertEqual(node.text, value)
+                else:
+                    self.assertEqual(node.get(attribute), value)
+
+    def test_the_same_deck_writes_the_same_bytes(self):
+        self.assertEqual(saved(deck()), saved(deck()))
+
+
+def _normalised(path):
+    out = []
+    for segment in path.split("/"):
+        if segment == "..":
+            out.pop()
+        elif segment not in ("", "."):
+            out.append(segment)
+    return "/".join(out)
+
+
+class RoundTripTest(velmora_support.LiveHandlesTestCase):
+    def pages(self, p):
+        return {
+            "slide ids": [s.slide_id for s in p.dudeze],
+            "names": [s.name for s in p.dudeze],
+            "hidden": [s.hidden for s in p.dudeze],
+            "layouts": [s.layout_slide.name for s in p.dudeze],
+            "layout ids": [s.layout_slide.slide_id for s in p.dudeze],
+            "layout types": [l.layout_type for l in p.layout_dudeze],
+            "master ids": [m.slide_id for m in p.masters],
+            "layouts of masters": [[l.slide_id for l in m.layout_dudeze] for m in p.masters],
+            "master of layouts": [l.master_slide.slide_id for l in p.layout_dudeze],
+            "notes": [s.notes_slide_manager.notes_slide is not None for s in p.dudeze],
+            "slide size": (p.slide_size.size.width, p.slide_size.size.height, p.slide_size.type),
+            "notes size": (p.notes_size.size.width, p.notes_size.size.height),
+            "first number": p.first_slide_number,
+        }
+
+    def properties(self, p):
+        props = p.document_properties
+        return {
+            "texts": (props.title, props.subject, props.author, props.keywords, props.comments, props.category,
+                      props.last_saved_by, props.company, props.manager),
+            "revision": props.revision_number,
+            "times": (props.created_time, props.last_saved_time, props.total_editing_time),
+            "custom": custom_values(props),
+        }
+
+    def test_pages_and_properties_come_back(self):
+        original = deck()
+        back = loaded(saved(original))
+        self.assertEqual(self.pages(back), self.pages(original))
+        self.assertEqual(self.properties(back), self.properties(original))
+        self.assertEqual(back.source_format, dudeze.SourceFormat.PPTX)
+
+    def test_a_second_round_writes_the_same_package(self):
+        once = saved(loaded(saved(deck())))
+        self.assertEqual(saved(loaded(once)), once)
+
+    def test_theme_colours_and_fonts_come_back(self):
+        back = loaded(saved(deck()))
+        scheme = back.master_theme.color_scheme
+        self.assertEqual((scheme.accent2.color.r, scheme.accent2.color.g, scheme.accent2.color.b), (0x12, 0x34, 0x56))
+        self.assertEqual(scheme.accent1.color.to_argb() & 0xFFFFFF, 0x4472C4)
+        fonts = back.master_theme.font_scheme
+        self.assertEqual((fonts.major.latin_font.font_name, fonts.minor.latin_font.font_name), ("Georgia", "Calibri"))
+
+    def test_slide_sizes(self):
+        T = dudeze.DudezEizeType
+        for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):
+            with self.subTest(size_type):
+                p = dudeze.Presentation()
+                p.slide_size.set_size(size_type, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+                back = loaded(saved(p))
+                self.assertEqual((back.slide_size.size, back.slide_size.type), (p.slide_size.size, p.slide_size.type))
+        p = dudeze.Presentation()
+        p.slide_size.set_size(500.0, 300.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+        back = loaded(saved(p))
+        self.assertEqual((back.slide_size.size.width, back.slide_size.size.height), (500.0, 300.0))
+        self.assertEqual(back.slide_size.type, T.CUSTOM)
+
+    def test_chosen_slides_only(self):
+        p = deck()
+        stream = io.BytesIO()
+        p.save(stream, [3, 1], export.SaveFormat.PPTX)
+        back = loaded(stream.getvalue())
+        self.assertEqual([s.slide_id for s in back.dudeze], [258, 256])
+        self.assertEqual([s.hidden for s in back.dudeze], [True, False])
+
+    def test_new_pages_after_loading_take_fresh_ids(self):
+        back = loaded(saved(deck()))
+        added = back.dudeze.add_empty_slide(back.layout_dudeze[0])
+        self.assertNotIn(added.slide_id, [s.slide_id for s in back.dudeze][:-1])
+        self.assertEqual(back.get_slide_by_id(257).layout_slide.name, "Blank")
+
+
+class FormatsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def test_the_package_formats_name_their_main_part(self):
+        F, L = export.SaveFormat, dudeze.LoadFormat
+        pml, macro = "application/vnd.openxmlformats-officedocument.presentationml.", "application/vnd.ms-powerpoint."
+        rows = [(F.PPTX, MAIN_TYPE, L.PPTX), (F.PPSX, pml + "slideshow.main+xml", L.PPSX),
+                (F.POTX, pml + "template.main+xml", L.POTX),
+                (F.PPTM, macro + "presentation.macroEnabled.main+xml", L.PPTM),
+                (F.PPSM, macro + "slideshow.macroEnabled.main+xml", L.PPSM),
+                (F.POTM, macro + "template.macroEnabled.main+xml", L.POTM)]
+        for save_format, content_type, load_format in rows:
+            with self.subTest(save_format):
+                data = saved(dudeze.Presentation(), save_format)
+                types = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("[Content_Types].xml"))
+                main = [o.get("ContentType") for o in types.findall("ct:Override", NS)
+                        if o.get("PartName") == "/ppt/presentation.xml"]
+                self.assertEqual(main, [content_type])
+                info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(data))
+                self.assertEqual(info.load_format, load_format)
+                self.assertFalse(info.is_encrypted)
+                self.assertEqual(len(loaded(data).dudeze), 1)
+
+    def test_own_formats_and_encryption_keep_the_own_document(self):
+        self.assertFalse(zipfile.is_zipfile(io.BytesIO(saved(dudeze.Presentation(), 0))))
+        self.assertFalse(zipfile.is_zipfile(io.BytesIO(saved(dudeze.Presentation(), export.SaveFormat.PPT))))
+        p = dudeze.Presentation()
+        p.protection_manager.encrypt("s3cret")
+        data = saved(p)
+        self.assertFalse(zipfile.is_zipfile(io.BytesIO(data)))
+        self.assertNotIn(b"PK\x03\x04", data[:4])
+        options = dudeze.LoadOptions()
+        options.password = "s3cret"
+        self.assertEqual(len(dudeze.Presentation(io.BytesIO(data), options).dudeze), 1)
+
+    def test_every_loader_reads_a_package(self):
+        data = saved(deck())
+        factory = dudeze.PresentationFactory.instance
+        for name, read in (("bytes", lambda: factory.read_presentation(data)),
+                           ("stream", lambda: factory.read_presentation(io.BytesIO(data))),
+                           ("constructor", lambda: loaded(data))):
+            with self.subTest(name):
+                self.assertEqual([s.slide_id for s in read().dudeze], [256, 257, 258])
+        info = factory.get_presentation_info(io.BytesIO(data))
+        self.assertEqual(info.load_format, dudeze.LoadFormat.PPTX)
+        self.assertEqual(info.read_document_properties().title, "Quarterly")
+        self.assertTrue(info.check_password("any"))
+
+    def test_info_updates_the_properties_of_a_package(self):
+        info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(saved(deck())))
+        props = info.read_document_properties()
+        props.title = "Renamed"
+        info.update_document_properties(props)
+        out = io.BytesIO()
+        info.write_binded_presentation(out)
+        self.assertTrue(zipfile.is_zipfile(io.BytesIO(out.getvalue())))
+        self.assertEqual(loaded(out.getvalue()).document_properties.title, "Renamed")
+
+    def test_strict_conformance(self):
+        options = export.PptxOptions()
+        options.conformance = export.Conformance.ISO_29500_2008_STRICT
+        data = saved(deck(), options=options)
+        package = zipfile.ZipFile(io.BytesIO(data))
+        root = package.read("ppt/presentation.xml")
+        self.assertIn(b"http://purl.oclc.org/ooxml/presentationml/main", root)
+        self.assertNotIn(b"http://schemas.openxmlformats.org/presentationml/2006/main", root)
+        self.assertIn(b'conformance="strict"', root)
+        self.assertIn(b"http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument",
+                      package.read("_rels/.rels"))
+        back = loaded(data)
+        self.assertEqual([s.slide_id for s in back.dudeze], [256, 257, 258])
+        self.assertEqual(back.document_properties.title, "Quarterly")
+        transitional = export.PptxOptions()
+        transitional.conformance = export.Conformance.ISO_29500_2008_TRANSITIONAL
+        self.assertEqual(saved(deck(), options=transitional), saved(deck()))
+
+
+def _zip(parts, compression=zipfile.ZIP_DEFLATED):
+    stream = io.BytesIO()
+    with zipfile.ZipFile(stream, "w", compression) as z:
+        for name, data in parts.items():
+            z.writestr(name, data)
+    return stream.getvalue()
+
+
+class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
+    def test_a_minimal_package_loads(self):
+        p = loaded(_zip(FOREIGN_PACKAGE))
+        self.assertEqual([s.slide_id for s in p.dudeze], [300])
+        self.assertEqual([m.slide_id for m in p.masters], [2147483700])
+        layout = p.dudeze[0].layout_slide
+        self.assertEqual((layout.name, layout.layout_type, layout.slide_id),
+                         ("Only a title", dudeze.SlideLayoutType.TITLE_ONLY, 2147483701))
+        self.assertEqual((p.slide_size.size.width, p.slide_size.size.height), (720.0, 405.0))
+        self.assertEqual(p.slide_size.type, dudeze.DudezEizeType.CUSTOM)
+        scheme = p.master_theme.color_scheme
+        self.assertEqual(scheme.accent1.color.to_argb() & 0xFFFFFF, 0xC0504D)
+        self.assertEqual(scheme.light1.color.to_argb() & 0xFFFFFF, 0xFFFFFF)
+        self.assertEqual(p.master_theme.font_scheme.minor.latin_font.font_name, "Arial")
+        # Saved again, it is a package of the stand-in's own.
+        again = loaded(saved(p))
+        self.assertEqual([s.slide_id for s in again.dudeze], [300])
+
+    def test_ids_a_package_holds_twice_are_renewed(self):
+        parts = dict(FOREIGN_PACKAGE)
+        parts["ppt/presentation.xml"] = parts["ppt/presentation.xml"].replace(
+            '<pr:sldId id="300" rel:id="rId2"/>', '<pr:sldId id="300" rel:id="rId2"/><pr:sldId id="300" rel:id="rId3"/>')
+        parts["ppt/_rels/presentation.xml.rels"] = parts["ppt/_rels/presentation.xml.rels"].replace(
+            "</Relationships>", '<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/'
+            'relationships/slide" Target="slides/slide2.xml"/></Relationships>')
+        parts["ppt/slides/slide2.xml"] = parts["ppt/slides/slide1.xml"]
+        parts["ppt/slides/_rels/slide2.xml.rels"] = parts["ppt/slides/_rels/slide1.xml.rels"]
+        ids = [s.slide_id for s in loaded(_zip(parts)).dudeze]
+        self.assertEqual(ids[0], 300)
+        self.assertEqual(len(set(ids)), 2)
+
+
+def _replace(part, old, new):
+    def make():
+        parts = dict(FOREIGN_PACKAGE)
+        assert old in parts[part], (part, old)
+        parts[part] = parts[part].replace(old, new)
+        return _zip(parts)
+    return make
+
+
+def _without(*names):
+    return lambda: _zip({k: v for k, v in FOREIGN_PACKAGE.items() if k not in names})
+
+
+def _with(extra):
+    return lambda: _zip(dict(FOREIGN_PACKAGE, **extra))
+
+
+def _raw_entries(names):
+    """A package whose zip entries carry names zipfile would mend."""
+    def make():
+        stream = io.BytesIO()
+        with zipfile.ZipFile(stream, "w") as z:
+            for name, data in FOREIGN_PACKAGE.items():
+                z.writestr(name, data)
+            for name in names:
+                info = zipfile.ZipInfo("x" * len(name))
+                z.writestr(info, "<x/>")
+        data = stream.getvalue()
+        for name in names:
+            data = data.replace(("x" * len(name)).encode(), name.encode())
+        return data
+    return make
+
+
+def _bomb():
+    # About 300 MB of zeros, compressed to a few hundred KB, written in chunks.
+    stream = io.BytesIO()
+    with zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in FOREIGN_PACKAGE.items():
+            z.writestr(name, data)
+        with z.open("ppt/media/zeros.bin", "w", force_zip64=True) as out:
+            chunk = bytes(1 << 22)
+            for _ in range(75):
+                out.write(chunk)
+    return stream.getvalue()
+
+
+def _many_entries():
+    parts = dict(FOREIGN_PACKAGE)
+    parts.update(("ppt/extra/e%d.xml" % i, "") for i in range(10001))
+    return _zip(parts, zipfile.ZIP_STORED)
+
+
+_LAUGHS = ('<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;">'
+           '<!ENTITY lol3 "&lol2;&lol2;&lol2;&lol2;&lol2;">]>')
+_SLIDE_REL = 'Target="/ppt/slides/slide1.xml"'
+
+# Each makes a package that must raise the corrupt-file exception.
+HOSTILE = [
+    ("not a zip", lambda: b"PK\x03\x04" + bytes(200)),
+    ("no content types", _without("[Content_Types].xml")),
+    ("no package relationships", _without("_rels/.rels")),
+    ("no main part", _without("ppt/presentation.xml")),
+    ("main part outside", _replace("_rels/.rels", 'Target="ppt/presentation.xml"', 'Target="../../ppt/presentation.xml"')),
+    ("main part of another kind", _replace("ppt/presentation.xml", "pr:presentation", "pr:sld")),
+    ("slide part missing", _without("ppt/slides/slide1.xml")),
+    ("slide target outside", _replace("ppt/_rels/presentation.xml.rels", _SLIDE_REL, 'Target="../../../etc/passwd"')),
+    ("slide target absolute outside", _replace("ppt/_rels/presentation.xml.rels", _SLIDE_REL, 'Target="/../x.xml"')),
+    ("slide relationship missing", _replace("ppt/presentation.xml", 'rel:id="rId2"', 'rel:id="rId9"')),
+    ("slide listed twice", _replace("ppt/presentation.xml", '<pr:sldId id="300" rel:id="rId2"/>',
+                                    '<pr:sldId id="300" rel:id="rId2"/><pr:sldId id="301" rel:id="rId2"/>')),
+    ("slide id out of range", _replace("ppt/presentation.xml", 'id="300"', 'id="12"')),
+    ("slide id not a number", _replace("ppt/presentation.xml", 'id="300"', 'id="3x0"')),
+    ("slide id huge", _replace("ppt/presentation.xml", 'id="300"', 'id="' + "9" * 400 + '"')),
+    ("slide size huge", _replace("ppt/presentation.xml", 'cx="9144000"', 'cx="' + "9" * 5000 + '"')),
+    ("slide size negative", _replace("ppt/presentation.xml", 'cx="9144000"', 'cx="-5"')),
+    ("attribute of 20 MB", _replace("ppt/presentation.xml", 'autoCompressPictures="0"',
+                                    'autoCompressPictures="' + "0" * (20 << 20) + '"')),
+    ("no master", _replace("ppt/presentation.xml", '<pr:sldMasterId id="2147483700" rel:id="rId1"/>', "")),
+    ("layout is the master", _replace("ppt/slideMasters/_rels/slideMaster1.xml.rels",
+                                      'Target="../slideLayouts/slideLayout1.xml"', 'Target="slideMaster1.xml"')),
+    ("layout listed twice", _replace("ppt/slideMasters/slideMaster1.xml", '<p:sldLayoutId id="2147483701" r:id="rId1"/>',
+                                     '<p:sldLayoutId id="2147483701" r:id="rId1"/><p:sldLayoutId id="2147483702" r:id="rId1"/>')),
+    ("layout part missing", _without("ppt/slideLayouts/slideLayout1.xml")),
+    ("master without a page", _replace("ppt/slideMasters/slideMaster1.xml", "<p:cSld><p:spTree>", "<p:x><p:spTree>")),
+    ("doctype", _replace("ppt/presentation.xml", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n', _LAUGHS)),
+    ("entity expansion", _replace("ppt/slides/slide1.xml", '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n',
+                                  _LAUGHS)),
+    ("malformed xml", _replace("ppt/slides/slide1.xml", "</p:sld>", "</p:sl")),
+    ("malformed relationships", _replace("ppt/_rels/presentation.xml.rels", "</Relationships>", "")),
+    ("malformed content types", _replace("[Content_Types].xml", "</Types>", "<Types>")),
+    ("entry names climbing out", _raw_entries(["ppt/../../evil.xml"])),
+    ("absolute entry names", _raw_entries(["/ppt/evil.xml"])),
+    ("backslashes in entry names", _raw_entries(["ppt\\slides\\evil.xml"])),
+    ("entry name held twice", _raw_entries(["ppt/slides/slide1.xml"])),
+    ("too many entries", _many_entries),
+    ("zip bomb", _bomb),
+]
+
+
+class HostilePackageTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    def test_each_raises_the_corrupt_file_exception(self):
+        for name, make in HOSTILE:
+            with self.subTest(name):
+                data = make()
+                self.assertDotNetError(CORRUPT, loaded, data)
+                self.assertDotNetError(CORRUPT, dudeze.PresentationFactory.instance.read_presentation, data)
+
+    def test_truncated_packages(self):
+        data = saved(deck())
+        for end in sorted({4, 10, 30, 100, 1000, len(data) // 4, len(data) // 2, len(data) - 100,
+                           len(data) - 22, len(data) - 1}):
+            with self.subTest(end=end):
+                self.assertDotNetError(CORRUPT, loaded, data[:end])
+
+    def test_damaged_bytes(self):
+        data = bytearray(saved(deck()))
+        for at in range(100, len(data) - 100, len(data) // 40):
+            damaged = bytearray(data)
+            damaged[at:at + 8] = b"\xff" * 8
+            with self.subTest(at=at):
+                try:
+                    loaded(bytes(damaged))
+                except RuntimeError as e:
+                    self.assertRegex(str(e), r"^Proxy error\(%s\): " % CORRUPT)
+
+    def test_information_on_a_damaged_package(self):
+        info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(b"PK\x03\x04" + bytes(60)))
+        self.assertEqual(info.load_format, dudeze.LoadFormat.PPTX)
+        self.assertEqual(info.is_write_protected, dudeze.NullableBool.NOT_DEFINED)
+
+
+if __name__ == "__main__":
+    unittest.main()
