@@ -12,6 +12,7 @@ import zipfile
 
 import velmora_support
 from pptx_package_tables import CONTENT_TYPES, FOREIGN_PACKAGE, MAIN_TYPE, NS, RELATIONSHIPS, XML_VALUES
+from test_dudeze_render import argb, image_of, png_of
 from velmora import dudeze, mirotal
 
 export = dudeze.export
@@ -366,6 +367,42 @@ class FormatsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         transitional = export.PptxOptions()
         transitional.conformance = export.Conformance.ISO_29500_2008_TRANSITIONAL
         self.assertEqual(saved(deck(), options=transitional), saved(deck()))
+
+
+class ContentTest(velmora_support.LiveHandlesTestCase):
+    """What pages hold, through the shapes' writers and readers."""
+
+    def test_notes_text_comes_back(self):
+        p = deck()
+        p.dudeze[1].notes_slide_manager.notes_slide.notes_text_frame.text = "Say hello"
+        back = loaded(saved(p))
+        self.assertEqual(back.dudeze[1].notes_slide_manager.notes_slide.notes_text_frame.text, "Say hello")
+        self.assertIsNone(back.dudeze[0].notes_slide_manager.notes_slide)
+
+    def test_backgrounds_and_pictures_look_the_same(self):
+        p = dudeze.Presentation()
+        slide = p.dudeze[0]
+        slide.background.type = dudeze.BackgroundType.OWN_BACKGROUND
+        slide.background.fill_format.fill_type = dudeze.FillType.SOLID
+        slide.background.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 10, 120, 200)
+        png = png_of(0xFFFF0000, 0xFF00FF00)
+        slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 40, 40, 200, 100, image_of(png))
+        second = p.dudeze.add_empty_slide(p.layout_dudeze[6])
+        second.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 300, 200, 100, 100, image_of(png))
+        data = saved(p)
+        media = [n for n in zipfile.ZipFile(io.BytesIO(data)).namelist() if n.startswith("ppt/media/")]
+        self.assertEqual(len(media), 1)
+        back = loaded(data)
+        pixels = [(x, y) for x in range(0, 180, 9) for y in range(0, 135, 9)]
+        for before, after in zip(p.dudeze, back.dudeze):
+            a, b = before.get_thumbnail(0.25, 0.25), after.get_thumbnail(0.25, 0.25)
+            self.assertEqual([argb(a, *xy) for xy in pixels], [argb(b, *xy) for xy in pixels])
+        self.assertEqual(argb(back.dudeze[0].get_thumbnail(0.25, 0.25), 100, 100), 0xFF0A78C8)
+
+    def test_a_foreign_text_shape_loads(self):
+        shapes = loaded(_zip(FOREIGN_PACKAGE)).dudeze[0].shapes
+        self.assertEqual([(s.name, s.text_frame.text, s.x, s.y, s.width, s.height) for s in shapes],
+                         [("Text 1", "Hello there", 10.0, 20.0, 200.0, 50.0)])
 
 
 def _zip(parts, compression=zipfile.ZIP_DEFLATED):
