@@ -353,17 +353,23 @@ class FormatsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
     def test_strict_conformance(self):
         options = export.PptxOptions()
         options.conformance = export.Conformance.ISO_29500_2008_STRICT
-        data = saved(deck(), options=options)
+        strict_deck = deck()
+        # Text naming a namespace is text: it is not translated.
+        strict_deck.document_properties.subject = NS["p"]
+        data = saved(strict_deck, options=options)
         package = zipfile.ZipFile(io.BytesIO(data))
         root = package.read("ppt/presentation.xml")
         self.assertIn(b"http://purl.oclc.org/ooxml/presentationml/main", root)
         self.assertNotIn(b"http://schemas.openxmlformats.org/presentationml/2006/main", root)
         self.assertIn(b'conformance="strict"', root)
-        self.assertIn(b"http://purl.oclc.org/ooxml/officeDocument/relationships/officeDocument",
-                      package.read("_rels/.rels"))
+        package_rels = package.read("_rels/.rels")
+        for name in (b"officeDocument", b"extendedProperties", b"customProperties"):
+            self.assertIn(b"http://purl.oclc.org/ooxml/officeDocument/relationships/" + name, package_rels)
         back = loaded(data)
         self.assertEqual([s.slide_id for s in back.dudeze], [256, 257, 258])
         self.assertEqual(back.document_properties.title, "Quarterly")
+        self.assertEqual(back.document_properties.subject, NS["p"])
+        self.assertEqual(custom_values(back.document_properties), custom_values(strict_deck.document_properties))
         transitional = export.PptxOptions()
         transitional.conformance = export.Conformance.ISO_29500_2008_TRANSITIONAL
         self.assertEqual(saved(deck(), options=transitional), saved(deck()))

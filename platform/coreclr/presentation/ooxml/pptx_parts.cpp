@@ -49,12 +49,19 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int64_t& o
     return true;
 }
 
-std::string replaced(std::string text, bool to_strict) {
+// `quoted`: only where a quote opens the name (an attribute value).
+std::string replaced(std::string text, bool to_strict, bool quoted) {
     for (const StrictName& n : kStrictNames) {
         std::string_view from = to_strict ? n.transitional : n.strict;
         std::string_view to = to_strict ? n.strict : n.transitional;
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        for (std::size_t at = text.find(from); at != std::string::npos;) {
+            if (quoted && (at == 0 || (text[at - 1] != '"' && text[at - 1] != '\''))) {
+                at = text.find(from, at + 1);
+                continue;
+            }
             text.replace(at, from.size(), to);
+            at = text.find(from, at + to.size());
+        }
     }
     return text;
 }
@@ -62,11 +69,11 @@ std::string replaced(std::string text, bool to_strict) {
 }  // namespace
 
 Bytes translate_names(const Bytes& xml, bool to_strict) {
-    std::string out = replaced(std::string(xml.begin(), xml.end()), to_strict);
+    std::string out = replaced(std::string(xml.begin(), xml.end()), to_strict, true);
     return Bytes(out.begin(), out.end());
 }
 
-std::string translate_name(std::string_view name, bool to_strict) { return replaced(std::string(name), to_strict); }
+std::string translate_name(std::string_view name, bool to_strict) { return replaced(std::string(name), to_strict, false); }
 
 std::optional<std::string> main_part(const PackageReader& reader) {
     for (const Relationship& r : reader.relationships("/"))

@@ -50,6 +50,11 @@ struct StrictName {
     const char* strict;
 };
 inline constexpr StrictName kStrictNames[] = {
+    // The relationship types whose strict names differ beyond the prefix, first.
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
     {"http://schemas.openxmlformats.org/presentationml/2006/main", "http://purl.oclc.org/ooxml/presentationml/main"},
     {"http://schemas.openxmlformats.org/drawingml/2006/main", "http://purl.oclc.org/ooxml/drawingml/main"},
     {"http://schemas.openxmlformats.org/drawingml/2006/chart", "http://purl.oclc.org/ooxml/drawingml/chart"},
@@ -63,8 +68,8 @@ inline constexpr StrictName kStrictNames[] = {
     {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
      "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
 };
-// `xml` with every strict name written as its transitional one (to strict
-// when `to_strict`).
+// `xml` with every strict name that opens an attribute value written as its
+// transitional one (to strict when `to_strict`); text is left as it is.
 Bytes translate_names(const Bytes& xml, bool to_strict);
 std::string translate_name(std::string_view name, bool to_strict);
 

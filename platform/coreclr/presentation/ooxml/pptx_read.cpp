@@ -1,6 +1,7 @@
 // Reading a PresentationML package into a presentation: every page object
 // first (masters, layouts, slides, notes), then their contents through the
 // DrawingML readers, then the theme and the document properties.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -132,6 +133,16 @@ std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
     if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
         corrupt_package("a page's id is missing or outside its range");
     return id;
+}
+
+// One warning per kind of child element of `root` the reader does not take in.
+void warn_unread(Load& load, const XmlNode& root, std::initializer_list<const char*> read) {
+    for (XmlNode child : root.children()) {
+        std::string_view name = child.local_name();
+        bool known = child.namespace_uri() == ns::p &&
+                     std::any_of(read.begin(), read.end(), [&](const char* r) { return name == r; });
+        if (!known) load.warn("<" + std::string(name) + "> of <" + std::string(root.local_name()) + "> parts is not read");
+    }
 }
 
 void name_page(gen::GenObject& page, const XmlNode& root) {
@@ -553,8 +564,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         holder->set("Size", size_record(size->first, size->second));
     }
 
+    warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
+                                          "notesSz", "extLst"});
+
     // Contents, every page being there.
     for (const PageRead& page : read) {
+        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "txStyles", "extLst"});
         Source source(load, page.part);
         read_tree(page.root, source, *page.page);
         if (page.root.is(ns::p, "sldMaster"))
