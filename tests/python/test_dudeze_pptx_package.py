@@ -485,17 +485,34 @@ def _raw_entries(names):
     return make
 
 
-def _bomb():
-    # About 300 MB of zeros, compressed to a few hundred KB, written in chunks.
+def _bomb(name="ppt/media/zeros.bin", filler=b"\0"):
+    """About 300 MB (of zeros, or of the slide's XML with spaces after it),
+    compressed to a few hundred KB, written in chunks."""
     stream = io.BytesIO()
     with zipfile.ZipFile(stream, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, data in FOREIGN_PACKAGE.items():
-            z.writestr(name, data)
-        with z.open("ppt/media/zeros.bin", "w", force_zip64=True) as out:
-            chunk = bytes(1 << 22)
+        for part, data in FOREIGN_PACKAGE.items():
+            if part != name:
+                z.writestr(part, data)
+        with z.open(name, "w") as out:
+            if name in FOREIGN_PACKAGE:
+                out.write(FOREIGN_PACKAGE[name].encode())
+            chunk = filler * (1 << 22)
             for _ in range(75):
                 out.write(chunk)
     return stream.getvalue()
+
+
+def _lying_bomb():
+    """The slide part as a bomb claiming 1000 bytes, in its local header and
+    in the central directory: its data expands far past what it says."""
+    name = b"ppt/slides/slide1.xml"
+    data = bytearray(_bomb(name.decode(), b" "))
+    for signature, name_at, size_at in ((b"PK\x03\x04", 30, 22), (b"PK\x01\x02", 46, 24)):
+        at = data.index(signature)
+        while data[at + name_at:at + name_at + len(name)] != name:
+            at = data.index(signature, at + 4)
+        data[at + size_at:at + size_at + 4] = (1000).to_bytes(4, "little")
+    return bytes(data)
 
 
 def _many_entries():
@@ -548,6 +565,8 @@ HOSTILE = [
     ("entry name held twice", _raw_entries(["ppt/slides/slide1.xml"])),
     ("too many entries", _many_entries),
     ("zip bomb", _bomb),
+    ("zip bomb as the slide", lambda: _bomb("ppt/slides/slide1.xml", b" ")),
+    ("zip bomb with a lying size", _lying_bomb),
 ]
 
 
