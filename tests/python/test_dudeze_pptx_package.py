@@ -385,6 +385,14 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(back.dudeze[1].notes_slide_manager.notes_slide.notes_text_frame.text, "Say hello")
         self.assertIsNone(back.dudeze[0].notes_slide_manager.notes_slide)
 
+    def test_default_text_style_comes_back(self):
+        p = dudeze.Presentation()
+        p.default_text_style.get_level(0).alignment = dudeze.TextAlignment.RIGHT
+        data = saved(p)
+        root = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("ppt/presentation.xml"))
+        self.assertIsNotNone(root.find("p:defaultTextStyle", NS))
+        self.assertEqual(loaded(data).default_text_style.get_level(0).alignment, dudeze.TextAlignment.RIGHT)
+
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()
         slide = p.dudeze[0]

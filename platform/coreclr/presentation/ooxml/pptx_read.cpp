@@ -564,8 +564,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         holder->set("Size", size_record(size->first, size->second));
     }
 
+    if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
+        Source source(load, *main);
+        read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
+    }
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "extLst"});
+                                          "notesSz", "defaultTextStyle", "extLst"});
 
     // Contents, every page being there.
     for (const PageRead& page : read) {

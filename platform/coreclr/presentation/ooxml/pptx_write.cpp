@@ -682,6 +682,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    if (Gen style = property(presentation, "DefaultTextStyle"))
+        write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     write_sections(xml, presentation, names.slides);
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
