@@ -393,6 +393,26 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         self.assertIsNotNone(root.find("p:defaultTextStyle", NS))
         self.assertEqual(loaded(data).default_text_style.get_level(0).alignment, dudeze.TextAlignment.RIGHT)
 
+    def test_tags_and_custom_xml_come_back(self):
+        p = dudeze.Presentation()
+        for holder, where in ((p, "deck"), (p.dudeze[0], "slide")):
+            holder.custom_data.tags.add("owner", where)
+            holder.custom_data.tags.add("note", "caf\u00e9 & <x>")
+        part = p.custom_data.custom_xml_parts.add('<data xmlns="urn:x"><v>1</v></data>')
+        data = saved(p)
+        names = zipfile.ZipFile(io.BytesIO(data)).namelist()
+        self.assertIn("ppt/tags/tag1.xml", names)
+        self.assertIn("customXml/item1.xml", names)
+        self.assertIn("customXml/itemProps1.xml", names)
+        back = loaded(data)
+        for holder, where in ((back, "deck"), (back.dudeze[0], "slide")):
+            tags = holder.custom_data.tags
+            self.assertEqual([(n, tags.get_value_by_index(i)) for i, n in enumerate(tags.get_names_of_tags())],
+                             [("owner", where), ("note", "caf\u00e9 & <x>")])
+        parts = back.custom_data.custom_xml_parts
+        self.assertEqual([(bytes(x.xml_data), x.item_id) for x in parts], [(bytes(part.xml_data), part.item_id)])
+        self.assertEqual(saved(back), data)
+
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()
         slide = p.dudeze[0]

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <random>
 
 #include "drawing/values/drawing_values.h"
 
@@ -238,6 +240,17 @@ std::optional<Bytes> guid_bytes(std::string_view text) {
     // .NET's layout: the first three groups little-endian.
     return Bytes{plain[3], plain[2], plain[1], plain[0], plain[5], plain[4], plain[7], plain[6],
                  plain[8], plain[9], plain[10], plain[11], plain[12], plain[13], plain[14], plain[15]};
+}
+
+Bytes new_guid() {
+    static std::mutex mutex;
+    static std::mt19937_64 random{std::random_device{}()};
+    std::lock_guard lock(mutex);
+    Bytes id(16);
+    for (auto& byte : id) byte = static_cast<uint8_t>(random());
+    id[7] = static_cast<uint8_t>((id[7] & 0x0F) | 0x40);
+    id[8] = static_cast<uint8_t>((id[8] & 0x3F) | 0x80);
+    return id;
 }
 
 void Warnings::operator()(std::string_view what) {

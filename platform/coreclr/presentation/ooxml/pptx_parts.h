@@ -106,6 +106,8 @@ inline constexpr const char* kSectionListUri = "{521415D9-36F7-43E2-AB2F-B90AF26
 // A .NET Guid's 16 bytes as "{XXXXXXXX-...}", and back.
 std::string guid_text(const Bytes& guid);
 std::optional<Bytes> guid_bytes(std::string_view text);
+// A random (version 4) Guid in .NET's byte order.
+Bytes new_guid();
 
 // The view settings (viewProps) and the slide show settings (presProps).
 Bytes view_props_xml(const gen::GenObject& presentation);

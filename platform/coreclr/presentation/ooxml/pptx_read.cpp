@@ -5,13 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-#include <random>
 #include <set>
 
 #include "presentation/document/presentation_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
@@ -199,6 +199,7 @@ void read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
     Gen shapes = slides::collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection");
     read_shapes(tree, source, *shapes);
+    read_customer_data(common.child(ns::p, "custDataLst"), source, page);
 }
 
 // The notes text: the body placeholder's text frame; other shapes of a
@@ -221,6 +222,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
         if (ph) continue;  // the slide image and the header and footer placeholders
         source.warn("shapes on notes pages other than the notes text are not read");
     }
+    read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
 // ---------------------------------------------------------------- the theme
@@ -407,10 +409,7 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
         auto id = parts::guid_bytes(node.attr("id").value_or(""));
         if (!id) {
             load.warn("sections without a valid id are given new ones");
-            id = Bytes(16);
-            std::random_device random;
-            for (auto& b : *id) b = static_cast<uint8_t>(random());
-            (*id)[7] = static_cast<uint8_t>(((*id)[7] & 0x0F) | 0x40);
+            id = parts::new_guid();
         }
         section->set("SectionId", *id);
         for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
@@ -564,12 +563,16 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         holder->set("Size", size_record(size->first, size->second));
     }
 
+    {
+        Source source(load, *main);
+        read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
+    }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
         Source source(load, *main);
         read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
     }
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "defaultTextStyle", "extLst"});
+                                          "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
 
     // Contents, every page being there.
     for (const PageRead& page : read) {

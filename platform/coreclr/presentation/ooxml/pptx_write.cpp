@@ -10,6 +10,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
@@ -206,7 +207,9 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     } else if (Gen shapes = property(page, "Shapes")) {
         write_shapes(xml, sink, *shapes);
     }
-    xml.close().close();
+    xml.close();
+    write_customer_data(xml, sink, page);
+    xml.close();
 }
 
 void write_colour_map(XmlWriter& xml, const char* element) {
@@ -682,6 +685,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    write_customer_data(xml, main_sink, presentation);
     if (Gen style = property(presentation, "DefaultTextStyle"))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     write_sections(xml, presentation, names.slides);
