@@ -350,6 +350,8 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
 
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     gen::Value paths = shape.get("GeometryPaths");
+    // a shape that never had a shape type (a placeholder) follows the one it fills
+    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
     std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
     if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
         write_custom_geometry(xml, shape, frame);
