@@ -435,21 +435,37 @@ Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& 
 void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
     if (XmlNode p_pr = node.child(ns::a, "pPr"))
         read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+    // A line break and the run after it join the portion before them when
+    // their formats are the same: the writer splits a portion at its "\v"s.
     std::vector<gen::Value> items;
+    Gen previous;
+    bool after_break = false;
+    auto joins = [&](const Gen& portion) {
+        return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
+    };
     for (const XmlNode& child : node.children(ns::a)) {
         std::string_view n = child.local_name();
-        if (n == "r" || n == "fld") {
-            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
-            if (n == "fld") {
-                auto field = gen::make_object("Velmora.Dudeze.Field");
-                auto type = gen::make_object("Velmora.Dudeze.FieldType");
-                set_text(*type, "InternalString", child.attr("type").value_or(""));
-                field->set("Type", ObjectPtr(type));
-                portion->set("Field", ObjectPtr(field));
+        if (n == "r" || n == "br") {
+            bool line_break = n == "br";
+            std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());
+            Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
+            if ((line_break || after_break) && joins(portion)) {
+                previous->set("Text", text::portion_text(*previous) + content);
+            } else {
+                items.push_back(ObjectPtr(portion));
+                previous = portion;
             }
+            after_break = line_break;
+        } else if (n == "fld") {
+            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
+            auto field = gen::make_object("Velmora.Dudeze.Field");
+            auto type = gen::make_object("Velmora.Dudeze.FieldType");
+            set_text(*type, "InternalString", child.attr("type").value_or(""));
+            field->set("Type", ObjectPtr(type));
+            portion->set("Field", ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
-        } else if (n == "br") {
-            items.push_back(ObjectPtr(new_portion(u"\v", child.child(ns::a, "rPr"), source)));
+            previous = nullptr;
+            after_break = false;
         } else if (n == "endParaRPr") {
             read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
         } else if (n != "pPr") {
