@@ -69,6 +69,20 @@ SHAPE_ROWS = [
     # a shape with no fill and a picture-filled one
     ("Empty", "p:spPr/a:noFill", None, None),
     ("Tiled", "p:spPr/a:blipFill/a:tile", None, None),
+    # effects
+    ("Empty", "p:spPr/a:effectLst/a:glow", "rad", "76200"),
+    ("Empty", "p:spPr/a:effectLst/a:glow/a:schemeClr", "val", "accent4"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "blurRad", "50800"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "dist", "38100"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "dir", "2700000"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "algn", "br"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "sx", "90000"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw", "ky", "600000"),
+    ("Empty", "p:spPr/a:effectLst/a:outerShdw/a:srgbClr", "val", "282828"),
+    ("Empty", "p:spPr/a:effectLst/a:softEdge", "rad", "25400"),
+    ("Tiled", "p:spPr/a:effectLst/a:reflection", "stA", "60000"),
+    ("Tiled", "p:spPr/a:effectLst/a:reflection", "endPos", "40000"),
+    ("Tiled", "p:spPr/a:effectLst/a:reflection", "sy", "-100000"),
     # a group of two, a connector between two shapes, a cropped picture
     ("Group", "p:grpSpPr/a:xfrm/a:off", "x", "5080000"),
     ("Group", "p:grpSpPr/a:xfrm/a:chExt", "cx", "1270000"),

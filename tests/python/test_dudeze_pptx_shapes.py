@@ -92,11 +92,27 @@ def deck():
     empty = shapes.add_auto_shape(d.ShapeType.FIVE_POINTED_STAR, 150, 200, 80, 80)
     empty.name = "Empty"
     empty.fill_format.fill_type = d.FillType.NO_FILL
+    effects = empty.effect_format
+    effects.enable_outer_shadow_effect()
+    shadow = effects.outer_shadow_effect
+    shadow.blur_radius, shadow.distance, shadow.direction = 4, 3, 45
+    shadow.rectangle_align = d.RectangleAlignment.BOTTOM_RIGHT
+    shadow.scale_horizontal, shadow.skew_vertical = 90, 10
+    shadow.shadow_color.color = colour(255, 40, 40, 40)
+    effects.enable_glow_effect()
+    effects.glow_effect.radius = 6
+    effects.glow_effect.color.scheme_color = d.SchemeColor.ACCENT4
+    effects.enable_soft_edge_effect()
+    effects.soft_edge_effect.radius = 2
     tiled = shapes.add_auto_shape(d.ShapeType.OCTAGON, 250, 200, 80, 80)
     tiled.name = "Tiled"
     tiled.fill_format.fill_type = d.FillType.PICTURE
     tiled.fill_format.picture_fill_format.picture.image = image
     tiled.fill_format.picture_fill_format.picture_fill_mode = d.PictureFillMode.TILE
+    tiled.effect_format.enable_reflection_effect()
+    reflection = tiled.effect_format.reflection_effect
+    reflection.start_reflection_opacity, reflection.end_pos_alpha, reflection.distance = 60, 40, 2
+    reflection.direction, reflection.scale_vertical = 90, -100
 
     group = shapes.add_group_shape()
     group.name = "Group"
@@ -155,6 +171,18 @@ def values(shape):
     if fill.fill_type == d.FillType.PATTERN:
         f = fill.pattern_format
         out["pattern"] = (f.pattern_style, f.fore_color.color.to_argb(), f.back_color.color.to_argb())
+    e = shape.effect_format
+    if e.outer_shadow_effect is not None:
+        o = e.outer_shadow_effect
+        out["shadow"] = (o.blur_radius, o.distance, o.direction, o.rectangle_align, o.scale_horizontal,
+                         o.skew_vertical, o.shadow_color.color.to_argb())
+    if e.glow_effect is not None:
+        out["glow"] = (e.glow_effect.radius, e.glow_effect.color.color.to_argb())
+    if e.soft_edge_effect is not None:
+        out["soft edge"] = e.soft_edge_effect.radius
+    if e.reflection_effect is not None:
+        r = e.reflection_effect
+        out["reflection"] = (r.start_reflection_opacity, r.end_pos_alpha, r.distance, r.direction, r.scale_vertical)
     click = shape.hyperlink_click
     if click is not None:
         out["click"] = (click.action_type, click.external_url, click.tooltip,

@@ -380,6 +380,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
     xml.close();
 }
 
@@ -641,6 +642,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         }
     }
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     return x;
 }
 

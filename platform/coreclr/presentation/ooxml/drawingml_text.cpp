@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gen_text_enums_delegates.h"
+#include "presentation/mathtext/math_tree.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
@@ -135,6 +136,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
     }
     if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen effects = held(*format, "EffectFormat")) write_effects(xml, sink, *effects);
     if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
         xml.open("a:highlight");
         write_colour(xml, *highlight);
@@ -171,6 +173,8 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
             break;
         }
     }
+    if (XmlNode effects = node.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
         read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
     for (const auto& [property, tag] : kFonts) {
@@ -384,7 +388,7 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
     if (Gen portions = held(paragraph, "Portions")) {
         for (const Gen& portion : text::items_of(*portions)) {
             Gen format = held(*portion, "PortionFormat");
-            if (held(*portion, "MathParagraph")) sink.warn("a math portion not written");
+            if (mathtext::is_math_portion(*portion)) sink.warn("a math portion written as its linear text");
             if (Gen field = held(*portion, "Field")) {
                 Gen kind = held(*field, "Type");
                 // a field's id is a GUID of its own; its place in the part makes it unique
