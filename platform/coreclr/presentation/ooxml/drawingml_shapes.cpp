@@ -350,6 +350,8 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
 
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     gen::Value paths = shape.get("GeometryPaths");
+    // a shape that never had a shape type (a placeholder) follows the one it fills
+    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
     std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
     if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
         write_custom_geometry(xml, shape, frame);
@@ -378,6 +380,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
     xml.close();
 }
 
@@ -639,6 +642,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         }
     }
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     return x;
 }
 

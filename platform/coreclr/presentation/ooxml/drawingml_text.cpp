@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gen_text_enums_delegates.h"
+#include "presentation/mathtext/math_tree.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
@@ -135,6 +136,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
     }
     if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen effects = held(*format, "EffectFormat")) write_effects(xml, sink, *effects);
     if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
         xml.open("a:highlight");
         write_colour(xml, *highlight);
@@ -171,6 +173,8 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
             break;
         }
     }
+    if (XmlNode effects = node.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
         read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
     for (const auto& [property, tag] : kFonts) {
@@ -384,7 +388,7 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
     if (Gen portions = held(paragraph, "Portions")) {
         for (const Gen& portion : text::items_of(*portions)) {
             Gen format = held(*portion, "PortionFormat");
-            if (held(*portion, "MathParagraph")) sink.warn("a math portion not written");
+            if (mathtext::is_math_portion(*portion)) sink.warn("a math portion written as its linear text");
             if (Gen field = held(*portion, "Field")) {
                 Gen kind = held(*field, "Type");
                 // a field's id is a GUID of its own; its place in the part makes it unique
@@ -435,21 +439,37 @@ Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& 
 void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
     if (XmlNode p_pr = node.child(ns::a, "pPr"))
         read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+    // A line break and the run after it join the portion before them when
+    // their formats are the same: the writer splits a portion at its "\v"s.
     std::vector<gen::Value> items;
+    Gen previous;
+    bool after_break = false;
+    auto joins = [&](const Gen& portion) {
+        return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
+    };
     for (const XmlNode& child : node.children(ns::a)) {
         std::string_view n = child.local_name();
-        if (n == "r" || n == "fld") {
-            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
-            if (n == "fld") {
-                auto field = gen::make_object("Velmora.Dudeze.Field");
-                auto type = gen::make_object("Velmora.Dudeze.FieldType");
-                set_text(*type, "InternalString", child.attr("type").value_or(""));
-                field->set("Type", ObjectPtr(type));
-                portion->set("Field", ObjectPtr(field));
+        if (n == "r" || n == "br") {
+            bool line_break = n == "br";
+            std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());
+            Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
+            if ((line_break || after_break) && joins(portion)) {
+                previous->set("Text", text::portion_text(*previous) + content);
+            } else {
+                items.push_back(ObjectPtr(portion));
+                previous = portion;
             }
+            after_break = line_break;
+        } else if (n == "fld") {
+            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
+            auto field = gen::make_object("Velmora.Dudeze.Field");
+            auto type = gen::make_object("Velmora.Dudeze.FieldType");
+            set_text(*type, "InternalString", child.attr("type").value_or(""));
+            field->set("Type", ObjectPtr(type));
+            portion->set("Field", ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
-        } else if (n == "br") {
-            items.push_back(ObjectPtr(new_portion(u"\v", child.child(ns::a, "rPr"), source)));
+            previous = nullptr;
+            after_break = false;
         } else if (n == "endParaRPr") {
             read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
         } else if (n != "pPr") {
