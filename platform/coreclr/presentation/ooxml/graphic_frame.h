@@ -1,0 +1,43 @@
+// What the graphic frame writers and readers share: the frame's non-visual
+// properties and transform, EMU conversions, and the table and chart bodies.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::frames {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+
+inline constexpr const char* kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
+inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+
+int64_t emu(double points);
+double points(int64_t emu);
+// A number property (`fallback` when unset), a bool property.
+double number(const gen::GenObject& object, const char* name, double fallback);
+bool flag(const gen::GenObject& object, const char* name, bool fallback = false);
+
+// p:nvGraphicFramePr, p:xfrm and the opening of a:graphic/a:graphicData of
+// `uri`; the caller writes the data and closes the three elements.
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri);
+void close_frame(XmlWriter& xml);
+// The frame's name, description, locks and transform onto a shape placed in
+// its list; the shape goes in at the end, gets its ids as the API gives them.
+void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source);
+
+// The graphicData of a frame (null when the frame has none), and its uri.
+XmlNode graphic_data(const XmlNode& frame, std::string* uri);
+
+void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& table);
+// The table of a:tbl, placed in `shapes`.
+void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes);
+
+void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
+// False when the chart part is missing (the frame is dropped with a warning).
+bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+
+}  // namespace velmora::standin::ooxml::frames
