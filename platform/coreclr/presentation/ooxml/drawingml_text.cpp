@@ -1,10 +1,359 @@
 // Text bodies and text styles as DrawingML.
-#include "presentation/ooxml/pptx.h"
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gen_text_enums_delegates.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/text/text_model.h"
 
 namespace velmora::standin::ooxml {
 
-void write_text_body(XmlWriter&, PartSink&, const gen::GenObject&, std::string_view) {}
-void read_text_body(const XmlNode&, PartSource&, gen::GenObject&) {}
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace text = velmora::standin::text;
+using namespace dml;
+
+namespace {
+
+constexpr const char* kAnchors[] = {nullptr, "t", "ctr", "b", "just", "dist"};
+static_assert(std::size(kAnchors) == std::size(en::TextAnchorType));
+constexpr const char* kVerticals[] = {nullptr,        "horz",   "vert",          "vert270",
+                                      "wordArtVert",  "eaVert", "mongolianVert", "wordArtVertRtl"};
+static_assert(std::size(kVerticals) == std::size(en::TextVerticalType));
+constexpr const char* kAutofits[] = {nullptr, "a:noAutofit", "a:normAutofit", "a:spAutoFit"};
+static_assert(std::size(kAutofits) == std::size(en::TextAutofitType));
+constexpr const char* kAlignments[] = {nullptr, "l", "ctr", "r", "just", "justLow", "dist"};
+static_assert(std::size(kAlignments) == std::size(en::TextAlignment));
+constexpr const char* kUnderlines[] = {nullptr,    "none",       "words",   "sng",        "dbl",         "heavy",
+                                       "dotted",   "dottedHeavy", "dash",   "dashHeavy",  "dashLong",    "dashLongHeavy",
+                                       "dotDash",  "dotDashHeavy", "dotDotDash", "dotDotDashHeavy", "wavy", "wavyHeavy",
+                                       "wavyDbl"};
+static_assert(std::size(kUnderlines) == std::size(en::TextUnderlineType));
+constexpr const char* kStrikes[] = {nullptr, "noStrike", "sngStrike", "dblStrike"};
+static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
+constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
+static_assert(std::size(kCaps) == std::size(en::TextCapType));
+
+constexpr const char* kFontData = "Velmora.Dudeze.FontData";
+constexpr const char* kFonts[][2] = {{"LatinFont", "a:latin"}, {"EastAsianFont", "a:ea"},
+                                     {"ComplexScriptFont", "a:cs"}, {"SymbolFont", "a:sym"}};
+
+int64_t round_int(double v) { return static_cast<int64_t>(std::llround(v)); }
+
+// A number that is set (not the "not defined" NaN).
+std::optional<double> defined(const gen::GenObject& object, const char* name) {
+    std::optional<double> v = number_value(object, name);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+void points_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = defined(object, name)) xml.attr(attribute, emu(*v));
+}
+void read_points(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = emu_attr(node, attribute)) object.set(name, *v);
+}
+// A value in hundredths (font sizes and spacing in points).
+void hundredths_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = defined(object, name)) xml.attr(attribute, round_int(*v * 100));
+}
+void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (std::optional<int64_t> v = node.int_attr(attribute)) object.set(name, static_cast<double>(*v) / 100.0);
+}
+
+// ---------------------------------------------------------------- body properties
+
+void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
+    xml.open("a:bodyPr");
+    if (!format) {
+        xml.close();
+        return;
+    }
+    if (std::optional<double> rot = defined(*format, "RotationAngle")) xml.attr("rot", angle(*rot));
+    if (std::optional<bool> wrap = nullable(*format, "WrapText")) xml.attr("wrap", *wrap ? "square" : "none");
+    points_attr(xml, "lIns", *format, "MarginLeft");
+    points_attr(xml, "tIns", *format, "MarginTop");
+    points_attr(xml, "rIns", *format, "MarginRight");
+    points_attr(xml, "bIns", *format, "MarginBottom");
+    if (std::optional<int64_t> columns = int_value(*format, "ColumnCount"); columns && *columns > 0)
+        xml.attr("numCol", *columns);
+    points_attr(xml, "spcCol", *format, "ColumnSpacing");
+    enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals));
+    enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors));
+    nullable_attr(xml, "anchorCtr", *format, "CenterText");
+    if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
+        xml.leaf(autofit);
+    xml.close();
+}
+
+void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
+    if (!node) return;
+    Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
+    if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
+    if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
+    read_points(node, "lIns", *format, "MarginLeft");
+    read_points(node, "tIns", *format, "MarginTop");
+    read_points(node, "rIns", *format, "MarginRight");
+    read_points(node, "bIns", *format, "MarginBottom");
+    if (std::optional<int64_t> columns = node.int_attr("numCol"); columns && *columns > 0 && *columns <= 16)
+        format->set("ColumnCount", *columns);
+    read_points(node, "spcCol", *format, "ColumnSpacing");
+    read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals), source);
+    read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors), source);
+    read_nullable(node, "anchorCtr", *format, "CenterText");
+    for (std::size_t i = 1; i < std::size(kAutofits); ++i)
+        if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+}
+
+// ---------------------------------------------------------------- runs
+
+void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, const char* element) {
+    xml.open(element);
+    if (!format) {
+        xml.close();
+        return;
+    }
+    if (std::optional<std::string> lang = text_value(*format, "LanguageId"); lang && !lang->empty())
+        xml.attr("lang", *lang);
+    if (std::optional<std::string> alt = text_value(*format, "AlternativeLanguageId"); alt && !alt->empty())
+        xml.attr("altLang", *alt);
+    hundredths_attr(xml, "sz", *format, "FontHeight");
+    nullable_attr(xml, "b", *format, "FontBold");
+    nullable_attr(xml, "i", *format, "FontItalic");
+    enum_attr(xml, "u", *format, "FontUnderline", en::TextUnderlineType, names(kUnderlines));
+    enum_attr(xml, "strike", *format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes));
+    hundredths_attr(xml, "kern", *format, "KerningMinimalSize");
+    enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType, names(kCaps));
+    hundredths_attr(xml, "spc", *format, "Spacing");
+    if (std::optional<double> esc = defined(*format, "Escapement")) xml.attr("baseline", round_int(*esc * 1000));
+    if (Gen line = held(*format, "LineFormat")) {
+        if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
+    }
+    if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
+        xml.open("a:highlight");
+        write_colour(xml, *highlight);
+        xml.close();
+    }
+    for (const auto& [property, tag] : kFonts) {
+        Gen font = held(*format, property);
+        std::optional<std::string> name = font ? text_value(*font, "FontName") : std::nullopt;
+        if (name) xml.open(tag).attr("typeface", *name).close();
+    }
+    write_hyperlink(xml, sink, *format, "HyperlinkClick", "a:hlinkClick");
+    write_hyperlink(xml, sink, *format, "HyperlinkMouseOver", "a:hlinkMouseOver");
+    xml.close();
+}
+
+void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    if (!node) return;
+    if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
+    if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
+    read_hundredths(node, "sz", format, "FontHeight");
+    read_nullable(node, "b", format, "FontBold");
+    read_nullable(node, "i", format, "FontItalic");
+    read_enum(node, "u", format, "FontUnderline", en::TextUnderlineType, names(kUnderlines), source);
+    read_enum(node, "strike", format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes), source);
+    read_hundredths(node, "kern", format, "KerningMinimalSize");
+    read_enum(node, "cap", format, "TextCapType", en::TextCapType, names(kCaps), source);
+    read_hundredths(node, "spc", format, "Spacing");
+    if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
+    if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    for (const XmlNode& child : node.children(ns::a)) {
+        std::string_view n = child.local_name();
+        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill") {
+            read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
+            break;
+        }
+    }
+    if (XmlNode highlight = node.child(ns::a, "highlight"))
+        read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
+    for (const auto& [property, tag] : kFonts) {
+        XmlNode font = node.child(ns::a, tag + 2);
+        if (std::optional<std::string> face = font ? font.attr("typeface") : std::nullopt) {
+            auto data = gen::make_object(kFontData);
+            set_text(*data, "FontName", *face);
+            format.set(property, ObjectPtr(data));
+        }
+    }
+    read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, "HyperlinkClick");
+    read_hyperlink(node.child(ns::a, "hlinkMouseOver"), source, format, "HyperlinkMouseOver");
+}
+
+// ---------------------------------------------------------------- paragraphs
+
+// Line spacing and paragraph spacing: a non-negative value is a percentage
+// of the line, a negative one points.
+void write_spacing(XmlWriter& xml, const char* element, const gen::GenObject& format, const char* name) {
+    std::optional<double> v = defined(format, name);
+    if (!v) return;
+    xml.open(element);
+    if (*v >= 0)
+        xml.open("a:spcPct").attr("val", round_int(*v * 1000)).close();
+    else
+        xml.open("a:spcPts").attr("val", round_int(-*v * 100)).close();
+    xml.close();
+}
+
+void read_spacing(const XmlNode& node, gen::GenObject& format, const char* name) {
+    if (!node) return;
+    if (XmlNode pct = node.child(ns::a, "spcPct")) {
+        format.set(name, static_cast<double>(pct.int_attr("val").value_or(0)) / 1000.0);
+    } else if (XmlNode pts = node.child(ns::a, "spcPts")) {
+        format.set(name, -static_cast<double>(pts.int_attr("val").value_or(0)) / 100.0);
+    }
+}
+
+void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, const char* element) {
+    xml.open(element);
+    if (!format) {
+        xml.close();
+        return;
+    }
+    points_attr(xml, "marL", *format, "MarginLeft");
+    points_attr(xml, "marR", *format, "MarginRight");
+    if (std::optional<int64_t> depth = int_value(*format, "Depth"); depth && *depth >= 0 && *depth <= 8)
+        xml.attr("lvl", *depth);
+    points_attr(xml, "indent", *format, "Indent");
+    enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment, names(kAlignments));
+    points_attr(xml, "defTabSz", *format, "DefaultTabSize");
+    nullable_attr(xml, "rtl", *format, "RightToLeft");
+    nullable_attr(xml, "eaLnBrk", *format, "EastAsianLineBreak");
+    nullable_attr(xml, "latinLnBrk", *format, "LatinLineBreak");
+    nullable_attr(xml, "hangingPunct", *format, "HangingPunctuation");
+    write_spacing(xml, "a:lnSpc", *format, "SpaceWithin");
+    write_spacing(xml, "a:spcBef", *format, "SpaceBefore");
+    write_spacing(xml, "a:spcAft", *format, "SpaceAfter");
+    (void)sink;
+    xml.close();
+}
+
+void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    if (!node) return;
+    read_points(node, "marL", format, "MarginLeft");
+    read_points(node, "marR", format, "MarginRight");
+    if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
+    read_points(node, "indent", format, "Indent");
+    read_enum(node, "algn", format, "Alignment", en::TextAlignment, names(kAlignments), source);
+    read_points(node, "defTabSz", format, "DefaultTabSize");
+    read_nullable(node, "rtl", format, "RightToLeft");
+    read_nullable(node, "eaLnBrk", format, "EastAsianLineBreak");
+    read_nullable(node, "latinLnBrk", format, "LatinLineBreak");
+    read_nullable(node, "hangingPunct", format, "HangingPunctuation");
+    read_spacing(node.child(ns::a, "lnSpc"), format, "SpaceWithin");
+    read_spacing(node.child(ns::a, "spcBef"), format, "SpaceBefore");
+    read_spacing(node.child(ns::a, "spcAft"), format, "SpaceAfter");
+}
+
+void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
+    xml.open("a:p");
+    Gen p_format = held(paragraph, "ParagraphFormat");
+    if (p_format) write_p_pr(xml, sink, p_format.get(), "a:pPr");
+    if (Gen portions = held(paragraph, "Portions")) {
+        for (const Gen& portion : text::items_of(*portions)) {
+            Gen format = held(*portion, "PortionFormat");
+            if (held(*portion, "MathParagraph")) sink.warn("a math portion not written");
+            if (Gen field = held(*portion, "Field")) {
+                Gen kind = held(*field, "Type");
+                // a field's id is a GUID of its own; its place in the part makes it unique
+                char id[48];
+                std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
+                              static_cast<unsigned long long>(++field_count));
+                xml.open("a:fld").attr("id", id);
+                if (std::optional<std::string> type = kind ? text_value(*kind, "InternalString") : std::nullopt;
+                    type && !type->empty())
+                    xml.attr("type", *type);
+                write_r_pr(xml, sink, format.get(), "a:rPr");
+                xml.open("a:t").text(utf16_to_utf8(text::portion_text(*portion))).close();
+                xml.close();
+                continue;
+            }
+            std::u16string all = text::portion_text(*portion);
+            // a "\v" is a line break inside the paragraph
+            std::size_t start = 0;
+            while (start <= all.size()) {
+                std::size_t end = all.find(u'\v', start);
+                std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+                if (!piece.empty() || (end == std::u16string::npos && start == 0)) {
+                    xml.open("a:r");
+                    write_r_pr(xml, sink, format.get(), "a:rPr");
+                    xml.open("a:t").text(utf16_to_utf8(piece)).close();
+                    xml.close();
+                }
+                if (end == std::u16string::npos) break;
+                xml.open("a:br");
+                write_r_pr(xml, sink, format.get(), "a:rPr");
+                xml.close();
+                start = end + 1;
+            }
+        }
+    }
+    if (Gen end = held(paragraph, "EndParagraphPortionFormat")) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
+    xml.close();
+}
+
+Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& source) {
+    auto portion = gen::make_object(text::kPortion);
+    portion->set("Text", content);
+    Gen format = sub(*portion, "PortionFormat", text::kPortionFormat);
+    read_r_pr(r_pr, source, *format);
+    return portion;
+}
+
+void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
+    if (XmlNode p_pr = node.child(ns::a, "pPr"))
+        read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+    std::vector<gen::Value> items;
+    for (const XmlNode& child : node.children(ns::a)) {
+        std::string_view n = child.local_name();
+        if (n == "r" || n == "fld") {
+            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
+            if (n == "fld") {
+                auto field = gen::make_object("Velmora.Dudeze.Field");
+                auto type = gen::make_object("Velmora.Dudeze.FieldType");
+                set_text(*type, "InternalString", child.attr("type").value_or(""));
+                field->set("Type", ObjectPtr(type));
+                portion->set("Field", ObjectPtr(field));
+            }
+            items.push_back(ObjectPtr(portion));
+        } else if (n == "br") {
+            items.push_back(ObjectPtr(new_portion(u"\v", child.child(ns::a, "rPr"), source)));
+        } else if (n == "endParaRPr") {
+            read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
+        } else if (n != "pPr") {
+            source.warn("unsupported text element " + std::string(n) + " dropped");
+        }
+    }
+    text::portions_of(paragraph)->set_items(std::move(items));
+}
+
+}  // namespace
+
+void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
+    auto& body = const_cast<gen::GenObject&>(frame);
+    xml.open(element);
+    Gen format = held(frame, "TextFrameFormat");
+    write_body_pr(xml, format.get());
+    xml.leaf("a:lstStyle");
+    std::vector<Gen> paragraphs = text::items_of(*text::paragraphs_of(body));
+    if (paragraphs.empty()) xml.leaf("a:p");
+    uint64_t fields = 0;
+    for (const Gen& paragraph : paragraphs) write_paragraph(xml, sink, *paragraph, fields);
+    xml.close();
+}
+
+void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& frame) {
+    read_body_pr(body.child(ns::a, "bodyPr"), source, frame);
+    std::vector<gen::Value> items;
+    for (const XmlNode& p : body.children(ns::a, "p")) {
+        auto paragraph = gen::make_object(text::kParagraph);
+        read_paragraph(p, source, *paragraph);
+        items.push_back(ObjectPtr(paragraph));
+    }
+    if (items.empty()) items.push_back(ObjectPtr(gen::make_object(text::kParagraph)));
+    text::paragraphs_of(frame)->set_items(std::move(items));
+}
+
 void write_text_styles(XmlWriter&, PartSink&, const gen::GenObject&) {}
 void read_text_styles(const XmlNode&, PartSource&, gen::GenObject&) {}
 
