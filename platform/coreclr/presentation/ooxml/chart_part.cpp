@@ -369,7 +369,11 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
         else same->series.push_back(series);
     }
     if (groups.empty()) {
-        int64_t type = cx::type_xml(chart_type).element ? chart_type : en::ChartType[0];
+        int64_t type = chart_type;
+        if (!cx::type_xml(type).element) {
+            sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
+            type = en::ChartType[0];
+        }
         groups.push_back({type, {}});
     }
     return groups;
@@ -790,9 +794,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         source.warn("chart without a chart type (read as a clustered column chart)");
         groups.push_back({XmlNode{}, en::ChartType[0]});
     }
+    // A chart of several kinds of series is of its first kind, as a chart
+    // whose series were added of other types stays.
     type = groups.front().type;
-    for (const ReadGroup& g : groups)
-        if (g.type != type) type = en::ChartType[std::size(en::ChartType) - 9];  // SERIES_OF_MIXED_TYPES
     chart_shape.set("ChartType", type);
     ch::fill_new_chart(chart_shape, type);
     Gen data = sl::property(chart_shape, "ChartData");
