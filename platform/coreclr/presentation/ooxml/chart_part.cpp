@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/text/text_model.h"
@@ -51,10 +52,15 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
 
+template <std::size_t N>
+std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
 int64_t integer(const gs::GenObject& object, const char* name, int64_t fallback) {
-    gs::Value v = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    return fallback;
+    return cx::has_number(object, name) ? static_cast<int64_t>(cx::real_of(object, name, 0)) : fallback;
 }
 
 std::string number_text(double v) {
@@ -252,6 +258,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     }
     write_labels(xml, series);
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+    bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
+    cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy);
     if (xy) {
         write_source(xml, data, "c:xVal", point_column(series, "XValue"), true);
         write_source(xml, data, "c:yVal", point_column(series, "YValue"), false);
@@ -282,22 +290,36 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
         val_bool(xml, "c:varyColors", t.axes == 0);
     for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
+    // The group's settings, within the ranges the elements allow.
+    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
+    auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
+        int64_t v = settings ? integer(*settings, name, fallback) : fallback;
+        return v < low || v > high ? fallback : v;
+    };
     if (element == "barChart" || element == "bar3DChart") {
-        val(xml, "c:gapWidth", 150);
-        if (element == "barChart" && t.grouping && std::string(t.grouping) != "clustered") val(xml, "c:overlap", 100);
+        val(xml, "c:gapWidth", setting("GapWidth", 150, 0, 500));
+        if (element == "bar3DChart") val(xml, "c:gapDepth", setting("GapDepth", 150, 0, 500));
+        // Stacked bars overlap wholly: the model's overlap of none is written so.
+        bool stacked = t.grouping && std::string(t.grouping) != "clustered" && std::string(t.grouping) != "standard";
+        int64_t overlap = setting("Overlap", 0, -100, 100);
+        if (element == "barChart") val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
         if (t.shape) val(xml, "c:shape", t.shape);
     }
+    if (element == "lineChart" || element == "stockChart") {
+        if (element == "stockChart") xml.leaf("c:hiLowLines");
+        cx::write_up_down_bars(xml, settings.get());
+    }
     if (element == "lineChart") val_bool(xml, "c:marker", true);
-    if (element == "stockChart") xml.leaf("c:hiLowLines");
     if (element == "ofPieChart") {
-        val(xml, "c:gapWidth", 100);
+        val(xml, "c:gapWidth", setting("GapWidth", 100, 0, 500));
+        val(xml, "c:secondPieSize", setting("SecondPieSize", 75, 5, 200));
         xml.leaf("c:serLines");
     }
-    if (element == "pieChart" || element == "doughnutChart") val(xml, "c:firstSliceAng", 0);
-    if (element == "doughnutChart") val(xml, "c:holeSize", 50);
+    if (element == "pieChart" || element == "doughnutChart") val(xml, "c:firstSliceAng", setting("FirstSliceAngle", 0, 0, 360));
+    if (element == "doughnutChart") val(xml, "c:holeSize", setting("DoughnutHoleSize", 50, 10, 90));
     if (element == "bubbleChart") {
         val_bool(xml, "c:bubble3D", t.flag);
-        val(xml, "c:bubbleScale", 100);
+        val(xml, "c:bubbleScale", setting("BubbleSizeScale", 100, 0, 300));
         val_bool(xml, "c:showNegBubbles", false);
     }
     if (t.axes > 0) {
@@ -318,23 +340,38 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 }
 
 // An axis: a:catAx, c:valAx or c:serAx, with the model's axis (null: its defaults).
+const char* tick_mark(const gs::GenObject* axis, const char* name, const char* fallback) {
+    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};  // TickMarkType from CROSS
+    std::ptrdiff_t at = axis && axis->has(name) ? member_index(en::TickMarkType, integer(*axis, name, 0)) : -1;
+    return at >= 0 ? kMarks[at] : fallback;
+}
+
 void write_axis(XmlWriter& xml, const char* element, int64_t id, int64_t cross, const char* position,
-                const gs::GenObject* axis, bool value, bool xy) {
+                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy) {
     xml.open(element);
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
     val_bool(xml, "c:delete", axis && !flag(*axis, "IsVisible", true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
-    val(xml, "c:majorTickMark", "out");
-    val(xml, "c:minorTickMark", "none");
+    gs::Value format = axis ? axis->get("NumberFormat") : gs::Value{};
+    if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
+        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
+    val(xml, "c:majorTickMark", tick_mark(axis, "MajorTickMark", "out"));
+    val(xml, "c:minorTickMark", tick_mark(axis, "MinorTickMark", "none"));
     val(xml, "c:tickLblPos", "nextTo");
     val(xml, "c:crossAx", cross);
-    val(xml, "c:crosses", "autoZero");
+    const gs::GenObject* crossing = axis;
+    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType[0])) : 0;
+    if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, "CrossAt", 0)));
+    else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
     if (std::string(element) == "c:catAx") {
         val_bool(xml, "c:auto", true);
         val(xml, "c:lblAlgn", "ctr");
-        val(xml, "c:lblOffset", 100);
+        int64_t offset = axis ? integer(*axis, "LabelOffset", 100) : 100;
+        val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+        int64_t skip = axis ? integer(*axis, "TickLabelSpacing", 0) : 0;
+        if (skip >= 1 && skip <= 32767 && !flag(*axis, "IsAutomaticTickLabelSpacing", false)) val(xml, "c:tickLblSkip", skip);
     } else if (std::string(element) == "c:valAx") {
         val(xml, "c:crossBetween", xy ? "midCat" : "between");
         if (axis && !flag(*axis, "IsAutomaticMajorUnit", true)) val(xml, "c:majorUnit", number_text(number(*axis, "MajorUnit", 1)));
@@ -349,9 +386,9 @@ void write_axes(XmlWriter& xml, gs::GenObject& chart, const cx::TypeXml& t, bool
     Gen vertical = axes ? sl::property(*axes, "VerticalAxis") : nullptr;
     Gen series_axis = axes ? sl::property(*axes, "SeriesAxis") : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), xy, xy);
-    write_axis(xml, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), true, xy);
-    if (t.axes == 3) write_axis(xml, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), false, false);
+    write_axis(xml, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
+    if (t.axes == 3) write_axis(xml, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
 }
 
 // The series by the chart element that holds them, in the order of their first series.
@@ -395,17 +432,20 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             write_text_body(xml, sink, *frame, "c:rich");
             xml.close();
         }
+        cx::write_layout(xml, title.get());
         val_bool(xml, "c:overlay", title && flag(*title, "Overlay"));
         xml.close();
     }
     val_bool(xml, "c:autoTitleDeleted", !has_title);
+    cx::write_view3d(xml, chart);
     Gen data = sl::property(chart, "ChartData");
     if (!data) {
         ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType[0]));
         data = sl::property(chart, "ChartData");
     }
     std::vector<Group> groups = groups_of(chart, *data, sink);
-    xml.open("c:plotArea").leaf("c:layout");
+    xml.open("c:plotArea");
+    cx::write_layout(xml, sl::property(chart, "PlotArea").get());
     std::size_t index = 0;
     bool axes = false, xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type);
@@ -426,6 +466,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         }
     }
     if (axes) write_axes(xml, chart, axis_type, xy);
+    cx::write_data_table(xml, chart);
     xml.close();  // plotArea
     if (flag(chart, "HasLegend", true)) {
         xml.open("c:legend");
@@ -435,10 +476,18 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         for (std::size_t i = 0; i < std::size(en::LegendPositionType); ++i)
             if (en::LegendPositionType[i] == position) at = i;
         val(xml, "c:legendPos", kLegendPositions[at]);
+        Gen entries = legend ? sl::property(*legend, "Entries") : nullptr;
+        std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (flag(*listed[i], "Hide")) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
+        cx::write_layout(xml, legend.get());
         val_bool(xml, "c:overlay", legend && flag(*legend, "Overlay"));
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
+    constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
+    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType[0]));
+    if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
     xml.close();  // chart
     xml.close();  // chartSpace
     return xml.finish();
@@ -655,8 +704,8 @@ int64_t type_of_element(const XmlNode& element) {
     return cx::type_of(read);
 }
 
-void read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenObject& data, PartSource& source,
-                 bool& categories_read) {
+Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenObject& data, PartSource& source,
+                bool& categories_read) {
     Gen series = ch::new_series(type);
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
@@ -733,7 +782,31 @@ void read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::Gen
         if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
             if (Gen point = sl::object_of(item)) read_shape_properties(d_pt, source, *point);
     }
+    cx::read_series_extras(ser, *series);
     sl::collection(data, "Series", ch::kSeriesList)->add_item(ObjectPtr(series));
+    return series;
+}
+
+// A group's settings from its chart element, onto the model's group of its first series.
+void read_group_settings(const XmlNode& element, gs::GenObject& group) {
+    std::string grouping = val_of(element, "grouping", "clustered");
+    bool stacked = grouping == "stacked" || grouping == "percentStacked";
+    for (auto [name, property, low, high] : {std::tuple{"gapWidth", "GapWidth", 0, 500}, std::tuple{"gapDepth", "GapDepth", 0, 500},
+                                             std::tuple{"overlap", "Overlap", -100, 100},
+                                             std::tuple{"firstSliceAng", "FirstSliceAngle", 0, 360},
+                                             std::tuple{"holeSize", "DoughnutHoleSize", 10, 90},
+                                             std::tuple{"secondPieSize", "SecondPieSize", 5, 200},
+                                             std::tuple{"bubbleScale", "BubbleSizeScale", 0, 300}}) {
+        XmlNode node = element.child(ns::c, name);
+        std::optional<double> v = node ? parse_number(node.attr("val").value_or("")) : std::nullopt;
+        if (!v || (stacked && std::string(property) == "Overlap" && *v == 100)) continue;
+        if (*v >= low && *v <= high) {
+            gs::Value kept = group.get(property);
+            if (std::holds_alternative<uint64_t>(kept) && *v >= 0) group.set(property, static_cast<uint64_t>(*v));
+            else group.set(property, static_cast<int64_t>(*v));
+        }
+    }
+    cx::read_up_down_bars(element, group);
 }
 
 void read_axis(const XmlNode& node, gs::GenObject& chart, const char* slot) {
@@ -753,6 +826,28 @@ void read_axis(const XmlNode& node, gs::GenObject& chart, const char* slot) {
                 axis->set(value, *v);
                 axis->set(automatic, false);
             }
+    }
+    if (XmlNode format = node.child(ns::c, "numFmt")) {
+        axis->set("NumberFormat", utf8_to_utf16(format.attr("formatCode").value_or("")));
+        axis->set("IsNumberFormatLinkedToSource", format.bool_attr("sourceLinked").value_or(false));
+    }
+    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};
+    for (auto [element, property] : {std::pair{"majorTickMark", "MajorTickMark"}, std::pair{"minorTickMark", "MinorTickMark"}}) {
+        std::string v = val_of(node, element, "");
+        for (std::size_t i = 0; i < std::size(kMarks); ++i)
+            if (v == kMarks[i]) axis->set(property, en::TickMarkType[i]);
+    }
+    if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
+        axis->set("CrossType", en::CrossesType[2]);
+        axis->set("CrossAt", *at);
+    } else if (val_of(node, "crosses", "") == "max") {
+        axis->set("CrossType", en::CrossesType[1]);
+    }
+    if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
+        axis->set("LabelOffset", static_cast<uint64_t>(*offset));
+    if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
+        axis->set("TickLabelSpacing", static_cast<uint64_t>(*skip));
+        axis->set("IsAutomaticTickLabelSpacing", false);
     }
     for (auto [element, value, automatic] : {std::tuple{"majorUnit", "MajorUnit", "IsAutomaticMajorUnit"},
                                              std::tuple{"minorUnit", "MinorUnit", "IsAutomaticMinorUnit"}})
@@ -812,11 +907,29 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
         return volume && a.element && b.element && a.element.local_name() != "stockChart" && b.element.local_name() == "stockChart";
     });
-    for (const ReadGroup& g : groups)
-        if (g.element)
-            for (const XmlNode& ser : g.element.children(ns::c, "ser")) read_series(ser, g.type, builder, *data, source, categories_read);
+    std::vector<std::pair<XmlNode, Gen>> firsts;
+    for (const ReadGroup& g : groups) {
+        if (!g.element) continue;
+        Gen first;
+        for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
+            Gen series = read_series(ser, g.type, builder, *data, source, categories_read);
+            if (!first) first = series;
+        }
+        if (first) firsts.emplace_back(g.element, first);
+    }
     builder.store_range();
     ch::series_groups(*data);
+    for (const auto& [element, series] : firsts)
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
+    cx::read_view3d(chart, chart_shape);
+    cx::read_layout(plot, *tx::sub_object(chart_shape, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea"));
+    cx::read_data_table(plot, chart_shape);
+    if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
+        constexpr const char* kBlanks[] = {"gap", "span", "zero"};
+        std::string v = blanks.attr("val").value_or("zero");
+        for (std::size_t i = 0; i < std::size(kBlanks); ++i)
+            if (v == kBlanks[i]) chart_shape.set("DisplayBlanksAs", en::DisplayBlanksAsType[i]);
+    }
 
     XmlNode title = chart.child(ns::c, "title");
     chart_shape.set("HasTitle", bool(title));
@@ -829,6 +942,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
             t->set("TextFrameForOverriding", ObjectPtr(frame));
         }
         if (bool_val(title, "overlay", false)) t->set("Overlay", true);
+        cx::read_layout(title, *t);
     }
     XmlNode legend = chart.child(ns::c, "legend");
     chart_shape.set("HasLegend", bool(legend));
@@ -838,6 +952,21 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         for (std::size_t i = 0; i < std::size(kLegendPositions); ++i)
             if (pos == kLegendPositions[i]) l->set("Position", en::LegendPositionType[i]);
         if (bool_val(legend, "overlay", false)) l->set("Overlay", true);
+        cx::read_layout(legend, *l);
+        std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
+        if (!hidden.empty()) {
+            Gen entries = tx::sub_object(*l, "Entries", "Velmora.Dudeze.Charts.LegendEntryCollection");
+            std::size_t series = sl::collection(*data, "Series", ch::kSeriesList)->item_count();
+            for (const XmlNode& entry : hidden) {
+                auto idx = entry.child(ns::c, "idx") ? entry.child(ns::c, "idx").int_attr("val") : std::nullopt;
+                if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= series || !bool_val(entry, "delete", false)) continue;
+                while (entries->item_count() <= static_cast<std::size_t>(*idx))
+                    entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
+                gs::Value item;
+                entries->item(static_cast<std::size_t>(*idx), item);
+                if (Gen e = sl::object_of(item)) e->set("Hide", true);
+            }
+        }
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set("PlotVisibleCellsOnly", p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set("HasRoundedCorners", r.bool_attr("val").value_or(true));
