@@ -1003,8 +1003,8 @@ bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, ge
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
     if (!bytes) {
-        source.warn("chart frame without its chart part");
-        return false;
+        source.warn("chart frame without its chart part (dropped)");
+        return true;
     }
     std::unique_ptr<PartSource> part = source.source_of(*id);
     XmlDocument doc(*bytes, name);

@@ -1,5 +1,6 @@
 // What the graphic frame writers and readers share: the frame's non-visual
-// properties and transform, EMU conversions, and the table and chart bodies.
+// properties and transform, EMU conversions, and the table, chart and OLE
+// object bodies.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,8 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
 // False when the chart part is missing (the frame is dropped with a warning).
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+
+void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
+void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes);
 
 }  // namespace velmora::standin::ooxml::frames

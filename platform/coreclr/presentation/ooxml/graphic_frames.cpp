@@ -1,5 +1,6 @@
-// Tables and charts as graphic frames: the frame around them (ids, name,
-// locks, transform) and the dispatch by the kind of shape or graphic data.
+// Tables, charts and OLE objects as graphic frames: the frame around them
+// (ids, name, locks, transform) and the dispatch by the kind of shape or
+// graphic data.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -155,6 +156,10 @@ bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
         frames::write_chart(xml, sink, shape);
         return true;
     }
+    if (type == "Velmora.Dudeze.OleObjectFrame") {
+        frames::write_ole(xml, sink, shape);
+        return true;
+    }
     return false;
 }
 
@@ -172,6 +177,12 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ref = data.child(ns::c, "chart");
         if (!ref) return false;
         return frames::read_chart(frame, ref, source, shapes);
+    }
+    if (uri == "http://schemas.openxmlformats.org/presentationml/2006/ole") {
+        XmlNode ole = data.child(ns::p, "oleObj");
+        if (!ole) return false;
+        frames::read_ole(frame, ole, source, shapes);
+        return true;
     }
     return false;
 }
