@@ -41,6 +41,9 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
 // False when the chart part is missing (the frame is dropped with a warning).
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
 
+bool is_media_frame(const gen::GenObject& shape);
+void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
+
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes);
 

@@ -101,9 +101,13 @@ XmlNode graphic_data(const XmlNode& frame, std::string* uri) {
 }
 
 void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource&) {
+    // A graphic frame's, or a picture's (p:pic) non-visual properties and transform.
     XmlNode nv = frame.child(ns::p, "nvGraphicFramePr");
+    if (!nv) nv = frame.child(ns::p, "nvPicPr");
     XmlNode c_nv = nv ? nv.child(ns::p, "cNvPr") : XmlNode{};
     XmlNode xfrm = frame.child(ns::p, "xfrm");
+    if (!xfrm)
+        if (XmlNode sp_pr = frame.child(ns::p, "spPr")) xfrm = sp_pr.child(ns::a, "xfrm");
     XmlNode off = xfrm ? xfrm.child(ns::a, "off") : XmlNode{};
     XmlNode ext = xfrm ? xfrm.child(ns::a, "ext") : XmlNode{};
     sh::Frame f = sh::frame_of(*shape);
@@ -154,6 +158,10 @@ bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
     }
     if (type == "Velmora.Dudeze.Charts.Chart") {
         frames::write_chart(xml, sink, shape);
+        return true;
+    }
+    if (frames::is_media_frame(shape)) {
+        frames::write_media(xml, sink, shape);
         return true;
     }
     if (type == "Velmora.Dudeze.OleObjectFrame") {
