@@ -13,29 +13,20 @@ import zipfile
 import velmora_support
 import velmora.mirotal as mirotal
 from pptx_charts_tables import CHART_TYPES, CHART_XML
+from pptx_graphics_support import picture, repackaged, saved
 from pptx_tables_tables import NS
 from velmora import dudeze
 
 charts = dudeze.charts
 CT = charts.ChartType
-PPTX = dudeze.export.SaveFormat.PPTX
 CHART_CONTENT = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"
 CHART_REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart"
 RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}"
 TYPES = "{http://schemas.openxmlformats.org/package/2006/content-types}"
 
 
-def saved(deck):
-    buffer = io.BytesIO()
-    deck.save(buffer, PPTX)
-    buffer.seek(0)
-    return buffer
 
 
-def picture(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, mirotal.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 def chart_parts(buffer):
@@ -252,15 +243,7 @@ class DamagedChartTest(velmora_support.LiveHandlesTestCase):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()
         deck.dudeze[0].shapes.add_chart(CT.PIE, 0, 0, 100, 100)
-        with zipfile.ZipFile(saved(deck)) as package:
-            parts = {name: package.read(name) for name in package.namelist()}
-        edit(parts)
-        out = io.BytesIO()
-        with zipfile.ZipFile(out, "w") as package:
-            for name, content in parts.items():
-                package.writestr(name, content)
-        out.seek(0)
-        return out
+        return repackaged(deck, edit)
 
     def test_missing_part_drops_the_frame(self):
         with dudeze.Presentation(self.package(lambda parts: parts.pop("ppt/charts/chart1.xml"))) as back:

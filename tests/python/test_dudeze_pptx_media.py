@@ -8,11 +8,11 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import velmora_support
+from pptx_graphics_support import saved
 from pptx_tables_tables import NS
 from test_dudeze_render import png_of
 from velmora import dudeze
 
-PPTX = dudeze.export.SaveFormat.PPTX
 RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}"
 REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
 MEDIA_REL = "http://schemas.microsoft.com/office/2007/relationships/media"
@@ -21,11 +21,6 @@ WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))
 MP4 = b"\x00\x00\x00\x18ftypmp42" + bytes(range(200))
 
 
-def saved(deck):
-    buffer = io.BytesIO()
-    deck.save(buffer, PPTX)
-    buffer.seek(0)
-    return buffer
 
 
 class MediaFrameTest(velmora_support.LiveHandlesTestCase):

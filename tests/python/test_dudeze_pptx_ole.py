@@ -2,16 +2,15 @@
 name, embedded data in a part of its own of the content type and
 relationship its kind has, a linked object's external target; and the frames
 read back with their data, class, name, link and icon flag."""
-import io
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
 
 import velmora_support
+from pptx_graphics_support import saved
 from pptx_tables_tables import NS
 from velmora import dudeze
 
-PPTX = dudeze.export.SaveFormat.PPTX
 OLE_URI = "http://schemas.openxmlformats.org/presentationml/2006/ole"
 RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}"
 TYPES = "{http://schemas.openxmlformats.org/package/2006/content-types}"
@@ -27,11 +26,6 @@ EMBEDDED = (
 )
 
 
-def saved(deck):
-    buffer = io.BytesIO()
-    deck.save(buffer, PPTX)
-    buffer.seek(0)
-    return buffer
 
 
 class OleFrameTest(velmora_support.LiveHandlesTestCase):

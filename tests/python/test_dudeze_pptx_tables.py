@@ -8,31 +8,18 @@ import zipfile
 
 import velmora_support
 import velmora.mirotal as mirotal
+from pptx_graphics_support import picture, reach, repackaged, saved
 from pptx_tables_tables import HEIGHTS, NS, TABLE_VALUES, TABLE_XML, WIDTHS
 from velmora import dudeze
 
-PPTX = dudeze.export.SaveFormat.PPTX
 RED = mirotal.Color.from_argb(255, 200, 30, 30)
 BLUE = mirotal.Color.from_argb(255, 20, 40, 220)
 
 
-def reach(root, path):
-    for step in path:
-        root = root[step] if isinstance(step, int) else getattr(root, step)
-    return root
 
 
-def saved(deck):
-    buffer = io.BytesIO()
-    deck.save(buffer, PPTX)
-    buffer.seek(0)
-    return buffer
 
 
-def picture(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, mirotal.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 def solid(fill, colour):
@@ -149,18 +136,13 @@ class DamagedTableTest(velmora_support.LiveHandlesTestCase):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()
         deck.dudeze[0].shapes.add_table(0, 0, [10.0], [10.0])
-        data = saved(deck).getvalue()
-        with zipfile.ZipFile(io.BytesIO(data)) as package:
-            parts = {name: package.read(name) for name in package.namelist()}
-        slide = parts["ppt/slides/slide1.xml"].decode()
-        start, end = slide.index("<a:tbl>"), slide.index("</a:tbl>") + len("</a:tbl>")
-        parts["ppt/slides/slide1.xml"] = (slide[:start] + table_xml + slide[end:]).encode()
-        out = io.BytesIO()
-        with zipfile.ZipFile(out, "w") as package:
-            for name, content in parts.items():
-                package.writestr(name, content)
-        out.seek(0)
-        return out
+
+        def edit(parts):
+            slide = parts["ppt/slides/slide1.xml"].decode()
+            start, end = slide.index("<a:tbl>"), slide.index("</a:tbl>") + len("</a:tbl>")
+            parts["ppt/slides/slide1.xml"] = (slide[:start] + table_xml + slide[end:]).encode()
+
+        return repackaged(deck, edit)
 
     def test_spans_past_the_grid_and_short_rows(self):
         xml = ('<a:tbl><a:tblGrid><a:gridCol w="127000"/><a:gridCol w="254000"/></a:tblGrid>'

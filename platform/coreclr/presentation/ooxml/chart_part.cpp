@@ -52,17 +52,6 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
 
-template <std::size_t N>
-std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
-
-int64_t integer(const gs::GenObject& object, const char* name, int64_t fallback) {
-    return cx::has_number(object, name) ? static_cast<int64_t>(cx::real_of(object, name, 0)) : fallback;
-}
-
 std::string number_text(double v) {
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, v);

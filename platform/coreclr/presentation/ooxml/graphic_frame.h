@@ -3,6 +3,7 @@
 // object bodies.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,9 +19,22 @@ inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/draw
 
 int64_t emu(double points);
 double points(int64_t emu);
-// A number property (`fallback` when unset), a bool property.
+// A number property (`fallback` when unset), an integer, a bool, a text (as UTF-8).
 double number(const gen::GenObject& object, const char* name, double fallback);
+int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback);
 bool flag(const gen::GenObject& object, const char* name, bool fallback = false);
+std::string text_of(const gen::GenObject& object, const char* name);
+
+// The position of an enumeration value among its members (-1: none).
+template <std::size_t N>
+std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// A shape's frame as `element` (p:xfrm, a:xfrm): rotation, flips, offset, extent.
+void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element);
 
 // p:nvGraphicFramePr, p:xfrm and the opening of a:graphic/a:graphicData of
 // `uri`; the caller writes the data and closes the three elements.

@@ -1,6 +1,7 @@
 // Tables, charts and OLE objects as graphic frames: the frame around them
 // (ids, name, locks, transform) and the dispatch by the kind of shape or
 // graphic data.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -30,12 +31,6 @@ constexpr std::pair<const char*, const char*> kLocks[] = {
     {"AspectRatioLocked", "noChangeAspect"}, {"PositionLocked", "noMove"},   {"SizeLocked", "noResize"},
 };
 
-std::string utf8_of(const gen::GenObject& object, const char* name) {
-    gen::Value v = object.get(name);
-    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
-    return {};
-}
-
 int64_t coordinate(const XmlNode& node, const char* name) {
     std::optional<int64_t> v = node ? node.int_attr(name) : std::nullopt;
     if (!v) return 0;
@@ -55,7 +50,34 @@ double number(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);
     if (auto* d = std::get_if<double>(&v)) return *d;
     if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
     return fallback;
+}
+
+int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
+    if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d) && std::fabs(*d) < 9e18 ? static_cast<int64_t>(*d) : fallback;
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    return fallback;
+}
+
+std::string text_of(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
+    return {};
+}
+
+void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
+    sh::Frame f = sh::frame_of(shape);
+    xml.open(element);
+    if (f.rotation != 0) xml.attr("rot", static_cast<int64_t>(std::llround(f.rotation * 60000)));
+    if (f.flip_h) xml.attr_bool("flipH", true);
+    if (f.flip_v) xml.attr_bool("flipV", true);
+    xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
+    xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
+    xml.close();
 }
 
 bool flag(const gen::GenObject& object, const char* name, bool fallback) {
@@ -68,10 +90,10 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
 void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri) {
     auto& object = const_cast<gen::GenObject&>(shape);
     xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", utf8_of(shape, "Name"));
-    if (std::string d = utf8_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, "Name"));
+    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
     if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
-    if (std::string t = utf8_of(shape, "AlternativeTextTitle"); !t.empty()) xml.attr("title", t);
+    if (std::string t = text_of(shape, "AlternativeTextTitle"); !t.empty()) xml.attr("title", t);
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
     if (Gen lock = sl::property(shape, "ShapeLock"))
@@ -80,14 +102,7 @@ void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri) {
     xml.close().close();
     xml.leaf("p:nvPr").close();  // nvGraphicFramePr
 
-    sh::Frame f = sh::frame_of(shape);
-    xml.open("p:xfrm");
-    if (f.rotation != 0) xml.attr("rot", static_cast<int64_t>(std::llround(f.rotation * 60000)));
-    if (f.flip_h) xml.attr_bool("flipH", true);
-    if (f.flip_v) xml.attr_bool("flipV", true);
-    xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
-    xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
-    xml.close();
+    write_xfrm(xml, shape, "p:xfrm");
     xml.open("a:graphic").open("a:graphicData").attr("uri", uri);
 }
 

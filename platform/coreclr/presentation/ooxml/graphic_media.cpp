@@ -1,8 +1,9 @@
 // Audio and video frames as p:pic: the medium a part of its own (related as
 // the frame's audio or video and as its media) or a linked file, the poster
 // picture as the frame's picture fill.
-#include <cmath>
+#include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
@@ -24,12 +25,6 @@ constexpr const char* kRelBase = "http://schemas.openxmlformats.org/officeDocume
 constexpr const char* kMediaRel = "http://schemas.microsoft.com/office/2007/relationships/media";
 constexpr const char* kP14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
-
-std::string text_of(const gen::GenObject& object, const char* name) {
-    gen::Value v = object.get(name);
-    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
-    return {};
-}
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
@@ -74,7 +69,19 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.close();
     xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
     xml.open("p:nvPr");
-    if (!link_id.empty()) xml.open(video ? "a:videoFile" : "a:audioFile").attr("r:link", link_id).close();
+    if (!link_id.empty()) {
+        xml.open(video ? "a:videoFile" : "a:audioFile").attr("r:link", link_id).close();
+    } else if (!video) {
+        // An audio frame of neither medium nor file plays a CD's tracks.
+        xml.open("a:audioCd");
+        for (auto [element, track, time] : {std::tuple{"a:st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"a:end", "AudioCdEndTrack", "AudioCdEndTrackTime"}}) {
+            int64_t t = std::clamp<int64_t>(integer(frame, track, 0), 0, 255);
+            int64_t at = std::clamp<int64_t>(integer(frame, time, 0), 0, 0xFFFFFFFF);
+            xml.open(element).attr("track", t).attr("time", at).close();
+        }
+        xml.close();
+    }
     if (!media_id.empty()) {
         xml.open("p:extLst").open("p:ext").attr("uri", kMediaExt);
         xml.open("p14:media").attr("xmlns:p14", kP14).attr("r:embed", media_id).close();
@@ -85,14 +92,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     if (!poster_id.empty()) xml.open("a:blip").attr("r:embed", poster_id).close();
     xml.open("a:stretch").leaf("a:fillRect").close();
     xml.close();
-    sh::Frame f = sh::frame_of(shape);
-    xml.open("p:spPr").open("a:xfrm");
-    if (f.rotation != 0) xml.attr("rot", static_cast<int64_t>(std::llround(f.rotation * 60000)));
-    if (f.flip_h) xml.attr_bool("flipH", true);
-    if (f.flip_v) xml.attr_bool("flipV", true);
-    xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
-    xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
-    xml.close();
+    xml.open("p:spPr");
+    write_xfrm(xml, shape, "a:xfrm");
     xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
     xml.close();  // spPr
     xml.close();  // pic
@@ -109,8 +110,19 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     XmlNode file = nv_pr.child(ns::a, "videoFile");
     bool video = bool(file);
     if (!file) file = nv_pr.child(ns::a, "audioFile");
-    if (!file) return false;
+    XmlNode cd = nv_pr.child(ns::a, "audioCd");
+    if (!file && !cd) return false;
     frames::Gen frame = gen::make_object(video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
+    if (!file) {
+        for (auto [element, track, time] : {std::tuple{"st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"end", "AudioCdEndTrack", "AudioCdEndTrackTime"}})
+            if (XmlNode at = cd.child(ns::a, element)) {
+                frame->set(track, std::clamp<int64_t>(at.int_attr("track").value_or(0), 0, 255));
+                frame->set(time, std::clamp<int64_t>(at.int_attr("time").value_or(0), 0, 0xFFFFFFFF));
+            }
+        frames::place_shape(shapes, frame, pic, source);
+        return true;
+    }
     // The embedded medium: the media extension's part, else the file's own when it is in the package.
     std::optional<std::string> embed;
     if (XmlNode list = nv_pr.child(ns::p, "extLst"))

@@ -30,12 +30,6 @@ constexpr Embedded kPackages[] = {
     {"pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
 };
 
-std::string text_of(const gen::GenObject& object, const char* name) {
-    gen::Value v = object.get(name);
-    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
-    return {};
-}
-
 // The extension as a part name may end with it: letters and digits only.
 std::string clean_extension(std::string extension) {
     if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);

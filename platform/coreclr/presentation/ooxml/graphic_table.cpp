@@ -65,19 +65,6 @@ constexpr StyleId kStyles[] = {
 };
 constexpr std::size_t kStyleNone = 1;
 
-template <std::size_t N>
-std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
-    return -1;
-}
-
-int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback) {
-    gen::Value v = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    return fallback;
-}
-
 constexpr const char* kFillElements[] = {"noFill", "solidFill", "gradFill", "blipFill", "pattFill", "grpFill"};
 
 bool holds_fill(const XmlNode& holder) {
