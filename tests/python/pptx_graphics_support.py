@@ -1,6 +1,7 @@
 """What the PPTX graphic frame suites share: a deck saved as PPTX into a
 stream, a slide's picture as PNG bytes, a path of attributes and indexes
-followed from an object, and a saved package with some of its parts changed."""
+followed from an object, a saved package with some of its parts changed, and
+the check of (what, path, attribute, expected) rows against an element."""
 import io
 import zipfile
 
@@ -40,3 +41,14 @@ def repackaged(deck, edit):
             package.writestr(name, content)
     out.seek(0)
     return out
+
+
+def assert_xml_rows(test, root, rows, namespaces):
+    """Each row's element found under `root`; its attribute (its text for
+    None) the expected value, unless that is None."""
+    for what, path, attribute, expected in rows:
+        with test.subTest(what):
+            found = root.find(path, namespaces)
+            test.assertIsNotNone(found, path)
+            if expected is not None:
+                test.assertEqual(found.text if attribute is None else found.get(attribute), expected)

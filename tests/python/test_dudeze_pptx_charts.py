@@ -13,7 +13,7 @@ import zipfile
 import velmora_support
 import velmora.mirotal as mirotal
 from pptx_charts_tables import CHART_TYPES, CHART_XML
-from pptx_graphics_support import picture, repackaged, saved
+from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
 from pptx_tables_tables import NS
 from velmora import dudeze
 
@@ -160,12 +160,7 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
 
     def test_the_chart_part_holds_the_chart(self):
         (_rel, _type, root), = chart_parts(saved(self.deck))
-        for what, path, attribute, expected in CHART_XML:
-            with self.subTest(what):
-                found = root.find(path, NS)
-                self.assertIsNotNone(found, path)
-                if expected is not None:
-                    self.assertEqual(found.text if attribute is None else found.get(attribute), expected)
+        assert_xml_rows(self, root, CHART_XML, NS)
 
     def test_series_children_in_schema_order(self):
         (_rel, _type, root), = chart_parts(saved(self.deck))

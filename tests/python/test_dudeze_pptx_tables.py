@@ -8,7 +8,7 @@ import zipfile
 
 import velmora_support
 import velmora.mirotal as mirotal
-from pptx_graphics_support import picture, reach, repackaged, saved
+from pptx_graphics_support import assert_xml_rows, picture, reach, repackaged, saved
 from pptx_tables_tables import HEIGHTS, NS, TABLE_VALUES, TABLE_XML, WIDTHS
 from velmora import dudeze
 
@@ -81,12 +81,7 @@ class TablePackageTest(velmora_support.LiveHandlesTestCase):
 
     def test_the_slide_holds_the_table(self):
         frame = self.frame()
-        for what, path, attribute, expected in TABLE_XML:
-            with self.subTest(what):
-                found = frame.find(path, NS)
-                self.assertIsNotNone(found, path)
-                if expected is not None:
-                    self.assertEqual(found.text if attribute is None else found.get(attribute), expected)
+        assert_xml_rows(self, frame, TABLE_XML, NS)
 
     def test_cells_in_grid_order_with_their_parts_in_schema_order(self):
         frame = self.frame()
