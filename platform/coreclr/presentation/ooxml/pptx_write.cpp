@@ -15,6 +15,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
+#include "gen_ns_dudezehow_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
@@ -705,6 +706,28 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add("/docProps/custom.xml", parts::ct::custom, std::move(custom));
         build.relate("/", "/docProps/custom.xml", parts::kCustomPropertiesRel);
     }
+    // What the package does not hold.
+    auto has_items = [](const Gen& holder, const char* name) {
+        Gen list = holder ? property(*holder, name) : nullptr;
+        return list && list->item_count() > 0;
+    };
+    Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
+    if (has_items(property(presentation, "VbaProject"), "Modules"))
+        build.warn("VBA projects are not written: their binary form is the stand-in's own");
+    if (has_items(self, "DigitalSignatures"))
+        build.warn("digital signatures are not written: they sign the stand-in's own document");
+    if (has_items(self, "CommentAuthors")) build.warn("comments and their authors are not written");
+    for (const auto& [slide, name] : names.slides) {
+        if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
+        Gen timeline = property(*slide, "Timeline");
+        if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
+            build.warn("animations are not written");
+    }
+    for (const auto* list : {&names.masters, &names.layouts, &names.slides})
+        for (const auto& [page, name] : *list)
+            if (Gen transition = property(*page, "DudezEhowTransition"))
+                if (auto type = int_of(*transition, "Type"); type && *type != en::DudezEhow::TransitionType[0])
+                    build.warn("slide show transitions are not written");
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))
         build.warn("write protection is not written: the package holds no password verifier");
