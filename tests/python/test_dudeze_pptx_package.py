@@ -288,7 +288,15 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([s.hidden for s in back.dudeze], [True, False])
 
     def test_new_pages_after_loading_take_fresh_ids(self):
-        back = loaded(saved(deck()))
+        p = deck()
+        for slide in p.dudeze:
+            slide.notes_slide_manager.add_notes_slide()
+        back = loaded(saved(p))
+        pages = list(back.dudeze) + [s.notes_slide_manager.notes_slide for s in back.dudeze]
+        pages += list(back.masters) + list(back.layout_dudeze)
+        ids = [page.slide_id for page in pages]
+        self.assertEqual(len(ids), len(set(ids)))
+        self.assertEqual([back.get_slide_by_id(i).slide_id for i in ids], ids)
         added = back.dudeze.add_empty_slide(back.layout_dudeze[0])
         self.assertNotIn(added.slide_id, [s.slide_id for s in back.dudeze][:-1])
         self.assertEqual(back.get_slide_by_id(257).layout_slide.name, "Blank")

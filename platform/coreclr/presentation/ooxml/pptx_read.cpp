@@ -454,6 +454,11 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     presentation->set("Masters", ObjectPtr(masters));
     std::set<uint64_t> ids;
     std::vector<PageRead> read;
+    // The slides' ids are known before any page enters the document: the ids
+    // pages without one are given (notes) stay clear of them.
+    for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId"))
+        if (auto id = entry.int_attr("id"); id && *id >= static_cast<int64_t>(kSlideFirst) && *id < static_cast<int64_t>(kMasterFirst))
+            document.saw_slide_id(static_cast<uint64_t>(*id));
 
     // Masters and their layouts.
     std::set<std::string> layout_parts;
