@@ -18,6 +18,7 @@ from velmora import dudeze, mirotal
 export = dudeze.export
 UTC = datetime.timezone.utc
 CORRUPT = "Velmora.Dudeze.PptxCorruptFileException"
+_REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
 
 
 def saved(deck, save_format=None, options=None):
@@ -485,6 +486,23 @@ class ForeignPackageTest(velmora_support.LiveHandlesTestCase):
         ids = [s.slide_id for s in loaded(_zip(parts)).dudeze]
         self.assertEqual(ids[0], 300)
         self.assertEqual(len(set(ids)), 2)
+        # A second layout with the first one's id, and the master's.
+        parts = dict(FOREIGN_PACKAGE)
+        parts["ppt/slideMasters/slideMaster1.xml"] = parts["ppt/slideMasters/slideMaster1.xml"].replace(
+            '<p:sldLayoutId id="2147483701" r:id="rId1"/>',
+            '<p:sldLayoutId id="2147483701" r:id="rId1"/><p:sldLayoutId id="2147483701" r:id="rId3"/>'
+            '<p:sldLayoutId id="2147483700" r:id="rId4"/>')
+        parts["ppt/slideMasters/_rels/slideMaster1.xml.rels"] = parts["ppt/slideMasters/_rels/slideMaster1.xml.rels"].replace(
+            "</Relationships>", '<Relationship Id="rId3" Type="%sslideLayout" Target="../slideLayouts/slideLayout2.xml"/>'
+            '<Relationship Id="rId4" Type="%sslideLayout" Target="../slideLayouts/slideLayout3.xml"/></Relationships>'
+            % (_REL, _REL))
+        for n in (2, 3):
+            parts["ppt/slideLayouts/slideLayout%d.xml" % n] = parts["ppt/slideLayouts/slideLayout1.xml"]
+            parts["ppt/slideLayouts/_rels/slideLayout%d.xml.rels" % n] = parts["ppt/slideLayouts/_rels/slideLayout1.xml.rels"]
+        p = loaded(_zip(parts))
+        ids = [p.masters[0].slide_id] + [layout.slide_id for layout in p.layout_dudeze]
+        self.assertEqual(ids[:2], [2147483700, 2147483701])
+        self.assertEqual(len(set(ids)), 4)
 
 
 def _replace(part, old, new):

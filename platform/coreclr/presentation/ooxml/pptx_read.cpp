@@ -579,6 +579,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
                                           "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
 
+    // A page holding an id another page took first gets its own.
+    std::set<uint64_t> held;
+    for (const Gen& page : model::pages_of(*presentation))
+        if (auto* typed = dynamic_cast<model::Page*>(page.get()); typed && !held.insert(typed->slide_id()).second) {
+            typed->set_slide_id(document.new_slide_id(typed->counts_as_master()));
+            held.insert(typed->slide_id());
+        }
+
     // Contents, every page being there.
     for (const PageRead& page : read) {
         warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "txStyles", "extLst"});
