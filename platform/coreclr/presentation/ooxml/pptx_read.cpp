@@ -433,6 +433,20 @@ struct PageRead {
     XmlNode root;
 };
 
+// The page an id list's entry names, from the part `source` relates it to:
+// its part there, held by no other page, with the root element of its kind.
+PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_t>& ids, const std::string& source,
+                     const XmlNode& entry, const char* root_name, const char* what, const char* type, bool master) {
+    auto r = load.related(source, entry.attr("id", ns::r).value_or(""));
+    if (!r || r->external) corrupt_package(std::string("a ") + what + " is missing");
+    if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
+    XmlNode root = load.root_of(r->target, root_name, what);
+    Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    name_page(*page, root);
+    load.pages[r->target] = page;
+    return {page, r->target, root};
+}
+
 }  // namespace
 
 std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const Warn& warn) {
@@ -463,32 +477,23 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     // Masters and their layouts.
     std::set<std::string> layout_parts;
     for (XmlNode entry : presentation_root.child(ns::p, "sldMasterIdLst").children(ns::p, "sldMasterId")) {
-        auto r = load.related(*main, entry.attr("id", ns::r).value_or(""));
-        if (!r || r->external) corrupt_package("a slide master is missing");
-        if (load.pages.count(r->target)) corrupt_package("a slide master is listed twice");
-        XmlNode root = load.root_of(r->target, "sldMaster", "slide master");
-        Gen master = new_page(document, ids, "Velmora.Dudeze.MasterSlide", listed_id(entry, true), true);
-        name_page(*master, root);
-        if (auto preserve = root.bool_attr("preserve")) master->set("Preserve", *preserve);
-        load.pages[r->target] = master;
-        read.push_back({master, r->target, root});
+        PageRead m = listed_page(load, document, ids, *main, entry, "sldMaster", "slide master",
+                                 "Velmora.Dudeze.MasterSlide", true);
+        Gen master = m.page;
+        if (auto preserve = m.root.bool_attr("preserve")) master->set("Preserve", *preserve);
+        read.push_back(m);
         Gen layouts = slides::collection(*master, "LayoutDudeze", "Velmora.Dudeze.MasterLayoutSlideCollection");
-        for (XmlNode layout_entry : root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
-            auto lr = load.related(r->target, layout_entry.attr("id", ns::r).value_or(""));
-            if (!lr || lr->external) corrupt_package("a slide layout is missing");
-            // A layout belongs to one master: listed again, the package is damaged.
-            if (!layout_parts.insert(lr->target).second || load.pages.count(lr->target))
-                corrupt_package("a slide layout is listed twice");
-            XmlNode layout_root = load.root_of(lr->target, "sldLayout", "slide layout");
-            Gen layout = new_page(document, ids, "Velmora.Dudeze.LayoutSlide", listed_id(layout_entry, true), true);
-            name_page(*layout, layout_root);
-            auto type = position_of_name(parts::kLayoutTypeNames, layout_root.attr("type").value_or("obj"));
-            layout->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
-            if (auto preserve = layout_root.bool_attr("preserve")) layout->set("Preserve", *preserve);
-            if (auto show = layout_root.bool_attr("showMasterSp")) layout->set("ShowMasterShapes", *show);
-            load.pages[lr->target] = layout;
-            read.push_back({layout, lr->target, layout_root});
-            layouts->add_item(ObjectPtr(layout));
+        // A layout belongs to one master: listed again, the package is damaged.
+        for (XmlNode layout_entry : m.root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
+            PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
+                                     "Velmora.Dudeze.LayoutSlide", true);
+            layout_parts.insert(l.part);
+            auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
+            l.page->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
+            if (auto preserve = l.root.bool_attr("preserve")) l.page->set("Preserve", *preserve);
+            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set("ShowMasterShapes", *show);
+            read.push_back(l);
+            layouts->add_item(ObjectPtr(l.page));
         }
         masters->add_item(ObjectPtr(master));
         for (const Gen& layout : slides::objects(*layouts)) global_layouts->add_item(ObjectPtr(layout));
@@ -518,18 +523,13 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     // Slides with their layouts and notes.
     std::vector<PageRead> notes_read;
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
-        auto r = load.related(*main, entry.attr("id", ns::r).value_or(""));
-        if (!r || r->external) corrupt_package("a slide is missing");
-        if (load.pages.count(r->target)) corrupt_package("a slide is listed twice");
-        XmlNode root = load.root_of(r->target, "sld", "slide");
-        Gen slide = new_page(document, ids, "Velmora.Dudeze.Slide", listed_id(entry, false), false);
-        name_page(*slide, root);
-        if (auto show = root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
-        if (auto show = root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
-        load.pages[r->target] = slide;
-        read.push_back({slide, r->target, root});
+        PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
+        Gen slide = s.page;
+        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
+        if (auto show = s.root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
+        read.push_back(s);
         Gen layout;
-        if (auto lr = load.first_of(r->target, rel::slide_layout)) {
+        if (auto lr = load.first_of(s.part, rel::slide_layout)) {
             auto found = load.pages.find(lr->target);
             if (found != load.pages.end() && layout_parts.count(lr->target)) layout = found->second;
         }
@@ -538,7 +538,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             layout = first_layout;
         }
         if (layout) slide->set("LayoutSlide", ObjectPtr(layout));
-        if (auto nr = load.first_of(r->target, rel::notes_slide)) {
+        if (auto nr = load.first_of(s.part, rel::notes_slide)) {
             if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
             XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);

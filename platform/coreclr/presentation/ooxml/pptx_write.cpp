@@ -253,28 +253,30 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     return xml.finish();
 }
 
-Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
+// A layout or slide: its root's attributes, its tree, the master's colours.
+Bytes page_xml(Sink& sink, const gen::GenObject& page, const char* element, const std::function<void(XmlWriter&)>& attributes) {
     XmlWriter xml;
-    open_root(xml, "p:sldLayout");
-    int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
-    if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
-    if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
-    show_master_shapes(xml, layout);
-    write_tree(xml, sink, layout);
+    open_root(xml, element);
+    attributes(xml);
+    show_master_shapes(xml, page);
+    write_tree(xml, sink, page);
     write_master_override(xml);
     xml.close();
     return xml.finish();
 }
 
+Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
+    return page_xml(sink, layout, "p:sldLayout", [&](XmlWriter& xml) {
+        int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
+        if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
+        if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
+    });
+}
+
 Bytes slide_xml(Sink& sink, const gen::GenObject& slide) {
-    XmlWriter xml;
-    open_root(xml, "p:sld");
-    show_master_shapes(xml, slide);
-    if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
-    write_tree(xml, sink, slide);
-    write_master_override(xml);
-    xml.close();
-    return xml.finish();
+    return page_xml(sink, slide, "p:sld", [&](XmlWriter& xml) {
+        if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
+    });
 }
 
 // The notes page: its notes text as the body placeholder (the page's own
