@@ -6,6 +6,8 @@ formats, and damaged or hostile packages, which raise the corrupt-file
 exception."""
 import datetime
 import io
+import os
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -348,6 +350,18 @@ class FormatsTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual(info.load_format, dudeze.LoadFormat.PPTX)
         self.assertEqual(info.read_document_properties().title, "Quarterly")
         self.assertTrue(info.check_password("any"))
+
+    def test_files_and_the_low_code_conversions_read_a_package(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "deck.pptx")
+            deck().save(path, export.SaveFormat.PPTX)
+            self.assertTrue(zipfile.is_zipfile(path))
+            self.assertEqual(len(dudeze.Presentation(path).dudeze), 3)
+            info = dudeze.PresentationFactory.instance.get_presentation_info(path)
+            self.assertEqual((info.load_format, info.is_write_protected), (dudeze.LoadFormat.PPTX, dudeze.NullableBool.FALSE))
+            dudeze.lowcode.Convert.to_pdf(path, os.path.join(folder, "deck.pdf"))
+            with open(os.path.join(folder, "deck.pdf"), "rb") as pdf:
+                self.assertEqual(pdf.read(5), b"%PDF-")
 
     def test_info_updates_the_properties_of_a_package(self):
         info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(saved(deck())))
