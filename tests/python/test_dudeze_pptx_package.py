@@ -436,6 +436,31 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([(bytes(x.xml_data), x.item_id) for x in parts], [(bytes(part.xml_data), part.item_id)])
         self.assertEqual(saved(back), data)
 
+    def test_comments_and_replies_come_back(self):
+        p = deck()
+        ada = p.comment_authors.add_author("Ada", "AL")
+        grace = p.comment_authors.add_author("Grace", "GH")
+        when = datetime.datetime(2024, 3, 4, 5, 6, 7, tzinfo=UTC)
+        first = ada.comments.add_comment("Check the figures", p.dudeze[0], mirotal.PointF(12.5, 40), when)
+        reply = grace.comments.add_comment("Done & checked", p.dudeze[0], mirotal.PointF(20, 40), when)
+        reply.parent_comment = first
+        ada.comments.add_comment("Second slide", p.dudeze[1], mirotal.PointF(0, 0), when)
+
+        def comments(p):
+            return [(a.name, a.initials, [(c.text, c.slide.slide_id, (c.position.x, c.position.y), c.created_time,
+                                           c.parent_comment.text if c.parent_comment else None)
+                                          for c in a.comments]) for a in p.comment_authors]
+
+        data = saved(p)
+        names = zipfile.ZipFile(io.BytesIO(data)).namelist()
+        self.assertIn("ppt/commentAuthors.xml", names)
+        self.assertEqual(sorted(n for n in names if n.startswith("ppt/comments/")),
+                         ["ppt/comments/comment1.xml", "ppt/comments/comment2.xml"])
+        back = loaded(data)
+        self.assertEqual(comments(back), comments(p))
+        self.assertEqual([c.text for c in back.dudeze[0].get_slide_comments(None)],
+                         [c.text for c in p.dudeze[0].get_slide_comments(None)])
+
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()
         slide = p.dudeze[0]

@@ -600,6 +600,24 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         read_notes(page.root, source, *page.page);
     }
 
+    // Comments, their authors first.
+    std::map<int64_t, Gen> authors;
+    parts::Replies replies;
+    if (auto r = load.first_of(*main, rel::comment_authors))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_comment_authors(doc.root(), *presentation, authors);
+        }
+    for (const Gen& slide : slides::objects(*slide_list)) {
+        auto found = std::find_if(read.begin(), read.end(), [&](const PageRead& p) { return p.page == slide; });
+        auto r = found == read.end() ? std::nullopt : load.first_of(found->part, rel::comments);
+        auto data = r ? load.package.find_part(r->target) : std::nullopt;
+        if (!data) continue;
+        XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        parts::read_slide_comments(doc.root(), slide, authors, replies, load.warn);
+    }
+    parts::link_replies(authors, replies);
+
     // The first master's theme is the document's.
     const std::string& first_master = read.front().part;
     if (auto tr = load.first_of(first_master, rel::theme)) {

@@ -647,6 +647,11 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.relate(notes_name, name, rel::slide);
             build.add(notes_name, parts::ct::notes_slide, notes_xml(notes_sink, *notes));
         }
+        if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
+            std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
+            build.add(comments_name, parts::ct::comments, std::move(comments));
+            build.relate(name, comments_name, rel::comments);
+        }
         build.add(name, parts::ct::slide, slide_xml(sink, *slide));
     }
     Gen document_theme = property(presentation, "MasterTheme");
@@ -663,6 +668,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
+    if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
+        build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
+        build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
+    }
     build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
     build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
@@ -718,7 +727,6 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
     if (has_items(self, "DigitalSignatures"))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
-    if (has_items(self, "CommentAuthors")) build.warn("comments and their authors are not written");
     for (const auto& [slide, name] : names.slides) {
         if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
         Gen timeline = property(*slide, "Timeline");
