@@ -461,6 +461,42 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([c.text for c in back.dudeze[0].get_slide_comments(None)],
                          [c.text for c in p.dudeze[0].get_slide_comments(None)])
 
+    def test_transitions_come_back(self):
+        TT, show = dudeze.dudezehow.TransitionType, dudeze.dudezehow
+        p = dudeze.Presentation()
+        layout = p.layout_dudeze[6]
+        rows = [(TT.FADE, "from_black", True), (TT.PUSH, "direction", show.TransitionSideDirectionType.UP),
+                (TT.COVER, "direction", show.TransitionEightDirectionType.RIGHT_DOWN),
+                (TT.STRIPS, "direction", show.TransitionCornerDirectionType.LEFT_UP),
+                (TT.BLINDS, "direction", dudeze.Orientation.VERTICAL),
+                (TT.ZOOM, "direction", show.TransitionInOutDirectionType.OUT), (TT.WHEEL, "spokes", 8),
+                (TT.SPLIT, "orientation", dudeze.Orientation.VERTICAL), (TT.DISSOLVE, None, None)]
+        for i, (kind, name, value) in enumerate(rows):
+            slide = p.dudeze[0] if i == 0 else p.dudeze.add_empty_slide(layout)
+            transition = slide.slide_show_transition
+            transition.type = kind
+            if name:
+                setattr(transition.value, name, value)
+            transition.speed = show.TransitionSpeed.SLOW
+        p.dudeze[1].slide_show_transition.advance_on_click = False
+        p.dudeze[1].slide_show_transition.advance_after = True
+        p.dudeze[1].slide_show_transition.advance_after_time = 2500
+        layout.slide_show_transition.type = TT.CIRCLE
+
+        def settings(p):
+            out = []
+            for (kind, name, _), slide in zip(rows, p.dudeze):
+                t = slide.slide_show_transition
+                out.append((t.type, t.speed, t.advance_on_click, t.advance_after, t.advance_after_time,
+                            getattr(t.value, name) if name else None))
+            return out + [p.layout_dudeze[6].slide_show_transition.type]
+
+        back = loaded(saved(p))
+        self.assertEqual(settings(back), settings(p))
+        vortex = dudeze.Presentation()
+        vortex.dudeze[0].slide_show_transition.type = TT.VORTEX
+        self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.NONE)
+
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()
         slide = p.dudeze[0]

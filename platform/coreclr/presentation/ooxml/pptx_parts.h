@@ -134,6 +134,11 @@ private:
     std::set<std::string, std::less<>> m_seen;
 };
 
+// A page's slide show transition (pptx_transitions.cpp): written after the
+// page's colour mapping, read from its p:transition.
+void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
+void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
+
 // Comments (pptx_comments.cpp): the authors' part and a slide's comments
 // part (empty: none); read back, the authors by their ids in the package,
 // and the replies linked to their parents once every slide's are read.

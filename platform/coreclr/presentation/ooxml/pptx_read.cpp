@@ -589,7 +589,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     for (const PageRead& page : read) {
-        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "txStyles", "extLst"});
+        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "txStyles", "extLst"});
+        parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
         Source source(load, page.part);
         read_tree(page.root, source, *page.page);
         if (page.root.is(ns::p, "sldMaster"))

@@ -15,7 +15,6 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
-#include "gen_ns_dudezehow_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
@@ -247,34 +246,36 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
+    parts::write_transition(xml, master, build.warn);
     write_text_styles(xml, sink, master);
-    (void)build;
     xml.close();
     return xml.finish();
 }
 
 // A layout or slide: its root's attributes, its tree, the master's colours.
-Bytes page_xml(Sink& sink, const gen::GenObject& page, const char* element, const std::function<void(XmlWriter&)>& attributes) {
+Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, const char* element,
+               const std::function<void(XmlWriter&)>& attributes) {
     XmlWriter xml;
     open_root(xml, element);
     attributes(xml);
     show_master_shapes(xml, page);
     write_tree(xml, sink, page);
     write_master_override(xml);
+    parts::write_transition(xml, page, warn);
     xml.close();
     return xml.finish();
 }
 
-Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
-    return page_xml(sink, layout, "p:sldLayout", [&](XmlWriter& xml) {
+Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
+    return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
         int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
         if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
         if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
     });
 }
 
-Bytes slide_xml(Sink& sink, const gen::GenObject& slide) {
-    return page_xml(sink, slide, "p:sld", [&](XmlWriter& xml) {
+Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) {
+    return page_xml(sink, warn, slide, "p:sld", [&](XmlWriter& xml) {
         if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
     });
 }
@@ -618,7 +619,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
-            build.add(layout_name, parts::ct::layout, layout_xml(sink, *layout));
+            build.add(layout_name, parts::ct::layout, layout_xml(sink, build.warn, *layout));
         }
         std::string theme_name = add_theme(name, theme::master_theme_of(*master));
         if (first_theme.empty()) first_theme = theme_name;
@@ -652,7 +653,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.add(comments_name, parts::ct::comments, std::move(comments));
             build.relate(name, comments_name, rel::comments);
         }
-        build.add(name, parts::ct::slide, slide_xml(sink, *slide));
+        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
     }
     Gen document_theme = property(presentation, "MasterTheme");
     if (!names.notes_master.empty()) {
@@ -733,11 +734,6 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
             build.warn("animations are not written");
     }
-    for (const auto* list : {&names.masters, &names.layouts, &names.slides})
-        for (const auto& [page, name] : *list)
-            if (Gen transition = property(*page, "DudezEhowTransition"))
-                if (auto type = int_of(*transition, "Type"); type && *type != en::DudezEhow::TransitionType[0])
-                    build.warn("slide show transitions are not written");
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))
         build.warn("write protection is not written: the package holds no password verifier");
