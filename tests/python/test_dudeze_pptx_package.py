@@ -268,6 +268,19 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(sections(back), sections(p))
         self.assertEqual([len(s) for _, _, s in sections(back)], [1, 2, 0])
 
+    def test_notes_and_handout_masters_come_back(self):
+        p = dudeze.Presentation()
+        self.assertIsNone(loaded(saved(p)).master_notes_slide_manager.master_notes_slide)
+        p.master_notes_slide_manager.set_default_master_notes_slide()
+        p.master_handout_slide_manager.set_default_master_handout_slide()
+        data = saved(p)
+        names = zipfile.ZipFile(io.BytesIO(data)).namelist()
+        self.assertIn("ppt/notesMasters/notesMaster1.xml", names)
+        self.assertIn("ppt/handoutMasters/handoutMaster1.xml", names)
+        back = loaded(data)
+        self.assertIsNotNone(back.master_notes_slide_manager.master_notes_slide)
+        self.assertIsNotNone(back.master_handout_slide_manager.master_handout_slide)
+
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType
         for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):
