@@ -68,11 +68,7 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
             auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
             if (!stop) continue;
             xml.open("a:gs").attr("pos", percent(number_value(*stop, "Position").value_or(0)));
-            Gen colour = held(*stop, "Color");
-            if (colour && has_colour(*colour))
-                write_colour(xml, *colour);
-            else
-                xml.open("a:srgbClr").attr("val", "000000").close();
+            write_required_colour(xml, held(*stop, "Color").get());
             xml.close();
         }
         xml.close();
@@ -252,11 +248,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             break;
         case kSolid: {
             xml.open("a:solidFill");
-            Gen colour = held(fill, "SolidFillColor");
-            if (colour && has_colour(*colour))
-                write_colour(xml, *colour);
-            else
-                xml.open("a:srgbClr").attr("val", "000000").close();
+            write_required_colour(xml, held(fill, "SolidFillColor").get());
             xml.close();
             break;
         }

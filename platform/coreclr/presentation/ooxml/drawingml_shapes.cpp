@@ -1,4 +1,5 @@
 // Shapes as DrawingML: auto shapes, groups, connectors and pictures.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
+#include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/shapes/geometry_paths.h"
@@ -634,13 +636,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         else if (XmlNode cust = sp_pr.child(ns::a, "custGeom"))
             read_custom(cust, source, shape, x.frame);
     }
-    for (const XmlNode& child : sp_pr.children(ns::a)) {
-        std::string_view n = child.local_name();
-        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill") {
-            read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
-            break;
-        }
-    }
+    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
@@ -740,6 +736,37 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
+// The pictures of the shapes read (frames' and picture fills', through
+// groups) as the document's stored pictures: one for each content.
+void share_pictures(gen::GenObject& list) {
+    Gen document = model::document_holding(list);
+    if (!document) return;
+    Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
+    std::vector<std::pair<media::Bytes, Gen>> stored;
+    for (const Gen& image : shapes_in(*images)) stored.emplace_back(media::binary_data(*image), image);
+    std::vector<Gen> pending = shapes_in(list);
+    while (!pending.empty()) {
+        Gen shape = pending.back();
+        pending.pop_back();
+        if (Gen inner = held(*shape, "Shapes"))
+            for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
+        Gen fill = held(*shape, "FillFormat");
+        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr}) {
+            Gen picture = format ? held(*format, "Picture") : nullptr;
+            Gen image = picture ? held(*picture, "Image") : nullptr;
+            if (!image) continue;
+            media::Bytes data = media::binary_data(*image);
+            auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& kept) { return kept.first == data; });
+            if (same != stored.end()) {
+                picture->set("Image", ObjectPtr(same->second));
+            } else {
+                images->add_item(ObjectPtr(image));
+                stored.emplace_back(std::move(data), image);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
@@ -749,6 +776,7 @@ void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {
     Reading reading;
     read_into(tree, source, shapes, reading);
+    share_pictures(shapes);
     for (const Reading::End& end : reading.ends) {
         auto found = reading.by_id.find(end.id);
         if (found == reading.by_id.end()) {

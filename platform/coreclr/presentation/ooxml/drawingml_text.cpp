@@ -166,13 +166,7 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_hundredths(node, "spc", format, "Spacing");
     if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
     if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
-    for (const XmlNode& child : node.children(ns::a)) {
-        std::string_view n = child.local_name();
-        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill") {
-            read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
-            break;
-        }
-    }
+    if (holds_fill(node)) read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
     if (XmlNode effects = node.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
