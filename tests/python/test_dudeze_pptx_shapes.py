@@ -75,6 +75,16 @@ def deck():
     radial.fill_format.gradient_format.gradient_stops.add(0, colour(255, 255, 255, 255))
     radial.fill_format.gradient_format.gradient_stops.add(1, colour(255, 0, 0, 128))
 
+    three_d = radial.three_d_format
+    three_d.extrusion_height, three_d.contour_width, three_d.depth = 12.5, 1.5, 3
+    three_d.material = d.MaterialPresetType.WARM_MATTE
+    three_d.camera.camera_type = d.CameraPresetType.PERSPECTIVE_FRONT
+    three_d.camera.zoom = 0.5
+    three_d.camera.set_rotation(10, 20, 30)
+    three_d.light_rig.light_type, three_d.light_rig.direction = d.LightRigPresetType.BALANCED, d.LightingDirection.BOTTOM_LEFT
+    three_d.bevel_top.bevel_type, three_d.bevel_top.width, three_d.bevel_top.height = d.BevelPresetType.ART_DECO, 4, 2
+    three_d.extrusion_color.color = colour(255, 1, 2, 3)
+
     path = shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 200, 100, 100)
     path.name = "Path"
     geometry = d.GeometryPath()
@@ -171,6 +181,10 @@ def values(shape):
     if fill.fill_type == d.FillType.PATTERN:
         f = fill.pattern_format
         out["pattern"] = (f.pattern_style, f.fore_color.color.to_argb(), f.back_color.color.to_argb())
+    t = shape.three_d_format
+    out["3-D"] = (t.extrusion_height, t.contour_width, t.depth, t.material, t.camera.camera_type, t.camera.zoom,
+                  list(t.camera.get_rotation()), t.light_rig.light_type, t.light_rig.direction,
+                  t.bevel_top.bevel_type, t.bevel_top.width, t.bevel_top.height, t.bevel_bottom.width)
     e = shape.effect_format
     if e.outer_shadow_effect is not None:
         o = e.outer_shadow_effect

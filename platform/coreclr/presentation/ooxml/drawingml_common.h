@@ -120,6 +120,12 @@ void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& 
 void write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format);
 void read_effects(const XmlNode& list, PartSource& source, gen::GenObject& format);
 
+// A 3-D format (ThreeDFormat) as a:scene3d and a:sp3d, each only when it
+// holds something; read from the element holding them (spPr) into the
+// owner's "ThreeDFormat".
+void write_three_d(XmlWriter& xml, const gen::GenObject& format);
+void read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject& owner);
+
 // The hyperlink a container (a shape, a portion format) holds under
 // `property` as `element` (a:hlinkClick, a:hlinkHover): an external URL, a
 // slide, or a predefined action.

@@ -383,6 +383,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (!group)
         if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
     if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
+    if (Gen three_d = held(shape, "ThreeDFormat")) write_three_d(xml, *three_d);
     xml.close();
 }
 
@@ -640,6 +641,7 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+    read_three_d(sp_pr, source, shape);
     return x;
 }
 
