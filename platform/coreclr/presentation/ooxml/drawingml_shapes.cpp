@@ -729,8 +729,9 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
             read_group(node, source, shapes, reading);
         else if (name == "cxnSp")
             read_connector(node, source, shapes, reading);
-        else if (name == "pic")
-            read_picture(node, source, shapes, reading);
+        else if (name == "pic") {
+            if (!read_media_frame(node, source, shapes)) read_picture(node, source, shapes, reading);
+        }
         else if (name == "graphicFrame") {
             if (!read_graphic_frame(node, source, shapes)) source.warn("a graphic frame of unsupported content dropped");
         } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")

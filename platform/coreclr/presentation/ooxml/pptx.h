@@ -77,6 +77,10 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
 // neither (nothing written). Reading: false when the frame holds neither.
 bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape);
 bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject& shapes);
+// An audio or video frame (a p:pic holding a:audioFile or a:videoFile),
+// placed in `shapes`; false when the picture holds no medium. Audio and video
+// frames are written by write_graphic_frame.
+bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& shapes);
 
 // ---------------------------------------------------------------- formats
 
