@@ -21,6 +21,8 @@ TEXT_ROWS = [
     ("Body", "a:bodyPr", "numCol", "2"),
     ("Body", "a:bodyPr", "spcCol", "127000"),
     ("Body", "a:bodyPr/a:normAutofit", None, None),
+    ("Body", "a:bodyPr/a:prstTxWarp", "prst", "textArchUp"),
+    ("Body", "a:bodyPr/a:prstTxWarp/a:avLst", None, None),
     ("Body", "a:lstStyle/a:lvl1pPr", "algn", "just"),
     ("Body", "a:lstStyle/a:lvl1pPr/a:defRPr", "sz", "2000"),
     # the first paragraph: its runs, a line break, a field

@@ -37,6 +37,7 @@ def deck():
     body.anchoring_type, body.center_text, body.wrap_text = d.TextAnchorType.BOTTOM, NB.TRUE, NB.FALSE
     body.text_vertical_type, body.rotation_angle = d.TextVerticalType.VERTICAL, 10
     body.column_count, body.column_spacing, body.autofit_type = 2, 10, d.TextAutofitType.NORMAL
+    body.transform = d.TextShapeType.ARCH_UP
     level1 = body.text_style.get_level(0)
     level1.alignment = d.TextAlignment.JUSTIFY
     level1.default_portion_format.font_height = 20
@@ -125,7 +126,8 @@ def text_values(shape):
     out = {"text": frame.text,
            "body": [plain(v) for v in (body.margin_left, body.margin_top, body.margin_right, body.margin_bottom,
                                        body.anchoring_type, body.center_text, body.wrap_text, body.text_vertical_type,
-                                       body.rotation_angle, body.column_count, body.column_spacing, body.autofit_type)],
+                                       body.rotation_angle, body.column_count, body.column_spacing, body.autofit_type,
+                                       body.transform)],
            "list style": paragraph_values(body.text_style.get_level(0)) +
                          portion_values(body.text_style.get_level(0).default_portion_format)}
     for i, paragraph in enumerate(frame.paragraphs):

@@ -37,6 +37,16 @@ static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
 constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
 static_assert(std::size(kCaps) == std::size(en::TextCapType));
 
+// TextShapeType in its order: the text warp presets.
+constexpr const char* kWarps[] = {
+    nullptr, "textNoShape", "textPlain", "textStop", "textTriangle", "textTriangleInverted", "textChevron",
+    "textChevronInverted", "textRingInside", "textRingOutside", "textArchUp", "textArchDown", "textCircle",
+    "textButton", "textArchUpPour", "textArchDownPour", "textCirclePour", "textButtonPour", "textCurveUp",
+    "textCurveDown", "textCanUp", "textCanDown", "textWave1", "textWave2", "textDoubleWave1", "textWave4",
+    "textInflate", "textDeflate", "textInflateBottom", "textDeflateBottom", "textInflateTop", "textDeflateTop",
+    "textDeflateInflate", "textDeflateInflateDeflate", "textFadeRight", "textFadeLeft", "textFadeUp",
+    "textFadeDown", "textSlantUp", "textSlantDown", "textCascadeUp", "textCascadeDown", nullptr,};
+static_assert(std::size(kWarps) == std::size(en::TextShapeType));
 constexpr const char* kFontData = "Velmora.Dudeze.FontData";
 constexpr int kStyleLevels = 9;
 constexpr const char* kMasterStyles[][2] = {
@@ -87,6 +97,8 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
     enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals));
     enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors));
     nullable_attr(xml, "anchorCtr", *format, "CenterText");
+    if (const char* warp = names(kWarps).at(position(en::TextShapeType, int_value(*format, "Transform"))))
+        xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
     if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
         xml.leaf(autofit);
     xml.close();
@@ -107,8 +119,12 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals), source);
     read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors), source);
     read_nullable(node, "anchorCtr", *format, "CenterText");
+    if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
+        read_enum(warp, "prst", *format, "Transform", en::TextShapeType, names(kWarps), source);
     for (std::size_t i = 1; i < std::size(kAutofits); ++i)
         if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+    if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
+        source.warn("the font scale and line spacing reduction of a shrunk text dropped");
 }
 
 // ---------------------------------------------------------------- runs
