@@ -492,12 +492,13 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 }  // namespace
 
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
-    auto& body = const_cast<gen::GenObject&>(frame);
     xml.open(element);
     Gen format = held(frame, "TextFrameFormat");
     write_body_pr(xml, format.get());
     write_text_style(xml, sink, format ? held(*format, "TextStyle").get() : nullptr, "a:lstStyle");
-    std::vector<Gen> paragraphs = text::items_of(*text::paragraphs_of(body));
+    // a frame whose paragraphs were never read holds one empty paragraph
+    Gen list = held(frame, "Paragraphs");
+    std::vector<Gen> paragraphs = list ? text::items_of(*list) : std::vector<Gen>{};
     if (paragraphs.empty()) xml.leaf("a:p");
     uint64_t fields = 0;
     for (const Gen& paragraph : paragraphs) write_paragraph(xml, sink, *paragraph, fields);
