@@ -2,6 +2,7 @@
 // enumeration tokens and colours.
 #include "presentation/ooxml/drawingml_common.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -309,6 +310,14 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
         return true;
     }
     return false;
+}
+
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known) {
+    for (const XmlNode& child : node.children()) {
+        std::string_view name = child.local_name();
+        if (name == "extLst" || std::find(known.begin(), known.end(), name) != known.end()) continue;
+        source.warn("unsupported element " + std::string(name) + " of " + std::string(node.local_name()) + " dropped");
+    }
 }
 
 bool holds_fill(const XmlNode& holder) {

@@ -105,6 +105,10 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
 
 // ---------------------------------------------------------------- shared elements
 
+// Warns of each child of `node` not among `known` (an extension list is
+// passed over: it is optional by design).
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known);
+
 // Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
 bool holds_fill(const XmlNode& holder);
 

@@ -379,6 +379,7 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
 }
 
 void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
+    warn_unknown(source, node, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "prstDash", "custDash", "round", "bevel", "miter", "headEnd", "tailEnd"});
     if (std::optional<double> width = emu_attr(node, "w")) line.set("Width", std::max(0.0, *width));
     read_enum(node, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps), source);
     read_enum(node, "cmpd", line, "Style", en::LineStyle, names(kCompounds), source);

@@ -106,6 +106,7 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit"});
     Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
     if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
@@ -170,6 +171,8 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 
 void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     if (!node) return;
+    warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
+                                "hlinkMouseOver"});
     if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
     if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
     read_hundredths(node, "sz", format, "FontHeight");
@@ -362,6 +365,8 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 
 void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     if (!node) return;
+    warn_unknown(source, node, {"lnSpc", "spcBef", "spcAft", "buClrTx", "buClr", "buSzTx", "buSzPct", "buSzPts",
+                                "buFontTx", "buFont", "buNone", "buAutoNum", "buChar", "buBlip", "tabLst", "defRPr"});
     read_points(node, "marL", format, "MarginLeft");
     read_points(node, "marR", format, "MarginRight");
     if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
