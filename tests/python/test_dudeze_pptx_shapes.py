@@ -9,6 +9,7 @@ import zipfile
 
 import image_support
 import velmora_support
+from pptx_dml_support import loaded, picture, plain, saved
 from pptx_shapes_tables import ACTIONS, NS, R_EMBED, R_ID, SHAPE_ROWS
 from velmora import dudeze as d, mirotal as m
 
@@ -17,16 +18,6 @@ PNG = image_support.png_bytes(4, 2, [[(255, 0, 0, 255), (0, 255, 0, 255), (0, 0,
 
 def colour(a, r, g, b):
     return m.Color.from_argb(a, r, g, b)
-
-
-def saved(deck):
-    stream = io.BytesIO()
-    deck.save(stream, d.export.SaveFormat.PPTX)
-    return stream.getvalue()
-
-
-def loaded(data):
-    return d.Presentation(io.BytesIO(data))
 
 
 def deck():
@@ -150,15 +141,6 @@ def shape_element(tree, name):
     raise AssertionError("no shape named %r" % name)
 
 
-def plain(value):
-    """NaN (a number never set) as a comparable value."""
-    if isinstance(value, float) and value != value:
-        return "unset"
-    if isinstance(value, (tuple, list)):
-        return type(value)(plain(v) for v in value)
-    return value
-
-
 def values(shape):
     """What a shape holds, read through the API."""
     out = {"kind": type(shape).__name__, "name": shape.name, "frame": (shape.x, shape.y, shape.width, shape.height),
@@ -210,12 +192,6 @@ def values(shape):
     if isinstance(shape, d.GroupShape):
         out["children"] = [values(child) for child in shape.shapes]
     return out
-
-
-def png_of(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, m.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 class ShapesXmlTest(velmora_support.LiveHandlesTestCase):
@@ -303,7 +279,7 @@ class ShapesRoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_the_slide_draws_the_same(self):
         original = deck()
         back = loaded(saved(original))
-        self.assertEqual(png_of(back.dudeze[0]), png_of(original.dudeze[0]))
+        self.assertEqual(picture(back.dudeze[0]), picture(original.dudeze[0]))
 
 
 if __name__ == "__main__":

@@ -9,20 +9,11 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import velmora_support
+from pptx_dml_support import loaded, picture, plain, saved
 from pptx_text_tables import NS, STYLE_ROWS, TEXT_ROWS
 from velmora import dudeze as d, mirotal as m
 
 NB = d.NullableBool
-
-
-def saved(deck):
-    stream = io.BytesIO()
-    deck.save(stream, d.export.SaveFormat.PPTX)
-    return stream.getvalue()
-
-
-def loaded(data):
-    return d.Presentation(io.BytesIO(data))
 
 
 def deck():
@@ -95,12 +86,6 @@ def shape_element(tree, name):
     raise AssertionError("no shape named %r" % name)
 
 
-def plain(value):
-    if isinstance(value, float) and value != value:
-        return "unset"
-    return value
-
-
 def portion_values(f):
     fonts = [font.font_name if font is not None else None
              for font in (f.latin_font, f.east_asian_font, f.complex_script_font)]
@@ -145,12 +130,6 @@ def style_values(master):
         levels = [style.default_paragraph_format] + [style.get_level(i) for i in range(9)]
         out[name] = [paragraph_values(level) + portion_values(level.default_portion_format) for level in levels]
     return out
-
-
-def png_of(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, m.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 class TextXmlTest(velmora_support.LiveHandlesTestCase):
@@ -208,7 +187,7 @@ class TextRoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_the_slide_draws_the_same(self):
         original = deck()
         back = loaded(saved(original))
-        self.assertEqual(png_of(back.dudeze[0]), png_of(original.dudeze[0]))
+        self.assertEqual(picture(back.dudeze[0]), picture(original.dudeze[0]))
 
 
 if __name__ == "__main__":
