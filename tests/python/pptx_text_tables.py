@@ -70,6 +70,8 @@ TEXT_ROWS = [
     ("Body", "a:p[2]/a:endParaRPr", "sz", "900"),
     # the third: no bullet
     ("Body", "a:p[3]/a:pPr/a:buNone", None, None),
+    # the fourth: a picture bullet
+    ("Body", "a:p[4]/a:pPr/a:buBlip/a:blip", None, None),
 ]
 
 # The master's text styles under p:txStyles: (path, attribute, value).

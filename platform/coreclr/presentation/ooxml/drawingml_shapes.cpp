@@ -740,8 +740,9 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
-// The pictures of the shapes read (frames' and picture fills', through
-// groups) as the document's stored pictures: one for each content.
+// The pictures of the shapes read (frames', picture fills' and picture
+// bullets', through groups) as the document's stored pictures: one for each
+// content.
 void share_pictures(gen::GenObject& list) {
     Gen document = model::document_holding(list);
     if (!document) return;
@@ -755,8 +756,17 @@ void share_pictures(gen::GenObject& list) {
         if (Gen inner = held(*shape, "Shapes"))
             for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
         Gen fill = held(*shape, "FillFormat");
-        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr}) {
-            Gen picture = format ? held(*format, "Picture") : nullptr;
+        std::vector<Gen> pictures;
+        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr})
+            if (format) pictures.push_back(held(*format, "Picture"));
+        Gen frame = held(*shape, "TextFrame");
+        Gen paragraphs = frame ? held(*frame, "Paragraphs") : nullptr;
+        for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
+            Gen format = held(*paragraph, "ParagraphFormat");
+            Gen bullet = format ? held(*format, "Bullet") : nullptr;
+            if (bullet) pictures.push_back(held(*bullet, "Picture"));
+        }
+        for (const Gen& picture : pictures) {
             Gen image = picture ? held(*picture, "Image") : nullptr;
             if (!image) continue;
             media::Bytes data = media::binary_data(*image);
