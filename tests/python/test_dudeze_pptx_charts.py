@@ -230,6 +230,78 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
         del data, line
 
 
+class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
+    """The chart's workbook travels whole in a spreadsheet package of its own."""
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.deck.dudeze[0].shapes.clear()
+        self.chart = self.deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        book = self.chart.chart_data.chart_data_workbook
+        book.get_cell(0, "F1").formula = "=B2*2"
+        book.get_cell(0, "F2").value = True
+        book.get_cell(0, "G3").value = "note"
+        del book
+
+    def tearDown(self):
+        del self.deck, self.chart
+        super().tearDown()
+
+    def test_the_workbook_part_holds_every_cell(self):
+        buffer = saved(self.deck)
+        (_rel, _type, root), = chart_parts(buffer)
+        rel_id = root.find("c:externalData", NS).get("{%s}id" % NS["r"])
+        with zipfile.ZipFile(buffer) as package:
+            rels = ET.fromstring(package.read("ppt/charts/_rels/chart1.xml.rels"))
+            rel = [r for r in rels.iter(RELS + "Relationship") if r.get("Id") == rel_id][0]
+            self.assertEqual(rel.get("Type"), "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package")
+            name = "ppt/" + rel.get("Target").replace("../", "")
+            types = ET.fromstring(package.read("[Content_Types].xml"))
+            self.assertIn(("/" + name, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
+                          [(o.get("PartName"), o.get("ContentType")) for o in types.iter(TYPES + "Override")])
+            with zipfile.ZipFile(io.BytesIO(package.read(name))) as book:
+                sheet = book.read("xl/worksheets/sheet1.xml").decode()
+        for fragment in ('<c r="F1"><f>B2*2</f>', '<c r="F2" t="b"><v>1</v></c>',
+                         '<c r="G3" t="inlineStr"><is><t>note</t></is></c>', '<c r="B2"><v>4.3</v></c>'):
+            self.assertIn(fragment, sheet)
+
+    def test_read_back_the_cells_and_formulas_are_kept(self):
+        with dudeze.Presentation(saved(self.deck)) as back:
+            chart = back.dudeze[0].shapes[0]
+            book = chart.chart_data.chart_data_workbook
+            self.assertEqual((book.get_cell(0, "F1").formula, book.get_cell(0, "F2").value, book.get_cell(0, "G3").value),
+                             ("=B2*2", True, "note"))
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            del chart, book
+
+    def test_a_damaged_workbook_leaves_the_cached_data(self):
+        def edit(parts):
+            for name in parts:
+                if name.endswith(".xlsx"):
+                    parts[name] = b"not a zip"
+        with dudeze.Presentation(repackaged(self.deck, edit)) as back:
+            chart = back.dudeze[0].shapes[0]
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            self.assertIsNone(chart.chart_data.chart_data_workbook.get_cell(0, "F1").value)
+            del chart
+
+    def test_an_external_workbook_is_a_link(self):
+        self.chart.chart_data.set_external_workbook("data/book.xlsx")
+        buffer = saved(self.deck)
+        with zipfile.ZipFile(buffer) as package:
+            rels = ET.fromstring(package.read("ppt/charts/_rels/chart1.xml.rels"))
+            links = [(r.get("Target"), r.get("TargetMode")) for r in rels.iter(RELS + "Relationship")]
+        self.assertEqual(links, [("data/book.xlsx", "External")])
+        buffer.seek(0)
+        with dudeze.Presentation(buffer) as back:
+            data = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual((data.external_workbook_path, data.data_source_type),
+                             ("data/book.xlsx", charts.ChartDataSourceType.EXTERNAL_WORKBOOK))
+            self.assertEqual(snapshot(back.dudeze[0].shapes[0]), snapshot(self.chart))
+            del data
+
+
 class DamagedChartTest(velmora_support.LiveHandlesTestCase):
     """A chart part that is missing, holds no chart or points outside its
     counts: the frame is dropped, the file is damaged, the point is left out."""

@@ -140,7 +140,9 @@ TEST(GraphicFrames, ChartDataSeriesAndCategoriesRoundTrip) {
         shapes::set_frame(*chart, {0, 0, 400, 300, 0, 0, 0});
         RoundTrip trip;
         Gen back = trip.run(*chart);
-        ASSERT_EQ(trip.parts.size(), 1u);
+        ASSERT_EQ(trip.parts.size(), 2u);  // the chart and its workbook
+        EXPECT_EQ(trip.parts["/ppt/charts/chart1.xml"].content_type,
+                  "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
         EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[type]);
         Gen a = slides::property(*chart, "ChartData"), b = slides::property(*back, "ChartData");
         auto sa = slides::objects(*slides::collection(*a, "Series", ch::kSeriesList));

@@ -14,6 +14,7 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/chart_types.h"
+#include "presentation/ooxml/chart_workbook.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
@@ -43,6 +44,9 @@ constexpr const char* kAxis = "Velmora.Dudeze.Charts.Axis";
 constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 constexpr std::size_t kMaxPoints = 1 << 20;
+constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
+constexpr const char* kLinkRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
 
 // LegendPositionType members as written.
 constexpr const char* kLegendPositions[] = {"b", "l", "r", "t", "tr"};
@@ -478,6 +482,17 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType[0]));
     if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
     xml.close();  // chart
+    // The data's workbook: embedded whole, or the external workbook it is linked to.
+    std::string book;
+    std::string external = text_of(*data, "ExternalWorkbookPath");
+    if (integer(*data, "DataSourceType", en::ChartDataSourceType[0]) == en::ChartDataSourceType[1] && !external.empty())
+        book = sink.add_external(kLinkRel, external);
+    else
+        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, kPackageRel,
+                             [&](PartSink&) { return cx::workbook_package(*data); });
+    xml.open("c:externalData").attr("r:id", book);
+    val_bool(xml, "c:autoUpdate", false);
+    xml.close();
     xml.close();  // chartSpace
     return xml.finish();
 }
@@ -558,6 +573,8 @@ std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
 class DataBuilder {
 public:
     DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
+    // The workbook was read whole: its cells keep their values and formulas.
+    void keep_cells() { m_keep = m_named = true; }
 
     // The cells of a source's formula, one per point (none when the formula
     // names no row or column of that many cells in this workbook).
@@ -583,7 +600,7 @@ public:
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            ch::set_cell_value(*ch::cell_at(m_data, refs[i]), s.points[i]);
+            if (!m_keep) ch::set_cell_value(*ch::cell_at(m_data, refs[i]), s.points[i]);
             note(refs[i]);
         }
         return refs;
@@ -621,7 +638,7 @@ private:
     }
     gs::GenObject& m_data;
     PartSource& m_source;
-    bool m_named = false, m_any = false;
+    bool m_named = false, m_any = false, m_keep = false;
     ch::CellRef m_first, m_last;
 };
 
@@ -891,6 +908,16 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     data->remove("RangeLast");
     data->remove("RangeSheet");
     DataBuilder builder(*data, source);
+    if (XmlNode external = space.child(ns::c, "externalData")) {
+        std::optional<std::string> id = external.attr("id", ns::r);
+        std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+        if (book && cx::read_workbook_package(*book, *data, source)) {
+            builder.keep_cells();
+        } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
+            data->set("ExternalWorkbookPath", utf8_to_utf16(*target));
+            data->set("DataSourceType", en::ChartDataSourceType[1]);
+        }
+    }
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
