@@ -275,6 +275,22 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(snapshot(chart), snapshot(self.chart))
             del chart, book
 
+    def test_literals_among_cells_stay_literals(self):
+        data = self.chart.chart_data
+        data.categories[3].as_literal = "Fourth"
+        data.series[1].data_points[0].value.as_literal_double = 9.5
+        with dudeze.Presentation(saved(self.deck)) as back:
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.use_cell for c in read.categories], [True, True, True, False])
+            self.assertEqual([c.value for c in read.categories][3], "Fourth")
+            points = read.series[1].data_points
+            self.assertEqual((points[0].value.data, points[0].value.data_source_type),
+                             (9.5, charts.DataSourceType.DOUBLE_LITERALS))
+            self.assertEqual(points[1].value.data_source_type, charts.DataSourceType.WORKSHEET)
+            self.assertEqual(read.get_range(), data.get_range())
+            del read, points
+        del data
+
     def test_a_damaged_workbook_leaves_the_cached_data(self):
         def edit(parts):
             for name in parts:

@@ -3,6 +3,8 @@
 // bars, a group's up-down bars.
 #pragma once
 
+#include <functional>
+
 #include "presentation/ooxml/xml.h"
 #include "gen/shim_support.h"
 
@@ -22,8 +24,15 @@ void read_layout(const XmlNode& holder, gen::GenObject& part);
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart);
 void read_data_table(const XmlNode& plot_area, gen::GenObject& chart);
 
+// The custom values of a series' error bars: whether there are any in a
+// direction (x or y), and their c:plus and c:minus.
+struct CustomBars {
+    std::function<bool(bool x)> any;
+    std::function<void(XmlWriter& xml, bool x)> write;
+};
 // c:trendline and c:errBars of a series (`xy`: x and y error bars).
-void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy);
+void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
+                         const CustomBars& custom);
 void read_series_extras(const XmlNode& ser, gen::GenObject& series);
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group);
