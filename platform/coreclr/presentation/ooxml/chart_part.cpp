@@ -443,6 +443,27 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
     return groups;
 }
 
+// What the chart part does not hold of a chart, each kind warned about once.
+void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
+    auto settings = [](const Gen& part) { return part && !part->properties().empty(); };
+    if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
+    Gen title = sl::property(chart, "ChartTitle");
+    if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
+        sink.warn("hidden chart title's text (not written)");
+    if (!flag(chart, "HasLegend", true) && settings(sl::property(chart, "Legend"))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = sl::property(chart, "UserShapes"))
+        if (Gen list = sl::property(*shapes, "Shapes"); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = sl::property(chart, "Axes"))
+        for (const char* slot : {"HorizontalAxis", "VerticalAxis", "SecondaryHorizontalAxis", "SecondaryVerticalAxis", "SeriesAxis"})
+            if (Gen axis = sl::property(*axes, slot); axis && (flag(*axis, "HasTitle") || sl::property(*axis, "Title")))
+                sink.warn("chart axis titles (not written)");
+    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
+        if (Gen labels = sl::property(*series, "Labels"); labels && labels->item_count() > 0)
+            sink.warn("data labels of single points (not written)");
+        if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
+    }
+}
+
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -470,6 +491,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType[0]));
         data = sl::property(chart, "ChartData");
     }
+    warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
     cx::write_layout(xml, sl::property(chart, "PlotArea").get());
