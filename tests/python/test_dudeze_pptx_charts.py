@@ -141,6 +141,9 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
         point.fill_type = dudeze.FillType.SOLID
         point.solid_fill_color.color = mirotal.Color.from_argb(255, 0xC0, 0x20, 0x20)
         first.labels.default_data_label_format.show_value = True
+        single = first.labels[1].data_label_format
+        single.show_category_name, single.separator, single.number_format = True, "; ", "0.0"
+        del single
         line = data.series[1].format.line
         line.width = 2.0
         line.fill_format.fill_type = dudeze.FillType.SOLID
@@ -187,6 +190,9 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
                              0xFFC02020)
             self.assertTrue(series[0].labels.default_data_label_format.show_value)
             self.assertFalse(series[1].labels.default_data_label_format.show_value)
+            single = series[0].labels[1].data_label_format
+            self.assertEqual((single.show_category_name, single.separator, single.number_format), (True, "; ", "0.0"))
+            del single
             self.assertEqual(series[1].format.line.width, 2.0)
             self.assertEqual(series[3].name.data_source_type, charts.DataSourceType.STRING_LITERALS)
             self.assertEqual(series[3].data_points[0].value.data_source_type, charts.DataSourceType.DOUBLE_LITERALS)

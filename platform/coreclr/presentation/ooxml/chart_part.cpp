@@ -37,6 +37,7 @@ constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
 constexpr const char* kLabelFormat = "Velmora.Dudeze.Charts.DataLabelFormat";
+constexpr const char* kDataLabel = "Velmora.Dudeze.Charts.DataLabel";
 constexpr const char* kTitle = "Velmora.Dudeze.Charts.ChartTitle";
 constexpr const char* kLegend = "Velmora.Dudeze.Charts.Legend";
 constexpr const char* kAxes = "Velmora.Dudeze.Charts.AxesManager";
@@ -205,16 +206,49 @@ void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject&
     xml.close();
 }
 
+bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
+
+// A label format's number format, what it shows and its separator.
+void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
+    if (std::string code = text_of(format, "NumberFormat"); !code.empty())
+        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
+    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
+    if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
+}
+
+// The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, gs::GenObject& series) {
     Gen labels = sl::property(series, "Labels");
     Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
-    if (!format) return;
-    bool any = false;
-    for (const auto& [property, element] : kLabelFlags) any = any || flag(*format, property);
-    if (!any) return;
+    std::vector<std::pair<std::size_t, Gen>> own;
+    if (Gen points = sl::property(series, "DataPoints")) {
+        std::vector<Gen> all = sl::objects(*points);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (Gen label = sl::property(*all[i], "Label"); has_settings(label)) own.emplace_back(i, label);
+    }
+    if (!has_settings(format) && own.empty()) return;
+    auto empty = gs::make_object(kLabelFormat);
     xml.open("c:dLbls");
-    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(*format, property));
+    for (const auto& [index, label] : own) {
+        xml.open("c:dLbl");
+        val(xml, "c:idx", static_cast<int64_t>(index));
+        cx::write_layout(xml, label.get());
+        Gen label_format = sl::property(*label, "DataLabelFormat");
+        write_label_format(xml, label_format ? *label_format : *empty);
+        xml.close();
+    }
+    write_label_format(xml, format ? *format : *empty);
     xml.close();
+}
+
+void read_label_format(const XmlNode& holder, gs::GenObject& format) {
+    if (XmlNode code = holder.child(ns::c, "numFmt")) {
+        format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
+    }
+    for (const auto& [property, element] : kLabelFlags)
+        if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
+    if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
 }
 
 struct Group {
@@ -445,7 +479,7 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
-    auto settings = [](const Gen& part) { return part && !part->properties().empty(); };
+    auto settings = has_settings;
     if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
     Gen title = sl::property(chart, "ChartTitle");
     if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
@@ -458,8 +492,6 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
             if (Gen axis = sl::property(*axes, slot); axis && (flag(*axis, "HasTitle") || sl::property(*axis, "Title")))
                 sink.warn("chart axis titles (not written)");
     for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
-        if (Gen labels = sl::property(*series, "Labels"); labels && labels->item_count() > 0)
-            sink.warn("data labels of single points (not written)");
         if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
     }
 }
@@ -797,11 +829,9 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
         if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
-    if (XmlNode labels = ser.child(ns::c, "dLbls")) {
-        Gen format = tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat);
-        for (const auto& [property, element] : kLabelFlags)
-            if (XmlNode f = labels.child(ns::c, element)) format->set(property, f.bool_attr("val").value_or(true));
-    }
+    XmlNode labels = ser.child(ns::c, "dLbls");
+    if (labels && !labels.child(ns::c, "delete"))
+        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat));
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
         const char* element;
@@ -868,6 +898,16 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                     set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
             }
         }
+    }
+    for (const XmlNode& label : labels ? labels.children(ns::c, "dLbl") : std::vector<XmlNode>{}) {
+        auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
+        gs::Value item;
+        if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
+        Gen point = sl::object_of(item);
+        if (!point || label.child(ns::c, "delete")) continue;
+        Gen made = tx::sub_object(*point, "Label", kDataLabel);
+        cx::read_layout(label, *made);
+        read_label_format(label, *tx::sub_object(*made, "DataLabelFormat", kLabelFormat));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
