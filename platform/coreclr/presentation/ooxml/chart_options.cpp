@@ -47,12 +47,6 @@ constexpr const char* kTrendTypes[] = {"exp", "linear", "log", "movingAvg", "pol
 constexpr const char* kBarTypes[] = {"both", "minus", "plus"};                          // ErrorBarType from BOTH
 constexpr const char* kBarValues[] = {"cust", "fixedVal", "percentage", "stdDev", "stdErr"};
 
-std::string text(double v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
 template <std::size_t N>
 std::ptrdiff_t member(const int64_t (&members)[N], const gen::GenObject& object, const char* name) {
     if (!has_number(object, name)) return -1;
@@ -65,11 +59,7 @@ std::ptrdiff_t member(const int64_t (&members)[N], const gen::GenObject& object,
 std::optional<double> val_number(const XmlNode& parent, const char* element) {
     XmlNode node = parent.child(ns::c, element);
     std::optional<std::string> v = node ? node.attr("val") : std::nullopt;
-    if (!v) return std::nullopt;
-    double out = 0;
-    auto result = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (result.ec != std::errc() || !std::isfinite(out)) return std::nullopt;
-    return out;
+    return v ? parse_number(*v) : std::nullopt;
 }
 std::optional<std::string> val_text(const XmlNode& parent, const char* element) {
     XmlNode node = parent.child(ns::c, element);
@@ -93,7 +83,24 @@ void read_member(gen::GenObject& object, const char* name, const std::optional<s
         if (names[i] && *value == names[i]) object.set(name, members[i + offset]);
 }
 
+std::string text(double v) { return number_text(v); }
+
 }  // namespace
+
+std::string number_text(double v) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parse_number(std::string_view text) {
+    double v = 0;
+    const char* begin = text.data();
+    while (begin < text.data() + text.size() && *begin == ' ') ++begin;
+    auto result = std::from_chars(begin, text.data() + text.size(), v);
+    if (result.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 double real_of(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);

@@ -4,11 +4,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "presentation/ooxml/xml.h"
 #include "gen/shim_support.h"
 
 namespace velmora::standin::ooxml::charts {
+
+// Numbers as chart and workbook parts write them (the shortest text that
+// reads back the same) and read them (nullopt for no finite number).
+std::string number_text(double v);
+std::optional<double> parse_number(std::string_view text);
 
 // A number, integer or bool property of any stored kind (`fallback` when unset).
 double real_of(const gen::GenObject& object, const char* name, double fallback);

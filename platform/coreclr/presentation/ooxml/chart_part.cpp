@@ -57,20 +57,8 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
 
-std::string number_text(double v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-std::optional<double> parse_number(const std::string& text) {
-    double v = 0;
-    const char* begin = text.data();
-    while (begin < text.data() + text.size() && *begin == ' ') ++begin;
-    auto result = std::from_chars(begin, text.data() + text.size(), v);
-    if (result.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using cx::number_text;
+using cx::parse_number;
 
 void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
 void val(XmlWriter& xml, const char* element, int64_t value) { xml.open(element).attr("val", value).close(); }
