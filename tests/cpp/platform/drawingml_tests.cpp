@@ -21,6 +21,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 #include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -278,6 +279,19 @@ struct Sample : Deck {
         picture_format->set("CropBottom", 5.5);
         picture_format->set("PictureFillMode", en::PictureFillMode[1]);
 
+        Gen shape_lock = shapes::lock_of(*arrow);
+        shape_lock->set("PositionLocked", true);
+        shape_lock->set("TextLocked", true);
+        shapes::lock_of(*connector)->set("PositionMove", true);
+        Gen picture_lock = shapes::lock_of(*picture);
+        picture_lock->set("CropLocked", true);
+        picture_lock->set("RotationLocked", true);
+        shapes::lock_of(*group)->set("UngroupingLocked", true);
+        Gen style = sub(*arrow, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
+        style->set("FillStyleIndex", int64_t{3});
+        style->set("FillColor", ObjectPtr(colour_scheme("Accent4")));
+        style->set("FontCollectionIndex", en::FontCollectionIndex[2]);
+
         linked = add("Velmora.Dudeze.AutoShape", *shapes, {600, 400, 50, 50, 0, 0, 0}, en::ShapeType[6]);
         Gen jump = text_parts::new_hyperlink(text_parts::kActionSpecificSlide);
         jump->set("TargetSlide", ObjectPtr(slide));
@@ -385,6 +399,24 @@ TEST(DrawingML, ShapesFillsAndLinesAsXml) {
         {"p:sp[4]/p:nvSpPr/p:cNvPr/a:hlinkClick/@action", "ppaction://hlinksldjump"},
         {"p:sp[4]/p:nvSpPr/p:cNvPr/a:hlinkHover/@action", "ppaction://hlinkshowjump?jump=nextslide"},
         {"p:sp[4]/p:spPr/a:blipFill/a:tile", "<present>"},
+        {"p:sp[1]/p:style", "<none>"},
+        {"p:sp[2]/p:style/a:lnRef/@idx", "2"},
+        {"p:sp[2]/p:style/a:lnRef/a:schemeClr/@val", "accent1"},
+        {"p:sp[2]/p:style/a:lnRef/a:schemeClr/a:shade/@val", "50000"},
+        {"p:sp[2]/p:style/a:fillRef/@idx", "3"},
+        {"p:sp[2]/p:style/a:fillRef/a:schemeClr/@val", "accent4"},
+        {"p:sp[2]/p:style/a:effectRef/@idx", "0"},
+        {"p:sp[2]/p:style/a:fontRef/@idx", "major"},
+        {"p:sp[2]/p:style/a:fontRef/a:schemeClr/@val", "lt1"},
+        {"p:cxnSp/p:style/a:lnRef/@idx", "1"},
+        {"p:cxnSp/p:style/a:fillRef/@idx", "0"},
+        {"p:sp[2]/p:nvSpPr/p:cNvSpPr/a:spLocks/@noMove", "1"},
+        {"p:sp[2]/p:nvSpPr/p:cNvSpPr/a:spLocks/@noTextEdit", "1"},
+        {"p:sp[3]/p:nvSpPr/p:cNvSpPr/a:spLocks", "<none>"},
+        {"p:cxnSp/p:nvCxnSpPr/p:cNvCxnSpPr/a:cxnSpLocks/@noMove", "1"},
+        {"p:pic/p:nvPicPr/p:cNvPicPr/a:picLocks/@noCrop", "1"},
+        {"p:pic/p:nvPicPr/p:cNvPicPr/a:picLocks/@noRot", "1"},
+        {"p:grpSp/p:nvGrpSpPr/p:cNvGrpSpPr/a:grpSpLocks/@noUngrp", "1"},
     });
     EXPECT_EQ(part.external["rId1"], "https://example.com/?a=1&b=2");
     EXPECT_EQ(part.media["rId2"], deck.png);
@@ -458,9 +490,51 @@ TEST(DrawingML, TextBodiesAsXmlAndBack) {
     text_fill->set("SolidFillColor", ObjectPtr(colour_scheme("Text2")));
     rf->set("HyperlinkClick", ObjectPtr(text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://x.test/"))));
 
+    Gen numbered = sub(*pf, "Bullet", "Velmora.Dudeze.BulletFormat");
+    numbered->set("Type", en::BulletType[3]);
+    numbered->set("NumberedBulletStyle", en::NumberedBulletStyle[8]);
+    numbered->set("NumberedBulletStartWith", int64_t{4});
+    Gen tab = make("Velmora.Dudeze.Tab");
+    tab->set("Position", 72.0);
+    tab->set("Alignment", en::TabAlignment[3]);
+    sub(*pf, "Tabs", "Velmora.Dudeze.TabCollection")->add_item(ObjectPtr(tab));
+    Gen first = sub(*paragraphs[0], "ParagraphFormat", text::kParagraphFormat);
+    Gen symbol = sub(*first, "Bullet", "Velmora.Dudeze.BulletFormat");
+    symbol->set("Type", en::BulletType[2]);
+    symbol->set("Char", uint64_t{0x25A0});
+    symbol->set("Height", 80.0);
+    symbol->set("Color", ObjectPtr(colour_rgb(255, 0, 128, 0)));
+    symbol->set("IsBulletHardColor", en::NullableBool[2]);
+    Gen wingdings = make("Velmora.Dudeze.FontData");
+    wingdings->set("FontName", std::u16string(u"Wingdings"));
+    symbol->set("Font", ObjectPtr(wingdings));
+    symbol->set("IsBulletHardFont", en::NullableBool[2]);
+    Gen list_style = sub(*body, "TextStyle", text::kTextStyle);
+    Gen level2 = sub(*list_style, "Level2", text::kParagraphFormat);
+    level2->set("MarginLeft", 20.0);
+    sub(*level2, "DefaultPortionFormat", text::kPortionFormat)->set("FontHeight", 14.0);
+    Gen last = text::items_of(*text::portions_of(*paragraphs[1]))[0];
+    Gen field = make("Velmora.Dudeze.Field");
+    Gen field_type = make(text_parts::kFieldTypeType);
+    field_type->set("InternalString", std::u16string(u"slidenum"));
+    field->set("Type", ObjectPtr(field_type));
+    last->set("Field", ObjectPtr(field));
+
     Part part;
     std::string xml = write_tree(*deck.shapes, part);
     check_rows(xml, {
+        {"p:sp/p:txBody/a:lstStyle/a:lvl2pPr/@marL", "254000"},
+        {"p:sp/p:txBody/a:lstStyle/a:lvl2pPr/a:defRPr/@sz", "1400"},
+        {"p:sp/p:txBody/a:p[1]/a:pPr/a:buClr/a:srgbClr/@val", "008000"},
+        {"p:sp/p:txBody/a:p[1]/a:pPr/a:buSzPct/@val", "80000"},
+        {"p:sp/p:txBody/a:p[1]/a:pPr/a:buFont/@typeface", "Wingdings"},
+        {"p:sp/p:txBody/a:p[1]/a:pPr/a:buChar/@char", "\xe2\x96\xa0"},
+        {"p:sp/p:txBody/a:p[2]/a:pPr/a:buAutoNum/@type", "romanUcPeriod"},
+        {"p:sp/p:txBody/a:p[2]/a:pPr/a:buAutoNum/@startAt", "4"},
+        {"p:sp/p:txBody/a:p[2]/a:pPr/a:tabLst/a:tab/@pos", "914400"},
+        {"p:sp/p:txBody/a:p[2]/a:pPr/a:tabLst/a:tab/@algn", "dec"},
+        {"p:sp/p:txBody/a:p[2]/a:fld/@type", "slidenum"},
+        {"p:sp/p:txBody/a:p[2]/a:fld/a:t/#text", "Second"},
         {"p:sp/p:txBody/a:bodyPr/@lIns", "114300"},
         {"p:sp/p:txBody/a:bodyPr/@anchor", "ctr"},
         {"p:sp/p:txBody/a:bodyPr/@wrap", "none"},
@@ -488,7 +562,6 @@ TEST(DrawingML, TextBodiesAsXmlAndBack) {
         {"p:sp/p:txBody/a:p[2]/a:pPr/@indent", "-228600"},
         {"p:sp/p:txBody/a:p[2]/a:pPr/a:lnSpc/a:spcPct/@val", "150000"},
         {"p:sp/p:txBody/a:p[2]/a:pPr/a:spcBef/a:spcPts/@val", "600"},
-        {"p:sp/p:txBody/a:p[2]/a:r/a:t/#text", "Second"},
     });
     Deck copy;
     EXPECT_EQ(round_trip(xml, part, copy), xml);
@@ -527,4 +600,42 @@ TEST(DrawingML, DamagedShapesAreDroppedWithAWarning) {
         EXPECT_EQ(deck.shapes->item_count(), c.shapes) << c.name;
         EXPECT_EQ(!part.warnings.empty(), c.warns) << c.name;
     }
+}
+
+TEST(DrawingML, MasterTextStylesAsXmlAndBack) {
+    Deck deck;
+    Gen master = at(*slides::property(*deck.presentation, "Masters"), 0);
+    Gen title = sub(*master, "TitleStyle", text::kTextStyle);
+    Gen level1 = sub(*title, "Level1", text::kParagraphFormat);
+    level1->set("Alignment", en::TextAlignment[2]);
+    Gen run = sub(*level1, "DefaultPortionFormat", text::kPortionFormat);
+    run->set("FontHeight", 44.0);
+    sub(*run, "FillFormat", "Velmora.Dudeze.FillFormat")->set("FillType", en::FillType[2]);
+    Gen body = sub(*master, "BodyStyle", text::kTextStyle);
+    sub(*body, "Level9", text::kParagraphFormat)->set("Indent", -9.0);
+    sub(*body, "DefaultParagraphFormat", text::kParagraphFormat)->set("RightToLeft", en::NullableBool[1]);
+
+    Part part;
+    auto write = [&](const gen::GenObject& m) {
+        ox::XmlWriter xml;
+        xml.open("p:sldMaster").attr("xmlns:a", ox::ns::a).attr("xmlns:p", ox::ns::p).attr("xmlns:r", ox::ns::r);
+        ox::write_text_styles(xml, part, m);
+        xml.close();
+        ox::Bytes bytes = xml.finish();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    std::string xml = write(*master);
+    check_rows(xml, {
+        {"p:txStyles/p:titleStyle/a:lvl1pPr/@algn", "ctr"},
+        {"p:txStyles/p:titleStyle/a:lvl1pPr/a:defRPr/@sz", "4400"},
+        {"p:txStyles/p:titleStyle/a:lvl1pPr/a:defRPr/a:solidFill/a:srgbClr/@val", "000000"},
+        {"p:txStyles/p:bodyStyle/a:defPPr/@rtl", "0"},
+        {"p:txStyles/p:bodyStyle/a:lvl9pPr/@indent", "-114300"},
+        {"p:txStyles/p:otherStyle", "<present>"},
+    });
+    ox::XmlDocument doc(ox::Bytes(xml.begin(), xml.end()), "/test.xml");
+    Gen copy = make("Velmora.Dudeze.MasterSlide");
+    ox::read_text_styles(doc.root().child(ox::ns::p, "txStyles"), part, *copy);
+    EXPECT_EQ(write(*copy), xml);
+    EXPECT_TRUE(part.warnings.empty());
 }

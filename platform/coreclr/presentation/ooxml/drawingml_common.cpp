@@ -2,11 +2,12 @@
 // enumeration tokens and colours.
 #include "presentation/ooxml/drawingml_common.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <vector>
 
-#include "drawing/values/known_colors.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
@@ -114,6 +115,40 @@ constexpr OperationToken kOperations[] = {
     {"blueOff", 'f'},  {"blueMod", 'f'}, {"gamma", '-'},   {"invGamma", '-'}};
 static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
 
+// SystemColor in its order.
+constexpr const char* kSystemTokens[] = {
+    nullptr,         "scrollBar",      "background",  "activeCaption",         "inactiveCaption",
+    "menu",          "window",         "windowFrame", "menuText",              "windowText",
+    "captionText",   "activeBorder",   "inactiveBorder", "appWorkspace",       "highlight",
+    "highlightText", "btnFace",        "btnShadow",   "grayText",              "btnText",
+    "inactiveCaptionText", "btnHighlight", "3dDkShadow", "3dLight",            "infoText",
+    "infoBk",        "hotLight",       "gradientActiveCaption", "gradientInactiveCaption", "menuHighlight",
+    "menuBar"};
+static_assert(std::size(kSystemTokens) == std::size(en::SystemColor));
+
+// A preset colour's token: its member name with a small first letter.
+std::string preset_token(std::string_view name) {
+    std::string token(name);
+    if (!token.empty()) token[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(token[0])));
+    return token;
+}
+
+// The PresetColor value of a token, the short forms ("dkBlue", "ltGray",
+// "medPurple") and the "grey" spellings included.
+std::optional<int64_t> preset_of_token(std::string_view token) {
+    std::string name(token);
+    const std::pair<const char*, const char*> prefixes[] = {{"dk", "dark"}, {"lt", "light"}, {"med", "medium"}};
+    for (const auto& [short_form, long_form] : prefixes) {
+        std::size_t n = std::strlen(short_form);
+        if (name.size() > n && name.compare(0, n, short_form) == 0 && std::isupper(static_cast<unsigned char>(name[n])))
+            name = long_form + name.substr(n);
+    }
+    for (std::size_t at = name.find("rey"); at != std::string::npos; at = name.find("rey", at + 1))
+        if (at > 0 && (name[at - 1] == 'G' || name[at - 1] == 'g')) name[at + 1] = 'a';
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return fill::preset_value(name);
+}
+
 enum ColourKind : std::size_t { kNone, kRgb, kRgbPercent, kHsl, kScheme, kSystem, kPreset };
 
 std::string hex(const fill::Argb& c) {
@@ -172,8 +207,15 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
             .attr("hue", angle(number_value(format, "Hue").value_or(0)))
             .attr("sat", percent(number_value(format, "Saturation").value_or(0)))
             .attr("lum", percent(number_value(format, "Luminance").value_or(0)));
+    } else if (std::string_view preset = *kind == kPreset ? fill::preset_name(int_value(format, "PresetColor").value_or(0))
+                                                          : std::string_view();
+               !preset.empty()) {
+        xml.open("a:prstClr").attr("val", preset_token(preset));
+    } else if (const char* system = *kind == kSystem ? names(kSystemTokens).at(position(en::SystemColor, int_value(format, "SystemColor")))
+                                                     : nullptr) {
+        xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
-        // RGB, and preset and system colours by the colour they give
+        // RGB colours, and the rest by the colour they give
         fill::Argb c = fill::to_argb(fill::base_colour(format, context));
         xml.open("a:srgbClr").attr("val", hex(c));
         if (c.a != 255) xml.open("a:alpha").attr("val", percent(c.a / 255.0)).close();
@@ -199,18 +241,22 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 return static_cast<uint8_t>(std::lround(std::pow(v, 1 / 2.2) * 255));
             };
             rgb = fill::Argb{255, channel("r"), channel("g"), channel("b")};
-        } else if (name == "prstClr" || name == "sysClr") {
-            if (name == "sysClr") {
-                rgb = parse_hex(node.attr("lastClr").value_or(""));
-            } else {
-                std::string token = node.attr("val").value_or("");
-                if (!token.empty()) token[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(token[0])));
-                if (int32_t known = drawing::known_color_named(utf8_to_utf16(token))) {
-                    drawing::ColorRec c = drawing::known_color(known);
-                    rgb = fill::Argb{255, c.r, c.g, c.b};
-                }
+        } else if (name == "prstClr") {
+            std::optional<int64_t> preset = preset_of_token(node.attr("val").value_or(""));
+            if (!preset) {
+                source.warn("a preset colour of an unknown name dropped");
+                return false;
             }
-            if (!rgb) rgb = fill::Argb{};
+            format.set("ColorType", en::ColorType[kPreset]);
+            format.set("PresetColor", *preset);
+        } else if (name == "sysClr") {
+            std::optional<std::size_t> at = names(kSystemTokens).find(node.attr("val").value_or(""));
+            if (at) {
+                format.set("ColorType", en::ColorType[kSystem]);
+                format.set("SystemColor", en::SystemColor[*at]);
+            } else {
+                rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
+            }
         } else if (name == "schemeClr") {
             std::optional<std::size_t> at = names(kSchemeTokens).find(node.attr("val").value_or(""));
             if (!at) {

@@ -110,6 +110,11 @@ void write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
                         const gen::GenObject* frame_image);
 void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format);
 
+// An effect format (EffectFormat) as a:effectLst, nothing when it holds no
+// effect; read from the a:effectLst element.
+void write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format);
+void read_effects(const XmlNode& list, PartSource& source, gen::GenObject& format);
+
 // The hyperlink a container (a shape, a portion format) holds under
 // `property` as `element` (a:hlinkClick, a:hlinkHover): an external URL, a
 // slide, or a predefined action.

@@ -7,10 +7,12 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -89,6 +91,138 @@ std::vector<Gen> shapes_in(const gen::GenObject& list) {
     return out;
 }
 
+// ---------------------------------------------------------------- locks
+
+// A lock attribute and the lock property it stands for (the lock classes
+// name some differently).
+struct LockFlag {
+    const char* attribute;
+    const char* property;
+    const char* other;          // the same flag's name in other lock classes (null: none)
+    const char* other_classes;  // the lock classes that use `other`
+};
+constexpr LockFlag kLockFlags[] = {
+    {"noGrp", "GroupingLocked", nullptr, ""},
+    {"noUngrp", "UngroupingLocked", nullptr, ""},
+    {"noSelect", "SelectLocked", nullptr, ""},
+    {"noRot", "RotateLocked", "RotationLocked", "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
+    {"noChangeAspect", "AspectRatioLocked", nullptr, ""},
+    {"noMove", "PositionLocked", "PositionMove", "Velmora.Dudeze.ConnectorLock"},
+    {"noResize", "SizeLocked", nullptr, ""},
+    {"noEditPoints", "EditPointsLocked", nullptr, ""},
+    {"noAdjustHandles", "AdjustHandlesLocked", nullptr, ""},
+    {"noChangeArrowheads", "ArrowheadsLocked", nullptr, ""},
+    {"noChangeShapeType", "ShapeTypeLocked", nullptr, ""},
+    {"noTextEdit", "TextLocked", nullptr, ""},
+    {"noCrop", "CropLocked", nullptr, ""}};
+
+const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
+    if (!flag.other) return flag.property;
+    std::string_view classes = flag.other_classes;
+    for (std::size_t at = 0; at < classes.size();) {
+        std::size_t end = std::min(classes.find(' ', at), classes.size());
+        if (classes.substr(at, end - at) == lock_type) return flag.other;
+        at = end + 1;
+    }
+    return flag.property;
+}
+
+void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
+    Gen lock = held(shape, "ShapeLock");
+    if (!lock) return;
+    bool open = false;
+    for (const LockFlag& flag : kLockFlags) {
+        bool set = bool_value(*lock, lock_name(flag, lock->type_name())).value_or(false);
+        if (!set) continue;
+        if (!open) xml.open(element);
+        open = true;
+        xml.attr(flag.attribute, "1");
+    }
+    if (open) xml.close();
+}
+
+void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* element) {
+    XmlNode node = holder.child(ns::a, element);
+    if (!node) return;
+    Gen lock = sh::lock_of(shape);
+    for (const LockFlag& flag : kLockFlags) {
+        std::optional<bool> value = node.bool_attr(flag.attribute);
+        if (!value) continue;
+        const char* name = lock_name(flag, lock->type_name());
+        lock->set(name, *value);
+    }
+}
+
+// ---------------------------------------------------------------- shape style
+
+// The style references of a geometry shape (none on placeholders): the
+// theme's line, fill and effect styles by index and the font collection,
+// each with its colour; what was never set is the default a new shape has.
+struct StyleRef {
+    const char* element;
+    const char* index;
+    const char* colour;
+};
+constexpr StyleRef kStyleRefs[] = {{"a:lnRef", "LineStyleIndex", "LineColor"},
+                                   {"a:fillRef", "FillStyleIndex", "FillColor"},
+                                   {"a:effectRef", "EffectStyleIndex", "EffectColor"},
+                                   {"a:fontRef", "FontCollectionIndex", "FontColor"}};
+constexpr const char* kFontCollections[] = {"none", "minor", "major"};
+static_assert(std::size(kFontCollections) == std::size(en::FontCollectionIndex));
+
+bool styled(const gen::GenObject& shape) {
+    const model::Node* node = model::node(&shape);
+    return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
+           !held(shape, "Placeholder");
+}
+
+void write_style(XmlWriter& xml, const gen::GenObject& shape) {
+    if (!styled(shape)) return;
+    bool connector = model::node(&shape)->kind() == model::Kind::connector;
+    Gen style = held(shape, "ShapeStyle");
+    xml.open("p:style");
+    for (const StyleRef& ref : kStyleRefs) {
+        xml.open(ref.element);
+        std::optional<int64_t> index = style ? int_value(*style, ref.index) : std::nullopt;
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
+            const char* token = names(kFontCollections).at(position(en::FontCollectionIndex, index));
+            xml.attr("idx", token ? token : "minor");
+        } else {
+            int64_t fallback = ref.index[0] == 'L' ? (connector ? 1 : 2) : ref.index[0] == 'F' ? (connector ? 0 : 1) : 0;
+            xml.attr("idx", index.value_or(fallback));
+        }
+        Gen colour = style ? held(*style, ref.colour) : nullptr;
+        if (colour && has_colour(*colour)) {
+            write_colour(xml, *colour);
+        } else {
+            gen::GenObject fallback("Velmora.Dudeze.ColorFormat");
+            fill::set_style_reference(fallback, ref.colour);
+            write_colour(xml, fallback);
+        }
+        xml.close();
+    }
+    xml.close();
+}
+
+void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) {
+    if (!node || !styled(shape)) return;
+    Gen style = sub(shape, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
+    for (const StyleRef& ref : kStyleRefs) {
+        XmlNode r = node.child(ns::a, ref.element + 2);
+        if (!r) continue;
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
+            read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex, names(kFontCollections), source);
+        } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
+            if (ref.index[0] == 'F')
+                style->set(ref.index, *index);
+            else
+                style->set(ref.index, static_cast<uint64_t>(*index));
+        }
+        auto colour = gen::make_object("Velmora.Dudeze.ColorFormat");
+        if (read_colour(r, *colour, source)) style->set(ref.colour, ObjectPtr(colour));
+    }
+}
+
 // ---------------------------------------------------------------- writing
 
 void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
@@ -119,10 +253,11 @@ void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
 }
 
 void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char* outer, const char* inner,
-              const std::function<void()>& inner_content = {}) {
+              const char* locks, const std::function<void()>& inner_content = {}) {
     xml.open(outer);
     write_c_nv_pr(xml, sink, shape);
     xml.open(inner);
+    write_locks(xml, shape, locks);
     if (inner_content) inner_content();
     xml.close();
     xml.open("p:nvPr");
@@ -215,6 +350,8 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
 
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
     gen::Value paths = shape.get("GeometryPaths");
+    // a shape that never had a shape type (a placeholder) follows the one it fills
+    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
     std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
     if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
         write_custom_geometry(xml, shape, frame);
@@ -243,6 +380,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
     if (!group)
         if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
     xml.close();
 }
 
@@ -250,15 +388,16 @@ void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
 
 void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     xml.open("p:sp");
-    write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr");
+    write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
+    write_style(xml, shape);
     if (Gen frame = held(shape, "TextFrame")) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
 void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.open("p:grpSp");
-    write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr");
+    write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr", "a:grpSpLocks");
     write_sp_pr(xml, sink, group, "p:grpSpPr", true);
     if (Gen list = held(group, "Shapes")) write_shapes(xml, sink, *list);
     xml.close();
@@ -276,17 +415,18 @@ void write_connection(XmlWriter& xml, const gen::GenObject& connector, const cha
 
 void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
     xml.open("p:cxnSp");
-    write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", [&] {
+    write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
         write_connection(xml, connector, "a:stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex");
         write_connection(xml, connector, "a:endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex");
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
+    write_style(xml, connector);
     xml.close();
 }
 
 void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.open("p:pic");
-    write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr");
+    write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr", "a:picLocks");
     Gen format = held(frame, "PictureFormat");
     Gen image = held(frame, "Image");
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
@@ -502,6 +642,8 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         }
     }
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     return x;
 }
 
@@ -511,6 +653,8 @@ void read_auto_shape(const XmlNode& node, PartSource& source, gen::GenObject& li
     place(list, shape);
     set_frame_checked(*shape, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvSpPr"), source, *shape, reading);
+    read_locks(node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr"), *shape, "spLocks");
+    read_style(node.child(ns::p, "style"), source, *shape);
     if (XmlNode body = node.child(ns::p, "txBody"))
         read_text_body(body, source, *text::ensure_frame(*shape));
 }
@@ -523,6 +667,8 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
     XmlNode nv = node.child(ns::p, "nvCxnSpPr");
     read_c_nv_pr(nv, source, *shape, reading);
     XmlNode c = nv.child(ns::p, "cNvCxnSpPr");
+    read_locks(c, *shape, "cxnSpLocks");
+    read_style(node.child(ns::p, "style"), source, *shape);
     const std::tuple<const char*, const char*, const char*> ends[] = {
         {"stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex"},
         {"endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex"}};
@@ -541,6 +687,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     place(list, frame);
     set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
+    read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
 }
 
 // Child coordinates to the group's: each child's frame scaled from the
@@ -566,6 +713,7 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     place(list, group);
     Xfrm x = read_sp_pr(node.child(ns::p, "grpSpPr"), source, *group, false);
     read_c_nv_pr(node.child(ns::p, "nvGrpSpPr"), source, *group, reading);
+    read_locks(node.child(ns::p, "nvGrpSpPr").child(ns::p, "cNvGrpSpPr"), *group, "grpSpLocks");
     Gen shapes = sub(*group, "Shapes", kShapeCollection);
     read_into(node, source, *shapes, reading);
     fit_children(*group, x, source);

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "gen_text_enums_delegates.h"
+#include "presentation/mathtext/math_tree.h"
+#include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 
 namespace velmora::standin::ooxml {
@@ -35,6 +38,9 @@ constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
 static_assert(std::size(kCaps) == std::size(en::TextCapType));
 
 constexpr const char* kFontData = "Velmora.Dudeze.FontData";
+constexpr int kStyleLevels = 9;
+constexpr const char* kMasterStyles[][2] = {
+    {"TitleStyle", "p:titleStyle"}, {"BodyStyle", "p:bodyStyle"}, {"OtherStyle", "p:otherStyle"}};
 constexpr const char* kFonts[][2] = {{"LatinFont", "a:latin"}, {"EastAsianFont", "a:ea"},
                                      {"ComplexScriptFont", "a:cs"}, {"SymbolFont", "a:sym"}};
 
@@ -130,6 +136,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
     }
     if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen effects = held(*format, "EffectFormat")) write_effects(xml, sink, *effects);
     if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
         xml.open("a:highlight");
         write_colour(xml, *highlight);
@@ -166,6 +173,8 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
             break;
         }
     }
+    if (XmlNode effects = node.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
         read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
     for (const auto& [property, tag] : kFonts) {
@@ -178,6 +187,109 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     }
     read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, "HyperlinkClick");
     read_hyperlink(node.child(ns::a, "hlinkMouseOver"), source, format, "HyperlinkMouseOver");
+}
+
+// ---------------------------------------------------------------- bullets
+
+// NumberedBulletStyle in its order.
+constexpr const char* kNumberings[] = {
+    nullptr,           "alphaLcPeriod",    "alphaUcPeriod",   "arabicParenR",     "arabicPeriod",
+    "romanLcParenBoth", "romanLcParenR",   "romanLcPeriod",   "romanUcPeriod",    "alphaLcParenBoth",
+    "alphaLcParenR",   "alphaUcParenBoth", "alphaUcParenR",   "arabicParenBoth",  "arabicPlain",
+    "romanUcParenBoth", "romanUcParenR",   "ea1ChsPlain",     "ea1ChsPeriod",     "circleNumDbPlain",
+    "circleNumWdWhitePlain", "circleNumWdBlackPlain", "ea1ChtPlain", "ea1ChtPeriod", "arabic1Minus",
+    "arabic2Minus",    "hebrew2Minus",     "ea1JpnKorPlain",  "ea1JpnKorPeriod",  "arabicDbPlain",
+    "arabicDbPeriod",  "thaiAlphaPeriod",  "thaiAlphaParenR", "thaiAlphaParenBoth", "thaiNumPeriod",
+    "thaiNumParenR",   "thaiNumParenBoth", "hindiAlphaPeriod", "hindiNumPeriod",  "ea1JpnChsDbPeriod",
+    "hindiNumParenR",  "hindiAlpha1Period"};
+static_assert(std::size(kNumberings) == std::size(en::NumberedBulletStyle));
+constexpr const char* kTabAlignments[] = {"l", "ctr", "r", "dec"};
+static_assert(std::size(kTabAlignments) == std::size(en::TabAlignment));
+
+enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
+
+void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
+    if (nullable(bullet, "IsBulletHardColor") == std::optional<bool>(true))
+        if (Gen colour = held(bullet, "Color"); colour && has_colour(*colour)) {
+            xml.open("a:buClr");
+            write_colour(xml, *colour);
+            xml.close();
+        }
+    if (std::optional<double> height = defined(bullet, "Height")) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+    if (nullable(bullet, "IsBulletHardFont") == std::optional<bool>(true))
+        if (Gen font = held(bullet, "Font"))
+            if (std::optional<std::string> name = text_value(*font, "FontName"))
+                xml.open("a:buFont").attr("typeface", *name).close();
+    std::optional<std::size_t> kind = position(en::BulletType, int_value(bullet, "Type"));
+    if (kind == kBulletNone) {
+        xml.leaf("a:buNone");
+    } else if (kind == kBulletNumbered) {
+        xml.open("a:buAutoNum");
+        const char* scheme = names(kNumberings).at(position(en::NumberedBulletStyle, int_value(bullet, "NumberedBulletStyle")));
+        xml.attr("type", scheme ? scheme : "arabicPeriod");
+        if (std::optional<int64_t> start = int_value(bullet, "NumberedBulletStartWith"); start && *start != 1)
+            xml.attr("startAt", *start);
+        xml.close();
+    } else if (kind == kBulletSymbol) {
+        char16_t symbol = static_cast<char16_t>(int_value(bullet, "Char").value_or(0x2022));
+        xml.open("a:buChar").attr("char", utf16_to_utf8(std::u16string(1, symbol))).close();
+    } else if (kind == kBulletPicture) {
+        Gen picture = held(bullet, "Picture");
+        Gen image = picture ? held(*picture, "Image") : nullptr;
+        media::Bytes data = image ? media::binary_data(*image) : media::Bytes{};
+        if (data.empty()) {
+            sink.warn("a picture bullet without its image dropped");
+        } else {
+            xml.open("a:buBlip").open("a:blip").attr("r:embed", sink.add_media(data, media::image_content_type(data), rel::image));
+            xml.close().close();
+        }
+    }
+}
+
+void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    const char* const kinds[] = {"buClr", "buSzPct", "buFont", "buNone", "buAutoNum", "buChar", "buBlip"};
+    bool any = false;
+    for (const char* k : kinds) any = any || node.child(ns::a, k);
+    if (!any) return;
+    Gen bullet = sub(format, "Bullet", "Velmora.Dudeze.BulletFormat");
+    if (XmlNode colour = node.child(ns::a, "buClr")) {
+        read_colour(colour, *sub(*bullet, "Color", "Velmora.Dudeze.ColorFormat"), source);
+        set_nullable(*bullet, "IsBulletHardColor", true);
+    }
+    if (XmlNode size = node.child(ns::a, "buSzPct"))
+        bullet->set("Height", static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
+    if (XmlNode font = node.child(ns::a, "buFont")) {
+        auto data = gen::make_object(kFontData);
+        set_text(*data, "FontName", font.attr("typeface").value_or(""));
+        bullet->set("Font", ObjectPtr(data));
+        set_nullable(*bullet, "IsBulletHardFont", true);
+    }
+    if (node.child(ns::a, "buNone")) {
+        bullet->set("Type", en::BulletType[kBulletNone]);
+    } else if (XmlNode number = node.child(ns::a, "buAutoNum")) {
+        bullet->set("Type", en::BulletType[kBulletNumbered]);
+        read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle, names(kNumberings), source);
+        if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
+            bullet->set("NumberedBulletStartWith", *start);
+    } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
+        bullet->set("Type", en::BulletType[kBulletSymbol]);
+        std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
+        if (!c.empty()) bullet->set("Char", static_cast<uint64_t>(c[0]));
+    } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
+        bullet->set("Type", en::BulletType[kBulletPicture]);
+        std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
+        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+        Gen image;
+        try {
+            if (data) image = media::new_picture(*data);
+        } catch (const DotNetException&) {
+            image = nullptr;
+        }
+        if (image)
+            sub(*bullet, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(image));
+        else
+            source.warn("a picture bullet without its image dropped");
+    }
 }
 
 // ---------------------------------------------------------------- paragraphs
@@ -224,7 +336,17 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     write_spacing(xml, "a:lnSpc", *format, "SpaceWithin");
     write_spacing(xml, "a:spcBef", *format, "SpaceBefore");
     write_spacing(xml, "a:spcAft", *format, "SpaceAfter");
-    (void)sink;
+    if (Gen bullet = held(*format, "Bullet")) write_bullet(xml, sink, *bullet);
+    if (Gen tabs = held(*format, "Tabs"); tabs && tabs->item_count()) {
+        xml.open("a:tabLst");
+        for (const Gen& tab : text::items_of(*tabs)) {
+            xml.open("a:tab").attr("pos", emu(number_value(*tab, "Position").value_or(0)));
+            enum_attr(xml, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments));
+            xml.close();
+        }
+        xml.close();
+    }
+    if (Gen defaults = held(*format, "DefaultPortionFormat")) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
     xml.close();
 }
 
@@ -243,6 +365,20 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_spacing(node.child(ns::a, "lnSpc"), format, "SpaceWithin");
     read_spacing(node.child(ns::a, "spcBef"), format, "SpaceBefore");
     read_spacing(node.child(ns::a, "spcAft"), format, "SpaceAfter");
+    read_bullet(node, source, format);
+    if (XmlNode list = node.child(ns::a, "tabLst")) {
+        std::vector<gen::Value> items;
+        for (const XmlNode& t : list.children(ns::a, "tab")) {
+            auto tab = gen::make_object("Velmora.Dudeze.Tab");
+            tab->set("Position", emu_attr(t, "pos").value_or(0));
+            tab->set("Alignment", en::TabAlignment[0]);
+            read_enum(t, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments), source);
+            items.push_back(ObjectPtr(tab));
+        }
+        sub(format, "Tabs", "Velmora.Dudeze.TabCollection")->set_items(std::move(items));
+    }
+    if (XmlNode defaults = node.child(ns::a, "defRPr"))
+        read_r_pr(defaults, source, *sub(format, "DefaultPortionFormat", text::kPortionFormat));
 }
 
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
@@ -252,7 +388,7 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
     if (Gen portions = held(paragraph, "Portions")) {
         for (const Gen& portion : text::items_of(*portions)) {
             Gen format = held(*portion, "PortionFormat");
-            if (held(*portion, "MathParagraph")) sink.warn("a math portion not written");
+            if (mathtext::is_math_portion(*portion)) sink.warn("a math portion written as its linear text");
             if (Gen field = held(*portion, "Field")) {
                 Gen kind = held(*field, "Type");
                 // a field's id is a GUID of its own; its place in the part makes it unique
@@ -303,21 +439,37 @@ Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& 
 void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
     if (XmlNode p_pr = node.child(ns::a, "pPr"))
         read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+    // A line break and the run after it join the portion before them when
+    // their formats are the same: the writer splits a portion at its "\v"s.
     std::vector<gen::Value> items;
+    Gen previous;
+    bool after_break = false;
+    auto joins = [&](const Gen& portion) {
+        return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
+    };
     for (const XmlNode& child : node.children(ns::a)) {
         std::string_view n = child.local_name();
-        if (n == "r" || n == "fld") {
-            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
-            if (n == "fld") {
-                auto field = gen::make_object("Velmora.Dudeze.Field");
-                auto type = gen::make_object("Velmora.Dudeze.FieldType");
-                set_text(*type, "InternalString", child.attr("type").value_or(""));
-                field->set("Type", ObjectPtr(type));
-                portion->set("Field", ObjectPtr(field));
+        if (n == "r" || n == "br") {
+            bool line_break = n == "br";
+            std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());
+            Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
+            if ((line_break || after_break) && joins(portion)) {
+                previous->set("Text", text::portion_text(*previous) + content);
+            } else {
+                items.push_back(ObjectPtr(portion));
+                previous = portion;
             }
+            after_break = line_break;
+        } else if (n == "fld") {
+            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
+            auto field = gen::make_object("Velmora.Dudeze.Field");
+            auto type = gen::make_object("Velmora.Dudeze.FieldType");
+            set_text(*type, "InternalString", child.attr("type").value_or(""));
+            field->set("Type", ObjectPtr(type));
+            portion->set("Field", ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
-        } else if (n == "br") {
-            items.push_back(ObjectPtr(new_portion(u"\v", child.child(ns::a, "rPr"), source)));
+            previous = nullptr;
+            after_break = false;
         } else if (n == "endParaRPr") {
             read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
         } else if (n != "pPr") {
@@ -334,7 +486,7 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
     xml.open(element);
     Gen format = held(frame, "TextFrameFormat");
     write_body_pr(xml, format.get());
-    xml.leaf("a:lstStyle");
+    write_text_style(xml, sink, format ? held(*format, "TextStyle").get() : nullptr, "a:lstStyle");
     std::vector<Gen> paragraphs = text::items_of(*text::paragraphs_of(body));
     if (paragraphs.empty()) xml.leaf("a:p");
     uint64_t fields = 0;
@@ -344,6 +496,10 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
 
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& frame) {
     read_body_pr(body.child(ns::a, "bodyPr"), source, frame);
+    if (XmlNode list = body.child(ns::a, "lstStyle"); list && !list.children().empty()) {
+        Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
+        read_text_style(list, source, *sub(*format, "TextStyle", text::kTextStyle));
+    }
     std::vector<gen::Value> items;
     for (const XmlNode& p : body.children(ns::a, "p")) {
         auto paragraph = gen::make_object(text::kParagraph);
@@ -354,7 +510,40 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
     text::paragraphs_of(frame)->set_items(std::move(items));
 }
 
-void write_text_styles(XmlWriter&, PartSink&, const gen::GenObject&) {}
-void read_text_styles(const XmlNode&, PartSource&, gen::GenObject&) {}
+void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element) {
+    xml.open(element);
+    if (style) {
+        if (Gen defaults = held(*style, "DefaultParagraphFormat")) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
+        for (int level = 1; level <= kStyleLevels; ++level) {
+            std::string name = "Level" + std::to_string(level);
+            if (Gen format = held(*style, name.c_str()))
+                write_p_pr(xml, sink, format.get(), ("a:lvl" + std::to_string(level) + "pPr").c_str());
+        }
+    }
+    xml.close();
+}
+
+void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject& style) {
+    if (XmlNode defaults = element.child(ns::a, "defPPr"))
+        read_p_pr(defaults, source, *sub(style, "DefaultParagraphFormat", text::kParagraphFormat));
+    for (int level = 1; level <= kStyleLevels; ++level) {
+        std::string tag = "lvl" + std::to_string(level) + "pPr";
+        if (XmlNode node = element.child(ns::a, tag.c_str()))
+            read_p_pr(node, source, *sub(style, ("Level" + std::to_string(level)).c_str(), text::kParagraphFormat));
+    }
+}
+
+void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master) {
+    xml.open("p:txStyles");
+    for (const auto& [property, element] : kMasterStyles)
+        write_text_style(xml, sink, held(master, property).get(), element);
+    xml.close();
+}
+
+void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master) {
+    for (const auto& [property, element] : kMasterStyles)
+        if (XmlNode node = styles.child(ns::p, element + 2))
+            read_text_style(node, source, *sub(master, property, text::kTextStyle));
+}
 
 }  // namespace velmora::standin::ooxml

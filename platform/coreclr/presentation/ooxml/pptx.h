@@ -97,6 +97,12 @@ void read_line(const XmlNode& line, PartSource& source, gen::GenObject& line_for
 // a:bodyPr, a:lstStyle, paragraphs with their runs.
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_frame, std::string_view element);
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& text_frame);
+// A text style (a frame's list style, a master's title, body or other
+// style, the presentation's default text style) as `element`: its default
+// paragraph properties and its nine levels, each with its default run
+// properties; `style` null writes the element empty.
+void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element);
+void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject& style);
 // A master's text styles as p:txStyles (title, body, other).
 void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master);
 void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master);

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <random>
+
+#include "drawing/values/drawing_values.h"
 
 namespace velmora::standin::ooxml::parts {
 
@@ -47,12 +51,19 @@ bool digits(std::string_view text, std::size_t at, std::size_t count, int64_t& o
     return true;
 }
 
-std::string replaced(std::string text, bool to_strict) {
+// `quoted`: only where a quote opens the name (an attribute value).
+std::string replaced(std::string text, bool to_strict, bool quoted) {
     for (const StrictName& n : kStrictNames) {
         std::string_view from = to_strict ? n.transitional : n.strict;
         std::string_view to = to_strict ? n.strict : n.transitional;
-        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        for (std::size_t at = text.find(from); at != std::string::npos;) {
+            if (quoted && (at == 0 || (text[at - 1] != '"' && text[at - 1] != '\''))) {
+                at = text.find(from, at + 1);
+                continue;
+            }
             text.replace(at, from.size(), to);
+            at = text.find(from, at + to.size());
+        }
     }
     return text;
 }
@@ -60,11 +71,11 @@ std::string replaced(std::string text, bool to_strict) {
 }  // namespace
 
 Bytes translate_names(const Bytes& xml, bool to_strict) {
-    std::string out = replaced(std::string(xml.begin(), xml.end()), to_strict);
+    std::string out = replaced(std::string(xml.begin(), xml.end()), to_strict, true);
     return Bytes(out.begin(), out.end());
 }
 
-std::string translate_name(std::string_view name, bool to_strict) { return replaced(std::string(name), to_strict); }
+std::string translate_name(std::string_view name, bool to_strict) { return replaced(std::string(name), to_strict, false); }
 
 std::optional<std::string> main_part(const PackageReader& reader) {
     for (const Relationship& r : reader.relationships("/"))
@@ -157,6 +168,90 @@ const char* const kLayoutTypeNames[36] = {
 const char* const kSlideSizeNames[17] = {"screen4x3", "letter",  "A4",     "35mm",       "overhead",   "banner",
                                          "custom",    "ledger",  "A3",     "B4ISO",      "B5ISO",      "B4JIS",
                                          "B5JIS",     "hagakiCard", "screen16x9", "screen16x10", "custom"};
+
+void write_rgb(XmlWriter& xml, const fill::Argb& c) {
+    char hex[7];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
+    xml.open("a:srgbClr").attr("val", hex);
+    if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();
+    xml.close();
+}
+
+namespace {
+
+std::optional<fill::Argb> hex_colour(const std::optional<std::string>& text) {
+    if (!text || text->size() != 6) return std::nullopt;
+    uint32_t value = 0;
+    for (char c : *text) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return fill::Argb{255, static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+                      static_cast<uint8_t>(value)};
+}
+
+}  // namespace
+
+std::optional<fill::Argb> read_rgb(const XmlNode& holder) {
+    if (XmlNode rgb = holder.child(ns::a, "srgbClr")) {
+        auto colour = hex_colour(rgb.attr("val"));
+        if (auto alpha = rgb.child(ns::a, "alpha").int_attr("val"); colour && alpha && *alpha >= 0 && *alpha <= 100000)
+            colour->a = static_cast<uint8_t>(std::lround(*alpha * 255.0 / 100000));
+        return colour;
+    }
+    if (XmlNode system = holder.child(ns::a, "sysClr")) return hex_colour(system.attr("lastClr"));
+    return std::nullopt;
+}
+
+void store_rgb(gen::GenObject& format, const fill::Argb& c) {
+    drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    format.set("Color", Bytes(bytes, bytes + sizeof record));
+    format.set("ColorType", fill::colour_type("RGB"));
+}
+
+std::string guid_text(const Bytes& g) {
+    if (g.size() != 16) return {};
+    char text[40];
+    std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", g[3], g[2],
+                  g[1], g[0], g[5], g[4], g[7], g[6], g[8], g[9], g[10], g[11], g[12], g[13], g[14], g[15]);
+    return text;
+}
+
+std::optional<Bytes> guid_bytes(std::string_view text) {
+    if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') return std::nullopt;
+    Bytes plain;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        if (text[i] == '-') ++i;
+        int64_t high, low;
+        auto hex = [](char c, int64_t& out) {
+            out = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+            return out >= 0;
+        };
+        if (i + 1 >= text.size() || !hex(text[i], high) || !hex(text[i + 1], low)) return std::nullopt;
+        plain.push_back(static_cast<uint8_t>(high * 16 + low));
+    }
+    if (plain.size() != 16) return std::nullopt;
+    // .NET's layout: the first three groups little-endian.
+    return Bytes{plain[3], plain[2], plain[1], plain[0], plain[5], plain[4], plain[7], plain[6],
+                 plain[8], plain[9], plain[10], plain[11], plain[12], plain[13], plain[14], plain[15]};
+}
+
+Bytes new_guid() {
+    static std::mutex mutex;
+    static std::mt19937_64 random{std::random_device{}()};
+    std::lock_guard lock(mutex);
+    Bytes id(16);
+    for (auto& byte : id) byte = static_cast<uint8_t>(random());
+    id[7] = static_cast<uint8_t>((id[7] & 0x0F) | 0x40);
+    id[8] = static_cast<uint8_t>((id[8] & 0x3F) | 0x80);
+    return id;
+}
 
 void Warnings::operator()(std::string_view what) {
     if (!m_warn || !m_seen.emplace(what).second) return;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
 
@@ -49,6 +50,11 @@ struct StrictName {
     const char* strict;
 };
 inline constexpr StrictName kStrictNames[] = {
+    // The relationship types whose strict names differ beyond the prefix, first.
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
     {"http://schemas.openxmlformats.org/presentationml/2006/main", "http://purl.oclc.org/ooxml/presentationml/main"},
     {"http://schemas.openxmlformats.org/drawingml/2006/main", "http://purl.oclc.org/ooxml/drawingml/main"},
     {"http://schemas.openxmlformats.org/drawingml/2006/chart", "http://purl.oclc.org/ooxml/drawingml/chart"},
@@ -62,8 +68,8 @@ inline constexpr StrictName kStrictNames[] = {
     {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
      "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
 };
-// `xml` with every strict name written as its transitional one (to strict
-// when `to_strict`).
+// `xml` with every strict name that opens an attribute value written as its
+// transitional one (to strict when `to_strict`); text is left as it is.
 Bytes translate_names(const Bytes& xml, bool to_strict);
 std::string translate_name(std::string_view name, bool to_strict);
 
@@ -86,6 +92,28 @@ int64_t ticks_of_minutes(int64_t minutes);
 // names in DudezEizeType's order (its last member is written "custom").
 extern const char* const kLayoutTypeNames[36];
 extern const char* const kSlideSizeNames[17];
+
+// A colour as a:srgbClr (with its alpha below opaque); an a:srgbClr's or
+// a:sysClr's colour (nullopt: neither, or no colour); a colour format made
+// that RGB colour.
+void write_rgb(XmlWriter& xml, const fill::Argb& colour);
+std::optional<fill::Argb> read_rgb(const XmlNode& holder);
+void store_rgb(gen::GenObject& format, const fill::Argb& colour);
+
+// The sections of the presentation part's extension list (p14:sectionLst).
+inline constexpr const char* kP14Ns = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+inline constexpr const char* kSectionListUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
+// A .NET Guid's 16 bytes as "{XXXXXXXX-...}", and back.
+std::string guid_text(const Bytes& guid);
+std::optional<Bytes> guid_bytes(std::string_view text);
+// A random (version 4) Guid in .NET's byte order.
+Bytes new_guid();
+
+// The view settings (viewProps) and the slide show settings (presProps).
+Bytes view_props_xml(const gen::GenObject& presentation);
+void read_view_props(const XmlNode& root, gen::GenObject& presentation);
+Bytes pres_props_xml(const gen::GenObject& presentation);
+void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
 
 // The package read; a damaged one raises the corrupt-file exception.
 std::shared_ptr<gen::GenObject> read_package(const Bytes& data, const Warn& warn);

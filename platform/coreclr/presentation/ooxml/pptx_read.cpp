@@ -1,16 +1,17 @@
 // Reading a PresentationML package into a presentation: every page object
 // first (masters, layouts, slides, notes), then their contents through the
 // DrawingML readers, then the theme and the document properties.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <set>
 
-#include "drawing/values/drawing_values.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
@@ -125,6 +126,25 @@ Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char*
     return page;
 }
 
+// The id an id list gives a page: required, and of the page's range.
+std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    auto id = entry.int_attr("id");
+    uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
+    if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
+        corrupt_package("a page's id is missing or outside its range");
+    return id;
+}
+
+// One warning per kind of child element of `root` the reader does not take in.
+void warn_unread(Load& load, const XmlNode& root, std::initializer_list<const char*> read) {
+    for (XmlNode child : root.children()) {
+        std::string_view name = child.local_name();
+        bool known = child.namespace_uri() == ns::p &&
+                     std::any_of(read.begin(), read.end(), [&](const char* r) { return name == r; });
+        if (!known) load.warn("<" + std::string(name) + "> of <" + std::string(root.local_name()) + "> parts is not read");
+    }
+}
+
 void name_page(gen::GenObject& page, const XmlNode& root) {
     XmlNode common = root.child(ns::p, "cSld");
     if (auto name = common.attr("name")) page.set("Name", utf8_to_utf16(*name));
@@ -179,6 +199,7 @@ void read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
     Gen shapes = slides::collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection");
     read_shapes(tree, source, *shapes);
+    read_customer_data(common.child(ns::p, "custDataLst"), source, page);
 }
 
 // The notes text: the body placeholder's text frame; other shapes of a
@@ -201,6 +222,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
         if (ph) continue;  // the slide image and the header and footer placeholders
         source.warn("shapes on notes pages other than the notes text are not read");
     }
+    read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
 // ---------------------------------------------------------------- the theme
@@ -210,24 +232,6 @@ constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
     {"accent1", "Accent1"},   {"accent2", "Accent2"},   {"accent3", "Accent3"},   {"accent4", "Accent4"},
     {"accent5", "Accent5"},   {"accent6", "Accent6"},   {"hlink", "Hyperlink"},   {"folHlink", "FollowedHyperlink"},
 };
-
-std::optional<fill::Argb> hex_colour(const std::string& text) {
-    if (text.size() != 6) return std::nullopt;
-    uint32_t value = 0;
-    for (char c : text) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-        if (digit < 0) return std::nullopt;
-        value = value * 16 + static_cast<uint32_t>(digit);
-    }
-    return fill::Argb{255, static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
-}
-
-void store_colour(gen::GenObject& format, const fill::Argb& c) {
-    drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set("Color", Bytes(bytes, bytes + sizeof record));
-    format.set("ColorType", fill::colour_type("RGB"));
-}
 
 void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) {
     if (!fonts) return;
@@ -256,20 +260,13 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
         if (auto name = colours.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
         for (const auto& [element, slot] : kSchemeSlots) {
             XmlNode holder = colours.child(ns::a, element);
-            XmlNode rgb = holder.child(ns::a, "srgbClr");
-            std::optional<fill::Argb> colour = rgb ? hex_colour(attr_text(rgb, "val")) : std::nullopt;
-            if (!colour) {
-                XmlNode system = holder.child(ns::a, "sysClr");
-                colour = system ? hex_colour(attr_text(system, "lastClr")) : std::nullopt;
-            }
+            std::optional<fill::Argb> colour = parts::read_rgb(holder);
             if (!colour) {
                 if (holder) load.warn("theme colours other than RGB and system colours are not read");
                 continue;
             }
-            if (auto alpha = rgb.child(ns::a, "alpha").int_attr("val"); alpha && *alpha >= 0 && *alpha <= 100000)
-                colour->a = static_cast<uint8_t>(std::lround(*alpha * 255.0 / 100000));
             Gen format = slides::collection(*scheme, slot, "Velmora.Dudeze.ColorFormat");
-            store_colour(*format, *colour);
+            parts::store_rgb(*format, *colour);
         }
     }
     if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
@@ -398,11 +395,57 @@ void read_custom(Load& load, gen::GenObject& p) {
     p.set("CustomProperties", ObjectPtr(list));
 }
 
+// The sections of the extension list, each starting from the first of its
+// slides the package holds.
+void read_sections(const XmlNode& root, gen::GenObject& presentation, const std::vector<Gen>& slide_list, Load& load) {
+    XmlNode list;
+    for (XmlNode ext : root.child(ns::p, "extLst").children(ns::p, "ext"))
+        if (XmlNode found = ext.child(parts::kP14Ns, "sectionLst")) list = found;
+    if (!list) return;
+    Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
+    for (XmlNode node : list.children(parts::kP14Ns, "section")) {
+        Gen section = gen::make_object("Velmora.Dudeze.Section");
+        section->set("Name", utf8_to_utf16(node.attr("name").value_or("")));
+        auto id = parts::guid_bytes(node.attr("id").value_or(""));
+        if (!id) {
+            load.warn("sections without a valid id are given new ones");
+            id = parts::new_guid();
+        }
+        section->set("SectionId", *id);
+        for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
+            auto wanted = slide_id.int_attr("id");
+            Gen found;
+            for (const Gen& slide : slide_list)
+                if (wanted && model::slide_id_of(*slide) == static_cast<uint64_t>(*wanted)) found = slide;
+            if (found) {
+                section->set("StartedFromSlide", ObjectPtr(found));
+                break;
+            }
+        }
+        sections->add_item(ObjectPtr(section));
+    }
+    presentation.set("Sections", ObjectPtr(sections));
+}
+
 struct PageRead {
     Gen page;
     std::string part;
     XmlNode root;
 };
+
+// The page an id list's entry names, from the part `source` relates it to:
+// its part there, held by no other page, with the root element of its kind.
+PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_t>& ids, const std::string& source,
+                     const XmlNode& entry, const char* root_name, const char* what, const char* type, bool master) {
+    auto r = load.related(source, entry.attr("id", ns::r).value_or(""));
+    if (!r || r->external) corrupt_package(std::string("a ") + what + " is missing");
+    if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
+    XmlNode root = load.root_of(r->target, root_name, what);
+    Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    name_page(*page, root);
+    load.pages[r->target] = page;
+    return {page, r->target, root};
+}
 
 }  // namespace
 
@@ -425,36 +468,32 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     presentation->set("Masters", ObjectPtr(masters));
     std::set<uint64_t> ids;
     std::vector<PageRead> read;
+    // The slides' ids are known before any page enters the document: the ids
+    // pages without one are given (notes) stay clear of them.
+    for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId"))
+        if (auto id = entry.int_attr("id"); id && *id >= static_cast<int64_t>(kSlideFirst) && *id < static_cast<int64_t>(kMasterFirst))
+            document.saw_slide_id(static_cast<uint64_t>(*id));
 
     // Masters and their layouts.
     std::set<std::string> layout_parts;
     for (XmlNode entry : presentation_root.child(ns::p, "sldMasterIdLst").children(ns::p, "sldMasterId")) {
-        auto r = load.related(*main, entry.attr("id", ns::r).value_or(""));
-        if (!r || r->external) corrupt_package("a slide master is missing");
-        if (load.pages.count(r->target)) corrupt_package("a slide master is listed twice");
-        XmlNode root = load.root_of(r->target, "sldMaster", "slide master");
-        Gen master = new_page(document, ids, "Velmora.Dudeze.MasterSlide", entry.int_attr("id"), true);
-        name_page(*master, root);
-        if (auto preserve = root.bool_attr("preserve")) master->set("Preserve", *preserve);
-        load.pages[r->target] = master;
-        read.push_back({master, r->target, root});
+        PageRead m = listed_page(load, document, ids, *main, entry, "sldMaster", "slide master",
+                                 "Velmora.Dudeze.MasterSlide", true);
+        Gen master = m.page;
+        if (auto preserve = m.root.bool_attr("preserve")) master->set("Preserve", *preserve);
+        read.push_back(m);
         Gen layouts = slides::collection(*master, "LayoutDudeze", "Velmora.Dudeze.MasterLayoutSlideCollection");
-        for (XmlNode layout_entry : root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
-            auto lr = load.related(r->target, layout_entry.attr("id", ns::r).value_or(""));
-            if (!lr || lr->external) corrupt_package("a slide layout is missing");
-            // A layout belongs to one master: listed again, the package is damaged.
-            if (!layout_parts.insert(lr->target).second || load.pages.count(lr->target))
-                corrupt_package("a slide layout is listed twice");
-            XmlNode layout_root = load.root_of(lr->target, "sldLayout", "slide layout");
-            Gen layout = new_page(document, ids, "Velmora.Dudeze.LayoutSlide", layout_entry.int_attr("id"), true);
-            name_page(*layout, layout_root);
-            auto type = position_of_name(parts::kLayoutTypeNames, layout_root.attr("type").value_or("obj"));
-            layout->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
-            if (auto preserve = layout_root.bool_attr("preserve")) layout->set("Preserve", *preserve);
-            if (auto show = layout_root.bool_attr("showMasterSp")) layout->set("ShowMasterShapes", *show);
-            load.pages[lr->target] = layout;
-            read.push_back({layout, lr->target, layout_root});
-            layouts->add_item(ObjectPtr(layout));
+        // A layout belongs to one master: listed again, the package is damaged.
+        for (XmlNode layout_entry : m.root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
+            PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
+                                     "Velmora.Dudeze.LayoutSlide", true);
+            layout_parts.insert(l.part);
+            auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
+            l.page->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
+            if (auto preserve = l.root.bool_attr("preserve")) l.page->set("Preserve", *preserve);
+            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set("ShowMasterShapes", *show);
+            read.push_back(l);
+            layouts->add_item(ObjectPtr(l.page));
         }
         masters->add_item(ObjectPtr(master));
         for (const Gen& layout : slides::objects(*layouts)) global_layouts->add_item(ObjectPtr(layout));
@@ -484,18 +523,13 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     // Slides with their layouts and notes.
     std::vector<PageRead> notes_read;
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
-        auto r = load.related(*main, entry.attr("id", ns::r).value_or(""));
-        if (!r || r->external) corrupt_package("a slide is missing");
-        if (load.pages.count(r->target)) corrupt_package("a slide is listed twice");
-        XmlNode root = load.root_of(r->target, "sld", "slide");
-        Gen slide = new_page(document, ids, "Velmora.Dudeze.Slide", entry.int_attr("id"), false);
-        name_page(*slide, root);
-        if (auto show = root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
-        if (auto show = root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
-        load.pages[r->target] = slide;
-        read.push_back({slide, r->target, root});
+        PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
+        Gen slide = s.page;
+        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
+        if (auto show = s.root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
+        read.push_back(s);
         Gen layout;
-        if (auto lr = load.first_of(r->target, rel::slide_layout)) {
+        if (auto lr = load.first_of(s.part, rel::slide_layout)) {
             auto found = load.pages.find(lr->target);
             if (found != load.pages.end() && layout_parts.count(lr->target)) layout = found->second;
         }
@@ -504,7 +538,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             layout = first_layout;
         }
         if (layout) slide->set("LayoutSlide", ObjectPtr(layout));
-        if (auto nr = load.first_of(r->target, rel::notes_slide)) {
+        if (auto nr = load.first_of(s.part, rel::notes_slide)) {
             if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
             XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
@@ -515,6 +549,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
         slide_list->add_item(ObjectPtr(slide));
     }
+    read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
     if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
         presentation->set("FirstSlideNumber", *first);
 
@@ -533,8 +568,28 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         holder->set("Size", size_record(size->first, size->second));
     }
 
+    {
+        Source source(load, *main);
+        read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
+    }
+    if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
+        Source source(load, *main);
+        read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
+    }
+    warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
+                                          "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
+
+    // A page holding an id another page took first gets its own.
+    std::set<uint64_t> held;
+    for (const Gen& page : model::pages_of(*presentation))
+        if (auto* typed = dynamic_cast<model::Page*>(page.get()); typed && !held.insert(typed->slide_id()).second) {
+            typed->set_slide_id(document.new_slide_id(typed->counts_as_master()));
+            held.insert(typed->slide_id());
+        }
+
     // Contents, every page being there.
     for (const PageRead& page : read) {
+        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "txStyles", "extLst"});
         Source source(load, page.part);
         read_tree(page.root, source, *page.page);
         if (page.root.is(ns::p, "sldMaster"))
@@ -557,6 +612,17 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     read_core(load, *properties);
     read_app(load, *properties);
     read_custom(load, *properties);
+    std::unique_ptr<XmlDocument> settings;
+    if (auto r = load.first_of(*main, rel::view_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_view_props(settings->root(), *presentation);
+        }
+    if (auto r = load.first_of(*main, rel::pres_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_pres_props(settings->root(), *presentation);
+        }
     presentation->set("SourceFormat", en::SourceFormat[1]);
     return presentation;
 }

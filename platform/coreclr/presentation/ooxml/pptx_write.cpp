@@ -10,10 +10,12 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
+#include "gen_ns_dudezehow_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
@@ -184,8 +186,8 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
     if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
 }
 
-// The tree of a page's shapes; `more` writes what follows them (a notes body).
-void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& more = {}) {
+// The tree of a page's shapes, or of what `instead` writes (a notes page's body).
+void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& instead = {}) {
     xml.open("p:cSld");
     std::string name = utf8_of(page, "Name");
     if (!name.empty()) xml.attr("name", name);
@@ -201,9 +203,14 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.open("a:chOff").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
     xml.open("a:chExt").attr("cx", int64_t{0}).attr("cy", int64_t{0}).close();
     xml.close().close();
-    if (Gen shapes = property(page, "Shapes")) write_shapes(xml, sink, *shapes);
-    if (more) more();
-    xml.close().close();
+    if (instead) {
+        instead();
+    } else if (Gen shapes = property(page, "Shapes")) {
+        write_shapes(xml, sink, *shapes);
+    }
+    xml.close();
+    write_customer_data(xml, sink, page);
+    xml.close();
 }
 
 void write_colour_map(XmlWriter& xml, const char* element) {
@@ -246,47 +253,49 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
     return xml.finish();
 }
 
-Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
+// A layout or slide: its root's attributes, its tree, the master's colours.
+Bytes page_xml(Sink& sink, const gen::GenObject& page, const char* element, const std::function<void(XmlWriter&)>& attributes) {
     XmlWriter xml;
-    open_root(xml, "p:sldLayout");
-    int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
-    if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
-    if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
-    show_master_shapes(xml, layout);
-    write_tree(xml, sink, layout);
+    open_root(xml, element);
+    attributes(xml);
+    show_master_shapes(xml, page);
+    write_tree(xml, sink, page);
     write_master_override(xml);
     xml.close();
     return xml.finish();
+}
+
+Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
+    return page_xml(sink, layout, "p:sldLayout", [&](XmlWriter& xml) {
+        int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
+        if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
+        if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
+    });
 }
 
 Bytes slide_xml(Sink& sink, const gen::GenObject& slide) {
-    XmlWriter xml;
-    open_root(xml, "p:sld");
-    show_master_shapes(xml, slide);
-    if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
-    write_tree(xml, sink, slide);
-    write_master_override(xml);
-    xml.close();
-    return xml.finish();
+    return page_xml(sink, slide, "p:sld", [&](XmlWriter& xml) {
+        if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
+    });
 }
 
-// The notes page: its shapes, then its notes text as the body placeholder.
+// The notes page: its notes text as the body placeholder (the page's own
+// shapes are not written).
 Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
         Gen frame = property(notes, "NotesTextFrame");
-        if (!frame) return;
-        Gen shapes = property(notes, "Shapes");
-        uint32_t id = 2;
-        for (const Gen& shape : items_of(shapes)) id = std::max<uint32_t>(id, model::shape_id_of(*shape) + 1);
+        if (Gen shapes = property(notes, "Shapes"); shapes && shapes->item_count() > 0)
+            sink.warn("shapes on notes pages other than the notes text are not written");
+        const uint32_t id = 2;
         xml.open("p:sp").open("p:nvSpPr");
         xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
         xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
         xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
         xml.close();
         xml.leaf("p:spPr");
-        write_text_body(xml, sink, *frame, "p:txBody");
+        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
         xml.close();
     });
     write_master_override(xml);
@@ -316,14 +325,6 @@ constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
     {"a:accent1", "Accent1"}, {"a:accent2", "Accent2"}, {"a:accent3", "Accent3"}, {"a:accent4", "Accent4"},
     {"a:accent5", "Accent5"}, {"a:accent6", "Accent6"}, {"a:hlink", "Hyperlink"}, {"a:folHlink", "FollowedHyperlink"},
 };
-
-void write_rgb(XmlWriter& xml, const fill::Argb& c) {
-    char hex[7];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
-    xml.open("a:srgbClr").attr("val", hex);
-    if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();
-    xml.close();
-}
 
 void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anchor, bool major,
                  const Gen& fonts, const char16_t* fallback) {
@@ -376,7 +377,7 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     fill::Context context{theme.get(), nullptr};
     for (const auto& [element, slot] : kSchemeSlots) {
         xml.open(element);
-        write_rgb(xml, fill::theme_colour(slot, context));
+        parts::write_rgb(xml, fill::theme_colour(slot, context));
         xml.close();
     }
     xml.close();
@@ -490,8 +491,9 @@ Bytes custom_xml(const gen::GenObject& p) {
             case 5: {
                 auto* number = std::get_if<double>(&value);
                 char text[40];
-                std::snprintf(text, sizeof text, "%.17g", number ? *number : 0.0);
-                xml.open(int_of(*property, "Kind") == 4 ? "vt:r4" : "vt:r8").text(text);
+                bool single = int_of(*property, "Kind") == 4;
+                std::snprintf(text, sizeof text, single ? "%.9g" : "%.17g", number ? *number : 0.0);
+                xml.open(single ? "vt:r4" : "vt:r8").text(text);
                 break;
             }
             default: xml.open("vt:lpwstr").text(utf8_of(*property, "Value"));
@@ -518,6 +520,41 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
         if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
     }
     xml.close();
+}
+
+// The sections as the extension list's section list: each holds the slides
+// from the one it starts from up to the next section's first.
+void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
+                    const std::vector<std::pair<Gen, std::string>>& slides) {
+    std::vector<Gen> sections = items_of(property(presentation, "Sections"));
+    if (sections.empty()) return;
+    auto position = [&](const Gen& section) -> std::ptrdiff_t {
+        Gen first = property(*section, "StartedFromSlide");
+        for (std::size_t i = 0; first && i < slides.size(); ++i)
+            if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
+    xml.open("p14:sectionLst").attr("xmlns:p14", parts::kP14Ns);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        xml.open("p14:section").attr("name", utf8_of(*sections[i], "Name"));
+        gen::Value id = sections[i]->get("SectionId");
+        auto* bytes = std::get_if<Bytes>(&id);
+        std::string guid = bytes ? parts::guid_text(*bytes) : std::string();
+        xml.attr("id", guid.empty() ? std::string("{00000000-0000-0000-0000-000000000000}") : guid);
+        xml.open("p14:sldIdLst");
+        std::ptrdiff_t start = position(sections[i]);
+        std::ptrdiff_t end = static_cast<std::ptrdiff_t>(slides.size());
+        for (std::size_t k = i + 1; k < sections.size(); ++k)
+            if (std::ptrdiff_t next = position(sections[k]); next >= 0) {
+                end = next;
+                break;
+            }
+        for (std::ptrdiff_t k = start; start >= 0 && k < end; ++k)
+            xml.open("p14:sldId").attr("id", model::slide_id_of(*slides[static_cast<std::size_t>(k)].first)).close();
+        xml.close().close();
+    }
+    xml.close().close().close();
 }
 
 }  // namespace
@@ -626,6 +663,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
+    build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
+    build.relate(main, "/ppt/presProps.xml", rel::pres_props);
+    build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
+    build.relate(main, "/ppt/viewProps.xml", rel::view_props);
 
     // The presentation part.
     XmlWriter xml;
@@ -647,6 +688,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    write_customer_data(xml, main_sink, presentation);
+    if (Gen style = property(presentation, "DefaultTextStyle"))
+        write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
+    write_sections(xml, presentation, names.slides);
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
     build.relate("/", main, rel::office_document);
@@ -663,6 +708,28 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add("/docProps/custom.xml", parts::ct::custom, std::move(custom));
         build.relate("/", "/docProps/custom.xml", parts::kCustomPropertiesRel);
     }
+    // What the package does not hold.
+    auto has_items = [](const Gen& holder, const char* name) {
+        Gen list = holder ? property(*holder, name) : nullptr;
+        return list && list->item_count() > 0;
+    };
+    Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
+    if (has_items(property(presentation, "VbaProject"), "Modules"))
+        build.warn("VBA projects are not written: their binary form is the stand-in's own");
+    if (has_items(self, "DigitalSignatures"))
+        build.warn("digital signatures are not written: they sign the stand-in's own document");
+    if (has_items(self, "CommentAuthors")) build.warn("comments and their authors are not written");
+    for (const auto& [slide, name] : names.slides) {
+        if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
+        Gen timeline = property(*slide, "Timeline");
+        if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
+            build.warn("animations are not written");
+    }
+    for (const auto* list : {&names.masters, &names.layouts, &names.slides})
+        for (const auto& [page, name] : *list)
+            if (Gen transition = property(*page, "DudezEhowTransition"))
+                if (auto type = int_of(*transition, "Type"); type && *type != en::DudezEhow::TransitionType[0])
+                    build.warn("slide show transitions are not written");
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))
         build.warn("write protection is not written: the package holds no password verifier");
