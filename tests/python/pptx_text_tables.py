@@ -21,6 +21,8 @@ TEXT_ROWS = [
     ("Body", "a:bodyPr", "numCol", "2"),
     ("Body", "a:bodyPr", "spcCol", "127000"),
     ("Body", "a:bodyPr/a:normAutofit", None, None),
+    ("Body", "a:bodyPr/a:prstTxWarp", "prst", "textArchUp"),
+    ("Body", "a:bodyPr/a:prstTxWarp/a:avLst", None, None),
     ("Body", "a:lstStyle/a:lvl1pPr", "algn", "just"),
     ("Body", "a:lstStyle/a:lvl1pPr/a:defRPr", "sz", "2000"),
     # the first paragraph: its runs, a line break, a field
@@ -68,6 +70,8 @@ TEXT_ROWS = [
     ("Body", "a:p[2]/a:endParaRPr", "sz", "900"),
     # the third: no bullet
     ("Body", "a:p[3]/a:pPr/a:buNone", None, None),
+    # the fourth: a picture bullet
+    ("Body", "a:p[4]/a:pPr/a:buBlip/a:blip", None, None),
 ]
 
 # The master's text styles under p:txStyles: (path, attribute, value).

@@ -9,6 +9,7 @@ import zipfile
 
 import image_support
 import velmora_support
+from pptx_dml_support import loaded, picture, plain, saved
 from pptx_shapes_tables import ACTIONS, NS, R_EMBED, R_ID, SHAPE_ROWS
 from velmora import dudeze as d, mirotal as m
 
@@ -17,16 +18,6 @@ PNG = image_support.png_bytes(4, 2, [[(255, 0, 0, 255), (0, 255, 0, 255), (0, 0,
 
 def colour(a, r, g, b):
     return m.Color.from_argb(a, r, g, b)
-
-
-def saved(deck):
-    stream = io.BytesIO()
-    deck.save(stream, d.export.SaveFormat.PPTX)
-    return stream.getvalue()
-
-
-def loaded(data):
-    return d.Presentation(io.BytesIO(data))
 
 
 def deck():
@@ -74,6 +65,16 @@ def deck():
     radial.fill_format.gradient_format.gradient_direction = d.GradientDirection.FROM_CENTER
     radial.fill_format.gradient_format.gradient_stops.add(0, colour(255, 255, 255, 255))
     radial.fill_format.gradient_format.gradient_stops.add(1, colour(255, 0, 0, 128))
+
+    three_d = radial.three_d_format
+    three_d.extrusion_height, three_d.contour_width, three_d.depth = 12.5, 1.5, 3
+    three_d.material = d.MaterialPresetType.WARM_MATTE
+    three_d.camera.camera_type = d.CameraPresetType.PERSPECTIVE_FRONT
+    three_d.camera.zoom = 0.5
+    three_d.camera.set_rotation(10, 20, 30)
+    three_d.light_rig.light_type, three_d.light_rig.direction = d.LightRigPresetType.BALANCED, d.LightingDirection.BOTTOM_LEFT
+    three_d.bevel_top.bevel_type, three_d.bevel_top.width, three_d.bevel_top.height = d.BevelPresetType.ART_DECO, 4, 2
+    three_d.extrusion_color.color = colour(255, 1, 2, 3)
 
     path = shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 200, 100, 100)
     path.name = "Path"
@@ -140,15 +141,6 @@ def shape_element(tree, name):
     raise AssertionError("no shape named %r" % name)
 
 
-def plain(value):
-    """NaN (a number never set) as a comparable value."""
-    if isinstance(value, float) and value != value:
-        return "unset"
-    if isinstance(value, (tuple, list)):
-        return type(value)(plain(v) for v in value)
-    return value
-
-
 def values(shape):
     """What a shape holds, read through the API."""
     out = {"kind": type(shape).__name__, "name": shape.name, "frame": (shape.x, shape.y, shape.width, shape.height),
@@ -171,6 +163,10 @@ def values(shape):
     if fill.fill_type == d.FillType.PATTERN:
         f = fill.pattern_format
         out["pattern"] = (f.pattern_style, f.fore_color.color.to_argb(), f.back_color.color.to_argb())
+    t = shape.three_d_format
+    out["3-D"] = (t.extrusion_height, t.contour_width, t.depth, t.material, t.camera.camera_type, t.camera.zoom,
+                  list(t.camera.get_rotation()), t.light_rig.light_type, t.light_rig.direction,
+                  t.bevel_top.bevel_type, t.bevel_top.width, t.bevel_top.height, t.bevel_bottom.width)
     e = shape.effect_format
     if e.outer_shadow_effect is not None:
         o = e.outer_shadow_effect
@@ -196,12 +192,6 @@ def values(shape):
     if isinstance(shape, d.GroupShape):
         out["children"] = [values(child) for child in shape.shapes]
     return out
-
-
-def png_of(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, m.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 class ShapesXmlTest(velmora_support.LiveHandlesTestCase):
@@ -289,7 +279,7 @@ class ShapesRoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_the_slide_draws_the_same(self):
         original = deck()
         back = loaded(saved(original))
-        self.assertEqual(png_of(back.dudeze[0]), png_of(original.dudeze[0]))
+        self.assertEqual(picture(back.dudeze[0]), picture(original.dudeze[0]))
 
 
 if __name__ == "__main__":

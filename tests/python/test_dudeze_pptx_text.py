@@ -8,21 +8,14 @@ import unittest
 import xml.etree.ElementTree as ET
 import zipfile
 
+import image_support
 import velmora_support
+from pptx_dml_support import loaded, picture, plain, saved
 from pptx_text_tables import NS, STYLE_ROWS, TEXT_ROWS
 from velmora import dudeze as d, mirotal as m
 
 NB = d.NullableBool
-
-
-def saved(deck):
-    stream = io.BytesIO()
-    deck.save(stream, d.export.SaveFormat.PPTX)
-    return stream.getvalue()
-
-
-def loaded(data):
-    return d.Presentation(io.BytesIO(data))
+PNG = image_support.png_bytes(2, 2, [[(0, 128, 255, 255)] * 2] * 2)
 
 
 def deck():
@@ -31,17 +24,18 @@ def deck():
     shape = p.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 20, 20, 600, 300)
     shape.name = "Body"
     frame = shape.text_frame
-    frame.text = "Bold \rNumbered\rPlain"
+    frame.text = "Bold \rNumbered\rPlain\rPictured"
     body = frame.text_frame_format
     body.margin_left, body.margin_top, body.margin_right, body.margin_bottom = 9, 2, 0, 5
     body.anchoring_type, body.center_text, body.wrap_text = d.TextAnchorType.BOTTOM, NB.TRUE, NB.FALSE
     body.text_vertical_type, body.rotation_angle = d.TextVerticalType.VERTICAL, 10
     body.column_count, body.column_spacing, body.autofit_type = 2, 10, d.TextAutofitType.NORMAL
+    body.transform = d.TextShapeType.ARCH_UP
     level1 = body.text_style.get_level(0)
     level1.alignment = d.TextAlignment.JUSTIFY
     level1.default_portion_format.font_height = 20
 
-    first, second, third = frame.paragraphs
+    first, second, third, fourth = frame.paragraphs
     pf = first.paragraph_format
     pf.alignment, pf.margin_left, pf.indent, pf.right_to_left = d.TextAlignment.CENTER, 18, -9, NB.FALSE
     pf.default_tab_size, pf.space_within, pf.space_before, pf.space_after = 40, 120, -12, 50
@@ -74,6 +68,8 @@ def deck():
     second.end_paragraph_portion_format = d.PortionFormat()
     second.end_paragraph_portion_format.font_height = 9
     third.paragraph_format.bullet.type = d.BulletType.NONE
+    fourth.paragraph_format.bullet.type = d.BulletType.PICTURE
+    fourth.paragraph_format.bullet.picture.image = p.images.add_image(PNG)
 
     master = p.masters[0]
     title = master.title_style.get_level(0)
@@ -94,12 +90,6 @@ def shape_element(tree, name):
     raise AssertionError("no shape named %r" % name)
 
 
-def plain(value):
-    if isinstance(value, float) and value != value:
-        return "unset"
-    return value
-
-
 def portion_values(f):
     fonts = [font.font_name if font is not None else None
              for font in (f.latin_font, f.east_asian_font, f.complex_script_font)]
@@ -116,6 +106,7 @@ def paragraph_values(pf):
                                pf.space_within, pf.space_before, pf.space_after, b.type, b.numbered_bullet_style,
                                b.numbered_bullet_start_with, b.height, b.is_bullet_hard_font, b.is_bullet_hard_color)] + [
         b.char if b.type == d.BulletType.SYMBOL else None,
+        bytes(b.picture.image.binary_data) if b.type == d.BulletType.PICTURE else None,
         [(t.position, t.alignment) for t in pf.tabs]]
 
 
@@ -125,7 +116,8 @@ def text_values(shape):
     out = {"text": frame.text,
            "body": [plain(v) for v in (body.margin_left, body.margin_top, body.margin_right, body.margin_bottom,
                                        body.anchoring_type, body.center_text, body.wrap_text, body.text_vertical_type,
-                                       body.rotation_angle, body.column_count, body.column_spacing, body.autofit_type)],
+                                       body.rotation_angle, body.column_count, body.column_spacing, body.autofit_type,
+                                       body.transform)],
            "list style": paragraph_values(body.text_style.get_level(0)) +
                          portion_values(body.text_style.get_level(0).default_portion_format)}
     for i, paragraph in enumerate(frame.paragraphs):
@@ -143,12 +135,6 @@ def style_values(master):
         levels = [style.default_paragraph_format] + [style.get_level(i) for i in range(9)]
         out[name] = [paragraph_values(level) + portion_values(level.default_portion_format) for level in levels]
     return out
-
-
-def png_of(slide):
-    stream = io.BytesIO()
-    slide.get_thumbnail(1, 1).save(stream, m.imaging.ImageFormat.png)
-    return stream.getvalue()
 
 
 class TextXmlTest(velmora_support.LiveHandlesTestCase):
@@ -194,6 +180,8 @@ class TextRoundTripTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(key):
                 self.assertEqual(after[key], before[key])
         self.assertEqual(style_values(back.masters[0]), style_values(original.masters[0]))
+        bullet = read.text_frame.paragraphs[3].paragraph_format.bullet
+        self.assertIn(bullet.picture.image, list(back.images))
 
     def test_a_second_round_writes_the_same_parts(self):
         once = saved(loaded(saved(deck())))
@@ -206,7 +194,7 @@ class TextRoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_the_slide_draws_the_same(self):
         original = deck()
         back = loaded(saved(original))
-        self.assertEqual(png_of(back.dudeze[0]), png_of(original.dudeze[0]))
+        self.assertEqual(picture(back.dudeze[0]), picture(original.dudeze[0]))
 
 
 if __name__ == "__main__":

@@ -579,6 +579,9 @@ TEST(DrawingML, DamagedShapesAreDroppedWithAWarning) {
         bool warns = true;
     } cases[] = {
         {"unknown element", "<p:foo/>", 0},
+        {"unknown shape property", "<p:sp><p:spPr><a:fancyFill/><a:extLst/></p:spPr></p:sp>", 1},
+        {"unknown run property",
+         "<p:sp><p:txBody><a:bodyPr/><a:p><a:r><a:rPr><a:glitter/></a:rPr><a:t>x</a:t></a:r></a:p></p:txBody></p:sp>", 1},
         {"unknown preset", "<p:sp><p:spPr><a:prstGeom prst=\"nonsense\"/></p:spPr></p:sp>", 1},
         {"bad colour", "<p:sp><p:spPr><a:solidFill><a:srgbClr val=\"XYZ\"/></a:solidFill></p:spPr></p:sp>", 1},
         {"negative size", "<p:sp><p:spPr><a:xfrm><a:off x=\"1\" y=\"2\"/><a:ext cx=\"-5\" cy=\"x\"/></a:xfrm></p:spPr></p:sp>", 1, false},

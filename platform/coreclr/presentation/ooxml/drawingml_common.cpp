@@ -2,6 +2,7 @@
 // enumeration tokens and colours.
 #include "presentation/ooxml/drawingml_common.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -224,6 +225,13 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
     xml.close();
 }
 
+void write_required_colour(XmlWriter& xml, const gen::GenObject* format) {
+    if (format && has_colour(*format))
+        write_colour(xml, *format);
+    else
+        xml.open("a:srgbClr").attr("val", "000000").close();
+}
+
 bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source) {
     for (const XmlNode& node : holder.children(ns::a)) {
         std::string_view name = node.local_name();
@@ -304,12 +312,21 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
     return false;
 }
 
-void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<const char*> known) {
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known) {
     for (const XmlNode& child : node.children()) {
-        bool found = false;
-        for (const char* name : known) found = found || child.local_name() == name;
-        if (!found) source.warn(std::string("unsupported element ") + std::string(child.local_name()) + " dropped");
+        std::string_view name = child.local_name();
+        if (name == "extLst" || std::find(known.begin(), known.end(), name) != known.end()) continue;
+        source.warn("unsupported element " + std::string(name) + " of " + std::string(node.local_name()) + " dropped");
     }
+}
+
+bool holds_fill(const XmlNode& holder) {
+    for (const XmlNode& child : holder.children(ns::a)) {
+        std::string_view n = child.local_name();
+        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill")
+            return true;
+    }
+    return false;
 }
 
 }  // namespace velmora::standin::ooxml::dml

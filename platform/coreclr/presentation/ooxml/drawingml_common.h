@@ -98,10 +98,19 @@ std::optional<double> emu_attr(const XmlNode& node, const char* attribute);
 // transforms; nothing when its type is not defined.
 bool has_colour(const gen::GenObject& format);
 void write_colour(XmlWriter& xml, const gen::GenObject& format);
+// A colour where the schema requires one: black when `format` is null or of no kind.
+void write_required_colour(XmlWriter& xml, const gen::GenObject* format);
 // The colour choice among the children of `holder`, into `format`; false when none.
 bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source);
 
 // ---------------------------------------------------------------- shared elements
+
+// Warns of each child of `node` not among `known` (an extension list is
+// passed over: it is optional by design).
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known);
+
+// Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
+bool holds_fill(const XmlNode& holder);
 
 // A picture fill format as `element` (a:blipFill of a fill, p:blipFill of a
 // picture): its a:blip (the image through the sink's media; `frame_image`
@@ -115,14 +124,17 @@ void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& 
 void write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format);
 void read_effects(const XmlNode& list, PartSource& source, gen::GenObject& format);
 
+// A 3-D format (ThreeDFormat) as a:scene3d and a:sp3d, each only when it
+// holds something; read from the element holding them (spPr) into the
+// owner's "ThreeDFormat".
+void write_three_d(XmlWriter& xml, const gen::GenObject& format);
+void read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject& owner);
+
 // The hyperlink a container (a shape, a portion format) holds under
 // `property` as `element` (a:hlinkClick, a:hlinkHover): an external URL, a
 // slide, or a predefined action.
 void write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& container, const char* property,
                      const char* element);
 void read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject& container, const char* property);
-
-// Warns once per kind of element not understood under `node`.
-void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<const char*> known);
 
 }  // namespace velmora::standin::ooxml::dml

@@ -88,13 +88,7 @@ void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
                                                                 : static_cast<int64_t>(std::llround(*v * 1000)));
         }
         if (e.aligned) enum_attr(xml, "algn", *effect, "RectangleAlign", en::RectangleAlignment, names(kAlignments));
-        if (e.colour) {
-            Gen colour = held(*effect, e.colour);
-            if (colour && has_colour(*colour))
-                write_colour(xml, *colour);
-            else
-                xml.open("a:srgbClr").attr("val", "000000").close();
-        }
+        if (e.colour) write_required_colour(xml, held(*effect, e.colour).get());
         xml.close();
     }
     xml.close();

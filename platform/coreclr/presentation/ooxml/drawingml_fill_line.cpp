@@ -68,11 +68,7 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
             auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
             if (!stop) continue;
             xml.open("a:gs").attr("pos", percent(number_value(*stop, "Position").value_or(0)));
-            Gen colour = held(*stop, "Color");
-            if (colour && has_colour(*colour))
-                write_colour(xml, *colour);
-            else
-                xml.open("a:srgbClr").attr("val", "000000").close();
+            write_required_colour(xml, held(*stop, "Color").get());
             xml.close();
         }
         xml.close();
@@ -252,11 +248,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             break;
         case kSolid: {
             xml.open("a:solidFill");
-            Gen colour = held(fill, "SolidFillColor");
-            if (colour && has_colour(*colour))
-                write_colour(xml, *colour);
-            else
-                xml.open("a:srgbClr").attr("val", "000000").close();
+            write_required_colour(xml, held(fill, "SolidFillColor").get());
             xml.close();
             break;
         }
@@ -387,6 +379,7 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
 }
 
 void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
+    warn_unknown(source, node, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "prstDash", "custDash", "round", "bevel", "miter", "headEnd", "tailEnd"});
     if (std::optional<double> width = emu_attr(node, "w")) line.set("Width", std::max(0.0, *width));
     read_enum(node, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps), source);
     read_enum(node, "cmpd", line, "Style", en::LineStyle, names(kCompounds), source);

@@ -1,4 +1,5 @@
 // Shapes as DrawingML: auto shapes, groups, connectors and pictures.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -8,6 +9,7 @@
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
+#include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/shapes/geometry_paths.h"
@@ -381,6 +383,7 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     if (!group)
         if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
     if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
+    if (Gen three_d = held(shape, "ThreeDFormat")) write_three_d(xml, *three_d);
     xml.close();
 }
 
@@ -628,22 +631,18 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
 Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape, bool geometry) {
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
+    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
             read_preset(prst, source, shape);
         else if (XmlNode cust = sp_pr.child(ns::a, "custGeom"))
             read_custom(cust, source, shape, x.frame);
     }
-    for (const XmlNode& child : sp_pr.children(ns::a)) {
-        std::string_view n = child.local_name();
-        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill") {
-            read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
-            break;
-        }
-    }
+    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+    read_three_d(sp_pr, source, shape);
     return x;
 }
 
@@ -741,6 +740,47 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
+// The pictures of the shapes read (frames', picture fills' and picture
+// bullets', through groups) as the document's stored pictures: one for each
+// content.
+void share_pictures(gen::GenObject& list) {
+    Gen document = model::document_holding(list);
+    if (!document) return;
+    Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
+    std::vector<std::pair<media::Bytes, Gen>> stored;
+    for (const Gen& image : shapes_in(*images)) stored.emplace_back(media::binary_data(*image), image);
+    std::vector<Gen> pending = shapes_in(list);
+    while (!pending.empty()) {
+        Gen shape = pending.back();
+        pending.pop_back();
+        if (Gen inner = held(*shape, "Shapes"))
+            for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
+        Gen fill = held(*shape, "FillFormat");
+        std::vector<Gen> pictures;
+        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr})
+            if (format) pictures.push_back(held(*format, "Picture"));
+        Gen frame = held(*shape, "TextFrame");
+        Gen paragraphs = frame ? held(*frame, "Paragraphs") : nullptr;
+        for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
+            Gen format = held(*paragraph, "ParagraphFormat");
+            Gen bullet = format ? held(*format, "Bullet") : nullptr;
+            if (bullet) pictures.push_back(held(*bullet, "Picture"));
+        }
+        for (const Gen& picture : pictures) {
+            Gen image = picture ? held(*picture, "Image") : nullptr;
+            if (!image) continue;
+            media::Bytes data = media::binary_data(*image);
+            auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& kept) { return kept.first == data; });
+            if (same != stored.end()) {
+                picture->set("Image", ObjectPtr(same->second));
+            } else {
+                images->add_item(ObjectPtr(image));
+                stored.emplace_back(std::move(data), image);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
@@ -750,6 +790,7 @@ void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {
     Reading reading;
     read_into(tree, source, shapes, reading);
+    share_pictures(shapes);
     for (const Reading::End& end : reading.ends) {
         auto found = reading.by_id.find(end.id);
         if (found == reading.by_id.end()) {

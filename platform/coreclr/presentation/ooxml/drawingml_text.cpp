@@ -37,6 +37,16 @@ static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
 constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
 static_assert(std::size(kCaps) == std::size(en::TextCapType));
 
+// TextShapeType in its order: the text warp presets.
+constexpr const char* kWarps[] = {
+    nullptr, "textNoShape", "textPlain", "textStop", "textTriangle", "textTriangleInverted", "textChevron",
+    "textChevronInverted", "textRingInside", "textRingOutside", "textArchUp", "textArchDown", "textCircle",
+    "textButton", "textArchUpPour", "textArchDownPour", "textCirclePour", "textButtonPour", "textCurveUp",
+    "textCurveDown", "textCanUp", "textCanDown", "textWave1", "textWave2", "textDoubleWave1", "textWave4",
+    "textInflate", "textDeflate", "textInflateBottom", "textDeflateBottom", "textInflateTop", "textDeflateTop",
+    "textDeflateInflate", "textDeflateInflateDeflate", "textFadeRight", "textFadeLeft", "textFadeUp",
+    "textFadeDown", "textSlantUp", "textSlantDown", "textCascadeUp", "textCascadeDown", nullptr,};
+static_assert(std::size(kWarps) == std::size(en::TextShapeType));
 constexpr const char* kFontData = "Velmora.Dudeze.FontData";
 constexpr int kStyleLevels = 9;
 constexpr const char* kMasterStyles[][2] = {
@@ -87,6 +97,8 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
     enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals));
     enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors));
     nullable_attr(xml, "anchorCtr", *format, "CenterText");
+    if (const char* warp = names(kWarps).at(position(en::TextShapeType, int_value(*format, "Transform"))))
+        xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
     if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
         xml.leaf(autofit);
     xml.close();
@@ -94,6 +106,7 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit"});
     Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
     if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
@@ -107,8 +120,12 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals), source);
     read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors), source);
     read_nullable(node, "anchorCtr", *format, "CenterText");
+    if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
+        read_enum(warp, "prst", *format, "Transform", en::TextShapeType, names(kWarps), source);
     for (std::size_t i = 1; i < std::size(kAutofits); ++i)
         if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+    if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
+        source.warn("the font scale and line spacing reduction of a shrunk text dropped");
 }
 
 // ---------------------------------------------------------------- runs
@@ -154,6 +171,8 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 
 void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     if (!node) return;
+    warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
+                                "hlinkMouseOver"});
     if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
     if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
     read_hundredths(node, "sz", format, "FontHeight");
@@ -166,13 +185,7 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_hundredths(node, "spc", format, "Spacing");
     if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
     if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
-    for (const XmlNode& child : node.children(ns::a)) {
-        std::string_view n = child.local_name();
-        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill") {
-            read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
-            break;
-        }
-    }
+    if (holds_fill(node)) read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
     if (XmlNode effects = node.child(ns::a, "effectLst"))
         read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
@@ -352,6 +365,8 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
 
 void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
     if (!node) return;
+    warn_unknown(source, node, {"lnSpc", "spcBef", "spcAft", "buClrTx", "buClr", "buSzTx", "buSzPct", "buSzPts",
+                                "buFontTx", "buFont", "buNone", "buAutoNum", "buChar", "buBlip", "tabLst", "defRPr"});
     read_points(node, "marL", format, "MarginLeft");
     read_points(node, "marR", format, "MarginRight");
     if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
@@ -482,12 +497,13 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 }  // namespace
 
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
-    auto& body = const_cast<gen::GenObject&>(frame);
     xml.open(element);
     Gen format = held(frame, "TextFrameFormat");
     write_body_pr(xml, format.get());
     write_text_style(xml, sink, format ? held(*format, "TextStyle").get() : nullptr, "a:lstStyle");
-    std::vector<Gen> paragraphs = text::items_of(*text::paragraphs_of(body));
+    // a frame whose paragraphs were never read holds one empty paragraph
+    Gen list = held(frame, "Paragraphs");
+    std::vector<Gen> paragraphs = list ? text::items_of(*list) : std::vector<Gen>{};
     if (paragraphs.empty()) xml.leaf("a:p");
     uint64_t fields = 0;
     for (const Gen& paragraph : paragraphs) write_paragraph(xml, sink, *paragraph, fields);
