@@ -141,6 +141,9 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
         point.fill_type = dudeze.FillType.SOLID
         point.solid_fill_color.color = mirotal.Color.from_argb(255, 0xC0, 0x20, 0x20)
         first.labels.default_data_label_format.show_value = True
+        single = first.labels[1].data_label_format
+        single.show_category_name, single.separator, single.number_format = True, "; ", "0.0"
+        del single
         line = data.series[1].format.line
         line.width = 2.0
         line.fill_format.fill_type = dudeze.FillType.SOLID
@@ -187,6 +190,9 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
                              0xFFC02020)
             self.assertTrue(series[0].labels.default_data_label_format.show_value)
             self.assertFalse(series[1].labels.default_data_label_format.show_value)
+            single = series[0].labels[1].data_label_format
+            self.assertEqual((single.show_category_name, single.separator, single.number_format), (True, "; ", "0.0"))
+            del single
             self.assertEqual(series[1].format.line.width, 2.0)
             self.assertEqual(series[3].name.data_source_type, charts.DataSourceType.STRING_LITERALS)
             self.assertEqual(series[3].data_points[0].value.data_source_type, charts.DataSourceType.DOUBLE_LITERALS)
@@ -274,6 +280,22 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
                              ("=B2*2", True, "note"))
             self.assertEqual(snapshot(chart), snapshot(self.chart))
             del chart, book
+
+    def test_literals_among_cells_stay_literals(self):
+        data = self.chart.chart_data
+        data.categories[3].as_literal = "Fourth"
+        data.series[1].data_points[0].value.as_literal_double = 9.5
+        with dudeze.Presentation(saved(self.deck)) as back:
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.use_cell for c in read.categories], [True, True, True, False])
+            self.assertEqual([c.value for c in read.categories][3], "Fourth")
+            points = read.series[1].data_points
+            self.assertEqual((points[0].value.data, points[0].value.data_source_type),
+                             (9.5, charts.DataSourceType.DOUBLE_LITERALS))
+            self.assertEqual(points[1].value.data_source_type, charts.DataSourceType.WORKSHEET)
+            self.assertEqual(read.get_range(), data.get_range())
+            del read, points
+        del data
 
     def test_a_damaged_workbook_leaves_the_cached_data(self):
         def edit(parts):

@@ -43,6 +43,7 @@ public:
         rels[id] = name;
         Sink inner(parts, rels);
         parts[name] = Part{fill(inner), std::string(content_type)};
+        warnings.insert(warnings.end(), inner.warnings.begin(), inner.warnings.end());
         return id;
     }
     std::string add_external(std::string_view, std::string_view) override { return "rIdExt"; }
@@ -74,6 +75,7 @@ struct RoundTrip {
     std::map<std::string, Part> parts;
     std::map<std::string, std::string> rels;
     std::string slide;
+    std::vector<std::string> warnings;  // the writer's
     Gen shapes = gen::make_object("Velmora.Dudeze.ShapeCollection");
 
     // Writes the shape as a frame of a slide's tree, then reads that tree.
@@ -83,6 +85,7 @@ struct RoundTrip {
         xml.open("p:spTree").attr("xmlns:p", ox::ns::p).attr("xmlns:a", ox::ns::a).attr("xmlns:r", ox::ns::r);
         EXPECT_TRUE(ox::write_graphic_frame(xml, sink, shape));
         xml.close();
+        warnings = sink.warnings;
         ox::Bytes bytes = xml.finish();
         slide.assign(bytes.begin(), bytes.end());
         ox::XmlDocument doc(bytes, "/ppt/slides/slide1.xml");
@@ -165,6 +168,26 @@ TEST(GraphicFrames, ChartDataSeriesAndCategoriesRoundTrip) {
         for (std::size_t i = 0; i < ca.size(); ++i)
             EXPECT_EQ(ch::text_of_value(ch::category_value(*ca[i])), ch::text_of_value(ch::category_value(*cb[i])));
     }
+}
+
+TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
+    Gen chart = gen::make_object("Velmora.Dudeze.Charts.Chart");
+    int64_t treemap = en::ChartType[74];
+    chart->set("ChartType", treemap);
+    ch::fill_new_chart(*chart, treemap);
+    Gen format = gen::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
+    format->set("Anything", true);
+    chart->set("TextFormat", ObjectPtr(format));
+    RoundTrip trip;
+    Gen back = trip.run(*chart);
+    auto warned = [&](const std::string& what) {
+        for (const std::string& w : trip.warnings)
+            if (w.find(what) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(warned("cannot hold")) << ::testing::PrintToString(trip.warnings);
+    EXPECT_TRUE(warned("chart text format"));
+    EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
 }
 
 }  // namespace

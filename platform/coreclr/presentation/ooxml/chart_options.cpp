@@ -47,12 +47,6 @@ constexpr const char* kTrendTypes[] = {"exp", "linear", "log", "movingAvg", "pol
 constexpr const char* kBarTypes[] = {"both", "minus", "plus"};                          // ErrorBarType from BOTH
 constexpr const char* kBarValues[] = {"cust", "fixedVal", "percentage", "stdDev", "stdErr"};
 
-std::string text(double v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
 template <std::size_t N>
 std::ptrdiff_t member(const int64_t (&members)[N], const gen::GenObject& object, const char* name) {
     if (!has_number(object, name)) return -1;
@@ -65,11 +59,7 @@ std::ptrdiff_t member(const int64_t (&members)[N], const gen::GenObject& object,
 std::optional<double> val_number(const XmlNode& parent, const char* element) {
     XmlNode node = parent.child(ns::c, element);
     std::optional<std::string> v = node ? node.attr("val") : std::nullopt;
-    if (!v) return std::nullopt;
-    double out = 0;
-    auto result = std::from_chars(v->data(), v->data() + v->size(), out);
-    if (result.ec != std::errc() || !std::isfinite(out)) return std::nullopt;
-    return out;
+    return v ? parse_number(*v) : std::nullopt;
 }
 std::optional<std::string> val_text(const XmlNode& parent, const char* element) {
     XmlNode node = parent.child(ns::c, element);
@@ -93,7 +83,24 @@ void read_member(gen::GenObject& object, const char* name, const std::optional<s
         if (names[i] && *value == names[i]) object.set(name, members[i + offset]);
 }
 
+std::string text(double v) { return number_text(v); }
+
 }  // namespace
+
+std::string number_text(double v) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<double> parse_number(std::string_view text) {
+    double v = 0;
+    const char* begin = text.data();
+    while (begin < text.data() + text.size() && *begin == ' ') ++begin;
+    auto result = std::from_chars(begin, text.data() + text.size(), v);
+    if (result.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 double real_of(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);
@@ -202,7 +209,8 @@ void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
         if (auto v = val_bool(node, element)) table->set(property, *v);
 }
 
-void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy) {
+void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
+                         const CustomBars& custom) {
     if (Gen lines = trend_lines ? sl::property(series, "TrendLines") : nullptr)
         for (const Gen& line : sl::objects(*lines)) {
             std::ptrdiff_t type = member(en::TrendlineType, *line, "TrendlineType");
@@ -224,18 +232,23 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
     if (!error_bars) return;
     for (auto [property, direction] : {std::pair{"ErrorBarsXFormat", "x"}, std::pair{"ErrorBarsYFormat", "y"}}) {
         if (!xy && std::string(direction) == "x") continue;
+        bool x = std::string(direction) == "x";
+        bool values = custom.any(x);
         Gen bars = sl::property(series, property);
-        if (!bars) continue;
+        if (!bars && !values) continue;
+        auto none = gen::make_object(kErrorBars);
+        if (!bars) bars = none;
         bool visible = real_of(*bars, "IsVisible", 0) != 0;
-        bool any = visible || bars->has("Type") || bars->has("ValueType") || bars->has("Value") || bars->has("HasEndCap");
+        bool any = visible || values || bars->has("Type") || bars->has("ValueType") || bars->has("Value") || bars->has("HasEndCap");
         if (!any) continue;
         xml.open("c:errBars");
         if (xy) val(xml, "c:errDir", direction);
         std::ptrdiff_t type = member(en::ErrorBarType, *bars, "Type");
         val(xml, "c:errBarType", type >= 0 && type < 3 ? kBarTypes[type] : "both");
         std::ptrdiff_t value_type = member(en::ErrorBarValueType, *bars, "ValueType");
-        val(xml, "c:errValType", value_type >= 0 ? kBarValues[value_type] : "fixedVal");
+        val(xml, "c:errValType", value_type >= 0 ? kBarValues[value_type] : values ? "cust" : "fixedVal");
         xml.open("c:noEndCap").attr_bool("val", real_of(*bars, "HasEndCap", 1) == 0).close();
+        if (values) custom.write(xml, x);
         if (has_number(*bars, "Value")) val(xml, "c:val", text(real_of(*bars, "Value", 0)));
         // Hidden bars keep their settings without drawing: no line.
         if (!visible) xml.open("c:spPr").open("a:ln").leaf("a:noFill").close().close();
@@ -268,7 +281,8 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
         std::string direction = val_text(node, "errDir").value_or("y");
         Gen bars = tx::sub_object(series, direction == "x" ? "ErrorBarsXFormat" : "ErrorBarsYFormat", kErrorBars);
         read_member(*bars, "Type", val_text(node, "errBarType"), kBarTypes, en::ErrorBarType, 0);
-        read_member(*bars, "ValueType", val_text(node, "errValType"), kBarValues, en::ErrorBarValueType, 0);
+        if (val_text(node, "errValType").value_or("") != "cust" || node.child(ns::c, "spPr") || node.child(ns::c, "val"))
+            read_member(*bars, "ValueType", val_text(node, "errValType"), kBarValues, en::ErrorBarValueType, 0);
         if (auto v = val_bool(node, "noEndCap")) bars->set("HasEndCap", !*v);
         if (auto v = val_number(node, "val")) bars->set("Value", *v);
         XmlNode sp_pr = node.child(ns::c, "spPr");

@@ -3,10 +3,20 @@
 // bars, a group's up-down bars.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "presentation/ooxml/xml.h"
 #include "gen/shim_support.h"
 
 namespace velmora::standin::ooxml::charts {
+
+// Numbers as chart and workbook parts write them (the shortest text that
+// reads back the same) and read them (nullopt for no finite number).
+std::string number_text(double v);
+std::optional<double> parse_number(std::string_view text);
 
 // A number, integer or bool property of any stored kind (`fallback` when unset).
 double real_of(const gen::GenObject& object, const char* name, double fallback);
@@ -22,8 +32,15 @@ void read_layout(const XmlNode& holder, gen::GenObject& part);
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart);
 void read_data_table(const XmlNode& plot_area, gen::GenObject& chart);
 
+// The custom values of a series' error bars: whether there are any in a
+// direction (x or y), and their c:plus and c:minus.
+struct CustomBars {
+    std::function<bool(bool x)> any;
+    std::function<void(XmlWriter& xml, bool x)> write;
+};
 // c:trendline and c:errBars of a series (`xy`: x and y error bars).
-void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy);
+void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
+                         const CustomBars& custom);
 void read_series_extras(const XmlNode& ser, gen::GenObject& series);
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group);

@@ -37,6 +37,7 @@ constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
 constexpr const char* kLabelFormat = "Velmora.Dudeze.Charts.DataLabelFormat";
+constexpr const char* kDataLabel = "Velmora.Dudeze.Charts.DataLabel";
 constexpr const char* kTitle = "Velmora.Dudeze.Charts.ChartTitle";
 constexpr const char* kLegend = "Velmora.Dudeze.Charts.Legend";
 constexpr const char* kAxes = "Velmora.Dudeze.Charts.AxesManager";
@@ -56,20 +57,8 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
 
-std::string number_text(double v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-std::optional<double> parse_number(const std::string& text) {
-    double v = 0;
-    const char* begin = text.data();
-    while (begin < text.data() + text.size() && *begin == ' ') ++begin;
-    auto result = std::from_chars(begin, text.data() + text.size(), v);
-    if (result.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using cx::number_text;
+using cx::parse_number;
 
 void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
 void val(XmlWriter& xml, const char* element, int64_t value) { xml.open(element).attr("val", value).close(); }
@@ -78,18 +67,30 @@ void val_bool(XmlWriter& xml, const char* element, bool value) { xml.open(elemen
 // ---------------------------------------------------------------- cell references
 
 // "Sheet1!$A$2:$A$5" for consecutive cells of one row or column; empty otherwise.
+// Points of no cell (literals) among them take the places their neighbours
+// leave them: their cached values tell them apart from those cells'.
 std::string range_formula(gs::GenObject& data, const std::vector<std::optional<ch::CellRef>>& refs) {
-    if (refs.empty()) return {};
-    for (const auto& r : refs)
-        if (!r || r->sheet != refs.front()->sheet) return {};
-    const ch::CellRef& a = *refs.front();
+    std::ptrdiff_t known = -1;
+    for (std::size_t i = 0; i < refs.size() && known < 0; ++i)
+        if (refs[i]) known = static_cast<std::ptrdiff_t>(i);
+    if (known < 0) return {};
+    const ch::CellRef& k = *refs[known];
     bool down = true, across = true;
     for (std::size_t i = 0; i < refs.size(); ++i) {
+        if (!refs[i]) continue;
         const ch::CellRef& r = *refs[i];
-        down = down && r.column == a.column && r.row == a.row + static_cast<int32_t>(i);
-        across = across && r.row == a.row && r.column == a.column + static_cast<int32_t>(i);
+        int32_t step = static_cast<int32_t>(static_cast<std::ptrdiff_t>(i) - known);
+        if (r.sheet != k.sheet) return {};
+        down = down && r.column == k.column && r.row == k.row + step;
+        across = across && r.row == k.row && r.column == k.column + step;
     }
+    if (refs.size() > 1 && down && across) across = false;  // one known point: down a column
     if (!down && !across) return {};
+    int32_t back = static_cast<int32_t>(known);
+    ch::CellRef a{k.sheet, down ? k.row - back : k.row, across ? k.column - back : k.column};
+    ch::CellRef z{k.sheet, down ? a.row + static_cast<int32_t>(refs.size()) - 1 : a.row,
+                  across ? a.column + static_cast<int32_t>(refs.size()) - 1 : a.column};
+    if (a.row < 0 || a.column < 0 || z.row >= ch::kMaxRows || z.column >= ch::kMaxColumns) return {};
     auto sheet = ch::worksheet_at(*ch::workbook_of(data), a.sheet);
     gs::Value name = sheet->get("Name");
     std::string sheet_name = std::holds_alternative<std::u16string>(name) ? utf16_to_utf8(std::get<std::u16string>(name)) : "";
@@ -107,7 +108,7 @@ std::string range_formula(gs::GenObject& data, const std::vector<std::optional<c
         return "$" + n.substr(0, digits) + "$" + n.substr(digits);
     };
     std::string f = (plain ? sheet_name : quoted) + "!" + absolute(a);
-    if (refs.size() > 1) f += ":" + absolute(*refs.back());
+    if (refs.size() > 1) f += ":" + absolute(z);
     return f;
 }
 
@@ -193,16 +194,49 @@ void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject&
     xml.close();
 }
 
+bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
+
+// A label format's number format, what it shows and its separator.
+void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
+    if (std::string code = text_of(format, "NumberFormat"); !code.empty())
+        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
+    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
+    if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
+}
+
+// The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, gs::GenObject& series) {
     Gen labels = sl::property(series, "Labels");
     Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
-    if (!format) return;
-    bool any = false;
-    for (const auto& [property, element] : kLabelFlags) any = any || flag(*format, property);
-    if (!any) return;
+    std::vector<std::pair<std::size_t, Gen>> own;
+    if (Gen points = sl::property(series, "DataPoints")) {
+        std::vector<Gen> all = sl::objects(*points);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (Gen label = sl::property(*all[i], "Label"); has_settings(label)) own.emplace_back(i, label);
+    }
+    if (!has_settings(format) && own.empty()) return;
+    auto empty = gs::make_object(kLabelFormat);
     xml.open("c:dLbls");
-    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(*format, property));
+    for (const auto& [index, label] : own) {
+        xml.open("c:dLbl");
+        val(xml, "c:idx", static_cast<int64_t>(index));
+        cx::write_layout(xml, label.get());
+        Gen label_format = sl::property(*label, "DataLabelFormat");
+        write_label_format(xml, label_format ? *label_format : *empty);
+        xml.close();
+    }
+    write_label_format(xml, format ? *format : *empty);
     xml.close();
+}
+
+void read_label_format(const XmlNode& holder, gs::GenObject& format) {
+    if (XmlNode code = holder.child(ns::c, "numFmt")) {
+        format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
+    }
+    for (const auto& [property, element] : kLabelFlags)
+        if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
+    if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
 }
 
 struct Group {
@@ -252,7 +286,29 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     write_labels(xml, series);
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
-    cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy);
+    auto custom_column = [&](bool x, bool plus) {
+        Column column;
+        Gen points = sl::property(series, "DataPoints");
+        for (const Gen& point : points ? sl::objects(*points) : std::vector<Gen>{}) {
+            Gen values = sl::property(*point, "ErrorBarsCustomValues");
+            Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+            column.refs.push_back(value ? single_ref(*value) : std::nullopt);
+            column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
+        }
+        return column;
+    };
+    auto any_value = [](const Column& c) {
+        return std::any_of(c.values.begin(), c.values.end(), [](const gs::Value& v) { return !std::holds_alternative<std::monostate>(v); });
+    };
+    cx::CustomBars custom{
+        [&](bool x) { return any_value(custom_column(x, true)) || any_value(custom_column(x, false)); },
+        [&](XmlWriter& w, bool x) {
+            for (bool plus : {true, false}) {
+                Column column = custom_column(x, plus);
+                if (any_value(column)) write_source(w, data, plus ? "c:plus" : "c:minus", column, false);
+            }
+        }};
+    cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy, custom);
     if (xy) {
         write_source(xml, data, "c:xVal", point_column(series, "XValue"), true);
         write_source(xml, data, "c:yVal", point_column(series, "YValue"), false);
@@ -409,6 +465,25 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
     return groups;
 }
 
+// What the chart part does not hold of a chart, each kind warned about once.
+void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
+    auto settings = has_settings;
+    if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
+    Gen title = sl::property(chart, "ChartTitle");
+    if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
+        sink.warn("hidden chart title's text (not written)");
+    if (!flag(chart, "HasLegend", true) && settings(sl::property(chart, "Legend"))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = sl::property(chart, "UserShapes"))
+        if (Gen list = sl::property(*shapes, "Shapes"); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = sl::property(chart, "Axes"))
+        for (const char* slot : {"HorizontalAxis", "VerticalAxis", "SecondaryHorizontalAxis", "SecondaryVerticalAxis", "SeriesAxis"})
+            if (Gen axis = sl::property(*axes, slot); axis && (flag(*axis, "HasTitle") || sl::property(*axis, "Title")))
+                sink.warn("chart axis titles (not written)");
+    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
+        if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
+    }
+}
+
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -436,6 +511,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType[0]));
         data = sl::property(chart, "ChartData");
     }
+    warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
     cx::write_layout(xml, sl::property(chart, "PlotArea").get());
@@ -577,9 +653,10 @@ public:
     void keep_cells() { m_keep = m_named = true; }
 
     // The cells of a source's formula, one per point (none when the formula
-    // names no row or column of that many cells in this workbook).
-    std::vector<ch::CellRef> cells(const Source& s) {
-        std::vector<ch::CellRef> refs;
+    // names no row or column of that many cells in this workbook). With the
+    // workbook kept, a point its cell does not hold is a literal (none).
+    std::vector<std::optional<ch::CellRef>> cells(const Source& s) {
+        std::vector<std::optional<ch::CellRef>> refs;
         if (s.formula.empty()) return refs;
         std::u16string f = utf8_to_utf16(s.formula);
         name_sheet(f);
@@ -600,8 +677,13 @@ public:
             refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
                                      : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
         for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
-            if (!m_keep) ch::set_cell_value(*ch::cell_at(m_data, refs[i]), s.points[i]);
-            note(refs[i]);
+            if (!m_keep) {
+                ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
+            } else if (!same_value(ch::cell_value(*ch::cell_at(m_data, *refs[i])), s.points[i])) {
+                refs[i].reset();
+                continue;
+            }
+            note(*refs[i]);
         }
         return refs;
     }
@@ -614,6 +696,12 @@ public:
     }
 
 private:
+    static bool same_value(const gs::Value& cell, const gs::Value& point) {
+        if (std::holds_alternative<std::monostate>(point)) return true;
+        if (std::holds_alternative<std::u16string>(point)) return ch::text_of_value(cell) == std::get<std::u16string>(point);
+        if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
+        return ch::number_of(cell) == ch::number_of(point);
+    }
     // The first sheet takes the name the data's first formula gives it.
     void name_sheet(const std::u16string& f) {
         std::size_t bang = f.rfind(u'!');
@@ -715,11 +803,11 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     Gen series = ch::new_series(type);
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
-        std::vector<ch::CellRef> refs = builder.cells(*name);
+        auto refs = builder.cells(*name);
         Gen value = sl::property(*series, "Name");
         gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
-        if (!refs.empty()) {
-            value->set_items({gs::Value(ch::encode(refs.front()))});
+        if (!refs.empty() && refs.front()) {
+            value->set_items({gs::Value(ch::encode(*refs.front()))});
             value->set("DataSourceType", en::DataSourceType[0]);
         } else {
             value->set("Literal", std::u16string(ch::text_of_value(text)));
@@ -729,17 +817,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
         if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
-    if (XmlNode labels = ser.child(ns::c, "dLbls")) {
-        Gen format = tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat);
-        for (const auto& [property, element] : kLabelFlags)
-            if (XmlNode f = labels.child(ns::c, element)) format->set(property, f.bool_attr("val").value_or(true));
-    }
+    XmlNode labels = ser.child(ns::c, "dLbls");
+    if (labels && !labels.child(ns::c, "delete"))
+        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat));
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
         const char* element;
         const char* property;
         std::optional<Source> read;
-        std::vector<ch::CellRef> refs;
+        std::vector<std::optional<ch::CellRef>> refs;
     };
     std::vector<Slot> slots;
     if (xy) {
@@ -760,12 +846,12 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     if (!xy && !categories_read) {
         categories_read = true;
         if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
-            std::vector<ch::CellRef> refs = builder.cells(*categories);
+            auto refs = builder.cells(*categories);
             Gen list = sl::collection(data, "Categories", ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
                 category->set("GroupingLevels", ObjectPtr(gs::make_object(ch::kCategoryLevels)));
-                if (i < refs.size()) category->set("CellRef", ch::encode(refs[i]));
+                if (i < refs.size() && refs[i]) category->set("CellRef", ch::encode(*refs[i]));
                 else category->set("AsLiteral", categories->points[i]);
                 list->add_item(ObjectPtr(category));
             }
@@ -777,10 +863,39 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         for (const Slot& slot : slots) {
             if (!slot.read) continue;
             gs::Value literal = i < slot.read->points.size() ? slot.read->points[i] : gs::Value{};
-            std::optional<ch::CellRef> ref = i < slot.refs.size() ? std::optional(slot.refs[i]) : std::nullopt;
+            std::optional<ch::CellRef> ref = i < slot.refs.size() ? slot.refs[i] : std::nullopt;
             set_value(*sl::property(*point, slot.property), ref, literal);
         }
         points->add_item(ObjectPtr(point));
+    }
+    // Custom error bar values, point by point.
+    for (const XmlNode& bars : ser.children(ns::c, "errBars")) {
+        XmlNode dir = bars.child(ns::c, "errDir");
+        bool x = dir && dir.attr("val").value_or("y") == "x";
+        for (bool plus : {true, false}) {
+            auto read = read_source(bars.child(ns::c, plus ? "plus" : "minus"), source);
+            if (!read) continue;
+            auto refs = builder.cells(*read);
+            for (std::size_t i = 0; i < read->points.size(); ++i) {
+                gs::Value item;
+                if (!points->item(i, item)) break;
+                Gen point = sl::object_of(item);
+                Gen values = point ? sl::property(*point, "ErrorBarsCustomValues") : nullptr;
+                Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+                if (value && !std::holds_alternative<std::monostate>(read->points[i]))
+                    set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
+            }
+        }
+    }
+    for (const XmlNode& label : labels ? labels.children(ns::c, "dLbl") : std::vector<XmlNode>{}) {
+        auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
+        gs::Value item;
+        if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
+        Gen point = sl::object_of(item);
+        if (!point || label.child(ns::c, "delete")) continue;
+        Gen made = tx::sub_object(*point, "Label", kDataLabel);
+        cx::read_layout(label, *made);
+        read_label_format(label, *tx::sub_object(*made, "DataLabelFormat", kLabelFormat));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
@@ -28,12 +29,6 @@ constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocumen
 constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 constexpr std::size_t kMaxSheets = 255;
 constexpr std::size_t kMaxCells = std::size_t{1} << 22;
-
-std::string number_text(double v) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
 
 std::string text_of(const gen::Value& v) {
     if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
@@ -82,13 +77,6 @@ Bytes sheet_part(const gen::GenObject& sheet) {
     if (open_row >= 0) xml.close();
     xml.close().close();
     return xml.finish();
-}
-
-std::optional<double> parse_number(const std::string& text) {
-    double v = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (result.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 // A cell's value by its type: inline or shared-less text, boolean, number.

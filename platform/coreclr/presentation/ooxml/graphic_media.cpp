@@ -60,7 +60,13 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
     }
-    sink.warn("media frame's playback settings (written without them)");
+    for (const char* setting : {"Volume", "PlayMode", "PlayLoopMode", "RewindVideo", "HideAtShowing", "FullScreenMode",
+                                "PlayAcrossSlides", "RewindAudio", "TrimFromStart", "TrimFromEnd", "FadeInDuration",
+                                "FadeOutDuration"})
+        if (shape.has(setting)) {
+            sink.warn("media frame's playback settings (not written)");
+            break;
+        }
 
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, "Name"));
