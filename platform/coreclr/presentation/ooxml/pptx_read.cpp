@@ -609,9 +609,11 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_comment_authors(doc.root(), *presentation, authors);
         }
+    std::map<const gen::GenObject*, std::string> part_of;
+    for (const PageRead& page : read) part_of[page.page.get()] = page.part;
     for (const Gen& slide : slides::objects(*slide_list)) {
-        auto found = std::find_if(read.begin(), read.end(), [&](const PageRead& p) { return p.page == slide; });
-        auto r = found == read.end() ? std::nullopt : load.first_of(found->part, rel::comments);
+        auto found = part_of.find(slide.get());
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::comments);
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
         if (!data) continue;
         XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
