@@ -211,7 +211,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     for (XmlNode shape : tree.children(ns::p, nullptr)) {
         if (shape.is(ns::p, "nvGrpSpPr") || shape.is(ns::p, "grpSpPr") || shape.is(ns::p, "extLst")) continue;
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
-        std::string type = ph ? ph.attr("type").value_or("body") : std::string();
+        std::string type = ph ? ph.attr("type").value_or("obj") : std::string();  // the schema's default
         if (shape.is(ns::p, "sp") && ph && type == "body") {
             if (XmlNode body = shape.child(ns::p, "txBody")) {
                 Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
