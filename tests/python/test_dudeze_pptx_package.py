@@ -281,6 +281,22 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertIsNotNone(back.master_notes_slide_manager.master_notes_slide)
         self.assertIsNotNone(back.master_handout_slide_manager.master_handout_slide)
 
+    def test_header_and_footer_flags_of_masters_and_layouts_come_back(self):
+        p = dudeze.Presentation()
+        p.masters[0].header_footer_manager.set_footer_visibility(True)
+        p.masters[0].header_footer_manager.set_slide_number_visibility(False)
+        p.layout_dudeze[2].header_footer_manager.set_date_time_visibility(True)
+        p.master_notes_slide_manager.set_default_master_notes_slide().header_footer_manager.set_header_visibility(False)
+
+        def flags(p):
+            pages = [p.masters[0], p.layout_dudeze[2], p.layout_dudeze[3],
+                     p.master_notes_slide_manager.master_notes_slide]
+            return [(m.is_footer_visible, m.is_slide_number_visible, m.is_date_time_visible)
+                    for m in (page.header_footer_manager for page in pages)] + \
+                [pages[3].header_footer_manager.is_header_visible]
+
+        self.assertEqual(flags(loaded(saved(p))), flags(p))
+
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType
         for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):

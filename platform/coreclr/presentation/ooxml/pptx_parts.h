@@ -139,6 +139,11 @@ private:
 void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
 void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
 
+// A master's, layout's, notes or handout master's header and footer flags
+// as p:hf, written when its manager holds any; read back into its manager.
+void write_header_footer(XmlWriter& xml, const gen::GenObject& page);
+void read_header_footer(const XmlNode& node, gen::GenObject& page);
+
 // Comments (pptx_comments.cpp): the authors' part and a slide's comments
 // part (empty: none); read back, the authors by their ids in the package,
 // and the replies linked to their parents once every slide's are read.

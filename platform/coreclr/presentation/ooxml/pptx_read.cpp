@@ -589,8 +589,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     for (const PageRead& page : read) {
-        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "txStyles", "extLst"});
+        warn_unread(load, page.root,
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "hf", "txStyles", "extLst"});
         parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
+        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
         read_tree(page.root, source, *page.page);
         if (page.root.is(ns::p, "sldMaster"))

@@ -1,6 +1,8 @@
-// A page's slide show transition as p:transition: its speed, its advance on
-// click and after a time, and the transition types of the standard's own
-// list with their directions; the newer types are reported, not written.
+// What a page says of itself beside its shapes: its slide show transition
+// as p:transition (its speed, its advance on click and after a time, and the
+// transition types of the standard's own list with their directions; the
+// newer types are reported, not written), and a master's or layout's
+// header and footer flags as p:hf.
 #include <algorithm>
 
 #include "presentation/ooxml/pptx_parts.h"
@@ -180,6 +182,39 @@ void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) 
         }
         if (direction) value->set("Direction", *direction);
     }
+}
+
+// The flags of p:hf and the manager's properties.
+constexpr std::pair<const char*, const char*> kHeaderFooterFlags[] = {
+    {"sldNum", "IsSlideNumberVisible"}, {"hdr", "IsHeaderVisible"}, {"ftr", "IsFooterVisible"}, {"dt", "IsDateTimeVisible"}};
+
+void write_header_footer(XmlWriter& xml, const gen::GenObject& page) {
+    Gen manager = property(page, "HeaderFooterManager");
+    if (!manager) return;
+    bool any = false;
+    for (const auto& [attribute, name] : kHeaderFooterFlags) any = any || manager->has(name);
+    if (!any) return;
+    xml.open("p:hf");
+    for (const auto& [attribute, name] : kHeaderFooterFlags)
+        if (manager->has(name)) xml.attr_bool(attribute, flag(manager.get(), name, true));
+    xml.close();
+}
+
+void read_header_footer(const XmlNode& node, gen::GenObject& page) {
+    if (!node) return;
+    const char* type = nullptr;
+    static constexpr std::pair<const char*, const char*> kManagers[] = {
+        {"Velmora.Dudeze.LayoutSlide", "Velmora.Dudeze.LayoutSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterSlide", "Velmora.Dudeze.MasterSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterNotesSlide", "Velmora.Dudeze.MasterNotesSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlideHeaderFooterManager"}};
+    for (const auto& [page_type, manager_type] : kManagers)
+        if (page.type_name() == page_type) type = manager_type;
+    if (!type) return;
+    Gen manager = slides::collection(page, "HeaderFooterManager", type);
+    // A flag not written stays the manager's own default.
+    for (const auto& [attribute, name] : kHeaderFooterFlags)
+        if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);
 }
 
 }  // namespace velmora::standin::ooxml::parts

@@ -247,6 +247,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         xml.close();
     }
     parts::write_transition(xml, master, build.warn);
+    parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
     xml.close();
     return xml.finish();
@@ -262,6 +263,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     write_tree(xml, sink, page);
     write_master_override(xml);
     parts::write_transition(xml, page, warn);
+    if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
     return xml.finish();
 }
@@ -315,6 +317,7 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
         write_tree(xml, sink, *blank);
     }
     write_colour_map(xml, "p:clrMap");
+    if (master) parts::write_header_footer(xml, *master);
     xml.close();
     return xml.finish();
 }
