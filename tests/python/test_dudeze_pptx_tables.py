@@ -179,6 +179,12 @@ class DamagedTableTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(table.rows[0][0].text_frame.text, "A")
             del table
 
+    def test_a_grid_too_large_is_damaged(self):
+        xml = ("<a:tbl><a:tblGrid>" + '<a:gridCol w="12700"/>' * 300 + "</a:tblGrid>"
+               + '<a:tr h="12700"/>' * 300 + "</a:tbl>")
+        with self.assertRaisesRegex(Exception, "damaged.*too large"):
+            dudeze.Presentation(self.package_with(xml))
+
     def test_a_row_without_height_is_damaged(self):
         xml = '<a:tbl><a:tblGrid><a:gridCol w="127000"/></a:tblGrid><a:tr><a:tc/></a:tr></a:tbl>'
         with self.assertRaisesRegex(Exception, "damaged.*a table row has no valid height"):
