@@ -66,3 +66,18 @@ TABLE_VALUES = (
     (("rows", 2, 0, "cell_format", "fill_format"), "fill_type"),
     (("shape_lock",), "grouping_locked"),
 )
+
+# The table style presets written by their built-in style's identifier; others are written without a style.
+STYLE_IDS = (
+    ("MEDIUM_STYLE_2_ACCENT_1", "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"),
+    ("MEDIUM_STYLE2", "{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}"),
+    ("NO_STYLE_NO_GRID", "{2D5ABB26-0587-4C30-8999-92F81FD0307C}"),
+    ("THEMED_STYLE_1_ACCENT_1", "{3C2FFA5D-87B4-456A-9821-1D502468CF0F}"),
+    ("NO_STYLE_TABLE_GRID", "{5940675A-B579-460E-94D1-54222C63F5DA}"),
+    ("THEMED_STYLE_2_ACCENT_1", "{D113A9D2-9D6B-4929-AA2D-F23B5EE8CBE7}"),
+    ("LIGHT_STYLE_2_ACCENT_1", "{69012ECD-51FC-41F1-AA8D-1B2483CD663E}"),
+    ("MEDIUM_STYLE_2_ACCENT_2", "{21E4AEA4-8DFA-4A89-87EB-49C32662AFE8}"),
+    ("MEDIUM_STYLE_1_ACCENT_1", "{B301B821-A1FF-4177-AEE7-76D212191A09}"),
+    ("DARK_STYLE1", None),
+    ("NONE", None),
+)

@@ -344,6 +344,16 @@ class DamagedChartTest(velmora_support.LiveHandlesTestCase):
         with self.assertRaisesRegex(Exception, "damaged"):
             dudeze.Presentation(self.package(edit))
 
+    def test_point_counts_beyond_the_limits_are_damaged(self):
+        for count, times in (("100000000", 1), ("60000", 8)):
+            def edit(parts, count=count, times=times):
+                text = parts["ppt/charts/chart1.xml"].decode()
+                text = re.sub(r'<c:ptCount val="4"/>', '<c:ptCount val="%s"/>' % count, text)
+                series = re.search(r"<c:ser>.*?</c:ser>", text, re.S).group(0)
+                parts["ppt/charts/chart1.xml"] = text.replace(series, series * times).encode()
+            with self.subTest(count=count, times=times), self.assertRaisesRegex(Exception, "damaged"):
+                dudeze.Presentation(self.package(edit))
+
     def test_points_outside_their_count_are_left_out(self):
         def edit(parts):
             text = parts["ppt/charts/chart1.xml"].decode()

@@ -85,7 +85,22 @@ class MediaFrameTest(velmora_support.LiveHandlesTestCase):
             self.assertTrue(shapes[2].embedded)
             self.assertFalse(shapes[3].embedded)
             self.assertEqual(bytes(shapes[0].picture_format.picture.image.binary_data), png_of(0xFF2040C0, 0xFFC04020))
+            self.assertEqual([bytes(v.binary_data) for v in back.videos], [MP4])
+            self.assertEqual([bytes(a.binary_data) for a in back.audios], [WAV])
             del shapes
+
+    def test_frames_showing_one_video_share_it(self):
+        shapes = self.deck.dudeze[0].shapes
+        shapes.add_video_frame(300, 300, 80, 45, self.deck.videos[0])
+        with zipfile.ZipFile(saved(self.deck)) as package:
+            self.assertEqual(sum(1 for name in package.namelist() if package.read(name) == MP4), 1)
+        with dudeze.Presentation(saved(self.deck)) as back:
+            frames = [s for s in back.dudeze[0].shapes if isinstance(s, dudeze.VideoFrame) and s.embedded_video]
+            self.assertEqual(len(frames), 2)
+            self.assertEqual(frames[0].embedded_video, frames[1].embedded_video)
+            self.assertEqual(len(back.videos), 1)
+            del frames
+        del shapes
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import zipfile
 import velmora_support
 import velmora.mirotal as mirotal
 from pptx_graphics_support import assert_xml_rows, picture, reach, repackaged, saved
-from pptx_tables_tables import HEIGHTS, NS, TABLE_VALUES, TABLE_XML, WIDTHS
+from pptx_tables_tables import HEIGHTS, NS, STYLE_IDS, TABLE_VALUES, TABLE_XML, WIDTHS
 from velmora import dudeze
 
 RED = mirotal.Color.from_argb(255, 200, 30, 30)
@@ -123,6 +123,35 @@ class TablePackageTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(a.read("ppt/slides/slide1.xml"), b.read("ppt/slides/slide1.xml"))
 
 
+class TableStyleTest(velmora_support.LiveHandlesTestCase):
+    def test_presets_by_their_style_ids_and_the_table_fill(self):
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.clear()
+        for i, (member, _id) in enumerate(STYLE_IDS):
+            table = shapes.add_table(10, 10 + 30 * i, [40.0], [20.0])
+            table.style_preset = getattr(dudeze.TableStylePreset, member)
+        solid(shapes[0].table_format.fill_format, RED)
+        with zipfile.ZipFile(saved(deck)) as package:
+            root = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        properties = root.findall(".//a:tbl/a:tblPr", NS)
+        self.assertIsNotNone(properties[0].find("a:solidFill", NS))
+        for found, (member, style_id) in zip(properties, STYLE_IDS):
+            with self.subTest(member):
+                id_element = found.find("a:tableStyleId", NS)
+                self.assertEqual(None if id_element is None else id_element.text, style_id)
+        with dudeze.Presentation(saved(deck)) as back:
+            read = back.dudeze[0].shapes
+            for table, (member, style_id) in zip(read, STYLE_IDS):
+                if style_id:
+                    with self.subTest(member):
+                        self.assertEqual(table.style_preset, getattr(dudeze.TableStylePreset, member))
+            self.assertEqual(read[0].table_format.fill_format.fill_type, dudeze.FillType.SOLID)
+            self.assertEqual(read[0].table_format.fill_format.solid_fill_color.color.to_argb(), RED.to_argb())
+            del read, table
+        del shapes
+
+
 class DamagedTableTest(velmora_support.LiveHandlesTestCase):
     """A table whose rows lack cells, whose spans reach past the grid or whose
     sizes are missing reads as far as it makes sense, or fails as a damaged file."""
@@ -149,6 +178,12 @@ class DamagedTableTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual([c.width for c in table.columns], [10.0, 20.0])
             self.assertEqual(table.rows[0][0].text_frame.text, "A")
             del table
+
+    def test_a_grid_too_large_is_damaged(self):
+        xml = ("<a:tbl><a:tblGrid>" + '<a:gridCol w="12700"/>' * 300 + "</a:tblGrid>"
+               + '<a:tr h="12700"/>' * 300 + "</a:tbl>")
+        with self.assertRaisesRegex(Exception, "damaged.*too large"):
+            dudeze.Presentation(self.package_with(xml))
 
     def test_a_row_without_height_is_damaged(self):
         xml = '<a:tbl><a:tblGrid><a:gridCol w="127000"/></a:tblGrid><a:tr><a:tc/></a:tr></a:tbl>'

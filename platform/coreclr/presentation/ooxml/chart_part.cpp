@@ -44,7 +44,9 @@ constexpr const char* kAxes = "Velmora.Dudeze.Charts.AxesManager";
 constexpr const char* kAxis = "Velmora.Dudeze.Charts.Axis";
 constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
-constexpr std::size_t kMaxPoints = 1 << 20;
+// A source's points, and all the points of a chart's series, at the most.
+constexpr std::size_t kMaxPoints = 1 << 16;
+constexpr std::size_t kMaxChartPoints = 1 << 18;
 constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
 constexpr const char* kLinkRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
@@ -651,6 +653,12 @@ public:
     DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
     // The workbook was read whole: its cells keep their values and formulas.
     void keep_cells() { m_keep = m_named = true; }
+    // Points about to be made: a chart of more than kMaxChartPoints is damaged.
+    void spend(std::size_t points) {
+        m_points += points;
+        if (m_points > kMaxChartPoints) corrupt_package("a chart holds too many points");
+    }
+    void reset_spent() { m_points = 0; }
 
     // The cells of a source's formula, one per point (none when the formula
     // names no row or column of that many cells in this workbook). With the
@@ -727,6 +735,7 @@ private:
     gs::GenObject& m_data;
     PartSource& m_source;
     bool m_named = false, m_any = false, m_keep = false;
+    std::size_t m_points = 0;
     ch::CellRef m_first, m_last;
 };
 
@@ -858,6 +867,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         }
     }
     Gen points = sl::property(*series, "DataPoints");
+    builder.spend(count);
     for (std::size_t i = 0; i < count; ++i) {
         Gen point = ch::new_point();
         for (const Slot& slot : slots) {
@@ -1038,6 +1048,20 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
         return volume && a.element && b.element && a.element.local_name() != "stockChart" && b.element.local_name() == "stockChart";
     });
+    // The points the series declare, counted before any is made.
+    for (const ReadGroup& g : groups)
+        for (const XmlNode& ser : g.element ? g.element.children(ns::c, "ser") : std::vector<XmlNode>{}) {
+            int64_t most = 0;
+            for (const char* slot : {"val", "xVal", "yVal", "bubbleSize"}) {
+                XmlNode holder = ser.child(ns::c, slot);
+                for (const XmlNode& kind : holder ? holder.children(ns::c, nullptr) : std::vector<XmlNode>{})
+                    for (const XmlNode& cache : kind.children(ns::c, nullptr))
+                        if (XmlNode count = cache.is(ns::c, "ptCount") ? cache : cache.child(ns::c, "ptCount"))
+                            most = std::max(most, count.int_attr("val").value_or(0));
+            }
+            if (most > 0) builder.spend(static_cast<std::size_t>(std::min<int64_t>(most, int64_t{1} << 40)));
+        }
+    builder.reset_spent();
     std::vector<std::pair<XmlNode, Gen>> firsts;
     for (const ReadGroup& g : groups) {
         if (!g.element) continue;

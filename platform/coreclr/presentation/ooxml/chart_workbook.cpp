@@ -28,7 +28,8 @@ constexpr const char* kWorkbookType = "application/vnd.openxmlformats-officedocu
 constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 constexpr std::size_t kMaxSheets = 255;
-constexpr std::size_t kMaxCells = std::size_t{1} << 22;
+// More cells than a chart's data needs: the workbook is not read (the caches are).
+constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 
 std::string text_of(const gen::Value& v) {
     if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);

@@ -140,7 +140,7 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     for (const auto& id : {embed, link})
         if (!data && id) data = source.related_part(*id);
     if (data) {
-        if (video) frame->set("EmbeddedVideo", ObjectPtr(media::new_medium(*data, true)));
+        if (video) frame->set("EmbeddedVideoData", *data);
         else frame->set("EmbeddedAudioData", *data);
     } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
         frame->set("LinkPathLong", utf8_to_utf16(*target));
@@ -158,7 +158,23 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
             }
         }
     frames::place_shape(shapes, frame, pic, source);
-    if (!video) shapes::embedded_audio_of(*frame);
+    if (!video) {
+        shapes::embedded_audio_of(*frame);
+    } else if (std::holds_alternative<Bytes>(frame->get("EmbeddedVideoData"))) {
+        // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
+        Bytes bytes = std::get<Bytes>(frame->get("EmbeddedVideoData"));
+        frame->remove("EmbeddedVideoData");
+        frames::Gen document = slides::document_holding(*frame);
+        frames::Gen videos = document ? slides::collection(*document, "Videos", "Velmora.Dudeze.VideoCollection") : nullptr;
+        frames::Gen medium;
+        for (const frames::Gen& kept : videos ? slides::objects(*videos) : std::vector<frames::Gen>{})
+            if (media::binary_data(*kept) == bytes) medium = kept;
+        if (!medium) {
+            medium = media::new_medium(std::move(bytes), true);
+            if (videos) videos->add_item(ObjectPtr(medium));
+        }
+        frame->set("EmbeddedVideo", ObjectPtr(medium));
+    }
     return true;
 }
 

@@ -27,7 +27,7 @@ constexpr const char* kTableFormat = "Velmora.Dudeze.TableFormat";
 constexpr const char* kFillFormat = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLineFormat = "Velmora.Dudeze.LineFormat";
 // A grid beyond these is damaged.
-constexpr std::size_t kMaxGrid = 1000;
+constexpr std::size_t kMaxGrid = 1000, kMaxCells = 1 << 16;
 
 // The table's flags: its property and the attribute of a:tblPr.
 constexpr std::pair<const char*, const char*> kFlags[] = {
@@ -211,7 +211,8 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
         if (!h || *h < 0) corrupt_package("a table row has no valid height");
         heights.push_back(points(*h));
     }
-    if (widths.size() > kMaxGrid || heights.size() > kMaxGrid) corrupt_package("a table's grid is too large");
+    if (widths.size() > kMaxGrid || heights.size() > kMaxGrid || widths.size() * heights.size() > kMaxCells)
+        corrupt_package("a table's grid is too large");
     if (widths.empty() || heights.empty()) {
         source.warn("table without rows or columns");
         return;
