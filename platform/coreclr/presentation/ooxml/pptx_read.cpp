@@ -167,11 +167,11 @@ gen::Value size_record(double width, double height) {
 std::optional<std::pair<double, double>> extent_of(const XmlNode& size, const char* what) {
     if (!size) return std::nullopt;
     auto cx = size.int_attr("cx"), cy = size.int_attr("cy");
-    // The schema's bounds of a slide or notes page: 1 inch to 56 inches.
-    constexpr int64_t kMin = 914400, kMax = 51206400;
-    if (!cx || !cy || *cx <= 0 || *cy <= 0 || *cx > 4 * kMax || *cy > 4 * kMax)
+    // Positive, and within four times the schema's largest page (56 inches):
+    // other producers write sizes past the schema's bounds.
+    constexpr int64_t kLargest = 4 * 51206400;
+    if (!cx || !cy || *cx <= 0 || *cy <= 0 || *cx > kLargest || *cy > kLargest)
         corrupt_package(std::string("the ") + what + " is damaged");
-    (void)kMin;
     return std::make_pair(parts::points(*cx), parts::points(*cy));
 }
 
