@@ -7,11 +7,13 @@ exception."""
 import datetime
 import io
 import os
+import random
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
 
+import sweep
 import velmora_support
 from pptx_package_tables import CONTENT_TYPES, FOREIGN_PACKAGE, MAIN_TYPE, NS, RELATIONSHIPS, XML_VALUES
 from test_dudeze_render import argb, image_of, png_of
@@ -753,6 +755,43 @@ class HostilePackageTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
                     loaded(bytes(damaged))
                 except RuntimeError as e:
                     self.assertRegex(str(e), r"^Proxy error\(%s\): " % CORRUPT)
+
+    def test_mutated_parts_load_or_raise_the_corrupt_file_exception(self):
+        """Parts edited at random and zipped again: each package loads (and
+        saves and draws) or raises the corrupt-file exception."""
+        p = deck()
+        p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 1, 2, 30, 40).text_frame.text = "Hi"
+        p.sections.add_section("S", p.dudeze[0])
+        p.comment_authors.add_author("A", "a").comments.add_comment(
+            "c", p.dudeze[0], mirotal.PointF(1, 2), datetime.datetime(2024, 1, 1, tzinfo=UTC))
+        p.custom_data.tags.add("k", "v")
+        source = zipfile.ZipFile(io.BytesIO(saved(p)))
+        parts = {n: source.read(n) for n in source.namelist()}
+        names = sorted(parts)
+        inserts = [b"99999999999999999999", b"-1", b'"', b"<p:sp/>", b"&amp;", b"rId99", b"../../", b"\xff\xfe"]
+        sweep.announce("mutated parts")
+        for case in sweep.sample(0, 100000, 150, salt="mutated parts"):
+            rng = random.Random(case)
+            name = rng.choice(names)
+            data = bytearray(parts[name])
+            for _ in range(rng.randint(1, 4)):
+                at, what = rng.randrange(len(data) or 1), rng.random()
+                if what < 0.4 and data:
+                    data[at] = rng.choice(b'0123456789-"<>/= abcdefghijklmnopqrstuvwxyz:')
+                elif what < 0.7:
+                    del data[at:at + rng.randint(1, 20)]
+                else:
+                    data[at:at] = rng.choice(inserts)
+            package = _zip(dict(parts, **{name: bytes(data)}))
+            with self.subTest(case=case, part=name):
+                try:
+                    back = loaded(package)
+                except RuntimeError as e:
+                    self.assertRegex(str(e), r"^Proxy error\(%s\): " % CORRUPT)
+                    continue
+                saved(back)
+                for slide in back.dudeze:
+                    slide.get_thumbnail(0.1, 0.1)
 
     def test_information_on_a_damaged_package(self):
         info = dudeze.PresentationFactory.instance.get_presentation_info(io.BytesIO(b"PK\x03\x04" + bytes(60)))
