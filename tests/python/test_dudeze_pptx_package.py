@@ -174,6 +174,7 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
     def pages(self, p):
         return {
             "slide ids": [s.slide_id for s in p.dudeze],
+            "numbers": [s.slide_number for s in p.dudeze],
             "names": [s.name for s in p.dudeze],
             "hidden": [s.hidden for s in p.dudeze],
             "layouts": [s.layout_slide.name for s in p.dudeze],

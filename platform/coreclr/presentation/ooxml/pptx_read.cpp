@@ -547,6 +547,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             load.pages[nr->target] = notes;
             notes_read.push_back({notes, nr->target, notes_root});
         }
+        slide->set("SlideNumber", static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
         slide_list->add_item(ObjectPtr(slide));
     }
     read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
