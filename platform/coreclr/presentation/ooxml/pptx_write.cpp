@@ -461,8 +461,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     xml.open("Properties").attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
     text_element(xml, "Template", utf8_of(p, "ApplicationTemplate"));
     if (auto ticks = int_of(p, "TotalEditingTime")) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
-    std::string application = utf8_of(p, "NameOfApplication");
-    text_element(xml, "Application", application.empty() ? std::string("Velmora Dudeze") : application);
+    text_element(xml, "Application", utf8_of(p, "NameOfApplication"));
     text_element(xml, "PresentationFormat", utf8_of(p, "PresentationFormat"));
     xml.open("Slides").text(std::to_string(all.size())).close();
     xml.open("Notes").text(std::to_string(notes)).close();
@@ -471,8 +470,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     text_element(xml, "Company", utf8_of(p, "Company"));
     if (auto shared = bool_of(p, "SharedDoc")) xml.open("SharedDoc").text(*shared ? "true" : "false").close();
     text_element(xml, "HyperlinkBase", utf8_of(p, "HyperlinkBase"));
-    std::string version = utf8_of(p, "AppVersion");
-    text_element(xml, "AppVersion", version.empty() ? std::string("16.0000") : version);
+    text_element(xml, "AppVersion", utf8_of(p, "AppVersion"));
     xml.close();
     return xml.finish();
 }
