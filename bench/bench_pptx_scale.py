@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Cost of a PPTX package per slide against the size of its presentation,
-as ratios measured in one run: saving and loading decks of 10, 100 and
-1,000 slides, each with a titled shape and a notes page. Each part is
-written and read once, so the cost per slide should be "flat" (its largest
-deck at most 1.5x its smallest).
+"""Cost per slide of saving a presentation as a PPTX package and loading it
+back, as ratios measured in one run, in decks of 1, 10, 100 and 1,000 slides
+of ten shapes with text each. Every part is written and read once, media
+parts are shared by content and relationships are looked up by id, so the
+cost per slide should be "flat" (its largest deck at most 1.5x its smallest).
 
     tools/velmora.sh python 3.10 bench/bench_pptx_scale.py [--quick]
 """
@@ -15,22 +15,32 @@ import time
 
 from velmora import dudeze
 
-PPTX = dudeze.export.SaveFormat.PPTX
+T = dudeze.ShapeType
+KINDS = (T.RECTANGLE, T.ELLIPSE, T.TRIANGLE, T.FIVE_POINTED_STAR, T.RIGHT_ARROW, T.HEART, T.OCTAGON, T.PLUS)
+
+
+def fill(slide, number):
+    slide.shapes.clear()
+    for i, kind in enumerate(KINDS):
+        shape = slide.shapes.add_auto_shape(kind, 20 + 80 * i, 40, 70, 70)
+        shape.text_frame.text = "slide %d shape %d" % (number, i)
+    group = slide.shapes.add_group_shape()
+    group.shapes.add_auto_shape(T.DIAMOND, 100, 300, 80, 80)
+    group.shapes.add_auto_shape(T.ELLIPSE, 200, 300, 80, 80)
 
 
 def deck_of(slides):
     deck = dudeze.Presentation()
-    layout = deck.layout_dudeze[6]
-    for i in range(slides):
-        slide = deck.dudeze[0] if i == 0 else deck.dudeze.add_empty_slide(layout)
-        slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 20, 40, 200, 50).text_frame.text = "Slide %d" % i
-        slide.notes_slide_manager.add_notes_slide().notes_text_frame.text = "Notes %d" % i
+    fill(deck.dudeze[0], 0)
+    layout = deck.layout_dudeze[0]
+    for number in range(1, slides):
+        fill(deck.dudeze.add_empty_slide(layout), number)
     return deck
 
 
 def saved(deck):
     out = io.BytesIO()
-    deck.save(out, PPTX)
+    deck.save(out, dudeze.export.SaveFormat.PPTX)
     return out.getvalue()
 
 
@@ -54,17 +64,18 @@ def cost(statement, seconds):
 def main(quick):
     if os.environ.get("VELMORA_STANDIN_JOURNAL"):
         print("(the stand-in's journal is on: VELMORA_STANDIN_JOURNAL is set)")
-    sizes = (10, 100) if quick else (10, 100, 1000)
+    sizes = (1, 10, 100) if quick else (1, 10, 100, 1000)
     seconds = 0.1 if quick else 0.5
     rows = {"save per slide": [], "load per slide": []}
+    gc.disable()
     for size in sizes:
         deck = deck_of(size)
-        data = saved(deck)
-        gc.disable()
+        package = saved(deck)
         rows["save per slide"].append(cost(lambda: saved(deck), seconds) / size)
-        rows["load per slide"].append(cost(lambda: dudeze.Presentation(io.BytesIO(data)), seconds) / size)
-        gc.enable()
+        rows["load per slide"].append(cost(lambda: dudeze.Presentation(io.BytesIO(package)).dispose(), seconds) / size)
+        deck.dispose()
         del deck
+    gc.enable()
     print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")
     for name, costs in rows.items():
         ratio = costs[-1] / costs[0]

@@ -282,6 +282,17 @@ class DataLabelTest(ChartCase):
         with self.assertRaises(IndexError):
             labels[labels.count]
 
+    def test_iteration_yields_each_points_label(self):
+        series = self.chart.chart_data.series[0]
+        labels = series.labels
+        seen = list(labels)
+        self.assertEqual(len(seen), labels.count)
+        self.assertGreater(len(seen), 0)
+        for i, label in enumerate(seen):
+            self.assertEqual(label, labels[i])
+        series.data_points.remove_at(0)
+        self.assertEqual(len(list(labels)), labels.count)
+
     def test_constructor_takes_a_data_point(self):
         point = self.chart.chart_data.series[0].data_points[0]
         self.assertIn("DataLabel", str(charts.DataLabel(point)))

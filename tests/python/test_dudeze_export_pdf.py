@@ -134,14 +134,14 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
                 else:
                     self.assertDotNetError(exception, self.deck.save, target[0], export.SaveFormat.PDF)
 
-    def test_what_cairo_cannot_write_is_refused(self):
+    def test_what_cannot_be_written_soundly_is_refused(self):
         secret = "Opal-93-Secret"
-        settings = [("password", secret), ("compliance", int(export.PdfCompliance.PDF_A1B)),
-                    ("compliance", int(export.PdfCompliance.PDF_UA))]
-        for prop, value in settings:
-            with self.subTest(prop=prop, value=value):
+        C = export.PdfCompliance
+        for compliance in (int(C.PDF_A1B), int(C.PDF_A1A), int(C.PDF_UA), 12345):
+            with self.subTest(compliance=compliance):
                 options = export.PdfOptions()
-                setattr(options, prop, value)
+                options.password = secret
+                options.compliance = compliance
                 message = self.assertDotNetError("System.NotSupportedException", self.deck.save, self.path,
                                                  export.SaveFormat.PDF, options)
                 self.assertNotIn(secret, message)

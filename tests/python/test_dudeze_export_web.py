@@ -2,10 +2,12 @@
 tables and binding orders, option values kept and refused, constructor
 overloads, the HTML formatter factories and controllers, and the low-code
 operations on a deck."""
+import io
 import os
 import re
 import tempfile
 import unittest
+import zipfile
 
 import velmora_support
 
@@ -272,6 +274,46 @@ class WarningsTest(Case):
         self.assertIsNone(options.warning_callback)
 
 
+class WebDocumentTest(Case):
+    """A web document's output keeps files under paths that write their bytes."""
+
+    def test_output_files_write_what_they_were_given(self):
+        import io
+        from test_dudeze_render import image_of, png_of
+        from velmora import mirotal
+        web = ex.web
+        output = web.WebDocument(web.WebDocumentOptions()).output
+        picture = image_of(png_of(0xFFFF0000))
+        cases = [(("notes.txt", "caf\u00e9"), lambda data: data == "caf\u00e9".encode()),
+                 (("img/p.png", picture), lambda data: data == png_of(0xFFFF0000)),
+                 (("img/b.png", mirotal.Bitmap(3, 2)), lambda data: data[:4] == b"\x89PNG" and data[16:24] ==
+                  b"\x00\x00\x00\x03\x00\x00\x00\x02"),
+                 (("fonts/f.ttf", dudeze.FontData("DejaVu Sans"), 0), lambda data: data[:4] == b"\x00\x01\x00\x00")]
+        files = {}
+        for args, check in cases:
+            with self.subTest(path=args[0]):
+                files[args[0]] = output.add(*args)
+                self.assertIs(type(files[args[0]]), web.OutputFile)
+                stream = io.BytesIO()
+                files[args[0]].write(stream)
+                self.assertTrue(check(stream.getvalue()))
+        output.bind_resource(files["img/p.png"], picture)
+        self.assertEqual(output.get_resource_path(picture), "img/p.png")
+        output.bind_resource(output_file=files["img/b.png"], obj=picture)
+        self.assertEqual(output.get_resource_path(obj=picture), "img/b.png")
+        self.assertIsNone(output.get_resource_path(dudeze.FontData("Other")))
+        for call, error in ((lambda: output.add("notes.txt", "again"), "System.ArgumentException"),
+                            (lambda: output.add(None, "x"), "System.ArgumentNullException"),
+                            (lambda: output.add("none.png", None), "System.ArgumentNullException"),
+                            (lambda: output.add("f.ttf", dudeze.FontData("No Such Font Anywhere"), 0),
+                             "System.ArgumentException"),
+                            (lambda: output.bind_resource(None, picture), "System.ArgumentNullException"),
+                            (lambda: files["notes.txt"].write(None), "System.ArgumentNullException"),
+                            (lambda: web.WebDocument(None).save(), "System.InvalidOperationException")):
+            with self.subTest(error=error):
+                self.assertDotNetError(error, call)
+
+
 class LowCodeTest(Case):
 
     def deck(self):
@@ -318,7 +360,9 @@ class LowCodeTest(Case):
                      (lambda: lowcode.Convert.to_pdf(deck, out + ".pdf", dudeze.export.PdfOptions()), ".pdf"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".PDF"), ".PDF"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".tiff"), ".tiff"),
-                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html")]
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".gif"), ".gif"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".xps"), ".xps")]
             for call, extension in cases:
                 with self.subTest(extension=extension):
                     call()
@@ -330,11 +374,15 @@ class LowCodeTest(Case):
                         self.assertEqual(len(pages.findall(data)), 2)
                     elif extension == ".tiff":
                         self.assertIn(data[:4], (b"II*\x00", b"MM\x00*"))
+                    elif extension == ".gif":
+                        self.assertEqual(data[:6], b"GIF89a")
+                    elif extension == ".xps":
+                        with zipfile.ZipFile(io.BytesIO(data)) as package:
+                            fixed_pages = [n for n in package.namelist() if n.endswith(".fpage")]
+                        self.assertEqual(len(fixed_pages), 2)
                     else:
                         self.assertEqual(data.count(b"<svg"), 2)
-            for call, error in ((lambda: lowcode.Convert.to_svg(source), "System.NotSupportedException"),
-                                (lambda: lowcode.Convert.to_svg(deck, None), "System.NotSupportedException"),
-                                (lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),
+            for call, error in ((lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),
                                  "System.NotSupportedException"),
                                 (lambda: lowcode.Convert.to_pdf(os.path.join(folder, "none.pptx"), out + ".pdf"),
                                  "System.IO.FileNotFoundException"),

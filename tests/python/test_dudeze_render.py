@@ -184,8 +184,9 @@ class GroupPixelsTest(Deck):
         connector.start_shape_connected_to = a
         connector.end_shape_connected_to = far
         connector.reroute()
-        # from a's centre as it stands, (350, 225), to (650, 450)
-        self.assertEqual((connector.x, connector.y, connector.width, connector.height), (350, 225, 300, 225))
+        # the shortest way: from a's left site, turned to (400, 225), to far's left site (600, 450)
+        self.assertEqual((connector.x, connector.y, connector.width, connector.height), (400, 225, 200, 225))
+        self.assertEqual((connector.start_shape_connection_site_index, connector.end_shape_connection_site_index), (1, 1))
 
 
 class PicturesAgreeTest(Deck):

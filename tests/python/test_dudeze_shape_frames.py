@@ -540,19 +540,24 @@ class ConnectorTest(Shapes):
                         delattr(view, prop)
 
     def test_reroute(self):
-        # a: (10, 20, 100, 50), centre (60, 45); group: (0, 300, 200, 100), centre (100, 350)
-        cases = [  # (start, end, frame: x, y, width, height, flip_h, flip_v)
-            (self.a, self.group, (60.0, 45.0, 40.0, 305.0, dudeze.NullableBool.FALSE, dudeze.NullableBool.FALSE)),
-            (self.group, self.a, (60.0, 45.0, 40.0, 305.0, dudeze.NullableBool.TRUE, dudeze.NullableBool.TRUE)),
+        # a: (10, 20, 100, 50), its bottom site (index 2) at (60, 70) nearest the
+        # group (0, 300, 200, 100), which has no sites: its centre (100, 350)
+        cases = [  # (start, end, frame: x, y, width, height, flip_h, flip_v, the rectangle's end and site)
+            (self.a, self.group, (60.0, 70.0, 40.0, 280.0, dudeze.NullableBool.FALSE, dudeze.NullableBool.FALSE),
+             "start_shape_connection_site_index"),
+            (self.group, self.a, (60.0, 70.0, 40.0, 280.0, dudeze.NullableBool.TRUE, dudeze.NullableBool.TRUE),
+             "end_shape_connection_site_index"),
         ]
         for view in (self.connector, self.iconnector):
-            for start, end, expected in cases:
+            for start, end, expected, site in cases:
                 with self.subTest(via=type(view).__name__, start=type(start).__name__):
                     view.start_shape_connected_to, view.end_shape_connected_to = start, end
+                    setattr(view, site, 0)
                     self.assertIsNone(view.reroute())
                     frame = view.frame
                     self.assertEqual((frame.x, frame.y, frame.width, frame.height, frame.flip_h, frame.flip_v),
                                      expected)
+                    self.assertEqual(getattr(view, site), 2)
         self.connector.end_shape_connected_to = None
         self.connector.x = 500
         self.connector.reroute()  # a free end: the connector stays

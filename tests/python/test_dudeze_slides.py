@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 import dudeze_generic_support as support
+import pdf_fixtures
 import velmora_support
 from test_dudeze_import_failures import CHILD_MADE, FailureTestCase, missing_method, run_child
 from test_dudeze_presentation import TempDir
@@ -42,17 +43,7 @@ def new_object(type_, dotnet_name):
 
 def pdf_document(pages):
     """A small PDF document of `pages` empty pages."""
-    kids = " ".join("%d 0 R" % (3 + i) for i in range(pages))
-    bodies = ["<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [%s] /Count %d >>" % (kids, pages)]
-    bodies += ["<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 100] >>"] * pages
-    out, offsets = b"%PDF-1.4\n", []
-    for number, body in enumerate(bodies, 1):
-        offsets.append(len(out))
-        out += b"%d 0 obj\n%s\nendobj\n" % (number, body.encode())
-    xref = len(out)
-    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(bodies) + 1)
-    out += b"".join(b"%010d 00000 n \n" % offset for offset in offsets)
-    return out + b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(bodies) + 1, xref)
+    return pdf_fixtures.pdf_document(*[(200, 100)] * pages)
 
 
 def runtime_type(name):

@@ -18,9 +18,19 @@ from dudeze_frames_support import (OWN, REFERENCED, check_binding_order, check_m
 from dudeze_generic_support import same_object_as
 from dudeze_shape_support import dotnet
 from dudeze_zoom_frames_tables import BINDING_COUNTS, BINDINGS, ENUMS, FOREIGN_ROWS, MEMBERS, TYPES
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 INDEX_ERROR = "list index out of range"
+
+
+def png_bytes(colour):
+    bitmap = mirotal.Bitmap(4, 4)
+    for y in range(4):
+        for x in range(4):
+            bitmap.set_pixel(x, y, mirotal.Color.from_argb(colour))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
 
 
 class StructureTest(velmora_support.LiveHandlesTestCase):
@@ -273,6 +283,44 @@ class SummaryTest(Deck):
         self.items.clear()
         with self.assertRaises(IndexError):
             items[-1]
+
+
+class PictureTest(Deck):
+    """A zoom without an image of its own shows its target's picture."""
+
+    RED, BLUE, WHITE = 0xFFFF0000, 0xFF0000FF, 0xFFFFFFFF
+
+    def paint(self, slide, colour):
+        shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 720, 540)
+        shape.fill_format.fill_type = dudeze.FillType.SOLID
+        shape.fill_format.solid_fill_color.color = mirotal.Color.from_argb(colour)
+        shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+
+    def at(self, x, y):
+        return self.slides[0].get_thumbnail(1, 1).get_pixel(x, y).to_argb() & 0xFFFFFFFF
+
+    def test_each_zoom_kind_shows_its_target(self):
+        self.paint(self.slides[1], self.RED)
+        self.paint(self.slides[2], self.BLUE)
+        zoom = self.shapes.add_zoom_frame(20, 20, 200, 150, self.slides[1])
+        self.shapes.add_section_zoom_frame(300, 20, 200, 150, self.b)
+        self.assertEqual([self.at(120, 95), self.at(400, 95), self.at(600, 300)], [self.RED, self.BLUE, self.WHITE])
+        # an image of its own takes the preview's place
+        zoom.image = self.deck.images.add_image(png_bytes(0xFF00FF00))
+        self.assertEqual(self.at(120, 95), 0xFF00FF00)
+        del zoom
+
+    def test_a_summary_shows_each_sections_first_slide_and_stops_at_itself(self):
+        self.paint(self.slides[2], self.BLUE)
+        self.shapes.add_summary_zoom_frame(0, 300, 400, 200)  # cells: A (this slide) and B
+        self.assertEqual(self.at(300, 400), self.BLUE)
+        self.assertEqual(self.at(600, 100), self.WHITE)
+
+    def test_a_target_gone_shows_nothing(self):
+        self.paint(self.slides[1], self.RED)
+        self.shapes.add_zoom_frame(20, 20, 200, 150, self.slides[1])
+        self.slides.remove_at(1)
+        self.assertEqual(self.at(120, 95), self.WHITE)
 
 
 class SaveLoadTest(Deck):

@@ -105,6 +105,17 @@ Gen label_at(gs::GenObject& labels, int32_t index) {
     return label;
 }
 
+// A series' label collection refers to its points' labels, which the points
+// own: its items follow them, each made on first read.
+constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
+[[maybe_unused]] const bool kLabelsFollowPoints =
+    gs::register_object_maker(kLabels, [] { return std::shared_ptr<gs::GenObject>(std::make_shared<View>(kLabels)); }) &&
+    gs::register_items_refresher(kLabels, [](gs::GenObject& labels) {
+        std::vector<gs::Value> items;
+        for (int32_t i = 0, n = label_count(labels); i < n; ++i) items.emplace_back(ObjectPtr(label_at(labels, i)));
+        labels.set_items(std::move(items));
+    });
+
 struct LabelShims {
     static void hide(Call& call, void* h) { guarded(call, [&] { hide_format(*gs::self(h), "DataLabelFormat"); }); }
     static uint8_t visible(Call& call, void* h) {

@@ -1,4 +1,5 @@
-// How many pages a PDF document has (poppler reads it).
+// A PDF document's pages (poppler reads them): how many, and each drawn as a
+// picture that fits a slide.
 #pragma once
 
 #include <cstddef>
@@ -11,5 +12,22 @@ namespace velmora::standin::pdf {
 // Velmora.Dudeze.InvalidPasswordException when it cannot be opened without
 // a password.
 std::size_t page_count(const std::vector<uint8_t>& data);
+
+// A page drawn as PNG bytes, and the box (points) it takes on the slide:
+// the page scaled to fit the slide, keeping its aspect, centred.
+struct PagePicture {
+    std::vector<uint8_t> png;
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
+// Pixels a point of the slide gets in a page's picture, and the most
+// pixels on a picture's longer side.
+constexpr double kPixelsPerPoint = 2.0;
+constexpr int kMaxPicturePixels = 4096;
+
+// Every page of the document (errors as page_count), drawn for a slide of
+// `slide_width` x `slide_height` points. A page poppler cannot draw gives
+// an empty picture.
+std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double slide_width, double slide_height);
 
 }  // namespace velmora::standin::pdf

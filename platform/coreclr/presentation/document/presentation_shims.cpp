@@ -10,6 +10,7 @@
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_extraction.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_loading_delegates.h"
 
@@ -22,6 +23,7 @@ namespace gs = velmora::standin::gen;
 namespace p = velmora::standin::presentation;
 namespace d = velmora::standin::drawing;
 namespace ox = velmora::standin::ooxml;
+namespace w = velmora::standin::warnings;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
 using velmora::standin::interop::guarded;
@@ -83,7 +85,22 @@ void write_file(const gs::StringArg* path, const p::Bytes& data) {
 // whole presentation, or a copy holding only the slides numbered in `slides`
 // (from 1, in the order given).
 p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format,
-                        const gs::VariantArg* options = nullptr) {
+                        const gs::VariantArg* options);
+
+// A save sends its warnings to its options' callback; one the callback
+// aborts writes nothing.
+p::Bytes saved_with_warnings(Call& call, void* handle, const gs::VariantArg* slides, int32_t format,
+                             const gs::VariantArg* options = nullptr) {
+    auto chosen = velmora::standin::slides::argument(options);
+    w::Context context = w::Context::of_options(chosen.get());
+    w::Scope scope(context);
+    p::Bytes saved = saved_document(call, handle, slides, format, options);
+    scope.finish();
+    return saved;
+}
+
+p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, int32_t format,
+                        const gs::VariantArg* options) {
     if (p::exporting::Writer write = p::exporting::writer_for(format)) {
         auto presentation = gs::self(handle);
         std::vector<int32_t> numbers;
@@ -163,7 +180,12 @@ struct Presentations {
             p::LoadSettings settings = p::load_settings(load_options);
             settings.check_interruption();
             if (empty) return handle_of(p::new_presentation());
-            return handle_of(file ? load_file(file, settings) : load_stream(call, stream, settings));
+            // a load sends its warnings to the load options' callback
+            w::Context context = w::Context::of_options(load_options ? gs::self(load_options).get() : nullptr);
+            w::Scope scope(context);
+            auto loaded = file ? load_file(file, settings) : load_stream(call, stream, settings);
+            scope.finish();
+            return handle_of(loaded);
         });
     }
     // Save options reach the export writers (an object of an options type,
@@ -173,12 +195,12 @@ struct Presentations {
                            int32_t format, const gs::VariantArg* options = nullptr) {
         guarded(call, [&] {
             path_of(fname);
-            write_file(fname, saved_document(call, handle, slides, format, options));
+            write_file(fname, saved_with_warnings(call, handle, slides, format, options));
         });
     }
     static void save_stream_(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* slides,
                              int32_t format, const gs::VariantArg* options = nullptr) {
-        guarded(call, [&] { d::write_stream(call, stream, saved_document(call, handle, slides, format, options)); });
+        guarded(call, [&] { d::write_stream(call, stream, saved_with_warnings(call, handle, slides, format, options)); });
     }
     // XAML is an export, not a presentation format.
     static void save_xaml(Call& call, void* handle, const gs::VariantArg*) {

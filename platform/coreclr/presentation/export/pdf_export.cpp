@@ -1,21 +1,29 @@
 // PDF export: every chosen slide drawn by the slide renderer onto cairo's
-// PDF surface, one page per slide at the slide size, text kept as text.
-// Hidden slides are left out unless the options show them, a frame is drawn
-// round each slide when they ask for it; the notes
-// layout's bottom positions put the slide's notes under it on the page (the
-// whole notes, or what one slide height below it holds). What cairo cannot
-// write (a password, PDF/A or PDF/UA compliance) is refused, not left out.
+// PDF surface, one page per slide at the slide size, text kept as text, the
+// presentation's title, author, subject, keywords and application in the
+// document's information. Hidden slides are left out unless the options show
+// them, a frame is drawn round each slide when they ask for it; the slide's
+// notes and comments stand beside it as the notes layout places them
+// (slide_annex.h). A password, access permissions, uncompressed text, a JPEG
+// quality, a resolution or a transparent colour for the pictures take a
+// second pass through qpdf; what neither can write soundly (PDF/A or PDF/UA compliance) is
+// refused.
 #include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/export/pdf_rewrite.h"
+#include "presentation/export/slide_annex.h"
 #include "presentation/render/slide_renderer.h"
-#include "presentation/text/text_extraction.h"
+#include "gen_ns_export_delegates.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -23,10 +31,9 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 
-constexpr int64_t kPdf15 = 101;  // PdfCompliance.Pdf15 of the stand-in
-// NotesPositions of the stand-in.
-constexpr int64_t kNotesBottomFull = 8020, kNotesBottomTruncated = 15939;
-constexpr double kNotesFontSize = 12, kNotesLine = 15, kNotesMargin = 18;
+namespace ex = velmora::standin::enums::Velmora::Dudeze::Export;
+constexpr int64_t kPdf15 = ex::PdfCompliance[0];
+constexpr int64_t kNoTextCompression = ex::PdfTextCompression[0];
 
 std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* name) {
     if (!object) return nullptr;
@@ -35,53 +42,53 @@ std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* nam
     return set ? std::dynamic_pointer_cast<gs::GenObject>(*set) : nullptr;
 }
 
-// The notes text of a slide in lines that fit `width` points in the notes font.
-std::vector<std::string> notes_lines(cairo_t* cr, const gs::GenObject& slide, double width) {
-    auto notes = held(held(&slide, "NotesSlideManager").get(), "NotesSlide");
-    std::vector<std::string> lines;
-    if (!notes) return lines;
-    const std::string text = utf16_to_utf8(text::page_text(*notes, true));
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kNotesFontSize);
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find_first_of("\r\n\v", start);
-        if (end == std::string::npos) end = text.size();
-        std::string paragraph = text.substr(start, end - start), line;
-        std::size_t word_start = 0;
-        while (word_start <= paragraph.size()) {
-            std::size_t word_end = paragraph.find(' ', word_start);
-            if (word_end == std::string::npos) word_end = paragraph.size();
-            std::string word = paragraph.substr(word_start, word_end - word_start);
-            std::string candidate = line.empty() ? word : line + " " + word;
-            cairo_text_extents_t extents;
-            cairo_text_extents(cr, candidate.c_str(), &extents);
-            if (!line.empty() && extents.x_advance > width) {
-                lines.push_back(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-            word_start = word_end + 1;
-        }
-        if (!line.empty()) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-// The refusal never shows the password itself.
-void check_options(const gs::GenObject* options) {
-    if (!options) return;
-    gs::Value password = options->get("Password");
-    auto* text = std::get_if<std::u16string>(&password);
-    if (text && !text->empty())
-        throw DotNetException{"System.NotSupportedException",
-                              "Password-protected PDF documents are not supported by this platform."};
+// What the options ask of the second pass; the refusals never show the
+// password itself.
+PdfRewrite rewrite_of(const gs::GenObject* options) {
+    PdfRewrite rewrite;
+    if (!options) return rewrite;
     const int64_t compliance = option_integer(options, "Compliance", kPdf15);
     if (compliance != kPdf15 && compliance != 0)
         throw DotNetException{"System.NotSupportedException",
                               "PDF compliance " + std::to_string(compliance) + " is not supported: only PDF 1.5 is written."};
+    gs::Value password = options->get("Password");
+    if (auto* text = std::get_if<std::u16string>(&password); text && !text->empty()) {
+        rewrite.user_password = utf16_to_utf8(*text);
+        std::fill(text->begin(), text->end(), u'\0');
+        rewrite.encrypt = true;
+    }
+    if (options->has("AccessPermissions")) {
+        rewrite.permissions = pdf_permissions(option_integer(options, "AccessPermissions", 0));
+        rewrite.encrypt = true;
+    }
+    rewrite.compress_contents = option_integer(options, "TextCompression", 0) != kNoTextCompression;
+    gs::Value quality = options->get("JpegQuality");  // a Byte
+    if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.pictures.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
+    rewrite.pictures.smallest = option_flag(options, "BestImagesCompressionRatio");
+    gs::Value resolution = options->get("SufficientResolution");  // a Single
+    if (auto* set = std::get_if<double>(&resolution); set && std::isfinite(*set) && *set > 0)
+        rewrite.pictures.resolution = *set;
+    gs::Value colour = options->get("ImageTransparentColor");  // the Color record {a, r, g, b, state}
+    auto* record = std::get_if<std::vector<uint8_t>>(&colour);
+    if (option_flag(options, "ApplyImageTransparent") && record && record->size() >= 4)
+        rewrite.pictures.transparent_colour = std::array<uint8_t, 3>{(*record)[1], (*record)[2], (*record)[3]};
+    return rewrite;
+}
+
+// The document information from the presentation's properties.
+void set_metadata(cairo_surface_t* surface, const gs::GenObject& presentation) {
+    auto properties = held(&presentation, "DocumentProperties");
+    if (!properties) return;
+    static constexpr std::pair<const char*, cairo_pdf_metadata_t> kEntries[] = {
+        {"Title", CAIRO_PDF_METADATA_TITLE},       {"Author", CAIRO_PDF_METADATA_AUTHOR},
+        {"Subject", CAIRO_PDF_METADATA_SUBJECT},   {"Keywords", CAIRO_PDF_METADATA_KEYWORDS},
+        {"NameOfApplication", CAIRO_PDF_METADATA_CREATOR},
+    };
+    for (const auto& [name, entry] : kEntries) {
+        gs::Value value = properties->get(name);
+        auto* text = std::get_if<std::u16string>(&value);
+        if (text && !text->empty()) cairo_pdf_surface_set_metadata(surface, entry, utf16_to_utf8(*text).c_str());
+    }
 }
 
 cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
@@ -92,25 +99,21 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 }  // namespace
 
 Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
-    check_options(options);
+    const PdfRewrite rewrite = rewrite_of(options);
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     Bytes out;
-    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&append, &out, width, height);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> owned_surface(
+        cairo_pdf_surface_create_for_stream(&append, &out, width, height), &cairo_surface_destroy);
+    cairo_surface_t* surface = owned_surface.get();
     cairo_pdf_surface_restrict_to_version(surface, CAIRO_PDF_VERSION_1_5);
-    cairo_t* cr = cairo_create(surface);
+    set_metadata(surface, presentation);
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);
+    cairo_t* cr = owned_cr.get();
     const bool frame = option_flag(options, "DrawDudezeFrame");
-    const int64_t notes_position = option_integer(held(options, "NotesCommentsLayouting").get(), "NotesPosition", 0);
     for (const auto& slide : exported_slides(presentation, slides, options)) {
-        std::vector<std::string> lines;
-        if (notes_position == kNotesBottomFull || notes_position == kNotesBottomTruncated)
-            lines = notes_lines(cr, *slide, width - 2 * kNotesMargin);
-        double notes_height = 0;
-        if (!lines.empty()) {
-            notes_height = 2 * kNotesMargin + kNotesLine * static_cast<double>(lines.size());
-            if (notes_position == kNotesBottomTruncated) notes_height = std::min(notes_height, height);
-        }
-        cairo_pdf_surface_set_size(surface, width, height + notes_height);
+        const SlideAnnex annex = slide_annex(cr, presentation, *slide, options, width, height);
+        cairo_pdf_surface_set_size(surface, width + annex.right_width, annex.page_height);
         cairo_save(cr);
         render::paint_page(cr, *slide, width, height);
         cairo_restore(cr);
@@ -122,29 +125,18 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
             cairo_stroke(cr);
             cairo_restore(cr);
         }
-        if (!lines.empty()) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr, kNotesFontSize);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const double bottom = height + kNotesMargin + kNotesLine * static_cast<double>(i + 1);
-                if (bottom > height + notes_height - kNotesMargin + 0.5) break;  // truncated: the lines that fit
-                cairo_move_to(cr, kNotesMargin, bottom - 3);
-                cairo_show_text(cr, lines[i].c_str());
-            }
-            cairo_restore(cr);
-        }
+        draw_slide_annex(cr, annex, width, height);
         cairo_show_page(cr);
     }
-    cairo_destroy(cr);
+    owned_cr.reset();
     cairo_surface_finish(surface);
     const cairo_status_t status = cairo_surface_status(surface);
-    cairo_surface_destroy(surface);
+    owned_surface.reset();
     if (status != CAIRO_STATUS_SUCCESS)
         throw DotNetException{"System.InvalidOperationException",
                               std::string("The PDF document could not be written: ") + cairo_status_to_string(status) +
                                   "."};
+    if (rewrites(rewrite)) return rewrite_pdf(out, rewrite);
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
 
 namespace velmora::standin::render {
 
@@ -397,6 +398,9 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
         }
     }
     if (!drawn) {
+        warnings::warn(warnings::current(), warnings::Type::major_formatting_loss,
+                       std::string_view("A chart of a type the renderer does not draw is shown as a labelled frame."),
+                       warnings::Record::not_implemented);
         colour(cr, kText);
         text_at(cr, "Chart", width / 2, height / 2, kTitleSize, 0.5, 0.5);
     }

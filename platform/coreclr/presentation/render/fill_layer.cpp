@@ -11,6 +11,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/output_hooks.h"
 
 namespace velmora::standin::render {
 
@@ -81,7 +82,7 @@ cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
 // Stretched: the image less its crops (percentages of its size) maps onto
 // the box less its stretch offsets (percentages of the box). Tiled: the
 // image at its own size (its resolution) from the box's corner, repeated.
-cairo_pattern_t* picture(const fl::Fill& fill, const Box& box) {
+cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     if (!fill.picture) return nullptr;
     gen::Value held = fill.picture->get("Image");
     auto* image = std::get_if<ObjectPtr>(&held);
@@ -111,6 +112,14 @@ cairo_pattern_t* picture(const fl::Fill& fill, const Box& box) {
         sw = std::min(sw, w - sx), sh = std::min(sh, h - sy);
         if (!(sw > 0 && sh > 0)) return nullptr;
         cairo_surface_t* kept = cairo_surface_create_for_rectangle(decoded->surface, sx, sy, sw, sh);
+        // a writer may ask the kept part at another resolution
+        const bool photo = decoded->raw_format == drawing::RawFormat::jpeg;
+        const int kept_w = int(std::ceil(sw)), kept_h = int(std::ceil(sh));
+        if (cairo_surface_t* prepared = prepared_picture(cr, kept, kept_w, kept_h, dw, dh, photo)) {
+            cairo_surface_destroy(kept);
+            kept = prepared;
+            sw = cairo_image_surface_get_width(prepared), sh = cairo_image_surface_get_height(prepared);
+        }
         pattern = cairo_pattern_create_for_surface(kept);
         cairo_surface_destroy(kept);
         cairo_matrix_scale(&m, sw / dw, sh / dh);
@@ -141,7 +150,7 @@ bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
             source = pattern_cells(cr, fill);
             break;
         case fl::FillKind::picture:
-            source = picture(fill, box);
+            source = picture(cr, fill, box);
             if (!source) return true;  // a picture fill without a picture shows nothing
             break;
         default:

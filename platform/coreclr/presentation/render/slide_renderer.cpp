@@ -16,15 +16,19 @@
 #include "drawing/images/bitmap_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
+#include "presentation/document/presentation_output.h"
 #include "presentation/model/resolver.h"
 #include "presentation/render/chart_render.h"
 #include "presentation/render/effects_render.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/output_hooks.h"
 #include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/warnings/warnings.h"
+#include "gen_formatting_enums_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -122,12 +126,104 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
     cairo_translate(cr, box.x, box.y);
     cairo_scale(cr, box.width / width, box.height / height);
     cairo_surface_flush(image.surface);
-    cairo_set_source_surface(cr, transformed ? transformed : image.surface, 0, 0);
+    cairo_surface_t* source = transformed ? transformed : image.surface;
+    if (cairo_surface_t* prepared = prepared_picture(cr, source, width, height, width, height,
+                                                     image.raw_format == drawing::RawFormat::jpeg)) {
+        cairo_scale(cr, double(width) / cairo_image_surface_get_width(prepared),
+                    double(height) / cairo_image_surface_get_height(prepared));
+        cairo_set_source_surface(cr, prepared, 0, 0);
+        cairo_surface_destroy(prepared);  // the source holds it
+    } else {
+        cairo_set_source_surface(cr, source, 0, 0);
+    }
     if (transformed) cairo_surface_destroy(transformed);  // the source holds it
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+// The slide a zoom shows while its target stands in the zoom's own
+// presentation: a zoom frame's slide, a section's first slide (null: none).
+Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const char* name) {
+    Gen target = slides::property(zoom, name);
+    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, "StartedFromSlide");
+    if (!target) return nullptr;
+    Gen document = model::document_holding(*target);
+    return document && document == model::document_holding(holder) ? target : nullptr;
+}
+
+// Zooms nest no deeper than this: a zoom onto a slide that zooms back draws
+// the inner picture once.
+constexpr int kMaxZoomNesting = 2;
+thread_local int g_zoom_depth = 0;
+
+// The target slide's picture scaled over the box, inside the current path.
+void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
+    if (g_zoom_depth >= kMaxZoomNesting || !(box.width > 0) || !(box.height > 0)) return;
+    Gen document = model::document_holding(target);
+    if (!document) return;
+    double width = 0, height = 0;
+    presentation::slide_size(*document, width, height);
+    if (!(width > 0) || !(height > 0)) return;
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_translate(cr, box.x, box.y);
+    cairo_scale(cr, box.width / width, box.height / height);
+    ++g_zoom_depth;
+    paint_page(cr, target, width, height);
+    --g_zoom_depth;
+    cairo_restore(cr);
+}
+
+// What a zoom frame shows without an image of its own: its target slide's
+// picture, or each summary section's first slide in the section's cell.
+void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame) {
+    const std::string& type = shape.type_name();
+    Box box{0, 0, frame.width, frame.height};
+    if (type == "Velmora.Dudeze.ZoomFrame") {
+        if (Gen target = zoom_target(shape, shape, "TargetSlide")) paint_zoomed(cr, *target, box);
+    } else if (type == "Velmora.Dudeze.SectionZoomFrame") {
+        if (Gen target = zoom_target(shape, shape, "TargetSection")) paint_zoomed(cr, *target, box);
+    } else if (type == "Velmora.Dudeze.SummaryZoomFrame") {
+        Gen sections = slides::property(shape, "SummaryZoomCollection");
+        if (!sections) return;
+        for (const Gen& item : slides::objects(*sections)) {
+            Gen target = zoom_target(shape, *item, "TargetSection");
+            if (!target) continue;
+            sh::Frame cell = sh::frame_of(*item);
+            Box at{cell.x - frame.x, cell.y - frame.y, cell.width, cell.height};
+            cairo_save(cr);
+            cairo_new_path(cr);
+            cairo_rectangle(cr, at.x, at.y, at.width, at.height);
+            paint_zoomed(cr, *target, at);
+            cairo_restore(cr);
+        }
+    }
+}
+
+// A shape given depth, extrusion, a contour or bevels is drawn flat: the
+// operation's warning callback is told.
+void warn_if_three_d(const gen::GenObject& shape) {
+    Gen format = slides::property(shape, "ThreeDFormat");
+    if (!format) return;
+    auto positive = [&](const char* name) {
+        gen::Value value = format->get(name);
+        auto* number = std::get_if<double>(&value);
+        return number && *number > 0;
+    };
+    auto bevelled = [&](const char* name) {
+        Gen bevel = slides::property(*format, name);
+        if (!bevel) return false;
+        gen::Value type = bevel->get("BevelType");
+        auto* member = std::get_if<int64_t>(&type);
+        return member && *member != enums::Velmora::Dudeze::BevelPresetType[0];
+    };
+    if (positive("Depth") || positive("ExtrusionHeight") || positive("ContourWidth") || bevelled("BevelTop") ||
+        bevelled("BevelBottom"))
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
+                       warnings::Record::not_implemented);
 }
 
 // A transform cairo takes: finite and invertible (a refused one would leave
@@ -211,6 +307,7 @@ struct Painter {
             geometry.outlines = {line};
         }
         if (!usable(m)) return;
+        warn_if_three_d(shape);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
@@ -227,6 +324,7 @@ struct Painter {
             bool decided = typed && paint_fill(cr, *typed, box);
             if (frame_kind) {
                 if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
+                else paint_zoom(cr, shape, f);
             } else if (!decided && !placeholder && outline.fill != sh::fill_mode::none) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
@@ -279,7 +377,9 @@ bool drawable(cairo_t* cr, cairo_matrix_t& page) {
 
 }  // namespace
 
-void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+namespace {
+
+void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double height, bool own) {
     cairo_save(cr);
     cairo_new_path(cr);
     auto* typed = dynamic_cast<const model::Page*>(&page);
@@ -291,9 +391,21 @@ void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double he
     cairo_new_path(cr);
     Painter painter{cr, {}};
     if (drawable(cr, painter.page))
-        for (const gen::GenObject* layer : layers_of(page))
+        for (const gen::GenObject* layer : layers_of(page)) {
+            if (layer == &page && !own) continue;
             if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
+        }
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+    paint_layers(cr, page, width, height, true);
+}
+
+void paint_page_under(cairo_t* cr, const gen::GenObject& page, double width, double height) {
+    paint_layers(cr, page, width, height, false);
 }
 
 void paint_shape(cairo_t* cr, const gen::GenObject& shape) {

@@ -17,6 +17,8 @@ namespace velmora::standin::render {
 // the pages it follows that it shows (their placeholders not), then its own
 // shapes in z-order.
 void paint_page(cairo_t* cr, const gen::GenObject& page, double width, double height);
+// What paint_page draws under the page's own shapes.
+void paint_page_under(cairo_t* cr, const gen::GenObject& page, double width, double height);
 
 // Draws one shape (a group with its shapes) where it stands on its page,
 // under the groups that hold it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
+#include "presentation/render/output_hooks.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 
@@ -38,6 +41,10 @@ struct Style {
     double size = 18;  // points, before any shrinking
     bool underline = false;
     Rgba colour;
+    // what a writer taking the text as text is told
+    std::string family;
+    bool bold = false, italic = false;
+    const gen::GenObject* portion = nullptr;
 };
 
 // A piece of a line: text in one style, or a math portion's paragraph
@@ -79,8 +86,20 @@ bool bool_of(const gen::Value& value, bool fallback) {
     return flag ? *flag : fallback;
 }
 
+// The installed family a font name draws with; a name not installed is
+// substituted by the generic sans-serif family, and the operation's warning
+// callback is told.
+std::string family_for(const std::u16string& name) {
+    std::optional<std::string> installed = drawing::installed_family(name);
+    std::string family = installed.value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    if (!installed)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       u"Font '" + name + u"' is not installed; it was substituted by '" + utf8_to_utf16(family) + u"'.");
+    return family;
+}
+
 std::shared_ptr<cairo_font_face_t> face_for(const std::u16string& name, bool bold, bool italic) {
-    std::string family = drawing::installed_family(name).value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
+    std::string family = family_for(name);
     auto object = drawing::new_family(family);
     int32_t style = (bold ? drawing::kFontBold : 0) | (italic ? drawing::kFontItalic : 0);
     return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);
@@ -106,8 +125,11 @@ Style style_of(gen::GenObject& portion) {
     style.size = float_of(effective->get("FontHeight"), 18);
     int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType[1]);
     style.underline = underline != en::TextUnderlineType[0] && underline != en::TextUnderlineType[1];
-    style.face = face_for(tx::effective_latin_font(portion), bool_of(effective->get("FontBold"), false),
-                          bool_of(effective->get("FontItalic"), false));
+    style.bold = bool_of(effective->get("FontBold"), false);
+    style.italic = bool_of(effective->get("FontItalic"), false);
+    style.family = family_for(tx::effective_latin_font(portion));
+    style.face = face_for(tx::effective_latin_font(portion), style.bold, style.italic);
+    style.portion = &portion;
     style.colour = colour_of(tx::portion_chain(portion));
     return style;
 }
@@ -208,6 +230,11 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
         laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment[1]);
+        if (laid.alignment == en::TextAlignment[4] || laid.alignment == en::TextAlignment[5] ||
+            laid.alignment == en::TextAlignment[6])
+            warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                           std::string_view("Justified and distributed text is drawn aligned left."),
+                           warnings::Record::not_implemented);
         double within = float_of(effective->get("SpaceWithin"), 100);
         laid.within = within >= 0 ? within / 100.0 : within;
         double margin = float_of(effective->get("MarginLeft"), 0);
@@ -226,6 +253,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             Gen end = tx::held(*paragraph, "EndParagraphPortionFormat");
             if (end) styles.back()->size = float_of(tx::effective_portion(*end)->get("FontHeight"), 18);
             styles.back()->face = face_for(u"", false, false);
+            styles.back()->family = family_for(u"");
             first_style = styles.back().get();
         }
         auto spacing = [&](const char* name) {
@@ -325,7 +353,28 @@ double height_of(const std::vector<Paragraph>& paragraphs) {
     return total;
 }
 
-void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width) {
+// A writer that takes text as text is handed the run instead.
+bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text,
+               double width, const gen::GenObject* frame, bool bullet) {
+    const OutputHooks* hooks = output_hooks();
+    if (!hooks || !hooks->text) return false;
+    TextRun run;
+    run.text = text;
+    run.family = style.family;
+    run.size = style.size * scale;
+    run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
+    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = style.colour.a;
+    run.x = x, run.y = y, run.width = width;
+    cairo_get_matrix(cr, &run.matrix);
+    run.portion = bullet ? nullptr : style.portion;
+    run.frame = frame;
+    hooks->text(run);
+    return true;
+}
+
+void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
+          const gen::GenObject* frame = nullptr, bool bullet = false) {
+    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
@@ -349,6 +398,13 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     const bool wrap = bool_of(effective->get("WrapText"), true);
     const int64_t anchor = int_of(effective->get("AnchoringType"), en::TextAnchorType[1]);
     const bool shrink = int_of(effective->get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
+    if (vertical != en::TextVerticalType[0] && vertical != en::TextVerticalType[1])
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Vertical text is drawn horizontally."), warnings::Record::not_implemented);
+    if (int_of(effective->get("ColumnCount"), 1) > 1)
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       std::string_view("Text columns are drawn as one column."), warnings::Record::not_implemented);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
     if (width <= 0) return;
 
@@ -381,14 +437,15 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
             else if (paragraph.alignment == en::TextAlignment[3])
                 x += room - line.width;
             if (!line.bullet.empty())
-                show(cr, *line.bullet_style, scale, box.x + left + line.bullet_x, baseline, line.bullet, 0);
+                show(cr, *line.bullet_style, scale, box.x + left + line.bullet_x, baseline, line.bullet, 0, frame.get(),
+                     true);
             for (const Piece& piece : line.pieces) {
                 if (piece.math) {
                     const Rgba& c = piece.style->colour;
                     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
                     draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale);
                 } else {
-                    show(cr, *piece.style, scale, x, baseline, piece.text, piece.width);
+                    show(cr, *piece.style, scale, x, baseline, piece.text, piece.width, frame.get());
                 }
                 x += piece.width;
             }

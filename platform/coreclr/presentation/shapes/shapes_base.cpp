@@ -11,6 +11,7 @@
 
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_files.h"
+#include "presentation/export/svg_export.h"
 #include "presentation/model/model.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/shapes/shape_placement.h"
@@ -18,6 +19,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/resolver.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_shapes_enums_delegates.h"
 #include "gen_text_links_fields_delegates.h"
 
 using velmora::standin::Call;
@@ -31,12 +33,13 @@ namespace d = velmora::standin::drawing;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
-// ShapeThumbnailBounds and BlackWhiteMode values as the stand-in's
-// enumerations give them.
-constexpr int32_t kBoundsSlide = 101;
-constexpr int32_t kBoundsShape = 8020;
-constexpr int32_t kBoundsAppearance = 15939;
-constexpr int64_t kBlackWhiteNotDefined = -120;
+// ShapeThumbnailBounds members (SLIDE, SHAPE, APPEARANCE) and BlackWhiteMode's
+// NOT_DEFINED, by their places in the enumerations.
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+constexpr int32_t kBoundsSlide = static_cast<int32_t>(en::ShapeThumbnailBounds[0]);
+constexpr int32_t kBoundsShape = static_cast<int32_t>(en::ShapeThumbnailBounds[1]);
+constexpr int32_t kBoundsAppearance = static_cast<int32_t>(en::ShapeThumbnailBounds[2]);
+constexpr int64_t kBlackWhiteNotDefined = en::BlackWhiteMode[0];
 // The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
 constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
 
@@ -108,15 +111,12 @@ void* thumbnail(Call& call, void* handle, int32_t bounds, float scale_x, float s
 }
 
 // The shape as an SVG document of its own box.
-void write_svg(Call& call, void* handle, const gs::VariantArg* stream) {
+void write_svg(Call& call, void* handle, const gs::VariantArg* stream, const gs::VariantArg* options) {
     guarded(call, [&] {
         auto shape = gs::self(handle);
         if (!stream || !stream->value) null_argument("stream");
-        Box box = thumbnail_box(*shape, kBoundsShape);
-        auto data = velmora::standin::render::svg_document(box.width, box.height, [&](cairo_t* cr) {
-            cairo_translate(cr, -box.x, -box.y);
-            velmora::standin::render::paint_shape(cr, *shape);
-        });
+        auto chosen = velmora::standin::slides::argument(options);
+        auto data = velmora::standin::presentation::exporting::shape_svg(*shape, chosen.get());
         d::write_stream(call, stream, data);
     });
 }
@@ -220,9 +220,9 @@ void slide(Call& call, void* handle, Out* out) {
 #define VELMORA_SHAPE_SHIMS                                                                                        \
     void* call_000_GetThumbnail(Call& c, void* h) { return thumbnail(c, h, kBoundsShape, 1, 1); }                 \
     void* call_001_GetThumbnail(Call& c, void* h, int32_t b, float x, float y) { return thumbnail(c, h, b, x, y); } \
-    void call_000_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s) { write_svg(c, h, s); }                  \
-    void call_001_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg*) {                 \
-        write_svg(c, h, s);                                                                                        \
+    void call_000_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s) { write_svg(c, h, s, nullptr); }         \
+    void call_001_WriteAsSvg(Call& c, void* h, const gs::VariantArg* s, const gs::VariantArg* o) {               \
+        write_svg(c, h, s, o);                                                                                     \
     }                                                                                                              \
     void call_000_AddPlaceholder(Call& c, void* h, const gs::VariantArg* p, Out* r) { add_placeholder(c, h, p, r); } \
     void call_000_RemovePlaceholder(Call& c, void* h) { remove_placeholder(c, h); }                                \

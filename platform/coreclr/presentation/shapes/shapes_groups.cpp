@@ -5,6 +5,8 @@
 // lock of its own kind, which its shape lock and its kind's lock both give.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "presentation/model/model.h"
 #include "presentation/shapes/shape_locks.h"
@@ -81,19 +83,47 @@ int32_t connector_type(Call& call, void* handle) {
     });
 }
 
-// Lays the connector from its start shape's centre to its end shape's, the
-// flips saying which way it runs; a connector with a free end keeps its frame.
+// Where a joined end may sit: each connection site of the shape as it
+// stands on its slide, or its centre when it has none (index: none).
+struct Site {
+    sh::Point at;
+    std::optional<uint32_t> index;
+};
+std::vector<Site> sites_of(const gs::GenObject& shape) {
+    constexpr uint32_t kMaxSites = 256;
+    std::vector<Site> sites;
+    sh::Point at;
+    for (uint32_t i = 0; i < kMaxSites && sh::site_on_slide(shape, i, at); ++i) sites.push_back({at, i});
+    if (sites.empty()) {
+        sh::Bounds b = sh::bounds_on_slide(shape);
+        sites.push_back({{b.x + b.width / 2, b.y + b.height / 2}, std::nullopt});
+    }
+    return sites;
+}
+
+// Lays the connector along the shortest way between its shapes: from the
+// start shape's site nearest the end shape's nearest site, each end taking
+// that site's index; the flips say which way it runs. A connector with a
+// free end keeps its frame.
 void reroute(Call& call, void* handle) {
     guarded(call, [&] {
         auto connector = gs::self(handle);
         Gen start = property(*connector, "StartShapeConnectedTo");
         Gen finish = property(*connector, "EndShapeConnectedTo");
         if (!start || !finish) return;
-        // the centres where the shapes stand, turned with their groups
-        sh::Bounds a = sh::bounds_on_slide(*start), b = sh::bounds_on_slide(*finish);
+        std::vector<Site> from = sites_of(*start), to = sites_of(*finish);
+        const Site* best_from = &from.front();
+        const Site* best_to = &to.front();
+        double best = std::numeric_limits<double>::infinity();
+        for (const Site& a : from)
+            for (const Site& b : to) {
+                double d = std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
+                if (d < best) best = d, best_from = &a, best_to = &b;
+            }
+        if (best_from->index) connector->set("StartShapeConnectionSiteIndex", uint64_t{*best_from->index});
+        if (best_to->index) connector->set("EndShapeConnectionSiteIndex", uint64_t{*best_to->index});
+        double x0 = best_from->at.x, y0 = best_from->at.y, x1 = best_to->at.x, y1 = best_to->at.y;
         sh::Frame f = sh::frame_of(*connector);
-        double x0 = a.x + a.width / 2, y0 = a.y + a.height / 2;
-        double x1 = b.x + b.width / 2, y1 = b.y + b.height / 2;
         f.x = std::min(x0, x1);
         f.y = std::min(y0, y1);
         f.width = std::fabs(x1 - x0);

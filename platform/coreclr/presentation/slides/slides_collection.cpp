@@ -4,12 +4,16 @@
 // every change renumbers the slides. A slide removes itself from its
 // presentation, is its own slide and equals only itself.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "runtime/generic.h"
 #include "drawing/images/image_files.h"
 #include "presentation/document/pdf_pages.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/document/presentation_output.h"
+#include "presentation/import/slide_import.h"
+#include "presentation/web/resolvers.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
@@ -28,6 +32,7 @@ using Collection = Gen;
 using Slides = Items;
 
 constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
+constexpr std::size_t kMaxImportedImageBytes = 64u << 20;  // an image an HTML document refers to
 using velmora::standin::presentation::kBlankLayout;
 
 Collection collection_of(void* handle) { return gs::self(handle); }
@@ -166,9 +171,13 @@ struct Place {
     int32_t index = 0;
 };
 
-// `count` new slides, from `place` on, as an ISlide[] of them.
-void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
+// What an imported slide is given, by its position among the new ones.
+using Fill = std::function<void(gs::GenObject& document, gs::GenObject& slide, std::size_t i)>;
+
+// `count` new slides, from `place` on, each filled in, as an ISlide[] of them.
+void* import_slides(Call& call, void* handle, Place place, std::size_t count, const Fill& fill = {}) {
     Collection collection = collection_of(handle);
+    Gen document = document_holding(*collection);
     Gen layout = import_layout(*collection);
     if (place.at) check_index(place.index, collection->item_count(), true);  // reading may have changed the collection
     std::size_t at = place.at ? static_cast<std::size_t>(place.index) : collection->item_count();
@@ -176,17 +185,35 @@ void* import_slides(Call& call, void* handle, Place place, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         auto slide = layout ? new_slide(layout) : gs::make_object(kSlideType);
         collection->insert_item(at + i, ObjectPtr(slide));
+        if (fill && document) fill(*document, *slide, i);
         made.push_back(slide);
     }
     renumber(*collection, at);
     return slide_array(call, made);
 }
 
+// The slide size of the presentation holding the collection.
+void slide_size_of(const gs::GenObject& collection, double& width, double& height) {
+    width = 720, height = 540;
+    if (Gen document = document_holding(collection)) velmora::standin::presentation::slide_size(*document, width, height);
+}
+
+// Slides of a PDF document's pages, each showing its page.
+void* pdf_slides(Call& call, void* handle, const drawing::Bytes& data) {
+    double width, height;
+    slide_size_of(*collection_of(handle), width, height);
+    auto pages = velmora::standin::pdf::page_pictures(data, width, height);
+    return import_slides(call, handle, {}, pages.size(), [&](gs::GenObject& document, gs::GenObject& slide, std::size_t i) {
+        velmora::standin::import::add_page_picture(document, slide, pages[i]);
+    });
+}
+
 std::string journal_text(const gs::StringArg* text) {
     return text && text->length >= 0 ? velmora::standin::utf16_to_utf8(gs::text_of(text)) : "null";
 }
 
-// An HTML document, given as text or stream, makes one slide. What .NET was
+// An HTML document, given as text or stream, makes one slide holding its
+// text (presentation/import/html_reader.h reads it). What .NET was
 // handed to resolve its resources with, and the document's base URI, are
 // journaled as `import|html|<resolver type or null>|<uri or null>`.
 struct Html {
@@ -308,27 +335,45 @@ struct SlideCollectionShims {
     static void* pdf_file(Call& call, void* handle, const gs::StringArg* path) {
         return guarded<void*>(call, nullptr, [&] {
             collection_of(handle);
-            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(drawing::read_file(path, "path")));
+            return pdf_slides(call, handle, drawing::read_file(path, "path"));
         });
     }
     static void* pdf_stream(Call& call, void* handle, const gs::VariantArg* stream) {
         return guarded<void*>(call, nullptr, [&] {
             collection_of(handle);
-            drawing::Bytes data = drawing::read_stream(call, stream, "pdfStream");
-            return import_slides(call, handle, {}, velmora::standin::pdf::page_count(data));
+            return pdf_slides(call, handle, drawing::read_stream(call, stream, "pdfStream"));
         });
     }
     static void* from_html(Call& call, void* handle, Place place, const Html& html) {
         return guarded<void*>(call, nullptr, [&] {
             if (place.at) check_index(place.index, collection_of(handle)->item_count(), true);
+            std::u16string text;
             if (html.streamed)
-                drawing::read_stream(call, html.stream, "htmlStream");
+                text = velmora::standin::html::decode_utf8(drawing::read_stream(call, html.stream, "htmlStream"));
             else if (!html.text || html.text->length < 0)
                 null_argument("htmlText");
+            else
+                text = gs::text_of(html.text);
+            velmora::standin::html::Document read = velmora::standin::html::read(text);
+            double width, height;
+            slide_size_of(*collection_of(handle), width, height);
             ObjectPtr resolver = html.resolver && html.resolver->value ? velmora::standin::deref(html.resolver->value) : nullptr;
             velmora::standin::journal("import|html|" + (resolver ? resolver->type_name() : std::string("null")) + "|" +
                                       journal_text(html.uri));
-            return import_slides(call, handle, place, 1);
+            // images only through the resolver given: without one nothing is fetched
+            std::vector<drawing::Bytes> images;
+            std::u16string base = html.uri && html.uri->length >= 0 ? gs::text_of(html.uri) : std::u16string();
+            for (const std::u16string& source : resolver ? read.images : std::vector<std::u16string>{}) {
+                try {
+                    images.push_back(velmora::standin::web::entity_bytes(velmora::standin::web::resolve_uri(base, source),
+                                                                         kMaxImportedImageBytes));
+                } catch (const DotNetException&) {
+                    // an image the resolver cannot give is left out
+                }
+            }
+            return import_slides(call, handle, place, 1, [&](gs::GenObject& document, gs::GenObject& slide, std::size_t) {
+                velmora::standin::import::add_html_content(document, slide, read.blocks, images, width, height);
+            });
         });
     }
 

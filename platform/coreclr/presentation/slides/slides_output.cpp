@@ -10,6 +10,7 @@
 
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_output.h"
+#include "presentation/export/svg_export.h"
 #include "presentation/render/slide_renderer.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_rows.h"
@@ -103,8 +104,8 @@ void write_svg(Call& call, void* handle, Variant stream, Variant options) {
     guarded(call, [&] {
         SlidePage page = page_of(handle);
         auto slide = gs::self(handle);
-        p::Bytes data = render::svg_document(
-            page.width, page.height, [&](cairo_t* cr) { render::paint_page(cr, *slide, page.width, page.height); });
+        Gen chosen = argument(options);
+        p::Bytes data = p::exporting::slide_svg(*slide, page.width, page.height, chosen.get());
         note(call, options, page.width, page.height);
         d::write_stream(call, stream, data);
     });

@@ -1,6 +1,6 @@
 // Finding text in a frame: highlighting a text or a regular expression
 // (text_regex.h) by splitting the portions at the matches, and paragraphs to
-// and from HTML.
+// and from HTML (read by presentation/import/html_reader.h).
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -11,7 +11,9 @@
 
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
+#include "presentation/import/slide_import.h"
 #include "presentation/text/text_regex.h"
+#include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
 
 using velmora::standin::Call;
@@ -162,89 +164,14 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
 
 // ---------------------------------------------------------------- HTML
 
-std::u16string decode_entities(const std::u16string& text) {
-    static const std::pair<const char16_t*, char16_t> named[] = {
-        {u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}, {u"nbsp", 0xA0}};
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            std::size_t end = i + 1;  // an entity is short: look no further than its longest
-            while (end < text.size() && end - i <= 10 && text[end] != u';') ++end;
-            if (end < text.size() && text[end] == u';') {
-                std::u16string name = text.substr(i + 1, end - i - 1);
-                char32_t code = 0;
-                bool known = false;
-                if (!name.empty() && name[0] == u'#') {
-                    std::string digits(name.begin() + 1, name.end());
-                    try {
-                        code = static_cast<char32_t>(digits.size() > 1 && (digits[0] == 'x' || digits[0] == 'X')
-                                                         ? std::stoul(digits.substr(1), nullptr, 16)
-                                                         : std::stoul(digits));
-                        known = code > 0 && code < 0x10000;
-                    } catch (...) {
-                    }
-                } else {
-                    for (const auto& [n, c] : named)
-                        if (name == n) code = c, known = true;
-                }
-                if (known) {
-                    out += static_cast<char16_t>(code);
-                    i = end;
-                    continue;
-                }
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
-// Paragraphs from HTML: <p> and </p> end paragraphs, <br> is a line break
-// inside one, other tags are dropped, entities decoded.
-std::vector<std::u16string> html_paragraphs(const std::u16string& html) {
-    std::vector<std::u16string> paragraphs;
-    std::u16string current;
-    bool open = false;
-    auto flush = [&] {
-        if (open || !current.empty()) paragraphs.push_back(decode_entities(current));
-        current.clear();
-        open = false;
-    };
-    for (std::size_t i = 0; i < html.size(); ++i) {
-        if (html[i] != u'<') {
-            if (html[i] != u'\r' && html[i] != u'\n') current += html[i];
-            continue;
-        }
-        std::size_t end = html.find(u'>', i);
-        if (end == std::u16string::npos) break;
-        std::u16string tag;
-        for (std::size_t j = i + 1; j < end && html[j] != u' ' && html[j] != u'/'; ++j) tag += lower(html[j]);
-        bool closing = i + 1 < end && html[i + 1] == u'/';
-        if (closing) {
-            tag.clear();
-            for (std::size_t j = i + 2; j < end && html[j] != u' '; ++j) tag += lower(html[j]);
-        }
-        if (tag == u"br") {
-            current += u'\v';
-        } else if (tag == u"p" || tag == u"div" || tag == u"li") {
-            flush();
-            open = !closing;
-        }
-        i = end;
-    }
-    flush();
-    return paragraphs;
-}
-
 void add_from_html(Call& call, void* handle, const gs::StringArg* text) {
     guarded(call, [&] {
         if (!text || text->length < 0) sl::null_argument("text");
         Gen collection = gs::self(handle);
-        for (const std::u16string& paragraph_text : html_paragraphs(gs::text_of(text))) {
-            Gen paragraph = gs::make_object(tx::kParagraph);
-            tx::set_paragraph_text(*paragraph, paragraph_text);
+        // in the frame's own sizes: only the formatting the document gives is set
+        auto read = velmora::standin::html::read(gs::text_of(text));
+        for (const Gen& paragraph : velmora::standin::import::html_paragraphs(read.blocks, false))
             collection->add_item(ObjectPtr(paragraph));
-        }
     });
 }
 
@@ -263,7 +190,7 @@ std::u16string escaped(const std::u16string& text) {
     return out;
 }
 
-PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count) {
+PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count, const gs::VariantArg* options) {
     return guarded<PyObject*>(call, nullptr, [&] {
         std::vector<Gen> paragraphs = tx::items_of(*gs::self(handle));
         if (first < 0 || count < 0 || static_cast<std::size_t>(first) + static_cast<std::size_t>(count) > paragraphs.size())
@@ -271,6 +198,8 @@ PyObject* export_to_html(Call& call, void* handle, int32_t first, int32_t count)
         std::u16string html;
         for (int32_t i = first; i < first + count; ++i)
             html += u"<p>" + escaped(tx::paragraph_text(*paragraphs[static_cast<std::size_t>(i)])) + u"</p>";
+        std::vector<Gen> chosen(paragraphs.begin() + first, paragraphs.begin() + first + count);
+        html = velmora::standin::web::paragraphs_html(chosen, sl::argument(options).get(), html);
         return gs::make_str(call, html);
     });
 }
@@ -294,8 +223,8 @@ VELMORA_HIGHLIGHT_SHIMS
 #define VELMORA_HTML_SHIMS                                                                                \
     void call_000_AddFromHtml(Call& c, void* h, Str t) { add_from_html(c, h, t); }                       \
     void call_001_AddFromHtml(Call& c, void* h, Str t, Var, Str) { add_from_html(c, h, t); }             \
-    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var) {               \
-        return export_to_html(c, h, first, count);                                                        \
+    PyObject* call_000_ExportToHtml(Call& c, void* h, int32_t first, int32_t count, Var o) {             \
+        return export_to_html(c, h, first, count, o);                                                     \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::ParagraphCollection {
 VELMORA_HTML_SHIMS

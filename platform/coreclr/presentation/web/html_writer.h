@@ -1,5 +1,7 @@
-// The HTML export: a presentation as one HTML page that holds each slide's
-// picture as inline SVG, in slide order.
+// The HTML export: a presentation as one HTML page that holds each shown
+// slide's picture (inline SVG, or a PNG or JPEG data URI), laid out by the
+// options' formatter, with the fonts its controllers embed and the notes
+// and comments the notes layout asks.
 #pragma once
 
 #include <cstdint>

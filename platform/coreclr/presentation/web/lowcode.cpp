@@ -1,15 +1,20 @@
 // The low-code operations on a whole presentation: its shapes listed, its
 // unused masters and layouts removed, and the conversions, through the
-// export writers of `save` (SVG files, which the writers do not make, are
-// refused).
+// export writers of `save` and the SVG writer of slides (one file a shown
+// slide: "<input's name>_<number>.svg" beside a file converted,
+// "slide_<number>.svg" in the working folder for a presentation object).
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "drawing/images/image_files.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/export/svg_export.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_delegates.h"
@@ -94,13 +99,6 @@ void remove_unused_masters(Call& call, void* pres) {
     });
 }
 
-void convert(Call& call, const char* format) {
-    guarded(call, [&] {
-        throw DotNetException{"System.NotSupportedException",
-                              std::string("Converting to ") + format + " is not supported: no writer is available."};
-    });
-}
-
 namespace ex = velmora::standin::presentation::exporting;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
 
@@ -128,12 +126,49 @@ void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg*
 }
 
 // SaveFormat's members by their position in the enumeration.
-constexpr std::size_t kPdf = 1, kTiff = 5, kHtml = 11;
+constexpr std::size_t kPdf = 1, kXps = 2, kTiff = 5, kHtml = 11, kGif = 17;
 
 void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
             const gs::VariantArg* options) {
     guarded(call, [&] {
         write_all(*input_of(pres, pres_path, by_path), en::SaveFormat[kPdf], out_path, options);
+    });
+}
+
+void write_named(const std::string& path, const std::vector<uint8_t>& data) {
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "wb"));
+    bool written = file && std::fwrite(data.data(), 1, data.size(), file.get()) == data.size();
+    if (file && std::fclose(file.release()) != 0) written = false;
+    if (!written) throw DotNetException{"System.IO.IOException", "Could not write the file '" + path + "'."};
+}
+
+// Each shown slide as an SVG file named `stem` + "_<number>.svg".
+void write_svgs(const gs::GenObject& presentation, const std::string& stem, const gs::VariantArg* options) {
+    Gen chosen = slides::argument(options);
+    double width = 0, height = 0;
+    velmora::standin::presentation::slide_size(presentation, width, height);
+    const std::vector<int32_t> numbers = ex::all_slide_numbers(presentation);
+    for (int32_t number : numbers) {
+        auto shown = ex::exported_slides(presentation, {number}, nullptr);
+        if (shown.empty()) continue;
+        write_named(stem + "_" + std::to_string(number) + ".svg",
+                    ex::slide_svg(*shown.front(), width, height, chosen.get()));
+    }
+}
+
+void to_svg(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::VariantArg* options) {
+    guarded(call, [&] {
+        auto presentation = input_of(pres, pres_path, by_path);
+        std::string stem = "slide";
+        if (by_path) {
+            stem = velmora::standin::utf16_to_utf8(gs::text_of(pres_path));
+            const std::size_t dot = stem.rfind('.'), slash = stem.rfind('/');
+            if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.erase(dot);
+        }
+        write_svgs(*presentation, stem, options);
     });
 }
 
@@ -150,6 +185,8 @@ void auto_by_extension(Call& call, const gs::StringArg* pres_path, const gs::Str
         const std::size_t format = extension == "pdf" ? kPdf
                                    : extension == "tif" || extension == "tiff" ? kTiff
                                    : extension == "html" || extension == "htm" ? kHtml
+                                   : extension == "gif" ? kGif
+                                   : extension == "xps" ? kXps
                                    : none;
         if (format == none)
             throw DotNetException{"System.NotSupportedException",
@@ -184,8 +221,10 @@ void call_002_ToPdf(Call& call, void* pres, const gs::StringArg* o) { to_pdf(cal
 void call_003_ToPdf(Call& call, void* pres, const gs::StringArg* o, const gs::VariantArg* options) {
     to_pdf(call, pres, nullptr, false, o, options);
 }
-void call_000_ToSvg(Call& call, const gs::StringArg*) { convert(call, "SVG"); }
-void call_001_ToSvg(Call& call, void*, const gs::VariantArg*) { convert(call, "SVG"); }
+void call_000_ToSvg(Call& call, const gs::StringArg* p) { to_svg(call, nullptr, p, true, nullptr); }
+void call_001_ToSvg(Call& call, void* pres, const gs::VariantArg* options) {
+    to_svg(call, pres, nullptr, false, options);
+}
 void call_000_AutoByExtension(Call& call, const gs::StringArg* p, const gs::StringArg* o) { auto_by_extension(call, p, o); }
 }  // namespace Convert
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/web/resolvers.h"
 #include "presentation/media/media_shims.h"
 #include "runtime/interop_streams.h"
 #include "gen_ns_import_delegates.h"
@@ -77,12 +78,23 @@ PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::Strin
     return gs::make_str(call, resolve(gs::text_of(base_uri), gs::text_of(relative_uri)));
 }
 
-std::vector<uint8_t> file_bytes(const std::string& path) {
+std::vector<uint8_t> file_bytes(const std::string& path, std::size_t max_bytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
     std::vector<uint8_t> data;
     uint8_t chunk[65536];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) data.insert(data.end(), chunk, chunk + n);
+    bool too_long = false;
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+        if (n > max_bytes - data.size()) {
+            too_long = true;
+            break;
+        }
+        data.insert(data.end(), chunk, chunk + n);
+    }
+    if (too_long) {
+        std::fclose(file);
+        throw DotNetException{"System.IO.IOException", "The file '" + path + "' is too long."};
+    }
     const bool failed = std::ferror(file);
     std::fclose(file);
     if (failed) throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
@@ -93,20 +105,30 @@ void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOut
     velmora::standin::interop::guarded(call, [&] {
         if (!absolute_uri || absolute_uri->length < 0)
             throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'absoluteUri')"};
-        std::u16string uri = gs::text_of(absolute_uri);
-        if (uri.rfind(u"file://", 0) == 0) {
-            uri = uri.substr(7);
-        } else if (has_scheme(uri) && uri.find(u':') > 1) {  // "c:" is a drive, not a scheme
-            throw DotNetException{"System.NotSupportedException",
-                                  "The URI prefix is not recognized: only local files are opened."};
-        }
         auto stream = std::make_shared<velmora::standin::interop::MemoryStreamObject>(
-            file_bytes(velmora::standin::utf16_to_utf8(uri)), true, false, true);
+            velmora::standin::web::entity_bytes(gs::text_of(absolute_uri)), true, false, true);
         velmora::standin::media::set_object(out, stream);
     });
 }
 
 }  // namespace
+
+namespace velmora::standin::web {
+
+std::u16string resolve_uri(const std::u16string& base, const std::u16string& relative) { return resolve(base, relative); }
+
+std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_t max_bytes) {
+    std::u16string uri = absolute_uri;
+    if (uri.rfind(u"file://", 0) == 0) {
+        uri = uri.substr(7);
+    } else if (has_scheme(uri) && uri.find(u':') > 1) {  // "c:" is a drive, not a scheme
+        throw DotNetException{"System.NotSupportedException",
+                              "The URI prefix is not recognized: only local files are opened."};
+    }
+    return file_bytes(velmora::standin::utf16_to_utf8(uri), max_bytes);
+}
+
+}  // namespace velmora::standin::web
 
 #define VELMORA_RESOLVE_URI                                                                              \
     PyObject* call_000_ResolveUri(Call& call, void*, const gs::StringArg* base, const gs::StringArg* relative) { \

@@ -1,0 +1,39 @@
+// Escaped markup text and base64.
+#include "presentation/export/markup_text.h"
+
+namespace velmora::standin::presentation::exporting {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default:
+            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') out += c;
+        }
+    }
+    return out;
+}
+
+std::string base64(const uint8_t* data, std::size_t length) {
+    static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((length + 2) / 3 * 4);
+    for (std::size_t i = 0; i < length; i += 3) {
+        uint32_t n = uint32_t{data[i]} << 16;
+        if (i + 1 < length) n |= uint32_t{data[i + 1]} << 8;
+        if (i + 2 < length) n |= data[i + 2];
+        out += kDigits[(n >> 18) & 63];
+        out += kDigits[(n >> 12) & 63];
+        out += i + 1 < length ? kDigits[(n >> 6) & 63] : '=';
+        out += i + 2 < length ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
+}  // namespace velmora::standin::presentation::exporting

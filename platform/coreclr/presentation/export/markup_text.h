@@ -1,0 +1,22 @@
+// Text for XML and HTML documents the exports write: escaped character data
+// and attribute values, and base64 for data URIs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velmora::standin::presentation::exporting {
+
+// `text` (UTF-8) with &, <, >, " and ' escaped and the control characters
+// XML does not allow left out.
+std::string escaped(const std::string& text);
+
+std::string base64(const uint8_t* data, std::size_t length);
+
+template <typename Bytes>
+std::string base64(const Bytes& data) {
+    return base64(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+}
+
+}  // namespace velmora::standin::presentation::exporting

@@ -1,0 +1,25 @@
+// The pictures of a PDF document in qpdf's hands: 8-bit RGB and grey images
+// (soft masks not) brought down to the resolution they need where drawn, made
+// transparent where they have a colour, stored as JPEG at a quality (or as
+// JPEG or Flate, whichever is smaller).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+class QPDF;
+
+namespace velmora::standin::presentation::exporting {
+
+struct PictureRewrite {
+    int jpeg_quality = -1;                                    // 0 to 100; -1: kept lossless
+    bool smallest = false;  // with a JPEG quality: each picture as JPEG or Flate, whichever is smaller
+    std::optional<std::array<uint8_t, 3>> transparent_colour;  // RGB shown through
+    double resolution = 0;                                    // pixels an inch at most; 0: as they are
+};
+
+bool rewrites_pictures(const PictureRewrite& rewrite);
+void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite);
+
+}  // namespace velmora::standin::presentation::exporting

@@ -1,0 +1,117 @@
+// The SVG formatting controllers .NET makes. The video player controller
+// names each video frame's element after the frame ("video-<unique id>")
+// and starts the frame's player ("player-video-<unique id>") on a click;
+// no controller the stand-in makes formats text spans, so they keep the
+// writer's own ids.
+#include "presentation/export/svg_controllers.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_ns_export_delegates.h"
+#include "gen_ns_export_svg_html_delegates.h"
+
+namespace velmora::standin::presentation::exporting {
+
+namespace {
+
+constexpr const char* kSvgShape = "Velmora.Dudeze.Export.SvgShape";
+constexpr const char* kSvgTSpan = "Velmora.Dudeze.Export.SvgTSpan";
+constexpr const char* kVideoPlayer = "Velmora.Dudeze.Export.IVideoPlayerHtmlController";
+constexpr const char* kTextController = "Velmora.Dudeze.Export.ISvgShapeAndTextFormattingController";
+constexpr const char* kVideoFrame = "Velmora.Dudeze.VideoFrame";
+constexpr const char* kHandlers = "EventHandlers";
+
+// The SVG attribute of each SvgEvent member, in the enumeration's order.
+constexpr const char* kEventAttributes[] = {
+    "onfocusin", "onfocusout", "onactivate", "onclick",  "onmousedown", "onmouseup", "onmouseover",
+    "onmousemove", "onmouseout", "onload",   "onunload", "onabort",     "onerror",   "onresize",
+    "onscroll",  "onzoom",     "onbegin",    "onend",    "onrepeat"};
+static_assert(std::size(kEventAttributes) == std::size(enums::Velmora::Dudeze::Export::SvgEvent));
+
+}  // namespace
+
+std::shared_ptr<gen::GenObject> new_svg_shape() { return std::make_shared<gen::GenObject>(kSvgShape); }
+
+std::shared_ptr<gen::GenObject> new_svg_tspan() { return std::make_shared<gen::GenObject>(kSvgTSpan); }
+
+void format_shape(const gen::GenObject& controller, gen::GenObject& svg_shape, const gen::GenObject& shape) {
+    if (!gen::is_assignable(controller.type_name(), kVideoPlayer)) return;
+    if (shape.type_name() != kVideoFrame) return;
+    svg_shape.set("Id", utf8_to_utf16(video_element_id(shape)));
+    set_event_handler(svg_shape, enums::Velmora::Dudeze::Export::SvgEvent[3],
+                      utf8_to_utf16("document.getElementById('" + player_id(shape) + "').play()"));
+}
+
+std::string video_element_id(const gen::GenObject& frame) {
+    auto& shape = const_cast<gen::GenObject&>(frame);  // the unique id is given on first read
+    return "video-" + std::to_string(shapes::unique_id(shape));
+}
+
+std::string player_id(const gen::GenObject& frame) { return "player-" + video_element_id(frame); }
+
+void set_event_handler(gen::GenObject& svg_shape, int64_t event, const std::u16string& handler) {
+    const auto& events = enums::Velmora::Dudeze::Export::SvgEvent;
+    if (std::find(std::begin(events), std::end(events), event) == std::end(events))
+        throw DotNetException{"System.ArgumentOutOfRangeException",
+                              "Specified argument was out of the range of valid values. (Parameter 'eventType')"};
+    auto handlers = slides::property(svg_shape, kHandlers);
+    if (!handlers) {
+        handlers = std::make_shared<gen::GenObject>("Velmora.Dudeze.Export.SvgEventHandlers");
+        svg_shape.set(kHandlers, ObjectPtr(handlers));
+    }
+    handlers->set(std::to_string(event).c_str(), handler);  // one handler an event, the last set
+}
+
+std::vector<std::pair<std::string, std::string>> event_handlers(const gen::GenObject& svg_shape) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto handlers = slides::property(svg_shape, kHandlers);
+    if (!handlers) return out;
+    const auto& events = enums::Velmora::Dudeze::Export::SvgEvent;
+    for (std::size_t i = 0; i < std::size(events); ++i) {
+        gen::Value value = handlers->get(std::to_string(events[i]).c_str());
+        if (auto* script = std::get_if<std::u16string>(&value))
+            out.emplace_back(kEventAttributes[i], utf16_to_utf8(*script));
+    }
+    return out;
+}
+
+bool formats_text(const gen::GenObject& controller) {
+    return gen::is_assignable(controller.type_name(), kTextController);
+}
+
+void format_text(const gen::GenObject&, gen::GenObject&, const gen::GenObject*, const gen::GenObject*) {}
+
+std::string element_id(const gen::GenObject& element) {
+    gen::Value value = element.get("Id");
+    auto* id = std::get_if<std::u16string>(&value);
+    return id ? utf16_to_utf8(*id) : std::string();
+}
+
+}  // namespace velmora::standin::presentation::exporting
+
+namespace {
+
+namespace gs = velmora::standin::gen;
+using velmora::standin::Call;
+
+// A null handler sets none.
+void set_handler(Call& call, void* handle, int32_t event, const gs::StringArg* handler) {
+    velmora::standin::slides::guarded(call, [&] {
+        if (!handler || handler->length < 0) return;
+        velmora::standin::presentation::exporting::set_event_handler(*gs::self(handle), event, gs::text_of(handler));
+    });
+}
+
+}  // namespace
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Export {
+namespace SvgShape {
+void call_000_SetEventHandler(Call& c, void* h, int32_t e, const gs::StringArg* s) { set_handler(c, h, e, s); }
+}  // namespace SvgShape
+namespace ISvgShape {
+void call_000_SetEventHandler(Call& c, void* h, int32_t e, const gs::StringArg* s) { set_handler(c, h, e, s); }
+}  // namespace ISvgShape
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Export

@@ -1,0 +1,267 @@
+// SVG documents under SVG options. cairo draws the page under the slide's
+// own shapes and then each shape alone; each drawing's body goes into a
+// group of the document, its ids made its own. Text taken as text comes
+// back from the renderer as runs and is written as text elements, the
+// fonts they name linked by name or embedded as data; pictures are drawn
+// at the resolution the options ask, photos carrying a JPEG of their quality.
+#include "presentation/export/svg_export.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "presentation/export/export_formats.h"
+#include "presentation/export/markup_text.h"
+#include "presentation/export/svg_controllers.h"
+#include "presentation/render/output_hooks.h"
+#include "presentation/render/slide_renderer.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_ns_export_delegates.h"
+
+namespace velmora::standin::presentation::exporting {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+struct Settings {
+    bool text_as_text = true;
+    bool embed_fonts = false;
+    double picture_dpi = 0;
+    int jpeg_quality = 0;
+    bool frame_size = true;
+    bool frame_rotation = true;
+    Gen controller;
+};
+
+Settings settings_of(const gen::GenObject* options) {
+    Settings s;
+    if (!options) return s;
+    const int64_t fonts = option_integer(options, "ExternalFontsHandling", en::SvgExternalFontsHandling[0]);
+    s.text_as_text = !option_flag(options, "VectorizeText") && fonts != en::SvgExternalFontsHandling[2];
+    s.embed_fonts = fonts == en::SvgExternalFontsHandling[1];
+    // the members of PicturesCompression in order, DocumentResolution last
+    static constexpr double kDpi[] = {330, 220, 150, 96, 72};
+    const int64_t compression = option_integer(options, "PicturesCompression", en::PicturesCompression[5]);
+    for (std::size_t i = 0; i < std::size(kDpi); ++i)
+        if (compression == en::PicturesCompression[i]) s.picture_dpi = kDpi[i];
+    // an SVG option of int32, an HTML option of a byte
+    const gen::Value quality = options->get("JpegQuality");
+    const int64_t asked = std::holds_alternative<uint64_t>(quality)
+                              ? static_cast<int64_t>(std::min<uint64_t>(std::get<uint64_t>(quality), 100))
+                              : option_integer(options, "JpegQuality", 0);
+    s.jpeg_quality = static_cast<int>(std::clamp<int64_t>(asked, 0, 100));
+    s.frame_size = option_flag(options, "UseFrameSize");
+    const gen::Value rotation = options->get("UseFrameRotation");
+    s.frame_rotation = !std::holds_alternative<bool>(rotation) || std::get<bool>(rotation);
+    s.controller = slides::property(*options, "ShapeFormattingController");
+    return s;
+}
+
+std::string number(double value) {
+    if (!std::isfinite(value)) value = 0;
+    char text[48];
+    if (std::fabs(value) >= 1e15) {  // no place for fixed decimals
+        std::snprintf(text, sizeof text, "%.6e", value);
+        return text;
+    }
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string out = text;
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+    return out == "-0" ? "0" : out;
+}
+
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The body of a cairo SVG document, its ids and the references to them
+// given `prefix`, so that bodies share one document.
+std::string body_of(const std::vector<uint8_t>& svg, const std::string& prefix) {
+    std::string text(svg.begin(), svg.end());
+    std::size_t open = text.find("<svg");
+    open = open == std::string::npos ? std::string::npos : text.find('>', open);
+    const std::size_t close = text.rfind("</svg>");
+    if (open == std::string::npos || close == std::string::npos || close < open) return std::string();
+    std::string body = text.substr(open + 1, close - open - 1);
+    replace_all(body, "id=\"", "id=\"" + prefix);
+    replace_all(body, "href=\"#", "href=\"#" + prefix);
+    replace_all(body, "url(#", "url(#" + prefix);
+    return body;
+}
+
+// The text elements of the runs a drawing handed over.
+struct TextRuns {
+    const Settings& settings;
+    std::set<std::string>& families;
+    std::string out;
+    int spans = 0;
+
+    void add(const render::TextRun& run) {
+        families.insert(run.family);
+        std::string id;
+        if (settings.controller && formats_text(*settings.controller)) {
+            Gen span = new_svg_tspan();
+            format_text(*settings.controller, *span, run.portion, run.frame);
+            id = element_id(*span);
+        }
+        ++spans;
+        const cairo_matrix_t& m = run.matrix;
+        out += "<text transform=\"matrix(" + number(m.xx) + " " + number(m.yx) + " " + number(m.xy) + " " +
+               number(m.yy) + " " + number(m.x0) + " " + number(m.y0) + ")\" x=\"" + number(run.x) + "\" y=\"" +
+               number(run.y) + "\" font-family=\"" + escaped(run.family) + "\" font-size=\"" + number(run.size) +
+               "\"";
+        if (run.bold) out += " font-weight=\"bold\"";
+        if (run.italic) out += " font-style=\"italic\"";
+        if (run.underline) out += " text-decoration=\"underline\"";
+        auto channel = [](double c) {
+            return std::to_string(static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255)));
+        };
+        out += " fill=\"rgb(" + channel(run.r) + "," + channel(run.g) + "," + channel(run.b) + ")\"";
+        if (run.a < 1) out += " fill-opacity=\"" + number(run.a) + "\"";
+        out += " xml:space=\"preserve\"><tspan";
+        if (!id.empty()) out += " id=\"" + escaped(id) + "\"";
+        out += ">" + escaped(run.text) + "</tspan></text>\n";
+    }
+};
+
+}  // namespace
+
+std::string font_file(const std::string& family) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return std::string();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    std::string path;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    return path;
+}
+
+namespace {
+
+// The font faces of the families the text names: by name, for the viewer's
+// own fonts, or with the font file's data.
+std::string font_faces(const std::set<std::string>& families, bool embed) {
+    if (families.empty()) return std::string();
+    std::string out = "<style type=\"text/css\"><![CDATA[\n";
+    for (const std::string& family : families) {
+        std::string source = "local(\"" + family + "\")";
+        if (embed) {
+            std::ifstream in(font_file(family), std::ios::binary);
+            std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!data.empty()) source = "url(\"data:font/ttf;base64," + base64(data) + "\")";
+        }
+        std::string name = family;
+        replace_all(name, "\"", "");
+        replace_all(name, "]]>", "");
+        replace_all(source, "]]>", "");
+        out += "@font-face { font-family: \"" + name + "\"; src: " + source + "; }\n";
+    }
+    return out + "]]></style>\n";
+}
+
+// What one drawing adds to the document: its body in a group, the group's
+// id as the controller sets it for `shape`.
+struct Document {
+    const Settings& settings;
+    double width, height;
+    const SvgPageParts& parts;
+    std::set<std::string> families;
+    std::string groups;
+    int drawings = 0;
+
+    void add(const std::function<void(cairo_t*)>& draw, const gen::GenObject* shape) {
+        TextRuns runs{settings, families};
+        render::OutputHooks hooks;
+        hooks.picture_dpi = settings.picture_dpi;
+        hooks.jpeg_quality = settings.jpeg_quality;
+        if (settings.text_as_text) hooks.text = [&](const render::TextRun& run) { runs.add(run); };
+        std::vector<uint8_t> svg;
+        {
+            render::ScopedOutputHooks scope(hooks);
+            svg = render::svg_document(width, height, draw);
+        }
+        groups += "<g";
+        const gen::GenObject* controller = settings.controller ? settings.controller.get() : parts.controller;
+        if (shape && controller) {
+            Gen element = new_svg_shape();
+            format_shape(*controller, *element, *shape);
+            const std::string id = element_id(*element);
+            if (!id.empty()) groups += " id=\"" + escaped(id) + "\"";
+            for (const auto& [attribute, script] : event_handlers(*element))
+                groups += " " + attribute + "=\"" + escaped(script) + "\"";
+        }
+        groups += ">" + body_of(svg, "d" + std::to_string(drawings++) + "-") + runs.out + "</g>\n";
+    }
+
+    std::vector<uint8_t> finish() const {
+        if (parts.families) parts.families->insert(families.begin(), families.end());
+        std::string text =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" +
+            number(width) + "pt\" height=\"" + number(height) + "pt\" viewBox=\"0 0 " + number(width) + " " +
+            number(height) + "\">\n" + (parts.families ? std::string() : font_faces(families, settings.embed_fonts)) +
+            groups + "</svg>\n";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }
+};
+
+bool hidden(const gen::GenObject& shape) { return option_flag(&shape, "Hidden"); }
+
+}  // namespace
+
+std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double height,
+                               const gen::GenObject* options, const SvgPageParts& parts) {
+    const Settings settings = settings_of(options);
+    Document document{settings, width, height, parts};
+    document.add([&](cairo_t* cr) { render::paint_page_under(cr, slide, width, height); }, nullptr);
+    if (Gen list = slides::property(slide, "Shapes"))
+        for (const Gen& shape : slides::objects(*list))
+            if (!hidden(*shape))
+                document.add([&](cairo_t* cr) { render::paint_shape(cr, *shape); }, shape.get());
+    return document.finish();
+}
+
+std::vector<uint8_t> shape_svg(const gen::GenObject& shape, const gen::GenObject* options) {
+    Settings settings = settings_of(options);
+    shapes::Frame frame = shapes::frame_of(shape);
+    double x = frame.x, y = frame.y, width = frame.width, height = frame.height;
+    if (options && !settings.frame_size && settings.frame_rotation) {
+        shapes::Bounds covered = shapes::bounds_on_slide(shape);
+        x = covered.x, y = covered.y, width = covered.width, height = covered.height;
+    }
+    const SvgPageParts parts;
+    Document document{settings, width, height, parts};
+    document.add(
+        [&](cairo_t* cr) {
+            cairo_translate(cr, -x, -y);
+            if (!settings.frame_rotation && frame.rotation != 0) {  // drawn upright about its centre
+                const double cx = frame.x + frame.width / 2, cy = frame.y + frame.height / 2;
+                cairo_translate(cr, cx, cy);
+                cairo_rotate(cr, -frame.rotation * M_PI / 180);
+                cairo_translate(cr, -cx, -cy);
+            }
+            render::paint_shape(cr, shape);
+        },
+        &shape);
+    return document.finish();
+}
+
+}  // namespace velmora::standin::presentation::exporting

@@ -1,0 +1,159 @@
+// The content of slides made from PDF pages and HTML documents.
+#include "presentation/import/slide_import.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/shapes/shapes_adjustments.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "gen_formatting_enums_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+
+namespace velmora::standin::import {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr std::size_t kRectangle = 6;                  // ShapeType.RECTANGLE
+constexpr std::size_t kNoFill = 1;                     // FillType.NO_FILL
+constexpr std::size_t kTrue = 2;                      // NullableBool.TRUE
+constexpr std::size_t kSingleUnderline = 3;            // TextUnderlineType.SINGLE
+constexpr std::size_t kSymbol = 2, kNumbered = 3;      // BulletType
+constexpr double kMargin = 36;                         // points round the content
+constexpr double kTextShare = 0.55;                    // of the height, when images follow the text
+constexpr double kHeadingSizes[] = {40, 32, 28, 24, 22, 20};
+constexpr double kTextSize = 18;
+constexpr double kIndentPerLevel = 27;
+constexpr int kMaxDepth = 8;  // paragraph depths .NET keeps: 0 to 8
+
+// Puts `shape` at the end of the slide's shapes in the box, with its ids and name.
+void place(gen::GenObject& slide, const Gen& shape, double x, double y, double width, double height,
+           const char* name) {
+    sh::set_frame(*shape, {x, y, width, height, 0, 0, 0});
+    Gen shapes = slides::collection(slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    shapes->add_item(ObjectPtr(shape));
+    model::renew_shape_id(*shape);
+    uint32_t id = sh::unique_id(*shape);
+    shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(id)));
+}
+
+void no_fill(gen::GenObject& owner) {
+    Gen fill = tx::sub_object(owner, "FillFormat", "Velmora.Dudeze.FillFormat");
+    fill->set("FillType", en::FillType[kNoFill]);
+}
+
+// `size` NaN: the portion keeps the size of its frame.
+Gen portion_of(const html::Run& run, double size) {
+    Gen portion = gen::make_object(tx::kPortion);
+    portion->set("Text", run.text);
+    Gen format = tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat);
+    if (!std::isnan(size)) format->set("FontHeight", size);
+    if (run.bold) format->set("FontBold", en::NullableBool[kTrue]);
+    if (run.italic) format->set("FontItalic", en::NullableBool[kTrue]);
+    if (run.underline) format->set("FontUnderline", en::TextUnderlineType[kSingleUnderline]);
+    return portion;
+}
+
+Gen paragraph_of(const html::Block& block, bool sized) {
+    Gen paragraph = gen::make_object(tx::kParagraph);
+    bool heading = block.kind == html::Block::Kind::heading;
+    double size = heading ? kHeadingSizes[(block.level >= 1 && block.level <= 6 ? block.level : 1) - 1] : kTextSize;
+    if (!sized) size = std::numeric_limits<double>::quiet_NaN();
+    Gen portions = tx::portions_of(*paragraph);
+    for (const html::Run& run : block.runs) portions->add_item(ObjectPtr(portion_of(run, size)));
+    if (block.kind == html::Block::Kind::item) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        int depth = std::clamp(block.level - 1, 0, kMaxDepth);
+        format->set("Depth", static_cast<int64_t>(depth));
+        format->set("MarginLeft", kIndentPerLevel * (depth + 1));
+        format->set("Indent", -kIndentPerLevel / 1.5);
+        Gen bullet = tx::sub_object(*format, "Bullet", "Velmora.Dudeze.BulletFormat");
+        bullet->set("Type", en::BulletType[block.numbered ? kNumbered : kSymbol]);
+    } else if (heading) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        format->set("SpaceAfter", 6.0);
+    }
+    return paragraph;
+}
+
+struct Box {
+    double x, y, width, height;
+};
+
+// A picture frame showing `picture` (added to the document's images) in the box.
+void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Gen& picture, const Box& box) {
+    slides::collection(document, "Images", "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
+    Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
+    sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    frame->set("Image", ObjectPtr(picture));
+    place(slide, frame, box.x, box.y, box.width, box.height, "Picture");
+}
+
+void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, const Box& area) {
+    Gen box = gen::make_object("Velmora.Dudeze.AutoShape");
+    sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    no_fill(*box);
+    no_fill(*tx::sub_object(*box, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    Gen frame = tx::ensure_frame(*box);
+    Gen paragraphs = tx::paragraphs_of(*frame);
+    std::vector<gen::Value> items;
+    for (const Gen& paragraph : html_paragraphs(blocks, true)) items.emplace_back(ObjectPtr(paragraph));
+    paragraphs->set_items(std::move(items));
+    place(slide, box, area.x, area.y, area.width, area.height, "TextBox");
+}
+
+}  // namespace
+
+std::vector<Gen> html_paragraphs(const std::vector<html::Block>& blocks, bool sized) {
+    std::vector<Gen> paragraphs;
+    for (const html::Block& block : blocks) paragraphs.push_back(paragraph_of(block, sized));
+    return paragraphs;
+}
+
+void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf::PagePicture& page) {
+    if (page.png.empty() || !(page.width > 0) || !(page.height > 0)) return;
+    add_picture_frame(document, slide, media::new_picture(page.png), {page.x, page.y, page.width, page.height});
+}
+
+void add_html_content(gen::GenObject& document, gen::GenObject& slide, const std::vector<html::Block>& blocks,
+                      const std::vector<std::vector<uint8_t>>& images, double slide_width, double slide_height) {
+    std::vector<Gen> pictures;
+    for (const auto& data : images) {
+        try {
+            pictures.push_back(media::new_picture(data));
+        } catch (const DotNetException&) {
+            // bytes no decoder reads: the image is left out
+        }
+    }
+    Box area{kMargin, kMargin, slide_width - 2 * kMargin, slide_height - 2 * kMargin};
+    if (!(area.width > 0) || !(area.height > 0)) area = {0, 0, slide_width, slide_height};
+    Box text = area, row = area;
+    if (!blocks.empty() && !pictures.empty()) {
+        text.height = area.height * kTextShare;
+        row.y = area.y + text.height;
+        row.height = area.height - text.height;
+    }
+    if (!blocks.empty()) add_text_box(slide, blocks, text);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        auto model = media::decoded_picture(*pictures[i]);
+        if (!model || model->width() <= 0 || model->height() <= 0) continue;
+        double cell = row.width / static_cast<double>(pictures.size());
+        double fit = std::min(cell / model->width(), row.height / model->height());
+        double w = model->width() * fit, h = model->height() * fit;
+        add_picture_frame(document, slide, pictures[i],
+                          {row.x + cell * static_cast<double>(i) + (cell - w) / 2, row.y + (row.height - h) / 2, w, h});
+    }
+}
+
+}  // namespace velmora::standin::import

@@ -1,0 +1,56 @@
+// What a writer asks of the slide renderer while it draws for it: text runs
+// handed over instead of drawn as glyphs, pictures resampled and carried as
+// JPEG. Installed for one thread for the length of a scope.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::render {
+
+// One run of a line's text where the renderer would draw it.
+struct TextRun {
+    std::string text;  // UTF-8
+    std::string family;
+    double size = 0;  // in user space
+    bool bold = false, italic = false, underline = false;
+    double r = 0, g = 0, b = 0, a = 1;
+    double x = 0, y = 0;  // the baseline's start, in user space
+    double width = 0;
+    cairo_matrix_t matrix{};  // user space to the target
+    const gen::GenObject* portion = nullptr;  // null for a bullet
+    const gen::GenObject* frame = nullptr;    // the text frame it is in
+};
+
+struct OutputHooks {
+    std::function<void(const TextRun&)> text;  // set: runs are handed over, not drawn
+    double picture_dpi = 0;                    // > 0: pictures at most this many pixels an inch of their box
+    int jpeg_quality = 0;                      // > 0: pictures carry a JPEG of this quality for the target
+};
+
+// The hooks in force on this thread (null: none).
+const OutputHooks* output_hooks();
+
+// The picture `source` (`pixels_w` x `pixels_h`) as the hooks ask it drawn
+// over a box of `width` x `height` in the context's user space: resampled
+// to the hooks' resolution, carrying a JPEG when `photo`; a new image
+// surface, or null to draw `source`.
+cairo_surface_t* prepared_picture(cairo_t* cr, cairo_surface_t* source, int pixels_w, int pixels_h, double width,
+                                  double height, bool photo);
+
+class ScopedOutputHooks {
+public:
+    explicit ScopedOutputHooks(const OutputHooks& hooks);
+    ~ScopedOutputHooks();
+    ScopedOutputHooks(const ScopedOutputHooks&) = delete;
+    ScopedOutputHooks& operator=(const ScopedOutputHooks&) = delete;
+
+private:
+    const OutputHooks* previous_;
+};
+
+}  // namespace velmora::standin::render

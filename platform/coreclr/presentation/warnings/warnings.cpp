@@ -1,0 +1,100 @@
+// Warnings sent to the warning callback of an operation's options, and the
+// delegates of the callback and warning-record interfaces.
+#include "presentation/warnings/warnings.h"
+
+#include "presentation/slides/slides_model.h"
+#include "gen_ns_warnings_delegates.h"
+
+namespace velmora::standin::warnings {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Warnings;
+
+constexpr std::size_t kMaxSent = 1024;  // distinct warnings one operation sends at most
+
+thread_local Context* t_current = nullptr;
+
+bool is_abort(int64_t answer) { return answer == en::ReturnAction[1]; }
+
+}  // namespace
+
+int64_t return_action(bool abort) { return en::ReturnAction[abort ? 1 : 0]; }
+
+int64_t answer_of(gen::GenObject& callback, const gen::GenObject& info) {
+    if (auto* receiver = dynamic_cast<Receiver*>(&callback)) return receiver->warning(info);
+    return en::ReturnAction[0];
+}
+
+const char* record_type(Record record) {
+    return record == Record::not_implemented ? "Velmora.Dudeze.Warnings.INotImplementedWarningInfo"
+                                             : "Velmora.Dudeze.Warnings.IWarningInfo";
+}
+
+std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record) {
+    auto info = gen::make_object(record_type(record));
+    info->set("WarningType", en::WarningType[static_cast<std::size_t>(type)]);
+    info->set("Description", std::move(description));
+    return info;
+}
+
+Context Context::of_options(const gen::GenObject* options) {
+    if (!options) return Context{};
+    return Context{slides::property(*options, "WarningCallback")};
+}
+
+void warn(Context& context, Type type, std::u16string_view description, Record record) {
+    if (!context.m_callback || context.m_aborted || context.m_sent.size() >= kMaxSent) return;
+    if (!context.m_sent.emplace(type, std::u16string(description)).second) return;
+    try {
+        auto info = new_info(type, std::u16string(description), record);
+        if (is_abort(answer_of(*context.m_callback, *info))) context.m_aborted = true;
+    } catch (...) {
+        // a failing callback stops the operation as an abort does
+        context.m_aborted = true;
+    }
+}
+
+void warn(Context& context, Type type, std::string_view description_utf8, Record record) {
+    warn(context, type, std::u16string_view(utf8_to_utf16(description_utf8)), record);
+}
+
+Context& current() {
+    thread_local Context none;
+    return t_current ? *t_current : none;
+}
+
+Scope::Scope(Context& context) : m_context(context), m_outer(t_current) { t_current = &context; }
+
+Scope::~Scope() { t_current = m_outer; }
+
+void Scope::finish() const {
+    if (m_context.aborted())
+        throw DotNetException{"System.OperationCanceledException", "The operation was aborted by the warning callback."};
+}
+
+}  // namespace velmora::standin::warnings
+
+namespace w = velmora::standin::warnings;
+namespace sl = velmora::standin::slides;
+using velmora::standin::Call;
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Warnings::IWarningCallback {
+int32_t call_000_Warning(Call& call, void* handle, const gen::VariantArg* warning) {
+    return sl::guarded<int32_t>(call, 0, [&] {
+        auto callback = gen::self(handle);
+        auto info = sl::required(warning, "warning");
+        return static_cast<int32_t>(w::answer_of(*callback, *info));
+    });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Warnings::IWarningCallback
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Warnings::IWarningInfo {
+void call_000_SendWarning(Call& call, void* handle, const gen::VariantArg* receiver) {
+    sl::guarded(call, [&] {
+        auto info = gen::self(handle);
+        auto callback = sl::required(receiver, "receiver");
+        w::answer_of(*callback, *info);
+    });
+}
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Warnings::IWarningInfo
