@@ -17,6 +17,7 @@ import sweep
 import velmora_support
 from pptx_package_tables import CONTENT_TYPES, FOREIGN_PACKAGE, MAIN_TYPE, NS, RELATIONSHIPS, XML_VALUES
 from test_dudeze_render import argb, image_of, png_of
+from test_dudeze_warnings import received, recorder
 from velmora import dudeze, mirotal
 
 export = dudeze.export
@@ -553,6 +554,45 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         shapes = loaded(_zip(FOREIGN_PACKAGE)).dudeze[0].shapes
         self.assertEqual([(s.name, s.text_frame.text, s.x, s.y, s.width, s.height) for s in shapes],
                          [("Text 1", "Hello there", 10.0, 20.0, 200.0, 50.0)])
+
+
+class WarningCallbackTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
+    """What a package does not hold, and what a reader does not take in,
+    reaches the warning callback of the save or load options."""
+
+    def test_loading_reports_what_is_not_read(self):
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p = dudeze.Presentation(io.BytesIO(_zip(FOREIGN_PACKAGE)), options)
+        self.assertEqual(len(p.dudeze), 1)
+        texts = [text for _, text in received(callback)]
+        self.assertIn("<kinsoku> of <presentation> parts is not read", texts)
+        self.assertIn("<timing> of <sld> parts is not read", texts)
+        self.assertEqual(len(texts), len(set(texts)))
+        # The package the stand-in writes reads without a word.
+        quiet = recorder()
+        options.warning_callback = quiet
+        dudeze.Presentation(io.BytesIO(saved(deck())), options)
+        self.assertEqual(received(quiet), [])
+        aborting = recorder(abort_at=1)
+        options.warning_callback = aborting
+        self.assertDotNetError("System.OperationCanceledException", dudeze.Presentation,
+                               io.BytesIO(_zip(FOREIGN_PACKAGE)), options)
+        del p, callback, quiet, aborting, options
+
+    def test_saving_reports_what_is_not_written(self):
+        p = dudeze.Presentation()
+        p.dudeze[0].slide_show_transition.type = dudeze.dudezehow.TransitionType.VORTEX
+        options = export.PptxOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        stream = io.BytesIO()
+        p.save(stream, export.SaveFormat.PPTX, options)
+        self.assertIn("slide show transitions of types the standard does not list are not written",
+                      [text for _, text in received(callback)])
+        self.assertTrue(zipfile.is_zipfile(io.BytesIO(stream.getvalue())))
+        del callback, options
 
 
 def _zip(parts, compression=zipfile.ZIP_DEFLATED):

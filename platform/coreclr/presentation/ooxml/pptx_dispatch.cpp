@@ -6,6 +6,7 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "standin.h"
@@ -35,6 +36,15 @@ constexpr PackageFormat kPackageFormats[] = {
 };
 constexpr std::size_t kLoadPptx = 3, kLoadUnknown = 14;
 
+// What a package does not hold or a reader does not take in, sent to the
+// warning callback of the operation's options when no one else listens.
+Warn or_callback(const Warn& warn) {
+    if (warn) return warn;
+    return [](std::string_view what) {
+        warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    };
+}
+
 }  // namespace
 
 const char* package_content_type(int32_t save_format) {
@@ -57,12 +67,12 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
         return presentation::write_document(presentation);
     bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance[0]) ==
                   save::Conformance[2];
-    return write_package(presentation, content_type, strict, warn);
+    return write_package(presentation, content_type, strict, or_callback(warn));
 }
 
 std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
                                                   const Warn& warn) {
-    if (is_zip(data)) return read_pptx(data, warn);
+    if (is_zip(data)) return read_pptx(data, or_callback(warn));
     return presentation::read_document(data, password);
 }
 

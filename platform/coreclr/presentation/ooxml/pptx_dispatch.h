@@ -25,11 +25,12 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
 
 // What a save writes: a package for its formats unless the presentation is
 // encrypted, else the stand-in's own document. `options` may be null.
+// Without `warn`, warnings go to the running operation's warning callback.
 Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options,
                   const Warn& warn = {});
 
 // A presentation from its bytes: a zip package as PresentationML, anything
-// else as the stand-in's own document.
+// else as the stand-in's own document (warnings as for saved_bytes).
 std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
                                                   const Warn& warn = {});
 
