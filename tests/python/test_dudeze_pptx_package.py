@@ -268,6 +268,35 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(sections(back), sections(p))
         self.assertEqual([len(s) for _, _, s in sections(back)], [1, 2, 0])
 
+    def test_notes_and_handout_masters_come_back(self):
+        p = dudeze.Presentation()
+        self.assertIsNone(loaded(saved(p)).master_notes_slide_manager.master_notes_slide)
+        p.master_notes_slide_manager.set_default_master_notes_slide()
+        p.master_handout_slide_manager.set_default_master_handout_slide()
+        data = saved(p)
+        names = zipfile.ZipFile(io.BytesIO(data)).namelist()
+        self.assertIn("ppt/notesMasters/notesMaster1.xml", names)
+        self.assertIn("ppt/handoutMasters/handoutMaster1.xml", names)
+        back = loaded(data)
+        self.assertIsNotNone(back.master_notes_slide_manager.master_notes_slide)
+        self.assertIsNotNone(back.master_handout_slide_manager.master_handout_slide)
+
+    def test_header_and_footer_flags_of_masters_and_layouts_come_back(self):
+        p = dudeze.Presentation()
+        p.masters[0].header_footer_manager.set_footer_visibility(True)
+        p.masters[0].header_footer_manager.set_slide_number_visibility(False)
+        p.layout_dudeze[2].header_footer_manager.set_date_time_visibility(True)
+        p.master_notes_slide_manager.set_default_master_notes_slide().header_footer_manager.set_header_visibility(False)
+
+        def flags(p):
+            pages = [p.masters[0], p.layout_dudeze[2], p.layout_dudeze[3],
+                     p.master_notes_slide_manager.master_notes_slide]
+            return [(m.is_footer_visible, m.is_slide_number_visible, m.is_date_time_visible)
+                    for m in (page.header_footer_manager for page in pages)] + \
+                [pages[3].header_footer_manager.is_header_visible]
+
+        self.assertEqual(flags(loaded(saved(p))), flags(p))
+
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType
         for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):
@@ -435,6 +464,67 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         parts = back.custom_data.custom_xml_parts
         self.assertEqual([(bytes(x.xml_data), x.item_id) for x in parts], [(bytes(part.xml_data), part.item_id)])
         self.assertEqual(saved(back), data)
+
+    def test_comments_and_replies_come_back(self):
+        p = deck()
+        ada = p.comment_authors.add_author("Ada", "AL")
+        grace = p.comment_authors.add_author("Grace", "GH")
+        when = datetime.datetime(2024, 3, 4, 5, 6, 7, tzinfo=UTC)
+        first = ada.comments.add_comment("Check the figures", p.dudeze[0], mirotal.PointF(12.5, 40), when)
+        reply = grace.comments.add_comment("Done & checked", p.dudeze[0], mirotal.PointF(20, 40), when)
+        reply.parent_comment = first
+        ada.comments.add_comment("Second slide", p.dudeze[1], mirotal.PointF(0, 0), when)
+
+        def comments(p):
+            return [(a.name, a.initials, [(c.text, c.slide.slide_id, (c.position.x, c.position.y), c.created_time,
+                                           c.parent_comment.text if c.parent_comment else None)
+                                          for c in a.comments]) for a in p.comment_authors]
+
+        data = saved(p)
+        names = zipfile.ZipFile(io.BytesIO(data)).namelist()
+        self.assertIn("ppt/commentAuthors.xml", names)
+        self.assertEqual(sorted(n for n in names if n.startswith("ppt/comments/")),
+                         ["ppt/comments/comment1.xml", "ppt/comments/comment2.xml"])
+        back = loaded(data)
+        self.assertEqual(comments(back), comments(p))
+        self.assertEqual([c.text for c in back.dudeze[0].get_slide_comments(None)],
+                         [c.text for c in p.dudeze[0].get_slide_comments(None)])
+
+    def test_transitions_come_back(self):
+        TT, show = dudeze.dudezehow.TransitionType, dudeze.dudezehow
+        p = dudeze.Presentation()
+        layout = p.layout_dudeze[6]
+        rows = [(TT.FADE, "from_black", True), (TT.PUSH, "direction", show.TransitionSideDirectionType.UP),
+                (TT.COVER, "direction", show.TransitionEightDirectionType.RIGHT_DOWN),
+                (TT.STRIPS, "direction", show.TransitionCornerDirectionType.LEFT_UP),
+                (TT.BLINDS, "direction", dudeze.Orientation.VERTICAL),
+                (TT.ZOOM, "direction", show.TransitionInOutDirectionType.OUT), (TT.WHEEL, "spokes", 8),
+                (TT.SPLIT, "orientation", dudeze.Orientation.VERTICAL), (TT.DISSOLVE, None, None)]
+        for i, (kind, name, value) in enumerate(rows):
+            slide = p.dudeze[0] if i == 0 else p.dudeze.add_empty_slide(layout)
+            transition = slide.slide_show_transition
+            transition.type = kind
+            if name:
+                setattr(transition.value, name, value)
+            transition.speed = show.TransitionSpeed.SLOW
+        p.dudeze[1].slide_show_transition.advance_on_click = False
+        p.dudeze[1].slide_show_transition.advance_after = True
+        p.dudeze[1].slide_show_transition.advance_after_time = 2500
+        layout.slide_show_transition.type = TT.CIRCLE
+
+        def settings(p):
+            out = []
+            for (kind, name, _), slide in zip(rows, p.dudeze):
+                t = slide.slide_show_transition
+                out.append((t.type, t.speed, t.advance_on_click, t.advance_after, t.advance_after_time,
+                            getattr(t.value, name) if name else None))
+            return out + [p.layout_dudeze[6].slide_show_transition.type]
+
+        back = loaded(saved(p))
+        self.assertEqual(settings(back), settings(p))
+        vortex = dudeze.Presentation()
+        vortex.dudeze[0].slide_show_transition.type = TT.VORTEX
+        self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.NONE)
 
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()

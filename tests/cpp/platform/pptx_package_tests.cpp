@@ -80,12 +80,12 @@ TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     Gen shapes = slides::collection(*notes, "Shapes", "Velmora.Dudeze.ShapeCollection");
     shapes->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.AutoShape")));
     slides::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
-    slides::transition_of(*slide)->set("Type", en::DudezEhow::TransitionType[9]);
+    slides::set_transition_type(*slides::transition_of(*slide), en::DudezEhow::TransitionType[22]);  // vortex
     Gen modules = slides::collection(*slides::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
     modules->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaModule")));
     Collected collected;
     ox::write_pptx(*deck, collected.warn());
-    EXPECT_EQ(collected.count("slide show transitions are not written"), 1);
+    EXPECT_EQ(collected.count("slide show transitions of types the standard does not list are not written"), 1);
     EXPECT_EQ(collected.count("VBA projects are not written: their binary form is the stand-in's own"), 1);
     EXPECT_EQ(collected.count("shapes on notes pages other than the notes text are not written"), 1);
     EXPECT_EQ(collected.count("write protection is not written: the package holds no password verifier"), 1);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/package.h"
@@ -31,6 +33,9 @@ inline constexpr const char* app = "application/vnd.openxmlformats-officedocumen
 inline constexpr const char* custom = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
 inline constexpr const char* pres_props = "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml";
 inline constexpr const char* view_props = "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml";
+inline constexpr const char* comments = "application/vnd.openxmlformats-officedocument.presentationml.comments+xml";
+inline constexpr const char* comment_authors =
+    "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml";
 inline constexpr const char* table_styles =
     "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
 }  // namespace ct
@@ -128,5 +133,28 @@ private:
     Warn m_warn;
     std::set<std::string, std::less<>> m_seen;
 };
+
+// A page's slide show transition (pptx_transitions.cpp): written after the
+// page's colour mapping, read from its p:transition.
+void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
+void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
+
+// A master's, layout's, notes or handout master's header and footer flags
+// as p:hf, written when its manager holds any; read back into its manager.
+void write_header_footer(XmlWriter& xml, const gen::GenObject& page);
+void read_header_footer(const XmlNode& node, gen::GenObject& page);
+
+// Comments (pptx_comments.cpp): the authors' part and a slide's comments
+// part (empty: none); read back, the authors by their ids in the package,
+// and the replies linked to their parents once every slide's are read.
+Bytes comment_authors_xml(const gen::GenObject& presentation);
+Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObject& slide, Warnings& warn);
+using Replies = std::vector<std::pair<std::shared_ptr<gen::GenObject>, std::pair<int64_t, int64_t>>>;
+void read_comment_authors(const XmlNode& root, gen::GenObject& presentation,
+                          std::map<int64_t, std::shared_ptr<gen::GenObject>>& by_id);
+void read_slide_comments(const XmlNode& root, const std::shared_ptr<gen::GenObject>& slide,
+                         const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, Replies& replies,
+                         Warnings& warn);
+void link_replies(const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, const Replies& replies);
 
 }  // namespace velmora::standin::ooxml::parts

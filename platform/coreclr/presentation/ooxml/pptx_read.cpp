@@ -211,7 +211,7 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     for (XmlNode shape : tree.children(ns::p, nullptr)) {
         if (shape.is(ns::p, "nvGrpSpPr") || shape.is(ns::p, "grpSpPr") || shape.is(ns::p, "extLst")) continue;
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
-        std::string type = ph ? ph.attr("type").value_or("body") : std::string();
+        std::string type = ph ? ph.attr("type").value_or("obj") : std::string();  // the schema's default
         if (shape.is(ns::p, "sp") && ph && type == "body") {
             if (XmlNode body = shape.child(ns::p, "txBody")) {
                 Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
@@ -589,7 +589,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     for (const PageRead& page : read) {
-        warn_unread(load, page.root, {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "txStyles", "extLst"});
+        warn_unread(load, page.root,
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "hf", "txStyles", "extLst"});
+        parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
+        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
         read_tree(page.root, source, *page.page);
         if (page.root.is(ns::p, "sldMaster"))
@@ -599,6 +602,26 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, page.part);
         read_notes(page.root, source, *page.page);
     }
+
+    // Comments, their authors first.
+    std::map<int64_t, Gen> authors;
+    parts::Replies replies;
+    if (auto r = load.first_of(*main, rel::comment_authors))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_comment_authors(doc.root(), *presentation, authors);
+        }
+    std::map<const gen::GenObject*, std::string> part_of;
+    for (const PageRead& page : read) part_of[page.page.get()] = page.part;
+    for (const Gen& slide : slides::objects(*slide_list)) {
+        auto found = part_of.find(slide.get());
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::comments);
+        auto data = r ? load.package.find_part(r->target) : std::nullopt;
+        if (!data) continue;
+        XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        parts::read_slide_comments(doc.root(), slide, authors, replies, load.warn);
+    }
+    parts::link_replies(authors, replies);
 
     // The first master's theme is the document's.
     const std::string& first_master = read.front().part;

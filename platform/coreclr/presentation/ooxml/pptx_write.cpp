@@ -15,7 +15,6 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
-#include "gen_ns_dudezehow_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
@@ -247,34 +246,38 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
+    parts::write_transition(xml, master, build.warn);
+    parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
-    (void)build;
     xml.close();
     return xml.finish();
 }
 
 // A layout or slide: its root's attributes, its tree, the master's colours.
-Bytes page_xml(Sink& sink, const gen::GenObject& page, const char* element, const std::function<void(XmlWriter&)>& attributes) {
+Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, const char* element,
+               const std::function<void(XmlWriter&)>& attributes) {
     XmlWriter xml;
     open_root(xml, element);
     attributes(xml);
     show_master_shapes(xml, page);
     write_tree(xml, sink, page);
     write_master_override(xml);
+    parts::write_transition(xml, page, warn);
+    if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
     return xml.finish();
 }
 
-Bytes layout_xml(Sink& sink, const gen::GenObject& layout) {
-    return page_xml(sink, layout, "p:sldLayout", [&](XmlWriter& xml) {
+Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
+    return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
         int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
         if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
         if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
     });
 }
 
-Bytes slide_xml(Sink& sink, const gen::GenObject& slide) {
-    return page_xml(sink, slide, "p:sld", [&](XmlWriter& xml) {
+Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) {
+    return page_xml(sink, warn, slide, "p:sld", [&](XmlWriter& xml) {
         if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
     });
 }
@@ -314,6 +317,7 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
         write_tree(xml, sink, *blank);
     }
     write_colour_map(xml, "p:clrMap");
+    if (master) parts::write_header_footer(xml, *master);
     xml.close();
     return xml.finish();
 }
@@ -618,7 +622,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
-            build.add(layout_name, parts::ct::layout, layout_xml(sink, *layout));
+            build.add(layout_name, parts::ct::layout, layout_xml(sink, build.warn, *layout));
         }
         std::string theme_name = add_theme(name, theme::master_theme_of(*master));
         if (first_theme.empty()) first_theme = theme_name;
@@ -647,7 +651,12 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.relate(notes_name, name, rel::slide);
             build.add(notes_name, parts::ct::notes_slide, notes_xml(notes_sink, *notes));
         }
-        build.add(name, parts::ct::slide, slide_xml(sink, *slide));
+        if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
+            std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
+            build.add(comments_name, parts::ct::comments, std::move(comments));
+            build.relate(name, comments_name, rel::comments);
+        }
+        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
     }
     Gen document_theme = property(presentation, "MasterTheme");
     if (!names.notes_master.empty()) {
@@ -663,6 +672,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     if (first_theme.empty()) first_theme = add_theme(main, document_theme);
     else build.relate(main, first_theme, rel::theme);
+    if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
+        build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
+        build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
+    }
     build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
     build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
@@ -718,18 +731,12 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
     if (has_items(self, "DigitalSignatures"))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
-    if (has_items(self, "CommentAuthors")) build.warn("comments and their authors are not written");
     for (const auto& [slide, name] : names.slides) {
         if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
         Gen timeline = property(*slide, "Timeline");
         if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
             build.warn("animations are not written");
     }
-    for (const auto* list : {&names.masters, &names.layouts, &names.slides})
-        for (const auto& [page, name] : *list)
-            if (Gen transition = property(*page, "DudezEhowTransition"))
-                if (auto type = int_of(*transition, "Type"); type && *type != en::DudezEhow::TransitionType[0])
-                    build.warn("slide show transitions are not written");
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))
         build.warn("write protection is not written: the package holds no password verifier");
