@@ -75,6 +75,7 @@ CHART_XML = (
     ("value axis maximum", _PLOT + "/c:valAx/c:scaling/c:max", "val", "40"),
     ("value axis minimum", _PLOT + "/c:valAx/c:scaling/c:min", "val", "-5"),
     ("value axis reversed", _PLOT + "/c:valAx/c:scaling/c:orientation", "val", "maxMin"),
+    ("value axis title", _PLOT + "/c:valAx/c:title/c:tx/c:rich/a:p/a:r/a:t", None, "Revenue €"),
     ("literal series name", _SER + "[4]/c:tx/c:v", None, "Fixed"),
     ("literal values", _SER + "[4]/c:val/c:numLit/c:pt/c:v", None, "7"),
 )

@@ -155,6 +155,8 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
         vertical = axes.vertical_axis
         vertical.max_value, vertical.min_value = 40.0, -5.0
         vertical.is_plot_order_reversed = True
+        vertical.has_title = True
+        vertical.title.add_text_frame_for_overriding("Revenue €")
         del chart, data, book, first, point, line, fixed, axes, vertical
 
     def tearDown(self):
@@ -206,6 +208,7 @@ class ChartContentTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual((vertical.is_automatic_max_value, vertical.max_value), (False, 40.0))
             self.assertEqual((vertical.is_automatic_min_value, vertical.min_value), (False, -5.0))
             self.assertTrue(vertical.is_plot_order_reversed)
+            self.assertEqual((vertical.has_title, vertical.title.text_frame_for_overriding.text), (True, "Revenue €"))
             del chart, series, book, axes, vertical
 
     def test_no_title_or_legend(self):

@@ -391,13 +391,27 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 }
 
 // An axis: a:catAx, c:valAx or c:serAx, with the model's axis (null: its defaults).
+// A title (the chart's, an axis'): its overriding text, layout and overlay.
+void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
+    xml.open("c:title");
+    Gen frame = title ? sl::property(*title, "TextFrameForOverriding") : nullptr;
+    if (frame) {
+        xml.open("c:tx");
+        write_text_body(xml, sink, *frame, "c:rich");
+        xml.close();
+    }
+    cx::write_layout(xml, title);
+    val_bool(xml, "c:overlay", title && flag(*title, "Overlay"));
+    xml.close();
+}
+
 const char* tick_mark(const gs::GenObject* axis, const char* name, const char* fallback) {
     constexpr const char* kMarks[] = {"cross", "in", "none", "out"};  // TickMarkType from CROSS
     std::ptrdiff_t at = axis && axis->has(name) ? member_index(en::TickMarkType, integer(*axis, name, 0)) : -1;
     return at >= 0 ? kMarks[at] : fallback;
 }
 
-void write_axis(XmlWriter& xml, const char* element, int64_t id, int64_t cross, const char* position,
+void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
                 const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy) {
     xml.open(element);
     val(xml, "c:axId", id);
@@ -405,6 +419,7 @@ void write_axis(XmlWriter& xml, const char* element, int64_t id, int64_t cross, 
     val_bool(xml, "c:delete", axis && !flag(*axis, "IsVisible", true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
+    if (axis && flag(*axis, "HasTitle")) write_title(xml, sink, sl::property(*axis, "Title").get());
     gs::Value format = axis ? axis->get("NumberFormat") : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
@@ -431,15 +446,15 @@ void write_axis(XmlWriter& xml, const char* element, int64_t id, int64_t cross, 
     xml.close();
 }
 
-void write_axes(XmlWriter& xml, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
+void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
     Gen axes = sl::property(chart, "Axes");
     Gen horizontal = axes ? sl::property(*axes, "HorizontalAxis") : nullptr;
     Gen vertical = axes ? sl::property(*axes, "VerticalAxis") : nullptr;
     Gen series_axis = axes ? sl::property(*axes, "SeriesAxis") : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
-    write_axis(xml, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
-    write_axis(xml, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
-    if (t.axes == 3) write_axis(xml, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
+    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
+    if (t.axes == 3) write_axis(xml, sink, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
 }
 
 // The series by the chart element that holds them, in the order of their first series.
@@ -479,8 +494,8 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
         if (Gen list = sl::property(*shapes, "Shapes"); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
     if (Gen axes = sl::property(chart, "Axes"))
         for (const char* slot : {"HorizontalAxis", "VerticalAxis", "SecondaryHorizontalAxis", "SecondaryVerticalAxis", "SeriesAxis"})
-            if (Gen axis = sl::property(*axes, slot); axis && (flag(*axis, "HasTitle") || sl::property(*axis, "Title")))
-                sink.warn("chart axis titles (not written)");
+            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, "HasTitle") && settings(sl::property(*axis, "Title")))
+                sink.warn("hidden axis title's settings (not written)");
     for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
         if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
     }
@@ -493,19 +508,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (int64_t style = integer(chart, "Style", 0); style >= 1 && style <= 48) val(xml, "c:style", style);
     xml.open("c:chart");
     bool has_title = flag(chart, "HasTitle");
-    if (has_title) {
-        xml.open("c:title");
-        Gen title = sl::property(chart, "ChartTitle");
-        Gen frame = title ? sl::property(*title, "TextFrameForOverriding") : nullptr;
-        if (frame) {
-            xml.open("c:tx");
-            write_text_body(xml, sink, *frame, "c:rich");
-            xml.close();
-        }
-        cx::write_layout(xml, title.get());
-        val_bool(xml, "c:overlay", title && flag(*title, "Overlay"));
-        xml.close();
-    }
+    if (has_title) write_title(xml, sink, sl::property(chart, "ChartTitle").get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
     Gen data = sl::property(chart, "ChartData");
@@ -536,7 +539,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             xy = xy || info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
         }
     }
-    if (axes) write_axes(xml, chart, axis_type, xy);
+    if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
     xml.close();  // plotArea
     if (flag(chart, "HasLegend", true)) {
@@ -940,8 +943,23 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
     cx::read_up_down_bars(element, group);
 }
 
-void read_axis(const XmlNode& node, gs::GenObject& chart, const char* slot) {
+void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
+    XmlNode rich = title.child(ns::c, "tx") ? title.child(ns::c, "tx").child(ns::c, "rich") : XmlNode{};
+    if (rich) {
+        Gen frame = gs::make_object(tx::kTextFrame);
+        read_text_body(rich, source, *frame);
+        into.set("TextFrameForOverriding", ObjectPtr(frame));
+    }
+    if (bool_val(title, "overlay", false)) into.set("Overlay", true);
+    cx::read_layout(title, into);
+}
+
+void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
     Gen axis = tx::sub_object(*tx::sub_object(chart, "Axes", kAxes), slot, kAxis);
+    if (XmlNode title = node.child(ns::c, "title")) {
+        axis->set("HasTitle", true);
+        read_title(title, source, *tx::sub_object(*axis, "Title", kTitle));
+    }
     if (XmlNode d = node.child(ns::c, "delete")) axis->set("IsVisible", !d.bool_attr("val").value_or(true));
     if (XmlNode scaling = node.child(ns::c, "scaling")) {
         if (XmlNode log = scaling.child(ns::c, "logBase")) {
@@ -1088,17 +1106,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
 
     XmlNode title = chart.child(ns::c, "title");
     chart_shape.set("HasTitle", bool(title));
-    if (title) {
-        Gen t = tx::sub_object(chart_shape, "ChartTitle", kTitle);
-        XmlNode rich = title.child(ns::c, "tx") ? title.child(ns::c, "tx").child(ns::c, "rich") : XmlNode{};
-        if (rich) {
-            Gen frame = gs::make_object(tx::kTextFrame);
-            read_text_body(rich, source, *frame);
-            t->set("TextFrameForOverriding", ObjectPtr(frame));
-        }
-        if (bool_val(title, "overlay", false)) t->set("Overlay", true);
-        cx::read_layout(title, *t);
-    }
+    if (title) read_title(title, source, *tx::sub_object(chart_shape, "ChartTitle", kTitle));
     XmlNode legend = chart.child(ns::c, "legend");
     chart_shape.set("HasLegend", bool(legend));
     if (legend) {
@@ -1133,13 +1141,13 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     XmlNode category_axis = plot.child(ns::c, "catAx");
     if (!category_axis) category_axis = plot.child(ns::c, "dateAx");
     if (category_axis) {
-        read_axis(category_axis, chart_shape, "HorizontalAxis");
-        if (!value_axes.empty()) read_axis(value_axes.front(), chart_shape, "VerticalAxis");
+        read_axis(category_axis, source, chart_shape, "HorizontalAxis");
+        if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, "VerticalAxis");
     } else if (value_axes.size() >= 2) {
-        read_axis(value_axes[0], chart_shape, "HorizontalAxis");
-        read_axis(value_axes[1], chart_shape, "VerticalAxis");
+        read_axis(value_axes[0], source, chart_shape, "HorizontalAxis");
+        read_axis(value_axes[1], source, chart_shape, "VerticalAxis");
     }
-    if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, chart_shape, "SeriesAxis");
+    if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, "SeriesAxis");
 }
 
 }  // namespace
