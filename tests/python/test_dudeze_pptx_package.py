@@ -310,6 +310,12 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
                 back = loaded(saved(p))
                 self.assertEqual((back.slide_size.size, back.slide_size.type), (p.slide_size.size, p.slide_size.type))
         p = dudeze.Presentation()
+        p.slide_size.orientation = dudeze.SlideOrientation.PORTRAIT
+        p.slide_size.set_size(T.A4_PAPER, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+        back = loaded(saved(p))
+        self.assertEqual((back.slide_size.size, back.slide_size.orientation), (p.slide_size.size, p.slide_size.orientation))
+        self.assertGreater(back.slide_size.size.height, back.slide_size.size.width)
+        p = dudeze.Presentation()
         p.slide_size.set_size(500.0, 300.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
         back = loaded(saved(p))
         self.assertEqual((back.slide_size.size.width, back.slide_size.size.height), (500.0, 300.0))
