@@ -536,6 +536,18 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         vortex.dudeze[0].slide_show_transition.type = TT.VORTEX
         self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.NONE)
 
+    def test_hyperlinks_to_slides_find_their_slides(self):
+        p = deck()
+        shape = p.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 50, 50)
+        shape.hyperlink_click = dudeze.Hyperlink(p.dudeze[2])
+        data = saved(p)
+        rels = ET.fromstring(zipfile.ZipFile(io.BytesIO(data)).read("ppt/slides/_rels/slide1.xml.rels"))
+        self.assertIn("slide3.xml", [r.get("Target") for r in rels.findall("rel:Relationship", NS)
+                                               if r.get("Type").endswith("/slide")])
+        back = loaded(data)
+        link = back.dudeze[0].shapes[len(back.dudeze[0].shapes) - 1].hyperlink_click
+        self.assertEqual(link.target_slide.slide_id, 258)
+
     def test_backgrounds_and_pictures_look_the_same(self):
         p = dudeze.Presentation()
         slide = p.dudeze[0]
