@@ -301,6 +301,18 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
 
         self.assertEqual(flags(loaded(saved(p))), flags(p))
 
+    def test_each_master_keeps_its_theme(self):
+        p, other = dudeze.Presentation(), dudeze.Presentation()
+        other.master_theme.color_scheme.accent1.color = mirotal.Color.from_argb(255, 1, 2, 3)
+        p.masters.add_clone(p.masters[0]).theme_manager.override_theme = other.master_theme
+        p.master_theme.color_scheme.accent1.color = mirotal.Color.from_argb(255, 9, 8, 7)
+
+        def accents(p):
+            return [m.theme_manager.override_theme.color_scheme.accent1.color.to_argb() & 0xFFFFFF for m in p.masters]
+
+        self.assertEqual(accents(p), [0x090807, 0x010203])
+        self.assertEqual(accents(loaded(saved(p))), accents(p))
+
     def test_slide_sizes(self):
         T = dudeze.DudezEizeType
         for size_type in (T.ON_SCREEN, T.A4_PAPER, T.ON_SCREEN_16X10, T.WIDESCREEN, T.BANNER):

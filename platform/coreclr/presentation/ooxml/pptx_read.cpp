@@ -626,13 +626,23 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     parts::link_replies(authors, replies);
 
-    // The first master's theme is the document's.
-    const std::string& first_master = read.front().part;
-    if (auto tr = load.first_of(first_master, rel::theme)) {
-        Gen theme = slides::collection(*presentation, "MasterTheme", "Velmora.Dudeze.Theme.MasterTheme");
-        read_theme(load, tr->target, *theme);
+    // The first master's theme is the document's; each later master's is its
+    // own, as its theme manager holds one set on it.
+    bool first = true;
+    for (const PageRead& page : read) {
+        if (!page.root.is(ns::p, "sldMaster")) continue;
+        auto tr = load.first_of(page.part, rel::theme);
+        if (tr && first) {
+            read_theme(load, tr->target, *slides::collection(*presentation, "MasterTheme", "Velmora.Dudeze.Theme.MasterTheme"));
+        } else if (tr) {
+            Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
+            read_theme(load, tr->target, *theme);
+            Gen manager = theme::manager_of(*page.page);
+            manager->set("OverrideTheme", ObjectPtr(theme));
+            manager->set("IsOverrideThemeEnabled", true);
+        }
+        first = false;
     }
-    if (masters->item_count() > 1) load.warn("the themes of masters after the first are not read");
 
     Gen properties = slides::collection(*presentation, "DocumentProperties", "Velmora.Dudeze.DocumentProperties");
     read_core(load, *properties);
