@@ -81,7 +81,9 @@ class Deck(velmora_support.LiveHandlesTestCase):
 
     def reloaded(self):
         stream = io.BytesIO()
-        self.deck.save(stream, dudeze.export.SaveFormat.PPTX)
+        # the stand-in's own document: a package holds no sketch type, nor a custom dash
+        # pattern kept beside a preset dash (test_dudeze_pptx_shapes checks lines through PPTX)
+        self.deck.save(stream, 0)
         stream.seek(0)
         back = dudeze.Presentation(stream)
         return back, back.dudeze[0].shapes[len(self.shapes) - 1]

@@ -25,7 +25,7 @@ def shape_of(tree):
 
 def reloaded(p):
     buffer = io.BytesIO()
-    p.save(buffer, dudeze.export.SaveFormat.PPTX)
+    p.save(buffer, 0)  # the stand-in's own document: a package keeps a math portion as its linear text
     buffer.seek(0)
     return dudeze.Presentation(buffer)
 

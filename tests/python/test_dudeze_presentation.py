@@ -143,7 +143,7 @@ class ConstructionTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_sup
 
     def test_missing_and_foreign_files(self):
         self.assertDotNetError("System.IO.FileNotFoundException", dudeze.Presentation, self.path + ".none")
-        self.assertDotNetError("Velmora.Dudeze.PptxUnsupportedFormatException", dudeze.Presentation,
+        self.assertDotNetError("Velmora.Dudeze.PptxCorruptFileException", dudeze.Presentation,
                                io.BytesIO(b"PK\x03\x04 a zip archive"))
         self.assertDotNetError("System.ArgumentException", dudeze.Presentation, "")
 

@@ -109,7 +109,7 @@ class ProjectTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual(len(deck.vba_project.modules), 0)  # a new presentation's project is empty
         deck.vba_project = self.project()
         out = io.BytesIO()
-        deck.save(out, dudeze.export.SaveFormat.PPTX)
+        deck.save(out, 0)  # the project's binary form is the stand-in's own, which no package holds
         back = dudeze.Presentation(io.BytesIO(out.getvalue()))
         self.assert_same(back.vba_project)
         back.vba_project = None

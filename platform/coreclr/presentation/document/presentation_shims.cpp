@@ -7,6 +7,7 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_extraction.h"
 #include "presentation/warnings/warnings.h"
@@ -21,6 +22,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace p = velmora::standin::presentation;
 namespace d = velmora::standin::drawing;
+namespace ox = velmora::standin::ooxml;
 namespace w = velmora::standin::warnings;
 using velmora::standin::DotNetException;
 using velmora::standin::ObjectPtr;
@@ -42,7 +44,7 @@ void set_result(Out* out, const std::shared_ptr<gs::GenObject>& object) {
 
 std::shared_ptr<gs::GenObject> load(const p::Bytes& data, const p::LoadSettings& settings) {
     settings.check_interruption();
-    return p::read_document(data, settings.password);
+    return ox::read_presentation(data, settings.password);
 }
 
 std::shared_ptr<gs::GenObject> load_file(const gs::StringArg* file, const p::LoadSettings& settings) {
@@ -112,11 +114,12 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
     }
     p::check_save_format(format);
     auto presentation = gs::self(handle);
-    if (!slides) return p::write_document(*presentation);
+    auto chosen_options = velmora::standin::slides::argument(options);
+    if (!slides) return ox::saved_bytes(*presentation, format, chosen_options.get());
     std::vector<int32_t> numbers = p::slide_numbers(call, *presentation, slides);
     auto copy = p::read_document(p::write_document(*presentation), p::encryption_password(*presentation));
     p::keep_slides(*copy, numbers);
-    return p::write_document(*copy);
+    return ox::saved_bytes(*copy, format, chosen_options.get());
 }
 
 // ---------------------------------------------------------------- presentation information
@@ -135,15 +138,15 @@ std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) 
 
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     auto info = std::make_shared<gs::GenObject>(kInfoType);
-    p::DocumentInfo found = p::inspect_document(data);
+    ox::Sniffed found = ox::sniff(data);
     info->set("IsEncrypted", found.encrypted);
     info->set("IsPasswordProtected", found.encrypted);
-    info->set("LoadFormat", found.ours ? p::kLoadFormatPptx : p::kLoadFormatUnknown);
+    info->set("LoadFormat", found.load_format);
     // Write protection is known only of a document that opens without a password.
     int64_t write_protected = kNotDefined;
-    if (found.ours && !found.encrypted) {
+    if (found.readable && !found.encrypted) {
         try {
-            auto protection = protection_of(*p::read_document(data, {}));
+            auto protection = protection_of(*ox::read_presentation(data, {}));
             gs::Value flag = protection ? protection->get("IsWriteProtected") : gs::Value{};
             auto* yes = std::get_if<bool>(&flag);
             write_protected = yes && *yes ? kTrue : kFalse;
@@ -221,7 +224,7 @@ struct Factory {
             gs::touch(handle);
             // The header says whether the document is one: only then is the rest read.
             p::Bytes data = d::read_file(file, "path", p::kDocumentHeaderBytes);
-            if (p::inspect_document(data).ours) data = d::read_file(file, "path");
+            if (ox::sniff(data).readable) data = d::read_file(file, "path");
             set_result(result, info_of(std::move(data)));
         });
     }
@@ -229,7 +232,7 @@ struct Factory {
         guarded(call, [&] {
             gs::touch(handle);
             p::Bytes data = d::read_stream(call, stream, "stream", p::kDocumentHeaderBytes);
-            if (p::inspect_document(data).ours) {
+            if (ox::sniff(data).readable) {
                 p::Bytes rest = d::read_stream(call, stream, "stream");
                 data.insert(data.end(), rest.begin(), rest.end());
             }
@@ -276,13 +279,15 @@ struct Info {
     static uint8_t check_password(Call& call, void* handle, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
             p::Bytes data = bound_data(handle);
-            if (!p::inspect_document(data).ours) return uint8_t{0};
+            ox::Sniffed found = ox::sniff(data);
+            if (!found.readable) return uint8_t{0};
+            if (found.package) return uint8_t{1};  // a package is never sealed
             return static_cast<uint8_t>(p::check_password(data, gs::text_of(password)) ? 1 : 0);
         });
     }
     static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
-            auto protection = protection_of(*p::read_document(bound_data(handle), {}));
+            auto protection = protection_of(*ox::read_presentation(bound_data(handle), {}));
             gs::Value digest = protection ? protection->get("WriteProtection") : gs::Value{};
             auto* bytes = std::get_if<p::Bytes>(&digest);
             if (!bytes || !password || password->length < 0) return uint8_t{0};
@@ -290,18 +295,22 @@ struct Info {
         });
     }
     static void read_properties(Call& call, void* handle, Out* result) {
-        guarded(call, [&] { set_result(result, document_properties_of(*p::read_document(bound_data(handle), {}))); });
+        guarded(call, [&] { set_result(result, document_properties_of(*ox::read_presentation(bound_data(handle), {}))); });
     }
     static void update_properties(Call& call, void* handle, const gs::VariantArg* properties) {
         guarded(call, [&] {
             auto info = gs::self(handle);
-            auto presentation = p::read_document(bound_data(handle), {});
+            p::Bytes data = bound_data(handle);
+            auto presentation = ox::read_presentation(data, {});
             ObjectPtr replacement;
             if (properties && properties->value) replacement = velmora::standin::deref(properties->value);
             if (!replacement)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'documentProperties')"};
             presentation->set("DocumentProperties", replacement->clone());
-            info->set("Data", p::write_document(*presentation));
+            // The information stays bound to a document of the format it was.
+            ox::Sniffed found = ox::sniff(data);
+            info->set("Data", found.package ? ox::write_package(*presentation, found.content_type.c_str())
+                                            : p::write_document(*presentation));
         });
     }
 };

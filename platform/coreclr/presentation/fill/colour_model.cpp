@@ -292,6 +292,17 @@ int64_t operation_value(const char* member) {
 
 int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType[0]); }
 
+std::string_view preset_name(int64_t preset_value) {
+    int i = index_of(en::PresetColor, preset_value);
+    return i <= 0 ? std::string_view() : kPresetColors[i];
+}
+
+std::optional<int64_t> preset_value(std::string_view name) {
+    for (std::size_t i = 1; i < std::size(kPresetColors); ++i)
+        if (name == kPresetColors[i]) return en::PresetColor[i];
+    return std::nullopt;
+}
+
 Argb preset_colour(int64_t preset_value) {
     int i = index_of(en::PresetColor, preset_value);
     return i <= 0 ? Argb{} : known(kPresetColors[i]);

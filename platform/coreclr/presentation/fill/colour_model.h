@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -63,6 +65,10 @@ Argb scheme_colour(int64_t scheme_value, const Context& context);
 Argb theme_colour(const char* slot, const Context& context);
 // The colour of a PresetColor or SystemColor value (black for none).
 Argb preset_colour(int64_t preset_value);
+// A PresetColor value's member name ("AliceBlue"; empty for none or not a
+// member), and the value of a member name (nullopt: none).
+std::string_view preset_name(int64_t preset_value);
+std::optional<int64_t> preset_value(std::string_view name);
 Argb system_colour(int64_t system_value);
 
 // ColorType values, as the enumeration gives them.

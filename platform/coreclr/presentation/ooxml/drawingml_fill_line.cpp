@@ -1,11 +1,411 @@
 // Fills and lines as DrawingML.
-#include "presentation/ooxml/pptx.h"
+#include <string>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/media/media_model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
 
 namespace velmora::standin::ooxml {
 
-void write_fill(XmlWriter&, PartSink&, const gen::GenObject&) {}
-void read_fill(const XmlNode&, PartSource&, gen::GenObject&) {}
-void write_line(XmlWriter&, PartSink&, const gen::GenObject&, std::string_view) {}
-void read_line(const XmlNode&, PartSource&, gen::GenObject&) {}
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using namespace dml;
+
+namespace {
+
+constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
+
+enum FillPosition : std::size_t { kNotDefined, kNoFill, kSolid, kGradient, kPattern, kPicture, kGroup };
+
+// PatternStyle in its order.
+constexpr const char* kPatterns[] = {
+    nullptr,     nullptr,     "pct5",      "pct10",     "pct20",      "pct25",     "pct30",      "pct40",
+    "pct50",     "pct60",     "pct70",     "pct75",     "pct80",      "pct90",     "dkHorz",     "dkVert",
+    "dkDnDiag",  "dkUpDiag",  "smCheck",   "trellis",   "ltHorz",     "ltVert",    "ltDnDiag",   "ltUpDiag",
+    "smGrid",    "dotDmnd",   "wdDnDiag",  "wdUpDiag",  "dashDnDiag", "dashUpDiag", "narVert",   "narHorz",
+    "dashVert",  "dashHorz",  "lgConfetti", "lgGrid",   "horzBrick",  "lgCheck",   "smConfetti", "zigZag",
+    "solidDmnd", "diagBrick", "openDmnd",  "plaid",     "sphere",     "weave",     "dotGrid",    "divot",
+    "shingle",   "wave",      "horz",      "vert",      "cross",      "dnDiag",    "upDiag",     "diagCross"};
+static_assert(std::size(kPatterns) == std::size(en::PatternStyle));
+
+// GradientShape: the path gradients' token (linear has none).
+constexpr const char* kPaths[] = {nullptr, nullptr, "rect", "circle", "shape"};
+static_assert(std::size(kPaths) == std::size(en::GradientShape));
+// GradientDirection: the focus rectangle (l, t, r, b in 1000ths of a percent).
+struct Focus {
+    int64_t l, t, r, b;
+};
+constexpr Focus kFocus[] = {{0, 0, 0, 0},         {0, 0, 100000, 100000}, {100000, 0, 0, 100000},
+                            {0, 100000, 100000, 0}, {100000, 100000, 0, 0}, {50000, 50000, 50000, 50000}};
+static_assert(std::size(kFocus) == std::size(en::GradientDirection));
+constexpr const char* kTileFlips[] = {nullptr, "none", "x", "y", "xy"};
+static_assert(std::size(kTileFlips) == std::size(en::TileFlip));
+
+void write_colour_of(XmlWriter& xml, const gen::GenObject& owner, const char* name) {
+    if (Gen colour = held(owner, name)) write_colour(xml, *colour);
+}
+
+void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* name, PartSource& source) {
+    if (!holder) return;
+    Gen colour = sub(owner, name, kColorFormat);
+    read_colour(holder, *colour, source);
+}
+
+void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
+    Gen gradient = held(fill, "GradientFormat");
+    xml.open("a:gradFill");
+    nullable_attr(xml, "rotWithShape", fill, "RotateWithShape");
+    if (!gradient) {
+        xml.close();
+        return;
+    }
+    enum_attr(xml, "flip", *gradient, "TileFlip", en::TileFlip, names(kTileFlips));
+    if (Gen stops = held(*gradient, "GradientStops"); stops && stops->item_count()) {
+        xml.open("a:gsLst");
+        for (const gen::Value& item : stops->items()) {
+            auto* p = std::get_if<ObjectPtr>(&item);
+            auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
+            if (!stop) continue;
+            xml.open("a:gs").attr("pos", percent(number_value(*stop, "Position").value_or(0)));
+            write_required_colour(xml, held(*stop, "Color").get());
+            xml.close();
+        }
+        xml.close();
+    }
+    std::optional<std::size_t> shape = position(en::GradientShape, int_value(*gradient, "GradientShape"));
+    if (const char* path = names(kPaths).at(shape)) {
+        xml.open("a:path").attr("path", path);
+        std::optional<std::size_t> direction = position(en::GradientDirection, int_value(*gradient, "GradientDirection"));
+        if (direction && *direction > 0) {
+            const Focus& f = kFocus[*direction];
+            xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
+        }
+        xml.close();
+    } else if (shape && *shape == 1) {
+        xml.open("a:lin").attr("ang", angle(number_value(*gradient, "LinearGradientAngle").value_or(0)));
+        if (std::optional<bool> scaled = nullable(*gradient, "LinearGradientScaled")) xml.attr_bool("scaled", *scaled);
+        xml.close();
+    }
+    xml.close();
+}
+
+void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
+    read_nullable(node, "rotWithShape", fill, "RotateWithShape");
+    Gen gradient = sub(fill, "GradientFormat", "Velmora.Dudeze.GradientFormat");
+    read_enum(node, "flip", *gradient, "TileFlip", en::TileFlip, names(kTileFlips), source);
+    if (XmlNode list = node.child(ns::a, "gsLst")) {
+        Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
+        std::vector<gen::Value> items;
+        for (const XmlNode& gs : list.children(ns::a, "gs")) {
+            auto stop = gen::make_object("Velmora.Dudeze.GradientStop");
+            stop->set("Position", std::clamp(fraction(gs.int_attr("pos").value_or(0)), 0.0, 1.0));
+            auto colour = gen::make_object(kColorFormat);
+            read_colour(gs, *colour, source);
+            stop->set("Color", ObjectPtr(colour));
+            items.push_back(ObjectPtr(stop));
+        }
+        stops->set_items(std::move(items));
+    }
+    if (XmlNode lin = node.child(ns::a, "lin")) {
+        gradient->set("GradientShape", en::GradientShape[1]);
+        gradient->set("LinearGradientAngle", degrees(lin.int_attr("ang").value_or(0)));
+        read_nullable(lin, "scaled", *gradient, "LinearGradientScaled");
+    } else if (XmlNode path = node.child(ns::a, "path")) {
+        read_enum(path, "path", *gradient, "GradientShape", en::GradientShape, names(kPaths), source);
+        if (XmlNode focus = path.child(ns::a, "fillToRect")) {
+            Focus f{focus.int_attr("l").value_or(0), focus.int_attr("t").value_or(0), focus.int_attr("r").value_or(0),
+                    focus.int_attr("b").value_or(0)};
+            for (std::size_t i = 1; i < std::size(kFocus); ++i)
+                if (kFocus[i].l == f.l && kFocus[i].t == f.t && kFocus[i].r == f.r && kFocus[i].b == f.b)
+                    gradient->set("GradientDirection", en::GradientDirection[i]);
+        }
+    }
+}
+
+void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {
+    Gen pattern = held(fill, "PatternFormat");
+    xml.open("a:pattFill");
+    if (pattern) {
+        enum_attr(xml, "prst", *pattern, "PatternStyle", en::PatternStyle, names(kPatterns));
+        Gen fore = held(*pattern, "ForeColor");
+        if (fore && has_colour(*fore)) xml.open("a:fgClr"), write_colour(xml, *fore), xml.close();
+        Gen back = held(*pattern, "BackColor");
+        if (back && has_colour(*back)) xml.open("a:bgClr"), write_colour(xml, *back), xml.close();
+    }
+    xml.close();
+}
+
+void read_pattern(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
+    Gen pattern = sub(fill, "PatternFormat", "Velmora.Dudeze.PatternFormat");
+    read_enum(node, "prst", *pattern, "PatternStyle", en::PatternStyle, names(kPatterns), source);
+    read_colour_into(node.child(ns::a, "fgClr"), *pattern, "ForeColor", source);
+    read_colour_into(node.child(ns::a, "bgClr"), *pattern, "BackColor", source);
+}
+
+// A picture's stored image: the frame's own or its picture's.
+Gen image_of(const gen::GenObject& picture_fill) {
+    Gen picture = held(picture_fill, "Picture");
+    return picture ? held(*picture, "Image") : nullptr;
+}
+
+const char* const kRect[] = {"l", "t", "r", "b"};
+
+void write_rect(XmlWriter& xml, const char* element, const gen::GenObject& format, const char* const (&names)[4]) {
+    int64_t v[4];
+    bool any = false;
+    for (int i = 0; i < 4; ++i) {
+        v[i] = std::llround(number_value(format, names[i]).value_or(0) * 1000.0);
+        any = any || v[i] != 0;
+    }
+    if (!any) return;
+    xml.open(element);
+    for (int i = 0; i < 4; ++i)
+        if (v[i]) xml.attr(kRect[i], v[i]);
+    xml.close();
+}
+
+void read_rect(const XmlNode& node, gen::GenObject& format, const char* const (&names)[4]) {
+    if (!node) return;
+    for (int i = 0; i < 4; ++i)
+        if (std::optional<int64_t> v = node.int_attr(kRect[i])) format.set(names[i], static_cast<double>(*v) / 1000.0);
+}
+
+constexpr const char* kCrops[] = {"CropLeft", "CropTop", "CropRight", "CropBottom"};
+constexpr const char* kStretches[] = {"StretchOffsetLeft", "StretchOffsetTop", "StretchOffsetRight",
+                                      "StretchOffsetBottom"};
+
+}  // namespace
+
+// The a:blip of a picture fill format, its source rectangle and its stretch
+// or tile: shared by shape fills and pictures (element "a:blipFill" or "p:blipFill").
+void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
+                        const gen::GenObject* frame_image) {
+    xml.open(element);
+    if (std::optional<int64_t> dpi = int_value(format, "Dpi"); dpi && *dpi > 0) xml.attr("dpi", *dpi);
+    nullable_attr(xml, "rotWithShape", format, "RotateWithShape");
+    Gen image = image_of(format);
+    const gen::GenObject* stored = image ? image.get() : frame_image;
+    media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
+    if (!data.empty()) {
+        std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
+        xml.open("a:blip").attr("r:embed", id).close();
+    } else if (stored) {
+        sink.warn("a picture without stored image bytes dropped");
+    }
+    write_rect(xml, "a:srcRect", format, kCrops);
+    bool tile = int_value(format, "PictureFillMode") == std::optional<int64_t>(en::PictureFillMode[0]);
+    if (tile) {
+        xml.leaf("a:tile");
+    } else {
+        xml.open("a:stretch");
+        int64_t any = 0;
+        for (const char* name : kStretches) any |= std::llround(number_value(format, name).value_or(0) * 1000.0);
+        if (any)
+            write_rect(xml, "a:fillRect", format, kStretches);
+        else
+            xml.leaf("a:fillRect");
+        xml.close();
+    }
+    xml.close();
+}
+
+// Reads a blip fill into a picture fill format; the image becomes a new
+// stored picture of the bytes the relationship names.
+void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    if (std::optional<int64_t> dpi = node.int_attr("dpi")) format.set("Dpi", *dpi);
+    read_nullable(node, "rotWithShape", format, "RotateWithShape");
+    if (XmlNode blip = node.child(ns::a, "blip")) {
+        std::optional<std::string> id = blip.attr("embed", ns::r);
+        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+        if (data) {
+            try {
+                Gen image = media::new_picture(*data);
+                Gen picture = sub(format, "Picture", "Velmora.Dudeze.Picture");
+                picture->set("Image", ObjectPtr(image));
+            } catch (const DotNetException&) {
+                source.warn("a picture whose bytes are no image dropped");
+            }
+        } else {
+            source.warn("a picture without its image part dropped");
+        }
+    }
+    read_rect(node.child(ns::a, "srcRect"), format, kCrops);
+    if (node.child(ns::a, "tile")) {
+        format.set("PictureFillMode", en::PictureFillMode[0]);
+    } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
+        format.set("PictureFillMode", en::PictureFillMode[1]);
+        read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);
+    }
+}
+
+void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
+    std::optional<std::size_t> kind = position(en::FillType, int_value(fill, "FillType"));
+    if (!kind) return;
+    switch (*kind) {
+        case kNoFill:
+            xml.leaf("a:noFill");
+            break;
+        case kSolid: {
+            xml.open("a:solidFill");
+            write_required_colour(xml, held(fill, "SolidFillColor").get());
+            xml.close();
+            break;
+        }
+        case kGradient:
+            write_gradient(xml, fill);
+            break;
+        case kPattern:
+            write_pattern(xml, fill);
+            break;
+        case kPicture:
+            if (Gen picture = held(fill, "PictureFillFormat"))
+                write_picture_fill(xml, sink, *picture, "a:blipFill", nullptr);
+            else
+                xml.leaf("a:blipFill");
+            break;
+        case kGroup:
+            xml.leaf("a:grpFill");
+            break;
+        default:
+            break;
+    }
+}
+
+void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill) {
+    for (const XmlNode& node : holder.children(ns::a)) {
+        std::string_view name = node.local_name();
+        std::size_t kind = kNotDefined;
+        if (name == "noFill") {
+            kind = kNoFill;
+        } else if (name == "solidFill") {
+            kind = kSolid;
+            read_colour_into(node, fill, "SolidFillColor", source);
+        } else if (name == "gradFill") {
+            kind = kGradient;
+            read_gradient(node, fill, source);
+        } else if (name == "pattFill") {
+            kind = kPattern;
+            read_pattern(node, fill, source);
+        } else if (name == "blipFill") {
+            kind = kPicture;
+            read_picture_fill(node, source, *sub(fill, "PictureFillFormat", "Velmora.Dudeze.PictureFillFormat"));
+        } else if (name == "grpFill") {
+            kind = kGroup;
+        } else {
+            continue;
+        }
+        fill.set("FillType", en::FillType[kind]);
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- lines
+
+namespace {
+
+constexpr const char* kCaps[] = {nullptr, "rnd", "sq", "flat"};
+static_assert(std::size(kCaps) == std::size(en::LineCapStyle));
+constexpr const char* kCompounds[] = {nullptr, "sng", "dbl", "thickThin", "thinThick", "tri"};
+static_assert(std::size(kCompounds) == std::size(en::LineStyle));
+constexpr const char* kAlignments[] = {nullptr, "ctr", "in"};
+static_assert(std::size(kAlignments) == std::size(en::LineAlignment));
+constexpr const char* kDashes[] = {nullptr,  "solid",    "dot",          "dash",        "lgDash",      "dashDot",
+                                   "lgDashDot", "lgDashDotDot", "sysDash", "sysDot", "sysDashDot", "sysDashDotDot",
+                                   nullptr};
+static_assert(std::size(kDashes) == std::size(en::LineDashStyle));
+constexpr const char* kArrows[] = {nullptr, "none", "triangle", "stealth", "diamond", "oval", "arrow"};
+static_assert(std::size(kArrows) == std::size(en::LineArrowheadStyle));
+constexpr const char* kArrowWidths[] = {nullptr, "sm", "med", "lg"};
+static_assert(std::size(kArrowWidths) == std::size(en::LineArrowheadWidth));
+static_assert(std::size(kArrowWidths) == std::size(en::LineArrowheadLength));
+constexpr std::size_t kCustomDash = 12;
+enum Join : std::size_t { kJoinNone, kRound, kBevel, kMiter };
+
+void write_end(XmlWriter& xml, const char* element, const gen::GenObject& line, const char* style, const char* width,
+               const char* length) {
+    const char* type = names(kArrows).at(position(en::LineArrowheadStyle, int_value(line, style)));
+    const char* w = names(kArrowWidths).at(position(en::LineArrowheadWidth, int_value(line, width)));
+    const char* len = names(kArrowWidths).at(position(en::LineArrowheadLength, int_value(line, length)));
+    if (!type && !w && !len) return;
+    xml.open(element);
+    if (type) xml.attr("type", type);
+    if (w) xml.attr("w", w);
+    if (len) xml.attr("len", len);
+    xml.close();
+}
+
+void read_end(const XmlNode& node, gen::GenObject& line, const char* style, const char* width, const char* length,
+              PartSource& source) {
+    if (!node) return;
+    read_enum(node, "type", line, style, en::LineArrowheadStyle, names(kArrows), source);
+    read_enum(node, "w", line, width, en::LineArrowheadWidth, names(kArrowWidths), source);
+    read_enum(node, "len", line, length, en::LineArrowheadLength, names(kArrowWidths), source);
+}
+
+}  // namespace
+
+void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std::string_view element) {
+    xml.open(element);
+    if (std::optional<double> width = number_value(line, "Width"); width && *width > 0) xml.attr("w", emu(*width));
+    enum_attr(xml, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps));
+    enum_attr(xml, "cmpd", line, "Style", en::LineStyle, names(kCompounds));
+    enum_attr(xml, "algn", line, "Alignment", en::LineAlignment, names(kAlignments));
+    if (Gen fill = held(line, "FillFormat")) write_fill(xml, sink, *fill);
+    std::optional<std::size_t> dash = position(en::LineDashStyle, int_value(line, "DashStyle"));
+    if (const char* token = names(kDashes).at(dash)) {
+        xml.open("a:prstDash").attr("val", token).close();
+    } else if (dash && *dash == kCustomDash) {
+        xml.open("a:custDash");
+        std::optional<std::vector<double>> pattern = lines::numbers_of(line, "CustomDashPattern");
+        if (pattern) {
+            for (std::size_t i = 0; i + 1 < pattern->size(); i += 2)
+                xml.open("a:ds").attr("d", percent((*pattern)[i])).attr("sp", percent((*pattern)[i + 1])).close();
+        }
+        xml.close();
+    }
+    std::optional<std::size_t> join = position(en::LineJoinStyle, int_value(line, "JoinStyle"));
+    if (join == kRound) xml.leaf("a:round");
+    if (join == kBevel) xml.leaf("a:bevel");
+    if (join == kMiter) {
+        xml.open("a:miter");
+        if (std::optional<double> limit = number_value(line, "MiterLimit"); limit && *limit > 0)
+            xml.attr("lim", percent(*limit));
+        xml.close();
+    }
+    write_end(xml, "a:headEnd", line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength");
+    write_end(xml, "a:tailEnd", line, "EndArrowheadStyle", "EndArrowheadWidth", "EndArrowheadLength");
+    xml.close();
+}
+
+void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
+    warn_unknown(source, node, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "prstDash", "custDash", "round", "bevel", "miter", "headEnd", "tailEnd"});
+    if (std::optional<double> width = emu_attr(node, "w")) line.set("Width", std::max(0.0, *width));
+    read_enum(node, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps), source);
+    read_enum(node, "cmpd", line, "Style", en::LineStyle, names(kCompounds), source);
+    read_enum(node, "algn", line, "Alignment", en::LineAlignment, names(kAlignments), source);
+    read_fill(node, source, *sub(line, "FillFormat", "Velmora.Dudeze.LineFillFormat"));
+    if (XmlNode dash = node.child(ns::a, "prstDash")) {
+        read_enum(dash, "val", line, "DashStyle", en::LineDashStyle, names(kDashes), source);
+    } else if (XmlNode custom = node.child(ns::a, "custDash")) {
+        std::vector<double> pattern;
+        for (const XmlNode& ds : custom.children(ns::a, "ds")) {
+            pattern.push_back(fraction(ds.int_attr("d").value_or(0)));
+            pattern.push_back(fraction(ds.int_attr("sp").value_or(0)));
+        }
+        line.set("DashStyle", en::LineDashStyle[kCustomDash]);
+        lines::set_numbers(line, "CustomDashPattern", pattern);
+    }
+    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle[kRound]);
+    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle[kBevel]);
+    if (XmlNode miter = node.child(ns::a, "miter")) {
+        line.set("JoinStyle", en::LineJoinStyle[kMiter]);
+        if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set("MiterLimit", fraction(*limit));
+    }
+    read_end(node.child(ns::a, "headEnd"), line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength",
+             source);
+    read_end(node.child(ns::a, "tailEnd"), line, "EndArrowheadStyle", "EndArrowheadWidth", "EndArrowheadLength",
+             source);
+}
 
 }  // namespace velmora::standin::ooxml

@@ -1,10 +1,805 @@
 // Shapes as DrawingML: auto shapes, groups, connectors and pictures.
-#include "presentation/ooxml/pptx.h"
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gen_shapes_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/shapes/shapes_adjustments.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "runtime/generic.h"
 
 namespace velmora::standin::ooxml {
 
-void write_shapes(XmlWriter&, PartSink&, const gen::GenObject&) {}
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+namespace gp = velmora::standin::geometry_paths;
+namespace text = velmora::standin::text;
+using namespace dml;
 
-void read_shapes(const XmlNode&, PartSource&, gen::GenObject&) {}
+namespace {
+
+// ShapeType in its order: the preset geometry of each (none for NotDefined and Custom).
+constexpr const char* kPresets[] = {
+    nullptr, nullptr, "line", "lineInv", "triangle", "rtTriangle", "rect", "diamond", "parallelogram", "trapezoid",
+    "nonIsoscelesTrapezoid", "pentagon", "hexagon", "heptagon", "octagon", "decagon", "dodecagon", "star4", "star5",
+    "star6", "star7", "star8", "star10", "star12", "star16", "star24", "star32", "roundRect", "round1Rect",
+    "round2SameRect", "round2DiagRect", "snipRoundRect", "snip1Rect", "snip2SameRect", "snip2DiagRect", "plaque",
+    "ellipse", "teardrop", "homePlate", "chevron", "pieWedge", "pie", "blockArc", "donut", "noSmoking", "rightArrow",
+    "leftArrow", "upArrow", "downArrow", "stripedRightArrow", "notchedRightArrow", "bentUpArrow", "leftRightArrow",
+    "upDownArrow", "leftUpArrow", "leftRightUpArrow", "quadArrow", "leftArrowCallout", "rightArrowCallout",
+    "upArrowCallout", "downArrowCallout", "leftRightArrowCallout", "upDownArrowCallout", "quadArrowCallout",
+    "bentArrow", "uturnArrow", "circularArrow", "leftCircularArrow", "leftRightCircularArrow", "curvedRightArrow",
+    "curvedLeftArrow", "curvedUpArrow", "curvedDownArrow", "swooshArrow", "cube", "can", "lightningBolt", "heart",
+    "sun", "moon", "smileyFace", "irregularSeal1", "irregularSeal2", "foldedCorner", "bevel", "frame", "halfFrame",
+    "corner", "diagStripe", "chord", "arc", "leftBracket", "rightBracket", "leftBrace", "rightBrace", "bracketPair",
+    "bracePair", "straightConnector1", "bentConnector2", "bentConnector3", "bentConnector4", "bentConnector5",
+    "curvedConnector2", "curvedConnector3", "curvedConnector4", "curvedConnector5", "callout1", "callout2",
+    "callout3", "accentCallout1", "accentCallout2", "accentCallout3", "borderCallout1", "borderCallout2",
+    "borderCallout3", "accentBorderCallout1", "accentBorderCallout2", "accentBorderCallout3", "wedgeRectCallout",
+    "wedgeRoundRectCallout", "wedgeEllipseCallout", "cloudCallout", "cloud", "ribbon", "ribbon2", "ellipseRibbon",
+    "ellipseRibbon2", "leftRightRibbon", "verticalScroll", "horizontalScroll", "wave", "doubleWave", "plus",
+    "flowChartProcess", "flowChartDecision", "flowChartInputOutput", "flowChartPredefinedProcess",
+    "flowChartInternalStorage", "flowChartDocument", "flowChartMultidocument", "flowChartTerminator",
+    "flowChartPreparation", "flowChartManualInput", "flowChartManualOperation", "flowChartConnector",
+    "flowChartPunchedCard", "flowChartPunchedTape", "flowChartSummingJunction", "flowChartOr", "flowChartCollate",
+    "flowChartSort", "flowChartExtract", "flowChartMerge", "flowChartOfflineStorage", "flowChartOnlineStorage",
+    "flowChartMagneticTape", "flowChartMagneticDisk", "flowChartMagneticDrum", "flowChartDisplay", "flowChartDelay",
+    "flowChartAlternateProcess", "flowChartOffpageConnector", "actionButtonBlank", "actionButtonHome",
+    "actionButtonHelp", "actionButtonInformation", "actionButtonForwardNext", "actionButtonBackPrevious",
+    "actionButtonEnd", "actionButtonBeginning", "actionButtonReturn", "actionButtonDocument", "actionButtonSound",
+    "actionButtonMovie", "gear6", "gear9", "funnel", "mathPlus", "mathMinus", "mathMultiply", "mathDivide",
+    "mathEqual", "mathNotEqual", "cornerTabs", "squareTabs", "plaqueTabs", "chartX", "chartStar", "chartPlus",};
+static_assert(std::size(kPresets) == std::size(en::ShapeType));
+constexpr std::size_t kCustomType = 1;
+
+// PlaceholderType, PlaceholderSize and Orientation in their orders.
+constexpr const char* kPlaceholderTypes[] = {"title", "body", "ctrTitle", "subTitle", "dt",     "sldNum",
+                                             "ftr",   "hdr",  "obj",      "chart",    "tbl",    "clipArt",
+                                             "dgm",   "media", "sldImg",  "pic"};
+static_assert(std::size(kPlaceholderTypes) == std::size(en::PlaceholderType));
+constexpr const char* kPlaceholderSizes[] = {"full", "half", "quarter"};
+static_assert(std::size(kPlaceholderSizes) == std::size(en::PlaceholderSize));
+constexpr const char* kOrientations[] = {"horz", "vert"};
+static_assert(std::size(kOrientations) == std::size(en::Orientation));
+
+constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
+constexpr const char* kGroupShape = "Velmora.Dudeze.GroupShape";
+constexpr const char* kConnector = "Velmora.Dudeze.Connector";
+constexpr const char* kPictureFrame = "Velmora.Dudeze.PictureFrame";
+constexpr const char* kShapeCollection = "Velmora.Dudeze.ShapeCollection";
+constexpr const char* kPathArrayTag = "CCD332E7";
+constexpr const char* kAssembly = "WrpInterop.Velmora.Dudeze";
+
+bool is_a(const gen::GenObject& shape, const char* type) { return gen::is_assignable(shape.type_name(), type); }
+
+std::vector<Gen> shapes_in(const gen::GenObject& list) {
+    std::vector<Gen> out;
+    for (const gen::Value& item : list.items())
+        if (Gen shape = slides::object_of(item)) out.push_back(shape);
+    return out;
+}
+
+// ---------------------------------------------------------------- locks
+
+// A lock attribute and the lock property it stands for (the lock classes
+// name some differently).
+struct LockFlag {
+    const char* attribute;
+    const char* property;
+    const char* other;          // the same flag's name in other lock classes (null: none)
+    const char* other_classes;  // the lock classes that use `other`
+};
+constexpr LockFlag kLockFlags[] = {
+    {"noGrp", "GroupingLocked", nullptr, ""},
+    {"noUngrp", "UngroupingLocked", nullptr, ""},
+    {"noSelect", "SelectLocked", nullptr, ""},
+    {"noRot", "RotateLocked", "RotationLocked", "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
+    {"noChangeAspect", "AspectRatioLocked", nullptr, ""},
+    {"noMove", "PositionLocked", "PositionMove", "Velmora.Dudeze.ConnectorLock"},
+    {"noResize", "SizeLocked", nullptr, ""},
+    {"noEditPoints", "EditPointsLocked", nullptr, ""},
+    {"noAdjustHandles", "AdjustHandlesLocked", nullptr, ""},
+    {"noChangeArrowheads", "ArrowheadsLocked", nullptr, ""},
+    {"noChangeShapeType", "ShapeTypeLocked", nullptr, ""},
+    {"noTextEdit", "TextLocked", nullptr, ""},
+    {"noCrop", "CropLocked", nullptr, ""}};
+
+const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
+    if (!flag.other) return flag.property;
+    std::string_view classes = flag.other_classes;
+    for (std::size_t at = 0; at < classes.size();) {
+        std::size_t end = std::min(classes.find(' ', at), classes.size());
+        if (classes.substr(at, end - at) == lock_type) return flag.other;
+        at = end + 1;
+    }
+    return flag.property;
+}
+
+void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
+    Gen lock = held(shape, "ShapeLock");
+    if (!lock) return;
+    bool open = false;
+    for (const LockFlag& flag : kLockFlags) {
+        bool set = bool_value(*lock, lock_name(flag, lock->type_name())).value_or(false);
+        if (!set) continue;
+        if (!open) xml.open(element);
+        open = true;
+        xml.attr(flag.attribute, "1");
+    }
+    if (open) xml.close();
+}
+
+void read_locks(const XmlNode& holder, gen::GenObject& shape, const char* element) {
+    XmlNode node = holder.child(ns::a, element);
+    if (!node) return;
+    Gen lock = sh::lock_of(shape);
+    for (const LockFlag& flag : kLockFlags) {
+        std::optional<bool> value = node.bool_attr(flag.attribute);
+        if (!value) continue;
+        const char* name = lock_name(flag, lock->type_name());
+        lock->set(name, *value);
+    }
+}
+
+// ---------------------------------------------------------------- shape style
+
+// The style references of a geometry shape (none on placeholders): the
+// theme's line, fill and effect styles by index and the font collection,
+// each with its colour; what was never set is the default a new shape has.
+struct StyleRef {
+    const char* element;
+    const char* index;
+    const char* colour;
+};
+constexpr StyleRef kStyleRefs[] = {{"a:lnRef", "LineStyleIndex", "LineColor"},
+                                   {"a:fillRef", "FillStyleIndex", "FillColor"},
+                                   {"a:effectRef", "EffectStyleIndex", "EffectColor"},
+                                   {"a:fontRef", "FontCollectionIndex", "FontColor"}};
+constexpr const char* kFontCollections[] = {"none", "minor", "major"};
+static_assert(std::size(kFontCollections) == std::size(en::FontCollectionIndex));
+
+bool styled(const gen::GenObject& shape) {
+    const model::Node* node = model::node(&shape);
+    return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
+           !held(shape, "Placeholder");
+}
+
+void write_style(XmlWriter& xml, const gen::GenObject& shape) {
+    if (!styled(shape)) return;
+    bool connector = model::node(&shape)->kind() == model::Kind::connector;
+    Gen style = held(shape, "ShapeStyle");
+    xml.open("p:style");
+    for (const StyleRef& ref : kStyleRefs) {
+        xml.open(ref.element);
+        std::optional<int64_t> index = style ? int_value(*style, ref.index) : std::nullopt;
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
+            const char* token = names(kFontCollections).at(position(en::FontCollectionIndex, index));
+            xml.attr("idx", token ? token : "minor");
+        } else {
+            int64_t fallback = ref.index[0] == 'L' ? (connector ? 1 : 2) : ref.index[0] == 'F' ? (connector ? 0 : 1) : 0;
+            xml.attr("idx", index.value_or(fallback));
+        }
+        Gen colour = style ? held(*style, ref.colour) : nullptr;
+        if (colour && has_colour(*colour)) {
+            write_colour(xml, *colour);
+        } else {
+            gen::GenObject fallback("Velmora.Dudeze.ColorFormat");
+            fill::set_style_reference(fallback, ref.colour);
+            write_colour(xml, fallback);
+        }
+        xml.close();
+    }
+    xml.close();
+}
+
+void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) {
+    if (!node || !styled(shape)) return;
+    Gen style = sub(shape, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
+    for (const StyleRef& ref : kStyleRefs) {
+        XmlNode r = node.child(ns::a, ref.element + 2);
+        if (!r) continue;
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
+            read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex, names(kFontCollections), source);
+        } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
+            if (ref.index[0] == 'F')
+                style->set(ref.index, *index);
+            else
+                style->set(ref.index, static_cast<uint64_t>(*index));
+        }
+        auto colour = gen::make_object("Velmora.Dudeze.ColorFormat");
+        if (read_colour(r, *colour, source)) style->set(ref.colour, ObjectPtr(colour));
+    }
+}
+
+// ---------------------------------------------------------------- writing
+
+void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
+    Gen ph = held(shape, "Placeholder");
+    if (!ph) return;
+    xml.open("p:ph");
+    std::optional<std::size_t> type = position(en::PlaceholderType, int_value(*ph, "Type"));
+    if (type && *type != 8) xml.attr("type", kPlaceholderTypes[*type]);  // obj: the default
+    std::optional<std::size_t> orient = position(en::Orientation, int_value(*ph, "Orientation"));
+    if (orient && *orient != 0) xml.attr("orient", kOrientations[*orient]);
+    std::optional<std::size_t> size = position(en::PlaceholderSize, int_value(*ph, "Size"));
+    if (size && *size != 0) xml.attr("sz", kPlaceholderSizes[*size]);
+    if (std::optional<int64_t> index = int_value(*ph, "Index"); index && *index > 0) xml.attr("idx", *index);
+    xml.close();
+}
+
+// p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
+void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, "Name").value_or(""));
+    if (std::optional<std::string> alt = text_value(shape, "AlternativeText"); alt && !alt->empty())
+        xml.attr("descr", *alt);
+    if (bool_value(shape, "Hidden").value_or(false)) xml.attr("hidden", "1");
+    if (std::optional<std::string> title = text_value(shape, "AlternativeTextTitle"); title && !title->empty())
+        xml.attr("title", *title);
+    write_hyperlink(xml, sink, shape, "HyperlinkClick", "a:hlinkClick");
+    write_hyperlink(xml, sink, shape, "HyperlinkMouseOver", "a:hlinkHover");
+    xml.close();
+}
+
+void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char* outer, const char* inner,
+              const char* locks, const std::function<void()>& inner_content = {}) {
+    xml.open(outer);
+    write_c_nv_pr(xml, sink, shape);
+    xml.open(inner);
+    write_locks(xml, shape, locks);
+    if (inner_content) inner_content();
+    xml.close();
+    xml.open("p:nvPr");
+    write_placeholder(xml, shape);
+    xml.close();
+    xml.close();
+}
+
+void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
+    sh::Frame f = sh::frame_of(shape);
+    xml.open(element);
+    if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
+    if (sh::flipped(f.flip_h)) xml.attr("flipH", "1");
+    if (sh::flipped(f.flip_v)) xml.attr("flipV", "1");
+    xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
+    xml.open("a:ext").attr("cx", emu(f.width)).attr("cy", emu(f.height)).close();
+    if (group) {
+        // the children keep the slide's coordinates
+        xml.open("a:chOff").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
+        xml.open("a:chExt").attr("cx", emu(f.width)).attr("cy", emu(f.height)).close();
+    }
+    xml.close();
+}
+
+void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
+    gen::Value value = shape.get("GeometryPaths");
+    auto* p = std::get_if<ObjectPtr>(&value);
+    auto array = p ? std::dynamic_pointer_cast<generic::ArrayBase>(*p) : nullptr;
+    std::vector<ObjectPtr> paths;
+    if (array) array->objects(paths);
+    xml.open("a:custGeom").leaf("a:avLst").leaf("a:gdLst").leaf("a:ahLst").leaf("a:cxnLst");
+    xml.open("a:rect").attr("l", "l").attr("t", "t").attr("r", "r").attr("b", "b").close();
+    xml.open("a:pathLst");
+    for (const ObjectPtr& item : paths) {
+        auto path = std::dynamic_pointer_cast<gen::GenObject>(item);
+        if (!path) continue;
+        xml.open("a:path").attr("w", emu(frame.width)).attr("h", emu(frame.height));
+        gen::Value mode = path->get("FillMode");
+        if (auto* m = std::get_if<uint64_t>(&mode); m && *m == sh::fill_mode::none) xml.attr("fill", "none");
+        if (auto* m = std::get_if<uint64_t>(&mode); m && *m != sh::fill_mode::none && *m != sh::fill_mode::normal) {
+            const std::pair<uint8_t, const char*> modes[] = {{sh::fill_mode::lighten, "lighten"},
+                                                            {sh::fill_mode::lighten_less, "lightenLess"},
+                                                            {sh::fill_mode::darken, "darken"},
+                                                            {sh::fill_mode::darken_less, "darkenLess"}};
+            for (const auto& [v, token] : modes)
+                if (*m == v) xml.attr("fill", token);
+        }
+        if (bool_value(*path, "Stroke") == std::optional<bool>(false)) xml.attr("stroke", "0");
+        auto point = [&](float x, float y) { xml.open("a:pt").attr("x", emu(x)).attr("y", emu(y)).close(); };
+        for (const gp::Segment& s : gp::segments_of(*path)) {
+            const std::vector<float>& d = s.data;
+            switch (s.command) {
+                case gp::command::close:
+                    xml.leaf("a:close");
+                    break;
+                case gp::command::move_to:
+                case gp::command::line_to:
+                    if (d.size() < 2) break;
+                    xml.open(s.command == gp::command::move_to ? "a:moveTo" : "a:lnTo");
+                    point(d[0], d[1]);
+                    xml.close();
+                    break;
+                case gp::command::quad_bezier_to:
+                case gp::command::cubic_bezier_to: {
+                    std::size_t n = s.command == gp::command::quad_bezier_to ? 4 : 6;
+                    if (d.size() < n) break;
+                    xml.open(n == 4 ? "a:quadBezTo" : "a:cubicBezTo");
+                    for (std::size_t i = 0; i < n; i += 2) point(d[i], d[i + 1]);
+                    xml.close();
+                    break;
+                }
+                case gp::command::arc_to:
+                    if (d.size() < 4) break;
+                    xml.open("a:arcTo")
+                        .attr("wR", emu(d[0] / 2))
+                        .attr("hR", emu(d[1] / 2))
+                        .attr("stAng", angle(d[2]))
+                        .attr("swAng", angle(d[3]))
+                        .close();
+                    break;
+                default:
+                    break;
+            }
+        }
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+}
+
+void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
+    gen::Value paths = shape.get("GeometryPaths");
+    // a shape that never had a shape type (a placeholder) follows the one it fills
+    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
+    std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
+    if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
+        write_custom_geometry(xml, shape, frame);
+        return;
+    }
+    const char* token = names(kPresets).at(type);
+    xml.open("a:prstGeom").attr("prst", token ? token : "rect");
+    xml.open("a:avLst");
+    if (Gen list = held(shape, "Adjustments")) {
+        for (const Gen& value : shapes_in(*list)) {
+            std::optional<std::string> name = text_value(*value, "Name");
+            if (!name) continue;
+            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, "RawValue").value_or(0)));
+            xml.close();
+        }
+    }
+    xml.close();
+    xml.close();
+}
+
+// p:spPr: the frame, geometry, fill and line.
+void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, const char* element, bool group) {
+    xml.open(element);
+    write_xfrm(xml, shape, "a:xfrm", group);
+    if (!group) write_geometry(xml, shape, sh::frame_of(shape));
+    if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
+    if (!group)
+        if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
+    if (Gen three_d = held(shape, "ThreeDFormat")) write_three_d(xml, *three_d);
+    xml.close();
+}
+
+void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape);
+
+void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    xml.open("p:sp");
+    write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
+    write_sp_pr(xml, sink, shape, "p:spPr", false);
+    write_style(xml, shape);
+    if (Gen frame = held(shape, "TextFrame")) write_text_body(xml, sink, *frame, "p:txBody");
+    xml.close();
+}
+
+void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
+    xml.open("p:grpSp");
+    write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr", "a:grpSpLocks");
+    write_sp_pr(xml, sink, group, "p:grpSpPr", true);
+    if (Gen list = held(group, "Shapes")) write_shapes(xml, sink, *list);
+    xml.close();
+}
+
+void write_connection(XmlWriter& xml, const gen::GenObject& connector, const char* element, const char* shape_name,
+                      const char* site_name) {
+    Gen target = held(connector, shape_name);
+    if (!target) return;
+    xml.open(element)
+        .attr("id", model::shape_id_of(*target))
+        .attr("idx", int_value(connector, site_name).value_or(0))
+        .close();
+}
+
+void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
+    xml.open("p:cxnSp");
+    write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
+        write_connection(xml, connector, "a:stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex");
+        write_connection(xml, connector, "a:endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex");
+    });
+    write_sp_pr(xml, sink, connector, "p:spPr", false);
+    write_style(xml, connector);
+    xml.close();
+}
+
+void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
+    xml.open("p:pic");
+    write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr", "a:picLocks");
+    Gen format = held(frame, "PictureFormat");
+    Gen image = held(frame, "Image");
+    auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
+    write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
+    write_sp_pr(xml, sink, frame, "p:spPr", false);
+    xml.close();
+}
+
+void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
+    if (is_a(shape, "Velmora.Dudeze.IGroupShape"))
+        write_group(xml, sink, shape);
+    else if (is_a(shape, "Velmora.Dudeze.IConnector"))
+        write_connector(xml, sink, shape);
+    else if (shape.type_name() == kPictureFrame)
+        write_picture(xml, sink, shape);
+    else if (shape.type_name() == kAutoShape)
+        write_auto_shape(xml, sink, shape);
+    else if (!write_graphic_frame(xml, sink, shape))
+        sink.warn("a shape of kind " + std::string(shape.type_name()) + " not written");
+}
+
+// ---------------------------------------------------------------- reading
+
+// What a part's shapes refer to by id (connector ends), resolved once every shape is read.
+struct Reading {
+    std::map<int64_t, Gen> by_id;
+    struct End {
+        Gen connector;
+        const char* shape_name;
+        const char* site_name;
+        int64_t id, site;
+    };
+    std::vector<End> ends;
+};
+
+void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading);
+
+// Puts a new shape at the end of the list, with its ids, as a new shape of the API does.
+void place(gen::GenObject& list, const Gen& shape) {
+    list.add_item(ObjectPtr(shape));
+    model::renew_shape_id(*shape);
+    sh::unique_id(*shape);
+}
+
+void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, Reading& reading) {
+    XmlNode c = nv.child(ns::p, "cNvPr");
+    if (!c) return;
+    if (std::optional<std::string> name = c.attr("name")) set_text(shape, "Name", *name);
+    if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, "AlternativeText", *alt);
+    if (std::optional<std::string> title = c.attr("title")) set_text(shape, "AlternativeTextTitle", *title);
+    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set("Hidden", *hidden);
+    if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
+    read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, "HyperlinkClick");
+    read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, "HyperlinkMouseOver");
+    XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
+    if (!ph) return;
+    auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
+    placeholder->set("Type", en::PlaceholderType[8]);
+    placeholder->set("Size", en::PlaceholderSize[0]);
+    placeholder->set("Orientation", en::Orientation[0]);
+    placeholder->set("Index", uint64_t{0});
+    read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType, names(kPlaceholderTypes), source);
+    read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize, names(kPlaceholderSizes), source);
+    read_enum(ph, "orient", *placeholder, "Orientation", en::Orientation, names(kOrientations), source);
+    if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
+        placeholder->set("Index", static_cast<uint64_t>(*idx));
+    shape.set("Placeholder", ObjectPtr(placeholder));
+}
+
+struct Xfrm {
+    sh::Frame frame;
+    double ch_x = 0, ch_y = 0, ch_w = 0, ch_h = 0;
+    bool has_child = false;
+};
+
+Xfrm read_xfrm(const XmlNode& xfrm) {
+    Xfrm out;
+    if (!xfrm) return out;
+    sh::Frame& f = out.frame;
+    f.rotation = degrees(xfrm.int_attr("rot").value_or(0));
+    f.flip_h = en::NullableBool[xfrm.bool_attr("flipH").value_or(false) ? 2 : 1];
+    f.flip_v = en::NullableBool[xfrm.bool_attr("flipV").value_or(false) ? 2 : 1];
+    XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
+    f.x = emu_attr(off, "x").value_or(0);
+    f.y = emu_attr(off, "y").value_or(0);
+    f.width = std::max(0.0, emu_attr(ext, "cx").value_or(0));
+    f.height = std::max(0.0, emu_attr(ext, "cy").value_or(0));
+    XmlNode ch_off = xfrm.child(ns::a, "chOff"), ch_ext = xfrm.child(ns::a, "chExt");
+    if (ch_off && ch_ext) {
+        out.has_child = true;
+        out.ch_x = emu_attr(ch_off, "x").value_or(0);
+        out.ch_y = emu_attr(ch_off, "y").value_or(0);
+        out.ch_w = emu_attr(ch_ext, "cx").value_or(0);
+        out.ch_h = emu_attr(ch_ext, "cy").value_or(0);
+    }
+    return out;
+}
+
+void set_frame_checked(gen::GenObject& shape, const sh::Frame& frame, PartSource& source) {
+    try {
+        sh::set_frame(shape, frame);
+    } catch (const DotNetException&) {
+        source.warn("a shape frame out of range dropped");
+    }
+}
+
+std::optional<int64_t> guide_value(std::string_view formula) {
+    if (formula.rfind("val ", 0) != 0) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        std::string number(formula.substr(4));
+        int64_t value = std::stoll(number, &used);
+        if (used != number.size()) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& shape) {
+    std::optional<std::size_t> at = names(kPresets).find(geometry.attr("prst").value_or(""));
+    if (!at) {
+        source.warn("an unknown preset geometry read as a rectangle");
+        at = position(en::ShapeType, int64_t{sh::shape_type::rectangle});
+    }
+    sh::set_shape_type(shape, static_cast<int32_t>(en::ShapeType[*at]));
+    XmlNode av = geometry.child(ns::a, "avLst");
+    Gen list = held(shape, "Adjustments");
+    if (!av || !list) return;
+    for (const XmlNode& gd : av.children(ns::a, "gd")) {
+        std::string name = gd.attr("name").value_or("");
+        std::optional<int64_t> value = guide_value(gd.attr("fmla").value_or(""));
+        if (!value) continue;
+        for (const Gen& adjust : shapes_in(*list))
+            if (text_value(*adjust, "Name") == name) adjust->set("RawValue", *value);
+    }
+}
+
+void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& shape, const sh::Frame& frame) {
+    std::vector<ObjectPtr> paths;
+    XmlNode list = geometry.child(ns::a, "pathLst");
+    for (const XmlNode& path : list ? list.children(ns::a, "path") : std::vector<XmlNode>{}) {
+        // path coordinates scale from the path's own box to the shape's
+        double w = static_cast<double>(path.int_attr("w").value_or(0)), h = static_cast<double>(path.int_attr("h").value_or(0));
+        double sx = w > 0 ? frame.width / points(static_cast<int64_t>(w)) : 1, sy = h > 0 ? frame.height / points(static_cast<int64_t>(h)) : 1;
+        auto pt = [&](const XmlNode& p, std::vector<float>& out) {
+            out.push_back(static_cast<float>(emu_attr(p, "x").value_or(0) * sx));
+            out.push_back(static_cast<float>(emu_attr(p, "y").value_or(0) * sy));
+        };
+        std::vector<gp::Segment> segments;
+        for (const XmlNode& c : path.children(ns::a)) {
+            std::string_view name = c.local_name();
+            gp::Segment s{gp::command::close, {}};
+            if (name == "close") {
+                s.command = gp::command::close;
+            } else if (name == "moveTo" || name == "lnTo" || name == "quadBezTo" || name == "cubicBezTo") {
+                s.command = name == "moveTo" ? gp::command::move_to : name == "lnTo" ? gp::command::line_to
+                          : name == "quadBezTo" ? gp::command::quad_bezier_to : gp::command::cubic_bezier_to;
+                for (const XmlNode& p : c.children(ns::a, "pt")) pt(p, s.data);
+                std::size_t want = name == "quadBezTo" ? 4 : name == "cubicBezTo" ? 6 : 2;
+                if (s.data.size() != want) {
+                    source.warn("a path command with missing points dropped");
+                    continue;
+                }
+            } else if (name == "arcTo") {
+                s.command = gp::command::arc_to;
+                s.data = {static_cast<float>(emu_attr(c, "wR").value_or(0) * 2 * sx),
+                          static_cast<float>(emu_attr(c, "hR").value_or(0) * 2 * sy),
+                          static_cast<float>(degrees(c.int_attr("stAng").value_or(0))),
+                          static_cast<float>(degrees(c.int_attr("swAng").value_or(0)))};
+            } else {
+                continue;
+            }
+            segments.push_back(std::move(s));
+        }
+        Gen made = gp::new_geometry_path(segments);
+        std::string fill = path.attr("fill").value_or("norm");
+        const std::pair<const char*, uint8_t> modes[] = {{"none", sh::fill_mode::none},
+                                                        {"lighten", sh::fill_mode::lighten},
+                                                        {"lightenLess", sh::fill_mode::lighten_less},
+                                                        {"darken", sh::fill_mode::darken},
+                                                        {"darkenLess", sh::fill_mode::darken_less}};
+        for (const auto& [token, v] : modes)
+            if (fill == token) made->set("FillMode", uint64_t{v});
+        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set("Stroke", false);
+        paths.push_back(ObjectPtr(made));
+    }
+    ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
+    auto typed = std::dynamic_pointer_cast<generic::ArrayBase>(array);
+    if (!typed || !typed->assign_objects(std::move(paths))) {
+        source.warn("a custom geometry not kept");
+        return;
+    }
+    shape.set("ShapeType", en::ShapeType[kCustomType]);
+    shape.set("GeometryPaths", array);
+}
+
+// p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.
+Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape, bool geometry) {
+    Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
+    if (!sp_pr) return x;
+    warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
+    if (geometry) {
+        if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
+            read_preset(prst, source, shape);
+        else if (XmlNode cust = sp_pr.child(ns::a, "custGeom"))
+            read_custom(cust, source, shape, x.frame);
+    }
+    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+    read_three_d(sp_pr, source, shape);
+    return x;
+}
+
+void read_auto_shape(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
+    Gen shape = gen::make_object(kAutoShape);
+    Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *shape, true);
+    place(list, shape);
+    set_frame_checked(*shape, x.frame, source);
+    read_c_nv_pr(node.child(ns::p, "nvSpPr"), source, *shape, reading);
+    read_locks(node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr"), *shape, "spLocks");
+    read_style(node.child(ns::p, "style"), source, *shape);
+    if (XmlNode body = node.child(ns::p, "txBody"))
+        read_text_body(body, source, *text::ensure_frame(*shape));
+}
+
+void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
+    Gen shape = gen::make_object(kConnector);
+    Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *shape, true);
+    place(list, shape);
+    set_frame_checked(*shape, x.frame, source);
+    XmlNode nv = node.child(ns::p, "nvCxnSpPr");
+    read_c_nv_pr(nv, source, *shape, reading);
+    XmlNode c = nv.child(ns::p, "cNvCxnSpPr");
+    read_locks(c, *shape, "cxnSpLocks");
+    read_style(node.child(ns::p, "style"), source, *shape);
+    const std::tuple<const char*, const char*, const char*> ends[] = {
+        {"stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex"},
+        {"endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex"}};
+    for (const auto& [element, shape_name, site_name] : ends) {
+        XmlNode end = c.child(ns::a, element);
+        std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
+        if (id && idx && *idx >= 0 && *idx <= UINT32_MAX) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
+    }
+}
+
+void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
+    Gen frame = gen::make_object(kPictureFrame);
+    Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *frame, true);
+    if (XmlNode blip = node.child(ns::p, "blipFill"))
+        read_picture_fill(blip, source, *sub(*frame, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"));
+    place(list, frame);
+    set_frame_checked(*frame, x.frame, source);
+    read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
+    read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
+}
+
+// Child coordinates to the group's: each child's frame scaled from the
+// group's child box into its box.
+void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
+    Gen list = held(group, "Shapes");
+    if (!list) return;
+    double sx = x.has_child && x.ch_w > 0 ? x.frame.width / x.ch_w : 1;
+    double sy = x.has_child && x.ch_h > 0 ? x.frame.height / x.ch_h : 1;
+    double cx = x.has_child ? x.ch_x : x.frame.x, cy = x.has_child ? x.ch_y : x.frame.y;
+    for (const Gen& child : shapes_in(*list)) {
+        sh::Frame f = sh::frame_of(*child);
+        f.x = x.frame.x + (f.x - cx) * sx;
+        f.y = x.frame.y + (f.y - cy) * sy;
+        f.width *= sx;
+        f.height *= sy;
+        set_frame_checked(*child, f, source);
+    }
+}
+
+void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, Reading& reading) {
+    Gen group = gen::make_object(kGroupShape);
+    place(list, group);
+    Xfrm x = read_sp_pr(node.child(ns::p, "grpSpPr"), source, *group, false);
+    read_c_nv_pr(node.child(ns::p, "nvGrpSpPr"), source, *group, reading);
+    read_locks(node.child(ns::p, "nvGrpSpPr").child(ns::p, "cNvGrpSpPr"), *group, "grpSpLocks");
+    Gen shapes = sub(*group, "Shapes", kShapeCollection);
+    read_into(node, source, *shapes, reading);
+    fit_children(*group, x, source);
+    group->set("Rotation", x.frame.rotation);
+    group->set("FlipH", x.frame.flip_h);
+    group->set("FlipV", x.frame.flip_v);
+}
+
+void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading) {
+    for (const XmlNode& node : tree.children(ns::p)) {
+        std::string_view name = node.local_name();
+        if (name == "sp")
+            read_auto_shape(node, source, shapes, reading);
+        else if (name == "grpSp")
+            read_group(node, source, shapes, reading);
+        else if (name == "cxnSp")
+            read_connector(node, source, shapes, reading);
+        else if (name == "pic") {
+            if (!read_media_frame(node, source, shapes)) read_picture(node, source, shapes, reading);
+        }
+        else if (name == "graphicFrame") {
+            if (!read_graphic_frame(node, source, shapes)) source.warn("a graphic frame of unsupported content dropped");
+        } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")
+            source.warn("unsupported shape element " + std::string(name) + " dropped");
+    }
+}
+
+// The pictures of the shapes read (frames', picture fills' and picture
+// bullets', through groups) as the document's stored pictures: one for each
+// content.
+void share_pictures(gen::GenObject& list) {
+    Gen document = model::document_holding(list);
+    if (!document) return;
+    Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
+    std::vector<std::pair<media::Bytes, Gen>> stored;
+    for (const Gen& image : shapes_in(*images)) stored.emplace_back(media::binary_data(*image), image);
+    std::vector<Gen> pending = shapes_in(list);
+    while (!pending.empty()) {
+        Gen shape = pending.back();
+        pending.pop_back();
+        if (Gen inner = held(*shape, "Shapes"))
+            for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
+        Gen fill = held(*shape, "FillFormat");
+        std::vector<Gen> pictures;
+        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr})
+            if (format) pictures.push_back(held(*format, "Picture"));
+        Gen frame = held(*shape, "TextFrame");
+        Gen paragraphs = frame ? held(*frame, "Paragraphs") : nullptr;
+        for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
+            Gen format = held(*paragraph, "ParagraphFormat");
+            Gen bullet = format ? held(*format, "Bullet") : nullptr;
+            if (bullet) pictures.push_back(held(*bullet, "Picture"));
+        }
+        for (const Gen& picture : pictures) {
+            Gen image = picture ? held(*picture, "Image") : nullptr;
+            if (!image) continue;
+            media::Bytes data = media::binary_data(*image);
+            auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& kept) { return kept.first == data; });
+            if (same != stored.end()) {
+                picture->set("Image", ObjectPtr(same->second));
+            } else {
+                images->add_item(ObjectPtr(image));
+                stored.emplace_back(std::move(data), image);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
+    for (const Gen& shape : shapes_in(shapes)) write_shape(xml, sink, *shape);
+}
+
+void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {
+    Reading reading;
+    read_into(tree, source, shapes, reading);
+    share_pictures(shapes);
+    for (const Reading::End& end : reading.ends) {
+        auto found = reading.by_id.find(end.id);
+        if (found == reading.by_id.end()) {
+            source.warn("a connection to a shape not on the page dropped");
+            continue;
+        }
+        end.connector->set(end.shape_name, ObjectPtr(found->second));
+        end.connector->set(end.site_name, static_cast<uint64_t>(end.site));
+    }
+}
 
 }  // namespace velmora::standin::ooxml

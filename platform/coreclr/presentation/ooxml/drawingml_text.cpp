@@ -1,11 +1,565 @@
 // Text bodies and text styles as DrawingML.
-#include "presentation/ooxml/pptx.h"
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "gen_text_enums_delegates.h"
+#include "presentation/mathtext/math_tree.h"
+#include "presentation/media/media_model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/text/text_model.h"
 
 namespace velmora::standin::ooxml {
 
-void write_text_body(XmlWriter&, PartSink&, const gen::GenObject&, std::string_view) {}
-void read_text_body(const XmlNode&, PartSource&, gen::GenObject&) {}
-void write_text_styles(XmlWriter&, PartSink&, const gen::GenObject&) {}
-void read_text_styles(const XmlNode&, PartSource&, gen::GenObject&) {}
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace text = velmora::standin::text;
+using namespace dml;
+
+namespace {
+
+constexpr const char* kAnchors[] = {nullptr, "t", "ctr", "b", "just", "dist"};
+static_assert(std::size(kAnchors) == std::size(en::TextAnchorType));
+constexpr const char* kVerticals[] = {nullptr,        "horz",   "vert",          "vert270",
+                                      "wordArtVert",  "eaVert", "mongolianVert", "wordArtVertRtl"};
+static_assert(std::size(kVerticals) == std::size(en::TextVerticalType));
+constexpr const char* kAutofits[] = {nullptr, "a:noAutofit", "a:normAutofit", "a:spAutoFit"};
+static_assert(std::size(kAutofits) == std::size(en::TextAutofitType));
+constexpr const char* kAlignments[] = {nullptr, "l", "ctr", "r", "just", "justLow", "dist"};
+static_assert(std::size(kAlignments) == std::size(en::TextAlignment));
+constexpr const char* kUnderlines[] = {nullptr,    "none",       "words",   "sng",        "dbl",         "heavy",
+                                       "dotted",   "dottedHeavy", "dash",   "dashHeavy",  "dashLong",    "dashLongHeavy",
+                                       "dotDash",  "dotDashHeavy", "dotDotDash", "dotDotDashHeavy", "wavy", "wavyHeavy",
+                                       "wavyDbl"};
+static_assert(std::size(kUnderlines) == std::size(en::TextUnderlineType));
+constexpr const char* kStrikes[] = {nullptr, "noStrike", "sngStrike", "dblStrike"};
+static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
+constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
+static_assert(std::size(kCaps) == std::size(en::TextCapType));
+
+// TextShapeType in its order: the text warp presets.
+constexpr const char* kWarps[] = {
+    nullptr, "textNoShape", "textPlain", "textStop", "textTriangle", "textTriangleInverted", "textChevron",
+    "textChevronInverted", "textRingInside", "textRingOutside", "textArchUp", "textArchDown", "textCircle",
+    "textButton", "textArchUpPour", "textArchDownPour", "textCirclePour", "textButtonPour", "textCurveUp",
+    "textCurveDown", "textCanUp", "textCanDown", "textWave1", "textWave2", "textDoubleWave1", "textWave4",
+    "textInflate", "textDeflate", "textInflateBottom", "textDeflateBottom", "textInflateTop", "textDeflateTop",
+    "textDeflateInflate", "textDeflateInflateDeflate", "textFadeRight", "textFadeLeft", "textFadeUp",
+    "textFadeDown", "textSlantUp", "textSlantDown", "textCascadeUp", "textCascadeDown", nullptr,};
+static_assert(std::size(kWarps) == std::size(en::TextShapeType));
+constexpr const char* kFontData = "Velmora.Dudeze.FontData";
+constexpr int kStyleLevels = 9;
+constexpr const char* kMasterStyles[][2] = {
+    {"TitleStyle", "p:titleStyle"}, {"BodyStyle", "p:bodyStyle"}, {"OtherStyle", "p:otherStyle"}};
+constexpr const char* kFonts[][2] = {{"LatinFont", "a:latin"}, {"EastAsianFont", "a:ea"},
+                                     {"ComplexScriptFont", "a:cs"}, {"SymbolFont", "a:sym"}};
+
+int64_t round_int(double v) { return static_cast<int64_t>(std::llround(v)); }
+
+// A number that is set (not the "not defined" NaN).
+std::optional<double> defined(const gen::GenObject& object, const char* name) {
+    std::optional<double> v = number_value(object, name);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
+}
+
+void points_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = defined(object, name)) xml.attr(attribute, emu(*v));
+}
+void read_points(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = emu_attr(node, attribute)) object.set(name, *v);
+}
+// A value in hundredths (font sizes and spacing in points).
+void hundredths_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<double> v = defined(object, name)) xml.attr(attribute, round_int(*v * 100));
+}
+void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (std::optional<int64_t> v = node.int_attr(attribute)) object.set(name, static_cast<double>(*v) / 100.0);
+}
+
+// ---------------------------------------------------------------- body properties
+
+void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
+    xml.open("a:bodyPr");
+    if (!format) {
+        xml.close();
+        return;
+    }
+    if (std::optional<double> rot = defined(*format, "RotationAngle")) xml.attr("rot", angle(*rot));
+    if (std::optional<bool> wrap = nullable(*format, "WrapText")) xml.attr("wrap", *wrap ? "square" : "none");
+    points_attr(xml, "lIns", *format, "MarginLeft");
+    points_attr(xml, "tIns", *format, "MarginTop");
+    points_attr(xml, "rIns", *format, "MarginRight");
+    points_attr(xml, "bIns", *format, "MarginBottom");
+    if (std::optional<int64_t> columns = int_value(*format, "ColumnCount"); columns && *columns > 0)
+        xml.attr("numCol", *columns);
+    points_attr(xml, "spcCol", *format, "ColumnSpacing");
+    enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals));
+    enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors));
+    nullable_attr(xml, "anchorCtr", *format, "CenterText");
+    if (const char* warp = names(kWarps).at(position(en::TextShapeType, int_value(*format, "Transform"))))
+        xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
+    if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
+        xml.leaf(autofit);
+    xml.close();
+}
+
+void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
+    if (!node) return;
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit"});
+    Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
+    if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
+    if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
+    read_points(node, "lIns", *format, "MarginLeft");
+    read_points(node, "tIns", *format, "MarginTop");
+    read_points(node, "rIns", *format, "MarginRight");
+    read_points(node, "bIns", *format, "MarginBottom");
+    if (std::optional<int64_t> columns = node.int_attr("numCol"); columns && *columns > 0 && *columns <= 16)
+        format->set("ColumnCount", *columns);
+    read_points(node, "spcCol", *format, "ColumnSpacing");
+    read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals), source);
+    read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors), source);
+    read_nullable(node, "anchorCtr", *format, "CenterText");
+    if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
+        read_enum(warp, "prst", *format, "Transform", en::TextShapeType, names(kWarps), source);
+    for (std::size_t i = 1; i < std::size(kAutofits); ++i)
+        if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+    if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
+        source.warn("the font scale and line spacing reduction of a shrunk text dropped");
+}
+
+// ---------------------------------------------------------------- runs
+
+void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, const char* element) {
+    xml.open(element);
+    if (!format) {
+        xml.close();
+        return;
+    }
+    if (std::optional<std::string> lang = text_value(*format, "LanguageId"); lang && !lang->empty())
+        xml.attr("lang", *lang);
+    if (std::optional<std::string> alt = text_value(*format, "AlternativeLanguageId"); alt && !alt->empty())
+        xml.attr("altLang", *alt);
+    hundredths_attr(xml, "sz", *format, "FontHeight");
+    nullable_attr(xml, "b", *format, "FontBold");
+    nullable_attr(xml, "i", *format, "FontItalic");
+    enum_attr(xml, "u", *format, "FontUnderline", en::TextUnderlineType, names(kUnderlines));
+    enum_attr(xml, "strike", *format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes));
+    hundredths_attr(xml, "kern", *format, "KerningMinimalSize");
+    enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType, names(kCaps));
+    hundredths_attr(xml, "spc", *format, "Spacing");
+    if (std::optional<double> esc = defined(*format, "Escapement")) xml.attr("baseline", round_int(*esc * 1000));
+    if (Gen line = held(*format, "LineFormat")) {
+        if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
+    }
+    if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen effects = held(*format, "EffectFormat")) write_effects(xml, sink, *effects);
+    if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
+        xml.open("a:highlight");
+        write_colour(xml, *highlight);
+        xml.close();
+    }
+    for (const auto& [property, tag] : kFonts) {
+        Gen font = held(*format, property);
+        std::optional<std::string> name = font ? text_value(*font, "FontName") : std::nullopt;
+        if (name) xml.open(tag).attr("typeface", *name).close();
+    }
+    write_hyperlink(xml, sink, *format, "HyperlinkClick", "a:hlinkClick");
+    write_hyperlink(xml, sink, *format, "HyperlinkMouseOver", "a:hlinkMouseOver");
+    xml.close();
+}
+
+void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    if (!node) return;
+    warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
+                                "hlinkMouseOver"});
+    if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
+    if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
+    read_hundredths(node, "sz", format, "FontHeight");
+    read_nullable(node, "b", format, "FontBold");
+    read_nullable(node, "i", format, "FontItalic");
+    read_enum(node, "u", format, "FontUnderline", en::TextUnderlineType, names(kUnderlines), source);
+    read_enum(node, "strike", format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes), source);
+    read_hundredths(node, "kern", format, "KerningMinimalSize");
+    read_enum(node, "cap", format, "TextCapType", en::TextCapType, names(kCaps), source);
+    read_hundredths(node, "spc", format, "Spacing");
+    if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
+    if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (holds_fill(node)) read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
+    if (XmlNode effects = node.child(ns::a, "effectLst"))
+        read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+    if (XmlNode highlight = node.child(ns::a, "highlight"))
+        read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
+    for (const auto& [property, tag] : kFonts) {
+        XmlNode font = node.child(ns::a, tag + 2);
+        if (std::optional<std::string> face = font ? font.attr("typeface") : std::nullopt) {
+            auto data = gen::make_object(kFontData);
+            set_text(*data, "FontName", *face);
+            format.set(property, ObjectPtr(data));
+        }
+    }
+    read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, "HyperlinkClick");
+    read_hyperlink(node.child(ns::a, "hlinkMouseOver"), source, format, "HyperlinkMouseOver");
+}
+
+// ---------------------------------------------------------------- bullets
+
+// NumberedBulletStyle in its order.
+constexpr const char* kNumberings[] = {
+    nullptr,           "alphaLcPeriod",    "alphaUcPeriod",   "arabicParenR",     "arabicPeriod",
+    "romanLcParenBoth", "romanLcParenR",   "romanLcPeriod",   "romanUcPeriod",    "alphaLcParenBoth",
+    "alphaLcParenR",   "alphaUcParenBoth", "alphaUcParenR",   "arabicParenBoth",  "arabicPlain",
+    "romanUcParenBoth", "romanUcParenR",   "ea1ChsPlain",     "ea1ChsPeriod",     "circleNumDbPlain",
+    "circleNumWdWhitePlain", "circleNumWdBlackPlain", "ea1ChtPlain", "ea1ChtPeriod", "arabic1Minus",
+    "arabic2Minus",    "hebrew2Minus",     "ea1JpnKorPlain",  "ea1JpnKorPeriod",  "arabicDbPlain",
+    "arabicDbPeriod",  "thaiAlphaPeriod",  "thaiAlphaParenR", "thaiAlphaParenBoth", "thaiNumPeriod",
+    "thaiNumParenR",   "thaiNumParenBoth", "hindiAlphaPeriod", "hindiNumPeriod",  "ea1JpnChsDbPeriod",
+    "hindiNumParenR",  "hindiAlpha1Period"};
+static_assert(std::size(kNumberings) == std::size(en::NumberedBulletStyle));
+constexpr const char* kTabAlignments[] = {"l", "ctr", "r", "dec"};
+static_assert(std::size(kTabAlignments) == std::size(en::TabAlignment));
+
+enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
+
+void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
+    if (nullable(bullet, "IsBulletHardColor") == std::optional<bool>(true))
+        if (Gen colour = held(bullet, "Color"); colour && has_colour(*colour)) {
+            xml.open("a:buClr");
+            write_colour(xml, *colour);
+            xml.close();
+        }
+    if (std::optional<double> height = defined(bullet, "Height")) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+    if (nullable(bullet, "IsBulletHardFont") == std::optional<bool>(true))
+        if (Gen font = held(bullet, "Font"))
+            if (std::optional<std::string> name = text_value(*font, "FontName"))
+                xml.open("a:buFont").attr("typeface", *name).close();
+    std::optional<std::size_t> kind = position(en::BulletType, int_value(bullet, "Type"));
+    if (kind == kBulletNone) {
+        xml.leaf("a:buNone");
+    } else if (kind == kBulletNumbered) {
+        xml.open("a:buAutoNum");
+        const char* scheme = names(kNumberings).at(position(en::NumberedBulletStyle, int_value(bullet, "NumberedBulletStyle")));
+        xml.attr("type", scheme ? scheme : "arabicPeriod");
+        if (std::optional<int64_t> start = int_value(bullet, "NumberedBulletStartWith"); start && *start != 1)
+            xml.attr("startAt", *start);
+        xml.close();
+    } else if (kind == kBulletSymbol) {
+        char16_t symbol = static_cast<char16_t>(int_value(bullet, "Char").value_or(0x2022));
+        xml.open("a:buChar").attr("char", utf16_to_utf8(std::u16string(1, symbol))).close();
+    } else if (kind == kBulletPicture) {
+        Gen picture = held(bullet, "Picture");
+        Gen image = picture ? held(*picture, "Image") : nullptr;
+        media::Bytes data = image ? media::binary_data(*image) : media::Bytes{};
+        if (data.empty()) {
+            sink.warn("a picture bullet without its image dropped");
+        } else {
+            xml.open("a:buBlip").open("a:blip").attr("r:embed", sink.add_media(data, media::image_content_type(data), rel::image));
+            xml.close().close();
+        }
+    }
+}
+
+void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    const char* const kinds[] = {"buClr", "buSzPct", "buFont", "buNone", "buAutoNum", "buChar", "buBlip"};
+    bool any = false;
+    for (const char* k : kinds) any = any || node.child(ns::a, k);
+    if (!any) return;
+    Gen bullet = sub(format, "Bullet", "Velmora.Dudeze.BulletFormat");
+    if (XmlNode colour = node.child(ns::a, "buClr")) {
+        read_colour(colour, *sub(*bullet, "Color", "Velmora.Dudeze.ColorFormat"), source);
+        set_nullable(*bullet, "IsBulletHardColor", true);
+    }
+    if (XmlNode size = node.child(ns::a, "buSzPct"))
+        bullet->set("Height", static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
+    if (XmlNode font = node.child(ns::a, "buFont")) {
+        auto data = gen::make_object(kFontData);
+        set_text(*data, "FontName", font.attr("typeface").value_or(""));
+        bullet->set("Font", ObjectPtr(data));
+        set_nullable(*bullet, "IsBulletHardFont", true);
+    }
+    if (node.child(ns::a, "buNone")) {
+        bullet->set("Type", en::BulletType[kBulletNone]);
+    } else if (XmlNode number = node.child(ns::a, "buAutoNum")) {
+        bullet->set("Type", en::BulletType[kBulletNumbered]);
+        read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle, names(kNumberings), source);
+        if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
+            bullet->set("NumberedBulletStartWith", *start);
+    } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
+        bullet->set("Type", en::BulletType[kBulletSymbol]);
+        std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
+        if (!c.empty()) bullet->set("Char", static_cast<uint64_t>(c[0]));
+    } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
+        bullet->set("Type", en::BulletType[kBulletPicture]);
+        std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
+        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+        Gen image;
+        try {
+            if (data) image = media::new_picture(*data);
+        } catch (const DotNetException&) {
+            image = nullptr;
+        }
+        if (image)
+            sub(*bullet, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(image));
+        else
+            source.warn("a picture bullet without its image dropped");
+    }
+}
+
+// ---------------------------------------------------------------- paragraphs
+
+// Line spacing and paragraph spacing: a non-negative value is a percentage
+// of the line, a negative one points.
+void write_spacing(XmlWriter& xml, const char* element, const gen::GenObject& format, const char* name) {
+    std::optional<double> v = defined(format, name);
+    if (!v) return;
+    xml.open(element);
+    if (*v >= 0)
+        xml.open("a:spcPct").attr("val", round_int(*v * 1000)).close();
+    else
+        xml.open("a:spcPts").attr("val", round_int(-*v * 100)).close();
+    xml.close();
+}
+
+void read_spacing(const XmlNode& node, gen::GenObject& format, const char* name) {
+    if (!node) return;
+    if (XmlNode pct = node.child(ns::a, "spcPct")) {
+        format.set(name, static_cast<double>(pct.int_attr("val").value_or(0)) / 1000.0);
+    } else if (XmlNode pts = node.child(ns::a, "spcPts")) {
+        format.set(name, -static_cast<double>(pts.int_attr("val").value_or(0)) / 100.0);
+    }
+}
+
+void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, const char* element) {
+    xml.open(element);
+    if (!format) {
+        xml.close();
+        return;
+    }
+    points_attr(xml, "marL", *format, "MarginLeft");
+    points_attr(xml, "marR", *format, "MarginRight");
+    if (std::optional<int64_t> depth = int_value(*format, "Depth"); depth && *depth >= 0 && *depth <= 8)
+        xml.attr("lvl", *depth);
+    points_attr(xml, "indent", *format, "Indent");
+    enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment, names(kAlignments));
+    points_attr(xml, "defTabSz", *format, "DefaultTabSize");
+    nullable_attr(xml, "rtl", *format, "RightToLeft");
+    nullable_attr(xml, "eaLnBrk", *format, "EastAsianLineBreak");
+    nullable_attr(xml, "latinLnBrk", *format, "LatinLineBreak");
+    nullable_attr(xml, "hangingPunct", *format, "HangingPunctuation");
+    write_spacing(xml, "a:lnSpc", *format, "SpaceWithin");
+    write_spacing(xml, "a:spcBef", *format, "SpaceBefore");
+    write_spacing(xml, "a:spcAft", *format, "SpaceAfter");
+    if (Gen bullet = held(*format, "Bullet")) write_bullet(xml, sink, *bullet);
+    if (Gen tabs = held(*format, "Tabs"); tabs && tabs->item_count()) {
+        xml.open("a:tabLst");
+        for (const Gen& tab : text::items_of(*tabs)) {
+            xml.open("a:tab").attr("pos", emu(number_value(*tab, "Position").value_or(0)));
+            enum_attr(xml, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments));
+            xml.close();
+        }
+        xml.close();
+    }
+    if (Gen defaults = held(*format, "DefaultPortionFormat")) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
+    xml.close();
+}
+
+void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    if (!node) return;
+    warn_unknown(source, node, {"lnSpc", "spcBef", "spcAft", "buClrTx", "buClr", "buSzTx", "buSzPct", "buSzPts",
+                                "buFontTx", "buFont", "buNone", "buAutoNum", "buChar", "buBlip", "tabLst", "defRPr"});
+    read_points(node, "marL", format, "MarginLeft");
+    read_points(node, "marR", format, "MarginRight");
+    if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
+    read_points(node, "indent", format, "Indent");
+    read_enum(node, "algn", format, "Alignment", en::TextAlignment, names(kAlignments), source);
+    read_points(node, "defTabSz", format, "DefaultTabSize");
+    read_nullable(node, "rtl", format, "RightToLeft");
+    read_nullable(node, "eaLnBrk", format, "EastAsianLineBreak");
+    read_nullable(node, "latinLnBrk", format, "LatinLineBreak");
+    read_nullable(node, "hangingPunct", format, "HangingPunctuation");
+    read_spacing(node.child(ns::a, "lnSpc"), format, "SpaceWithin");
+    read_spacing(node.child(ns::a, "spcBef"), format, "SpaceBefore");
+    read_spacing(node.child(ns::a, "spcAft"), format, "SpaceAfter");
+    read_bullet(node, source, format);
+    if (XmlNode list = node.child(ns::a, "tabLst")) {
+        std::vector<gen::Value> items;
+        for (const XmlNode& t : list.children(ns::a, "tab")) {
+            auto tab = gen::make_object("Velmora.Dudeze.Tab");
+            tab->set("Position", emu_attr(t, "pos").value_or(0));
+            tab->set("Alignment", en::TabAlignment[0]);
+            read_enum(t, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments), source);
+            items.push_back(ObjectPtr(tab));
+        }
+        sub(format, "Tabs", "Velmora.Dudeze.TabCollection")->set_items(std::move(items));
+    }
+    if (XmlNode defaults = node.child(ns::a, "defRPr"))
+        read_r_pr(defaults, source, *sub(format, "DefaultPortionFormat", text::kPortionFormat));
+}
+
+void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
+    xml.open("a:p");
+    Gen p_format = held(paragraph, "ParagraphFormat");
+    if (p_format) write_p_pr(xml, sink, p_format.get(), "a:pPr");
+    if (Gen portions = held(paragraph, "Portions")) {
+        for (const Gen& portion : text::items_of(*portions)) {
+            Gen format = held(*portion, "PortionFormat");
+            if (mathtext::is_math_portion(*portion)) sink.warn("a math portion written as its linear text");
+            if (Gen field = held(*portion, "Field")) {
+                Gen kind = held(*field, "Type");
+                // a field's id is a GUID of its own; its place in the part makes it unique
+                char id[48];
+                std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
+                              static_cast<unsigned long long>(++field_count));
+                xml.open("a:fld").attr("id", id);
+                if (std::optional<std::string> type = kind ? text_value(*kind, "InternalString") : std::nullopt;
+                    type && !type->empty())
+                    xml.attr("type", *type);
+                write_r_pr(xml, sink, format.get(), "a:rPr");
+                xml.open("a:t").text(utf16_to_utf8(text::portion_text(*portion))).close();
+                xml.close();
+                continue;
+            }
+            std::u16string all = text::portion_text(*portion);
+            // a "\v" is a line break inside the paragraph
+            std::size_t start = 0;
+            while (start <= all.size()) {
+                std::size_t end = all.find(u'\v', start);
+                std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+                if (!piece.empty() || (end == std::u16string::npos && start == 0)) {
+                    xml.open("a:r");
+                    write_r_pr(xml, sink, format.get(), "a:rPr");
+                    xml.open("a:t").text(utf16_to_utf8(piece)).close();
+                    xml.close();
+                }
+                if (end == std::u16string::npos) break;
+                xml.open("a:br");
+                write_r_pr(xml, sink, format.get(), "a:rPr");
+                xml.close();
+                start = end + 1;
+            }
+        }
+    }
+    if (Gen end = held(paragraph, "EndParagraphPortionFormat")) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
+    xml.close();
+}
+
+Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& source) {
+    auto portion = gen::make_object(text::kPortion);
+    portion->set("Text", content);
+    Gen format = sub(*portion, "PortionFormat", text::kPortionFormat);
+    read_r_pr(r_pr, source, *format);
+    return portion;
+}
+
+void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
+    if (XmlNode p_pr = node.child(ns::a, "pPr"))
+        read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+    // A line break and the run after it join the portion before them when
+    // their formats are the same: the writer splits a portion at its "\v"s.
+    std::vector<gen::Value> items;
+    Gen previous;
+    bool after_break = false;
+    auto joins = [&](const Gen& portion) {
+        return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
+    };
+    for (const XmlNode& child : node.children(ns::a)) {
+        std::string_view n = child.local_name();
+        if (n == "r" || n == "br") {
+            bool line_break = n == "br";
+            std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());
+            Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
+            if ((line_break || after_break) && joins(portion)) {
+                previous->set("Text", text::portion_text(*previous) + content);
+            } else {
+                items.push_back(ObjectPtr(portion));
+                previous = portion;
+            }
+            after_break = line_break;
+        } else if (n == "fld") {
+            Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
+            auto field = gen::make_object("Velmora.Dudeze.Field");
+            auto type = gen::make_object("Velmora.Dudeze.FieldType");
+            set_text(*type, "InternalString", child.attr("type").value_or(""));
+            field->set("Type", ObjectPtr(type));
+            portion->set("Field", ObjectPtr(field));
+            items.push_back(ObjectPtr(portion));
+            previous = nullptr;
+            after_break = false;
+        } else if (n == "endParaRPr") {
+            read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
+        } else if (n != "pPr") {
+            source.warn("unsupported text element " + std::string(n) + " dropped");
+        }
+    }
+    text::portions_of(paragraph)->set_items(std::move(items));
+}
+
+}  // namespace
+
+void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
+    xml.open(element);
+    Gen format = held(frame, "TextFrameFormat");
+    write_body_pr(xml, format.get());
+    write_text_style(xml, sink, format ? held(*format, "TextStyle").get() : nullptr, "a:lstStyle");
+    // a frame whose paragraphs were never read holds one empty paragraph
+    Gen list = held(frame, "Paragraphs");
+    std::vector<Gen> paragraphs = list ? text::items_of(*list) : std::vector<Gen>{};
+    if (paragraphs.empty()) xml.leaf("a:p");
+    uint64_t fields = 0;
+    for (const Gen& paragraph : paragraphs) write_paragraph(xml, sink, *paragraph, fields);
+    xml.close();
+}
+
+void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& frame) {
+    read_body_pr(body.child(ns::a, "bodyPr"), source, frame);
+    if (XmlNode list = body.child(ns::a, "lstStyle"); list && !list.children().empty()) {
+        Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
+        read_text_style(list, source, *sub(*format, "TextStyle", text::kTextStyle));
+    }
+    std::vector<gen::Value> items;
+    for (const XmlNode& p : body.children(ns::a, "p")) {
+        auto paragraph = gen::make_object(text::kParagraph);
+        read_paragraph(p, source, *paragraph);
+        items.push_back(ObjectPtr(paragraph));
+    }
+    if (items.empty()) items.push_back(ObjectPtr(gen::make_object(text::kParagraph)));
+    text::paragraphs_of(frame)->set_items(std::move(items));
+}
+
+void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element) {
+    xml.open(element);
+    if (style) {
+        if (Gen defaults = held(*style, "DefaultParagraphFormat")) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
+        for (int level = 1; level <= kStyleLevels; ++level) {
+            std::string name = "Level" + std::to_string(level);
+            if (Gen format = held(*style, name.c_str()))
+                write_p_pr(xml, sink, format.get(), ("a:lvl" + std::to_string(level) + "pPr").c_str());
+        }
+    }
+    xml.close();
+}
+
+void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject& style) {
+    if (XmlNode defaults = element.child(ns::a, "defPPr"))
+        read_p_pr(defaults, source, *sub(style, "DefaultParagraphFormat", text::kParagraphFormat));
+    for (int level = 1; level <= kStyleLevels; ++level) {
+        std::string tag = "lvl" + std::to_string(level) + "pPr";
+        if (XmlNode node = element.child(ns::a, tag.c_str()))
+            read_p_pr(node, source, *sub(style, ("Level" + std::to_string(level)).c_str(), text::kParagraphFormat));
+    }
+}
+
+void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master) {
+    xml.open("p:txStyles");
+    for (const auto& [property, element] : kMasterStyles)
+        write_text_style(xml, sink, held(master, property).get(), element);
+    xml.close();
+}
+
+void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master) {
+    for (const auto& [property, element] : kMasterStyles)
+        if (XmlNode node = styles.child(ns::p, element + 2))
+            read_text_style(node, source, *sub(master, property, text::kTextStyle));
+}
 
 }  // namespace velmora::standin::ooxml

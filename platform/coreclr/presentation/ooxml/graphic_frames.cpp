@@ -1,9 +1,213 @@
-// Tables and charts as graphic frames, charts in chart parts of their own.
-#include "presentation/ooxml/pptx.h"
+// Tables, charts and OLE objects as graphic frames: the frame around them
+// (ids, name, locks, transform) and the dispatch by the kind of shape or
+// graphic data.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "presentation/model/model.h"
+#include "presentation/ooxml/graphic_frame.h"
+#include "presentation/shapes/shape_locks.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
 
 namespace velmora::standin::ooxml {
 
-bool write_graphic_frame(XmlWriter&, PartSink&, const gen::GenObject&) { return false; }
-bool read_graphic_frame(const XmlNode&, PartSource&, gen::GenObject&) { return false; }
+namespace frames {
+
+namespace {
+
+namespace sh = velmora::standin::shapes;
+namespace sl = velmora::standin::slides;
+
+constexpr double kEmuPerPoint = 12700;
+constexpr int64_t kMaxEmu = int64_t{1} << 40;  // far beyond any slide
+
+// The frame locks: the lock's property and the attribute of a:graphicFrameLocks.
+constexpr std::pair<const char*, const char*> kLocks[] = {
+    {"GroupingLocked", "noGrp"},         {"DrilldownLocked", "noDrilldown"}, {"SelectLocked", "noSelect"},
+    {"AspectRatioLocked", "noChangeAspect"}, {"PositionLocked", "noMove"},   {"SizeLocked", "noResize"},
+};
+
+int64_t coordinate(const XmlNode& node, const char* name) {
+    std::optional<int64_t> v = node ? node.int_attr(name) : std::nullopt;
+    if (!v) return 0;
+    if (*v > kMaxEmu || *v < -kMaxEmu) corrupt_package("a frame's position or size is out of range");
+    return *v;
+}
+
+}  // namespace
+
+int64_t emu(double value) {
+    if (!std::isfinite(value)) return 0;
+    return std::llround(std::fmax(-1e12, std::fmin(1e12, value)) * kEmuPerPoint);
+}
+double points(int64_t value) { return static_cast<double>(value) / kEmuPerPoint; }
+
+double number(const gen::GenObject& object, const char* name, double fallback) {
+    gen::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
+    return fallback;
+}
+
+int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback) {
+    gen::Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
+    if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d) && std::fabs(*d) < 9e18 ? static_cast<int64_t>(*d) : fallback;
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    return fallback;
+}
+
+std::string text_of(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
+    return {};
+}
+
+void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
+    sh::Frame f = sh::frame_of(shape);
+    xml.open(element);
+    if (f.rotation != 0) xml.attr("rot", static_cast<int64_t>(std::llround(f.rotation * 60000)));
+    if (f.flip_h) xml.attr_bool("flipH", true);
+    if (f.flip_v) xml.attr_bool("flipV", true);
+    xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
+    xml.open("a:ext").attr("cx", std::max<int64_t>(0, emu(f.width))).attr("cy", std::max<int64_t>(0, emu(f.height))).close();
+    xml.close();
+}
+
+bool flag(const gen::GenObject& object, const char* name, bool fallback) {
+    gen::Value v = object.get(name);
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<int64_t>(&v)) return *i != 0;
+    return fallback;
+}
+
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri) {
+    auto& object = const_cast<gen::GenObject&>(shape);
+    xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, "Name"));
+    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
+    if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
+    if (std::string t = text_of(shape, "AlternativeTextTitle"); !t.empty()) xml.attr("title", t);
+    xml.close();
+    xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
+    if (Gen lock = sl::property(shape, "ShapeLock"))
+        for (const auto& [property, attribute] : kLocks)
+            if (flag(*lock, property)) xml.attr_bool(attribute, true);
+    xml.close().close();
+    xml.leaf("p:nvPr").close();  // nvGraphicFramePr
+
+    write_xfrm(xml, shape, "p:xfrm");
+    xml.open("a:graphic").open("a:graphicData").attr("uri", uri);
+}
+
+void close_frame(XmlWriter& xml) { xml.close().close().close(); }
+
+XmlNode graphic_data(const XmlNode& frame, std::string* uri) {
+    XmlNode graphic = frame.child(ns::a, "graphic");
+    XmlNode data = graphic ? graphic.child(ns::a, "graphicData") : XmlNode{};
+    if (data && uri) *uri = data.attr("uri").value_or("");
+    return data;
+}
+
+void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource&) {
+    // A graphic frame's, or a picture's (p:pic) non-visual properties and transform.
+    XmlNode nv = frame.child(ns::p, "nvGraphicFramePr");
+    if (!nv) nv = frame.child(ns::p, "nvPicPr");
+    XmlNode c_nv = nv ? nv.child(ns::p, "cNvPr") : XmlNode{};
+    XmlNode xfrm = frame.child(ns::p, "xfrm");
+    if (!xfrm)
+        if (XmlNode sp_pr = frame.child(ns::p, "spPr")) xfrm = sp_pr.child(ns::a, "xfrm");
+    XmlNode off = xfrm ? xfrm.child(ns::a, "off") : XmlNode{};
+    XmlNode ext = xfrm ? xfrm.child(ns::a, "ext") : XmlNode{};
+    sh::Frame f = sh::frame_of(*shape);
+    f.x = points(coordinate(off, "x"));
+    f.y = points(coordinate(off, "y"));
+    // A table's size is its grid's; other frames take the transform's.
+    if (shape->type_name() != "Velmora.Dudeze.Table") {
+        f.width = std::max(0.0, points(coordinate(ext, "cx")));
+        f.height = std::max(0.0, points(coordinate(ext, "cy")));
+    }
+    if (xfrm) {
+        f.rotation = static_cast<double>(xfrm.int_attr("rot").value_or(0)) / 60000.0;
+        if (!std::isfinite(f.rotation) || std::fabs(f.rotation) > 1e6) f.rotation = 0;
+        f.flip_h = xfrm.bool_attr("flipH").value_or(false);
+        f.flip_v = xfrm.bool_attr("flipV").value_or(false);
+    }
+    sh::set_frame(*shape, f);
+    shapes.add_item(ObjectPtr(shape));
+    model::renew_shape_id(*shape);
+    uint32_t unique = sh::unique_id(*shape);
+    std::string name = c_nv ? c_nv.attr("name").value_or("") : "";
+    if (name.empty()) {
+        std::string type = shape->type_name();
+        name = type.substr(type.rfind('.') + 1) + " " + std::to_string(unique);
+    }
+    shape->set("Name", utf8_to_utf16(name));
+    if (c_nv) {
+        if (auto d = c_nv.attr("descr")) shape->set("AlternativeText", utf8_to_utf16(*d));
+        if (auto t = c_nv.attr("title")) shape->set("AlternativeTextTitle", utf8_to_utf16(*t));
+        if (c_nv.bool_attr("hidden").value_or(false)) shape->set("Hidden", true);
+    }
+    XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
+    XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
+    if (locks) {
+        Gen lock = sh::lock_of(*shape);
+        for (const auto& [property, attribute] : kLocks)
+            if (locks.bool_attr(attribute).value_or(false)) lock->set(property, true);
+    }
+}
+
+}  // namespace frames
+
+bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
+    const std::string& type = shape.type_name();
+    if (type == "Velmora.Dudeze.Table") {
+        frames::write_table(xml, sink, shape);
+        return true;
+    }
+    if (type == "Velmora.Dudeze.Charts.Chart") {
+        frames::write_chart(xml, sink, shape);
+        return true;
+    }
+    if (frames::is_media_frame(shape)) {
+        frames::write_media(xml, sink, shape);
+        return true;
+    }
+    if (type == "Velmora.Dudeze.OleObjectFrame") {
+        frames::write_ole(xml, sink, shape);
+        return true;
+    }
+    return false;
+}
+
+bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject& shapes) {
+    std::string uri;
+    XmlNode data = frames::graphic_data(frame, &uri);
+    if (!data) return false;
+    if (uri == frames::kTableUri) {
+        XmlNode tbl = data.child(ns::a, "tbl");
+        if (!tbl) return false;
+        frames::read_table(frame, tbl, source, shapes);
+        return true;
+    }
+    if (uri == frames::kChartUri) {
+        XmlNode ref = data.child(ns::c, "chart");
+        if (!ref) return false;
+        return frames::read_chart(frame, ref, source, shapes);
+    }
+    if (uri == "http://schemas.openxmlformats.org/presentationml/2006/ole") {
+        XmlNode ole = data.child(ns::p, "oleObj");
+        if (!ole) return false;
+        frames::read_ole(frame, ole, source, shapes);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace velmora::standin::ooxml

@@ -77,6 +77,10 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
 // neither (nothing written). Reading: false when the frame holds neither.
 bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape);
 bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject& shapes);
+// An audio or video frame (a p:pic holding a:audioFile or a:videoFile),
+// placed in `shapes`; false when the picture holds no medium. Audio and video
+// frames are written by write_graphic_frame.
+bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& shapes);
 
 // ---------------------------------------------------------------- formats
 
@@ -93,6 +97,12 @@ void read_line(const XmlNode& line, PartSource& source, gen::GenObject& line_for
 // a:bodyPr, a:lstStyle, paragraphs with their runs.
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_frame, std::string_view element);
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& text_frame);
+// A text style (a frame's list style, a master's title, body or other
+// style, the presentation's default text style) as `element`: its default
+// paragraph properties and its nine levels, each with its default run
+// properties; `style` null writes the element empty.
+void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element);
+void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject& style);
 // A master's text styles as p:txStyles (title, body, other).
 void write_text_styles(XmlWriter& xml, PartSink& sink, const gen::GenObject& master);
 void read_text_styles(const XmlNode& styles, PartSource& source, gen::GenObject& master);

@@ -1,16 +1,44 @@
-// The presentation's PresentationML package: its parts, written and read.
+// The presentation's PresentationML package: the entry points of its writer
+// (pptx_write.cpp) and reader (pptx_read.cpp).
 #include "presentation/ooxml/pptx.h"
 
+#include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/pptx_dispatch.h"
+#include "presentation/ooxml/pptx_parts.h"
 #include "standin.h"
 
 namespace velmora::standin::ooxml {
 
-Bytes write_pptx(const gen::GenObject&, const Warn&) {
-    throw DotNetException{"System.NotSupportedException", "Saving as PPTX is not supported yet."};
+namespace {
+
+constexpr const char* kPresentationContentType =
+    "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml";
+
+// The .NET exceptions of a value the model refuses: read from a package, it is damaged.
+constexpr const char* kRefusedValues[] = {
+    "System.ArgumentException",         "System.ArgumentOutOfRangeException", "System.ArgumentNullException",
+    "System.InvalidCastException",      "System.FormatException",             "System.OverflowException",
+    "System.IndexOutOfRangeException",  "System.ComponentModel.InvalidEnumArgumentException",
+};
+
+}  // namespace
+
+Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn) {
+    return write_package(presentation, kPresentationContentType, false, warn);
 }
 
-std::shared_ptr<gen::GenObject> read_pptx(const Bytes&, const Warn&) {
-    throw DotNetException{"System.NotSupportedException", "Reading PPTX packages is not supported yet."};
+std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
+    try {
+        return parts::read_package(package, warn);
+    } catch (const DotNetException& e) {
+        for (const char* refused : kRefusedValues)
+            if (e.type == refused) corrupt_package(e.message);
+        throw;  // the corrupt-file exception itself, a cancellation...
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        corrupt_package(e.what());
+    }
 }
 
 }  // namespace velmora::standin::ooxml

@@ -141,19 +141,20 @@ void held(Call& call, void* handle, const char* name, Out* out) {
 }
 
 void set_type(Call& call, void* handle, int32_t type) {
-    guarded(call, [&] {
-        auto transition = gen::self(handle);
-        transition->set("Type", int64_t{type});
-        const char* kind = kind_of(type);
-        Gen value = property(*transition, "Value");
-        if (!kind)
-            transition->set("Value", ObjectPtr());
-        else if (!value || value->type_name() != std::string(kKindNamespace) + kind)
-            transition->set("Value", ObjectPtr(new_value(kind)));
-    });
+    guarded(call, [&] { set_transition_type(*gen::self(handle), type); });
 }
 
 }  // namespace
+
+void set_transition_type(gen::GenObject& transition, int64_t type) {
+    transition.set("Type", type);
+    const char* kind = kind_of(type);
+    Gen value = property(transition, "Value");
+    if (!kind)
+        transition.set("Value", ObjectPtr());
+    else if (!value || value->type_name() != std::string(kKindNamespace) + kind)
+        transition.set("Value", ObjectPtr(new_value(kind)));
+}
 
 Gen transition_of(gen::GenObject& page) {
     Gen transition = property(page, "DudezEhowTransition");

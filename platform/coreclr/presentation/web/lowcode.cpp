@@ -15,6 +15,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/svg_export.h"
+#include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_lowcode_delegates.h"
@@ -102,14 +103,14 @@ namespace ex = velmora::standin::presentation::exporting;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
 
 // The presentation a conversion reads: the object given, or the document of
-// the file named (its own format; an encrypted one asks for its password).
+// the file named (a package or its own format; an encrypted one asks for its password).
 std::shared_ptr<gs::GenObject> input_of(void* pres, const gs::StringArg* pres_path, bool by_path) {
     if (!by_path) {
         if (!pres) slides::null_argument("pres");
         return gs::self(pres);
     }
     if (!pres_path || pres_path->length < 0) slides::null_argument("pres_path");
-    auto document = velmora::standin::presentation::read_document(
+    auto document = velmora::standin::ooxml::read_presentation(
         velmora::standin::drawing::read_file(pres_path, "pres_path"), u"");
     return document;
 }

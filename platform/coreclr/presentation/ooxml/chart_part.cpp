@@ -1,0 +1,1183 @@
+// Charts in chart parts of their own: c:chartSpace with the title, legend,
+// plot area (one chart element per kind of series, axes), the series with
+// their names, categories and values as cell references with their cached
+// points, data labels and formats. Reading rebuilds a chart as a new chart
+// of its type is made, its data put into the first worksheet's cells.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "presentation/charts/chart_model.h"
+#include "presentation/ooxml/chart_options.h"
+#include "presentation/ooxml/chart_types.h"
+#include "presentation/ooxml/chart_workbook.h"
+#include "presentation/ooxml/graphic_frame.h"
+#include "presentation/text/text_model.h"
+#include "gen_ns_charts_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::frames {
+
+namespace {
+
+namespace ch = velmora::standin::charts;
+namespace gs = velmora::standin::gen;
+namespace cx = velmora::standin::ooxml::charts;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+namespace sl = velmora::standin::slides;
+namespace tx = velmora::standin::text;
+
+constexpr const char* kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+constexpr const char* kChartRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
+constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
+constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
+constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
+constexpr const char* kLabelFormat = "Velmora.Dudeze.Charts.DataLabelFormat";
+constexpr const char* kDataLabel = "Velmora.Dudeze.Charts.DataLabel";
+constexpr const char* kTitle = "Velmora.Dudeze.Charts.ChartTitle";
+constexpr const char* kLegend = "Velmora.Dudeze.Charts.Legend";
+constexpr const char* kAxes = "Velmora.Dudeze.Charts.AxesManager";
+constexpr const char* kAxis = "Velmora.Dudeze.Charts.Axis";
+constexpr const char* kFill = "Velmora.Dudeze.FillFormat";
+constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
+// A source's points, and all the points of a chart's series, at the most.
+constexpr std::size_t kMaxPoints = 1 << 16;
+constexpr std::size_t kMaxChartPoints = 1 << 18;
+constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
+constexpr const char* kLinkRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
+
+// LegendPositionType members as written.
+constexpr const char* kLegendPositions[] = {"b", "l", "r", "t", "tr"};
+// The label flags: the label format's property and the element, in the order of c:dLbls.
+constexpr std::pair<const char*, const char*> kLabelFlags[] = {
+    {"ShowLegendKey", "showLegendKey"},     {"ShowValue", "showVal"},        {"ShowCategoryName", "showCatName"},
+    {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
+};
+
+using cx::number_text;
+using cx::parse_number;
+
+void val(XmlWriter& xml, const char* element, std::string_view value) { xml.open(element).attr("val", value).close(); }
+void val(XmlWriter& xml, const char* element, int64_t value) { xml.open(element).attr("val", value).close(); }
+void val_bool(XmlWriter& xml, const char* element, bool value) { xml.open(element).attr_bool("val", value).close(); }
+
+// ---------------------------------------------------------------- cell references
+
+// "Sheet1!$A$2:$A$5" for consecutive cells of one row or column; empty otherwise.
+// Points of no cell (literals) among them take the places their neighbours
+// leave them: their cached values tell them apart from those cells'.
+std::string range_formula(gs::GenObject& data, const std::vector<std::optional<ch::CellRef>>& refs) {
+    std::ptrdiff_t known = -1;
+    for (std::size_t i = 0; i < refs.size() && known < 0; ++i)
+        if (refs[i]) known = static_cast<std::ptrdiff_t>(i);
+    if (known < 0) return {};
+    const ch::CellRef& k = *refs[known];
+    bool down = true, across = true;
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        if (!refs[i]) continue;
+        const ch::CellRef& r = *refs[i];
+        int32_t step = static_cast<int32_t>(static_cast<std::ptrdiff_t>(i) - known);
+        if (r.sheet != k.sheet) return {};
+        down = down && r.column == k.column && r.row == k.row + step;
+        across = across && r.row == k.row && r.column == k.column + step;
+    }
+    if (refs.size() > 1 && down && across) across = false;  // one known point: down a column
+    if (!down && !across) return {};
+    int32_t back = static_cast<int32_t>(known);
+    ch::CellRef a{k.sheet, down ? k.row - back : k.row, across ? k.column - back : k.column};
+    ch::CellRef z{k.sheet, down ? a.row + static_cast<int32_t>(refs.size()) - 1 : a.row,
+                  across ? a.column + static_cast<int32_t>(refs.size()) - 1 : a.column};
+    if (a.row < 0 || a.column < 0 || z.row >= ch::kMaxRows || z.column >= ch::kMaxColumns) return {};
+    auto sheet = ch::worksheet_at(*ch::workbook_of(data), a.sheet);
+    gs::Value name = sheet->get("Name");
+    std::string sheet_name = std::holds_alternative<std::u16string>(name) ? utf16_to_utf8(std::get<std::u16string>(name)) : "";
+    bool plain = !sheet_name.empty();
+    for (char c : sheet_name) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+    std::string quoted;
+    if (!plain) {
+        quoted = "'";
+        for (char c : sheet_name) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        quoted += "'";
+    }
+    auto absolute = [](const ch::CellRef& r) {
+        std::string n = utf16_to_utf8(ch::cell_name(r.row, r.column));
+        std::size_t digits = n.find_first_of("0123456789");
+        return "$" + n.substr(0, digits) + "$" + n.substr(digits);
+    };
+    std::string f = (plain ? sheet_name : quoted) + "!" + absolute(a);
+    if (refs.size() > 1) f += ":" + absolute(z);
+    return f;
+}
+
+std::optional<ch::CellRef> single_ref(const gs::GenObject& value) {
+    gs::Value one = value.get("CellRef");
+    if (auto* packed = std::get_if<int64_t>(&one)) return ch::decode(*packed);
+    for (const gs::Value& item : value.items())
+        if (auto* packed = std::get_if<int64_t>(&item)) return ch::decode(*packed);
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------- writing
+
+// One data source (categories, values, x values...): references and current values.
+struct Column {
+    std::vector<std::optional<ch::CellRef>> refs;
+    std::vector<gs::Value> values;
+};
+
+void write_points(XmlWriter& xml, const Column& column, bool text) {
+    if (!text) xml.open("c:formatCode").text("General").close();
+    xml.open("c:ptCount").attr("val", static_cast<uint64_t>(column.values.size())).close();
+    for (std::size_t i = 0; i < column.values.size(); ++i) {
+        const gs::Value& v = column.values[i];
+        if (std::holds_alternative<std::monostate>(v)) continue;
+        xml.open("c:pt").attr("idx", static_cast<uint64_t>(i)).open("c:v");
+        xml.text(text ? utf16_to_utf8(ch::text_of_value(v)) : number_text(ch::number_of(v)));
+        xml.close().close();
+    }
+}
+
+// c:cat / c:val / c:xVal... as a reference with its cache, or literal points.
+void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, const Column& column, bool may_be_text) {
+    bool text = false;
+    if (may_be_text)
+        for (const gs::Value& v : column.values) text = text || std::holds_alternative<std::u16string>(v);
+    std::string f = range_formula(data, column.refs);
+    xml.open(element);
+    if (!f.empty()) {
+        xml.open(text ? "c:strRef" : "c:numRef").open("c:f").text(f).close();
+        xml.open(text ? "c:strCache" : "c:numCache");
+        write_points(xml, column, text);
+        xml.close().close();
+    } else {
+        xml.open(text ? "c:strLit" : "c:numLit");
+        write_points(xml, column, text);
+        xml.close();
+    }
+    xml.close();
+}
+
+Column point_column(gs::GenObject& series, const char* slot) {
+    Column column;
+    Gen points = sl::property(series, "DataPoints");
+    if (!points) return column;
+    for (const Gen& point : sl::objects(*points)) {
+        Gen value = sl::property(*point, slot);
+        column.refs.push_back(value ? single_ref(*value) : std::nullopt);
+        column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
+    }
+    return column;
+}
+
+Column category_column(gs::GenObject& data) {
+    Column column;
+    for (const Gen& category : sl::objects(*sl::collection(data, "Categories", ch::kCategories))) {
+        gs::Value packed = category->get("CellRef");
+        column.refs.push_back(std::holds_alternative<int64_t>(packed) ? std::optional(ch::decode(std::get<int64_t>(packed)))
+                                                                      : std::nullopt);
+        column.values.push_back(ch::category_value(*category));
+    }
+    return column;
+}
+
+void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
+    Gen format = sl::property(part, "Format");
+    if (!format) return;
+    Gen fill = sl::property(*format, "Fill"), line = sl::property(*format, "Line");
+    if (!fill && !line) return;
+    xml.open("c:spPr");
+    if (fill) write_fill(xml, sink, *fill);
+    if (line) write_line(xml, sink, *line);
+    xml.close();
+}
+
+bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
+
+// A label format's number format, what it shows and its separator.
+void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
+    if (std::string code = text_of(format, "NumberFormat"); !code.empty())
+        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
+    for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
+    if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
+}
+
+// The series' labels: the labels of single points, then the series' own format.
+void write_labels(XmlWriter& xml, gs::GenObject& series) {
+    Gen labels = sl::property(series, "Labels");
+    Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
+    std::vector<std::pair<std::size_t, Gen>> own;
+    if (Gen points = sl::property(series, "DataPoints")) {
+        std::vector<Gen> all = sl::objects(*points);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (Gen label = sl::property(*all[i], "Label"); has_settings(label)) own.emplace_back(i, label);
+    }
+    if (!has_settings(format) && own.empty()) return;
+    auto empty = gs::make_object(kLabelFormat);
+    xml.open("c:dLbls");
+    for (const auto& [index, label] : own) {
+        xml.open("c:dLbl");
+        val(xml, "c:idx", static_cast<int64_t>(index));
+        cx::write_layout(xml, label.get());
+        Gen label_format = sl::property(*label, "DataLabelFormat");
+        write_label_format(xml, label_format ? *label_format : *empty);
+        xml.close();
+    }
+    write_label_format(xml, format ? *format : *empty);
+    xml.close();
+}
+
+void read_label_format(const XmlNode& holder, gs::GenObject& format) {
+    if (XmlNode code = holder.child(ns::c, "numFmt")) {
+        format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
+    }
+    for (const auto& [property, element] : kLabelFlags)
+        if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
+    if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
+}
+
+struct Group {
+    int64_t type;
+    std::vector<Gen> series;
+};
+
+void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenObject& series, std::size_t index,
+                  const cx::TypeXml& t, int64_t type) {
+    ch::TypeInfo info = ch::type_info(type);
+    std::string element = t.element;
+    xml.open("c:ser");
+    val(xml, "c:idx", static_cast<int64_t>(index));
+    val(xml, "c:order", static_cast<int64_t>(index));
+    if (Gen name = sl::property(series, "Name")) {
+        std::optional<ch::CellRef> ref = single_ref(*name);
+        std::string text = utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)));
+        std::string f = ref ? range_formula(data, {ref}) : "";
+        xml.open("c:tx");
+        if (!f.empty()) {
+            xml.open("c:strRef").open("c:f").text(f).close().open("c:strCache");
+            val(xml, "c:ptCount", 1);
+            xml.open("c:pt").attr("idx", 0).open("c:v").text(text).close().close();
+            xml.close().close();
+        } else {
+            xml.open("c:v").text(text).close();
+        }
+        xml.close();
+    }
+    write_shape_properties(xml, sink, series);
+    bool line_like = element == "lineChart" || element == "scatterChart" || element == "radarChart";
+    if (line_like && !t.markers && !(element == "scatterChart" && t.style && std::string(t.style).find("arker") != std::string::npos))
+        xml.open("c:marker").open("c:symbol").attr("val", "none").close().close();
+    if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, "Explosion", 25)));
+    if (Gen points = sl::property(series, "DataPoints")) {
+        std::vector<Gen> all = sl::objects(*points);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            Gen format = sl::property(*all[i], "Format");
+            if (!format || (!sl::property(*format, "Fill") && !sl::property(*format, "Line"))) continue;
+            xml.open("c:dPt");
+            val(xml, "c:idx", static_cast<int64_t>(i));
+            if (element == "barChart" || element == "bar3DChart" || element == "bubbleChart") val_bool(xml, "c:invertIfNegative", false);
+            write_shape_properties(xml, sink, *all[i]);
+            xml.close();
+        }
+    }
+    write_labels(xml, series);
+    bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+    bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
+    auto custom_column = [&](bool x, bool plus) {
+        Column column;
+        Gen points = sl::property(series, "DataPoints");
+        for (const Gen& point : points ? sl::objects(*points) : std::vector<Gen>{}) {
+            Gen values = sl::property(*point, "ErrorBarsCustomValues");
+            Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+            column.refs.push_back(value ? single_ref(*value) : std::nullopt);
+            column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
+        }
+        return column;
+    };
+    auto any_value = [](const Column& c) {
+        return std::any_of(c.values.begin(), c.values.end(), [](const gs::Value& v) { return !std::holds_alternative<std::monostate>(v); });
+    };
+    cx::CustomBars custom{
+        [&](bool x) { return any_value(custom_column(x, true)) || any_value(custom_column(x, false)); },
+        [&](XmlWriter& w, bool x) {
+            for (bool plus : {true, false}) {
+                Column column = custom_column(x, plus);
+                if (any_value(column)) write_source(w, data, plus ? "c:plus" : "c:minus", column, false);
+            }
+        }};
+    cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy, custom);
+    if (xy) {
+        write_source(xml, data, "c:xVal", point_column(series, "XValue"), true);
+        write_source(xml, data, "c:yVal", point_column(series, "YValue"), false);
+        if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, "BubbleSize"), false);
+    } else {
+        write_source(xml, data, "c:cat", category_column(data), true);
+        write_source(xml, data, "c:val", point_column(series, "Value"), false);
+    }
+    if (element == "lineChart" || element == "scatterChart") {
+        bool smooth = flag(series, "Smooth", t.style && std::string(t.style).rfind("smooth", 0) == 0);
+        val_bool(xml, "c:smooth", smooth);
+    }
+    xml.close();
+}
+
+constexpr int64_t kCategoryAxis = 500000001, kValueAxis = 500000002, kSeriesAxis = 500000003;
+
+void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
+                 std::size_t& index) {
+    std::string element = t.element;
+    xml.open("c:" + element);
+    if (t.bar_dir) val(xml, "c:barDir", t.bar_dir);
+    if (element == "ofPieChart") val(xml, "c:ofPieType", t.style);
+    if (element == "scatterChart") val(xml, "c:scatterStyle", t.style);
+    if (element == "radarChart") val(xml, "c:radarStyle", t.style);
+    if (element == "surfaceChart" || element == "surface3DChart") val_bool(xml, "c:wireframe", t.flag);
+    if (t.grouping) val(xml, "c:grouping", t.grouping);
+    if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
+        val_bool(xml, "c:varyColors", t.axes == 0);
+    for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
+    // The group's settings, within the ranges the elements allow.
+    Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
+    auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
+        int64_t v = settings ? integer(*settings, name, fallback) : fallback;
+        return v < low || v > high ? fallback : v;
+    };
+    if (element == "barChart" || element == "bar3DChart") {
+        val(xml, "c:gapWidth", setting("GapWidth", 150, 0, 500));
+        if (element == "bar3DChart") val(xml, "c:gapDepth", setting("GapDepth", 150, 0, 500));
+        // Stacked bars overlap wholly: the model's overlap of none is written so.
+        bool stacked = t.grouping && std::string(t.grouping) != "clustered" && std::string(t.grouping) != "standard";
+        int64_t overlap = setting("Overlap", 0, -100, 100);
+        if (element == "barChart") val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
+        if (t.shape) val(xml, "c:shape", t.shape);
+    }
+    if (element == "lineChart" || element == "stockChart") {
+        if (element == "stockChart") xml.leaf("c:hiLowLines");
+        cx::write_up_down_bars(xml, settings.get());
+    }
+    if (element == "lineChart") val_bool(xml, "c:marker", true);
+    if (element == "ofPieChart") {
+        val(xml, "c:gapWidth", setting("GapWidth", 100, 0, 500));
+        val(xml, "c:secondPieSize", setting("SecondPieSize", 75, 5, 200));
+        xml.leaf("c:serLines");
+    }
+    if (element == "pieChart" || element == "doughnutChart") val(xml, "c:firstSliceAng", setting("FirstSliceAngle", 0, 0, 360));
+    if (element == "doughnutChart") val(xml, "c:holeSize", setting("DoughnutHoleSize", 50, 10, 90));
+    if (element == "bubbleChart") {
+        val_bool(xml, "c:bubble3D", t.flag);
+        val(xml, "c:bubbleScale", setting("BubbleSizeScale", 100, 0, 300));
+        val_bool(xml, "c:showNegBubbles", false);
+    }
+    if (t.axes > 0) {
+        val(xml, "c:axId", kCategoryAxis);
+        val(xml, "c:axId", kValueAxis);
+        if (t.axes == 3) val(xml, "c:axId", kSeriesAxis);
+    }
+    xml.close();
+}
+
+void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
+    xml.open("c:scaling");
+    if (axis && flag(*axis, "IsLogarithmic")) val(xml, "c:logBase", number_text(number(*axis, "LogBase", 10)));
+    val(xml, "c:orientation", axis && flag(*axis, "IsPlotOrderReversed") ? "maxMin" : "minMax");
+    if (axis && !flag(*axis, "IsAutomaticMaxValue", true)) val(xml, "c:max", number_text(number(*axis, "MaxValue", 0)));
+    if (axis && !flag(*axis, "IsAutomaticMinValue", true)) val(xml, "c:min", number_text(number(*axis, "MinValue", 0)));
+    xml.close();
+}
+
+// An axis: a:catAx, c:valAx or c:serAx, with the model's axis (null: its defaults).
+// A title (the chart's, an axis'): its overriding text, layout and overlay.
+void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
+    xml.open("c:title");
+    Gen frame = title ? sl::property(*title, "TextFrameForOverriding") : nullptr;
+    if (frame) {
+        xml.open("c:tx");
+        write_text_body(xml, sink, *frame, "c:rich");
+        xml.close();
+    }
+    cx::write_layout(xml, title);
+    val_bool(xml, "c:overlay", title && flag(*title, "Overlay"));
+    xml.close();
+}
+
+const char* tick_mark(const gs::GenObject* axis, const char* name, const char* fallback) {
+    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};  // TickMarkType from CROSS
+    std::ptrdiff_t at = axis && axis->has(name) ? member_index(en::TickMarkType, integer(*axis, name, 0)) : -1;
+    return at >= 0 ? kMarks[at] : fallback;
+}
+
+void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
+                const gs::GenObject* axis, const gs::GenObject* other, bool value, bool xy) {
+    xml.open(element);
+    val(xml, "c:axId", id);
+    write_scaling(xml, axis);
+    val_bool(xml, "c:delete", axis && !flag(*axis, "IsVisible", true));
+    val(xml, "c:axPos", position);
+    if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
+    if (axis && flag(*axis, "HasTitle")) write_title(xml, sink, sl::property(*axis, "Title").get());
+    gs::Value format = axis ? axis->get("NumberFormat") : gs::Value{};
+    if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
+        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
+    val(xml, "c:majorTickMark", tick_mark(axis, "MajorTickMark", "out"));
+    val(xml, "c:minorTickMark", tick_mark(axis, "MinorTickMark", "none"));
+    val(xml, "c:tickLblPos", "nextTo");
+    val(xml, "c:crossAx", cross);
+    const gs::GenObject* crossing = axis;
+    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType[0])) : 0;
+    if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, "CrossAt", 0)));
+    else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
+    if (std::string(element) == "c:catAx") {
+        val_bool(xml, "c:auto", true);
+        val(xml, "c:lblAlgn", "ctr");
+        int64_t offset = axis ? integer(*axis, "LabelOffset", 100) : 100;
+        val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
+        int64_t skip = axis ? integer(*axis, "TickLabelSpacing", 0) : 0;
+        if (skip >= 1 && skip <= 32767 && !flag(*axis, "IsAutomaticTickLabelSpacing", false)) val(xml, "c:tickLblSkip", skip);
+    } else if (std::string(element) == "c:valAx") {
+        val(xml, "c:crossBetween", xy ? "midCat" : "between");
+        if (axis && !flag(*axis, "IsAutomaticMajorUnit", true)) val(xml, "c:majorUnit", number_text(number(*axis, "MajorUnit", 1)));
+        if (axis && !flag(*axis, "IsAutomaticMinorUnit", true)) val(xml, "c:minorUnit", number_text(number(*axis, "MinorUnit", 1)));
+    }
+    xml.close();
+}
+
+void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
+    Gen axes = sl::property(chart, "Axes");
+    Gen horizontal = axes ? sl::property(*axes, "HorizontalAxis") : nullptr;
+    Gen vertical = axes ? sl::property(*axes, "VerticalAxis") : nullptr;
+    Gen series_axis = axes ? sl::property(*axes, "SeriesAxis") : nullptr;
+    bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
+    write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
+    write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
+    if (t.axes == 3) write_axis(xml, sink, "c:serAx", kSeriesAxis, kValueAxis, "b", series_axis.get(), nullptr, false, false);
+}
+
+// The series by the chart element that holds them, in the order of their first series.
+std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
+    int64_t chart_type = integer(chart, "Type", integer(chart, "ChartType", en::ChartType[0]));
+    std::vector<Group> groups;
+    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
+        int64_t type = integer(*series, "Type", chart_type);
+        if (!cx::type_xml(type).element) {
+            sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
+            type = en::ChartType[0];
+        }
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.type == type; });
+        if (same == groups.end()) groups.push_back({type, {series}});
+        else same->series.push_back(series);
+    }
+    if (groups.empty()) {
+        int64_t type = chart_type;
+        if (!cx::type_xml(type).element) {
+            sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
+            type = en::ChartType[0];
+        }
+        groups.push_back({type, {}});
+    }
+    return groups;
+}
+
+// What the chart part does not hold of a chart, each kind warned about once.
+void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
+    auto settings = has_settings;
+    if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
+    Gen title = sl::property(chart, "ChartTitle");
+    if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
+        sink.warn("hidden chart title's text (not written)");
+    if (!flag(chart, "HasLegend", true) && settings(sl::property(chart, "Legend"))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = sl::property(chart, "UserShapes"))
+        if (Gen list = sl::property(*shapes, "Shapes"); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = sl::property(chart, "Axes"))
+        for (const char* slot : {"HorizontalAxis", "VerticalAxis", "SecondaryHorizontalAxis", "SecondaryVerticalAxis", "SeriesAxis"})
+            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, "HasTitle") && settings(sl::property(*axis, "Title")))
+                sink.warn("hidden axis title's settings (not written)");
+    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
+        if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
+    }
+}
+
+Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
+    XmlWriter xml;
+    xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
+    val_bool(xml, "c:roundedCorners", flag(chart, "HasRoundedCorners"));
+    if (int64_t style = integer(chart, "Style", 0); style >= 1 && style <= 48) val(xml, "c:style", style);
+    xml.open("c:chart");
+    bool has_title = flag(chart, "HasTitle");
+    if (has_title) write_title(xml, sink, sl::property(chart, "ChartTitle").get());
+    val_bool(xml, "c:autoTitleDeleted", !has_title);
+    cx::write_view3d(xml, chart);
+    Gen data = sl::property(chart, "ChartData");
+    if (!data) {
+        ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType[0]));
+        data = sl::property(chart, "ChartData");
+    }
+    warn_dropped(sink, chart, *data);
+    std::vector<Group> groups = groups_of(chart, *data, sink);
+    xml.open("c:plotArea");
+    cx::write_layout(xml, sl::property(chart, "PlotArea").get());
+    std::size_t index = 0;
+    bool axes = false, xy = false;
+    cx::TypeXml axis_type = cx::type_xml(groups.front().type);
+    for (const Group& group : groups) {
+        cx::TypeXml t = cx::type_xml(group.type);
+        if (cx::has_volume(group.type) && !group.series.empty()) {
+            // The volume is a column series beside the price series.
+            write_group(xml, sink, *data, Group{en::ChartType[0], {group.series.front()}}, cx::type_xml(en::ChartType[0]), index);
+            write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}}, t, index);
+        } else {
+            write_group(xml, sink, *data, group, t, index);
+        }
+        ch::TypeInfo info = ch::type_info(group.type);
+        if (t.axes > 0) {
+            if (!axes) axis_type = t;
+            axes = true;
+            xy = xy || info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+        }
+    }
+    if (axes) write_axes(xml, sink, chart, axis_type, xy);
+    cx::write_data_table(xml, chart);
+    xml.close();  // plotArea
+    if (flag(chart, "HasLegend", true)) {
+        xml.open("c:legend");
+        Gen legend = sl::property(chart, "Legend");
+        int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType[2]) : en::LegendPositionType[2];
+        std::size_t at = 2;
+        for (std::size_t i = 0; i < std::size(en::LegendPositionType); ++i)
+            if (en::LegendPositionType[i] == position) at = i;
+        val(xml, "c:legendPos", kLegendPositions[at]);
+        Gen entries = legend ? sl::property(*legend, "Entries") : nullptr;
+        std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (flag(*listed[i], "Hide")) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
+        cx::write_layout(xml, legend.get());
+        val_bool(xml, "c:overlay", legend && flag(*legend, "Overlay"));
+        xml.close();
+    }
+    val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
+    constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
+    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType[0]));
+    if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
+    xml.close();  // chart
+    // The data's workbook: embedded whole, or the external workbook it is linked to.
+    std::string book;
+    std::string external = text_of(*data, "ExternalWorkbookPath");
+    if (integer(*data, "DataSourceType", en::ChartDataSourceType[0]) == en::ChartDataSourceType[1] && !external.empty())
+        book = sink.add_external(kLinkRel, external);
+    else
+        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, kPackageRel,
+                             [&](PartSink&) { return cx::workbook_package(*data); });
+    xml.open("c:externalData").attr("r:id", book);
+    val_bool(xml, "c:autoUpdate", false);
+    xml.close();
+    xml.close();  // chartSpace
+    return xml.finish();
+}
+
+// ---------------------------------------------------------------- reading
+
+struct Source {
+    std::string formula;
+    std::vector<gs::Value> points;  // by index; none where the cache has no point
+    bool text = false;
+};
+
+void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
+    int64_t count = cache.child(ns::c, "ptCount") ? cache.child(ns::c, "ptCount").int_attr("val").value_or(0) : 0;
+    if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
+    out.points.assign(static_cast<std::size_t>(count), gs::Value{});
+    out.text = text;
+    for (const XmlNode& pt : cache.children(ns::c, "pt")) {
+        auto idx = pt.int_attr("idx");
+        if (!idx || *idx < 0 || *idx >= count) {
+            source.warn("chart point outside its point count");
+            continue;
+        }
+        XmlNode v = pt.child(ns::c, "v");
+        std::string t = v ? v.text() : "";
+        if (text) {
+            out.points[static_cast<std::size_t>(*idx)] = utf8_to_utf16(t);
+        } else if (auto number = parse_number(t)) {
+            out.points[static_cast<std::size_t>(*idx)] = *number;
+        }
+    }
+}
+
+std::optional<Source> read_source(const XmlNode& holder, PartSource& source) {
+    if (!holder) return std::nullopt;
+    Source out;
+    for (const char* kind : {"strRef", "numRef"}) {
+        if (XmlNode ref = holder.child(ns::c, kind)) {
+            bool text = kind[0] == 's';
+            if (XmlNode f = ref.child(ns::c, "f")) out.formula = f.text();
+            if (XmlNode cache = ref.child(ns::c, text ? "strCache" : "numCache")) read_cache(cache, text, out, source);
+            return out;
+        }
+    }
+    for (const char* kind : {"strLit", "numLit"})
+        if (XmlNode lit = holder.child(ns::c, kind)) {
+            read_cache(lit, kind[0] == 's', out, source);
+            return out;
+        }
+    if (XmlNode multi = holder.child(ns::c, "multiLvlStrRef")) {
+        source.warn("chart categories of several levels (the last level kept)");
+        if (XmlNode f = multi.child(ns::c, "f")) out.formula = f.text();
+        if (XmlNode cache = multi.child(ns::c, "multiLvlStrCache")) {
+            std::vector<XmlNode> levels = cache.children(ns::c, "lvl");
+            XmlNode count = cache.child(ns::c, "ptCount");
+            if (!levels.empty()) {
+                Source level;
+                read_cache(levels.front(), true, level, source);
+                out.points = level.points;
+                if (count && count.int_attr("val").value_or(0) >= 0 &&
+                    static_cast<std::size_t>(count.int_attr("val").value_or(0)) <= kMaxPoints)
+                    out.points.resize(static_cast<std::size_t>(count.int_attr("val").value_or(0)));
+                out.text = true;
+            }
+        }
+        out.formula.clear();
+        return out;
+    }
+    if (XmlNode v = holder.child(ns::c, "v")) {
+        out.points.push_back(utf8_to_utf16(v.text()));
+        out.text = true;
+        return out;
+    }
+    return std::nullopt;
+}
+
+// The builder of a read chart's data: cells of the first worksheet.
+class DataBuilder {
+public:
+    DataBuilder(gs::GenObject& data, PartSource& source) : m_data(data), m_source(source) {}
+    // The workbook was read whole: its cells keep their values and formulas.
+    void keep_cells() { m_keep = m_named = true; }
+    // Points about to be made: a chart of more than kMaxChartPoints is damaged.
+    void spend(std::size_t points) {
+        m_points += points;
+        if (m_points > kMaxChartPoints) corrupt_package("a chart holds too many points");
+    }
+    void reset_spent() { m_points = 0; }
+
+    // The cells of a source's formula, one per point (none when the formula
+    // names no row or column of that many cells in this workbook). With the
+    // workbook kept, a point its cell does not hold is a literal (none).
+    std::vector<std::optional<ch::CellRef>> cells(const Source& s) {
+        std::vector<std::optional<ch::CellRef>> refs;
+        if (s.formula.empty()) return refs;
+        std::u16string f = utf8_to_utf16(s.formula);
+        name_sheet(f);
+        ch::RangeRef range;
+        try {
+            range = ch::parse_range_ref(*ch::workbook_of(m_data), f, 0, true);
+        } catch (const DotNetException&) {
+            m_source.warn("chart data reference not understood (kept as literal values)");
+            return refs;
+        }
+        int64_t rows = int64_t{range.last.row} - range.first.row + 1, columns = int64_t{range.last.column} - range.first.column + 1;
+        std::size_t wanted = std::max<std::size_t>(1, s.points.size());
+        if ((rows != 1 && columns != 1) || static_cast<std::size_t>(rows * columns) != wanted) {
+            m_source.warn("chart data reference that does not match its points (kept as literal values)");
+            return refs;
+        }
+        for (std::size_t i = 0; i < wanted; ++i)
+            refs.push_back(rows == 1 ? ch::CellRef{range.first.sheet, range.first.row, range.first.column + static_cast<int32_t>(i)}
+                                     : ch::CellRef{range.first.sheet, range.first.row + static_cast<int32_t>(i), range.first.column});
+        for (std::size_t i = 0; i < refs.size() && i < s.points.size(); ++i) {
+            if (!m_keep) {
+                ch::set_cell_value(*ch::cell_at(m_data, *refs[i]), s.points[i]);
+            } else if (!same_value(ch::cell_value(*ch::cell_at(m_data, *refs[i])), s.points[i])) {
+                refs[i].reset();
+                continue;
+            }
+            note(*refs[i]);
+        }
+        return refs;
+    }
+
+    void store_range() {
+        if (!m_any) return;
+        m_data.set("RangeSheet", int64_t{0});
+        m_data.set("RangeFirst", ch::encode(ch::CellRef{0, m_first.row, m_first.column}));
+        m_data.set("RangeLast", ch::encode(ch::CellRef{0, m_last.row, m_last.column}));
+    }
+
+private:
+    static bool same_value(const gs::Value& cell, const gs::Value& point) {
+        if (std::holds_alternative<std::monostate>(point)) return true;
+        if (std::holds_alternative<std::u16string>(point)) return ch::text_of_value(cell) == std::get<std::u16string>(point);
+        if (std::holds_alternative<std::monostate>(cell) || std::holds_alternative<std::u16string>(cell)) return false;
+        return ch::number_of(cell) == ch::number_of(point);
+    }
+    // The first sheet takes the name the data's first formula gives it.
+    void name_sheet(const std::u16string& f) {
+        std::size_t bang = f.rfind(u'!');
+        if (m_named || bang == std::u16string::npos) return;
+        std::u16string name = f.substr(f[0] == u'=' ? 1 : 0, bang - (f[0] == u'=' ? 1 : 0));
+        if (name.size() >= 2 && name.front() == u'\'' && name.back() == u'\'') {
+            std::u16string unquoted;
+            for (std::size_t i = 1; i + 1 < name.size(); ++i) {
+                unquoted += name[i];
+                if (name[i] == u'\'' && i + 2 < name.size() && name[i + 1] == u'\'') ++i;
+            }
+            name = unquoted;
+        }
+        if (!name.empty()) ch::worksheet_at(*ch::workbook_of(m_data), 0)->set("Name", name);
+        m_named = true;
+    }
+    void note(const ch::CellRef& r) {
+        if (!m_any) m_first = m_last = r;
+        m_first.row = std::min(m_first.row, r.row), m_first.column = std::min(m_first.column, r.column);
+        m_last.row = std::max(m_last.row, r.row), m_last.column = std::max(m_last.column, r.column);
+        m_any = true;
+    }
+    gs::GenObject& m_data;
+    PartSource& m_source;
+    bool m_named = false, m_any = false, m_keep = false;
+    std::size_t m_points = 0;
+    ch::CellRef m_first, m_last;
+};
+
+// A chart value (a point's value, x value, size) onto its cell or as a literal.
+void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, const gs::Value& literal) {
+    if (ref) {
+        value.remove("Literal");
+        value.set("CellRef", ch::encode(*ref));
+        value.set("DataSourceType", en::DataSourceType[0]);
+    } else {
+        value.remove("CellRef");
+        value.set("Literal", literal);
+        value.set("DataSourceType", std::holds_alternative<std::u16string>(literal) ? en::DataSourceType[1] : en::DataSourceType[2]);
+    }
+}
+
+void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+    XmlNode sp_pr = holder.child(ns::c, "spPr");
+    if (!sp_pr) return;
+    Gen format = tx::sub_object(part, "Format", kFormat);
+    read_fill(sp_pr, source, *tx::sub_object(*format, "Fill", kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, "Line", kLine));
+}
+
+bool has_markers(const XmlNode& ser) {
+    XmlNode marker = ser.child(ns::c, "marker");
+    XmlNode symbol = marker ? marker.child(ns::c, "symbol") : XmlNode{};
+    return !(symbol && symbol.attr("val").value_or("") == "none");
+}
+
+std::string val_of(const XmlNode& parent, const char* element, const char* fallback) {
+    XmlNode node = parent.child(ns::c, element);
+    return node ? node.attr("val").value_or(fallback) : fallback;
+}
+bool bool_val(const XmlNode& parent, const char* element, bool fallback) {
+    XmlNode node = parent.child(ns::c, element);
+    return node ? node.bool_attr("val").value_or(true) : fallback;
+}
+
+struct ReadGroup {
+    XmlNode element;
+    int64_t type;
+};
+
+int64_t type_of_element(const XmlNode& element) {
+    std::string name(element.local_name());
+    std::string bar_dir = val_of(element, "barDir", "col"), grouping = val_of(element, "grouping", "");
+    std::string shape = val_of(element, "shape", "box"), style;
+    if (name == "scatterChart") style = val_of(element, "scatterStyle", "marker");
+    if (name == "radarChart") style = val_of(element, "radarStyle", "standard");
+    if (name == "ofPieChart") style = val_of(element, "ofPieType", "pie");
+    bool markers = false, exploded = false;
+    for (const XmlNode& ser : element.children(ns::c, "ser")) {
+        markers = markers || has_markers(ser);
+        exploded = exploded || val_of(ser, "explosion", "0") != "0";
+    }
+    if (name == "scatterChart" && !markers) {
+        if (style == "lineMarker") style = "line";
+        if (style == "smoothMarker") style = "smooth";
+    }
+    if (grouping.empty()) grouping = name == "barChart" || name == "bar3DChart" ? "clustered" : "standard";
+    bool is_bar = name == "barChart" || name == "bar3DChart";
+    bool grouped = is_bar || name == "lineChart" || name == "line3DChart" || name == "areaChart" || name == "area3DChart";
+    bool flag = name.rfind("surface", 0) == 0 ? bool_val(element, "wireframe", false) : bool_val(element, "bubble3D", false);
+    cx::TypeXml read{nullptr, is_bar ? bar_dir.c_str() : nullptr, grouped ? grouping.c_str() : nullptr,
+                     name == "bar3DChart" ? shape.c_str() : nullptr, style.empty() ? nullptr : style.c_str(),
+                     markers, exploded, flag};
+    read.element = name.c_str();
+    return cx::type_of(read);
+}
+
+Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenObject& data, PartSource& source,
+                bool& categories_read) {
+    Gen series = ch::new_series(type);
+    ch::TypeInfo info = ch::type_info(type);
+    if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
+        auto refs = builder.cells(*name);
+        Gen value = sl::property(*series, "Name");
+        gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
+        if (!refs.empty() && refs.front()) {
+            value->set_items({gs::Value(ch::encode(*refs.front()))});
+            value->set("DataSourceType", en::DataSourceType[0]);
+        } else {
+            value->set("Literal", std::u16string(ch::text_of_value(text)));
+        }
+    }
+    read_shape_properties(ser, source, *series);
+    if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
+        if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
+    if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
+    XmlNode labels = ser.child(ns::c, "dLbls");
+    if (labels && !labels.child(ns::c, "delete"))
+        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat));
+    bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
+    struct Slot {
+        const char* element;
+        const char* property;
+        std::optional<Source> read;
+        std::vector<std::optional<ch::CellRef>> refs;
+    };
+    std::vector<Slot> slots;
+    if (xy) {
+        slots.push_back({"xVal", "XValue"});
+        slots.push_back({"yVal", "YValue"});
+        if (info.shape == ch::Shape::bubble) slots.push_back({"bubbleSize", "BubbleSize"});
+    } else {
+        slots.push_back({"val", "Value"});
+    }
+    std::size_t count = 0;
+    for (Slot& slot : slots) {
+        slot.read = read_source(ser.child(ns::c, slot.element), source);
+        if (slot.read) {
+            slot.refs = builder.cells(*slot.read);
+            count = std::max(count, slot.read->points.size());
+        }
+    }
+    if (!xy && !categories_read) {
+        categories_read = true;
+        if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
+            auto refs = builder.cells(*categories);
+            Gen list = sl::collection(data, "Categories", ch::kCategories);
+            for (std::size_t i = 0; i < categories->points.size(); ++i) {
+                Gen category = gs::make_object(ch::kCategory);
+                category->set("GroupingLevels", ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                if (i < refs.size() && refs[i]) category->set("CellRef", ch::encode(*refs[i]));
+                else category->set("AsLiteral", categories->points[i]);
+                list->add_item(ObjectPtr(category));
+            }
+        }
+    }
+    Gen points = sl::property(*series, "DataPoints");
+    builder.spend(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Gen point = ch::new_point();
+        for (const Slot& slot : slots) {
+            if (!slot.read) continue;
+            gs::Value literal = i < slot.read->points.size() ? slot.read->points[i] : gs::Value{};
+            std::optional<ch::CellRef> ref = i < slot.refs.size() ? slot.refs[i] : std::nullopt;
+            set_value(*sl::property(*point, slot.property), ref, literal);
+        }
+        points->add_item(ObjectPtr(point));
+    }
+    // Custom error bar values, point by point.
+    for (const XmlNode& bars : ser.children(ns::c, "errBars")) {
+        XmlNode dir = bars.child(ns::c, "errDir");
+        bool x = dir && dir.attr("val").value_or("y") == "x";
+        for (bool plus : {true, false}) {
+            auto read = read_source(bars.child(ns::c, plus ? "plus" : "minus"), source);
+            if (!read) continue;
+            auto refs = builder.cells(*read);
+            for (std::size_t i = 0; i < read->points.size(); ++i) {
+                gs::Value item;
+                if (!points->item(i, item)) break;
+                Gen point = sl::object_of(item);
+                Gen values = point ? sl::property(*point, "ErrorBarsCustomValues") : nullptr;
+                Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+                if (value && !std::holds_alternative<std::monostate>(read->points[i]))
+                    set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
+            }
+        }
+    }
+    for (const XmlNode& label : labels ? labels.children(ns::c, "dLbl") : std::vector<XmlNode>{}) {
+        auto idx = label.child(ns::c, "idx") ? label.child(ns::c, "idx").int_attr("val") : std::nullopt;
+        gs::Value item;
+        if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
+        Gen point = sl::object_of(item);
+        if (!point || label.child(ns::c, "delete")) continue;
+        Gen made = tx::sub_object(*point, "Label", kDataLabel);
+        cx::read_layout(label, *made);
+        read_label_format(label, *tx::sub_object(*made, "DataLabelFormat", kLabelFormat));
+    }
+    for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
+        auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
+        gs::Value item;
+        if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
+            if (Gen point = sl::object_of(item)) read_shape_properties(d_pt, source, *point);
+    }
+    cx::read_series_extras(ser, *series);
+    sl::collection(data, "Series", ch::kSeriesList)->add_item(ObjectPtr(series));
+    return series;
+}
+
+// A group's settings from its chart element, onto the model's group of its first series.
+void read_group_settings(const XmlNode& element, gs::GenObject& group) {
+    std::string grouping = val_of(element, "grouping", "clustered");
+    bool stacked = grouping == "stacked" || grouping == "percentStacked";
+    for (auto [name, property, low, high] : {std::tuple{"gapWidth", "GapWidth", 0, 500}, std::tuple{"gapDepth", "GapDepth", 0, 500},
+                                             std::tuple{"overlap", "Overlap", -100, 100},
+                                             std::tuple{"firstSliceAng", "FirstSliceAngle", 0, 360},
+                                             std::tuple{"holeSize", "DoughnutHoleSize", 10, 90},
+                                             std::tuple{"secondPieSize", "SecondPieSize", 5, 200},
+                                             std::tuple{"bubbleScale", "BubbleSizeScale", 0, 300}}) {
+        XmlNode node = element.child(ns::c, name);
+        std::optional<double> v = node ? parse_number(node.attr("val").value_or("")) : std::nullopt;
+        if (!v || (stacked && std::string(property) == "Overlap" && *v == 100)) continue;
+        if (*v >= low && *v <= high) {
+            gs::Value kept = group.get(property);
+            if (std::holds_alternative<uint64_t>(kept) && *v >= 0) group.set(property, static_cast<uint64_t>(*v));
+            else group.set(property, static_cast<int64_t>(*v));
+        }
+    }
+    cx::read_up_down_bars(element, group);
+}
+
+void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
+    XmlNode rich = title.child(ns::c, "tx") ? title.child(ns::c, "tx").child(ns::c, "rich") : XmlNode{};
+    if (rich) {
+        Gen frame = gs::make_object(tx::kTextFrame);
+        read_text_body(rich, source, *frame);
+        into.set("TextFrameForOverriding", ObjectPtr(frame));
+    }
+    if (bool_val(title, "overlay", false)) into.set("Overlay", true);
+    cx::read_layout(title, into);
+}
+
+void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
+    Gen axis = tx::sub_object(*tx::sub_object(chart, "Axes", kAxes), slot, kAxis);
+    if (XmlNode title = node.child(ns::c, "title")) {
+        axis->set("HasTitle", true);
+        read_title(title, source, *tx::sub_object(*axis, "Title", kTitle));
+    }
+    if (XmlNode d = node.child(ns::c, "delete")) axis->set("IsVisible", !d.bool_attr("val").value_or(true));
+    if (XmlNode scaling = node.child(ns::c, "scaling")) {
+        if (XmlNode log = scaling.child(ns::c, "logBase")) {
+            if (auto base = parse_number(log.attr("val").value_or("")); base && *base >= 2 && *base <= 1000) {
+                axis->set("IsLogarithmic", true);
+                axis->set("LogBase", *base);
+            }
+        }
+        if (val_of(scaling, "orientation", "minMax") == "maxMin") axis->set("IsPlotOrderReversed", true);
+        for (auto [element, value, automatic] : {std::tuple{"max", "MaxValue", "IsAutomaticMaxValue"},
+                                                 std::tuple{"min", "MinValue", "IsAutomaticMinValue"}})
+            if (auto v = parse_number(val_of(scaling, element, ""))) {
+                axis->set(value, *v);
+                axis->set(automatic, false);
+            }
+    }
+    if (XmlNode format = node.child(ns::c, "numFmt")) {
+        axis->set("NumberFormat", utf8_to_utf16(format.attr("formatCode").value_or("")));
+        axis->set("IsNumberFormatLinkedToSource", format.bool_attr("sourceLinked").value_or(false));
+    }
+    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};
+    for (auto [element, property] : {std::pair{"majorTickMark", "MajorTickMark"}, std::pair{"minorTickMark", "MinorTickMark"}}) {
+        std::string v = val_of(node, element, "");
+        for (std::size_t i = 0; i < std::size(kMarks); ++i)
+            if (v == kMarks[i]) axis->set(property, en::TickMarkType[i]);
+    }
+    if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
+        axis->set("CrossType", en::CrossesType[2]);
+        axis->set("CrossAt", *at);
+    } else if (val_of(node, "crosses", "") == "max") {
+        axis->set("CrossType", en::CrossesType[1]);
+    }
+    if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
+        axis->set("LabelOffset", static_cast<uint64_t>(*offset));
+    if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
+        axis->set("TickLabelSpacing", static_cast<uint64_t>(*skip));
+        axis->set("IsAutomaticTickLabelSpacing", false);
+    }
+    for (auto [element, value, automatic] : {std::tuple{"majorUnit", "MajorUnit", "IsAutomaticMajorUnit"},
+                                             std::tuple{"minorUnit", "MinorUnit", "IsAutomaticMinorUnit"}})
+        if (auto v = parse_number(val_of(node, element, "")); v && *v > 0) {
+            axis->set(value, *v);
+            axis->set(automatic, false);
+        }
+}
+
+void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type) {
+    XmlNode chart = space.child(ns::c, "chart");
+    XmlNode plot = chart ? chart.child(ns::c, "plotArea") : XmlNode{};
+    if (!plot) corrupt_package("a chart part has no plot area");
+    std::vector<ReadGroup> groups;
+    bool volume = false;
+    std::size_t stock_series = 0;
+    for (const XmlNode& element : plot.children(ns::c, nullptr)) {
+        std::string_view name = element.local_name();
+        if (name.size() < 6 || name.substr(name.size() - 5) != "Chart") continue;
+        int64_t t = type_of_element(element);
+        if (t < 0) {
+            source.warn("chart element not understood");
+            continue;
+        }
+        groups.push_back({element, t});
+        if (name == "stockChart") stock_series += element.children(ns::c, "ser").size();
+    }
+    // A stock chart with a column series beside it: the column series is its volume.
+    bool has_stock = std::any_of(groups.begin(), groups.end(), [](const ReadGroup& g) { return cx::is_stock(g.type); });
+    if (has_stock) {
+        std::size_t columns = 0;
+        for (const ReadGroup& g : groups) if (!cx::is_stock(g.type)) columns += g.element.children(ns::c, "ser").size();
+        volume = columns == 1 && groups.size() == 2;
+        int64_t stock = cx::stock_type(stock_series + (volume ? 1 : 0), volume);
+        if (volume || groups.size() == 1)
+            for (ReadGroup& g : groups) g.type = stock;
+    }
+    if (groups.empty()) {
+        source.warn("chart without a chart type (read as a clustered column chart)");
+        groups.push_back({XmlNode{}, en::ChartType[0]});
+    }
+    // A chart of several kinds of series is of its first kind, as a chart
+    // whose series were added of other types stays.
+    type = groups.front().type;
+    chart_shape.set("ChartType", type);
+    ch::fill_new_chart(chart_shape, type);
+    Gen data = sl::property(chart_shape, "ChartData");
+    sl::collection(*data, "Series", ch::kSeriesList)->set_items({});
+    sl::collection(*data, "Categories", ch::kCategories)->set_items({});
+    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
+    data->remove("RangeFirst");
+    data->remove("RangeLast");
+    data->remove("RangeSheet");
+    DataBuilder builder(*data, source);
+    if (XmlNode external = space.child(ns::c, "externalData")) {
+        std::optional<std::string> id = external.attr("id", ns::r);
+        std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+        if (book && cx::read_workbook_package(*book, *data, source)) {
+            builder.keep_cells();
+        } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
+            data->set("ExternalWorkbookPath", utf8_to_utf16(*target));
+            data->set("DataSourceType", en::ChartDataSourceType[1]);
+        }
+    }
+    bool categories_read = false;
+    // Volume first: its series is the first of the stock chart's.
+    std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
+        return volume && a.element && b.element && a.element.local_name() != "stockChart" && b.element.local_name() == "stockChart";
+    });
+    // The points the series declare, counted before any is made.
+    for (const ReadGroup& g : groups)
+        for (const XmlNode& ser : g.element ? g.element.children(ns::c, "ser") : std::vector<XmlNode>{}) {
+            int64_t most = 0;
+            for (const char* slot : {"val", "xVal", "yVal", "bubbleSize"}) {
+                XmlNode holder = ser.child(ns::c, slot);
+                for (const XmlNode& kind : holder ? holder.children(ns::c, nullptr) : std::vector<XmlNode>{})
+                    for (const XmlNode& cache : kind.children(ns::c, nullptr))
+                        if (XmlNode count = cache.is(ns::c, "ptCount") ? cache : cache.child(ns::c, "ptCount"))
+                            most = std::max(most, count.int_attr("val").value_or(0));
+            }
+            if (most > 0) builder.spend(static_cast<std::size_t>(std::min<int64_t>(most, int64_t{1} << 40)));
+        }
+    builder.reset_spent();
+    std::vector<std::pair<XmlNode, Gen>> firsts;
+    for (const ReadGroup& g : groups) {
+        if (!g.element) continue;
+        Gen first;
+        for (const XmlNode& ser : g.element.children(ns::c, "ser")) {
+            Gen series = read_series(ser, g.type, builder, *data, source, categories_read);
+            if (!first) first = series;
+        }
+        if (first) firsts.emplace_back(g.element, first);
+    }
+    builder.store_range();
+    ch::series_groups(*data);
+    for (const auto& [element, series] : firsts)
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
+    cx::read_view3d(chart, chart_shape);
+    cx::read_layout(plot, *tx::sub_object(chart_shape, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea"));
+    cx::read_data_table(plot, chart_shape);
+    if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
+        constexpr const char* kBlanks[] = {"gap", "span", "zero"};
+        std::string v = blanks.attr("val").value_or("zero");
+        for (std::size_t i = 0; i < std::size(kBlanks); ++i)
+            if (v == kBlanks[i]) chart_shape.set("DisplayBlanksAs", en::DisplayBlanksAsType[i]);
+    }
+
+    XmlNode title = chart.child(ns::c, "title");
+    chart_shape.set("HasTitle", bool(title));
+    if (title) read_title(title, source, *tx::sub_object(chart_shape, "ChartTitle", kTitle));
+    XmlNode legend = chart.child(ns::c, "legend");
+    chart_shape.set("HasLegend", bool(legend));
+    if (legend) {
+        Gen l = tx::sub_object(chart_shape, "Legend", kLegend);
+        std::string pos = val_of(legend, "legendPos", "r");
+        for (std::size_t i = 0; i < std::size(kLegendPositions); ++i)
+            if (pos == kLegendPositions[i]) l->set("Position", en::LegendPositionType[i]);
+        if (bool_val(legend, "overlay", false)) l->set("Overlay", true);
+        cx::read_layout(legend, *l);
+        std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
+        if (!hidden.empty()) {
+            Gen entries = tx::sub_object(*l, "Entries", "Velmora.Dudeze.Charts.LegendEntryCollection");
+            std::size_t series = sl::collection(*data, "Series", ch::kSeriesList)->item_count();
+            for (const XmlNode& entry : hidden) {
+                auto idx = entry.child(ns::c, "idx") ? entry.child(ns::c, "idx").int_attr("val") : std::nullopt;
+                if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= series || !bool_val(entry, "delete", false)) continue;
+                while (entries->item_count() <= static_cast<std::size_t>(*idx))
+                    entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
+                gs::Value item;
+                entries->item(static_cast<std::size_t>(*idx), item);
+                if (Gen e = sl::object_of(item)) e->set("Hide", true);
+            }
+        }
+    }
+    if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set("PlotVisibleCellsOnly", p.bool_attr("val").value_or(true));
+    if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set("HasRoundedCorners", r.bool_attr("val").value_or(true));
+    if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
+        if (*style >= 1 && *style <= 48) chart_shape.set("Style", *style);
+
+    // Axes: the category (or x) axis first, then the value axis.
+    std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");
+    XmlNode category_axis = plot.child(ns::c, "catAx");
+    if (!category_axis) category_axis = plot.child(ns::c, "dateAx");
+    if (category_axis) {
+        read_axis(category_axis, source, chart_shape, "HorizontalAxis");
+        if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, "VerticalAxis");
+    } else if (value_axes.size() >= 2) {
+        read_axis(value_axes[0], source, chart_shape, "HorizontalAxis");
+        read_axis(value_axes[1], source, chart_shape, "VerticalAxis");
+    }
+    if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, "SeriesAxis");
+}
+
+}  // namespace
+
+void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
+    auto& chart = const_cast<gen::GenObject&>(shape);
+    std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, kChartRel,
+                                   [&](PartSink& part) { return chart_part(part, chart); });
+    open_frame(xml, shape, kChartUri);
+    xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
+    close_frame(xml);
+}
+
+bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+    std::optional<std::string> id = ref.attr("id", ns::r);
+    std::string content_type, name;
+    std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
+    if (!bytes) {
+        source.warn("chart frame without its chart part (dropped)");
+        return true;
+    }
+    std::unique_ptr<PartSource> part = source.source_of(*id);
+    XmlDocument doc(*bytes, name);
+    XmlNode space = doc.root();
+    if (!space || !space.is(ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+    Gen chart = gen::make_object(kChartClass);
+    int64_t type = 0;
+    read_chart_space(space, part ? *part : source, *chart, type);
+    place_shape(shapes, chart, frame, source);
+    return true;
+}
+
+}  // namespace velmora::standin::ooxml::frames

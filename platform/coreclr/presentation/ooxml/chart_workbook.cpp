@@ -1,0 +1,180 @@
+// The chart workbook of chart_workbook.h: worksheets as SpreadsheetML parts
+// with inline texts, numbers, booleans and formulas with their last values.
+#include "presentation/ooxml/chart_workbook.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "presentation/charts/chart_model.h"
+#include "presentation/ooxml/chart_options.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::charts {
+
+namespace {
+
+namespace ch = velmora::standin::charts;
+namespace sl = velmora::standin::slides;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+constexpr const char* kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
+constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
+constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+constexpr std::size_t kMaxSheets = 255;
+// More cells than a chart's data needs: the workbook is not read (the caches are).
+constexpr std::size_t kMaxCells = std::size_t{1} << 18;
+
+std::string text_of(const gen::Value& v) {
+    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
+    return {};
+}
+
+// One cell's c element: its value as an inline text, a number or a boolean,
+// a formula (without its "=") with its last value.
+void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t column) {
+    gen::Value value = ch::cell_value(cell);
+    std::string formula = text_of(cell.get("Formula"));
+    if (!formula.empty() && formula[0] == '=') formula.erase(0, 1);
+    bool text = std::holds_alternative<std::u16string>(value), flag = std::holds_alternative<bool>(value);
+    bool number = std::holds_alternative<double>(value) || std::holds_alternative<int64_t>(value) ||
+                  std::holds_alternative<uint64_t>(value);
+    if (!text && !flag && !number && formula.empty()) return;
+    xml.open("c").attr("r", utf16_to_utf8(ch::cell_name(row, column)));
+    if (text) xml.attr("t", formula.empty() ? "inlineStr" : "str");
+    if (flag) xml.attr("t", "b");
+    if (!formula.empty()) xml.open("f").text(formula).close();
+    if (text && formula.empty()) xml.open("is").open("t").text(text_of(value)).close().close();
+    else if (text) xml.open("v").text(text_of(value)).close();
+    else if (flag) xml.open("v").text(std::get<bool>(value) ? "1" : "0").close();
+    else if (number) xml.open("v").text(number_text(ch::number_of(value))).close();
+    xml.close();
+}
+
+Bytes sheet_part(const gen::GenObject& sheet) {
+    std::vector<std::tuple<int32_t, int32_t, Gen>> cells;
+    for (const Gen& cell : sl::objects(sheet))
+        cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, "Row")), static_cast<int32_t>(ch::int_of(*cell, "Column")), cell);
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    XmlWriter xml;
+    xml.open("worksheet").attr("xmlns", kMain).open("sheetData");
+    int32_t open_row = -1;
+    for (const auto& [row, column, cell] : cells) {
+        if (row != open_row) {
+            if (open_row >= 0) xml.close();
+            xml.open("row").attr("r", static_cast<int64_t>(row) + 1);
+            open_row = row;
+        }
+        write_cell(xml, *cell, row, column);
+    }
+    if (open_row >= 0) xml.close();
+    xml.close().close();
+    return xml.finish();
+}
+
+// A cell's value by its type: inline or shared-less text, boolean, number.
+gen::Value value_of(const XmlNode& c) {
+    std::string type = c.attr("t").value_or("n");
+    XmlNode v = c.child(kMain, "v");
+    if (type == "inlineStr") {
+        XmlNode is = c.child(kMain, "is");
+        return utf8_to_utf16(is ? is.text() : std::string());
+    }
+    if (!v) return {};
+    if (type == "str" || type == "e") return utf8_to_utf16(v.text());
+    if (type == "b") return v.text() == "1";
+    if (auto number = parse_number(v.text())) return *number;
+    return {};
+}
+
+void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::size_t& cells, PartSource& source) {
+    XmlNode data = root.child(kMain, "sheetData");
+    if (!data) return;
+    bool shared = false;
+    for (const XmlNode& row : data.children(kMain, "row"))
+        for (const XmlNode& c : row.children(kMain, "c")) {
+            if (++cells > kMaxCells) corrupt_package("an embedded workbook holds too many cells");
+            std::optional<std::string> name = c.attr("r");
+            if (!name) continue;
+            ch::CellRef ref;
+            try {
+                ref = ch::parse_cell_name(utf8_to_utf16(*name), index);
+            } catch (const DotNetException&) {
+                continue;
+            }
+            if (c.attr("t").value_or("") == "s") shared = true;
+            Gen cell = sheet.cell(ref.row, ref.column, true);
+            ch::set_cell_value(*cell, value_of(c));
+            if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) cell->set("Formula", utf8_to_utf16("=" + f.text()));
+        }
+    if (shared) source.warn("chart workbook texts in a shared string table (not read)");
+}
+
+}  // namespace
+
+Bytes workbook_package(gen::GenObject& chart_data) {
+    PackageWriter package;
+    const std::string workbook = "/xl/workbook.xml";
+    package.relate("/", workbook, rel::office_document);
+    std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
+    XmlWriter xml;
+    xml.open("workbook").attr("xmlns", kMain).attr("xmlns:r", ns::r).open("sheets");
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
+        std::string id = package.relate(workbook, part, kSheetRel);
+        std::string name = text_of(sheets[i]->get("Name"));
+        if (name.empty()) name = "Sheet" + std::to_string(i + 1);
+        xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
+        package.add_part(part, kSheetType, sheet_part(*sheets[i]));
+    }
+    xml.close().close();
+    package.add_part(workbook, kWorkbookType, xml.finish());
+    return package.finish();
+}
+
+bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartSource& source) {
+    try {
+        PackageReader package(bytes);
+        auto main = package.first_of_type("/", rel::office_document);
+        if (!main) corrupt_package("an embedded workbook has no workbook part");
+        XmlDocument workbook(package.part(main->target), main->target);
+        XmlNode list = workbook.root().child(kMain, "sheets");
+        std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
+        if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
+        Gen book = ch::workbook_of(chart_data);
+        Gen collection = sl::collection(*book, "Worksheets", ch::kWorksheets);
+        std::vector<Gen> kept = sl::objects(*collection);
+        std::vector<Gen> made;
+        std::size_t cells = 0;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            Gen sheet = i == 0 && !kept.empty() ? kept.front() : gen::make_object(ch::kWorksheet);
+            auto typed = std::dynamic_pointer_cast<ch::Worksheet>(sheet);
+            if (!typed) return false;
+            typed->clear_cells();
+            sheet->set("Name", utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
+            made.push_back(sheet);
+        }
+        sl::set_objects(*collection, made);
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            auto id = sheets[i].attr("id", ns::r);
+            auto target = id ? package.relationship(main->target, *id) : std::nullopt;
+            if (!target) continue;
+            XmlDocument sheet(package.part(target->target), target->target);
+            read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells, source);
+        }
+        return true;
+    } catch (const DotNetException&) {
+        source.warn("chart workbook that cannot be read (the chart's cached data kept)");
+        return false;
+    }
+}
+
+}  // namespace velmora::standin::ooxml::charts

@@ -1,0 +1,332 @@
+// The DrawingML writers' and readers' shared helpers: model values, units,
+// enumeration tokens and colours.
+#include "presentation/ooxml/drawingml_common.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/text/text_model.h"
+
+namespace velmora::standin::ooxml::dml {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+std::optional<int64_t> int_value(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* i = std::get_if<int64_t>(&v)) return *i;
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
+    if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
+    return std::nullopt;
+}
+
+std::optional<double> number_value(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
+    return std::nullopt;
+}
+
+std::optional<bool> bool_value(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    if (auto* i = std::get_if<int64_t>(&v)) return *i != 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> text_value(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* s = std::get_if<std::u16string>(&v)) return utf16_to_utf8(*s);
+    return std::nullopt;
+}
+
+void set_text(gen::GenObject& object, const char* name, std::string_view utf8) {
+    object.set(name, utf8_to_utf16(utf8));
+}
+
+Gen held(const gen::GenObject& object, const char* name) { return text::held(object, name); }
+Gen sub(gen::GenObject& owner, const char* name, const char* type) { return text::sub_object(owner, name, type); }
+
+std::optional<std::size_t> Names::find(std::string_view token) const {
+    for (std::size_t i = 0; i < count; ++i)
+        if (names[i] && token == names[i]) return i;
+    return std::nullopt;
+}
+
+std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
+    std::optional<std::size_t> at = position(en::NullableBool, int_value(object, name));
+    if (!at || *at == 0) return std::nullopt;
+    return *at == 2;
+}
+
+void set_nullable(gen::GenObject& object, const char* name, bool value) {
+    object.set(name, en::NullableBool[value ? 2 : 1]);
+}
+
+void nullable_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
+    if (std::optional<bool> value = nullable(object, name)) xml.attr_bool(attribute, *value);
+}
+
+void read_nullable(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (std::optional<bool> value = node.bool_attr(attribute)) set_nullable(object, name, *value);
+}
+
+int64_t emu(double pt) { return std::isfinite(pt) ? std::llround(pt * 12700.0) : 0; }
+double points(int64_t value) { return static_cast<double>(value) / 12700.0; }
+int64_t angle(double deg) { return std::isfinite(deg) ? std::llround(deg * 60000.0) : 0; }
+double degrees(int64_t value) { return static_cast<double>(value) / 60000.0; }
+int64_t percent(double f) { return std::isfinite(f) ? std::llround(f * 100000.0) : 0; }
+double fraction(int64_t value) { return static_cast<double>(value) / 100000.0; }
+
+std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
+    std::optional<int64_t> value = node.int_attr(attribute);
+    if (!value) return std::nullopt;
+    return points(*value);
+}
+
+// ---------------------------------------------------------------- colours
+
+namespace {
+
+// SchemeColor in its order.
+constexpr const char* kSchemeTokens[] = {nullptr, "bg1",     "tx1",     "bg2",     "tx2",   "accent1",
+                                         "accent2", "accent3", "accent4", "accent5", "accent6", "hlink",
+                                         "folHlink", "phClr",  "dk1",     "lt1",     "dk2",   "lt2"};
+static_assert(std::size(kSchemeTokens) == std::size(en::SchemeColor));
+
+// ColorTransformOperation in its order; hue operations take degrees, the
+// rest fractions, the last five none... except as marked.
+struct OperationToken {
+    const char* token;
+    char unit;  // 'f' fraction, 'h' hue angle, '-' no value
+};
+constexpr OperationToken kOperations[] = {
+    {"tint", 'f'},     {"shade", 'f'},  {"comp", '-'},     {"inv", '-'},     {"gray", '-'},    {"alpha", 'f'},
+    {"alphaOff", 'f'}, {"alphaMod", 'f'}, {"hue", 'h'},    {"hueOff", 'h'},  {"hueMod", 'f'},  {"sat", 'f'},
+    {"satOff", 'f'},   {"satMod", 'f'}, {"lum", 'f'},      {"lumOff", 'f'},  {"lumMod", 'f'},  {"red", 'f'},
+    {"redOff", 'f'},   {"redMod", 'f'}, {"green", 'f'},    {"greenOff", 'f'}, {"greenMod", 'f'}, {"blue", 'f'},
+    {"blueOff", 'f'},  {"blueMod", 'f'}, {"gamma", '-'},   {"invGamma", '-'}};
+static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
+
+// SystemColor in its order.
+constexpr const char* kSystemTokens[] = {
+    nullptr,         "scrollBar",      "background",  "activeCaption",         "inactiveCaption",
+    "menu",          "window",         "windowFrame", "menuText",              "windowText",
+    "captionText",   "activeBorder",   "inactiveBorder", "appWorkspace",       "highlight",
+    "highlightText", "btnFace",        "btnShadow",   "grayText",              "btnText",
+    "inactiveCaptionText", "btnHighlight", "3dDkShadow", "3dLight",            "infoText",
+    "infoBk",        "hotLight",       "gradientActiveCaption", "gradientInactiveCaption", "menuHighlight",
+    "menuBar"};
+static_assert(std::size(kSystemTokens) == std::size(en::SystemColor));
+
+// A preset colour's token: its member name with a small first letter.
+std::string preset_token(std::string_view name) {
+    std::string token(name);
+    if (!token.empty()) token[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(token[0])));
+    return token;
+}
+
+// The PresetColor value of a token, the short forms ("dkBlue", "ltGray",
+// "medPurple") and the "grey" spellings included.
+std::optional<int64_t> preset_of_token(std::string_view token) {
+    std::string name(token);
+    const std::pair<const char*, const char*> prefixes[] = {{"dk", "dark"}, {"lt", "light"}, {"med", "medium"}};
+    for (const auto& [short_form, long_form] : prefixes) {
+        std::size_t n = std::strlen(short_form);
+        if (name.size() > n && name.compare(0, n, short_form) == 0 && std::isupper(static_cast<unsigned char>(name[n])))
+            name = long_form + name.substr(n);
+    }
+    for (std::size_t at = name.find("rey"); at != std::string::npos; at = name.find("rey", at + 1))
+        if (at > 0 && (name[at - 1] == 'G' || name[at - 1] == 'g')) name[at + 1] = 'a';
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return fill::preset_value(name);
+}
+
+enum ColourKind : std::size_t { kNone, kRgb, kRgbPercent, kHsl, kScheme, kSystem, kPreset };
+
+std::string hex(const fill::Argb& c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", c.r, c.g, c.b);
+    return text;
+}
+
+std::optional<fill::Argb> parse_hex(std::string_view text) {
+    if (text.size() != 6) return std::nullopt;
+    uint32_t value = 0;
+    for (char ch : text) {
+        int digit = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                  : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    return fill::Argb{255, static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8),
+                      static_cast<uint8_t>(value)};
+}
+
+void write_operations(XmlWriter& xml, const gen::GenObject& format) {
+    for (const fill::Operation& op : fill::operations(format)) {
+        std::optional<std::size_t> at = position(en::ColorTransformOperation, op.type);
+        if (!at) continue;
+        const OperationToken& t = kOperations[*at];
+        xml.open(std::string("a:") + t.token);
+        if (t.unit == 'f') xml.attr("val", percent(op.parameter));
+        if (t.unit == 'h') xml.attr("val", angle(op.parameter));
+        xml.close();
+    }
+}
+
+void set_rgb(gen::GenObject& format, const fill::Argb& c) {
+    lines::set_colour_record(format, "Color", c);
+    format.set("ColorType", en::ColorType[kRgb]);
+}
+
+}  // namespace
+
+bool has_colour(const gen::GenObject& format) {
+    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, "ColorType"));
+    return kind && *kind != kNone;
+}
+
+void write_colour(XmlWriter& xml, const gen::GenObject& format) {
+    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, "ColorType"));
+    if (!kind || *kind == kNone) return;
+    fill::Context context{&format, nullptr};
+    const char* scheme = nullptr;
+    if (*kind == kScheme) scheme = kSchemeTokens[position(en::SchemeColor, int_value(format, "SchemeColor")).value_or(0)];
+    if (scheme) {
+        xml.open("a:schemeClr").attr("val", scheme);
+    } else if (*kind == kHsl) {
+        xml.open("a:hslClr")
+            .attr("hue", angle(number_value(format, "Hue").value_or(0)))
+            .attr("sat", percent(number_value(format, "Saturation").value_or(0)))
+            .attr("lum", percent(number_value(format, "Luminance").value_or(0)));
+    } else if (std::string_view preset = *kind == kPreset ? fill::preset_name(int_value(format, "PresetColor").value_or(0))
+                                                          : std::string_view();
+               !preset.empty()) {
+        xml.open("a:prstClr").attr("val", preset_token(preset));
+    } else if (const char* system = *kind == kSystem ? names(kSystemTokens).at(position(en::SystemColor, int_value(format, "SystemColor")))
+                                                     : nullptr) {
+        xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
+    } else {
+        // RGB colours, and the rest by the colour they give
+        fill::Argb c = fill::to_argb(fill::base_colour(format, context));
+        xml.open("a:srgbClr").attr("val", hex(c));
+        if (c.a != 255) xml.open("a:alpha").attr("val", percent(c.a / 255.0)).close();
+    }
+    write_operations(xml, format);
+    xml.close();
+}
+
+void write_required_colour(XmlWriter& xml, const gen::GenObject* format) {
+    if (format && has_colour(*format))
+        write_colour(xml, *format);
+    else
+        xml.open("a:srgbClr").attr("val", "000000").close();
+}
+
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source) {
+    for (const XmlNode& node : holder.children(ns::a)) {
+        std::string_view name = node.local_name();
+        std::vector<fill::Operation> ops;
+        std::optional<fill::Argb> rgb;
+        if (name == "srgbClr") {
+            rgb = parse_hex(node.attr("val").value_or(""));
+            if (!rgb) {
+                source.warn("a colour without a valid value dropped");
+                return false;
+            }
+        } else if (name == "scrgbClr") {
+            auto channel = [&](const char* a) {
+                double v = std::clamp(fraction(node.int_attr(a).value_or(0)), 0.0, 1.0);
+                return static_cast<uint8_t>(std::lround(std::pow(v, 1 / 2.2) * 255));
+            };
+            rgb = fill::Argb{255, channel("r"), channel("g"), channel("b")};
+        } else if (name == "prstClr") {
+            std::optional<int64_t> preset = preset_of_token(node.attr("val").value_or(""));
+            if (!preset) {
+                source.warn("a preset colour of an unknown name dropped");
+                return false;
+            }
+            format.set("ColorType", en::ColorType[kPreset]);
+            format.set("PresetColor", *preset);
+        } else if (name == "sysClr") {
+            std::optional<std::size_t> at = names(kSystemTokens).find(node.attr("val").value_or(""));
+            if (at) {
+                format.set("ColorType", en::ColorType[kSystem]);
+                format.set("SystemColor", en::SystemColor[*at]);
+            } else {
+                rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
+            }
+        } else if (name == "schemeClr") {
+            std::optional<std::size_t> at = names(kSchemeTokens).find(node.attr("val").value_or(""));
+            if (!at) {
+                source.warn("a scheme colour of an unknown slot dropped");
+                return false;
+            }
+            format.set("ColorType", en::ColorType[kScheme]);
+            format.set("SchemeColor", en::SchemeColor[*at]);
+        } else if (name == "hslClr") {
+            format.set("ColorType", en::ColorType[kHsl]);
+            format.set("Hue", degrees(node.int_attr("hue").value_or(0)));
+            format.set("Saturation", fraction(node.int_attr("sat").value_or(0)));
+            format.set("Luminance", fraction(node.int_attr("lum").value_or(0)));
+        } else {
+            continue;
+        }
+        // an RGB colour's own alpha is kept in its value, as the writer gives it
+        for (const XmlNode& op : node.children(ns::a)) {
+            std::string_view token = op.local_name();
+            std::size_t i = 0;
+            while (i < std::size(kOperations) && token != kOperations[i].token) ++i;
+            if (i == std::size(kOperations)) continue;
+            int64_t raw = op.int_attr("val").value_or(0);
+            double parameter = kOperations[i].unit == 'h' ? degrees(raw) : fraction(raw);
+            if (rgb && i == 5 && ops.empty()) {  // alpha
+                rgb->a = static_cast<uint8_t>(std::lround(std::clamp(parameter, 0.0, 1.0) * 255));
+                continue;
+            }
+            ops.push_back(fill::Operation{en::ColorTransformOperation[i], parameter});
+        }
+        if (rgb) set_rgb(format, *rgb);
+        format.remove("ColorTransform");
+        if (!ops.empty()) {
+            auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
+            for (const fill::Operation& op : ops) {
+                auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
+                item->set("OperationType", op.type);
+                item->set("Parameter", op.parameter);
+                list->add_item(ObjectPtr(item));
+            }
+            format.set("ColorTransform", ObjectPtr(list));
+        }
+        return true;
+    }
+    return false;
+}
+
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known) {
+    for (const XmlNode& child : node.children()) {
+        std::string_view name = child.local_name();
+        if (name == "extLst" || std::find(known.begin(), known.end(), name) != known.end()) continue;
+        source.warn("unsupported element " + std::string(name) + " of " + std::string(node.local_name()) + " dropped");
+    }
+}
+
+bool holds_fill(const XmlNode& holder) {
+    for (const XmlNode& child : holder.children(ns::a)) {
+        std::string_view n = child.local_name();
+        if (n == "noFill" || n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill" || n == "grpFill")
+            return true;
+    }
+    return false;
+}
+
+}  // namespace velmora::standin::ooxml::dml

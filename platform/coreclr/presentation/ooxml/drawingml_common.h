@@ -1,0 +1,140 @@
+// What the DrawingML writers and readers share: the model's values read and
+// set by property name, enumeration members by position, units (EMUs,
+// 60000ths of a degree, 1000ths of a percent), names tables, and colours.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::dml {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+
+// ---------------------------------------------------------------- values
+
+std::optional<int64_t> int_value(const gen::GenObject& object, const char* name);
+std::optional<double> number_value(const gen::GenObject& object, const char* name);
+std::optional<bool> bool_value(const gen::GenObject& object, const char* name);
+std::optional<std::string> text_value(const gen::GenObject& object, const char* name);  // UTF-8
+void set_text(gen::GenObject& object, const char* name, std::string_view utf8);
+// The object a property holds (null: none).
+Gen held(const gen::GenObject& object, const char* name);
+// The object under `name`, made of `type` (and kept) when unset.
+Gen sub(gen::GenObject& owner, const char* name, const char* type);
+
+// ---------------------------------------------------------------- enumerations
+
+// The position of `value` among an enumeration's members (nullopt: none).
+template <std::size_t N>
+std::optional<std::size_t> position(const int64_t (&members)[N], std::optional<int64_t> value) {
+    if (!value) return std::nullopt;
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == *value) return i;
+    return std::nullopt;
+}
+
+// A names table: the XML token of each member position (null: none).
+struct Names {
+    const char* const* names;
+    std::size_t count;
+    const char* at(std::optional<std::size_t> position) const {
+        return position && *position < count ? names[*position] : nullptr;
+    }
+    std::optional<std::size_t> find(std::string_view token) const;
+};
+template <std::size_t N>
+constexpr Names names(const char* const (&table)[N]) {
+    return Names{table, N};
+}
+
+// Writes the attribute of an enumeration property by its token (nothing when
+// unset or without a token).
+template <std::size_t N>
+void enum_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* property,
+               const int64_t (&members)[N], const Names& tokens) {
+    if (const char* token = tokens.at(position(members, int_value(object, property)))) xml.attr(attribute, token);
+}
+// Sets the enumeration property from the attribute's token; an unknown token is warned about.
+template <std::size_t N>
+void read_enum(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* property,
+               const int64_t (&members)[N], const Names& tokens, PartSource& source) {
+    std::optional<std::string> token = node.attr(attribute);
+    if (!token) return;
+    std::optional<std::size_t> at = tokens.find(*token);
+    if (at && *at < N) {
+        object.set(property, members[*at]);
+        return;
+    }
+    source.warn(std::string("unknown value of ") + attribute + " dropped");
+}
+
+// NullableBool: NotDefined, False, True.
+std::optional<bool> nullable(const gen::GenObject& object, const char* name);
+void set_nullable(gen::GenObject& object, const char* name, bool value);
+void nullable_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name);
+void read_nullable(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name);
+
+// ---------------------------------------------------------------- units
+
+int64_t emu(double points);
+double points(int64_t emu);
+int64_t angle(double degrees);  // 60000ths of a degree
+double degrees(int64_t angle);
+int64_t percent(double fraction);  // 1000ths of a percent: 1.0 is 100000
+double fraction(int64_t percent);
+// An integer attribute read as points from EMUs, degrees, or a fraction.
+std::optional<double> emu_attr(const XmlNode& node, const char* attribute);
+
+// ---------------------------------------------------------------- colours
+
+// A colour format (ColorFormat) as the colour choice of DrawingML
+// (a:srgbClr, a:schemeClr, a:hslClr, a:prstClr, a:sysClr) with its
+// transforms; nothing when its type is not defined.
+bool has_colour(const gen::GenObject& format);
+void write_colour(XmlWriter& xml, const gen::GenObject& format);
+// A colour where the schema requires one: black when `format` is null or of no kind.
+void write_required_colour(XmlWriter& xml, const gen::GenObject* format);
+// The colour choice among the children of `holder`, into `format`; false when none.
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source);
+
+// ---------------------------------------------------------------- shared elements
+
+// Warns of each child of `node` not among `known` (an extension list is
+// passed over: it is optional by design).
+void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known);
+
+// Whether `holder` has a fill choice among its children (a:noFill ... a:grpFill).
+bool holds_fill(const XmlNode& holder);
+
+// A picture fill format as `element` (a:blipFill of a fill, p:blipFill of a
+// picture): its a:blip (the image through the sink's media; `frame_image`
+// when the format has none), source rectangle, and stretch or tile.
+void write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
+                        const gen::GenObject* frame_image);
+void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format);
+
+// An effect format (EffectFormat) as a:effectLst, nothing when it holds no
+// effect; read from the a:effectLst element.
+void write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format);
+void read_effects(const XmlNode& list, PartSource& source, gen::GenObject& format);
+
+// A 3-D format (ThreeDFormat) as a:scene3d and a:sp3d, each only when it
+// holds something; read from the element holding them (spPr) into the
+// owner's "ThreeDFormat".
+void write_three_d(XmlWriter& xml, const gen::GenObject& format);
+void read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject& owner);
+
+// The hyperlink a container (a shape, a portion format) holds under
+// `property` as `element` (a:hlinkClick, a:hlinkHover): an external URL, a
+// slide, or a predefined action.
+void write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& container, const char* property,
+                     const char* element);
+void read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject& container, const char* property);
+
+}  // namespace velmora::standin::ooxml::dml

@@ -1,0 +1,105 @@
+// Hyperlinks of shapes and text as DrawingML: external URLs, slide jumps and
+// the predefined show actions by their action URIs.
+#include <iterator>
+
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/text_parts/text_parts.h"
+
+namespace velmora::standin::ooxml {
+
+namespace tp = velmora::standin::text_parts;
+using namespace dml;
+
+namespace {
+
+struct Action {
+    std::size_t position;
+    const char* uri;
+};
+constexpr Action kActions[] = {
+    {tp::kActionFirstSlide, "ppaction://hlinkshowjump?jump=firstslide"},
+    {tp::kActionPreviousSlide, "ppaction://hlinkshowjump?jump=previousslide"},
+    {tp::kActionNextSlide, "ppaction://hlinkshowjump?jump=nextslide"},
+    {tp::kActionLastSlide, "ppaction://hlinkshowjump?jump=lastslide"},
+    {tp::kActionEndShow, "ppaction://hlinkshowjump?jump=endshow"},
+    {tp::kActionLastViewedSlide, "ppaction://hlinkshowjump?jump=lastslideviewed"},
+    {tp::kActionNone, "ppaction://noaction"},
+};
+constexpr const char* kSlideJump = "ppaction://hlinksldjump";
+
+std::size_t action_of(const gen::GenObject& link) {
+    std::optional<int64_t> value = int_value(link, "ActionType");
+    if (!value) return tp::kActionUnknown;
+    for (std::size_t i = 0; i <= tp::kActionProgram; ++i)
+        if (tp::hyperlink_action(i) == *value) return i;
+    return tp::kActionUnknown;
+}
+
+}  // namespace
+
+void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& container, const char* property,
+                     const char* element) {
+    Gen link = held(container, property);
+    if (!link) return;
+    std::size_t action = action_of(*link);
+    std::string id, uri;
+    if (action == tp::kActionHyperlink) {
+        std::string url = text_value(*link, "ExternalUrl").value_or("");
+        if (url.empty()) return;
+        id = sink.add_external(rel::hyperlink, url);
+    } else if (action == tp::kActionSpecificSlide) {
+        Gen slide = held(*link, "TargetSlide");
+        id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
+        if (id.empty()) {
+            sink.warn("a hyperlink to a slide outside the document dropped");
+            return;
+        }
+        uri = kSlideJump;
+    } else {
+        for (const Action& a : kActions)
+            if (a.position == action) uri = a.uri;
+        if (uri.empty()) {
+            sink.warn("a hyperlink of an unsupported action dropped");
+            return;
+        }
+    }
+    xml.open(element).attr("r:id", id);
+    if (!uri.empty()) xml.attr("action", uri);
+    if (std::optional<std::string> tip = text_value(*link, "Tooltip"); tip && !tip->empty()) xml.attr("tooltip", *tip);
+    xml.close();
+}
+
+void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject& container, const char* property) {
+    if (!node) return;
+    std::string id = node.attr("id", ns::r).value_or("");
+    std::string uri = node.attr("action").value_or("");
+    Gen link;
+    if (uri.empty() || uri.rfind("ppaction://hlinkfile", 0) == 0) {
+        std::optional<std::string> target = id.empty() ? std::nullopt : source.external_target(id);
+        if (!target) {
+            source.warn("a hyperlink without its target dropped");
+            return;
+        }
+        link = tp::new_hyperlink(tp::kActionHyperlink, utf8_to_utf16(*target));
+    } else if (uri == kSlideJump) {
+        Gen slide = id.empty() ? nullptr : source.related_page(id);
+        if (!slide) {
+            source.warn("a hyperlink to a slide not in the package dropped");
+            return;
+        }
+        link = tp::new_hyperlink(tp::kActionSpecificSlide);
+        link->set("TargetSlide", ObjectPtr(slide));
+    } else {
+        for (const Action& a : kActions)
+            if (uri == a.uri) link = tp::new_hyperlink(a.position);
+        if (!link) {
+            source.warn("a hyperlink of an unsupported action dropped");
+            return;
+        }
+    }
+    if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, "Tooltip", *tip);
+    container.set(property, ObjectPtr(link));
+}
+
+}  // namespace velmora::standin::ooxml

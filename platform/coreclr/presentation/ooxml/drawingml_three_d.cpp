@@ -1,0 +1,174 @@
+// 3-D formats as DrawingML: the scene (camera and light rig) and the
+// shape's 3-D properties (extrusion, contour, bevels, material).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "gen_formatting_enums_delegates.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/ooxml/drawingml_common.h"
+
+namespace velmora::standin::ooxml {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using namespace dml;
+
+namespace {
+
+constexpr const char* kMaterials[] = {
+    nullptr, "clear", "dkEdge", "flat", "legacyMatte", "legacyMetal", "legacyPlastic", "legacyWireframe",
+    "matte", "metal", "plastic", "powder", "softEdge", "softmetal", "translucentPowder", "warmMatte",};
+static_assert(std::size(kMaterials) == std::size(en::MaterialPresetType));
+constexpr const char* kLightRigs[] = {
+    nullptr, "balanced", "brightRoom", "chilly", "contrasting", "flat", "flood", "freezing", "glow", "harsh",
+    "legacyFlat1", "legacyFlat2", "legacyFlat3", "legacyFlat4", "legacyHarsh1", "legacyHarsh2", "legacyHarsh3",
+    "legacyHarsh4", "legacyNormal1", "legacyNormal2", "legacyNormal3", "legacyNormal4", "morning", "soft",
+    "sunrise", "sunset", "threePt", "twoPt",};
+static_assert(std::size(kLightRigs) == std::size(en::LightRigPresetType));
+constexpr const char* kCameras[] = {
+    nullptr, "isometricBottomDown", "isometricBottomUp", "isometricLeftDown", "isometricLeftUp",
+    "isometricOffAxis1Left", "isometricOffAxis1Right", "isometricOffAxis1Top", "isometricOffAxis2Left",
+    "isometricOffAxis2Right", "isometricOffAxis2Top", "isometricOffAxis3Bottom", "isometricOffAxis3Left",
+    "isometricOffAxis3Right", "isometricOffAxis4Bottom", "isometricOffAxis4Left", "isometricOffAxis4Right",
+    "isometricRightDown", "isometricRightUp", "isometricTopDown", "isometricTopUp", "legacyObliqueBottom",
+    "legacyObliqueBottomLeft", "legacyObliqueBottomRight", "legacyObliqueFront", "legacyObliqueLeft",
+    "legacyObliqueRight", "legacyObliqueTop", "legacyObliqueTopLeft", "legacyObliqueTopRight",
+    "legacyPerspectiveBottom", "legacyPerspectiveBottomLeft", "legacyPerspectiveBottomRight",
+    "legacyPerspectiveFront", "legacyPerspectiveLeft", "legacyPerspectiveRight", "legacyPerspectiveTop",
+    "legacyPerspectiveTopLeft", "legacyPerspectiveTopRight", "obliqueBottom", "obliqueBottomLeft",
+    "obliqueBottomRight", "obliqueLeft", "obliqueRight", "obliqueTop", "obliqueTopLeft", "obliqueTopRight",
+    "orthographicFront", "perspectiveAbove", "perspectiveAboveLeftFacing", "perspectiveAboveRightFacing",
+    "perspectiveBelow", "perspectiveContrastingLeftFacing", "perspectiveContrastingRightFacing",
+    "perspectiveFront", "perspectiveHeroicExtremeLeftFacing", "perspectiveHeroicExtremeRightFacing",
+    "perspectiveHeroicLeftFacing", "perspectiveHeroicRightFacing", "perspectiveLeft", "perspectiveRelaxed",
+    "perspectiveRelaxedModerately", "perspectiveRight",};
+static_assert(std::size(kCameras) == std::size(en::CameraPresetType));
+constexpr const char* kBevels[] = {
+    nullptr, "angle", "artDeco", "circle", "convex", "coolSlant", "cross", "divot", "hardEdge", "relaxedInset",
+    "riblet", "slope", "softRound",};
+static_assert(std::size(kBevels) == std::size(en::BevelPresetType));
+// LightingDirection in its order.
+constexpr const char* kDirections[] = {nullptr, "tl", "t", "tr", "r", "br", "b", "bl", "l"};
+static_assert(std::size(kDirections) == std::size(en::LightingDirection));
+
+constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
+
+std::optional<double> defined(const gen::GenObject& object, const char* name) {
+    std::optional<double> v = number_value(object, name);
+    return v && std::isfinite(*v) && *v != 0 ? v : std::nullopt;
+}
+
+void write_rotation(XmlWriter& xml, const gen::GenObject& object) {
+    std::optional<std::vector<double>> r = lines::numbers_of(object, "Rotation");
+    if (!r || r->size() != 3) return;
+    xml.open("a:rot").attr("lat", angle((*r)[0])).attr("lon", angle((*r)[1])).attr("rev", angle((*r)[2])).close();
+}
+
+void read_rotation(const XmlNode& node, gen::GenObject& object) {
+    XmlNode rot = node.child(ns::a, "rot");
+    if (!rot) return;
+    lines::set_numbers(object, "Rotation",
+                       std::vector<double>{degrees(rot.int_attr("lat").value_or(0)), degrees(rot.int_attr("lon").value_or(0)),
+                                           degrees(rot.int_attr("rev").value_or(0))});
+}
+
+void write_bevel(XmlWriter& xml, const gen::GenObject& format, const char* property, const char* element) {
+    Gen bevel = held(format, property);
+    if (!bevel) return;
+    std::optional<double> w = defined(*bevel, "Width"), h = defined(*bevel, "Height");
+    const char* type = names(kBevels).at(position(en::BevelPresetType, int_value(*bevel, "BevelType")));
+    if (!w && !h && !type) return;
+    xml.open(element);
+    if (w) xml.attr("w", emu(*w));
+    if (h) xml.attr("h", emu(*h));
+    if (type) xml.attr("prst", type);
+    xml.close();
+}
+
+void read_bevel(const XmlNode& node, gen::GenObject& format, const char* property, PartSource& source) {
+    if (!node) return;
+    Gen bevel = sub(format, property, "Velmora.Dudeze.ShapeBevel");
+    // an attribute left out is the schema's default
+    bevel->set("Width", emu_attr(node, "w").value_or(6.0));
+    bevel->set("Height", emu_attr(node, "h").value_or(6.0));
+    if (node.attr("prst"))
+        read_enum(node, "prst", *bevel, "BevelType", en::BevelPresetType, names(kBevels), source);
+    else
+        bevel->set("BevelType", en::BevelPresetType[3]);  // circle
+}
+
+}  // namespace
+
+void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
+    Gen camera = held(format, "Camera"), rig = held(format, "LightRig");
+    if (camera || rig) {
+        xml.open("a:scene3d");
+        xml.open("a:camera");
+        const char* type = camera ? names(kCameras).at(position(en::CameraPresetType, int_value(*camera, "CameraType"))) : nullptr;
+        xml.attr("prst", type ? type : "orthographicFront");
+        if (camera) {
+            if (std::optional<double> fov = defined(*camera, "FieldOfViewAngle")) xml.attr("fov", angle(*fov));
+            if (std::optional<double> zoom = defined(*camera, "Zoom")) xml.attr("zoom", percent(*zoom));
+            write_rotation(xml, *camera);
+        }
+        xml.close();
+        xml.open("a:lightRig");
+        const char* light = rig ? names(kLightRigs).at(position(en::LightRigPresetType, int_value(*rig, "LightType"))) : nullptr;
+        const char* direction = rig ? names(kDirections).at(position(en::LightingDirection, int_value(*rig, "Direction"))) : nullptr;
+        xml.attr("rig", light ? light : "threePt").attr("dir", direction ? direction : "t");
+        if (rig) write_rotation(xml, *rig);
+        xml.close();
+        xml.close();
+    }
+    std::optional<double> depth = defined(format, "Depth"), extrusion = defined(format, "ExtrusionHeight"),
+                          contour = defined(format, "ContourWidth");
+    const char* material = names(kMaterials).at(position(en::MaterialPresetType, int_value(format, "Material")));
+    Gen extrusion_colour = held(format, "ExtrusionColor"), contour_colour = held(format, "ContourColor");
+    bool colours = (extrusion_colour && has_colour(*extrusion_colour)) || (contour_colour && has_colour(*contour_colour));
+    bool bevels = held(format, "BevelTop") || held(format, "BevelBottom");
+    if (!depth && !extrusion && !contour && !material && !colours && !bevels) return;
+    xml.open("a:sp3d");
+    if (depth) xml.attr("z", emu(*depth));
+    if (extrusion) xml.attr("extrusionH", emu(*extrusion));
+    if (contour) xml.attr("contourW", emu(*contour));
+    if (material) xml.attr("prstMaterial", material);
+    write_bevel(xml, format, "BevelTop", "a:bevelT");
+    write_bevel(xml, format, "BevelBottom", "a:bevelB");
+    for (const auto& [colour, element] : {std::pair{extrusion_colour, "a:extrusionClr"}, std::pair{contour_colour, "a:contourClr"}})
+        if (colour && has_colour(*colour)) {
+            xml.open(element);
+            write_colour(xml, *colour);
+            xml.close();
+        }
+    xml.close();
+}
+
+void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject& owner) {
+    XmlNode scene = holder.child(ns::a, "scene3d"), shape = holder.child(ns::a, "sp3d");
+    if (!scene && !shape) return;
+    Gen format = sub(owner, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat");
+    if (XmlNode camera = scene.child(ns::a, "camera")) {
+        Gen c = sub(*format, "Camera", "Velmora.Dudeze.Camera");
+        read_enum(camera, "prst", *c, "CameraType", en::CameraPresetType, names(kCameras), source);
+        if (std::optional<int64_t> fov = camera.int_attr("fov")) c->set("FieldOfViewAngle", degrees(*fov));
+        if (std::optional<int64_t> zoom = camera.int_attr("zoom")) c->set("Zoom", fraction(*zoom));
+        read_rotation(camera, *c);
+    }
+    if (XmlNode rig = scene.child(ns::a, "lightRig")) {
+        Gen r = sub(*format, "LightRig", "Velmora.Dudeze.LightRig");
+        read_enum(rig, "rig", *r, "LightType", en::LightRigPresetType, names(kLightRigs), source);
+        read_enum(rig, "dir", *r, "Direction", en::LightingDirection, names(kDirections), source);
+        read_rotation(rig, *r);
+    }
+    if (!shape) return;
+    if (std::optional<double> z = emu_attr(shape, "z")) format->set("Depth", *z);
+    if (std::optional<double> h = emu_attr(shape, "extrusionH")) format->set("ExtrusionHeight", *h);
+    if (std::optional<double> w = emu_attr(shape, "contourW")) format->set("ContourWidth", *w);
+    read_enum(shape, "prstMaterial", *format, "Material", en::MaterialPresetType, names(kMaterials), source);
+    read_bevel(shape.child(ns::a, "bevelT"), *format, "BevelTop", source);
+    read_bevel(shape.child(ns::a, "bevelB"), *format, "BevelBottom", source);
+    if (XmlNode c = shape.child(ns::a, "extrusionClr")) read_colour(c, *sub(*format, "ExtrusionColor", kColorFormat), source);
+    if (XmlNode c = shape.child(ns::a, "contourClr")) read_colour(c, *sub(*format, "ContourColor", kColorFormat), source);
+}
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,64 @@
+// What the graphic frame writers and readers share: the frame's non-visual
+// properties and transform, EMU conversions, and the table, chart and OLE
+// object bodies.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::frames {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+
+inline constexpr const char* kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
+inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+
+int64_t emu(double points);
+double points(int64_t emu);
+// A number property (`fallback` when unset), an integer, a bool, a text (as UTF-8).
+double number(const gen::GenObject& object, const char* name, double fallback);
+int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback);
+bool flag(const gen::GenObject& object, const char* name, bool fallback = false);
+std::string text_of(const gen::GenObject& object, const char* name);
+
+// The position of an enumeration value among its members (-1: none).
+template <std::size_t N>
+std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+}
+
+// A shape's frame as `element` (p:xfrm, a:xfrm): rotation, flips, offset, extent.
+void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element);
+
+// p:nvGraphicFramePr, p:xfrm and the opening of a:graphic/a:graphicData of
+// `uri`; the caller writes the data and closes the three elements.
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri);
+void close_frame(XmlWriter& xml);
+// The frame's name, description, locks and transform onto a shape placed in
+// its list; the shape goes in at the end, gets its ids as the API gives them.
+void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source);
+
+// The graphicData of a frame (null when the frame has none), and its uri.
+XmlNode graphic_data(const XmlNode& frame, std::string* uri);
+
+void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& table);
+// The table of a:tbl, placed in `shapes`.
+void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes);
+
+void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
+// False when the chart part is missing (the frame is dropped with a warning).
+bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+
+bool is_media_frame(const gen::GenObject& shape);
+void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
+
+void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
+void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes);
+
+}  // namespace velmora::standin::ooxml::frames

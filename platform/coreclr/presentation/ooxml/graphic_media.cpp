@@ -1,0 +1,181 @@
+// Audio and video frames as p:pic: the medium a part of its own (related as
+// the frame's audio or video and as its media) or a linked file, the poster
+// picture as the frame's picture fill.
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/graphic_frame.h"
+#include "presentation/shapes/frames.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::frames {
+
+namespace {
+
+namespace md = velmora::standin::media;
+namespace sh = velmora::standin::shapes;
+namespace sl = velmora::standin::slides;
+
+constexpr const char* kRelBase = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr const char* kMediaRel = "http://schemas.microsoft.com/office/2007/relationships/media";
+constexpr const char* kP14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
+
+// The poster: the picture of the frame's picture fill, else the image it was made with.
+Gen poster_of(const gen::GenObject& frame) {
+    if (Gen format = sl::property(frame, "PictureFormat"))
+        if (Gen picture = sl::property(*format, "Picture"))
+            if (Gen image = sl::property(*picture, "Image")) return image;
+    return sl::property(frame, "Image");
+}
+
+}  // namespace
+
+bool is_media_frame(const gen::GenObject& shape) {
+    return shape.type_name() == "Velmora.Dudeze.VideoFrame" || shape.type_name() == "Velmora.Dudeze.AudioFrame";
+}
+
+void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
+    auto& frame = const_cast<gen::GenObject&>(shape);
+    bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
+    std::string kind = video ? "video" : "audio";
+    Gen medium = video ? sl::property(frame, "EmbeddedVideo") : sh::embedded_audio_of(frame);
+    std::string link_id, media_id;
+    if (medium) {
+        md::Bytes data = md::binary_data(*medium);
+        std::string content_type = text_of(*medium, "ContentType");
+        if (content_type.empty()) content_type = video ? "video/unknown" : "audio/unknown";
+        link_id = sink.add_media(data, content_type, kRelBase + kind);
+        media_id = sink.add_media(data, content_type, kMediaRel);
+    } else if (std::string path = text_of(frame, "LinkPathLong"); !path.empty()) {
+        link_id = sink.add_external(kRelBase + kind, path);
+    }
+    std::string poster_id;
+    if (Gen poster = poster_of(frame)) {
+        md::Bytes data = md::binary_data(*poster);
+        if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
+    }
+    for (const char* setting : {"Volume", "PlayMode", "PlayLoopMode", "RewindVideo", "HideAtShowing", "FullScreenMode",
+                                "PlayAcrossSlides", "RewindAudio", "TrimFromStart", "TrimFromEnd", "FadeInDuration",
+                                "FadeOutDuration"})
+        if (shape.has(setting)) {
+            sink.warn("media frame's playback settings (not written)");
+            break;
+        }
+
+    xml.open("p:pic").open("p:nvPicPr");
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, "Name"));
+    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
+    if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
+    xml.close();
+    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
+    xml.open("p:nvPr");
+    if (!link_id.empty()) {
+        xml.open(video ? "a:videoFile" : "a:audioFile").attr("r:link", link_id).close();
+    } else if (!video) {
+        // An audio frame of neither medium nor file plays a CD's tracks.
+        xml.open("a:audioCd");
+        for (auto [element, track, time] : {std::tuple{"a:st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"a:end", "AudioCdEndTrack", "AudioCdEndTrackTime"}}) {
+            int64_t t = std::clamp<int64_t>(integer(frame, track, 0), 0, 255);
+            int64_t at = std::clamp<int64_t>(integer(frame, time, 0), 0, 0xFFFFFFFF);
+            xml.open(element).attr("track", t).attr("time", at).close();
+        }
+        xml.close();
+    }
+    if (!media_id.empty()) {
+        xml.open("p:extLst").open("p:ext").attr("uri", kMediaExt);
+        xml.open("p14:media").attr("xmlns:p14", kP14).attr("r:embed", media_id).close();
+        xml.close().close();
+    }
+    xml.close().close();  // nvPr, nvPicPr
+    xml.open("p:blipFill");
+    if (!poster_id.empty()) xml.open("a:blip").attr("r:embed", poster_id).close();
+    xml.open("a:stretch").leaf("a:fillRect").close();
+    xml.close();
+    xml.open("p:spPr");
+    write_xfrm(xml, shape, "a:xfrm");
+    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    xml.close();  // spPr
+    xml.close();  // pic
+}
+
+}  // namespace velmora::standin::ooxml::frames
+
+namespace velmora::standin::ooxml {
+
+bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& shapes) {
+    XmlNode nv = pic.child(ns::p, "nvPicPr");
+    XmlNode nv_pr = nv ? nv.child(ns::p, "nvPr") : XmlNode{};
+    if (!nv_pr) return false;
+    XmlNode file = nv_pr.child(ns::a, "videoFile");
+    bool video = bool(file);
+    if (!file) file = nv_pr.child(ns::a, "audioFile");
+    XmlNode cd = nv_pr.child(ns::a, "audioCd");
+    if (!file && !cd) return false;
+    frames::Gen frame = gen::make_object(video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
+    if (!file) {
+        for (auto [element, track, time] : {std::tuple{"st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"end", "AudioCdEndTrack", "AudioCdEndTrackTime"}})
+            if (XmlNode at = cd.child(ns::a, element)) {
+                frame->set(track, std::clamp<int64_t>(at.int_attr("track").value_or(0), 0, 255));
+                frame->set(time, std::clamp<int64_t>(at.int_attr("time").value_or(0), 0, 0xFFFFFFFF));
+            }
+        frames::place_shape(shapes, frame, pic, source);
+        return true;
+    }
+    // The embedded medium: the media extension's part, else the file's own when it is in the package.
+    std::optional<std::string> embed;
+    if (XmlNode list = nv_pr.child(ns::p, "extLst"))
+        for (const XmlNode& ext : list.children(ns::p, "ext"))
+            if (XmlNode media = ext.child(nullptr, "media")) embed = media.attr("embed", ns::r);
+    std::optional<std::string> link = file.attr("link", ns::r);
+    if (!embed) embed = file.attr("embed", ns::r);
+    std::optional<Bytes> data;
+    for (const auto& id : {embed, link})
+        if (!data && id) data = source.related_part(*id);
+    if (data) {
+        if (video) frame->set("EmbeddedVideoData", *data);
+        else frame->set("EmbeddedAudioData", *data);
+    } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
+        frame->set("LinkPathLong", utf8_to_utf16(*target));
+    } else {
+        source.warn("media frame without its medium");
+    }
+    XmlNode fill = pic.child(ns::p, "blipFill");
+    XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
+    if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
+        if (auto bytes = source.related_part(*id)) {
+            try {
+                frame->set("Image", ObjectPtr(media::new_picture(*bytes)));
+            } catch (const DotNetException&) {
+                source.warn("media frame's poster that is no picture (dropped)");
+            }
+        }
+    frames::place_shape(shapes, frame, pic, source);
+    if (!video) {
+        shapes::embedded_audio_of(*frame);
+    } else if (std::holds_alternative<Bytes>(frame->get("EmbeddedVideoData"))) {
+        // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
+        Bytes bytes = std::get<Bytes>(frame->get("EmbeddedVideoData"));
+        frame->remove("EmbeddedVideoData");
+        frames::Gen document = slides::document_holding(*frame);
+        frames::Gen videos = document ? slides::collection(*document, "Videos", "Velmora.Dudeze.VideoCollection") : nullptr;
+        frames::Gen medium;
+        for (const frames::Gen& kept : videos ? slides::objects(*videos) : std::vector<frames::Gen>{})
+            if (media::binary_data(*kept) == bytes) medium = kept;
+        if (!medium) {
+            medium = media::new_medium(std::move(bytes), true);
+            if (videos) videos->add_item(ObjectPtr(medium));
+        }
+        frame->set("EmbeddedVideo", ObjectPtr(medium));
+    }
+    return true;
+}
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,104 @@
+// OLE object frames as p:graphicFrame holding p:oleObj: the object's class
+// and name, its embedded data as a part of its own or its link.
+#include <cctype>
+#include <string>
+
+#include "presentation/ooxml/graphic_frame.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::frames {
+
+namespace {
+
+namespace sl = velmora::standin::slides;
+
+constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
+constexpr const char* kOleData = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
+constexpr const char* kOleRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
+constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
+constexpr const char* kOleContent = "application/vnd.openxmlformats-officedocument.oleObject";
+
+// Embedded packages by extension: their content type (other data is an OLE object).
+struct Embedded {
+    const char* extension;
+    const char* content_type;
+};
+constexpr Embedded kPackages[] = {
+    {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+    {"docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+    {"pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+};
+
+// The extension as a part name may end with it: letters and digits only.
+std::string clean_extension(std::string extension) {
+    if (!extension.empty() && extension[0] == '.') extension.erase(0, 1);
+    std::string out;
+    for (char c : extension)
+        if (std::isalnum(static_cast<unsigned char>(c)) && out.size() < 16) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out.empty() ? "bin" : out;
+}
+
+}  // namespace
+
+void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
+    Gen data = sl::property(frame, "EmbeddedData");
+    std::string link = text_of(frame, "LinkPathLong");
+    std::string id;
+    bool linked = false;
+    if (data) {
+        gen::Value bytes = data->get("EmbeddedFileData");
+        Bytes content;
+        if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
+        std::string extension = clean_extension(text_of(*data, "EmbeddedFileExtension"));
+        const char* content_type = kOleContent;
+        const char* rel = kOleRel;
+        for (const Embedded& e : kPackages)
+            if (extension == e.extension) content_type = e.content_type, rel = kPackageRel;
+        std::string prefix = rel == kPackageRel ? "/ppt/embeddings/package" : "/ppt/embeddings/oleObject";
+        id = sink.add_part(prefix, "." + extension, content_type, rel, [&](PartSink&) { return content; });
+    } else if (!link.empty()) {
+        id = sink.add_external(kOleRel, link);
+        linked = true;
+    }
+    if (sl::property(frame, "SubstitutePictureFormat")) sink.warn("OLE object frame's substitute picture (not written)");
+    open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole");
+    xml.open("p:oleObj");
+    if (std::string name = text_of(frame, "ObjectName"); !name.empty()) xml.attr("name", name);
+    if (!id.empty()) xml.attr("r:id", id);
+    if (std::string prog = text_of(frame, "ObjectProgId"); !prog.empty()) xml.attr("progId", prog);
+    if (flag(frame, "IsObjectIcon")) xml.attr_bool("showAsIcon", true);
+    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, "UpdateAutomatic")).close();
+    else xml.leaf("p:embed");
+    xml.close();
+    close_frame(xml);
+}
+
+void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes) {
+    Gen shape = gen::make_object(kOle);
+    if (auto v = ole.attr("progId")) shape->set("ObjectProgId", utf8_to_utf16(*v));
+    if (auto v = ole.attr("name")) shape->set("ObjectName", utf8_to_utf16(*v));
+    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set("IsObjectIcon", true);
+    std::optional<std::string> id = ole.attr("id", ns::r);
+    if (XmlNode link = ole.child(ns::p, "link")) {
+        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set("UpdateAutomatic", true);
+        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set("LinkPathLong", utf8_to_utf16(*target));
+        else source.warn("OLE object link without its target");
+    } else if (id) {
+        std::string content_type, name;
+        if (auto bytes = source.related_part(*id, &content_type, &name)) {
+            Gen data = gen::make_object(kOleData);
+            data->set("EmbeddedFileData", *bytes);
+            std::size_t dot = name.rfind('.'), slash = name.rfind('/');
+            std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
+            data->set("EmbeddedFileExtension", utf8_to_utf16(extension));
+            shape->set("EmbeddedData", ObjectPtr(data));
+        } else {
+            source.warn("OLE object without its embedded data");
+        }
+    }
+    if (ole.child(ns::p, "pic")) source.warn("OLE object frame's substitute picture (not read)");
+    place_shape(shapes, shape, frame, source);
+}
+
+}  // namespace velmora::standin::ooxml::frames

@@ -1,0 +1,138 @@
+// Custom data as p:custDataLst, customXml and tags parts.
+#include "presentation/ooxml/pptx_custom_data.h"
+
+#include <algorithm>
+
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+namespace {
+
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+constexpr const char* kCustomXmlRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXml";
+constexpr const char* kCustomXmlPropsRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/customXmlProps";
+constexpr const char* kCustomXmlPropsType = "application/vnd.openxmlformats-officedocument.customXmlProperties+xml";
+constexpr const char* kTagsRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
+constexpr const char* kTagsType = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
+constexpr const char* kDataStoreNs = "http://schemas.openxmlformats.org/officeDocument/2006/customXml";
+
+std::vector<std::u16string> texts_of(const Gen& list) {
+    std::vector<std::u16string> out;
+    if (!list) return out;
+    for (const gen::Value& item : list->items())
+        out.push_back(std::holds_alternative<std::u16string>(item) ? std::get<std::u16string>(item) : u"");
+    return out;
+}
+
+Bytes item_props(const Bytes& id) {
+    XmlWriter xml;
+    xml.open("ds:datastoreItem").attr("xmlns:ds", kDataStoreNs);
+    std::string guid = parts::guid_text(id);
+    if (!guid.empty()) xml.attr("ds:itemID", guid);
+    xml.leaf("ds:schemaRefs");
+    xml.close();
+    return xml.finish();
+}
+
+}  // namespace
+
+void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& holder) {
+    Gen data = property(holder, "CustomData");
+    if (!data) return;
+    Gen part_list = property(*data, "CustomXmlParts");
+    std::vector<Gen> xml_parts = part_list ? slides::objects(*part_list) : std::vector<Gen>{};
+    Gen tags = property(*data, "Tags");
+    std::vector<std::u16string> names = texts_of(tags);
+    if (xml_parts.empty() && names.empty()) return;
+    xml.open("p:custDataLst");
+    for (const Gen& part : xml_parts) {
+        gen::Value content = part->get("XmlData");
+        gen::Value id = part->get("ItemId");
+        Bytes bytes = std::holds_alternative<Bytes>(content) ? std::get<Bytes>(content) : Bytes{};
+        Bytes item_id = std::holds_alternative<Bytes>(id) ? std::get<Bytes>(id) : Bytes{};
+        std::string rid = sink.add_part("/customXml/item", ".xml", "application/xml", kCustomXmlRel, [&](PartSink& item) {
+            item.add_part("/customXml/itemProps", ".xml", kCustomXmlPropsType, kCustomXmlPropsRel,
+                          [&](PartSink&) { return item_props(item_id); });
+            return bytes;
+        });
+        xml.open("p:custData").attr("r:id", rid).close();
+    }
+    if (!names.empty()) {
+        std::vector<std::u16string> values = texts_of(property(*tags, "Values"));
+        std::string rid = sink.add_part("/ppt/tags/tag", ".xml", kTagsType, kTagsRel, [&](PartSink&) {
+            XmlWriter list;
+            list.open("p:tagLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+            for (std::size_t i = 0; i < names.size(); ++i)
+                list.open("p:tag")
+                    .attr("name", utf16_to_utf8(names[i]))
+                    .attr("val", utf16_to_utf8(i < values.size() ? values[i] : std::u16string()))
+                    .close();
+            list.close();
+            return list.finish();
+        });
+        xml.open("p:tags").attr("r:id", rid).close();
+    }
+    xml.close();
+}
+
+void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject& holder) {
+    if (!list) return;
+    Gen data = slides::collection(holder, "CustomData", "Velmora.Dudeze.CustomData");
+    for (XmlNode entry : list.children(ns::p, "custData")) {
+        std::string rid = entry.attr("id", ns::r).value_or("");
+        auto bytes = source.related_part(rid);
+        if (!bytes) {
+            source.warn("custom XML parts missing from the package are not read");
+            continue;
+        }
+        XmlDocument check(*bytes, "a custom XML part");  // refused as any damaged part
+        Gen part = gen::make_object("Velmora.Dudeze.CustomXmlPart");
+        part->set("XmlData", *bytes);
+        std::optional<Bytes> id;
+        if (auto item = source.source_of(rid)) {
+            std::string type;
+            if (auto props = item->related_part("rId1", &type); props && type == kCustomXmlPropsType) {
+                XmlDocument doc(*props, "a custom XML part's properties");
+                id = parts::guid_bytes(doc.root().attr("itemID", kDataStoreNs).value_or(""));
+            }
+        }
+        part->set("ItemId", id ? *id : parts::new_guid());
+        slides::collection(*data, "CustomXmlParts", "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
+    }
+    if (XmlNode entry = list.child(ns::p, "tags")) {
+        auto bytes = source.related_part(entry.attr("id", ns::r).value_or(""));
+        if (!bytes) {
+            source.warn("tags missing from the package are not read");
+            return;
+        }
+        XmlDocument doc(*bytes, "a tags part");
+        if (!doc.root().is(ns::p, "tagLst")) corrupt_package("a tags part is damaged");
+        Gen tags = slides::collection(*data, "Tags", "Velmora.Dudeze.TagCollection");
+        Gen values = slides::collection(*tags, "Values", "Velmora.Dudeze.TagValueList");
+        for (XmlNode tag : doc.root().children(ns::p, "tag")) {
+            auto name = tag.attr("name");
+            if (!name) corrupt_package("a tag has no name");
+            std::u16string key = utf8_to_utf16(*name);
+            std::u16string value = utf8_to_utf16(tag.attr("val").value_or(""));
+            // A name held twice keeps its last value, as adding it again does.
+            std::vector<std::u16string> held = texts_of(tags);
+            auto found = std::find(held.begin(), held.end(), key);
+            if (found != held.end()) {
+                std::vector<gen::Value> items = values->items();
+                items[static_cast<std::size_t>(found - held.begin())] = value;
+                values->set_items(std::move(items));
+                continue;
+            }
+            tags->add_item(key);
+            values->add_item(value);
+        }
+    }
+}
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,103 @@
+// Saving and loading through PresentationML packages or the own document.
+#include "presentation/ooxml/pptx_dispatch.h"
+
+#include <iterator>
+
+#include "presentation/ooxml/package.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/export/export_formats.h"
+#include "presentation/warnings/warnings.h"
+#include "gen_ns_export_delegates.h"
+#include "gen_presentation_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+namespace {
+
+namespace save = velmora::standin::enums::Velmora::Dudeze::Export;
+namespace load = velmora::standin::enums::Velmora::Dudeze;
+
+// A package format: its SaveFormat and LoadFormat members (by position) and
+// its main part's content type.
+struct PackageFormat {
+    std::size_t save_member;
+    std::size_t load_member;
+    const char* content_type;
+};
+
+constexpr PackageFormat kPackageFormats[] = {
+    {3, 3, "application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml"},   // PPTX
+    {4, 4, "application/vnd.openxmlformats-officedocument.presentationml.slideshow.main+xml"},      // PPSX
+    {9, 6, "application/vnd.openxmlformats-officedocument.presentationml.template.main+xml"},       // POTX
+    {7, 7, "application/vnd.ms-powerpoint.presentation.macroEnabled.main+xml"},                     // PPTM
+    {8, 8, "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"},                        // PPSM
+    {10, 9, "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"},                        // POTM
+};
+constexpr std::size_t kLoadPptx = 3, kLoadUnknown = 14;
+
+// What a package does not hold or a reader does not take in, sent to the
+// warning callback of the operation's options when no one else listens.
+Warn or_callback(const Warn& warn) {
+    if (warn) return warn;
+    return [](std::string_view what) {
+        warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    };
+}
+
+}  // namespace
+
+const char* package_content_type(int32_t save_format) {
+    for (const PackageFormat& f : kPackageFormats)
+        if (save::SaveFormat[f.save_member] == save_format) return f.content_type;
+    return nullptr;
+}
+
+int64_t load_format_of(const std::string& content_type) {
+    for (const PackageFormat& f : kPackageFormats)
+        if (content_type == f.content_type) return load::LoadFormat[f.load_member];
+    return load::LoadFormat[kLoadPptx];
+}
+
+Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options,
+                  const Warn& warn) {
+    const char* content_type = package_content_type(save_format);
+    // An encrypted presentation keeps its sealed form: a package would hold it in the clear.
+    if (!content_type || !presentation::encryption_password(presentation).empty())
+        return presentation::write_document(presentation);
+    bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance[0]) ==
+                  save::Conformance[2];
+    return write_package(presentation, content_type, strict, or_callback(warn));
+}
+
+std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
+                                                  const Warn& warn) {
+    if (is_zip(data)) return read_pptx(data, or_callback(warn));
+    return presentation::read_document(data, password);
+}
+
+Sniffed sniff(const Bytes& data) {
+    Sniffed out;
+    if (is_zip(data)) {
+        out.readable = out.package = true;
+        out.load_format = load::LoadFormat[kLoadPptx];
+        out.content_type = kPackageFormats[0].content_type;
+        try {
+            PackageReader reader(data);
+            if (auto main = parts::main_part(reader)) {
+                out.content_type = reader.content_type(*main);
+                out.load_format = load_format_of(out.content_type);
+            }
+        } catch (const DotNetException&) {
+            // a damaged package: it says nothing more of itself
+        }
+        return out;
+    }
+    presentation::DocumentInfo own = presentation::inspect_document(data);
+    out.readable = own.ours;
+    out.encrypted = own.encrypted;
+    out.load_format = own.ours ? load::LoadFormat[kLoadPptx] : load::LoadFormat[kLoadUnknown];
+    return out;
+}
+
+}  // namespace velmora::standin::ooxml

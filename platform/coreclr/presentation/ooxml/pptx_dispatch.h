@@ -1,0 +1,48 @@
+// Which bytes a presentation is saved as and read from: PresentationML
+// packages for the Office Open XML presentation formats, the stand-in's own
+// document for the others and for every encrypted presentation.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml {
+
+// The main part's content type of a SaveFormat value written as a package
+// (null: not one).
+const char* package_content_type(int32_t save_format);
+// The LoadFormat value of a package whose main part has `content_type`.
+int64_t load_format_of(const std::string& content_type);
+
+// The package with the given main content type; `conformance` is a
+// Conformance value of the save options (strict writes the strict namespaces).
+Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict = false,
+                    const Warn& warn = {});
+
+// What a save writes: a package for its formats unless the presentation is
+// encrypted, else the stand-in's own document. `options` may be null.
+// Without `warn`, warnings go to the running operation's warning callback.
+Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options,
+                  const Warn& warn = {});
+
+// A presentation from its bytes: a zip package as PresentationML, anything
+// else as the stand-in's own document (warnings as for saved_bytes).
+std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
+                                                  const Warn& warn = {});
+
+// The LoadFormat of bytes a presentation may be read from, and whether they
+// are one the stand-in reads (its own document or a package).
+struct Sniffed {
+    bool readable = false;
+    bool package = false;
+    bool encrypted = false;
+    int64_t load_format = 0;
+    std::string content_type;  // a package's main part's
+};
+Sniffed sniff(const Bytes& data);
+
+}  // namespace velmora::standin::ooxml

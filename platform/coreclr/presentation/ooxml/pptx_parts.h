@@ -1,0 +1,160 @@
+// What the package writer and reader share: the parts' content types, the
+// relationship types package.h does not name, the namespaces of the strict
+// form, the enumeration tables of the package's attributes, and value
+// conversions (EMUs, dates, one warning per kind).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "presentation/fill/colour_model.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/ooxml/pptx.h"
+
+namespace velmora::standin::ooxml::parts {
+
+namespace ct {
+inline constexpr const char* slide = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";
+inline constexpr const char* layout = "application/vnd.openxmlformats-officedocument.presentationml.slideLayout+xml";
+inline constexpr const char* master = "application/vnd.openxmlformats-officedocument.presentationml.slideMaster+xml";
+inline constexpr const char* notes_slide = "application/vnd.openxmlformats-officedocument.presentationml.notesSlide+xml";
+inline constexpr const char* notes_master =
+    "application/vnd.openxmlformats-officedocument.presentationml.notesMaster+xml";
+inline constexpr const char* handout_master =
+    "application/vnd.openxmlformats-officedocument.presentationml.handoutMaster+xml";
+inline constexpr const char* theme = "application/vnd.openxmlformats-officedocument.theme+xml";
+inline constexpr const char* core = "application/vnd.openxmlformats-package.core-properties+xml";
+inline constexpr const char* app = "application/vnd.openxmlformats-officedocument.extended-properties+xml";
+inline constexpr const char* custom = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
+inline constexpr const char* pres_props = "application/vnd.openxmlformats-officedocument.presentationml.presProps+xml";
+inline constexpr const char* view_props = "application/vnd.openxmlformats-officedocument.presentationml.viewProps+xml";
+inline constexpr const char* comments = "application/vnd.openxmlformats-officedocument.presentationml.comments+xml";
+inline constexpr const char* comment_authors =
+    "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml";
+inline constexpr const char* table_styles =
+    "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+}  // namespace ct
+
+inline constexpr const char* kCustomPropertiesRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties";
+inline constexpr const char* kCustomNs = "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
+inline constexpr const char* kVtNs = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+inline constexpr const char* kDcmiTypeNs = "http://purl.org/dc/dcmitype/";
+// The format id of user-defined custom properties.
+inline constexpr const char* kCustomFmtId = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
+
+// The strict form's namespaces and relationship types for the transitional
+// ones, prefix for prefix (the rest of a name is the same in both).
+struct StrictName {
+    const char* transitional;
+    const char* strict;
+};
+inline constexpr StrictName kStrictNames[] = {
+    // The relationship types whose strict names differ beyond the prefix, first.
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/extendedProperties"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships/customProperties"},
+    {"http://schemas.openxmlformats.org/presentationml/2006/main", "http://purl.oclc.org/ooxml/presentationml/main"},
+    {"http://schemas.openxmlformats.org/drawingml/2006/main", "http://purl.oclc.org/ooxml/drawingml/main"},
+    {"http://schemas.openxmlformats.org/drawingml/2006/chart", "http://purl.oclc.org/ooxml/drawingml/chart"},
+    {"http://schemas.openxmlformats.org/drawingml/2006/picture", "http://purl.oclc.org/ooxml/drawingml/picture"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+     "http://purl.oclc.org/ooxml/officeDocument/relationships"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/extendedProperties"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/custom-properties",
+     "http://purl.oclc.org/ooxml/officeDocument/customProperties"},
+    {"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
+     "http://purl.oclc.org/ooxml/officeDocument/docPropsVTypes"},
+};
+// `xml` with every strict name that opens an attribute value written as its
+// transitional one (to strict when `to_strict`); text is left as it is.
+Bytes translate_names(const Bytes& xml, bool to_strict);
+std::string translate_name(std::string_view name, bool to_strict);
+
+// The package's main part: the target of its office-document relationship.
+std::optional<std::string> main_part(const PackageReader& reader);
+
+// Points and EMUs (12700 a point).
+constexpr double kEmuPerPoint = 12700.0;
+int64_t emu(double points);
+double points(int64_t emu);
+
+// A .NET DateTime value (ticks, kind in the top two bits) as W3CDTF, and back.
+std::string date_text(int64_t datetime_value);
+std::optional<int64_t> date_value(std::string_view text);
+// A TimeSpan of ticks in whole minutes, and back.
+int64_t minutes_of(int64_t ticks);
+int64_t ticks_of_minutes(int64_t minutes);
+
+// ST_SlideLayoutType names in SlideLayoutType's order; ST_SlideSizeType
+// names in DudezEizeType's order (its last member is written "custom").
+extern const char* const kLayoutTypeNames[36];
+extern const char* const kSlideSizeNames[17];
+
+// A colour as a:srgbClr (with its alpha below opaque); an a:srgbClr's or
+// a:sysClr's colour (nullopt: neither, or no colour); a colour format made
+// that RGB colour.
+void write_rgb(XmlWriter& xml, const fill::Argb& colour);
+std::optional<fill::Argb> read_rgb(const XmlNode& holder);
+void store_rgb(gen::GenObject& format, const fill::Argb& colour);
+
+// The sections of the presentation part's extension list (p14:sectionLst).
+inline constexpr const char* kP14Ns = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+inline constexpr const char* kSectionListUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
+// A .NET Guid's 16 bytes as "{XXXXXXXX-...}", and back.
+std::string guid_text(const Bytes& guid);
+std::optional<Bytes> guid_bytes(std::string_view text);
+// A random (version 4) Guid in .NET's byte order.
+Bytes new_guid();
+
+// The view settings (viewProps) and the slide show settings (presProps).
+Bytes view_props_xml(const gen::GenObject& presentation);
+void read_view_props(const XmlNode& root, gen::GenObject& presentation);
+Bytes pres_props_xml(const gen::GenObject& presentation);
+void read_pres_props(const XmlNode& root, gen::GenObject& presentation);
+
+// The package read; a damaged one raises the corrupt-file exception.
+std::shared_ptr<gen::GenObject> read_package(const Bytes& data, const Warn& warn);
+
+// Reports each kind of content once.
+class Warnings {
+public:
+    explicit Warnings(Warn warn) : m_warn(std::move(warn)) {}
+    void operator()(std::string_view what);
+
+private:
+    Warn m_warn;
+    std::set<std::string, std::less<>> m_seen;
+};
+
+// A page's slide show transition (pptx_transitions.cpp): written after the
+// page's colour mapping, read from its p:transition.
+void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
+void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
+
+// A master's, layout's, notes or handout master's header and footer flags
+// as p:hf, written when its manager holds any; read back into its manager.
+void write_header_footer(XmlWriter& xml, const gen::GenObject& page);
+void read_header_footer(const XmlNode& node, gen::GenObject& page);
+
+// Comments (pptx_comments.cpp): the authors' part and a slide's comments
+// part (empty: none); read back, the authors by their ids in the package,
+// and the replies linked to their parents once every slide's are read.
+Bytes comment_authors_xml(const gen::GenObject& presentation);
+Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObject& slide, Warnings& warn);
+using Replies = std::vector<std::pair<std::shared_ptr<gen::GenObject>, std::pair<int64_t, int64_t>>>;
+void read_comment_authors(const XmlNode& root, gen::GenObject& presentation,
+                          std::map<int64_t, std::shared_ptr<gen::GenObject>>& by_id);
+void read_slide_comments(const XmlNode& root, const std::shared_ptr<gen::GenObject>& slide,
+                         const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, Replies& replies,
+                         Warnings& warn);
+void link_replies(const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, const Replies& replies);
+
+}  // namespace velmora::standin::ooxml::parts

@@ -1,0 +1,666 @@
+// Reading a PresentationML package into a presentation: every page object
+// first (masters, layouts, slides, notes), then their contents through the
+// DrawingML readers, then the theme and the document properties.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "presentation/document/presentation_model.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
+#include "presentation/ooxml/pptx_dispatch.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/theme/theme_model.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+constexpr uint64_t kMasterFirst = uint64_t{1} << 31;
+constexpr uint64_t kIdEnd = uint64_t{1} << 32;
+constexpr uint64_t kSlideFirst = 256;
+
+struct Load {
+    PackageReader package;
+    parts::Warnings warn;
+    bool strict = false;
+    std::map<std::string, Gen> pages;  // part name -> page
+    std::map<std::string, std::unique_ptr<XmlDocument>> documents;
+
+    Load(const Bytes& data, const Warn& w) : package(data), warn(w) {}
+
+    // A part parsed once; its root must be `root` of the presentation namespace.
+    XmlNode root_of(const std::string& part, const char* root, const char* what) {
+        auto& held = documents[part];
+        if (!held) {
+            auto data = package.find_part(part);
+            if (!data) corrupt_package(std::string("the ") + what + " " + part + " is missing");
+            held = std::make_unique<XmlDocument>(strict ? parts::translate_names(*data, false) : *data, part);
+        }
+        XmlNode node = held->root();
+        if (!node.is(ns::p, root)) corrupt_package("the part " + part + " is no " + what);
+        return node;
+    }
+
+    std::optional<Relationship> related(const std::string& source, std::string_view id) {
+        auto r = package.relationship(source, id);
+        if (r && !r->external && r->target.empty()) return std::nullopt;  // it left the package
+        return r;
+    }
+    std::optional<Relationship> first_of(const std::string& source, const char* type) {
+        for (const Relationship& r : package.relationships(source))
+            if (!r.external && !r.target.empty() && parts::translate_name(r.type, false) == type) return r;
+        return std::nullopt;
+    }
+};
+
+class Source : public PartSource {
+public:
+    Source(Load& load, std::string name) : m_load(load), m_name(std::move(name)) {}
+
+    std::string_view part_name() const override { return m_name; }
+
+    std::optional<Bytes> related_part(std::string_view id, std::string* content_type, std::string* part_name) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external) return std::nullopt;
+        auto data = m_load.package.find_part(r->target);
+        if (!data) return std::nullopt;
+        if (content_type) *content_type = m_load.package.content_type(r->target);
+        if (part_name) *part_name = r->target;
+        if (m_load.strict && r->target.size() > 4 && r->target.compare(r->target.size() - 4, 4, ".xml") == 0)
+            return parts::translate_names(*data, false);
+        return data;
+    }
+
+    std::unique_ptr<PartSource> source_of(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external) return nullptr;
+        return std::make_unique<Source>(m_load, r->target);
+    }
+
+    std::optional<std::string> external_target(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || !r->external) return std::nullopt;
+        return r->target;
+    }
+
+    std::shared_ptr<gen::GenObject> related_page(std::string_view id) override {
+        auto r = m_load.related(m_name, id);
+        if (!r || r->external) return nullptr;
+        auto found = m_load.pages.find(r->target);
+        return found == m_load.pages.end() ? nullptr : found->second;
+    }
+
+    void warn(std::string_view what) override { m_load.warn(what); }
+
+private:
+    Load& m_load;
+    std::string m_name;
+};
+
+std::string attr_text(const XmlNode& node, const char* name) { return node.attr(name).value_or(""); }
+
+// A page made of its .NET class, with the id the package gives it when that
+// id is of the page's range and not held yet.
+Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char* type, std::optional<int64_t> id,
+             bool master) {
+    Gen page = gen::make_object(type);
+    uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
+    if (id && *id >= static_cast<int64_t>(first) && static_cast<uint64_t>(*id) < end &&
+        ids.insert(static_cast<uint64_t>(*id)).second) {
+        if (auto* typed = dynamic_cast<model::Page*>(page.get())) typed->set_slide_id(static_cast<uint64_t>(*id));
+        document.saw_slide_id(static_cast<uint64_t>(*id));
+    }
+    return page;
+}
+
+// The id an id list gives a page: required, and of the page's range.
+std::optional<int64_t> listed_id(const XmlNode& entry, bool master) {
+    auto id = entry.int_attr("id");
+    uint64_t first = master ? kMasterFirst : kSlideFirst, end = master ? kIdEnd : kMasterFirst;
+    if (!id || *id < static_cast<int64_t>(first) || static_cast<uint64_t>(*id) >= end)
+        corrupt_package("a page's id is missing or outside its range");
+    return id;
+}
+
+// One warning per kind of child element of `root` the reader does not take in.
+void warn_unread(Load& load, const XmlNode& root, std::initializer_list<const char*> read) {
+    for (XmlNode child : root.children()) {
+        std::string_view name = child.local_name();
+        bool known = child.namespace_uri() == ns::p &&
+                     std::any_of(read.begin(), read.end(), [&](const char* r) { return name == r; });
+        if (!known) load.warn("<" + std::string(name) + "> of <" + std::string(root.local_name()) + "> parts is not read");
+    }
+}
+
+void name_page(gen::GenObject& page, const XmlNode& root) {
+    XmlNode common = root.child(ns::p, "cSld");
+    if (auto name = common.attr("name")) page.set("Name", utf8_to_utf16(*name));
+}
+
+template <std::size_t N>
+std::optional<std::size_t> position_of_name(const char* const (&names)[N], const std::string& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return i;
+    return std::nullopt;
+}
+
+gen::Value size_record(double width, double height) {
+    const double record[2] = {width, height};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(record);
+    return Bytes(bytes, bytes + sizeof record);
+}
+
+// A size element's extent in points; nullopt when absent, corrupt when damaged.
+std::optional<std::pair<double, double>> extent_of(const XmlNode& size, const char* what) {
+    if (!size) return std::nullopt;
+    auto cx = size.int_attr("cx"), cy = size.int_attr("cy");
+    // Positive, and within four times the schema's largest page (56 inches):
+    // other producers write sizes past the schema's bounds.
+    constexpr int64_t kLargest = 4 * 51206400;
+    if (!cx || !cy || *cx <= 0 || *cy <= 0 || *cx > kLargest || *cy > kLargest)
+        corrupt_package(std::string("the ") + what + " is damaged");
+    return std::make_pair(parts::points(*cx), parts::points(*cy));
+}
+
+// ---------------------------------------------------------------- contents
+
+void read_background(const XmlNode& common, Source& source, gen::GenObject& page) {
+    XmlNode bg = common.child(ns::p, "bg");
+    if (!bg) return;
+    XmlNode properties = bg.child(ns::p, "bgPr");
+    if (!properties) {
+        source.warn("themed backgrounds (the theme's background style) are not read");
+        return;
+    }
+    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    background->set("Type", en::BackgroundType[2]);  // its own
+    Gen fill_format = slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat");
+    read_fill(properties, source, *fill_format);
+}
+
+void read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
+    XmlNode common = root.child(ns::p, "cSld");
+    if (!common) corrupt_package("the part " + std::string(source.part_name()) + " has no page");
+    read_background(common, source, page);
+    XmlNode tree = common.child(ns::p, "spTree");
+    if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
+    Gen shapes = slides::collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    read_shapes(tree, source, *shapes);
+    read_customer_data(common.child(ns::p, "custDataLst"), source, page);
+}
+
+// The notes text: the body placeholder's text frame; other shapes of a
+// notes page are not read.
+void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
+    XmlNode common = root.child(ns::p, "cSld");
+    read_background(common, source, notes);
+    XmlNode tree = common.child(ns::p, "spTree");
+    for (XmlNode shape : tree.children(ns::p, nullptr)) {
+        if (shape.is(ns::p, "nvGrpSpPr") || shape.is(ns::p, "grpSpPr") || shape.is(ns::p, "extLst")) continue;
+        XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
+        std::string type = ph ? ph.attr("type").value_or("obj") : std::string();  // the schema's default
+        if (shape.is(ns::p, "sp") && ph && type == "body") {
+            if (XmlNode body = shape.child(ns::p, "txBody")) {
+                Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
+                read_text_body(body, source, *frame);
+            }
+            continue;
+        }
+        if (ph) continue;  // the slide image and the header and footer placeholders
+        source.warn("shapes on notes pages other than the notes text are not read");
+    }
+    read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
+}
+
+// ---------------------------------------------------------------- the theme
+
+constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
+    {"dk1", "Dark1"},         {"lt1", "Light1"},        {"dk2", "Dark2"},         {"lt2", "Light2"},
+    {"accent1", "Accent1"},   {"accent2", "Accent2"},   {"accent3", "Accent3"},   {"accent4", "Accent4"},
+    {"accent5", "Accent5"},   {"accent6", "Accent6"},   {"hlink", "Hyperlink"},   {"folHlink", "FollowedHyperlink"},
+};
+
+void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) {
+    if (!fonts) return;
+    Gen held = slides::collection(scheme, name, "Velmora.Dudeze.Fonts");
+    constexpr std::pair<const char*, const char*> kSlots[] = {
+        {"latin", "LatinFont"}, {"ea", "EastAsianFont"}, {"cs", "ComplexScriptFont"}};
+    for (const auto& [element, slot] : kSlots) {
+        auto typeface = fonts.child(ns::a, element).attr("typeface");
+        if (typeface && !typeface->empty()) held->set(slot, ObjectPtr(fonts::new_font_data(utf8_to_utf16(*typeface))));
+    }
+}
+
+void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
+    auto data = load.package.find_part(part);
+    if (!data) {
+        load.warn("a theme part is missing");
+        return;
+    }
+    XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, part);
+    XmlNode root = doc.root();
+    if (!root.is(ns::a, "theme")) corrupt_package("the part " + part + " is no theme");
+    if (auto name = root.attr("name")) theme.set("Name", utf8_to_utf16(*name));
+    XmlNode elements = root.child(ns::a, "themeElements");
+    if (XmlNode colours = elements.child(ns::a, "clrScheme")) {
+        Gen scheme = slides::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
+        if (auto name = colours.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
+        for (const auto& [element, slot] : kSchemeSlots) {
+            XmlNode holder = colours.child(ns::a, element);
+            std::optional<fill::Argb> colour = parts::read_rgb(holder);
+            if (!colour) {
+                if (holder) load.warn("theme colours other than RGB and system colours are not read");
+                continue;
+            }
+            Gen format = slides::collection(*scheme, slot, "Velmora.Dudeze.ColorFormat");
+            parts::store_rgb(*format, *colour);
+        }
+    }
+    if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
+        Gen scheme = slides::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
+        if (auto name = fonts.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
+        read_fonts(fonts.child(ns::a, "majorFont"), *scheme, "Major");
+        read_fonts(fonts.child(ns::a, "minorFont"), *scheme, "Minor");
+    }
+    if (XmlNode format = elements.child(ns::a, "fmtScheme"))
+        if (auto name = format.attr("name")) {
+            Gen scheme = slides::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
+            scheme->set("Name", utf8_to_utf16(*name));
+        }
+}
+
+// ---------------------------------------------------------------- document properties
+
+std::optional<XmlNode> properties_root(Load& load, std::unique_ptr<XmlDocument>& doc, const char* type) {
+    auto r = load.first_of("/", type);
+    if (!r) return std::nullopt;
+    auto data = load.package.find_part(r->target);
+    if (!data) return std::nullopt;
+    doc = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+    return doc->root();
+}
+
+void read_core(Load& load, gen::GenObject& p) {
+    std::unique_ptr<XmlDocument> doc;
+    auto root = properties_root(load, doc, rel::core_properties);
+    if (!root) return;
+    struct Text {
+        const char* ns_uri;
+        const char* element;
+        const char* property;
+    };
+    static constexpr Text kTexts[] = {
+        {ns::dc, "title", "Title"},          {ns::dc, "subject", "Subject"},        {ns::dc, "creator", "Author"},
+        {ns::cp, "keywords", "Keywords"},    {ns::dc, "description", "Comments"},   {ns::cp, "category", "Category"},
+        {ns::cp, "lastModifiedBy", "LastSavedBy"}, {ns::cp, "contentStatus", "ContentStatus"},
+        {ns::cp, "contentType", "ContentType"},
+    };
+    for (const Text& t : kTexts)
+        if (XmlNode node = root->child(t.ns_uri, t.element)) p.set(t.property, utf8_to_utf16(node.text()));
+    if (XmlNode revision = root->child(ns::cp, "revision")) {
+        std::string text = revision.text();
+        char* end = nullptr;
+        long long value = std::strtoll(text.c_str(), &end, 10);
+        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) p.set("RevisionNumber", int64_t{value});
+        else load.warn("a revision number that is no Int32 is not read");
+    }
+    struct Date {
+        const char* ns_uri;
+        const char* element;
+        const char* property;
+    };
+    static constexpr Date kDates[] = {
+        {ns::dcterms, "created", "CreatedTime"}, {ns::dcterms, "modified", "LastSavedTime"},
+        {ns::cp, "lastPrinted", "LastPrinted"}};
+    for (const Date& d : kDates)
+        if (XmlNode node = root->child(d.ns_uri, d.element)) {
+            if (auto value = parts::date_value(node.text())) p.set(d.property, *value);
+            else load.warn("dates of the document properties that are no W3CDTF dates are not read");
+        }
+}
+
+void read_app(Load& load, gen::GenObject& p) {
+    std::unique_ptr<XmlDocument> doc;
+    auto root = properties_root(load, doc, rel::extended_properties);
+    if (!root) return;
+    static constexpr std::pair<const char*, const char*> kTexts[] = {
+        {"Template", "ApplicationTemplate"}, {"Application", "NameOfApplication"},
+        {"PresentationFormat", "PresentationFormat"}, {"Manager", "Manager"}, {"Company", "Company"},
+        {"HyperlinkBase", "HyperlinkBase"}, {"AppVersion", "AppVersion"}};
+    for (const auto& [element, property] : kTexts)
+        if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
+    if (XmlNode shared = root->child(ns::ep, "SharedDoc")) p.set("SharedDoc", shared.text() == "true" || shared.text() == "1");
+    if (XmlNode total = root->child(ns::ep, "TotalTime")) {
+        std::string text = total.text();
+        char* end = nullptr;
+        long long minutes = std::strtoll(text.c_str(), &end, 10);
+        if (!text.empty() && end && *end == '\0' && minutes >= 0) p.set("TotalEditingTime", parts::ticks_of_minutes(minutes));
+    }
+}
+
+void read_custom(Load& load, gen::GenObject& p) {
+    std::unique_ptr<XmlDocument> doc;
+    auto root = properties_root(load, doc, parts::kCustomPropertiesRel);
+    if (!root) return;
+    Gen list = gen::make_object("Velmora.Dudeze.CustomDocumentProperties");
+    for (XmlNode property : root->children(parts::kCustomNs, "property")) {
+        auto name = property.attr("name");
+        XmlNode value = property.child(parts::kVtNs, nullptr);
+        if (!name || !value) continue;
+        std::string text = value.text();
+        std::string_view kind = value.local_name();
+        Gen item = gen::make_object("Velmora.Dudeze.CustomDocumentProperty");
+        item->set("Name", utf8_to_utf16(*name));
+        char* end = nullptr;
+        if (kind == "bool") {
+            item->set("Kind", int64_t{0});
+            item->set("Value", text == "true" || text == "1");
+        } else if (kind == "i4" || kind == "int" || kind == "i2" || kind == "i1" || kind == "ui1" || kind == "ui2") {
+            long long number = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end || number < INT32_MIN || number > INT32_MAX) continue;
+            item->set("Kind", int64_t{1});
+            item->set("Value", int64_t{number});
+        } else if (kind == "filetime" || kind == "date") {
+            auto date = parts::date_value(text);
+            if (!date) continue;
+            item->set("Kind", int64_t{2});
+            item->set("Value", *date);
+        } else if (kind == "r4" || kind == "r8" || kind == "decimal") {
+            double number = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end) continue;
+            item->set("Kind", int64_t{kind == "r4" ? 4 : 5});
+            item->set("Value", number);
+        } else if (kind == "lpwstr" || kind == "lpstr" || kind == "bstr") {
+            item->set("Kind", int64_t{3});
+            item->set("Value", utf8_to_utf16(text));
+        } else {
+            load.warn("custom properties of other value types are not read");
+            continue;
+        }
+        list->add_item(ObjectPtr(item));
+    }
+    p.set("CustomProperties", ObjectPtr(list));
+}
+
+// The sections of the extension list, each starting from the first of its
+// slides the package holds.
+void read_sections(const XmlNode& root, gen::GenObject& presentation, const std::vector<Gen>& slide_list, Load& load) {
+    XmlNode list;
+    for (XmlNode ext : root.child(ns::p, "extLst").children(ns::p, "ext"))
+        if (XmlNode found = ext.child(parts::kP14Ns, "sectionLst")) list = found;
+    if (!list) return;
+    Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
+    for (XmlNode node : list.children(parts::kP14Ns, "section")) {
+        Gen section = gen::make_object("Velmora.Dudeze.Section");
+        section->set("Name", utf8_to_utf16(node.attr("name").value_or("")));
+        auto id = parts::guid_bytes(node.attr("id").value_or(""));
+        if (!id) {
+            load.warn("sections without a valid id are given new ones");
+            id = parts::new_guid();
+        }
+        section->set("SectionId", *id);
+        for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
+            auto wanted = slide_id.int_attr("id");
+            Gen found;
+            for (const Gen& slide : slide_list)
+                if (wanted && model::slide_id_of(*slide) == static_cast<uint64_t>(*wanted)) found = slide;
+            if (found) {
+                section->set("StartedFromSlide", ObjectPtr(found));
+                break;
+            }
+        }
+        sections->add_item(ObjectPtr(section));
+    }
+    presentation.set("Sections", ObjectPtr(sections));
+}
+
+struct PageRead {
+    Gen page;
+    std::string part;
+    XmlNode root;
+};
+
+// The page an id list's entry names, from the part `source` relates it to:
+// its part there, held by no other page, with the root element of its kind.
+PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_t>& ids, const std::string& source,
+                     const XmlNode& entry, const char* root_name, const char* what, const char* type, bool master) {
+    auto r = load.related(source, entry.attr("id", ns::r).value_or(""));
+    if (!r || r->external) corrupt_package(std::string("a ") + what + " is missing");
+    if (load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is listed twice");
+    XmlNode root = load.root_of(r->target, root_name, what);
+    Gen page = new_page(document, ids, type, listed_id(entry, master), master);
+    name_page(*page, root);
+    load.pages[r->target] = page;
+    return {page, r->target, root};
+}
+
+}  // namespace
+
+std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const Warn& warn) {
+    Load load(data, warn);
+    auto main = parts::main_part(load.package);
+    if (!main) corrupt_package("it has no presentation part");
+    for (const Relationship& r : load.package.relationships("/"))
+        if (r.type.rfind("http://purl.oclc.org/ooxml/", 0) == 0) load.strict = true;
+    XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
+
+    auto presentation = presentation::new_presentation();
+    auto& document = dynamic_cast<model::Presentation&>(*presentation);
+    // The new document's pages give way to the package's.
+    Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
+    Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
+    Gen slide_list = gen::make_object("Velmora.Dudeze.SlideCollection");
+    presentation->set("Dudeze", ObjectPtr(slide_list));
+    presentation->set("LayoutDudeze", ObjectPtr(global_layouts));
+    presentation->set("Masters", ObjectPtr(masters));
+    std::set<uint64_t> ids;
+    std::vector<PageRead> read;
+    // The slides' ids are known before any page enters the document: the ids
+    // pages without one are given (notes) stay clear of them.
+    for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId"))
+        if (auto id = entry.int_attr("id"); id && *id >= static_cast<int64_t>(kSlideFirst) && *id < static_cast<int64_t>(kMasterFirst))
+            document.saw_slide_id(static_cast<uint64_t>(*id));
+
+    // Masters and their layouts.
+    std::set<std::string> layout_parts;
+    for (XmlNode entry : presentation_root.child(ns::p, "sldMasterIdLst").children(ns::p, "sldMasterId")) {
+        PageRead m = listed_page(load, document, ids, *main, entry, "sldMaster", "slide master",
+                                 "Velmora.Dudeze.MasterSlide", true);
+        Gen master = m.page;
+        if (auto preserve = m.root.bool_attr("preserve")) master->set("Preserve", *preserve);
+        read.push_back(m);
+        Gen layouts = slides::collection(*master, "LayoutDudeze", "Velmora.Dudeze.MasterLayoutSlideCollection");
+        // A layout belongs to one master: listed again, the package is damaged.
+        for (XmlNode layout_entry : m.root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
+            PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
+                                     "Velmora.Dudeze.LayoutSlide", true);
+            layout_parts.insert(l.part);
+            auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
+            l.page->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
+            if (auto preserve = l.root.bool_attr("preserve")) l.page->set("Preserve", *preserve);
+            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set("ShowMasterShapes", *show);
+            read.push_back(l);
+            layouts->add_item(ObjectPtr(l.page));
+        }
+        masters->add_item(ObjectPtr(master));
+        for (const Gen& layout : slides::objects(*layouts)) global_layouts->add_item(ObjectPtr(layout));
+    }
+    if (masters->item_count() == 0) corrupt_package("it has no slide master");
+    Gen first_layout = slides::objects(*global_layouts).empty() ? nullptr : slides::objects(*global_layouts).front();
+
+    // The notes and handout masters.
+    auto read_master_page = [&](const char* list, const char* entry_name, const char* root_name, const char* what,
+                                const char* manager_name, const char* property_name, const char* type) {
+        XmlNode entry = presentation_root.child(ns::p, list).child(ns::p, entry_name);
+        if (!entry) return;
+        auto r = load.related(*main, entry.attr("id", ns::r).value_or(""));
+        if (!r || r->external || load.pages.count(r->target)) corrupt_package(std::string("a ") + what + " is missing");
+        XmlNode root = load.root_of(r->target, root_name, what);
+        Gen page = new_page(document, ids, type, std::nullopt, false);
+        load.pages[r->target] = page;
+        read.push_back({page, r->target, root});
+        Gen manager = slides::collection(*presentation, manager_name, (std::string("Velmora.Dudeze.") + manager_name).c_str());
+        manager->set(property_name, ObjectPtr(page));
+    };
+    read_master_page("notesMasterIdLst", "notesMasterId", "notesMaster", "notes master", "MasterNotesSlideManager",
+                     "MasterNotesSlide", "Velmora.Dudeze.MasterNotesSlide");
+    read_master_page("handoutMasterIdLst", "handoutMasterId", "handoutMaster", "handout master",
+                     "MasterHandoutSlideManager", "MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlide");
+
+    // Slides with their layouts and notes.
+    std::vector<PageRead> notes_read;
+    for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
+        PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
+        Gen slide = s.page;
+        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
+        if (auto show = s.root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
+        read.push_back(s);
+        Gen layout;
+        if (auto lr = load.first_of(s.part, rel::slide_layout)) {
+            auto found = load.pages.find(lr->target);
+            if (found != load.pages.end() && layout_parts.count(lr->target)) layout = found->second;
+        }
+        if (!layout) {
+            load.warn("a slide on no layout of the package is put on the first layout");
+            layout = first_layout;
+        }
+        if (layout) slide->set("LayoutSlide", ObjectPtr(layout));
+        if (auto nr = load.first_of(s.part, rel::notes_slide)) {
+            if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
+            XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
+            Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
+            Gen manager = slides::collection(*slide, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager");
+            manager->set("NotesSlide", ObjectPtr(notes));
+            load.pages[nr->target] = notes;
+            notes_read.push_back({notes, nr->target, notes_root});
+        }
+        slide->set("SlideNumber", static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
+        slide_list->add_item(ObjectPtr(slide));
+    }
+    read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
+    if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
+        presentation->set("FirstSlideNumber", *first);
+
+    // Sizes.
+    if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
+        Gen holder = slides::collection(*presentation, "DudezEize", "Velmora.Dudeze.DudezEize");
+        holder->set("Size", size_record(size->first, size->second));
+        auto type = position_of_name(parts::kSlideSizeNames, presentation_root.child(ns::p, "sldSz").attr("type").value_or("custom"));
+        std::size_t member = type.value_or(6);
+        // A custom size of 13.333 by 7.5 inches is the widescreen one.
+        if (member == 6 && std::lround(size->first) == 960 && std::lround(size->second) == 540) member = 16;
+        holder->set("Type", en::DudezEizeType[member]);
+        // The package says no orientation: a page taller than wide is upright.
+        holder->set("Orientation", en::SlideOrientation[size->second > size->first ? 1 : 0]);
+    }
+    if (auto size = extent_of(presentation_root.child(ns::p, "notesSz"), "notes size")) {
+        Gen holder = slides::collection(*presentation, "NotesSize", "Velmora.Dudeze.NotesSize");
+        holder->set("Size", size_record(size->first, size->second));
+    }
+
+    {
+        Source source(load, *main);
+        read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
+    }
+    if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
+        Source source(load, *main);
+        read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
+    }
+    warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
+                                          "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
+
+    // A page holding an id another page took first gets its own.
+    std::set<uint64_t> held;
+    for (const Gen& page : model::pages_of(*presentation))
+        if (auto* typed = dynamic_cast<model::Page*>(page.get()); typed && !held.insert(typed->slide_id()).second) {
+            typed->set_slide_id(document.new_slide_id(typed->counts_as_master()));
+            held.insert(typed->slide_id());
+        }
+
+    // Contents, every page being there.
+    for (const PageRead& page : read) {
+        warn_unread(load, page.root,
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "hf", "txStyles", "extLst"});
+        parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
+        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
+        Source source(load, page.part);
+        read_tree(page.root, source, *page.page);
+        if (page.root.is(ns::p, "sldMaster"))
+            if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
+    }
+    for (const PageRead& page : notes_read) {
+        Source source(load, page.part);
+        read_notes(page.root, source, *page.page);
+    }
+
+    // Comments, their authors first.
+    std::map<int64_t, Gen> authors;
+    parts::Replies replies;
+    if (auto r = load.first_of(*main, rel::comment_authors))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_comment_authors(doc.root(), *presentation, authors);
+        }
+    std::map<const gen::GenObject*, std::string> part_of;
+    for (const PageRead& page : read) part_of[page.page.get()] = page.part;
+    for (const Gen& slide : slides::objects(*slide_list)) {
+        auto found = part_of.find(slide.get());
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::comments);
+        auto data = r ? load.package.find_part(r->target) : std::nullopt;
+        if (!data) continue;
+        XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        parts::read_slide_comments(doc.root(), slide, authors, replies, load.warn);
+    }
+    parts::link_replies(authors, replies);
+
+    // The first master's theme is the document's; each later master's is its
+    // own, as its theme manager holds one set on it.
+    bool first = true;
+    for (const PageRead& page : read) {
+        if (!page.root.is(ns::p, "sldMaster")) continue;
+        auto tr = load.first_of(page.part, rel::theme);
+        if (tr && first) {
+            read_theme(load, tr->target, *slides::collection(*presentation, "MasterTheme", "Velmora.Dudeze.Theme.MasterTheme"));
+        } else if (tr) {
+            Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
+            read_theme(load, tr->target, *theme);
+            Gen manager = theme::manager_of(*page.page);
+            manager->set("OverrideTheme", ObjectPtr(theme));
+            manager->set("IsOverrideThemeEnabled", true);
+        }
+        first = false;
+    }
+
+    Gen properties = slides::collection(*presentation, "DocumentProperties", "Velmora.Dudeze.DocumentProperties");
+    read_core(load, *properties);
+    read_app(load, *properties);
+    read_custom(load, *properties);
+    std::unique_ptr<XmlDocument> settings;
+    if (auto r = load.first_of(*main, rel::view_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_view_props(settings->root(), *presentation);
+        }
+    if (auto r = load.first_of(*main, rel::pres_props))
+        if (auto data = load.package.find_part(r->target)) {
+            settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_pres_props(settings->root(), *presentation);
+        }
+    presentation->set("SourceFormat", en::SourceFormat[1]);
+    return presentation;
+}
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,220 @@
+// What a page says of itself beside its shapes: its slide show transition
+// as p:transition (its speed, its advance on click and after a time, and the
+// transition types of the standard's own list with their directions; the
+// newer types are reported, not written), and a master's or layout's
+// header and footer flags as p:hf.
+#include <algorithm>
+
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/slides/slides_transition.h"
+#include "gen_ns_dudezehow_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::parts {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+// How a type's value is written: its direction's attribute and names in
+// the order of the direction enumeration's members.
+enum class Value { none, orientation, eight, side, corner, in_out, split, black, spokes };
+
+struct TypeElement {
+    const char* element;  // TransitionType's members in order, up to the standard's last
+    Value value;
+};
+
+constexpr TypeElement kTypes[] = {
+    {nullptr, Value::none},         {"blinds", Value::orientation}, {"checker", Value::orientation},
+    {"circle", Value::none},        {"comb", Value::orientation},   {"cover", Value::eight},
+    {"cut", Value::black},          {"diamond", Value::none},       {"dissolve", Value::none},
+    {"fade", Value::black},         {"newsflash", Value::none},     {"plus", Value::none},
+    {"pull", Value::eight},         {"push", Value::side},          {"random", Value::none},
+    {"randomBar", Value::orientation}, {"split", Value::split},     {"strips", Value::corner},
+    {"wedge", Value::none},         {"wheel", Value::spokes},       {"wipe", Value::side},
+    {"zoom", Value::in_out},
+};
+
+constexpr const char* kSpeeds[] = {"fast", "med", "slow"};
+constexpr const char* kOrientations[] = {"horz", "vert"};
+constexpr const char* kEight[] = {"ld", "lu", "rd", "ru", "l", "u", "d", "r"};
+constexpr const char* kSides[] = {"l", "u", "d", "r"};
+constexpr const char* kCorners[] = {"ld", "lu", "rd", "ru"};
+constexpr const char* kInOut[] = {"in", "out"};
+
+std::optional<int64_t> number(const gen::GenObject* object, const char* name) {
+    if (!object) return std::nullopt;
+    gen::Value value = object->get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
+    return std::nullopt;
+}
+
+bool flag(const gen::GenObject* object, const char* name, bool fallback) {
+    if (!object) return fallback;
+    gen::Value value = object->get(name);
+    auto* v = std::get_if<bool>(&value);
+    return v ? *v : fallback;
+}
+
+template <std::size_t N, std::size_t M>
+const char* name_of(const char* const (&names)[N], const int64_t (&members)[M], std::optional<int64_t> value) {
+    static_assert(N <= M);
+    for (std::size_t i = 0; value && i < N; ++i)
+        if (members[i] == *value) return names[i];
+    return nullptr;
+}
+
+template <std::size_t N, std::size_t M>
+std::optional<int64_t> member_of(const char* const (&names)[N], const int64_t (&members)[M], const std::optional<std::string>& name) {
+    for (std::size_t i = 0; name && i < N; ++i)
+        if (*name == names[i]) return members[i];
+    return std::nullopt;
+}
+
+int type_position(std::optional<int64_t> type) {
+    for (std::size_t i = 0; type && i < std::size(show::TransitionType); ++i)
+        if (show::TransitionType[i] == *type) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn) {
+    Gen transition = property(page, "DudezEhowTransition");
+    if (!transition) return;
+    int type = type_position(number(transition.get(), "Type"));
+    bool click = flag(transition.get(), "AdvanceOnClick", true);
+    bool after = flag(transition.get(), "AdvanceAfter", false);
+    const char* speed = name_of(kSpeeds, show::TransitionSpeed, number(transition.get(), "Speed"));
+    if (type <= 0 && click && !after) return;  // nothing to say
+    if (type >= static_cast<int>(std::size(kTypes))) {
+        warn("slide show transitions of types the standard does not list are not written");
+        type = 0;
+    }
+    xml.open("p:transition");
+    if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
+    if (!click) xml.attr("advClick", "0");
+    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), "AdvanceAfterTime").value_or(0), 0, UINT32_MAX));
+    if (type > 0) {
+        const TypeElement& kind = kTypes[type];
+        Gen value = property(*transition, "Value");
+        const gen::GenObject* v = value.get();
+        xml.open(std::string("p:") + kind.element);
+        const char* direction = nullptr;
+        switch (kind.value) {
+            case Value::orientation: direction = name_of(kOrientations, en::Orientation, number(v, "Direction")); break;
+            case Value::eight: direction = name_of(kEight, show::TransitionEightDirectionType, number(v, "Direction")); break;
+            case Value::side: direction = name_of(kSides, show::TransitionSideDirectionType, number(v, "Direction")); break;
+            case Value::corner:
+                direction = name_of(kCorners, show::TransitionCornerDirectionType, number(v, "Direction"));
+                break;
+            case Value::in_out: direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction")); break;
+            case Value::split:
+                if (const char* o = name_of(kOrientations, en::Orientation, number(v, "Orientation"))) xml.attr("orient", o);
+                direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction"));
+                break;
+            case Value::black:
+                if (flag(v, "FromBlack", false)) xml.attr("thruBlk", "1");
+                break;
+            case Value::spokes:
+                xml.attr("spokes", std::clamp<int64_t>(number(v, "Spokes").value_or(4), 0, UINT32_MAX));
+                break;
+            case Value::none: break;
+        }
+        if (direction) xml.attr("dir", direction);
+        xml.close();
+    }
+    if (property(*transition, "Sound")) warn("the sounds of slide show transitions are not written");
+    xml.close();
+}
+
+void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) {
+    if (!node) return;
+    Gen transition = slides::transition_of(page);
+    if (auto speed = member_of(kSpeeds, show::TransitionSpeed, node.attr("spd"))) transition->set("Speed", *speed);
+    if (auto click = node.bool_attr("advClick")) transition->set("AdvanceOnClick", *click);
+    if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
+        transition->set("AdvanceAfter", true);
+        transition->set("AdvanceAfterTime", static_cast<uint64_t>(*time));
+    }
+    for (XmlNode child : node.children()) {
+        if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) {
+            if (child.is(ns::p, "sndAc")) warn("the sounds of slide show transitions are not read");
+            continue;
+        }
+        std::size_t type = 0;
+        for (std::size_t i = 1; i < std::size(kTypes); ++i)
+            if (child.is(ns::p, kTypes[i].element)) type = i;
+        if (type == 0) {
+            warn("slide show transitions of types the standard does not list are not read");
+            continue;
+        }
+        slides::set_transition_type(*transition, show::TransitionType[type]);
+        Gen value = property(*transition, "Value");
+        if (!value) continue;
+        auto dir = child.attr("dir");
+        std::optional<int64_t> direction;
+        switch (kTypes[type].value) {
+            case Value::orientation: direction = member_of(kOrientations, en::Orientation, dir); break;
+            case Value::eight: direction = member_of(kEight, show::TransitionEightDirectionType, dir); break;
+            case Value::side: direction = member_of(kSides, show::TransitionSideDirectionType, dir); break;
+            case Value::corner: direction = member_of(kCorners, show::TransitionCornerDirectionType, dir); break;
+            case Value::in_out: direction = member_of(kInOut, show::TransitionInOutDirectionType, dir); break;
+            case Value::split:
+                direction = member_of(kInOut, show::TransitionInOutDirectionType, dir);
+                if (auto o = member_of(kOrientations, en::Orientation, child.attr("orient"))) value->set("Orientation", *o);
+                break;
+            case Value::black:
+                if (auto black = child.bool_attr("thruBlk")) value->set("FromBlack", *black);
+                break;
+            case Value::spokes:
+                if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
+                    value->set("Spokes", static_cast<uint64_t>(*spokes));
+                break;
+            case Value::none: break;
+        }
+        if (direction) value->set("Direction", *direction);
+    }
+}
+
+// The flags of p:hf and the manager's properties.
+constexpr std::pair<const char*, const char*> kHeaderFooterFlags[] = {
+    {"sldNum", "IsSlideNumberVisible"}, {"hdr", "IsHeaderVisible"}, {"ftr", "IsFooterVisible"}, {"dt", "IsDateTimeVisible"}};
+
+void write_header_footer(XmlWriter& xml, const gen::GenObject& page) {
+    Gen manager = property(page, "HeaderFooterManager");
+    if (!manager) return;
+    bool any = false;
+    for (const auto& [attribute, name] : kHeaderFooterFlags) any = any || manager->has(name);
+    if (!any) return;
+    xml.open("p:hf");
+    for (const auto& [attribute, name] : kHeaderFooterFlags)
+        if (manager->has(name)) xml.attr_bool(attribute, flag(manager.get(), name, true));
+    xml.close();
+}
+
+void read_header_footer(const XmlNode& node, gen::GenObject& page) {
+    if (!node) return;
+    const char* type = nullptr;
+    static constexpr std::pair<const char*, const char*> kManagers[] = {
+        {"Velmora.Dudeze.LayoutSlide", "Velmora.Dudeze.LayoutSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterSlide", "Velmora.Dudeze.MasterSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterNotesSlide", "Velmora.Dudeze.MasterNotesSlideHeaderFooterManager"},
+        {"Velmora.Dudeze.MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlideHeaderFooterManager"}};
+    for (const auto& [page_type, manager_type] : kManagers)
+        if (page.type_name() == page_type) type = manager_type;
+    if (!type) return;
+    Gen manager = slides::collection(page, "HeaderFooterManager", type);
+    // A flag not written stays the manager's own default.
+    for (const auto& [attribute, name] : kHeaderFooterFlags)
+        if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);
+}
+
+}  // namespace velmora::standin::ooxml::parts

@@ -1,0 +1,221 @@
+// The presentation's view and slide show settings as the package's
+// viewProps and presProps parts: each setting written when the document
+// holds it, and held once read.
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::parts {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+// ST_ViewType names in ViewType's order (its first member is none).
+constexpr const char* kViewNames[] = {nullptr,           "sldView",     "sldMasterView", "notesView",
+                                      "handoutView",     "notesMasterView", "outlineView", "sldSorterView",
+                                      "sldThumbnailView"};
+// ST_SplitterBarState names in SplitterBarStateType's order.
+constexpr const char* kBarNames[] = {"minimized", "restored", "maximized"};
+
+template <typename T>
+std::optional<T> held(const gen::GenObject* object, const char* name) {
+    if (!object) return std::nullopt;
+    gen::Value value = object->get(name);
+    if (auto* v = std::get_if<T>(&value)) return *v;
+    if constexpr (std::is_same_v<T, int64_t>)
+        if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*u);
+    if constexpr (std::is_same_v<T, uint64_t>)
+        if (auto* i = std::get_if<int64_t>(&value); i && *i >= 0) return static_cast<uint64_t>(*i);
+    return std::nullopt;
+}
+
+template <std::size_t N>
+const char* name_in(const char* const (&names)[N], const int64_t* members, std::optional<int64_t> value) {
+    if (!value) return nullptr;
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == *value) return names[i];
+    return nullptr;
+}
+
+template <std::size_t N>
+std::optional<int64_t> member_of(const char* const (&names)[N], const int64_t* members, const std::optional<std::string>& name) {
+    if (!name) return std::nullopt;
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] && *name == names[i]) return members[i];
+    return std::nullopt;
+}
+
+void flag(XmlWriter& xml, const char* attribute, const gen::GenObject* object, const char* name) {
+    if (auto value = held<bool>(object, name)) xml.attr_bool(attribute, *value);
+}
+
+void read_flag(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* name) {
+    if (auto value = node.bool_attr(attribute)) object.set(name, *value);
+}
+
+// A restored region's size: a fraction of the window, as 1000ths of a percent.
+void restored(XmlWriter& xml, const char* element, const Gen& region) {
+    xml.open(element);
+    auto size = held<double>(region.get(), "DimensionSize");
+    double fraction = size && std::isfinite(*size) ? std::clamp(*size, 0.0, 1.0) : 0.0;
+    xml.attr("sz", static_cast<int64_t>(std::lround(fraction * 100000)));
+    flag(xml, "autoAdjust", region.get(), "AutoAdjust");
+    xml.close();
+}
+
+void read_restored(const XmlNode& node, gen::GenObject& normal, const char* name) {
+    if (!node) return;
+    Gen region = slides::collection(normal, name, "Velmora.Dudeze.NormalViewRestoredProperties");
+    if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) region->set("DimensionSize", *size / 100000.0);
+    read_flag(node, "autoAdjust", *region, "AutoAdjust");
+}
+
+void common_view(XmlWriter& xml, const char* element, const Gen& view) {
+    xml.open(element).open("p:cSldViewPr").open("p:cViewPr");
+    flag(xml, "varScale", view.get(), "VariableScale");
+    int64_t scale = held<int64_t>(view.get(), "Scale").value_or(100);
+    if (scale <= 0 || scale > 100000) scale = 100;
+    xml.open("p:scale");
+    xml.open("a:sx").attr("n", scale).attr("d", int64_t{100}).close();
+    xml.open("a:sy").attr("n", scale).attr("d", int64_t{100}).close();
+    xml.close();
+    xml.open("p:origin").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
+    xml.close().close().close();
+}
+
+void read_common_view(const XmlNode& node, gen::GenObject& view_properties, const char* name) {
+    XmlNode view = node.child(ns::p, "cSldViewPr").child(ns::p, "cViewPr");
+    if (!view) return;
+    Gen view_object = slides::collection(view_properties, name, "Velmora.Dudeze.CommonSlideViewProperties");
+    read_flag(view, "varScale", *view_object, "VariableScale");
+    XmlNode sx = view.child(ns::p, "scale").child(ns::a, "sx");
+    auto n = sx.int_attr("n"), d = sx.int_attr("d");
+    if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) view_object->set("Scale", *n * 100 / *d);
+}
+
+}  // namespace
+
+Bytes view_props_xml(const gen::GenObject& presentation) {
+    Gen view = property(presentation, "ViewProperties");
+    XmlWriter xml;
+    xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+    if (const char* last = name_in(kViewNames, en::ViewType, held<int64_t>(view.get(), "LastView")))
+        xml.attr("lastView", last);
+    if (auto comments = held<int64_t>(view.get(), "ShowComments"); comments && *comments != en::NullableBool[0])
+        xml.attr_bool("showComments", *comments == en::NullableBool[2]);
+    Gen normal = view ? property(*view, "NormalViewProperties") : nullptr;
+    xml.open("p:normalViewPr");
+    flag(xml, "showOutlineIcons", normal.get(), "ShowOutlineIcons");
+    flag(xml, "snapVertSplitter", normal.get(), "SnapVerticalSplitter");
+    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), "VerticalBarState")))
+        xml.attr("vertBarState", bar);
+    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), "HorizontalBarState")))
+        xml.attr("horzBarState", bar);
+    flag(xml, "preferSingleView", normal.get(), "PreferSingleView");
+    restored(xml, "p:restoredLeft", normal ? property(*normal, "RestoredLeft") : nullptr);
+    restored(xml, "p:restoredTop", normal ? property(*normal, "RestoredTop") : nullptr);
+    xml.close();
+    common_view(xml, "p:slideViewPr", view ? property(*view, "SlideViewProperties") : nullptr);
+    common_view(xml, "p:notesViewPr", view ? property(*view, "NotesViewProperties") : nullptr);
+    xml.close();
+    return xml.finish();
+}
+
+void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
+    if (!root.is(ns::p, "viewPr")) return;
+    Gen view = slides::collection(presentation, "ViewProperties", "Velmora.Dudeze.ViewProperties");
+    if (auto last = member_of(kViewNames, en::ViewType, root.attr("lastView"))) view->set("LastView", *last);
+    if (auto comments = root.bool_attr("showComments"))
+        view->set("ShowComments", *comments ? en::NullableBool[2] : en::NullableBool[1]);
+    if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
+        Gen normal = slides::collection(*view, "NormalViewProperties", "Velmora.Dudeze.NormalViewProperties");
+        read_flag(normal_node, "showOutlineIcons", *normal, "ShowOutlineIcons");
+        read_flag(normal_node, "snapVertSplitter", *normal, "SnapVerticalSplitter");
+        read_flag(normal_node, "preferSingleView", *normal, "PreferSingleView");
+        if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("vertBarState")))
+            normal->set("VerticalBarState", *bar);
+        if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("horzBarState")))
+            normal->set("HorizontalBarState", *bar);
+        read_restored(normal_node.child(ns::p, "restoredLeft"), *normal, "RestoredLeft");
+        read_restored(normal_node.child(ns::p, "restoredTop"), *normal, "RestoredTop");
+    }
+    read_common_view(root.child(ns::p, "slideViewPr"), *view, "SlideViewProperties");
+    read_common_view(root.child(ns::p, "notesViewPr"), *view, "NotesViewProperties");
+}
+
+Bytes pres_props_xml(const gen::GenObject& presentation) {
+    Gen show = property(presentation, "DudezEhowSettings");
+    XmlWriter xml;
+    xml.open("p:presentationPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+    xml.open("p:showPr");
+    flag(xml, "loop", show.get(), "Loop");
+    flag(xml, "showNarration", show.get(), "ShowNarration");
+    flag(xml, "showAnimation", show.get(), "ShowAnimation");
+    flag(xml, "useTimings", show.get(), "UseTimings");
+    Gen type = show ? property(*show, "DudezEhowType") : nullptr;
+    std::string type_name = type ? type->type_name() : std::string();
+    if (type_name == "Velmora.Dudeze.BrowsedByIndividual") {
+        xml.open("p:browse");
+        flag(xml, "showScrollbar", type.get(), "ShowScrollbar");
+        xml.close();
+    } else if (type_name == "Velmora.Dudeze.BrowsedAtKiosk") {
+        xml.leaf("p:kiosk");
+    } else {
+        xml.leaf("p:present");
+    }
+    Gen range = show ? property(*show, "Dudeze") : nullptr;
+    auto start = held<uint64_t>(range.get(), "Start"), end = held<uint64_t>(range.get(), "End");
+    if (start || end) {
+        xml.open("p:sldRg").attr("st", start.value_or(1)).attr("end", end.value_or(start.value_or(1))).close();
+    } else {
+        xml.leaf("p:sldAll");
+    }
+    if (Gen pen = show ? property(*show, "PenColor") : nullptr) {
+        xml.open("p:penClr");
+        write_rgb(xml, fill::effective_colour(*pen));
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+    return xml.finish();
+}
+
+void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
+    XmlNode show_node = root.child(ns::p, "showPr");
+    if (!root.is(ns::p, "presentationPr") || !show_node) return;
+    Gen show = slides::collection(presentation, "DudezEhowSettings", "Velmora.Dudeze.DudezEhowSettings");
+    read_flag(show_node, "loop", *show, "Loop");
+    read_flag(show_node, "showNarration", *show, "ShowNarration");
+    read_flag(show_node, "showAnimation", *show, "ShowAnimation");
+    read_flag(show_node, "useTimings", *show, "UseTimings");
+    if (XmlNode browse = show_node.child(ns::p, "browse")) {
+        Gen type = gen::make_object("Velmora.Dudeze.BrowsedByIndividual");
+        read_flag(browse, "showScrollbar", *type, "ShowScrollbar");
+        show->set("DudezEhowType", ObjectPtr(type));
+    } else if (show_node.child(ns::p, "kiosk")) {
+        show->set("DudezEhowType", ObjectPtr(gen::make_object("Velmora.Dudeze.BrowsedAtKiosk")));
+    } else if (show_node.child(ns::p, "present")) {
+        show->set("DudezEhowType", ObjectPtr(gen::make_object("Velmora.Dudeze.PresentedBySpeaker")));
+    }
+    if (XmlNode range_node = show_node.child(ns::p, "sldRg")) {
+        auto start = range_node.int_attr("st"), end = range_node.int_attr("end");
+        if (start && end && *start >= 0 && *end >= 0 && *start <= UINT32_MAX && *end <= UINT32_MAX) {
+            Gen range = gen::make_object("Velmora.Dudeze.DudezeRange");
+            range->set("Start", static_cast<uint64_t>(*start));
+            range->set("End", static_cast<uint64_t>(*end));
+            show->set("Dudeze", ObjectPtr(range));
+        }
+    }
+    if (auto pen = read_rgb(show_node.child(ns::p, "penClr")))
+        store_rgb(*slides::collection(*show, "PenColor", "Velmora.Dudeze.ColorFormat"), *pen);
+}
+
+}  // namespace velmora::standin::ooxml::parts

@@ -1,0 +1,743 @@
+// Writing a presentation as a PresentationML package: the presentation part,
+// masters, layouts, slides, notes, themes, media and document properties;
+// the shapes of every page through the DrawingML writers.
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "presentation/document/presentation_model.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_custom_data.h"
+#include "presentation/ooxml/pptx_dispatch.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/theme/theme_model.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+// ---------------------------------------------------------------- model values
+
+std::u16string text_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? *text : std::u16string();
+}
+
+std::string utf8_of(const gen::GenObject& object, const char* name) { return utf16_to_utf8(text_of(object, name)); }
+
+std::optional<int64_t> int_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
+    return std::nullopt;
+}
+
+std::optional<bool> bool_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    if (auto* v = std::get_if<bool>(&value)) return *v;
+    return std::nullopt;
+}
+
+template <std::size_t N>
+int position_in(const int64_t (&members)[N], std::optional<int64_t> value) {
+    if (!value) return -1;
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == *value) return static_cast<int>(i);
+    return -1;
+}
+
+// A SizeF record {double, double} as the size objects keep it.
+bool size_of(const gen::GenObject* holder, double& width, double& height) {
+    if (!holder) return false;
+    gen::Value record = holder->get("Size");
+    auto* bytes = std::get_if<Bytes>(&record);
+    if (!bytes || bytes->size() != 2 * sizeof(double)) return false;
+    std::memcpy(&width, bytes->data(), sizeof(double));
+    std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
+    return std::isfinite(width) && std::isfinite(height);
+}
+
+std::vector<Gen> items_of(const Gen& collection) { return collection ? slides::objects(*collection) : std::vector<Gen>{}; }
+
+// ---------------------------------------------------------------- the package being built
+
+struct Build {
+    PackageWriter package;
+    bool strict = false;
+    parts::Warnings warn;
+    std::map<const gen::GenObject*, std::string> page_parts;
+    std::map<Bytes, std::string> media;  // content -> its part
+    std::map<std::string, int> counts;   // part name prefix -> parts named so far
+
+    explicit Build(const Warn& w) : warn(w) {}
+
+    void add(const std::string& name, const char* content_type, Bytes xml) {
+        package.add_part(name, content_type, strict ? parts::translate_names(xml, true) : std::move(xml));
+    }
+    std::string relate(std::string_view source, std::string_view target, std::string_view type) {
+        return package.relate(source, target, strict ? parts::translate_name(type, true) : std::string(type));
+    }
+    std::string next_name(std::string_view prefix, std::string_view extension) {
+        std::string key(prefix);
+        for (;;) {
+            std::string name = key + std::to_string(++counts[key]) + std::string(extension);
+            if (!package.has_part(name)) return name;
+        }
+    }
+};
+
+const char* extension_for(std::string_view content_type) {
+    static constexpr std::pair<const char*, const char*> kKnown[] = {
+        {"image/png", "png"},       {"image/jpeg", "jpeg"},       {"image/gif", "gif"},
+        {"image/bmp", "bmp"},       {"image/tiff", "tiff"},       {"image/x-emf", "emf"},
+        {"image/x-wmf", "wmf"},     {"image/svg+xml", "svg"},     {"audio/mpeg", "mp3"},
+        {"audio/wav", "wav"},       {"audio/x-wav", "wav"},       {"audio/x-ms-wma", "wma"},
+        {"video/mp4", "mp4"},       {"video/x-ms-wmv", "wmv"},    {"video/avi", "avi"},
+        {"video/mpeg", "mpeg"},     {"video/quicktime", "mov"},   {"audio/mp4", "m4a"},
+    };
+    for (const auto& [type, extension] : kKnown)
+        if (content_type == type) return extension;
+    return "bin";
+}
+
+class Sink : public PartSink {
+public:
+    Sink(Build& build, std::string name) : m_build(build), m_name(std::move(name)) {}
+
+    std::string_view part_name() const override { return m_name; }
+
+    std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) override {
+        auto found = m_build.media.find(data);
+        if (found == m_build.media.end()) {
+            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + extension_for(content_type));
+            m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
+            found = m_build.media.emplace(data, name).first;
+        }
+        return m_build.relate(m_name, found->second, type);
+    }
+
+    std::string add_part(std::string_view prefix, std::string_view extension, std::string_view content_type,
+                         std::string_view type, const std::function<Bytes(PartSink&)>& fill) override {
+        std::string name = m_build.next_name(prefix, extension);
+        Sink inner(m_build, name);
+        Bytes data = fill(inner);
+        bool xml = extension == ".xml";
+        if (xml && m_build.strict) data = parts::translate_names(data, true);
+        m_build.package.add_part(name, content_type, std::move(data));
+        return m_build.relate(m_name, name, type);
+    }
+
+    std::string add_external(std::string_view type, std::string_view target) override {
+        return m_build.package.relate_external(m_name, target,
+                                               m_build.strict ? parts::translate_name(type, true) : std::string(type));
+    }
+
+    std::string relate_page(const gen::GenObject& page, std::string_view type) override {
+        auto found = m_build.page_parts.find(&page);
+        if (found == m_build.page_parts.end()) return {};
+        return m_build.relate(m_name, found->second, type);
+    }
+
+    void warn(std::string_view what) override { m_build.warn(what); }
+
+private:
+    Build& m_build;
+    std::string m_name;
+};
+
+// ---------------------------------------------------------------- page parts
+
+void open_root(XmlWriter& xml, const char* element) {
+    xml.open(element).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
+}
+
+// A fill of a defined kind (what p:bgPr and the style lists must hold).
+bool fill_defined(const Gen& fill_format) {
+    if (!fill_format) return false;
+    auto type = int_of(*fill_format, "FillType");
+    return type && fill::fill_kind(*type) != fill::FillKind::not_defined;
+}
+
+void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
+    Gen background = property(page, "Background");
+    if (!background) return;
+    Gen fill_format = property(*background, "FillFormat");
+    if (fill_defined(fill_format)) {
+        xml.open("p:bg").open("p:bgPr");
+        write_fill(xml, sink, *fill_format);
+        xml.leaf("a:effectLst");
+        xml.close().close();
+        return;
+    }
+    int type = position_in(en::BackgroundType, int_of(*background, "Type"));
+    if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
+}
+
+// The tree of a page's shapes, or of what `instead` writes (a notes page's body).
+void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& instead = {}) {
+    xml.open("p:cSld");
+    std::string name = utf8_of(page, "Name");
+    if (!name.empty()) xml.attr("name", name);
+    write_background(xml, sink, page);
+    xml.open("p:spTree");
+    xml.open("p:nvGrpSpPr");
+    xml.open("p:cNvPr").attr("id", int64_t{1}).attr("name", "").close();
+    xml.leaf("p:cNvGrpSpPr").leaf("p:nvPr");
+    xml.close();
+    xml.open("p:grpSpPr").open("a:xfrm");
+    xml.open("a:off").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
+    xml.open("a:ext").attr("cx", int64_t{0}).attr("cy", int64_t{0}).close();
+    xml.open("a:chOff").attr("x", int64_t{0}).attr("y", int64_t{0}).close();
+    xml.open("a:chExt").attr("cx", int64_t{0}).attr("cy", int64_t{0}).close();
+    xml.close().close();
+    if (instead) {
+        instead();
+    } else if (Gen shapes = property(page, "Shapes")) {
+        write_shapes(xml, sink, *shapes);
+    }
+    xml.close();
+    write_customer_data(xml, sink, page);
+    xml.close();
+}
+
+void write_colour_map(XmlWriter& xml, const char* element) {
+    xml.open(element)
+        .attr("bg1", "lt1")
+        .attr("tx1", "dk1")
+        .attr("bg2", "lt2")
+        .attr("tx2", "dk2")
+        .attr("accent1", "accent1")
+        .attr("accent2", "accent2")
+        .attr("accent3", "accent3")
+        .attr("accent4", "accent4")
+        .attr("accent5", "accent5")
+        .attr("accent6", "accent6")
+        .attr("hlink", "hlink")
+        .attr("folHlink", "folHlink")
+        .close();
+}
+
+void write_master_override(XmlWriter& xml) { xml.open("p:clrMapOvr").leaf("a:masterClrMapping").close(); }
+
+void show_master_shapes(XmlWriter& xml, const gen::GenObject& page) {
+    if (auto show = bool_of(page, "ShowMasterShapes"); show && !*show) xml.attr("showMasterSp", "0");
+}
+
+Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const std::vector<std::pair<uint64_t, std::string>>& layouts) {
+    XmlWriter xml;
+    open_root(xml, "p:sldMaster");
+    if (auto preserve = bool_of(master, "Preserve"); preserve && *preserve) xml.attr("preserve", "1");
+    write_tree(xml, sink, master);
+    write_colour_map(xml, "p:clrMap");
+    if (!layouts.empty()) {
+        xml.open("p:sldLayoutIdLst");
+        for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
+        xml.close();
+    }
+    parts::write_transition(xml, master, build.warn);
+    parts::write_header_footer(xml, master);
+    write_text_styles(xml, sink, master);
+    xml.close();
+    return xml.finish();
+}
+
+// A layout or slide: its root's attributes, its tree, the master's colours.
+Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, const char* element,
+               const std::function<void(XmlWriter&)>& attributes) {
+    XmlWriter xml;
+    open_root(xml, element);
+    attributes(xml);
+    show_master_shapes(xml, page);
+    write_tree(xml, sink, page);
+    write_master_override(xml);
+    parts::write_transition(xml, page, warn);
+    if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
+    xml.close();
+    return xml.finish();
+}
+
+Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
+    return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
+        int type = position_in(en::SlideLayoutType, int_of(layout, "LayoutType"));
+        if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
+        if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
+    });
+}
+
+Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) {
+    return page_xml(sink, warn, slide, "p:sld", [&](XmlWriter& xml) {
+        if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
+    });
+}
+
+// The notes page: its notes text as the body placeholder (the page's own
+// shapes are not written).
+Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
+    XmlWriter xml;
+    open_root(xml, "p:notes");
+    write_tree(xml, sink, notes, [&] {
+        Gen frame = property(notes, "NotesTextFrame");
+        if (Gen shapes = property(notes, "Shapes"); shapes && shapes->item_count() > 0)
+            sink.warn("shapes on notes pages other than the notes text are not written");
+        const uint32_t id = 2;
+        xml.open("p:sp").open("p:nvSpPr");
+        xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
+        xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
+        xml.open("p:nvPr").open("p:ph").attr("type", "body").attr("idx", int64_t{1}).close().close();
+        xml.close();
+        xml.leaf("p:spPr");
+        if (frame) write_text_body(xml, sink, *frame, "p:txBody");
+        xml.close();
+    });
+    write_master_override(xml);
+    xml.close();
+    return xml.finish();
+}
+
+Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* element) {
+    XmlWriter xml;
+    open_root(xml, element);
+    if (master) {
+        write_tree(xml, sink, *master);
+    } else {
+        // A notes master the document does not model: an empty page.
+        auto blank = gen::make_object("Velmora.Dudeze.MasterNotesSlide");
+        write_tree(xml, sink, *blank);
+    }
+    write_colour_map(xml, "p:clrMap");
+    if (master) parts::write_header_footer(xml, *master);
+    xml.close();
+    return xml.finish();
+}
+
+// ---------------------------------------------------------------- themes
+
+constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
+    {"a:dk1", "Dark1"},       {"a:lt1", "Light1"},      {"a:dk2", "Dark2"},       {"a:lt2", "Light2"},
+    {"a:accent1", "Accent1"}, {"a:accent2", "Accent2"}, {"a:accent3", "Accent3"}, {"a:accent4", "Accent4"},
+    {"a:accent5", "Accent5"}, {"a:accent6", "Accent6"}, {"a:hlink", "Hyperlink"}, {"a:folHlink", "FollowedHyperlink"},
+};
+
+void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anchor, bool major,
+                 const Gen& fonts, const char16_t* fallback) {
+    auto name_of = [&](const char* slot) -> std::string {
+        Gen data = fonts ? property(*fonts, slot) : nullptr;
+        auto name = data ? fonts::font_name_of(data.get()) : std::nullopt;
+        return name ? utf16_to_utf8(*name) : std::string();
+    };
+    xml.open(element);
+    std::u16string latin = theme::theme_font(anchor, major, fallback);
+    xml.open("a:latin").attr("typeface", utf16_to_utf8(latin)).close();
+    xml.open("a:ea").attr("typeface", name_of("EastAsianFont")).close();
+    xml.open("a:cs").attr("typeface", name_of("ComplexScriptFont")).close();
+    xml.close();
+}
+
+// Three styles of a list, from the format scheme's where it holds them.
+void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const Gen& styles, bool lines) {
+    static constexpr int64_t kWidths[] = {6350, 12700, 19050};
+    std::vector<Gen> own = items_of(styles);
+    xml.open(element);
+    for (std::size_t i = 0; i < std::max<std::size_t>(3, own.size()); ++i) {
+        const Gen* style = i < own.size() ? &own[i] : nullptr;
+        if (lines) {
+            if (style && *style) {
+                write_line(xml, sink, **style);
+                continue;
+            }
+            xml.open("a:ln").attr("w", kWidths[std::min<std::size_t>(i, 2)]);
+        } else if (style && fill_defined(*style)) {
+            write_fill(xml, sink, **style);
+            continue;
+        }
+        xml.open("a:solidFill").open("a:schemeClr").attr("val", "phClr").close().close();
+        if (lines) xml.close();
+    }
+    xml.close();
+}
+
+Bytes theme_xml(Sink& sink, const Gen& theme) {
+    XmlWriter xml;
+    xml.open("a:theme").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
+    std::string name = theme ? utf8_of(*theme, "Name") : std::string();
+    xml.attr("name", name.empty() ? std::string("Office Theme") : name);
+    xml.open("a:themeElements");
+
+    Gen colours = theme ? property(*theme, theme::kColorScheme) : nullptr;
+    std::string colour_name = colours ? utf8_of(*colours, "Name") : std::string();
+    xml.open("a:clrScheme").attr("name", colour_name.empty() ? std::string("Office") : colour_name);
+    fill::Context context{theme.get(), nullptr};
+    for (const auto& [element, slot] : kSchemeSlots) {
+        xml.open(element);
+        parts::write_rgb(xml, fill::theme_colour(slot, context));
+        xml.close();
+    }
+    xml.close();
+
+    Gen fonts = theme ? property(*theme, theme::kFontScheme) : nullptr;
+    std::string font_name = fonts ? utf8_of(*fonts, "Name") : std::string();
+    xml.open("a:fontScheme").attr("name", font_name.empty() ? std::string("Office") : font_name);
+    write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? property(*fonts, "Major") : nullptr, u"Calibri Light");
+    write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? property(*fonts, "Minor") : nullptr, u"Calibri");
+    xml.close();
+
+    Gen format = theme ? property(*theme, theme::kFormatScheme) : nullptr;
+    std::string format_name = format ? utf8_of(*format, "Name") : std::string();
+    xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
+    write_style_list(xml, sink, "a:fillStyleLst", format ? property(*format, "FillStyles") : nullptr, false);
+    write_style_list(xml, sink, "a:lnStyleLst", format ? property(*format, "LineStyles") : nullptr, true);
+    xml.open("a:effectStyleLst");
+    for (int i = 0; i < 3; ++i) xml.open("a:effectStyle").leaf("a:effectLst").close();
+    xml.close();
+    write_style_list(xml, sink, "a:bgFillStyleLst", format ? property(*format, "BackgroundFillStyles") : nullptr, false);
+    xml.close();
+
+    xml.close();  // themeElements
+    xml.leaf("a:objectDefaults").leaf("a:extraClrSchemeLst");
+    xml.close();
+    return xml.finish();
+}
+
+// ---------------------------------------------------------------- document properties
+
+void text_element(XmlWriter& xml, const char* element, const std::string& text) {
+    if (!text.empty()) xml.open(element).text(text).close();
+}
+
+void date_element(XmlWriter& xml, const char* element, const gen::GenObject& properties, const char* name) {
+    auto value = int_of(properties, name);
+    if (!value || (*value & ((int64_t{1} << 62) - 1)) == 0) return;
+    xml.open(element);
+    if (std::strncmp(element, "dcterms:", 8) == 0) xml.attr("xsi:type", "dcterms:W3CDTF");
+    xml.text(parts::date_text(*value)).close();
+}
+
+Bytes core_xml(const gen::GenObject& p) {
+    XmlWriter xml;
+    xml.open("cp:coreProperties")
+        .attr("xmlns:cp", ns::cp)
+        .attr("xmlns:dc", ns::dc)
+        .attr("xmlns:dcterms", ns::dcterms)
+        .attr("xmlns:dcmitype", parts::kDcmiTypeNs)
+        .attr("xmlns:xsi", ns::xsi);
+    text_element(xml, "dc:title", utf8_of(p, "Title"));
+    text_element(xml, "dc:subject", utf8_of(p, "Subject"));
+    text_element(xml, "dc:creator", utf8_of(p, "Author"));
+    text_element(xml, "cp:keywords", utf8_of(p, "Keywords"));
+    text_element(xml, "dc:description", utf8_of(p, "Comments"));
+    text_element(xml, "cp:category", utf8_of(p, "Category"));
+    text_element(xml, "cp:lastModifiedBy", utf8_of(p, "LastSavedBy"));
+    if (auto revision = int_of(p, "RevisionNumber")) xml.open("cp:revision").text(std::to_string(*revision)).close();
+    date_element(xml, "cp:lastPrinted", p, "LastPrinted");
+    date_element(xml, "dcterms:created", p, "CreatedTime");
+    date_element(xml, "dcterms:modified", p, "LastSavedTime");
+    text_element(xml, "cp:contentStatus", utf8_of(p, "ContentStatus"));
+    text_element(xml, "cp:contentType", utf8_of(p, "ContentType"));
+    xml.close();
+    return xml.finish();
+}
+
+Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
+    std::vector<Gen> all = items_of(property(presentation, "Dudeze"));
+    int64_t hidden = 0, notes = 0;
+    for (const Gen& slide : all) {
+        if (auto h = bool_of(*slide, "Hidden"); h && *h) ++hidden;
+        Gen manager = property(*slide, "NotesSlideManager");
+        if (manager && property(*manager, "NotesSlide")) ++notes;
+    }
+    XmlWriter xml;
+    xml.open("Properties").attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
+    text_element(xml, "Template", utf8_of(p, "ApplicationTemplate"));
+    if (auto ticks = int_of(p, "TotalEditingTime")) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
+    text_element(xml, "Application", utf8_of(p, "NameOfApplication"));
+    text_element(xml, "PresentationFormat", utf8_of(p, "PresentationFormat"));
+    xml.open("Slides").text(std::to_string(all.size())).close();
+    xml.open("Notes").text(std::to_string(notes)).close();
+    xml.open("HiddenSlides").text(std::to_string(hidden)).close();
+    text_element(xml, "Manager", utf8_of(p, "Manager"));
+    text_element(xml, "Company", utf8_of(p, "Company"));
+    if (auto shared = bool_of(p, "SharedDoc")) xml.open("SharedDoc").text(*shared ? "true" : "false").close();
+    text_element(xml, "HyperlinkBase", utf8_of(p, "HyperlinkBase"));
+    text_element(xml, "AppVersion", utf8_of(p, "AppVersion"));
+    xml.close();
+    return xml.finish();
+}
+
+// Custom properties in their order; empty when there are none.
+Bytes custom_xml(const gen::GenObject& p) {
+    std::vector<Gen> list = items_of(property(p, "CustomProperties"));
+    if (list.empty()) return {};
+    XmlWriter xml;
+    xml.open("Properties").attr("xmlns", parts::kCustomNs).attr("xmlns:vt", parts::kVtNs);
+    int64_t pid = 2;
+    for (const Gen& property : list) {
+        xml.open("property").attr("fmtid", parts::kCustomFmtId).attr("pid", pid++).attr("name", utf8_of(*property, "Name"));
+        gen::Value value = property->get("Value");
+        switch (int_of(*property, "Kind").value_or(3)) {
+            case 0: xml.open("vt:bool").text(std::get_if<bool>(&value) && std::get<bool>(value) ? "true" : "false"); break;
+            case 1: xml.open("vt:i4").text(std::to_string(int_of(*property, "Value").value_or(0))); break;
+            case 2: xml.open("vt:filetime").text(parts::date_text(int_of(*property, "Value").value_or(0))); break;
+            case 4:
+            case 5: {
+                auto* number = std::get_if<double>(&value);
+                char text[40];
+                bool single = int_of(*property, "Kind") == 4;
+                std::snprintf(text, sizeof text, single ? "%.9g" : "%.17g", number ? *number : 0.0);
+                xml.open(single ? "vt:r4" : "vt:r8").text(text);
+                break;
+            }
+            default: xml.open("vt:lpwstr").text(utf8_of(*property, "Value"));
+        }
+        xml.close().close();
+    }
+    xml.close();
+    return xml.finish();
+}
+
+// ---------------------------------------------------------------- the presentation
+
+struct PageNames {
+    std::vector<std::pair<Gen, std::string>> masters, layouts, slides, notes;
+    std::string notes_master, handout_master;
+};
+
+void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holder, double width, double height,
+                bool typed) {
+    size_of(holder, width, height);
+    xml.open(element).attr("cx", parts::emu(width)).attr("cy", parts::emu(height));
+    if (typed && holder) {
+        int type = position_in(en::DudezEizeType, int_of(*holder, "Type"));
+        if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
+    }
+    xml.close();
+}
+
+// The sections as the extension list's section list: each holds the slides
+// from the one it starts from up to the next section's first.
+void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
+                    const std::vector<std::pair<Gen, std::string>>& slides) {
+    std::vector<Gen> sections = items_of(property(presentation, "Sections"));
+    if (sections.empty()) return;
+    auto position = [&](const Gen& section) -> std::ptrdiff_t {
+        Gen first = property(*section, "StartedFromSlide");
+        for (std::size_t i = 0; first && i < slides.size(); ++i)
+            if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
+        return -1;
+    };
+    xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
+    xml.open("p14:sectionLst").attr("xmlns:p14", parts::kP14Ns);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        xml.open("p14:section").attr("name", utf8_of(*sections[i], "Name"));
+        gen::Value id = sections[i]->get("SectionId");
+        auto* bytes = std::get_if<Bytes>(&id);
+        std::string guid = bytes ? parts::guid_text(*bytes) : std::string();
+        xml.attr("id", guid.empty() ? std::string("{00000000-0000-0000-0000-000000000000}") : guid);
+        xml.open("p14:sldIdLst");
+        std::ptrdiff_t start = position(sections[i]);
+        std::ptrdiff_t end = static_cast<std::ptrdiff_t>(slides.size());
+        for (std::size_t k = i + 1; k < sections.size(); ++k)
+            if (std::ptrdiff_t next = position(sections[k]); next >= 0) {
+                end = next;
+                break;
+            }
+        for (std::ptrdiff_t k = start; start >= 0 && k < end; ++k)
+            xml.open("p14:sldId").attr("id", model::slide_id_of(*slides[static_cast<std::size_t>(k)].first)).close();
+        xml.close().close();
+    }
+    xml.close().close().close();
+}
+
+}  // namespace
+
+Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict,
+                    const Warn& warn) {
+    Build build(warn);
+    build.strict = strict;
+    const std::string main = "/ppt/presentation.xml";
+    Sink main_sink(build, main);
+
+    // Every page's part is named first, so links to pages find them.
+    PageNames names;
+    int layout_number = 0;
+    for (const Gen& master : items_of(property(presentation, "Masters"))) {
+        names.masters.emplace_back(master, "/ppt/slideMasters/slideMaster" + std::to_string(names.masters.size() + 1) + ".xml");
+        for (const Gen& layout : items_of(property(*master, "LayoutDudeze")))
+            names.layouts.emplace_back(layout, "/ppt/slideLayouts/slideLayout" + std::to_string(++layout_number) + ".xml");
+    }
+    for (const Gen& slide : items_of(property(presentation, "Dudeze"))) {
+        names.slides.emplace_back(slide, "/ppt/slides/slide" + std::to_string(names.slides.size() + 1) + ".xml");
+        Gen manager = property(*slide, "NotesSlideManager");
+        if (Gen notes = manager ? property(*manager, "NotesSlide") : nullptr)
+            names.notes.emplace_back(notes, "/ppt/notesSlides/notesSlide" + std::to_string(names.notes.size() + 1) + ".xml");
+    }
+    Gen notes_manager = property(presentation, "MasterNotesSlideManager");
+    Gen notes_master = notes_manager ? property(*notes_manager, "MasterNotesSlide") : nullptr;
+    Gen handout_manager = property(presentation, "MasterHandoutSlideManager");
+    Gen handout_master = handout_manager ? property(*handout_manager, "MasterHandoutSlide") : nullptr;
+    if (notes_master || !names.notes.empty()) names.notes_master = "/ppt/notesMasters/notesMaster1.xml";
+    if (handout_master) names.handout_master = "/ppt/handoutMasters/handoutMaster1.xml";
+    for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
+        for (const auto& [page, name] : *list) build.page_parts[page.get()] = name;
+    if (notes_master) build.page_parts[notes_master.get()] = names.notes_master;
+    if (handout_master) build.page_parts[handout_master.get()] = names.handout_master;
+
+    // The presentation part's relationships, in the order its lists give.
+    std::vector<std::pair<uint64_t, std::string>> master_ids, slide_ids;
+    for (const auto& [master, name] : names.masters)
+        master_ids.emplace_back(model::slide_id_of(*master), build.relate(main, name, rel::slide_master));
+    std::string notes_master_rid, handout_rid;
+    if (!names.notes_master.empty()) notes_master_rid = build.relate(main, names.notes_master, rel::notes_master);
+    if (!names.handout_master.empty()) handout_rid = build.relate(main, names.handout_master, rel::handout_master);
+    for (const auto& [slide, name] : names.slides)
+        slide_ids.emplace_back(model::slide_id_of(*slide), build.relate(main, name, rel::slide));
+
+    // Masters with their themes and layouts.
+    int theme_number = 0;
+    auto add_theme = [&](const std::string& source, const Gen& theme) {
+        std::string name = "/ppt/theme/theme" + std::to_string(++theme_number) + ".xml";
+        Sink sink(build, name);
+        build.add(name, parts::ct::theme, theme_xml(sink, theme));
+        build.relate(source, name, rel::theme);
+        return name;
+    };
+    std::string first_theme;
+    for (const auto& [master, name] : names.masters) {
+        std::vector<std::pair<uint64_t, std::string>> layout_ids;
+        for (const Gen& layout : items_of(property(*master, "LayoutDudeze"))) {
+            const std::string& layout_name = build.page_parts[layout.get()];
+            layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
+            Sink sink(build, layout_name);
+            build.relate(layout_name, name, rel::slide_master);
+            build.add(layout_name, parts::ct::layout, layout_xml(sink, build.warn, *layout));
+        }
+        std::string theme_name = add_theme(name, theme::master_theme_of(*master));
+        if (first_theme.empty()) first_theme = theme_name;
+        Sink sink(build, name);
+        build.add(name, parts::ct::master, master_xml(build, sink, *master, layout_ids));
+    }
+
+    // Slides and their notes.
+    const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
+    for (const auto& [slide, name] : names.slides) {
+        Sink sink(build, name);
+        Gen layout = property(*slide, "LayoutSlide");
+        auto found = layout ? build.page_parts.find(layout.get()) : build.page_parts.end();
+        if (found != build.page_parts.end()) {
+            build.relate(name, found->second, rel::slide_layout);
+        } else if (!fallback_layout.empty()) {
+            build.warn("a slide on a layout of no master is written on the first layout");
+            build.relate(name, fallback_layout, rel::slide_layout);
+        }
+        Gen manager = property(*slide, "NotesSlideManager");
+        if (Gen notes = manager ? property(*manager, "NotesSlide") : nullptr) {
+            const std::string& notes_name = build.page_parts[notes.get()];
+            build.relate(name, notes_name, rel::notes_slide);
+            Sink notes_sink(build, notes_name);
+            build.relate(notes_name, names.notes_master, rel::notes_master);
+            build.relate(notes_name, name, rel::slide);
+            build.add(notes_name, parts::ct::notes_slide, notes_xml(notes_sink, *notes));
+        }
+        if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
+            std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
+            build.add(comments_name, parts::ct::comments, std::move(comments));
+            build.relate(name, comments_name, rel::comments);
+        }
+        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
+    }
+    Gen document_theme = property(presentation, "MasterTheme");
+    if (!names.notes_master.empty()) {
+        Sink sink(build, names.notes_master);
+        add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
+        build.add(names.notes_master, parts::ct::notes_master, notes_master_xml(sink, notes_master.get(), "p:notesMaster"));
+    }
+    if (!names.handout_master.empty()) {
+        Sink sink(build, names.handout_master);
+        add_theme(names.handout_master, theme::master_theme_of(*handout_master));
+        build.add(names.handout_master, parts::ct::handout_master,
+                  notes_master_xml(sink, handout_master.get(), "p:handoutMaster"));
+    }
+    if (first_theme.empty()) first_theme = add_theme(main, document_theme);
+    else build.relate(main, first_theme, rel::theme);
+    if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
+        build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
+        build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
+    }
+    build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
+    build.relate(main, "/ppt/presProps.xml", rel::pres_props);
+    build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));
+    build.relate(main, "/ppt/viewProps.xml", rel::view_props);
+
+    // The presentation part.
+    XmlWriter xml;
+    open_root(xml, "p:presentation");
+    if (strict) xml.attr("conformance", "strict");
+    if (auto first = int_of(presentation, "FirstSlideNumber"); first && *first != 1) xml.attr("firstSlideNum", *first);
+    xml.attr("saveSubsetFonts", "1");
+    xml.open("p:sldMasterIdLst");
+    for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
+    xml.close();
+    if (!notes_master_rid.empty())
+        xml.open("p:notesMasterIdLst").open("p:notesMasterId").attr("r:id", notes_master_rid).close().close();
+    if (!handout_rid.empty())
+        xml.open("p:handoutMasterIdLst").open("p:handoutMasterId").attr("r:id", handout_rid).close().close();
+    if (!slide_ids.empty()) {
+        xml.open("p:sldIdLst");
+        for (const auto& [id, rid] : slide_ids) xml.open("p:sldId").attr("id", id).attr("r:id", rid).close();
+        xml.close();
+    }
+    write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
+    write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    write_customer_data(xml, main_sink, presentation);
+    if (Gen style = property(presentation, "DefaultTextStyle"))
+        write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
+    write_sections(xml, presentation, names.slides);
+    xml.close();
+    build.add(main, main_content_type.c_str(), xml.finish());
+    build.relate("/", main, rel::office_document);
+
+    // Document properties.
+    Gen properties = property(presentation, "DocumentProperties");
+    auto empty = gen::make_object("Velmora.Dudeze.DocumentProperties");
+    const gen::GenObject& p = properties ? *properties : *empty;
+    build.add("/docProps/core.xml", parts::ct::core, core_xml(p));
+    build.package.relate("/", "/docProps/core.xml", rel::core_properties);
+    build.add("/docProps/app.xml", parts::ct::app, app_xml(presentation, p));
+    build.relate("/", "/docProps/app.xml", rel::extended_properties);
+    if (Bytes custom = custom_xml(p); !custom.empty()) {
+        build.add("/docProps/custom.xml", parts::ct::custom, std::move(custom));
+        build.relate("/", "/docProps/custom.xml", parts::kCustomPropertiesRel);
+    }
+    // What the package does not hold.
+    auto has_items = [](const Gen& holder, const char* name) {
+        Gen list = holder ? property(*holder, name) : nullptr;
+        return list && list->item_count() > 0;
+    };
+    Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
+    if (has_items(property(presentation, "VbaProject"), "Modules"))
+        build.warn("VBA projects are not written: their binary form is the stand-in's own");
+    if (has_items(self, "DigitalSignatures"))
+        build.warn("digital signatures are not written: they sign the stand-in's own document");
+    for (const auto& [slide, name] : names.slides) {
+        if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
+        Gen timeline = property(*slide, "Timeline");
+        if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
+            build.warn("animations are not written");
+    }
+    Gen protection = property(presentation, "ProtectionManager");
+    if (protection && protection->has("WriteProtection"))
+        build.warn("write protection is not written: the package holds no password verifier");
+    return build.package.finish();
+}
+}  // namespace velmora::standin::ooxml

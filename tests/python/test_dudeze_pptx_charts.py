@@ -1,0 +1,372 @@
+"""Charts saved as PPTX: each chart in a chart part of its own, of the
+content type and relationship of chart parts, its series in the element of
+its chart type with names, categories and values as cell references and
+their cached points; titles, legends, data labels, series and point formats
+and axis scales; and the charts read back with their types, series, points
+and categories. The slide looks the same after the trip."""
+import io
+import re
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import velmora_support
+import velmora.mirotal as mirotal
+from pptx_charts_tables import CHART_TYPES, CHART_XML
+from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
+from pptx_tables_tables import NS
+from velmora import dudeze
+
+charts = dudeze.charts
+CT = charts.ChartType
+CHART_CONTENT = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml"
+CHART_REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart"
+RELS = "{http://schemas.openxmlformats.org/package/2006/relationships}"
+TYPES = "{http://schemas.openxmlformats.org/package/2006/content-types}"
+
+
+
+
+
+
+def chart_parts(buffer):
+    """The chart parts the first slide relates to, in the order of its frames."""
+    with zipfile.ZipFile(buffer) as package:
+        slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        rels = ET.fromstring(package.read("ppt/slides/_rels/slide1.xml.rels"))
+        types = ET.fromstring(package.read("[Content_Types].xml"))
+        targets = {r.get("Id"): (r.get("Type"), r.get("Target")) for r in rels.iter(RELS + "Relationship")}
+        overrides = {o.get("PartName"): o.get("ContentType") for o in types.iter(TYPES + "Override")}
+        found = []
+        for ref in slide.iter("{%s}chart" % NS["c"]):
+            rel_type, target = targets[ref.get("{%s}id" % NS["r"])]
+            name = "/ppt/" + target.replace("../", "") if not target.startswith("/") else target
+            found.append((rel_type, overrides.get(name), ET.fromstring(package.read(name.lstrip("/")))))
+        return found
+
+
+def snapshot(chart):
+    """What a chart's data answers: its type, each series' type, name and
+    point values, and the categories."""
+    data = chart.chart_data
+    series = []
+    for s in data.series:
+        points = [tuple(getattr(p, slot).data for slot in ("value", "x_value", "y_value", "bubble_size"))
+                  for p in s.data_points]
+        series.append((s.type, s.name.data, points))
+    return chart.type, series, [c.value for c in data.categories]
+
+
+class ChartTypesTest(velmora_support.LiveHandlesTestCase):
+    """One chart of each modelled type on one slide, saved once."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.deck = dudeze.Presentation()
+        shapes = cls.deck.dudeze[0].shapes
+        shapes.clear()
+        for i, (member, _element, _values) in enumerate(CHART_TYPES):
+            shapes.add_chart(getattr(CT, member), 10 + i * 5, 10, 300, 200)
+        cls.buffer = saved(cls.deck).getvalue()
+        cls.parts = chart_parts(io.BytesIO(cls.buffer))
+
+    @classmethod
+    def tearDownClass(cls):
+        del cls.deck
+
+    def test_each_chart_in_its_part(self):
+        self.assertEqual(len(self.parts), len(CHART_TYPES))
+        for (member, element, values), (rel_type, content_type, root) in zip(CHART_TYPES, self.parts):
+            with self.subTest(member):
+                self.assertEqual((rel_type, content_type), (CHART_REL, CHART_CONTENT))
+                self.assertEqual(root.tag, "{%s}chartSpace" % NS["c"])
+                found = root.find("c:chart/c:plotArea/c:" + element, NS)
+                self.assertIsNotNone(found)
+                for child, value in values:
+                    self.assertEqual(found.find("c:" + child, NS).get("val"), value, child)
+                axes = [found.findall("c:axId", NS) for found in root.find("c:chart/c:plotArea", NS)
+                        if found.tag.endswith("Chart")]
+                ids = {a.get("val") for group in axes for a in group}
+                plotted = {a.find("c:axId", NS).get("val") for a in root.find("c:chart/c:plotArea", NS)
+                           if a.tag.endswith("Ax")}
+                self.assertEqual(ids, plotted)
+
+    def test_the_slide_looks_the_same(self):
+        with dudeze.Presentation(io.BytesIO(self.buffer)) as back:
+            self.assertEqual(picture(back.dudeze[0]), picture(self.deck.dudeze[0]))
+
+    def test_volume_is_a_column_series_beside_the_prices(self):
+        kinds = {member: root for (member, _e, _v), (_t, _c, root) in zip(CHART_TYPES, self.parts)}
+        for member, prices in (("VOLUME_HIGH_LOW_CLOSE", 3), ("VOLUME_OPEN_HIGH_LOW_CLOSE", 4),
+                               ("HIGH_LOW_CLOSE", 3), ("OPEN_HIGH_LOW_CLOSE", 4)):
+            with self.subTest(member):
+                plot = kinds[member].find("c:chart/c:plotArea", NS)
+                self.assertEqual(len(plot.findall("c:stockChart/c:ser", NS)), prices)
+                self.assertEqual(len(plot.findall("c:barChart/c:ser", NS)), 1 if "VOLUME" in member else 0)
+
+    def test_read_back_each_chart_is_of_its_type_with_its_data(self):
+        with dudeze.Presentation(io.BytesIO(self.buffer)) as back:
+            shapes = back.dudeze[0].shapes
+            self.assertEqual(len(shapes), len(CHART_TYPES))
+            for (member, _e, _v), before, after in zip(CHART_TYPES, self.deck.dudeze[0].shapes, shapes):
+                with self.subTest(member):
+                    self.assertIsInstance(after, charts.Chart)
+                    self.assertEqual(snapshot(after), snapshot(before))
+                    self.assertEqual((after.x, after.y, after.width, after.height),
+                                     (before.x, before.y, before.width, before.height))
+                    self.assertEqual(after.chart_data.get_range(), before.chart_data.get_range())
+            del shapes
+
+
+class ChartContentTest(velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.chart = self.slide.shapes.add_chart(CT.CLUSTERED_COLUMN, 20, 30, 400, 300)
+        chart, data = self.chart, self.chart.chart_data
+        book = data.chart_data_workbook
+        book.get_cell(0, "B1").value = "Revenue"
+        book.get_cell(0, "A5").value = "Q4"
+        book.get_cell(0, "B2").value = 10.5
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Sales")
+        chart.legend.position = charts.LegendPositionType.BOTTOM
+        chart.has_rounded_corners = True
+        first = data.series[0]
+        first.format.fill.fill_type = dudeze.FillType.SOLID
+        first.format.fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0x12, 0x80, 0x40)
+        point = first.data_points[2].format.fill
+        point.fill_type = dudeze.FillType.SOLID
+        point.solid_fill_color.color = mirotal.Color.from_argb(255, 0xC0, 0x20, 0x20)
+        first.labels.default_data_label_format.show_value = True
+        single = first.labels[1].data_label_format
+        single.show_category_name, single.separator, single.number_format = True, "; ", "0.0"
+        del single
+        line = data.series[1].format.line
+        line.width = 2.0
+        line.fill_format.fill_type = dudeze.FillType.SOLID
+        line.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 0, 0)
+        fixed = data.series.add("Fixed", CT.CLUSTERED_COLUMN)
+        fixed.data_points.add_data_point_for_bar_series(7)
+        axes = chart.axes
+        axes.horizontal_axis.is_visible = False
+        vertical = axes.vertical_axis
+        vertical.max_value, vertical.min_value = 40.0, -5.0
+        vertical.is_plot_order_reversed = True
+        vertical.has_title = True
+        vertical.title.add_text_frame_for_overriding("Revenue €")
+        del chart, data, book, first, point, line, fixed, axes, vertical
+
+    def tearDown(self):
+        del self.deck, self.slide, self.chart
+        super().tearDown()
+
+    def test_the_chart_part_holds_the_chart(self):
+        (_rel, _type, root), = chart_parts(saved(self.deck))
+        assert_xml_rows(self, root, CHART_XML, NS)
+
+    def test_series_children_in_schema_order(self):
+        (_rel, _type, root), = chart_parts(saved(self.deck))
+        order = ["idx", "order", "tx", "spPr", "invertIfNegative", "dPt", "dLbls", "cat", "val"]
+        for series in root.iter("{%s}ser" % NS["c"]):
+            tags = [child.tag.split("}")[1] for child in series]
+            self.assertEqual(tags, sorted(tags, key=order.index))
+
+    def test_read_back_the_chart_answers_the_same(self):
+        before = picture(self.slide)
+        with dudeze.Presentation(saved(self.deck)) as back:
+            self.assertEqual(picture(back.dudeze[0]), before)
+            chart = back.dudeze[0].shapes[0]
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            self.assertTrue(chart.has_title)
+            self.assertEqual(chart.chart_title.text_frame_for_overriding.text, "Sales")
+            self.assertTrue(chart.has_legend)
+            self.assertEqual(chart.legend.position, charts.LegendPositionType.BOTTOM)
+            self.assertTrue(chart.has_rounded_corners)
+            series = chart.chart_data.series
+            self.assertEqual(series[0].format.fill.fill_type, dudeze.FillType.SOLID)
+            self.assertEqual(series[0].format.fill.solid_fill_color.color.to_argb() & 0xFFFFFFFF, 0xFF128040)
+            self.assertEqual(series[0].data_points[2].format.fill.solid_fill_color.color.to_argb() & 0xFFFFFFFF,
+                             0xFFC02020)
+            self.assertTrue(series[0].labels.default_data_label_format.show_value)
+            self.assertFalse(series[1].labels.default_data_label_format.show_value)
+            single = series[0].labels[1].data_label_format
+            self.assertEqual((single.show_category_name, single.separator, single.number_format), (True, "; ", "0.0"))
+            del single
+            self.assertEqual(series[1].format.line.width, 2.0)
+            self.assertEqual(series[3].name.data_source_type, charts.DataSourceType.STRING_LITERALS)
+            self.assertEqual(series[3].data_points[0].value.data_source_type, charts.DataSourceType.DOUBLE_LITERALS)
+            book = chart.chart_data.chart_data_workbook
+            self.assertEqual(series[0].name.as_cells[0], book.get_cell(0, "B1"))
+            book.get_cell(0, "B3").value = 99  # the read chart's values follow its cells
+            self.assertEqual(series[0].data_points[1].value.data, 99)
+            axes = chart.axes
+            self.assertFalse(axes.horizontal_axis.is_visible)
+            vertical = axes.vertical_axis
+            self.assertEqual((vertical.is_automatic_max_value, vertical.max_value), (False, 40.0))
+            self.assertEqual((vertical.is_automatic_min_value, vertical.min_value), (False, -5.0))
+            self.assertTrue(vertical.is_plot_order_reversed)
+            self.assertEqual((vertical.has_title, vertical.title.text_frame_for_overriding.text), (True, "Revenue €"))
+            del chart, series, book, axes, vertical
+
+    def test_no_title_or_legend(self):
+        self.chart.has_title = False
+        self.chart.has_legend = False
+        (_rel, _type, root), = chart_parts(saved(self.deck))
+        self.assertIsNone(root.find("c:chart/c:title", NS))
+        self.assertIsNone(root.find("c:chart/c:legend", NS))
+        self.assertEqual(root.find("c:chart/c:autoTitleDeleted", NS).get("val"), "1")
+        with dudeze.Presentation(saved(self.deck)) as back:
+            chart = back.dudeze[0].shapes[0]
+            self.assertEqual((chart.has_title, chart.has_legend), (False, False))
+            del chart
+
+    def test_series_of_another_type_keep_their_type(self):
+        data = self.chart.chart_data
+        line = data.series.add("Trend", CT.LINE)
+        for value in (1.0, 2.0, 3.0, 4.0):
+            line.data_points.add_data_point_for_line_series(value)
+        (_rel, _type, root), = chart_parts(saved(self.deck))
+        plot = root.find("c:chart/c:plotArea", NS)
+        self.assertEqual([c.tag.split("}")[1] for c in plot if c.tag.endswith("Chart")], ["barChart", "lineChart"])
+        with dudeze.Presentation(saved(self.deck)) as back:
+            chart = back.dudeze[0].shapes[0]
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            self.assertEqual(len(chart.chart_data.series_groups), 2)
+            del chart
+        del data, line
+
+
+class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
+    """The chart's workbook travels whole in a spreadsheet package of its own."""
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.deck.dudeze[0].shapes.clear()
+        self.chart = self.deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        book = self.chart.chart_data.chart_data_workbook
+        book.get_cell(0, "F1").formula = "=B2*2"
+        book.get_cell(0, "F2").value = True
+        book.get_cell(0, "G3").value = "note"
+        del book
+
+    def tearDown(self):
+        del self.deck, self.chart
+        super().tearDown()
+
+    def test_the_workbook_part_holds_every_cell(self):
+        buffer = saved(self.deck)
+        (_rel, _type, root), = chart_parts(buffer)
+        rel_id = root.find("c:externalData", NS).get("{%s}id" % NS["r"])
+        with zipfile.ZipFile(buffer) as package:
+            rels = ET.fromstring(package.read("ppt/charts/_rels/chart1.xml.rels"))
+            rel = [r for r in rels.iter(RELS + "Relationship") if r.get("Id") == rel_id][0]
+            self.assertEqual(rel.get("Type"), "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package")
+            name = "ppt/" + rel.get("Target").replace("../", "")
+            types = ET.fromstring(package.read("[Content_Types].xml"))
+            self.assertIn(("/" + name, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
+                          [(o.get("PartName"), o.get("ContentType")) for o in types.iter(TYPES + "Override")])
+            with zipfile.ZipFile(io.BytesIO(package.read(name))) as book:
+                sheet = book.read("xl/worksheets/sheet1.xml").decode()
+        for fragment in ('<c r="F1"><f>B2*2</f>', '<c r="F2" t="b"><v>1</v></c>',
+                         '<c r="G3" t="inlineStr"><is><t>note</t></is></c>', '<c r="B2"><v>4.3</v></c>'):
+            self.assertIn(fragment, sheet)
+
+    def test_read_back_the_cells_and_formulas_are_kept(self):
+        with dudeze.Presentation(saved(self.deck)) as back:
+            chart = back.dudeze[0].shapes[0]
+            book = chart.chart_data.chart_data_workbook
+            self.assertEqual((book.get_cell(0, "F1").formula, book.get_cell(0, "F2").value, book.get_cell(0, "G3").value),
+                             ("=B2*2", True, "note"))
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            del chart, book
+
+    def test_literals_among_cells_stay_literals(self):
+        data = self.chart.chart_data
+        data.categories[3].as_literal = "Fourth"
+        data.series[1].data_points[0].value.as_literal_double = 9.5
+        with dudeze.Presentation(saved(self.deck)) as back:
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.use_cell for c in read.categories], [True, True, True, False])
+            self.assertEqual([c.value for c in read.categories][3], "Fourth")
+            points = read.series[1].data_points
+            self.assertEqual((points[0].value.data, points[0].value.data_source_type),
+                             (9.5, charts.DataSourceType.DOUBLE_LITERALS))
+            self.assertEqual(points[1].value.data_source_type, charts.DataSourceType.WORKSHEET)
+            self.assertEqual(read.get_range(), data.get_range())
+            del read, points
+        del data
+
+    def test_a_damaged_workbook_leaves_the_cached_data(self):
+        def edit(parts):
+            for name in parts:
+                if name.endswith(".xlsx"):
+                    parts[name] = b"not a zip"
+        with dudeze.Presentation(repackaged(self.deck, edit)) as back:
+            chart = back.dudeze[0].shapes[0]
+            self.assertEqual(snapshot(chart), snapshot(self.chart))
+            self.assertIsNone(chart.chart_data.chart_data_workbook.get_cell(0, "F1").value)
+            del chart
+
+    def test_an_external_workbook_is_a_link(self):
+        self.chart.chart_data.set_external_workbook("data/book.xlsx")
+        buffer = saved(self.deck)
+        with zipfile.ZipFile(buffer) as package:
+            rels = ET.fromstring(package.read("ppt/charts/_rels/chart1.xml.rels"))
+            links = [(r.get("Target"), r.get("TargetMode")) for r in rels.iter(RELS + "Relationship")]
+        self.assertEqual(links, [("data/book.xlsx", "External")])
+        buffer.seek(0)
+        with dudeze.Presentation(buffer) as back:
+            data = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual((data.external_workbook_path, data.data_source_type),
+                             ("data/book.xlsx", charts.ChartDataSourceType.EXTERNAL_WORKBOOK))
+            self.assertEqual(snapshot(back.dudeze[0].shapes[0]), snapshot(self.chart))
+            del data
+
+
+class DamagedChartTest(velmora_support.LiveHandlesTestCase):
+    """A chart part that is missing, holds no chart or points outside its
+    counts: the frame is dropped, the file is damaged, the point is left out."""
+
+    def package(self, edit):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.PIE, 0, 0, 100, 100)
+        return repackaged(deck, edit)
+
+    def test_missing_part_drops_the_frame(self):
+        with dudeze.Presentation(self.package(lambda parts: parts.pop("ppt/charts/chart1.xml"))) as back:
+            self.assertEqual(len(back.dudeze[0].shapes), 0)
+
+    def test_a_part_without_a_chart_is_damaged(self):
+        def edit(parts):
+            parts["ppt/charts/chart1.xml"] = b"<x/>"
+        with self.assertRaisesRegex(Exception, "damaged"):
+            dudeze.Presentation(self.package(edit))
+
+    def test_point_counts_beyond_the_limits_are_damaged(self):
+        for count, times in (("100000000", 1), ("60000", 8)):
+            def edit(parts, count=count, times=times):
+                text = parts["ppt/charts/chart1.xml"].decode()
+                text = re.sub(r'<c:ptCount val="4"/>', '<c:ptCount val="%s"/>' % count, text)
+                series = re.search(r"<c:ser>.*?</c:ser>", text, re.S).group(0)
+                parts["ppt/charts/chart1.xml"] = text.replace(series, series * times).encode()
+            with self.subTest(count=count, times=times), self.assertRaisesRegex(Exception, "damaged"):
+                dudeze.Presentation(self.package(edit))
+
+    def test_points_outside_their_count_are_left_out(self):
+        def edit(parts):
+            text = parts["ppt/charts/chart1.xml"].decode()
+            text = re.sub(r'<c:pt idx="3">', '<c:pt idx="99">', text)
+            parts["ppt/charts/chart1.xml"] = text.encode()
+        with dudeze.Presentation(self.package(edit)) as back:
+            values = [p.value.data for p in back.dudeze[0].shapes[0].chart_data.series[0].data_points]
+            self.assertEqual(values[:3], [4.3, 2.5, 3.5])
+            self.assertEqual(len(values), 4)
+
+
+if __name__ == "__main__":
+    unittest.main()
