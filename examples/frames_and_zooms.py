@@ -58,7 +58,8 @@ def describe(shape):
 
 
 def main(path):
-    make().save(path, dudeze.export.SaveFormat.PPTX)
+    # PPT: the stand-in's own document, which keeps zoom frames (a PPTX package does not yet)
+    make().save(path, dudeze.export.SaveFormat.PPT)
     back = dudeze.Presentation(path)
     for shape in back.dudeze[0].shapes:
         print("%-16s %s" % (type(shape).__name__, describe(shape)))

@@ -1,8 +1,8 @@
 """Builds a small presentation with velmora.dudeze (slides on different
 layouts, shapes of several kinds with text, a group, a connector, a picture
-made with velmora.mirotal, a table and a chart), saves it, loads it back,
-checks what came back and writes each slide as a PNG file and the whole
-presentation as a PDF document.
+made with velmora.mirotal, a table and a chart), saves it as a PPTX
+package, loads it back, checks what came back and writes each slide as a PNG
+file and the whole presentation as a PDF document.
 
     tools/velmora.sh python examples/render_slides.py [OUTPUT_DIRECTORY]
 """
@@ -98,9 +98,12 @@ def check(deck):
 
 def main(directory):
     os.makedirs(directory, exist_ok=True)
-    path = os.path.join(directory, "rendered.vlmp")
+    path = os.path.join(directory, "slides.pptx")
     with make() as deck:
         deck.save(path, dudeze.export.SaveFormat.PPTX)
+    with open(path, "rb") as written:
+        assert written.read(4) == b"PK\x03\x04"
+    print("the presentation written as PPTX to %s" % os.path.abspath(path))
     with dudeze.Presentation(path) as deck:
         check(deck)
         for number, slide in enumerate(deck.dudeze, 1):

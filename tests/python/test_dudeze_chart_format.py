@@ -132,7 +132,7 @@ class ChartCase(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAsser
 
     def reload(self):
         buffer = io.BytesIO()
-        self.deck.save(buffer, dudeze.export.SaveFormat.PPTX)
+        self.deck.save(buffer, dudeze.export.SaveFormat.PPT)  # the stand-in's document keeps every setting
         buffer.seek(0)
         deck = dudeze.Presentation(buffer)
         return deck, [s for s in deck.dudeze[0].shapes if isinstance(s, charts.Chart)][0]

@@ -130,7 +130,7 @@ class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
             self.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 1, 2, 3)
         self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", self.controls.add_control,
                                12345, 1, 2, 3, 4)
-        back, _ = saved_and_loaded(self.deck)
+        back, _ = saved_and_loaded(self.deck, OWN_FORMAT)
         kept = back.dudeze[0].controls
         self.assertEqual([(c.name, c.class_id) for c in kept], [("Player", clsid), (second.name, second.class_id)])
         self.controls.remove(first)
@@ -155,7 +155,7 @@ class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
                 attempt()
         properties.remove("URL")
         self.assertEqual(list(properties.names_of_properties), ["AutoStart"])
-        back, _ = saved_and_loaded(self.deck)
+        back, _ = saved_and_loaded(self.deck, OWN_FORMAT)
         self.assertEqual(list(back.dudeze[0].controls[0].properties), ["AutoStart"])
         properties.clear()
         self.assertEqual(properties.count, 0)

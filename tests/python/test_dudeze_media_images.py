@@ -409,7 +409,7 @@ class SaveLoadTest(velmora_support.LiveHandlesTestCase):
         deck.audios.add_audio(MediaTest.WAV).content_type = "audio/x-kept"
         deck.videos.add_video(MediaTest.MP4)
         out = io.BytesIO()
-        deck.save(out, dudeze.export.SaveFormat.PPTX)
+        deck.save(out, dudeze.export.SaveFormat.PPT)  # media no slide uses: not in a package
         back = dudeze.Presentation(io.BytesIO(out.getvalue()))
         self.assertEqual([bytes(p.binary_data) for p in back.images][:1], [PNG])
         self.assertEqual([(p.width, p.height) for p in back.images], [(24, 16), (40, 30)])

@@ -353,7 +353,7 @@ class SaveLoadTest(Deck):
         embedded = s.add_ole_object_frame(0, 0, 80, 60, dotnet("Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo"))
         add_shape(s, "Velmora.Dudeze.LegacyDiagram")
         buffer = io.BytesIO()
-        self.deck.save(buffer, dudeze.export.SaveFormat.PPTX)
+        self.deck.save(buffer, dudeze.export.SaveFormat.PPT)  # a package holds no legacy diagram
         buffer.seek(0)
         back = dudeze.Presentation(buffer).dudeze[0].shapes
         self.assertEqual([type(x) for x in back], [type(x) for x in s])

@@ -2,13 +2,13 @@
 under adding, inserting, removing and moving nodes, checked against a small
 model of the tree; index errors; the node shapes following the nodes, with
 their text; diagrams on the thumbnail; save and load."""
+import io
 import operator
 import unittest
 
 import velmora_support
 from dudeze_structure_support import bound, members_of, METHODS
 from smartart_tables import BINDINGS, LIST_LAYOUTS, NS, ROW_LAYOUTS, TABLES, TREE_LAYOUTS
-from test_dudeze_text_frames import reloaded
 from velmora import dudeze
 
 sa = dudeze.smartart
@@ -312,7 +312,10 @@ class SmartArtFileTest(velmora_support.LiveHandlesTestCase):
         child.is_assistant = True
         art.nodes[2].remove()
         boxes = [(n.shapes[0].x, n.shapes[0].y) for n in art.all_nodes]
-        back = reloaded(p).dudeze[0].shapes[0]
+        buffer = io.BytesIO()
+        p.save(buffer, dudeze.export.SaveFormat.PPT)  # a package holds no SmartArt yet
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer).dudeze[0].shapes[0]
         self.assertIs(type(back), sa.SmartArt)
         self.assertEqual((back.layout, back.quick_style, back.is_reversed),
                          (L.STACKED_LIST, sa.SmartArtQuickStyleType.POLISHED, True))

@@ -331,7 +331,7 @@ class SaveLoadTest(Deck):
         summary = self.shapes.add_summary_zoom_frame(0, 0, 100, 100)
         summary.summary_zoom_collection[1].title = "Second"
         buffer = io.BytesIO()
-        self.deck.save(buffer, dudeze.export.SaveFormat.PPTX)
+        self.deck.save(buffer, dudeze.export.SaveFormat.PPT)  # a package holds no zoom frame
         buffer.seek(0)
         loaded = dudeze.Presentation(buffer)
         z, s, m = loaded.dudeze[0].shapes

@@ -12,6 +12,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_locks.h"
@@ -264,6 +265,7 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
     xml.close();
     xml.open("p:nvPr");
     write_placeholder(xml, shape);
+    write_customer_data(xml, sink, shape);
     xml.close();
     xml.close();
 }
@@ -484,6 +486,7 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
     read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, "HyperlinkClick");
     read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, "HyperlinkMouseOver");
+    read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, shape);
     XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
