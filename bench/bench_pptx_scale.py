@@ -11,8 +11,8 @@ import gc
 import io
 import os
 import sys
-import time
 
+from model_support import cpu_cost
 from velmora import dudeze
 
 T = dudeze.ShapeType
@@ -44,21 +44,10 @@ def saved(deck):
     return out.getvalue()
 
 
-def cost(statement, seconds):
-    """CPU seconds per run of `statement`, the best of three passes of about `seconds` each."""
-    statement()
-    best = None
-    for _ in range(3):
-        runs, start = 0, time.process_time()
-        while True:
-            statement()
-            runs += 1
-            spent = time.process_time() - start
-            if spent >= seconds:
-                break
-        each = spent / runs
-        best = each if best is None else min(best, each)
-    return best
+
+def loaded(package):
+    with dudeze.Presentation(io.BytesIO(package)):
+        pass
 
 
 def main(quick):
@@ -71,9 +60,8 @@ def main(quick):
     for size in sizes:
         deck = deck_of(size)
         package = saved(deck)
-        rows["save per slide"].append(cost(lambda: saved(deck), seconds) / size)
-        rows["load per slide"].append(cost(lambda: dudeze.Presentation(io.BytesIO(package)).dispose(), seconds) / size)
-        deck.dispose()
+        rows["save per slide"].append(cpu_cost(lambda: saved(deck), seconds, 3) / size)
+        rows["load per slide"].append(cpu_cost(lambda: loaded(package), seconds, 3) / size)
         del deck
     gc.enable()
     print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")

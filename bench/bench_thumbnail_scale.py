@@ -12,8 +12,8 @@ import gc
 import io
 import os
 import sys
-import time
 
+from model_support import cpu_cost
 from velmora import dudeze
 
 T = dudeze.ShapeType
@@ -38,22 +38,6 @@ def deck_of(slides):
     return deck
 
 
-def cost(statement, seconds):
-    """CPU seconds per run of `statement`, the best of five passes of about `seconds` each."""
-    statement()
-    best = None
-    for _ in range(5):
-        runs, start = 0, time.process_time()
-        while True:
-            statement()
-            runs += 1
-            spent = time.process_time() - start
-            if spent >= seconds:
-                break
-        each = spent / runs
-        best = each if best is None else min(best, each)
-    return best
-
 
 def main(quick):
     if os.environ.get("VELMORA_STANDIN_JOURNAL"):
@@ -65,8 +49,8 @@ def main(quick):
     for size in sizes:
         deck = deck_of(size)
         slide = deck.dudeze[0]
-        rows["thumbnail 0.25"].append(cost(lambda: slide.get_thumbnail(0.25, 0.25), seconds))
-        rows["write_as_svg"].append(cost(lambda: slide.write_as_svg(io.BytesIO()), seconds))
+        rows["thumbnail 0.25"].append(cpu_cost(lambda: slide.get_thumbnail(0.25, 0.25), seconds))
+        rows["write_as_svg"].append(cpu_cost(lambda: slide.write_as_svg(io.BytesIO()), seconds))
         del slide
         del deck
     gc.enable()

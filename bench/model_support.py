@@ -6,6 +6,7 @@ Needs the environment of `tools/velmora.sh python 3.X` (VELMORA_STANDIN_LIB,
 or NETCORE_WRAPPER_NETCORE_DIR_velmora, naming the build's stand-in)."""
 import ctypes
 import os
+import time
 
 from velmora import dudeze
 
@@ -54,3 +55,21 @@ def add_slides(presentation, count):
 def add_shape(shapes, index):
     """A rectangle appended to a shape collection, placed by its index on the slide."""
     return shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10 + index % 40 * 15, 20 + index // 40 % 30 * 15, 12, 12)
+
+
+def cpu_cost(statement, seconds, passes=5):
+    """CPU seconds per run of `statement`: the best of `passes` passes of
+    about `seconds` each, after one run to warm up."""
+    statement()
+    best = None
+    for _ in range(passes):
+        runs, start = 0, time.process_time()
+        while True:
+            statement()
+            runs += 1
+            spent = time.process_time() - start
+            if spent >= seconds:
+                break
+        each = spent / runs
+        best = each if best is None else min(best, each)
+    return best
