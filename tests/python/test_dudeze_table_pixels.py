@@ -102,5 +102,66 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
         del cell
 
 
+ACCENT1 = 0xFF4472C4
+ACCENT1_TINT_20, ACCENT1_TINT_40 = 0xFFDAE3F3, 0xFFB4C7E7
+
+# (preset, flags set, {(row, column): colour at the cell's centre})
+STYLE_CASES = (
+    ("MEDIUM_STYLE_2_ACCENT_1", ("first_row", "horizontal_banding"),
+     {(0, 0): ACCENT1, (0, 1): ACCENT1, (1, 0): ACCENT1_TINT_40, (2, 1): ACCENT1_TINT_20}),
+    ("MEDIUM_STYLE_2_ACCENT_1", (), {(0, 0): ACCENT1_TINT_20, (1, 1): ACCENT1_TINT_20, (2, 0): ACCENT1_TINT_20}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("horizontal_banding",),
+     {(0, 0): ACCENT1_TINT_40, (1, 0): ACCENT1_TINT_20, (2, 0): ACCENT1_TINT_40}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("vertical_banding", "first_col"),
+     {(0, 0): ACCENT1, (1, 0): ACCENT1, (0, 1): ACCENT1_TINT_40, (2, 1): ACCENT1_TINT_40}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("last_row", "last_col"),
+     {(2, 0): ACCENT1, (0, 1): ACCENT1, (0, 0): ACCENT1_TINT_20}),
+    ("LIGHT_STYLE_2_ACCENT_1", ("first_row",), {(0, 0): ACCENT1, (1, 0): WHITE, (2, 1): WHITE}),
+    ("LIGHT_STYLE_1_ACCENT_1", ("horizontal_banding",), {(0, 0): ACCENT1_TINT_20, (1, 0): WHITE}),
+    ("NO_STYLE_NO_GRID", ("first_row", "horizontal_banding"), {(0, 0): WHITE, (1, 0): WHITE}),
+    ("THEMED_STYLE_2_ACCENT_1", (), {(0, 0): ACCENT1, (2, 1): ACCENT1}),
+)
+
+
+class TableStylePixelsTest(velmora_support.LiveHandlesTestCase):
+    """A table of three rows of 50 and two columns of 100 from (100, 100)."""
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.table = self.slide.shapes.add_table(100, 100, [100.0, 100.0], [50.0, 50.0, 50.0])
+
+    def tearDown(self):
+        del self.deck, self.slide, self.table
+        super().tearDown()
+
+    def test_presets_and_flags_fill_cells_without_a_fill(self):
+        flags = ("first_row", "first_col", "last_row", "last_col", "horizontal_banding", "vertical_banding")
+        for preset, on, cells in STYLE_CASES:
+            with self.subTest((preset, on)):
+                self.table.style_preset = int(getattr(dudeze.TableStylePreset, preset))
+                for flag in flags:
+                    setattr(self.table, flag, flag in on)
+                picture = self.slide.get_thumbnail(1, 1)
+                for (row, column), wanted in cells.items():
+                    self.assertEqual(hex(argb(picture, 150 + 100 * column, 125 + 50 * row)), hex(wanted), (row, column))
+                del picture
+
+    def test_a_cells_own_fill_wins_over_the_style(self):
+        self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        self.table.first_row = True
+        fill = self.table.rows[0][0].cell_format.fill_format
+        fill.fill_type = dudeze.FillType.SOLID
+        fill.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        del fill
+        picture = self.slide.get_thumbnail(1, 1)
+        self.assertEqual(argb(picture, 150, 125), RED)
+        self.assertEqual(argb(picture, 250, 125), ACCENT1)
+        self.table.rows[0][1].cell_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 250, 125), WHITE)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,9 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
-// is filled with its cell format's fill, outlined by its borders (a thin
+// is filled with its cell format's fill (else its table style's), outlined by its borders (a thin
 // black line where a border sets nothing of its own) and shows its text
 // through the text layer, inside its margins and with its anchoring.
 #include "presentation/render/table_render.h"
+#include "presentation/render/table_style.h"
 
 #include <cmath>
 #include <variant>
@@ -38,13 +39,15 @@ void set_source(cairo_t* cr, const fl::Argb& c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-void paint_cell_fill(cairo_t* cr, const gen::GenObject& format, const Box& cell) {
-    Gen fill = sl::property(format, "FillFormat");
-    if (!fill) return;
-    fl::Fill f = fl::effective_fill(*fill);
-    if (f.kind != fl::FillKind::solid) return;
+// The cell format's own solid fill, else the table style's fill of its place.
+void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell& styled, const Box& cell) {
+    Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
+    fl::Fill f = fill ? fl::effective_fill(*fill) : fl::Fill{};
+    fl::Argb colour = f.colour;
+    if (f.kind == fl::FillKind::not_defined && styled.filled) colour = styled.colour;
+    else if (f.kind != fl::FillKind::solid) return;
     cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
-    set_source(cr, f.colour);
+    set_source(cr, colour);
     cairo_fill(cr);
 }
 
@@ -105,6 +108,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     struct Visible {
         Gen cell, format;
         Box area;
+        StyledCell styled;
     };
     std::vector<Visible> visible;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -114,11 +118,12 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]}});
+            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
+                               styled_cell(table, r, c, rows.size(), columns.size())});
         }
     }
     for (const Visible& v : visible) {
-        if (v.format) paint_cell_fill(cr, *v.format, v.area);
+        paint_cell_fill(cr, v.format.get(), v.styled, v.area);
         draw_cell_text(cr, *v.cell, v.area);
     }
     for (bool own : {false, true})
