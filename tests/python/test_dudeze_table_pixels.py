@@ -163,5 +163,24 @@ class TableStylePixelsTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 250, 125), WHITE)
 
 
+    def test_text_is_light_on_the_header_and_dark_in_the_body(self):
+        self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        self.table.first_row = True
+        blank = self.slide.get_thumbnail(1, 1)
+        for row in (0, 1):
+            self.table.rows[row][0].text_frame.text = "WWWW"
+        picture = self.slide.get_thumbnail(1, 1)
+
+        def ink(y0):
+            return [argb(picture, x, y) for x in range(103, 197) for y in range(y0 + 3, y0 + 47)
+                    if argb(picture, x, y) != argb(blank, x, y)]
+
+        header, body = ink(100), ink(150)
+        self.assertTrue(header and body)
+        self.assertTrue(any(dark(c) for c in body))
+        self.assertFalse(any(dark(c) for c in header), [hex(c) for c in header[:5]])
+        self.assertTrue(any(all((c >> s & 255) > 200 for s in (0, 8, 16)) for c in header))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -14,6 +14,8 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
+#include "drawing/values/drawing_values.h"
+#include "gen_formatting_enums_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -24,6 +26,7 @@ namespace ln = velmora::standin::lines;
 namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr double kDefaultBorder = 1.0;
@@ -78,12 +81,29 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     cairo_stroke(cr);
 }
 
+// Text without a colour of its own takes the style's light text colour:
+// each paragraph's default portion format gets it as a solid fill.
+void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
+    drawing::ColorRec record{colour.a, colour.r, colour.g, colour.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        Gen portion = tx::sub_object(*format, "DefaultPortionFormat", tx::kPortionFormat);
+        Gen fill = tx::sub_object(*portion, "FillFormat", "Velmora.Dudeze.FillFormat");
+        if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType[0])) continue;
+        fill->set("FillType", en::FillType[2]);
+        Gen solid = tx::sub_object(*fill, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
+        solid->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    }
+}
+
 // The text layer draws a copy of the cell's frame that carries the cell's
 // margins and anchoring, held by a stand-in shape of the cell's size.
-void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box) {
+void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
     if (!frame || !frame->has("Paragraphs")) return;
     Gen copy = tx::deep_copy(*frame);
+    if (styled.light_text) lighten_text(*copy, styled.text);
     Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
     for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
         format->set(name, number(cell, name, 0));
@@ -124,7 +144,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     }
     for (const Visible& v : visible) {
         paint_cell_fill(cr, v.format.get(), v.styled, v.area);
-        draw_cell_text(cr, *v.cell, v.area);
+        draw_cell_text(cr, *v.cell, v.area, v.styled);
     }
     for (bool own : {false, true})
         for (const Visible& v : visible) {

@@ -143,6 +143,7 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c
         if (!parts.set[part]) return;
         out.filled = true, out.colour = parts.fills[part], out.light_text = parts.light[part];
     };
+    out.text = palette.light();
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
     if (flag(table, "VerticalBanding") && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);

@@ -11,7 +11,8 @@ namespace velmora::standin::render {
 struct StyledCell {
     bool filled = false;
     fill::Argb colour;
-    bool light_text = false;  // the part's text is light (on a dark or accent fill)
+    bool light_text = false;  // the part's text is light (on a dark or accent fill)...
+    fill::Argb text;          // ...in this colour
 };
 
 // What the table's preset and its flags (first and last row and column,
