@@ -154,6 +154,16 @@ class DataLabelPictureTest(ChartPictureCase):
         self.assertEqual(self.differing(labelled, blank, (180, 20, 240, 60)), 0)
         self.assertGreater(self.differing(labelled, blank, (180, 0, 240, 11)), 3)
 
+    def test_a_points_own_label(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])
+        blank = self.picture()
+        chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
+        labelled = self.picture()
+        # two bands of 333 from x 42: only the second column is labelled, above its top
+        self.assertEqual(self.differing(labelled, blank, (160, 0, 260, 11)), 0)
+        self.assertGreater(self.differing(labelled, blank, (490, 0, 590, 11)), 3)
+        del chart, blank, labelled
+
     def test_label_number_format_changes_the_text(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
         labels = chart.chart_data.series[0].labels.default_data_label_format
@@ -166,6 +176,20 @@ class DataLabelPictureTest(ChartPictureCase):
         self.assertEqual(self.differing(plain, formatted, (340, 0, 360, 11)), 0)
         self.assertGreater(self.differing(plain, formatted, (360, 0, 400, 11)), 3)
         del labels, chart, plain, formatted
+
+    def test_date_categories_in_the_axis_format(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
+        chart.chart_data.categories[0].value = 45000.0
+        plain = self.picture()
+        axis = chart.axes.horizontal_axis
+        axis.is_number_format_linked_to_source = False
+        axis.number_format = "yyyy-mm-dd"
+        dated = self.picture()
+        # the name centred under the column at x 375: "2023-03-15" is twice as wide as "45000"
+        ink = lambda picture: [x for x in range(300, 450) for y in range(515, 530)
+                               if picture.get_pixel(x, y).to_argb() & 0xFFFFFF != 0xFFFFFF]
+        self.assertGreater(max(ink(dated)) - min(ink(dated)), 1.6 * (max(ink(plain)) - min(ink(plain))))
+        del axis, chart, plain, dated
 
     def test_axis_number_format_on_tick_labels(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5]])

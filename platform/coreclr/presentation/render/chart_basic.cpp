@@ -89,7 +89,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             if (text.empty()) continue;
             // Along the bar: outside its end (the default of clustered bars), inside its end or
             // base, or at its centre (the default of stacked ones).
-            const Labels& l = p.labels[k];
+            const Labels& l = p.label_of(k, i);
             double dir = b >= a ? 1 : -1;  // the page direction from base to end
             double where = b + dir * 2, align = dir > 0 ? 0 : 1;
             if (at(l, "inside_end")) where = b - dir * 2, align = 1 - align;
@@ -136,7 +136,7 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             std::string text = label_text(p, k, i);
             if (text.empty()) continue;
             double x = x_at(i), y = map.at(tops[k][i]);
-            const Labels& l = p.labels[k];
+            const Labels& l = p.label_of(k, i);
             if (area) label_at(cr, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
             else if (at(l, "bottom")) label_at(cr, text, x, y + 5, 0.5, 0);
             else if (at(l, "left")) label_at(cr, text, x - 5, y, 1, 0.5);
@@ -152,7 +152,8 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double total = 0;
     for (double v : vs) total += std::max(v, 0.0);
     if (total <= 0) return;
-    bool outside = !p.labels.empty() && at(p.labels[0], "outside_end");
+    bool outside = false;
+    for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
     double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0), cx = plot.x + plot.w / 2,
            cy = plot.y + plot.h / 2;
     if (r <= 1) return;
@@ -179,9 +180,9 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
         if (!text.empty()) {
             // Inside the slice (best fit, centre, inside end) or outside its arc.
             double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
-            const Labels& l = p.labels[0];
+            const Labels& l = p.label_of(0, i);
             double d = doughnut ? 0.75 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
-            if (outside) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+            if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
             else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
         }
         angle += sweep;

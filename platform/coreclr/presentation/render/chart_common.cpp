@@ -162,9 +162,16 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     }
 }
 
+const Labels& Plot::label_of(std::size_t series, std::size_t point) const {
+    static const Labels kNone;
+    if (series < point_labels.size() && point < point_labels[series].size() && point_labels[series][point].any())
+        return point_labels[series][point];
+    return series < labels.size() ? labels[series] : kNone;
+}
+
 std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share) {
-    if (series >= p.labels.size() || !p.labels[series].any()) return {};
-    const Labels& l = p.labels[series];
+    const Labels& l = p.label_of(series, point);
+    if (!l.any()) return {};
     std::vector<std::string> parts;
     if (l.series && series < p.series_names.size()) parts.push_back(p.series_names[series]);
     if (l.category && point < p.categories.size()) parts.push_back(p.categories[point]);

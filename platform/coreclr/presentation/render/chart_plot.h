@@ -53,6 +53,7 @@ struct Plot {
     std::vector<std::string> series_names, categories;
     std::vector<std::vector<double>> values, xs, sizes;  // by series, then point
     std::vector<Labels> labels;                          // by series
+    std::vector<std::vector<Labels>> point_labels;       // a point's own, by series then point
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
     std::vector<int64_t> series_types;                   // each series' ChartType value
@@ -62,6 +63,8 @@ struct Plot {
     std::vector<Rgb> legend_colours;
     Gen chart;
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
+    // A point's labels: its own where it shows something, else its series'.
+    const Labels& label_of(std::size_t series, std::size_t point) const;
 };
 
 std::string utf8(const std::u16string& text);

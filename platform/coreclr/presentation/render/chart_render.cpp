@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "presentation/fill/fill_model.h"
+#include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
@@ -46,10 +47,8 @@ int64_t integer_of(const gs::GenObject& object, const char* name) {
     return i ? *i : 0;
 }
 
-Labels labels_of(gs::GenObject& series) {
+Labels labels_of(const Gen& format) {
     Labels l;
-    Gen labels = sl::property(series, "Labels");
-    Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
     if (!format) return l;
     l.value = ch::flag(*format, "ShowValue", false);
     l.category = ch::flag(*format, "ShowCategoryName", false);
@@ -86,7 +85,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.values.emplace_back();
         p.xs.emplace_back();
         p.totals.emplace_back();
-        p.labels.push_back(labels_of(*series));
+        Gen labels = sl::property(*series, "Labels");
+        p.labels.push_back(labels_of(labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr));
+        p.point_labels.emplace_back();
         p.formats.push_back(text_of(*series, xy ? "NumberFormatOfYValues" : "NumberFormatOfValues"));
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
@@ -97,10 +98,19 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.values.back().push_back(ch::number_at(*point, xy ? "YValue" : "Value"));
                 p.xs.back().push_back(xy ? ch::number_at(*point, "XValue") : 0.0);
                 p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
+                Gen label = sl::property(*point, "Label");
+                p.point_labels.back().push_back(labels_of(label ? sl::property(*label, "DataLabelFormat") : nullptr));
             }
     }
-    for (const Gen& category : sl::objects(*sl::collection(*data, "Categories", ch::kCategories)))
-        p.categories.push_back(utf8(ch::text_of_value(ch::category_value(*category))));
+    // Number categories (dates among them) in the category axis' own number format.
+    Gen axis = axis_of(p, p.kind.family == Family::bar ? "VerticalAxis" : "HorizontalAxis");
+    std::u16string code = axis && !ch::flag(*axis, "IsNumberFormatLinkedToSource", false) ? text_of(*axis, "NumberFormat")
+                                                                                         : std::u16string();
+    for (const Gen& category : sl::objects(*sl::collection(*data, "Categories", ch::kCategories))) {
+        gs::Value value = ch::category_value(*category);
+        auto* number = std::get_if<double>(&value);
+        p.categories.push_back(utf8(number && !code.empty() ? format_number(*number, code) : ch::text_of_value(value)));
+    }
     std::ptrdiff_t at = type_position(p.type);
     if (p.kind.family == Family::surface) surface_legend(p);
     if (at == types::waterfall) {
@@ -194,6 +204,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.values.push_back(p.values[k]);
         g.xs.push_back(p.xs[k]);
         g.labels.push_back(p.labels[k]);
+        g.point_labels.push_back(p.point_labels[k]);
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
         g.series_types.push_back(type);

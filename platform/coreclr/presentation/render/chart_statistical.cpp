@@ -109,8 +109,8 @@ void draw_histogram(cairo_t* cr, const Plot& p, Area plot, bool pareto) {
         for (std::size_t i = 0; i < b.counts.size(); ++i) {
             double a = b.start + i * b.width;
             columns.values[0].push_back(b.counts[i]);
-            columns.categories.push_back((i ? "(" : "[") + utf8(format_number(a, u"General")) + ", " +
-                                         utf8(format_number(a + b.width, u"General")) + "]");
+            auto bound = [](double v) { return utf8(format_number(std::round(v * 100) / 100, u"General")); };
+            columns.categories.push_back((i ? "(" : "[") + bound(a) + ", " + bound(a + b.width) + "]");
         }
     }
     if (pareto) plot.w -= 30;  // room for the percentages at the right
