@@ -48,6 +48,8 @@ CASES = (
     # the same data on linear and logarithmic axes: 10 halfway up only on the latter
     ("logarithmic_axis", "LINE_WITH_MARKERS", [[1, 10, 100]], "logarithmic",
      [((370, 257, 380, 267), ACCENT1)], [(370, 450, 380, 475)]),
+    ("logarithmic_base_2", "LINE_WITH_MARKERS", [[1, 4, 16]], "logarithmic_base_2",
+     [((370, 257, 380, 267), ACCENT1)], [(370, 400, 380, 425)]),
     ("linear_axis", "LINE_WITH_MARKERS", [[1, 10, 100]], None,
      [((370, 452, 380, 472), ACCENT1)], [(370, 250, 380, 275)]),
     # columns on the primary axis, a line of large values on the secondary one
@@ -83,4 +85,6 @@ NUMBER_FORMATS = (
     (45000.75, "h:mm AM/PM", "6:00 PM"),
     (45000.5, "m/d/yy h:mm:ss", "3/15/23 12:00:00"),
     (1.5, "General", "1.5"),
+    (-5, "yyyy-mm-dd", "-5"),
+    (1e300, "0.00", "1" + "0" * 300 + ".00"),
 )

@@ -24,8 +24,11 @@ def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
 
-def _logarithmic(chart):
-    chart.axes.vertical_axis.is_logarithmic = True
+def _logarithmic(chart, base=None):
+    axis = chart.axes.vertical_axis
+    axis.is_logarithmic = True
+    if base is not None:
+        axis.log_base = base
 
 
 def _second_as_line(chart, secondary=False):
@@ -38,6 +41,7 @@ SETUPS = {
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
     "logarithmic": _logarithmic,
+    "logarithmic_base_2": lambda chart: _logarithmic(chart, 2.0),
     "second_as_line": _second_as_line,
     "second_as_line_on_secondary": lambda chart: _second_as_line(chart, True),
 }
@@ -153,6 +157,19 @@ class DataLabelPictureTest(ChartPictureCase):
         # points at y 12: the labels above them, under the points nothing new
         self.assertEqual(self.differing(labelled, blank, (180, 20, 240, 60)), 0)
         self.assertGreater(self.differing(labelled, blank, (180, 0, 240, 11)), 3)
+
+    def test_area_and_scatter_labels(self):
+        # an area of 5 over the whole plot: its labels at half height; scatter labels above their points
+        for chart_type, inked, empty in ((CT.AREA, (140, 250, 280, 275), (140, 0, 280, 11)),
+                                         (CT.SCATTER_WITH_MARKERS, None, (42, 250, 708, 275))):
+            with self.subTest(chart_type):
+                blank, labelled = self.labelled(chart_type, [[5, 5]], None)
+                if inked:
+                    self.assertGreater(self.differing(labelled, blank, inked), 3)
+                else:
+                    self.assertGreater(self.differing(labelled, blank, (42, 0, 708, 11)), 3)
+                self.assertEqual(self.differing(labelled, blank, empty), 0)
+                del blank, labelled
 
     def test_a_points_own_label(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])

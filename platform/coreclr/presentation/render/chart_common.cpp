@@ -109,7 +109,7 @@ Range value_range(const Plot& p) {
 
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, "IsPlotOrderReversed", false)};
-    m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent;
+    m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
     m.base = axis ? real_of(*axis, "LogBase", 10.0) : 10.0;
     if (!(m.base > 1)) m.base = 10;
     return m;

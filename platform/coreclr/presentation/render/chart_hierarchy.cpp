@@ -30,6 +30,7 @@ void lay_row(const std::vector<Item>& row, Area& free, double scale, std::vector
     for (const Item& i : row) sum += i.value * scale;
     bool across = free.w >= free.h;  // a column at the left, else a row at the top
     double thick = across ? sum / free.h : sum / free.w, along = 0;
+    if (!(thick > 0) || !std::isfinite(thick)) return;
     for (const Item& i : row) {
         double length = i.value * scale / thick;
         out.push_back({i.point, across ? Area{free.x, free.y + along, thick, length} : Area{free.x + along, free.y, length, thick}});

@@ -5,9 +5,11 @@
 // a serial day number (days from 1899-12-30).
 #include "presentation/render/chart_number_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace velmora::standin::render {
@@ -146,9 +148,18 @@ std::u16string number_part(double v, const NumberPattern& p) {
         v /= std::pow(10.0, exponent);
         if (std::round(v * std::pow(10.0, decimals)) >= 10 * std::pow(10.0, decimals)) v /= 10, ++exponent;
     }
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", std::min(decimals, 40), v);
     std::string digits = buffer;
+    if (v >= 1e15 && std::isfinite(v)) {
+        // Fifteen significant digits, as a spreadsheet keeps them, then zeros.
+        std::snprintf(buffer, sizeof buffer, "%.14e", v);
+        std::string text = buffer;
+        int power = std::atoi(text.c_str() + text.find('e') + 1);
+        digits = text.substr(0, 1) + text.substr(2, 14);
+        digits.resize(static_cast<std::size_t>(std::min(power, 400)) + 1, '0');
+        if (decimals > 0) digits += "." + std::string(static_cast<std::size_t>(std::min(decimals, 40)), '0');
+    }
     std::size_t dot = digits.find('.');
     std::string whole = digits.substr(0, dot), fraction = dot == std::string::npos ? "" : digits.substr(dot + 1);
     while (fraction.size() > zeros(p.fraction) && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
@@ -260,7 +271,8 @@ std::u16string format_number(double value, std::u16string_view code) {
     bool is_date = false, is_general = false;
     std::vector<Part> parts = parse(sections[at], pattern, is_date, is_general);
     if (parts.empty()) return sections[at].empty() && sections.size() == 1 ? general(value) : std::u16string();
-    if (is_date && !is_general && value >= 0) return date_text(value, parts);
+    // Dates from 1900 to 9999, as the workbook format has them; others as a number.
+    if (is_date && !is_general) return value >= 0 && value < 2958466 ? date_text(value, parts) : general(value);
     std::u16string out = sign ? u"-" : u"";
     for (const Part& part : parts) {
         if (part.kind == Part::literal) out += part.text;

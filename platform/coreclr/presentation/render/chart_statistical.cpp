@@ -36,6 +36,8 @@ struct Bins {
 Bins bins_of(const std::vector<double>& vs, const gs::GenObject* axis) {
     Bins b{0, 1, {}};
     if (vs.empty()) return b;
+    for (double v : vs)
+        if (!std::isfinite(v)) return b;
     double lo = *std::min_element(vs.begin(), vs.end()), hi = *std::max_element(vs.begin(), vs.end());
     double mean = std::accumulate(vs.begin(), vs.end(), 0.0) / vs.size(), var = 0;
     for (double v : vs) var += (v - mean) * (v - mean);
@@ -49,7 +51,7 @@ Bins bins_of(const std::vector<double>& vs, const gs::GenObject* axis) {
         if (count >= 1) width = (hi - lo) / std::floor(count);
     }
     if (!(width > 0) || !std::isfinite(width)) width = hi > lo ? hi - lo : 1;
-    std::size_t n = std::clamp<std::size_t>(static_cast<std::size_t>(std::ceil((hi - lo) / width - 1e-9)), 1, 1000);
+    std::size_t n = static_cast<std::size_t>(std::clamp(std::ceil((hi - lo) / width - 1e-9), 1.0, 1000.0));
     b.start = lo, b.width = width, b.counts.assign(n, 0);
     // The first bin holds its lower bound; each bin holds its upper one.
     for (double v : vs) {
