@@ -149,6 +149,18 @@ class TableStylePixelsTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(hex(argb(picture, 150 + 100 * column, 125 + 50 * row)), hex(wanted), (row, column))
                 del picture
 
+    def test_the_styles_grid_lines(self):
+        # the line between the two top cells, x 200, in the style's grid colour or none
+        for preset, check in (("NO_STYLE_NO_GRID", lambda c: c == WHITE), ("NO_STYLE_TABLE_GRID", dark),
+                              ("MEDIUM_STYLE_2_ACCENT_1", lambda c: all((c >> s & 255) > 0xE0 for s in (0, 8, 16))),
+                              ("LIGHT_STYLE_3_ACCENT_2", lambda c: c != WHITE and not dark(c))):
+            with self.subTest(preset):
+                self.table.style_preset = int(getattr(dudeze.TableStylePreset, preset))
+                picture = self.slide.get_thumbnail(1, 1)
+                colour = argb(picture, 200, 175)
+                self.assertTrue(check(colour), hex(colour))
+                del picture
+
     def test_a_cells_own_fill_wins_over_the_style(self):
         self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
         self.table.first_row = True

@@ -55,13 +55,13 @@ void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell
 }
 
 // One border: its own width and paint where it sets them, else the default
-// line. Default lines are drawn first (`own` false), a cell's own borders
+// line (the table style's grid). Default lines are drawn first (`own` false), a cell's own borders
 // over them, so a neighbour's default line does not hide them.
 void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
-                   double y1, bool own) {
+                   double y1, bool own, const GridLine& grid) {
     Gen line = format ? sl::property(*format, name) : nullptr;
     double width = kDefaultBorder;
-    fl::Argb colour{255, 0, 0, 0};
+    fl::Argb colour = grid.colour;
     bool set = false;
     if (line) {
         double given = number(*line, "Width", std::nan(""));
@@ -73,7 +73,7 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
             colour = effective.colour;
         }
     }
-    if (set != own || !(width > 0)) return;
+    if (set != own || !(width > 0) || (!own && !grid.drawn)) return;
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_width(cr, width);
@@ -146,14 +146,15 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         paint_cell_fill(cr, v.format.get(), v.styled, v.area);
         draw_cell_text(cr, *v.cell, v.area, v.styled);
     }
+    GridLine grid = style_grid(table);
     for (bool own : {false, true})
         for (const Visible& v : visible) {
             const gen::GenObject* f = v.format.get();
             double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
-            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own);
-            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own);
-            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own);
-            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own);
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own, grid);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own, grid);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own, grid);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own, grid);
         }
 }
 

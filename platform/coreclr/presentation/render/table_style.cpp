@@ -17,7 +17,7 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
-enum class Style : uint8_t { none, light1, light2, light3, medium1, medium2, medium3, medium4, dark1, dark2, themed1, themed2 };
+enum class Style : uint8_t { none, grid, light1, light2, light3, medium1, medium2, medium3, medium4, dark1, dark2, themed1, themed2 };
 
 struct Preset {
     Style style;
@@ -29,7 +29,7 @@ struct Preset {
 constexpr Preset kPresets[] = {
     {Style::none, 0, 0},    {Style::none, 0, 0},    {Style::medium2, 1, 0}, {Style::medium2, 0, 0},
     {Style::none, 0, 0},    {Style::themed1, 1, 0}, {Style::themed1, 2, 0}, {Style::themed1, 3, 0},
-    {Style::themed1, 4, 0}, {Style::themed1, 5, 0}, {Style::themed1, 6, 0}, {Style::none, 0, 0},
+    {Style::themed1, 4, 0}, {Style::themed1, 5, 0}, {Style::themed1, 6, 0}, {Style::grid, 0, 0},
     {Style::themed2, 1, 0}, {Style::themed2, 2, 0}, {Style::themed2, 3, 0}, {Style::themed2, 4, 0},
     {Style::themed2, 5, 0}, {Style::themed2, 6, 0}, {Style::light1, 0, 0},  {Style::light1, 1, 0},
     {Style::light1, 2, 0},  {Style::light1, 3, 0},  {Style::light1, 4, 0},  {Style::light2, 5, 0},
@@ -89,7 +89,7 @@ Parts parts_of(const Preset& p, const Palette& palette) {
     auto tint = [&](double share) { return Palette::mixed(a, share, true); };
     auto shade = [&](double share) { return Palette::mixed(a, share, false); };
     switch (p.style) {
-        case Style::none: break;
+        case Style::none: case Style::grid: break;
         case Style::light1: put(band, tint(0.2)); break;
         case Style::light2: put(first_row, a, true); break;
         case Style::light3: put(band, tint(0.2)); break;
@@ -124,17 +124,36 @@ Parts parts_of(const Preset& p, const Palette& palette) {
     return out;
 }
 
+
+// The preset of the table's StylePreset (null: none set, or no member).
+const Preset* preset_of(const gen::GenObject& table) {
+    gen::Value v = table.get("StylePreset");
+    auto* preset = std::get_if<int64_t>(&v);
+    if (!preset) return nullptr;
+    for (std::size_t i = 0; i < std::size(en::TableStylePreset); ++i)
+        if (en::TableStylePreset[i] == *preset) return &kPresets[i];
+    return nullptr;
+}
+
 }  // namespace
+
+GridLine style_grid(const gen::GenObject& table) {
+    const Preset* p = preset_of(table);
+    if (!p) return {};
+    Palette palette{fill::Context{&table, nullptr}};
+    switch (p->style) {
+        case Style::grid: return {};
+        case Style::light2: case Style::light3: case Style::medium1: case Style::medium4: case Style::themed1:
+            return {true, palette.slot(p->accent)};
+        case Style::medium2: case Style::themed2: return {true, palette.light()};
+        default: return {false, {}};
+    }
+}
 
 StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
                        std::size_t columns) {
-    gen::Value v = table.get("StylePreset");
-    auto* preset = std::get_if<int64_t>(&v);
-    if (!preset) return {};
-    const Preset* p = nullptr;
-    for (std::size_t i = 0; i < std::size(en::TableStylePreset); ++i)
-        if (en::TableStylePreset[i] == *preset) p = &kPresets[i];
-    if (!p || p->style == Style::none) return {};
+    const Preset* p = preset_of(table);
+    if (!p || p->style == Style::none || p->style == Style::grid) return {};
     Palette palette{fill::Context{&table, nullptr}};
     Parts parts = parts_of(*p, palette);
     bool fr = flag(table, "FirstRow"), lr = flag(table, "LastRow"), fc = flag(table, "FirstCol"), lc = flag(table, "LastCol");

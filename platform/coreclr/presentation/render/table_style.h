@@ -21,4 +21,12 @@ struct StyledCell {
 StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
                        std::size_t columns);
 
+// The line a cell border takes where it sets nothing of its own: a thin
+// black one without a style, else the style's grid (none, accent or light).
+struct GridLine {
+    bool drawn = true;
+    fill::Argb colour{255, 0, 0, 0};
+};
+GridLine style_grid(const gen::GenObject& table);
+
 }  // namespace velmora::standin::render
