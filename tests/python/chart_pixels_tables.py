@@ -32,6 +32,11 @@ CASES = (
      [((250, 250, 290, 290), ACCENT1), ((600, 250, 640, 290), ACCENT2)], []),
     ("sunburst_ring", "SUNBURST", [[1, 1]], None,
      [((450, 200, 470, 210), ACCENT1), ((250, 330, 270, 340), ACCENT2)], [(350, 260, 370, 280)]),
+    # categories 1 and 2 in group A, 3 and 4 in group B: each group's points in its colour
+    ("treemap_groups", "TREEMAP", [[1, 1, 1, 1]], "two_groups",
+     [((170, 90, 190, 110), ACCENT1), ((170, 430, 190, 450), ACCENT1), ((530, 90, 550, 110), ACCENT2)], []),
+    ("sunburst_groups", "SUNBURST", [[1, 1, 1, 1]], "two_groups",
+     [((445, 335, 455, 345), ACCENT1), ((265, 195, 275, 205), ACCENT2)], []),
     # bins of width 1 from 1: [1, 2] holds three values, (2, 3] one
     ("histogram_bins", "HISTOGRAM", [[1, 1, 1, 3]], "bin_width_1",
      [((80, 30, 120, 60), ACCENT1), ((560, 380, 640, 450), ACCENT1)], [(560, 100, 640, 300)]),

@@ -37,7 +37,18 @@ def _second_as_line(chart, secondary=False):
     series.plot_on_second_axis = secondary
 
 
+def _two_groups(chart):
+    # categories from column B, their groups in column A
+    data = chart.chart_data
+    data.set_range("Sheet1!$B$1:$C$5")
+    for point in data.series[0].data_points:
+        point.value.data = 1
+    data.categories[0].grouping_levels.set_grouping_item(0, "A")
+    data.categories[2].grouping_levels.set_grouping_item(0, "B")
+
+
 SETUPS = {
+    "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
     "logarithmic": _logarithmic,

@@ -51,6 +51,8 @@ struct Plot {
     ChartKind kind{};
     int64_t type = 0;  // the ChartType value the series group draws as
     std::vector<std::string> series_names, categories;
+    std::vector<int> parents;  // each category's group of the first grouping level (-1: none)
+    std::vector<std::string> parent_names;
     std::vector<std::vector<double>> values, xs, sizes;  // by series, then point
     std::vector<Labels> labels;                          // by series
     std::vector<std::vector<Labels>> point_labels;       // a point's own, by series then point

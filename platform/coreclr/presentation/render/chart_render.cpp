@@ -112,6 +112,17 @@ Plot read_plot(const gs::GenObject& chart_object) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
         p.categories.push_back(utf8(number && !code.empty() ? format_number(*number, code) : ch::text_of_value(value)));
+        // A group starts where a category names one at its nearest grouping level; the
+        // categories after it belong to it.
+        Gen levels = sl::property(*category, "GroupingLevels");
+        std::u16string group;
+        for (std::size_t level = 0; levels && group.empty() && level < levels->item_count(); ++level) {
+            gs::Value item;
+            Gen cell = levels->item(level, item) ? sl::object_of(item) : nullptr;
+            if (cell) group = ch::text_of_value(ch::cell_value(*cell));
+        }
+        if (!group.empty()) p.parent_names.push_back(utf8(group));
+        p.parents.push_back(static_cast<int>(p.parent_names.size()) - 1);
     }
     std::ptrdiff_t at = type_position(p.type);
     if (p.kind.family == Family::surface) surface_legend(p);
