@@ -6,7 +6,7 @@ import io
 import unittest
 
 import velmora_support
-from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
 from test_dudeze_warnings import export, received, recorder
 from velmora import dudeze
 
@@ -115,6 +115,16 @@ class ChartTypesTest(ChartPictureCase):
                 for region in clean:
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
+                del picture
+
+    def test_values_near_the_largest_double(self):
+        # their sums overflow: the slices and tiles are still drawn, in their shares
+        for type_name in ("PIE", "DOUGHNUT", "SUNBURST", "TREEMAP", "CLUSTERED_COLUMN", "WATERFALL"):
+            with self.subTest(type_name):
+                self.make(getattr(CT, type_name), [[1e308, 1e308, 1e308, 1e308]])
+                picture = self.picture()
+                seen = {picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF for x in range(0, 720, 9) for y in range(0, 540, 9)}
+                self.assertTrue(seen & ACCENTS_OF_SERIES)
                 del picture
 
     def test_drawn_types_send_no_warning(self):

@@ -164,7 +164,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     };
     std::vector<Placed> placed;
     for (std::size_t i = 0; i < vs.size(); ++i) {
-        double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total;
+        double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
         colour(cr, p.colour_of(i));
         cairo_new_path(cr);
         if (doughnut) {

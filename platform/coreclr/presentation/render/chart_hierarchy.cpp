@@ -144,7 +144,7 @@ void draw_sunburst(cairo_t* cr, const Plot& p, Area plot) {
     for (std::size_t i = 0; i < vs.size();) {
         int g = group_of(p, i);
         if (g < 0) {
-            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total;
+            double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
             std::string text = label_text(p, 0, i, std::max(vs[i], 0.0) / total);
             segment(angle, sweep, hole, r, p.colour_of(i), text.empty() && i < p.categories.size() ? p.categories[i] : text);
             angle += sweep, ++i;
@@ -152,7 +152,7 @@ void draw_sunburst(cairo_t* cr, const Plot& p, Area plot) {
         }
         double start = angle;
         for (; i < vs.size() && group_of(p, i) == g; ++i) {
-            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total;
+            double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
             segment(angle, sweep, middle, r, accent(g), i < p.categories.size() ? p.categories[i] : "");
             angle += sweep;
         }

@@ -95,8 +95,9 @@ Plot read_plot(const gs::GenObject& chart_object) {
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p.colours.size()));
-                // What is no finite number is drawn as 0.
-                auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+                // What is no finite number is drawn as 0; magnitudes are kept where their
+                // sums stay finite.
+                auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
                 p.values.back().push_back(finite(ch::number_at(*point, xy ? "YValue" : "Value")));
                 p.xs.back().push_back(xy ? finite(ch::number_at(*point, "XValue")) : 0.0);
                 p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
