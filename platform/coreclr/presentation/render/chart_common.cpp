@@ -181,7 +181,7 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
     }
     if (l.percent && share >= 0) parts.push_back(utf8(format_number(share, u"0%")));
     std::string out;
-    for (const auto& part : parts) out += (out.empty() ? "" : ", ") + part;
+    for (const auto& part : parts) out += (out.empty() ? "" : l.separator) + part;
     return out;
 }
 

@@ -43,6 +43,7 @@ struct Labels {
     bool value = false, category = false, series = false, percent = false;
     int64_t position = 0;    // a LegendDataLabelPosition value (0: the type's default)
     std::u16string format;   // its number format (empty: the values' own)
+    std::string separator = ", ";
     bool any() const { return value || category || series || percent; }
 };
 

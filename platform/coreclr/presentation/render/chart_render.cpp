@@ -55,6 +55,7 @@ Labels labels_of(const Gen& format) {
     l.series = ch::flag(*format, "ShowSeriesName", false);
     l.percent = ch::flag(*format, "ShowPercentage", false);
     l.position = integer_of(*format, "Position");
+    if (format->has("Separator")) l.separator = utf8(text_of(*format, "Separator"));
     if (!ch::flag(*format, "IsNumberFormatLinkedToSource", false)) l.format = text_of(*format, "NumberFormat");
     return l;
 }
