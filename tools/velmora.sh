@@ -57,6 +57,8 @@ install_missing() {
   pkg-config --exists libxml-2.0 2>/dev/null || need+=(libxml2-dev)
   # Encrypted PDF exports: qpdf rewrites cairo's documents.
   pkg-config --exists libqpdf 2>/dev/null || need+=(libqpdf-dev)
+  # The XPS export's tests render its pages with an independent reader.
+  command -v xpstopng >/dev/null || need+=(libgxps-utils)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
   if [ ${#need[@]} -gt 0 ]; then

@@ -507,6 +507,33 @@ class BehaviorTest(Deck):
         self.assertEqual(bp.style_visibility.value, "style_visibility")
         del stock, custom, properties
 
+    def test_behavior_properties_answer_the_list_protocol(self):
+        bp = an.BehaviorProperty.get_or_create_by_value
+        properties = an.BehaviorFactory().create_property_effect().properties
+        properties.add("ppt_x")
+
+        def values():
+            return [p.value for p in properties]
+        steps = [  # (operation, the values after it)
+            (lambda: properties.append(bp("ppt_y")), ["ppt_x", "ppt_y"]),
+            (lambda: properties.insert(0, bp("ppt_w")), ["ppt_w", "ppt_x", "ppt_y"]),
+            (lambda: properties.pop(), ["ppt_w", "ppt_x"]),
+            (lambda: properties.extend([bp("ppt_h"), bp("my.custom")]), ["ppt_w", "ppt_x", "ppt_h", "my.custom"]),
+            (lambda: properties.reverse(), ["my.custom", "ppt_h", "ppt_x", "ppt_w"]),
+            (lambda: properties.remove(properties[1]), ["my.custom", "ppt_x", "ppt_w"]),
+            (lambda: properties.__setitem__(0, bp("ppt_y")), ["ppt_y", "ppt_x", "ppt_w"]),
+            (lambda: properties.__delitem__(-1), ["ppt_y", "ppt_x"]),
+        ]
+        for operation, expected in steps:
+            operation()
+            self.assertEqual(values(), expected)
+        self.assertEqual((properties.index(properties[1]), properties.count(properties[0])), (1, 1))
+        self.assertEqual(properties.index_of("ppt_x"), 1)  # the collection's own view agrees
+        with self.assertRaises(TypeError):
+            properties.insert(0, 5)
+        self.assertEqual(values(), ["ppt_y", "ppt_x"])
+        del properties
+
     def test_motion_paths_keep_their_commands(self):
         path = an.MotionPath()
         cmd, pts = an.MotionCommandPathType, an.MotionPathPointsType

@@ -2,10 +2,12 @@
 tables and binding orders, option values kept and refused, constructor
 overloads, the HTML formatter factories and controllers, and the low-code
 operations on a deck."""
+import io
 import os
 import re
 import tempfile
 import unittest
+import zipfile
 
 import velmora_support
 
@@ -358,7 +360,9 @@ class LowCodeTest(Case):
                      (lambda: lowcode.Convert.to_pdf(deck, out + ".pdf", dudeze.export.PdfOptions()), ".pdf"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".PDF"), ".PDF"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".tiff"), ".tiff"),
-                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html")]
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".gif"), ".gif"),
+                     (lambda: lowcode.Convert.auto_by_extension(source, out + ".xps"), ".xps")]
             for call, extension in cases:
                 with self.subTest(extension=extension):
                     call()
@@ -370,6 +374,12 @@ class LowCodeTest(Case):
                         self.assertEqual(len(pages.findall(data)), 2)
                     elif extension == ".tiff":
                         self.assertIn(data[:4], (b"II*\x00", b"MM\x00*"))
+                    elif extension == ".gif":
+                        self.assertEqual(data[:6], b"GIF89a")
+                    elif extension == ".xps":
+                        with zipfile.ZipFile(io.BytesIO(data)) as package:
+                            fixed_pages = [n for n in package.namelist() if n.endswith(".fpage")]
+                        self.assertEqual(len(fixed_pages), 2)
                     else:
                         self.assertEqual(data.count(b"<svg"), 2)
             for call, error in ((lambda: lowcode.Convert.auto_by_extension(source, out + ".odp"),

@@ -23,8 +23,8 @@ _lib.velmora_standin_printing_printed_pages.restype = ctypes.c_longlong
 _lib.velmora_standin_printing_printed_pages.argtypes = []
 
 SHIMS = {"Presentation": SHIM + TYPES["Presentation"][3], "IPresentation": SHIM + TYPES["IPresentation"][3]}
-# SaveFormat values that are exports, not presentation documents.
-EXPORTS = ("XPS", "SWF", "GIF")
+# SaveFormat values of exports the stand-in does not write.
+EXPORTS = ("SWF",)
 WHITE = 0xFFFFFFFF
 
 

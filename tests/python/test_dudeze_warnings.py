@@ -31,9 +31,6 @@ MISSING_FONT = "Velmora Missing Face"
 FONT_TEXT = ("Font '%s' is not installed; it was substituted by '" % MISSING_FONT)
 THREE_D_TEXT = "3-D formatting is not rendered: the shape is drawn flat."
 CHART_TEXT = "A chart of a type the renderer does not draw is shown as a labelled frame."
-JUSTIFIED_TEXT = "Justified and distributed text is drawn aligned left."
-VERTICAL_TEXT = "Vertical text is drawn horizontally."
-COLUMNS_TEXT = "Text columns are drawn as one column."
 REPORTED = ("Font '", "3-D", "A chart", "Justified", "Vertical", "Text columns")
 
 
@@ -101,16 +98,14 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
             ("3-D depth", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
             ("map chart", lambda: self.chart(dudeze.charts.ChartType.MAP), [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
             ("radar chart", lambda: self.chart(dudeze.charts.ChartType.RADAR), []),
-            ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY),
-             [(minor, NOT_IMPLEMENTED, JUSTIFIED_TEXT)]),
-            ("distributed text", lambda: self.aligned(dudeze.TextAlignment.DISTRIBUTED),
-             [(minor, NOT_IMPLEMENTED, JUSTIFIED_TEXT)]),
+            ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY), []),
+            ("distributed text", lambda: self.aligned(dudeze.TextAlignment.DISTRIBUTED), []),
             ("centred text", lambda: self.aligned(dudeze.TextAlignment.CENTER), []),
             ("vertical text", lambda: self.frame_format("text_vertical_type", dudeze.TextVerticalType.VERTICAL270),
-             [(minor, NOT_IMPLEMENTED, VERTICAL_TEXT)]),
+             []),
             ("horizontal text", lambda: self.frame_format("text_vertical_type", dudeze.TextVerticalType.HORIZONTAL),
              []),
-            ("text columns", lambda: self.frame_format("column_count", 2), [(minor, NOT_IMPLEMENTED, COLUMNS_TEXT)]),
+            ("text columns", lambda: self.frame_format("column_count", 2), []),
             ("one column", lambda: self.frame_format("column_count", 1), []),
             ("column chart", lambda: self.slide.shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN,
                                                                  0, 0, 200, 200), []),

@@ -411,21 +411,21 @@ struct ListShims {
         });
     }
 
-    static int32_t get_item(Call& call, void* handle, int32_t index, Out* out) {
+    static int32_t list_get_item(Call& call, void* handle, int32_t index, Out* out) {
         list_of<K>(handle);
         return Array::get_item(call, handle, index, out);
     }
-    static void get_item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
+    static void list_get_item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
         Array::get_record_nocheck(call, handle, index, out);
     }
-    static int32_t set_item(Call& call, void* handle, int32_t index, In value) {
+    static int32_t list_set_item(Call& call, void* handle, int32_t index, In value) {
         return Array::set_item(call, handle, index, value);
     }
-    static void set_item_nocheck(Call& call, void* handle, int32_t index, In value) {
+    static void list_set_item_nocheck(Call& call, void* handle, int32_t index, In value) {
         Array::set_item_nocheck(call, handle, index, value);
     }
     // As list.insert: a position counts from the end when negative, clamped.
-    static void insert(Call& call, void* handle, int32_t index, In value) {
+    static void list_insert(Call& call, void* handle, int32_t index, In value) {
         guarded<int>(call, 0, [&] {
             auto list = list_of<K>(handle);
             Item item = K::from_in(call, value, true);
@@ -433,7 +433,7 @@ struct ListShims {
             return 0;
         });
     }
-    static int32_t remove_at(Call& call, void* handle, int32_t index) {
+    static int32_t list_remove_at(Call& call, void* handle, int32_t index) {
         return guarded<int32_t>(call, -1, [&] {
             auto list = list_of<K>(handle);
             if (!in_range(*list, index)) return 2;
@@ -443,7 +443,7 @@ struct ListShims {
     }
     // As list.pop: the last element unless a position is given (negative
     // ones count from the end); 1 when empty, 2 outside.
-    static int32_t pop(Call& call, void* handle, int32_t given, int32_t index, Out* out) {
+    static int32_t list_pop(Call& call, void* handle, int32_t given, int32_t index, Out* out) {
         return guarded<int32_t>(call, -1, [&] {
             auto list = list_of<K>(handle);
             int64_t n = static_cast<int64_t>(list->items.size());
@@ -457,13 +457,13 @@ struct ListShims {
             return 0;
         });
     }
-    static int32_t set_items(Call& call, void* handle, VariantArg* source, int32_t start, int32_t count,
+    static int32_t list_set_items(Call& call, void* handle, VariantArg* source, int32_t start, int32_t count,
                              int32_t step) {
         list_of<K>(handle);
         return Array::set_items(call, handle, source, start, count, step);
     }
     // `count` elements from `start` downwards by `-step` (step < 0).
-    static void remove_items(Call& call, void* handle, int32_t start, int32_t count, int32_t step) {
+    static void list_remove_items(Call& call, void* handle, int32_t start, int32_t count, int32_t step) {
         guarded<int>(call, 0, [&] {
             auto list = list_of<K>(handle);
             if (step >= 0) throw DotNetException{"System.ArgumentException", "The step must be negative."};
@@ -474,6 +474,85 @@ struct ListShims {
             }
             return 0;
         });
+    }
+
+    // IList<T> on a generated collection (a behaviour's properties ...): the
+    // operation runs on a list of its items behind a handle of its own, and
+    // the items it leaves are written back.
+    template <typename F>
+    static auto through_items(void* handle, F&& operation) {
+        std::shared_ptr<gen::GenObject> collection;
+        if constexpr (kObjects) {
+            try {
+                collection = collection_of<K>(handle);
+            } catch (...) {  // a handle the operation itself refuses
+            }
+        }
+        if (!collection) return operation(handle);
+        gen::refresh_items(*collection);
+        auto copy = std::make_shared<TypedList<K>>(0);
+        for (const gen::Value& value : collection->items()) {
+            const auto* item = std::get_if<ObjectPtr>(&value);
+            copy->items.push_back(item ? *item : nullptr);
+        }
+        const std::vector<Item> before = copy->items;
+        struct Held {
+            void* handle;
+            ~Held() { free_handle(handle); }
+        } held{make_handle(copy)};
+        auto write_back = [&] {
+            if (copy->items == before) return;
+            std::vector<gen::Value> items(copy->items.begin(), copy->items.end());
+            collection->set_items(std::move(items));
+        };
+        if constexpr (std::is_void_v<decltype(operation(held.handle))>) {
+            operation(held.handle);
+            write_back();
+        } else {
+            auto result = operation(held.handle);
+            write_back();
+            return result;
+        }
+    }
+
+    static int32_t get_item(Call& call, void* handle, int32_t index, Out* out) {
+        return through_items(handle, [&](void* h) { return list_get_item(call, h, index, out); });
+    }
+    static void get_item_nocheck(Call& call, void* handle, int32_t index, Out* out) {
+        through_items(handle, [&](void* h) { list_get_item_nocheck(call, h, index, out); });
+    }
+    static int32_t set_item(Call& call, void* handle, int32_t index, In value) {
+        return through_items(handle, [&](void* h) { return list_set_item(call, h, index, value); });
+    }
+    static void set_item_nocheck(Call& call, void* handle, int32_t index, In value) {
+        through_items(handle, [&](void* h) { list_set_item_nocheck(call, h, index, value); });
+    }
+    static void insert(Call& call, void* handle, int32_t index, In value) {
+        through_items(handle, [&](void* h) { list_insert(call, h, index, value); });
+    }
+    static int32_t remove_at(Call& call, void* handle, int32_t index) {
+        return through_items(handle, [&](void* h) { return list_remove_at(call, h, index); });
+    }
+    static int32_t pop(Call& call, void* handle, int32_t given, int32_t index, Out* out) {
+        return through_items(handle, [&](void* h) { return list_pop(call, h, given, index, out); });
+    }
+    static int32_t set_items(Call& call, void* handle, VariantArg* source, int32_t start, int32_t count,
+                             int32_t step) {
+        return through_items(handle, [&](void* h) { return list_set_items(call, h, source, start, count, step); });
+    }
+    static void remove_items(Call& call, void* handle, int32_t start, int32_t count, int32_t step) {
+        through_items(handle, [&](void* h) { list_remove_items(call, h, start, count, step); });
+    }
+    static void reverse(Call& call, void* handle) {
+        through_items(handle, [&](void* h) { Array::reverse(call, h); });
+    }
+    static void sort(Call& call, void* handle, int32_t descending) {
+        through_items(handle, [&](void* h) { Array::sort(call, h, descending); });
+    }
+    static int32_t index_by(Call& call, void* handle, int32_t has_start, int32_t start, int32_t has_stop,
+                            int32_t stop, In value) {
+        return through_items(handle,
+                             [&](void* h) { return Array::index_by(call, h, has_start, start, has_stop, stop, value); });
     }
 };
 
@@ -570,7 +649,7 @@ constexpr auto nocheck_entry() {
         VELMORA_SHIM("SqInplaceRepeat", ::velmora::standin::generic::shims::ListShims<K>::inplace_repeat),  \
         VELMORA_SHIM("MpSetItems", ::velmora::standin::generic::shims::ListShims<K>::set_items),            \
         VELMORA_SHIM("MpRemoveItems", ::velmora::standin::generic::shims::ListShims<K>::remove_items),      \
-        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ArrayShims<K>::reverse),                \
-        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ArrayShims<K>::sort),                      \
-        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ArrayShims<K>::index_by),               \
+        VELMORA_SHIM("Reverse", ::velmora::standin::generic::shims::ListShims<K>::reverse),                 \
+        VELMORA_SHIM("Sort", ::velmora::standin::generic::shims::ListShims<K>::sort),                       \
+        VELMORA_SHIM("IndexBy", ::velmora::standin::generic::shims::ListShims<K>::index_by),                \
         VELMORA_SHIM("CountOf", ::velmora::standin::generic::shims::ListShims<K>::count_of)

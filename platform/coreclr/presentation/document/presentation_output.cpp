@@ -13,6 +13,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/printing/printing.h"
 #include "drawing/printing/printing_jobs.h"
+#include "presentation/export/export_formats.h"
 #include "presentation/media/media_model.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_presentation_document_delegates.h"
@@ -164,7 +165,7 @@ void check_save_format(int32_t format) {
     if (format == kSaveFormatXaml)
         throw DotNetException{"System.NotSupportedException",
                               "Saving as XAML is not supported: only presentation formats are written."};
-    if (std::find(std::begin(kExportFormats), std::end(kExportFormats), format) != std::end(kExportFormats))
+    if (exporting::is_export_format(format) && !exporting::writer_for(format))
         throw DotNetException{"System.NotSupportedException", "Saving in format " + std::to_string(format) +
                                                                   " is not supported: only presentation formats are written."};
 }

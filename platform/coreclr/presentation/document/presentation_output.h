@@ -10,10 +10,7 @@
 
 namespace velmora::standin::presentation {
 
-// SaveFormat values of the stand-in's enumeration that are exports, not
-// presentation documents (PDF, XPS, TIFF, HTML, SWF, GIF, HTML5), and the
-// XAML export that has a save form of its own.
-constexpr int32_t kExportFormats[] = {8020, 15939, 39696, 87210, 95129, 134724, 142643};
+// The XAML export, which has a save form of its own.
 constexpr int32_t kSaveFormatXaml = -1;
 
 // System.NotSupportedException for an export format that has no writer

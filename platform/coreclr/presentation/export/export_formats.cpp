@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "presentation/web/html_writer.h"
+#include "gen_ns_export_delegates.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -16,16 +17,30 @@ Bytes write_html_page(const gs::GenObject& presentation, const std::vector<int32
     return velmora::standin::web::write_html(presentation, options);
 }
 
+namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
+
+// The SaveFormat members in .NET's order.
+enum SaveFormatMember : std::size_t {
+    kPpt, kPdf, kXps, kPptx, kPpsx, kTiff, kOdp, kPptm, kPpsm, kPotx,
+    kPotm, kHtml, kSwf, kOtp, kPps, kPot, kFodp, kGif, kHtml5, kSaveFormatMembers
+};
+static_assert(kSaveFormatMembers == std::size(en::SaveFormat));
+
+// The stand-in's value of a SaveFormat member.
+constexpr int32_t save_format(SaveFormatMember member) { return static_cast<int32_t>(en::SaveFormat[member]); }
+
 struct ExportFormat {
-    int32_t format;  // SaveFormat value of the stand-in's enumeration
+    int32_t format;
     Writer write;
 };
 
 constexpr ExportFormat kFormats[] = {
-    {8020, &write_pdf},    // PDF
-    {39696, &write_tiff},  // TIFF
-    {87210, &write_html_page},   // HTML
-    {142643, &write_html_page},  // HTML5
+    {save_format(kPdf), &write_pdf},
+    {save_format(kTiff), &write_tiff},
+    {save_format(kHtml), &write_html_page},
+    {save_format(kHtml5), &write_html_page},
+    {save_format(kGif), &write_gif},
+    {save_format(kXps), &write_xps},
 };
 
 }  // namespace
@@ -42,20 +57,30 @@ std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
 
 std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject& presentation,
                                                             const std::vector<int32_t>& numbers,
-                                                            const gs::GenObject* options) {
+                                                            const gs::GenObject* options, const char* show_hidden) {
     gs::Value held = presentation.get("Dudeze");
     auto* object = std::get_if<ObjectPtr>(&held);
     auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
-    const bool show_hidden = option_flag(options, "ShowHiddenDudeze");
+    const bool shown = option_flag(options, show_hidden);
     std::vector<std::shared_ptr<gs::GenObject>> out;
     for (int32_t number : numbers) {
         gs::Value item;
         if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) continue;
         auto* slide_object = std::get_if<ObjectPtr>(&item);
         auto slide = slide_object ? std::dynamic_pointer_cast<gs::GenObject>(*slide_object) : nullptr;
-        if (slide && (show_hidden || !option_flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
+        if (slide && (shown || !option_flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
     }
     return out;
+}
+
+std::vector<std::shared_ptr<gs::GenObject>> page_slides(const gs::GenObject& presentation,
+                                                        const std::vector<int32_t>& numbers,
+                                                        const gs::GenObject* options, const char* show_hidden) {
+    auto slides = exported_slides(presentation, numbers, options, show_hidden);
+    if (slides.empty())
+        throw DotNetException{"System.InvalidOperationException",
+                              "There is no slide to export: the presentation shows none of the slides chosen."};
+    return slides;
 }
 
 bool option_flag(const gs::GenObject* options, const char* name) {
@@ -68,14 +93,21 @@ bool option_flag(const gs::GenObject* options, const char* name) {
 int64_t option_integer(const gs::GenObject* options, const char* name, int64_t fallback) {
     if (!options) return fallback;
     gs::Value value = options->get(name);
-    auto* set = std::get_if<int64_t>(&value);
-    return set ? *set : fallback;
+    if (auto* set = std::get_if<int64_t>(&value)) return *set;
+    if (auto* set = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*set);
+    return fallback;
 }
 
 Writer writer_for(int32_t format) {
     for (const ExportFormat& entry : kFormats)
         if (entry.format == format) return entry.write;
     return nullptr;
+}
+
+bool is_export_format(int32_t format) {
+    for (SaveFormatMember member : {kPdf, kXps, kTiff, kHtml, kSwf, kGif, kHtml5})
+        if (save_format(member) == format) return true;
+    return false;
 }
 
 }  // namespace velmora::standin::presentation::exporting

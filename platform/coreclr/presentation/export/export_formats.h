@@ -19,22 +19,38 @@ using Writer = Bytes (*)(const gen::GenObject& presentation, const std::vector<i
 std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
 
 // The slides of `numbers` an export draws, in order: hidden ones only when
-// the options' ShowHiddenDudeze is set.
+// the options' flag `show_hidden` is set.
 std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
                                                              const std::vector<int32_t>& numbers,
-                                                             const gen::GenObject* options);
+                                                             const gen::GenObject* options,
+                                                             const char* show_hidden = "ShowHiddenDudeze");
+// exported_slides() for a document that needs a page at least (GIF, TIFF,
+// XPS): System.InvalidOperationException when none is left.
+std::vector<std::shared_ptr<gen::GenObject>> page_slides(const gen::GenObject& presentation,
+                                                         const std::vector<int32_t>& numbers,
+                                                         const gen::GenObject* options,
+                                                         const char* show_hidden = "ShowHiddenDudeze");
 // A bool setting of the options (false when unset or no options).
 bool option_flag(const gen::GenObject* options, const char* name);
-// An integer setting of the options (`fallback` when unset or no options).
+// An integer setting of the options, signed or not (`fallback` when unset or no options).
 int64_t option_integer(const gen::GenObject* options, const char* name, int64_t fallback);
 
 // The writer of SaveFormat `format` (null: not an export the stand-in renders).
 Writer writer_for(int32_t format);
+// Whether SaveFormat `format` is an export (PDF, XPS, TIFF, HTML, SWF, GIF,
+// HTML5), not a presentation document.
+bool is_export_format(int32_t format);
 
 // A PDF document, one page per slide at the slide size.
 Bytes write_pdf(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
 // A TIFF document, one page per slide at one pixel a point.
 Bytes write_tiff(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+// An XPS package, one fixed page per slide.
+Bytes write_xps(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
+
+// An animated GIF, one frame per slide with its timing.
+Bytes write_gif(const gen::GenObject& presentation, const std::vector<int32_t>& slides, const gen::GenObject* options);
 
 }  // namespace velmora::standin::presentation::exporting

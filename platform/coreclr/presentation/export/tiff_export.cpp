@@ -1,25 +1,60 @@
-// TIFF export: every chosen slide drawn by the slide renderer at one pixel a
-// point, one page (directory) per slide, RGBA, written with libtiff into
-// memory. Without compression when the options ask for none, else LZW.
-// Hidden slides are left out unless the options show them.
+// TIFF export: every chosen slide drawn by the slide renderer, one page
+// (directory) per slide, written with libtiff into memory. The options give
+// the resolution (one pixel a point unless they name other DPI, which the
+// resolution tags carry), the image size (overriding the DPI), the pixel
+// format (1, 4 or 8 bits indexed, 24 bits RGB, 32 bits with alpha), the
+// compression (the bilevel ones write bilevel pages), the notes and comments
+// beside each slide and whether hidden slides are shown.
 #include <cairo.h>
 #include <tiffio.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
+#include "presentation/export/slide_annex.h"
+#include "presentation/export/slide_raster.h"
 #include "presentation/render/slide_renderer.h"
+#include "gen_ns_export_delegates.h"
 
 namespace velmora::standin::presentation::exporting {
 
 namespace {
 
 namespace gs = velmora::standin::gen;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
 
-constexpr int64_t kTiffCompressionNone = 8020;  // TiffCompressionTypes.None of the stand-in
+struct Compression {
+    uint16_t scheme;
+    bool bilevel;  // only bilevel pages
+};
+// By TiffCompressionTypes member: default, none, CCITT3, CCITT4, LZW, RLE.
+constexpr Compression kCompressions[] = {{COMPRESSION_LZW, false},       {COMPRESSION_NONE, false},
+                                         {COMPRESSION_CCITTFAX3, true},  {COMPRESSION_CCITTFAX4, true},
+                                         {COMPRESSION_LZW, false},       {COMPRESSION_CCITTRLE, true}};
+static_assert(std::size(kCompressions) == std::size(en::TiffCompressionTypes));
+// Bits a pixel by ImagePixelFormat member: 1, 4 and 8 indexed, 24 RGB, 32 ARGB.
+constexpr int kPixelBits[] = {1, 4, 8, 24, 32};
+static_assert(std::size(kPixelBits) == std::size(en::ImagePixelFormat));
+constexpr int kDefaultPixelBits = 32;
+constexpr double kPointsPerInch = 72;
+
+// The position of `value` among an enumeration's members (`N`: none).
+template <std::size_t N>
+std::size_t position_of(const int64_t (&members)[N], int64_t value) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (members[i] == value) return i;
+    return N;
+}
+
+[[noreturn]] void not_member(const char* property, int64_t value) {
+    throw DotNetException{"System.ArgumentOutOfRangeException",
+                          "The value " + std::to_string(value) + " is not valid. (Parameter '" + property + "')"};
+}
 
 // libtiff's client I/O over a growing byte buffer.
 struct Memory {
@@ -59,48 +94,153 @@ void unmap_memory(thandle_t, tdata_t, toff_t) {}
     throw DotNetException{"System.InvalidOperationException", "The TIFF document could not be written."};
 }
 
-void write_page(TIFF* tiff, const gs::GenObject& slide, double width, double height, uint16_t compression) {
-    const int32_t columns = slide_pixels(width, 1), rows = slide_pixels(height, 1);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns, rows);
-    struct Release {
-        cairo_surface_t* surface;
-        ~Release() { cairo_surface_destroy(surface); }
-    } release{surface};
-    cairo_t* cr = cairo_create(surface);
-    render::paint_page(cr, slide, width, height);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) failed();
+struct Page {
+    int32_t columns, rows;   // the slide's pixels
+    float dpi_x, dpi_y;      // the resolution tags
+    Compression compression;
+    int bits;
+};
+
+Page page_settings(const gs::GenObject* options, double width, double height) {
+    Page page{};
+    const int64_t dpi_x = option_integer(options, "DpiX", 0), dpi_y = option_integer(options, "DpiY", 0);
+    page.dpi_x = static_cast<float>(dpi_x > 0 ? dpi_x : kPointsPerInch);
+    page.dpi_y = static_cast<float>(dpi_y > 0 ? dpi_y : kPointsPerInch);
+    int32_t size[2] = {0, 0};
+    if (options) {
+        gs::Value record = options->get("ImageSize");
+        if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == sizeof size)
+            std::memcpy(size, bytes->data(), sizeof size);
+    }
+    if (size[0] != 0 || size[1] != 0) {  // an empty size: from the resolution
+        check_raster_size(size[0], size[1]);
+        page.columns = size[0], page.rows = size[1];
+    } else {
+        const double columns = std::round(width * page.dpi_x / kPointsPerInch);
+        const double rows = std::round(height * page.dpi_y / kPointsPerInch);
+        check_raster_size(static_cast<int64_t>(std::min(columns, 1e9)), static_cast<int64_t>(std::min(rows, 1e9)));
+        page.columns = static_cast<int32_t>(columns), page.rows = static_cast<int32_t>(rows);
+    }
+    const int64_t compression = option_integer(options, "CompressionType", en::TiffCompressionTypes[0]);
+    const std::size_t scheme = position_of(en::TiffCompressionTypes, compression);
+    if (scheme == std::size(kCompressions)) not_member("CompressionType", compression);
+    page.compression = kCompressions[scheme];
+    page.bits = kDefaultPixelBits;
+    if (options && options->has("PixelFormat")) {
+        const int64_t format = option_integer(options, "PixelFormat", 0);
+        const std::size_t at = position_of(en::ImagePixelFormat, format);
+        if (at == std::size(kPixelBits)) not_member("PixelFormat", format);
+        page.bits = kPixelBits[at];
+    }
+    if (page.compression.bilevel) page.bits = 1;
+    return page;
+}
+
+// The rows of an image in the page's pixel format.
+class Rows {
+public:
+    Rows(cairo_surface_t* surface, int bits) : m_surface(surface), m_bits(bits) {
+        m_columns = cairo_image_surface_get_width(surface);
+        if (bits == 4 || bits == 8) quantise(1 << bits);
+        m_row.resize((static_cast<std::size_t>(m_columns) * static_cast<std::size_t>(bits) + 7) / 8);
+    }
+    const std::vector<uint16_t>& map(int channel) const { return m_map[channel]; }
+
+    uint8_t* row(int32_t y) {
+        std::fill(m_row.begin(), m_row.end(), 0);
+        for (int32_t x = 0; x < m_columns; ++x) {
+            const uint32_t argb = pixel_at(m_surface, x, y);
+            const uint8_t r = argb >> 16 & 0xFF, g = argb >> 8 & 0xFF, b = argb & 0xFF;
+            switch (m_bits) {
+                case 1:
+                    if (299 * r + 587 * g + 114 * b >= 128000) m_row[x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+                    break;
+                case 4:
+                    m_row[x / 2] |= static_cast<uint8_t>(index(x, y) << (x % 2 ? 0 : 4));
+                    break;
+                case 8:
+                    m_row[x] = index(x, y);
+                    break;
+                default: {
+                    const int samples = m_bits / 8;
+                    uint8_t* at = &m_row[static_cast<std::size_t>(x) * samples];
+                    at[0] = r, at[1] = g, at[2] = b;
+                    if (samples == 4) at[3] = static_cast<uint8_t>(argb >> 24);
+                }
+            }
+        }
+        return m_row.data();
+    }
+
+private:
+    uint8_t index(int32_t x, int32_t y) const {
+        return m_indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_columns) + x];
+    }
+
+    void quantise(int colours) {
+        IndexedImage image = indexed_image(m_surface, colours);
+        m_indices = std::move(image.indices);
+        for (int channel = 0; channel < 3; ++channel) {
+            m_map[channel].resize(image.palette.size());
+            for (std::size_t i = 0; i < image.palette.size(); ++i)
+                m_map[channel][i] = static_cast<uint16_t>(image.palette[i][channel] * 257);
+        }
+    }
+
+    cairo_surface_t* m_surface;
+    int m_bits;
+    int32_t m_columns = 0;
+    std::vector<uint8_t> m_row, m_indices;
+    std::vector<uint16_t> m_map[3];
+};
+
+void write_page(TIFF* tiff, const gs::GenObject& presentation, const gs::GenObject& slide,
+                const gs::GenObject* options, double width, double height, const Page& page) {
+    Surface measure(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    cairo_t* measuring = cairo_create(measure.get());
+    const SlideAnnex annex = slide_annex(measuring, presentation, slide, options, width, height);
+    cairo_destroy(measuring);
+    // The annex beside the slide at the slide's scale.
+    const int32_t columns = static_cast<int32_t>(
+        std::min(std::round(page.columns * (width + annex.right_width) / width), 1e9));
+    const int32_t rows = static_cast<int32_t>(std::min(std::round(page.rows * annex.page_height / height), 1e9));
+    Surface surface = raster_page(width + annex.right_width, annex.page_height, columns, rows, [&](cairo_t* cr) {
+        cairo_save(cr);
+        render::paint_page(cr, slide, width, height);
+        cairo_restore(cr);
+        draw_slide_annex(cr, annex, width, height);
+    });
+    Rows lines(surface.get(), page.bits);
 
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(columns));
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(rows));
-    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
-    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    uint16_t extra = EXTRASAMPLE_ASSOCALPHA;
-    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra);
-    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    if (page.bits >= 24) {
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, page.bits / 8);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        if (page.bits == 32) {
+            uint16_t extra = EXTRASAMPLE_ASSOCALPHA;
+            TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &extra);
+        }
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    } else {
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, page.bits);
+        if (page.bits == 1) {
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
+        } else {
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_PALETTE);
+            TIFFSetField(tiff, TIFFTAG_COLORMAP, lines.map(0).data(), lines.map(1).data(), lines.map(2).data());
+        }
+    }
     TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, compression);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, page.compression.scheme);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(tiff, 0));
     TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE);
-    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, 72.0f);
-    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, 72.0f);
+    TIFFSetField(tiff, TIFFTAG_XRESOLUTION, page.dpi_x);
+    TIFFSetField(tiff, TIFFTAG_YRESOLUTION, page.dpi_y);
     TIFFSetField(tiff, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
-
-    const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    std::vector<uint8_t> row(static_cast<std::size_t>(columns) * 4);
-    for (int32_t y = 0; y < rows; ++y) {
-        const auto* source = reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int32_t x = 0; x < columns; ++x) {
-            const uint32_t argb = source[x];
-            row[x * 4 + 0] = static_cast<uint8_t>(argb >> 16);
-            row[x * 4 + 1] = static_cast<uint8_t>(argb >> 8);
-            row[x * 4 + 2] = static_cast<uint8_t>(argb);
-            row[x * 4 + 3] = static_cast<uint8_t>(argb >> 24);
-        }
-        if (TIFFWriteScanline(tiff, row.data(), static_cast<uint32_t>(y), 0) < 0) failed();
-    }
+    for (int32_t y = 0; y < rows; ++y)
+        if (TIFFWriteScanline(tiff, lines.row(y), static_cast<uint32_t>(y), 0) < 0) failed();
     if (!TIFFWriteDirectory(tiff)) failed();
 }
 
@@ -109,8 +249,8 @@ void write_page(TIFF* tiff, const gs::GenObject& slide, double width, double hei
 Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject* options) {
     double width = 720, height = 540;
     slide_size(presentation, width, height);
-    const uint16_t compression =
-        option_integer(options, "CompressionType", 0) == kTiffCompressionNone ? COMPRESSION_NONE : COMPRESSION_LZW;
+    const Page page = page_settings(options, width, height);
+    const auto chosen = page_slides(presentation, slides, options);
     Memory memory;
     TIFF* tiff = TIFFClientOpen("slides.tiff", "w", &memory, read_memory, write_memory, seek_memory, close_memory,
                                 size_memory, map_memory, unmap_memory);
@@ -119,9 +259,7 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
         TIFF* tiff;
         ~Close() { TIFFClose(tiff); }
     } close{tiff};
-    for (const auto& slide : exported_slides(presentation, slides, options)) {
-        write_page(tiff, *slide, width, height, compression);
-    }
+    for (const auto& slide : chosen) write_page(tiff, presentation, *slide, options, width, height, page);
     TIFFFlush(tiff);
     return memory.data;
 }

@@ -1,15 +1,18 @@
 // Effective fills: a fill format's own settings when its type is defined;
+// a placeholder whose fill was never set follows the placeholders it fills;
 // a shape whose fill was never set follows its style (an auto shape's fill
-// reference, solid in the style's colour; no fill for the other kinds); a
-// group fill follows the group; a page's background follows its layout and
-// master.
+// reference: the theme's fill style, else solid in the style's colour; no
+// fill for the other kinds); a group fill follows the group; a page's
+// background follows its layout and master.
 #include "presentation/fill/fill_model.h"
 
 #include <cstring>
 #include <iterator>
 
 #include "gen_formatting_enums_delegates.h"
+#include "presentation/model/resolver.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/theme/style_lists.h"
 
 namespace velmora::standin::fill {
 
@@ -177,16 +180,31 @@ Fill shape_fill(const GenObject& shape) {
         return fill;
     }
     if (fill.kind != FillKind::not_defined) return fill;
+    // A placeholder without a fill of its own shows the fill of the
+    // placeholder it fills on its layout, then on its master.
+    std::vector<const GenObject*> followed = model::chain_of(shape, model::Chain::shape);
+    for (std::size_t i = 1; i < followed.size(); ++i) {
+        Gen format = object_of(*followed[i], "FillFormat");
+        Fill inherited = format ? format_fill(*format, Context{followed[i], &style}) : Fill{};
+        if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
+    }
     const model::Node* node = model::node(&shape);
-    // A placeholder without a fill of its own shows none: it has no style,
-    // and the placeholders it follows have none.
+    // Else a placeholder shows none: it has no style.
     bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, "Placeholder");
     Gen shape_style = object_of(shape, "ShapeStyle");
     int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
     styled_fill.from_style = true;
-    if (styled && index > 0) {
+    // The theme's fill style the reference names, in the style's colour;
+    // solid in that colour when the theme has none.
+    Gen themed = styled && index > 0 ? theme::style_of_list(shape, theme::kFillStyles, static_cast<uint64_t>(index)) : nullptr;
+    Fill theme_fill = themed ? format_fill(*themed, context) : Fill{};
+    if (theme_fill.kind != FillKind::not_defined && theme_fill.kind != FillKind::group) {
+        styled_fill = theme_fill;
+        styled_fill.rotate_with_shape = fill.rotate_with_shape;
+        styled_fill.from_style = true;
+    } else if (styled && index > 0) {
         styled_fill.kind = FillKind::solid;
         styled_fill.colour = style;
     } else {

@@ -55,8 +55,9 @@ FillKind fill_kind(int64_t fill_type_value);
 Fill format_fill(const gen::GenObject& fill_format, const Context& context);
 // The FillFormatEffectiveData object that shows a fill.
 std::shared_ptr<gen::GenObject> effective_data(const Fill& fill);
-// A shape's effective fill: its own fill, else its style's (auto shapes
-// that are no placeholders), else none.
+// A shape's effective fill: its own fill, else (a placeholder) that of the
+// placeholder it fills on its layout, then its master, else its style's
+// (auto shapes that are no placeholders), else none.
 Fill shape_fill(const gen::GenObject& shape);
 // The fill format's effective fill, resolved through the shape or page
 // background that holds it.

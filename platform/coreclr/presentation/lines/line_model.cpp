@@ -9,6 +9,8 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
+#include "presentation/theme/style_lists.h"
 
 namespace velmora::standin::lines {
 
@@ -81,18 +83,9 @@ void set_solid(Line& line, const Argb& colour) {
     line.paint.colour = line.colour = colour;
 }
 
-// The line style number `index` (from 1) of the theme of the shape's
-// document: the theme's own line styles when it holds them.
+// The line style number `index` (from 1) of the themes of the shape.
 Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
-    const model::Presentation* document = model::document_of(shape);
-    if (!document || index == 0) return nullptr;
-    Gen theme = held(*document, "MasterTheme");
-    Gen scheme = theme ? held(*theme, "FormatScheme") : nullptr;
-    Gen styles = scheme ? held(*scheme, "LineStyles") : nullptr;
-    gen::Value item;
-    if (!styles || !styles->item(static_cast<std::size_t>(index - 1), item)) return nullptr;
-    auto* object = std::get_if<ObjectPtr>(&item);
-    return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+    return theme::style_of_list(shape, theme::kLineStyles, index);
 }
 
 // The line style a shape's style refers to when its index was never set.
@@ -160,9 +153,18 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
             line.width = kDefaultStyleWidths[std::min<uint64_t>(index, 3) - 1];
         }
     }
-    if (format) {
-        apply_own(line, *format);
-        if (apply_fill(line, *format, context)) line.defined = true;
+    // A placeholder's line follows the placeholders it fills on its layout
+    // and master, setting by setting: the farthest first, its own last.
+    std::vector<const gen::GenObject*> formats;
+    if (format) formats.push_back(format);
+    if (shape) {
+        std::vector<const gen::GenObject*> followed = model::chain_of(*shape, model::Chain::shape);
+        for (std::size_t i = 1; i < followed.size(); ++i)
+            if (Gen inherited = held(*followed[i], "LineFormat")) formats.push_back(inherited.get());
+    }
+    for (auto it = formats.rbegin(); it != formats.rend(); ++it) {
+        apply_own(line, **it);
+        if (apply_fill(line, **it, context)) line.defined = true;
     }
     return line;
 }

@@ -37,6 +37,7 @@ namespace compound { enum : std::size_t { not_defined, single, thin_thin, thick_
 namespace alignment { enum : std::size_t { not_defined, center, inset }; }
 namespace arrow { enum : std::size_t { not_defined, none, triangle, stealth, diamond, oval, open }; }
 namespace arrow_size { enum : std::size_t { not_defined, small, medium, large }; }
+namespace sketch { enum : std::size_t { not_defined, none, curved, freehand, scribble }; }
 
 // The position of `value` in an enumeration's table (nullopt: no member).
 template <std::size_t N>
@@ -92,7 +93,8 @@ struct Line {
     bool defined = false;
 };
 
-// The line format's effective line: its own settings, then the line style
+// The line format's effective line: its own settings, then (a placeholder)
+// those of the placeholders it fills on its layout and master, then the line style
 // its shape's style refers to (the theme's, else the stand-in's three
 // default styles), then the defaults. A style whose index was never set
 // refers to line style 2 on an auto shape and 1 on a connector, as a new

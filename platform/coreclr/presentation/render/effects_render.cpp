@@ -1,12 +1,16 @@
 // Shape effects and picture operations on a slide picture, drawn plainly:
-// an outer or preset shadow or a glow is the shape's outline (offset, or
-// widened by the glow's radius) as a mask blurred by a box filter and
-// painted in its colour, an inner shadow that mask's inverse inside the
-// outline; a soft edge fades the shape's drawing towards its outline; a
-// reflection is the drawing mirrored below the box, fading from its start
-// to its end opacity; the operations (grey scale, bi-level, the alpha
-// operations, tint, duotone, luminance, colour change and replace, HSL) are
-// per-pixel arithmetic on straight colours.
+// a shape's own effects, else those of the theme's effect style its style
+// refers to. An outer or preset shadow or a glow is the shape's outline
+// (offset, or widened by the glow's radius; a shadow scaled and skewed about
+// its alignment point) as a mask blurred by a box filter and painted in its
+// colour, an inner shadow that mask's inverse inside the outline; a fill
+// overlay blends its fill over the shape's drawing, a blur blurs it (within
+// its box unless it grows), a soft edge fades it towards its outline; a
+// reflection is the drawing mirrored below the box, fading from its start to
+// its end opacity between its start and end positions, blurred by its
+// radius; the operations (grey scale, bi-level, the alpha operations, tint,
+// duotone, luminance, colour change and replace, HSL, fill overlay) are
+// per-pixel arithmetic on straight colours, a blur operation blurs the image.
 #include "presentation/render/effects_render.h"
 
 #include <algorithm>
@@ -14,8 +18,12 @@
 #include <cstring>
 #include <vector>
 
+#include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/render/effect_raster.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/theme/style_lists.h"
 
 namespace velmora::standin::render {
 
@@ -25,8 +33,6 @@ namespace fl = fill;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr double kPi = 3.14159265358979323846;
-// A mask no larger than this many pixels a side (a huge blur draws nothing).
-constexpr int kMaxMaskSide = 4096;
 // An offset farther than this many pixels shows nothing of a shadow.
 constexpr double kMaxOffset = 1e6;
 
@@ -40,8 +46,34 @@ double number(const gen::GenObject& object, const char* name, double fallback = 
     return std::isfinite(v) ? v : fallback;
 }
 
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+constexpr const char* kEffects[] = {"BlurEffect",        "FillOverlayEffect", "GlowEffect",
+                                    "InnerShadowEffect", "OuterShadowEffect", "PresetShadowEffect",
+                                    "ReflectionEffect",  "SoftEdgeEffect"};
+
+bool has_effects(const gen::GenObject& format) {
+    for (const char* name : kEffects)
+        if (slides::property(format, name)) return true;
+    return false;
+}
+
+// The shape's effects: its own effect format's when it has any, else those
+// of the theme's effect style its shape style refers to.
+Gen effect_format_of(const gen::GenObject& shape) {
+    Gen own = slides::property(shape, "EffectFormat");
+    if (own && has_effects(*own)) return own;
+    Gen style = slides::property(shape, "ShapeStyle");
+    gen::Value index = style ? style->get("EffectStyleIndex") : gen::Value{};
+    uint64_t number = 0;
+    if (auto* i = std::get_if<int64_t>(&index)) number = *i > 0 ? static_cast<uint64_t>(*i) : 0;
+    if (auto* u = std::get_if<uint64_t>(&index)) number = *u;
+    Gen themed = theme::style_of_list(shape, theme::kEffectStyles, number);
+    return themed ? slides::property(*themed, "EffectFormat") : nullptr;
+}
+
 Gen effect_of(const gen::GenObject& shape, const char* name) {
-    Gen format = slides::property(shape, "EffectFormat");
+    Gen format = effect_format_of(shape);
     return format ? slides::property(*format, name) : nullptr;
 }
 
@@ -50,40 +82,12 @@ fl::Argb colour_of(const gen::GenObject& effect, const char* name, fl::Argb fall
     return format ? fl::effective_colour(*format) : fallback;
 }
 
-// One pass of a box filter of half-width r over a row or column of alpha.
-void box_pass(uint8_t* data, int count, int stride, int r, std::vector<int>& line) {
-    line.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) line[static_cast<std::size_t>(i)] = data[i * stride];
-    int width = 2 * r + 1, sum = 0;
-    for (int i = -r; i <= r; ++i) sum += (i >= 0 && i < count) ? line[static_cast<std::size_t>(i)] : 0;
-    for (int i = 0; i < count; ++i) {
-        data[i * stride] = static_cast<uint8_t>(sum / width);
-        int out = i - r, in = i + r + 1;
-        if (out >= 0) sum -= line[static_cast<std::size_t>(out)];
-        if (in < count) sum += line[static_cast<std::size_t>(in)];
-    }
-}
-
-// Three box passes each way: close to a Gaussian of about `radius`.
-void blur(cairo_surface_t* mask, double radius) {
-    int r = static_cast<int>(std::lround(radius / 2));
-    if (r <= 0) return;
-    cairo_surface_flush(mask);
-    uint8_t* data = cairo_image_surface_get_data(mask);
-    int w = cairo_image_surface_get_width(mask), h = cairo_image_surface_get_height(mask);
-    int stride = cairo_image_surface_get_stride(mask);
-    std::vector<int> line;
-    for (int pass = 0; pass < 3; ++pass) {
-        for (int y = 0; y < h; ++y) box_pass(data + y * stride, w, 1, r, line);
-        for (int x = 0; x < w; ++x) box_pass(data + x, h, stride, r, line);
-    }
-    cairo_surface_mark_dirty(mask);
-}
-
 // The current path as an alpha mask in device pixels (filled, and stroked
 // `widen` user units wide when given), blurred by `radius` device pixels;
 // null when it would be empty or too large. `x`, `y`: its device origin.
-cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y, double extra = 0) {
+// `warp`: a transform of user space the path is drawn under first.
+cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, double& y, double extra = 0,
+                           const cairo_matrix_t* warp = nullptr) {
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     double margin = widen / 2;
@@ -91,6 +95,7 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
     double xs[] = {x1, x2, x1, x2}, ys[] = {y1, y1, y2, y2};
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
     for (int i = 0; i < 4; ++i) {
+        if (warp) cairo_matrix_transform_point(warp, &xs[i], &ys[i]);
         cairo_user_to_device(cr, &xs[i], &ys[i]);
         left = std::min(left, xs[i]), right = std::max(right, xs[i]);
         top = std::min(top, ys[i]), bottom = std::max(bottom, ys[i]);
@@ -99,7 +104,7 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
     if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return nullptr;
     x = std::floor(left - pad), y = std::floor(top - pad);
     double w = std::ceil(right + pad) - x, h = std::ceil(bottom + pad) - y;
-    if (!(w >= 1 && h >= 1 && w <= kMaxMaskSide && h <= kMaxMaskSide)) return nullptr;
+    if (!(w >= 1 && h >= 1 && w <= kMaxRasterSide && h <= kMaxRasterSide)) return nullptr;
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, static_cast<int>(w), static_cast<int>(h));
     if (cairo_surface_status(mask) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(mask);
@@ -110,6 +115,7 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
     cairo_get_matrix(cr, &matrix);
     matrix.x0 -= x, matrix.y0 -= y;
     cairo_set_matrix(m, &matrix);
+    if (warp) cairo_transform(m, warp);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_append_path(m, path);
     cairo_path_destroy(path);
@@ -122,7 +128,7 @@ cairo_surface_t* path_mask(cairo_t* cr, double widen, double radius, double& x, 
         cairo_stroke(m);
     }
     cairo_destroy(m);
-    blur(mask, radius);
+    blur_surface(mask, radius);
     return mask;
 }
 
@@ -139,6 +145,32 @@ void paint_mask(cairo_t* cr, cairo_surface_t* mask, double x, double y, fl::Argb
     cairo_restore(cr);
 }
 
+// A shadow's scale (percentages) and skew (degrees) about the point of the
+// path's extents its alignment names (the bottom edge's middle when unset).
+cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
+    double sx = number(shadow, "ScaleHorizontal", 100) / 100, sy = number(shadow, "ScaleVertical", 100) / 100;
+    double kx = std::clamp(number(shadow, "SkewHorizontal"), -89.0, 89.0) * kPi / 180;
+    double ky = std::clamp(number(shadow, "SkewVertical"), -89.0, 89.0) * kPi / 180;
+    double x1, y1, x2, y2;
+    cairo_path_extents(cr, &x1, &y1, &x2, &y2);
+    // RectangleAlignment in its order: not defined, top left, top, top right,
+    // left, centre, right, bottom left, bottom, bottom right
+    gen::Value held = shadow.get("RectangleAlign");
+    auto* value = std::get_if<int64_t>(&held);
+    std::size_t align = 8;
+    for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
+        if (en::RectangleAlignment[i] == *value) align = i;
+    int column = static_cast<int>((align - 1) % 3), row = static_cast<int>((align - 1) / 3);
+    double ax = x1 + (x2 - x1) * column / 2, ay = y1 + (y2 - y1) * row / 2;
+    cairo_matrix_t warp, shape, back;
+    cairo_matrix_init_translate(&warp, -ax, -ay);
+    cairo_matrix_init(&shape, sx, std::tan(ky) * sy, std::tan(kx) * sx, sy, 0, 0);
+    cairo_matrix_multiply(&warp, &warp, &shape);
+    cairo_matrix_init_translate(&back, ax, ay);
+    cairo_matrix_multiply(&warp, &warp, &back);
+    return warp;
+}
+
 void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
     double scale = scale_of(page);
     double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
@@ -146,7 +178,8 @@ void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     cairo_matrix_transform_distance(&page, &dx, &dy);
     if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
-    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y);
+    cairo_matrix_t warp = shadow_warp(cr, shadow);
+    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y, 0, &warp);
     if (!mask) return;
     paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
     cairo_surface_destroy(mask);
@@ -217,7 +250,8 @@ Pixel to_pixel(fl::Argb c) {
 // One operation over a pixel; false when the operation changes no pixel here.
 struct Operation {
     enum class Kind { gray, bi_level, alpha_bi_level, alpha_ceiling, alpha_floor, alpha_inverse, alpha_fixed,
-                      alpha_replace, tint, duotone, luminance, colour_replace, colour_change, hsl } kind;
+                      alpha_replace, tint, duotone, luminance, colour_replace, colour_change, hsl, overlay,
+                      blur } kind;
     double p = 0, q = 0, r = 0;
     Pixel c1{}, c2{};
 
@@ -235,6 +269,23 @@ struct Operation {
         Pixel pure = hue_colour(h);
         double chroma = (1 - std::fabs(2 * l - 1)) * s, base = l - chroma / 2;
         x.r = base + chroma * pure.r, x.g = base + chroma * pure.g, x.b = base + chroma * pure.b;
+    }
+
+    // The colour c1 blended over the pixel by the blend mode p (FillBlendMode
+    // position; else plainly), weighted by its opacity.
+    void overlay(Pixel& x) const {
+        auto blend = [&](double top, double base) {
+            switch (static_cast<int>(p)) {
+            case 0: return std::min(top, base);
+            case 1: return std::max(top, base);
+            case 2: return top * base;
+            case 3: return base < 0.5 ? 2 * top * base : 1 - 2 * (1 - top) * (1 - base);
+            case 4: return 1 - (1 - top) * (1 - base);
+            default: return top;
+            }
+        };
+        x.r += (blend(c1.r, x.r) - x.r) * c1.a, x.g += (blend(c1.g, x.g) - x.g) * c1.a;
+        x.b += (blend(c1.b, x.b) - x.b) * c1.a;
     }
 
     void apply(Pixel& x) const {
@@ -268,6 +319,8 @@ struct Operation {
                 x.r = c2.r, x.g = c2.g, x.b = c2.b, x.a *= c2.a;
             break;
         case Kind::hsl: shift_hsl(x); break;
+        case Kind::overlay: overlay(x); break;
+        case Kind::blur: break;  // over the whole image, not a pixel
         }
         x.r = clamp01(x.r), x.g = clamp01(x.g), x.b = clamp01(x.b);
     }
@@ -306,6 +359,20 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
             o.kind = K::colour_change;
             o.c1 = to_pixel(colour_of(*op, "FromColor", fl::Argb{}));
             o.c2 = to_pixel(colour_of(*op, "ToColor", fl::Argb{}));
+        } else if (name == "Blur") {
+            o = {K::blur, std::max(0.0, number(*op, "Radius"))};
+        } else if (name == "FillOverlay") {
+            Gen format = slides::property(*op, "FillFormat");
+            fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
+            if (paint.kind == fl::FillKind::solid) o.c1 = to_pixel(paint.colour);
+            else if (paint.kind == fl::FillKind::gradient && !paint.stops.empty()) o.c1 = to_pixel(paint.stops[0].colour);
+            else if (paint.kind == fl::FillKind::pattern) o.c1 = to_pixel(paint.fore);
+            else continue;  // draws nothing over the picture
+            o.kind = K::overlay;
+            gen::Value blend = op->get("Blend");
+            o.p = -1;
+            for (std::size_t i = 0; std::holds_alternative<int64_t>(blend) && i < std::size(en::FillBlendMode); ++i)
+                if (en::FillBlendMode[i] == std::get<int64_t>(blend)) o.p = static_cast<double>(i);
         } else if (name == "HSL") {
             o = {K::hsl, number(*op, "Hue"), number(*op, "Saturation")};
             o.r = number(*op, "Luminance");
@@ -313,6 +380,28 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
         out.push_back(o);
     }
     return out;
+}
+
+// The operations [first, last) applied to every pixel of an ARGB32 surface.
+void per_pixel(cairo_surface_t* surface, const Operation* first, const Operation* last) {
+    cairo_surface_flush(surface);
+    uint8_t* data = cairo_image_surface_get_data(surface);
+    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t v = row[x];
+            double a = (v >> 24) / 255.0;
+            Pixel p{a, 0, 0, 0};
+            if (a > 0) p = {a, ((v >> 16) & 255) / 255.0 / a, ((v >> 8) & 255) / 255.0 / a, (v & 255) / 255.0 / a};
+            for (const Operation* o = first; o != last; ++o) o->apply(p);
+            auto channel = [&](double c) { return static_cast<uint32_t>(std::lround(clamp01(c) * p.a * 255)); };
+            row[x] = static_cast<uint32_t>(std::lround(p.a * 255)) << 24 | channel(p.r) << 16 | channel(p.g) << 8 |
+                     channel(p.b);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace
@@ -328,11 +417,49 @@ void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_
 }
 
 bool effects_over(const gen::GenObject& shape) {
-    return effect_of(shape, "SoftEdgeEffect") || effect_of(shape, "ReflectionEffect");
+    for (const char* name : {"SoftEdgeEffect", "ReflectionEffect", "BlurEffect", "FillOverlayEffect"})
+        if (effect_of(shape, name)) return true;
+    return false;
 }
+
+namespace {
+
+// FillBlendMode in its order: darken, lighten, multiply, overlay, screen.
+cairo_operator_t blend_operator(const gen::GenObject& overlay) {
+    static const cairo_operator_t kOperators[] = {CAIRO_OPERATOR_DARKEN, CAIRO_OPERATOR_LIGHTEN,
+                                                  CAIRO_OPERATOR_MULTIPLY, CAIRO_OPERATOR_OVERLAY,
+                                                  CAIRO_OPERATOR_SCREEN};
+    static_assert(std::size(kOperators) == std::size(en::FillBlendMode));
+    gen::Value held = overlay.get("Blend");
+    auto* value = std::get_if<int64_t>(&held);
+    for (std::size_t i = 0; value && i < std::size(kOperators); ++i)
+        if (en::FillBlendMode[i] == *value) return kOperators[i];
+    return CAIRO_OPERATOR_OVER;
+}
+
+// A new drawing in place of `drawing` (destroyed) when `changed` made one.
+void replace(cairo_pattern_t*& drawing, cairo_pattern_t* changed) {
+    if (!changed) return;
+    cairo_pattern_destroy(drawing);
+    drawing = changed;
+}
+
+}  // namespace
 
 void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_pattern_t* drawing = cairo_pop_group(cr);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr, &ctm);
+    if (Gen overlay = effect_of(shape, "FillOverlayEffect")) {
+        Gen format = slides::property(*overlay, "FillFormat");
+        fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
+        replace(drawing, overlaid_drawing(cr, drawing, paint, box, blend_operator(*overlay)));
+    }
+    if (Gen blur = effect_of(shape, "BlurEffect")) {
+        gen::Value grow = blur->get("Grow");
+        bool grows = !std::holds_alternative<bool>(grow) || std::get<bool>(grow);
+        replace(drawing, blurred_drawing(cr, drawing, box, number(*blur, "Radius") * scale_of(ctm), grows));
+    }
     cairo_save(cr);
     Gen soft = effect_of(shape, "SoftEdgeEffect");
     double radius = soft ? number(*soft, "Radius") : 0;
@@ -359,21 +486,29 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_restore(cr);
     if (Gen reflection = effect_of(shape, "ReflectionEffect")) {
         // mirrored about the box's bottom edge, moved down by the distance
+        // the opacity goes from its start to its end value between the start
+        // and end positions (parts of the height); nothing shows past the end
         double start = clamp01(number(*reflection, "StartReflectionOpacity", 50) / 100);
         double end = clamp01(number(*reflection, "EndReflectionOpacity") / 100);
+        double from = clamp01(number(*reflection, "StartPosAlpha") / 100);
+        double to = std::max(from, clamp01(number(*reflection, "EndPosAlpha", 100) / 100));
         double gap = std::clamp(number(*reflection, "Distance"), -kMaxOffset, kMaxOffset);
         double bottom = box.y + box.height;
         cairo_save(cr);
         cairo_matrix_t mirror;
         cairo_matrix_init(&mirror, 1, 0, 0, -1, 0, 2 * bottom + gap);
         cairo_pattern_t* fade = cairo_pattern_create_linear(0, bottom + gap, 0, bottom + gap + box.height);
-        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, start);
-        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, end);
+        cairo_pattern_add_color_stop_rgba(fade, from, 0, 0, 0, start);
+        cairo_pattern_add_color_stop_rgba(fade, to, 0, 0, 0, end);
+        if (to < 1) cairo_pattern_add_color_stop_rgba(fade, std::min(1.0, to + 1e-3), 0, 0, 0, 0);
         cairo_push_group(cr);
         cairo_transform(cr, &mirror);
         cairo_set_source(cr, drawing);
         cairo_paint(cr);
         cairo_pattern_t* reflected = cairo_pop_group(cr);
+        double blur_radius = number(*reflection, "BlurRadius") * scale_of(ctm);
+        Box below{box.x, bottom + gap, box.width, box.height};
+        replace(reflected, blurred_drawing(cr, reflected, below, blur_radius, true));
         cairo_set_source(cr, reflected);
         cairo_mask(cr, fade);
         cairo_pattern_destroy(reflected);
@@ -392,26 +527,22 @@ cairo_surface_t* transformed_picture(const gen::GenObject& shape, const drawing:
         cairo_surface_destroy(out);
         return nullptr;
     }
-    cairo_surface_flush(image.surface);
-    cairo_surface_flush(out);
-    const uint8_t* from = cairo_image_surface_get_data(image.surface);
-    uint8_t* to = cairo_image_surface_get_data(out);
-    int in_stride = cairo_image_surface_get_stride(image.surface), out_stride = cairo_image_surface_get_stride(out);
-    for (int y = 0; y < h; ++y) {
-        const auto* src = reinterpret_cast<const uint32_t*>(from + y * in_stride);
-        auto* dst = reinterpret_cast<uint32_t*>(to + y * out_stride);
-        for (int x = 0; x < w; ++x) {
-            uint32_t v = src[x];
-            double a = (v >> 24) / 255.0;
-            Pixel p{a, 0, 0, 0};
-            if (a > 0) p = {a, ((v >> 16) & 255) / 255.0 / a, ((v >> 8) & 255) / 255.0 / a, (v & 255) / 255.0 / a};
-            for (const Operation& o : operations) o.apply(p);
-            auto channel = [&](double c) { return static_cast<uint32_t>(std::lround(clamp01(c) * p.a * 255)); };
-            dst[x] = static_cast<uint32_t>(std::lround(p.a * 255)) << 24 | channel(p.r) << 16 | channel(p.g) << 8 |
-                     channel(p.b);
+    cairo_t* copy = cairo_create(out);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, image.surface, 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    // runs of per-pixel operations, and the blurs between them
+    for (std::size_t i = 0; i < operations.size();) {
+        if (operations[i].kind == Operation::Kind::blur) {
+            blur_surface(out, operations[i++].p);
+            continue;
         }
+        std::size_t end = i;
+        while (end < operations.size() && operations[end].kind != Operation::Kind::blur) ++end;
+        per_pixel(out, operations.data() + i, operations.data() + end);
+        i = end;
     }
-    cairo_surface_mark_dirty(out);
     return out;
 }
 

@@ -1,7 +1,8 @@
 // What a slide picture shows of a shape's effects and a picture's image
 // transform operations: the outer and preset shadows and the glow behind the
-// shape, the inner shadow over its fill, the soft edge and the reflection
-// over its drawing, and a picture's pixels changed by its operations.
+// shape, the inner shadow over its fill, the fill overlay, blur, soft edge
+// and reflection over its drawing, and a picture's pixels changed by its
+// operations.
 #pragma once
 
 #include <cairo.h>
@@ -20,11 +21,12 @@ void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_
 // Paints the shape's inner shadow inside the current path (kept), over its fill.
 void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page);
 
-// Whether the shape asks for a soft edge or a reflection: its drawing then
-// goes to a group that finish_effects ends.
+// Whether the shape asks for a soft edge, a reflection, a blur or a fill
+// overlay: its drawing then goes to a group that finish_effects ends.
 bool effects_over(const gen::GenObject& shape);
-// Ends the group begun for effects_over: the drawing with its edge softened
-// by the soft edge's radius, and its reflection below the box.
+// Ends the group begun for effects_over: the drawing with its fill overlay,
+// blurred, its edge softened by the soft edge's radius, and its reflection
+// below the box.
 void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box);
 
 // A copy of the picture with the frame's image transform operations applied

@@ -3,15 +3,19 @@
 // along its angle or a path gradient from its centre or corner with its
 // stops, a preset pattern as 8 x 8 device-pixel cells of its two colours, a
 // picture stretched over the box (less its crops, within its stretch
-// offsets) or tiled at its own size; no fill draws nothing.
+// offsets) or tiled at its own size; no fill draws nothing. A sketched
+// outline is filled along its sketch.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/media/media_model.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
+#include "presentation/render/sketch_path.h"
 
 namespace velmora::standin::render {
 
@@ -130,32 +134,34 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     return pattern;
 }
 
+}  // namespace
+
+cairo_pattern_t* fill_source(cairo_t* cr, const fl::Fill& fill, const Box& box) {
+    switch (fill.kind) {
+        case fl::FillKind::solid:
+            return cairo_pattern_create_rgba(fill.colour.r / 255.0, fill.colour.g / 255.0, fill.colour.b / 255.0,
+                                             fill.colour.a / 255.0);
+        case fl::FillKind::gradient: {
+            if (fill.stops.empty()) return nullptr;
+            cairo_pattern_t* source = fill.linear ? linear(fill, box) : path(fill, box);
+            add_stops(source, fill.stops);
+            return source;
+        }
+        case fl::FillKind::pattern: return pattern_cells(cr, fill);
+        case fl::FillKind::picture: return picture(cr, fill, box);
+        default: return nullptr;
+    }
+}
+
+namespace {
+
 // Fills the current path (kept); false when the fill leaves the choice to
 // the renderer.
 bool paint(cairo_t* cr, const fl::Fill& fill, const Box& box) {
-    cairo_pattern_t* source = nullptr;
-    switch (fill.kind) {
-        case fl::FillKind::none:
-            return true;
-        case fl::FillKind::solid:
-            source = cairo_pattern_create_rgba(fill.colour.r / 255.0, fill.colour.g / 255.0, fill.colour.b / 255.0,
-                                               fill.colour.a / 255.0);
-            break;
-        case fl::FillKind::gradient:
-            if (fill.stops.empty()) return true;
-            source = fill.linear ? linear(fill, box) : path(fill, box);
-            add_stops(source, fill.stops);
-            break;
-        case fl::FillKind::pattern:
-            source = pattern_cells(cr, fill);
-            break;
-        case fl::FillKind::picture:
-            source = picture(cr, fill, box);
-            if (!source) return true;  // a picture fill without a picture shows nothing
-            break;
-        default:
-            return false;
-    }
+    if (fill.kind == fl::FillKind::not_defined || fill.kind == fl::FillKind::group) return false;
+    // no fill, a gradient without stops, a picture fill without a picture: nothing
+    cairo_pattern_t* source = fill_source(cr, fill, box);
+    if (!source) return true;
     cairo_save(cr);
     cairo_set_source(cr, source);
     cairo_fill_preserve(cr);
@@ -195,10 +201,23 @@ constexpr fl::Argb kRendererStyleFill{255, 0x44, 0x72, 0xC4};
 
 bool paint_fill(cairo_t* cr, const model::Shape& shape, const Box& box) {
     fl::Fill fill = fl::shape_fill(shape);
+    bool closed = closed_path(cr);
+    // A sketched outline is filled as it is drawn: here, style fill or not.
+    lines::Line line = closed ? lines::shape_line(shape) : lines::Line{};
+    std::optional<Sketch> sketch = closed ? sketch_of(line) : std::nullopt;
+    if (sketch && fill.kind != fl::FillKind::none) {
+        cairo_path_t* outline = cairo_copy_path(cr);
+        sketch_current_path(cr, *sketch, line.width, true);
+        bool done = paint(cr, fill, box);
+        cairo_new_path(cr);
+        cairo_append_path(cr, outline);
+        cairo_path_destroy(outline);
+        return done;
+    }
     // A style fill is the renderer's default: it leaves open figures
     // unfilled and shades what the geometry shades; a style colour of the
     // shape's own is painted here.
-    if (fill.from_style && (!closed_path(cr) || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
+    if (fill.from_style && (!closed || (fill.kind == fl::FillKind::solid && fill.colour == kRendererStyleFill)))
         return false;
     return paint(cr, fill, box);
 }

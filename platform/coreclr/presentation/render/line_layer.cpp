@@ -1,9 +1,10 @@
 // A shape's line as its effective line format gives it: width, preset and
 // custom dashes (in multiples of the width), caps, joins and miter limit,
-// compound lines, inset alignment of closed outlines, and arrow heads at the
-// ends of an open path; solid lines in their colour, gradient lines along
-// their angle, pattern lines in their foreground. A line nothing defines
-// leaves the renderer's default; "no fill" draws nothing.
+// compound lines (thick on one side where asked),
+// inset alignment of closed outlines, sketched lines, and arrow heads at the
+// ends of an open path; solid lines in their colour, gradient and pattern
+// lines with their fill. A line nothing defines leaves the renderer's
+// default; "no fill" draws nothing.
 #include <cairo.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
+#include "presentation/render/fill_source.h"
 #include "presentation/render/layers.h"
+#include "presentation/render/sketch_path.h"
 
 namespace velmora::standin::render {
 
@@ -63,22 +66,6 @@ void set_dashes(cairo_t* cr, const ln::Line& line) {
     cairo_set_dash(cr, pattern.data(), static_cast<int>(pattern.size()), 0);
 }
 
-// A gradient line: its stops along the gradient's angle across the box.
-void set_gradient(cairo_t* cr, const fill::Fill& paint, const Box& box) {
-    double t = paint.angle * M_PI / 180.0, dx = std::cos(t), dy = std::sin(t);
-    double half = std::abs(box.width / 2 * dx) + std::abs(box.height / 2 * dy);
-    double cx = box.x + box.width / 2, cy = box.y + box.height / 2;
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(cx - half * dx, cy - half * dy, cx + half * dx,
-                                                            cy + half * dy);
-    for (const fill::Stop& s : paint.stops) {
-        double position = std::isnan(s.position) ? 0.0 : std::clamp(s.position, 0.0, 1.0);
-        cairo_pattern_add_color_stop_rgba(gradient, position, s.colour.r / 255.0, s.colour.g / 255.0,
-                                          s.colour.b / 255.0, s.colour.a / 255.0);
-    }
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     cairo_set_line_width(cr, line.width);
     switch (at(en::LineCapStyle, line.cap_style)) {
@@ -93,34 +80,115 @@ void set_pen(cairo_t* cr, const ln::Line& line, const Box& box) {
     }
     if (line.miter_limit >= 1) cairo_set_miter_limit(cr, line.miter_limit);
     set_dashes(cr, line);
-    if (line.paint.kind == fill::FillKind::gradient && !line.paint.stops.empty())
-        set_gradient(cr, line.paint, box);
-    else  // a solid line, a pattern's foreground
+    cairo_pattern_t* source = nullptr;
+    if (line.paint.kind == fill::FillKind::gradient || line.paint.kind == fill::FillKind::pattern)
+        source = fill_source(cr, line.paint, box);
+    if (source) {
+        cairo_set_source(cr, source);
+        cairo_pattern_destroy(source);
+    } else {
         cairo_set_source_rgba(cr, line.colour.r / 255.0, line.colour.g / 255.0, line.colour.b / 255.0,
                               line.colour.a / 255.0);
+    }
 }
 
-// The gaps of a compound line, as (width of the stroke, cleared: true) from
-// the outside in, in parts of the whole width. cairo strokes on both sides
-// of the path, so a line thick on one side only is drawn as its symmetric
-// two-line form.
+// The bands of a compound line, from the outside in, as strokes over the
+// whole width: a part of the stroke's width cleared (or drawn again), on
+// both sides of the path or on one. On a closed outline "inside" is the
+// outline's own area; on an open path "outside" is left of the way it runs
+// (above a line drawn rightwards), "inside" right of it.
+enum class Side { both, inside, outside };
 struct Band {
     double part;
     bool clear;
+    Side side = Side::both;
 };
-std::vector<Band> bands(std::size_t style) {
+// Widths of thick : gap : thin in the lines thick on one side.
+constexpr double kThick = 0.5, kGap = 0.25;
+std::vector<Band> bands(std::size_t style, bool inset) {
     switch (style) {
-    case ln::compound::thin_thin:
+    case ln::compound::thin_thin: return {{1.0 / 3, true}};
     case ln::compound::thick_thin:
-    case ln::compound::thin_thick: return {{1.0 / 3, true}};
+    case ln::compound::thin_thick: {
+        bool thick_outside = style == ln::compound::thick_thin;
+        // inset, the stroke lies inside, twice as wide: a part p of it reaches p widths in
+        if (inset)
+            return thick_outside ? std::vector<Band>{{kThick + kGap, true}, {kThick, false}}
+                                 : std::vector<Band>{{1 - kThick, true}, {1 - kThick - kGap, false}};
+        // the path is the middle of the width: the gap is a band against it
+        return {{2 * kGap, true, thick_outside ? Side::inside : Side::outside}};
+    }
     case ln::compound::thick_between_thin: return {{4.0 / 6, true}, {2.0 / 6, false}};
     default: return {};
     }
 }
 
+// The strip `depth` wide along one side of the current path's flattened
+// segments (left of their way for a positive depth), as the current path:
+// one quadrilateral a segment, all turning the same way.
+void side_strip(cairo_t* cr, double depth) {
+    cairo_path_t* flat = cairo_copy_path_flat(cr);
+    cairo_new_path(cr);
+    double x = 0, y = 0, start_x = 0, start_y = 0;
+    auto quad = [&](double to_x, double to_y) {
+        double dx = to_x - x, dy = to_y - y, length = std::hypot(dx, dy);
+        if (length > 1e-9) {
+            double nx = dy / length * depth, ny = -dx / length * depth;
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, to_x, to_y);
+            cairo_line_to(cr, to_x + nx, to_y + ny);
+            cairo_line_to(cr, x + nx, y + ny);
+            cairo_close_path(cr);
+        }
+        x = to_x, y = to_y;
+    };
+    for (int i = 0; flat && flat->status == CAIRO_STATUS_SUCCESS && i < flat->num_data;
+         i += flat->data[i].header.length) {
+        const cairo_path_data_t* d = &flat->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO: x = start_x = d[1].point.x, y = start_y = d[1].point.y; break;
+        case CAIRO_PATH_LINE_TO: quad(d[1].point.x, d[1].point.y); break;
+        case CAIRO_PATH_CLOSE_PATH: quad(start_x, start_y); break;
+        default: break;
+        }
+    }
+    if (flat) cairo_path_destroy(flat);
+}
+
+// Strokes the current path (kept), on one side of it only when asked.
+void stroke_side(cairo_t* cr, Side side, bool closed) {
+    if (side == Side::both) {
+        cairo_stroke_preserve(cr);
+        return;
+    }
+    cairo_path_t* path = cairo_copy_path(cr);
+    double x1, y1, x2, y2;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_save(cr);
+    if (!closed) {
+        double reach = cairo_get_line_width(cr);
+        side_strip(cr, side == Side::outside ? reach : -reach);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    } else {
+        cairo_new_path(cr);
+        if (side == Side::outside) {
+            cairo_rectangle(cr, x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        }
+        cairo_append_path(cr, path);
+    }
+    cairo_clip(cr);
+    cairo_append_path(cr, path);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
 void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
     bool inset = closed && at(en::LineAlignment, line.alignment) == ln::alignment::inset;
-    std::vector<Band> inner = bands(at(en::LineStyle, line.style));
+    std::vector<Band> inner = bands(at(en::LineStyle, line.style), inset);
     cairo_save(cr);
     if (inset) {
         // half of a stroke twice as wide, inside the outline
@@ -136,7 +204,7 @@ void stroke_line(cairo_t* cr, const ln::Line& line, bool closed) {
         for (const Band& band : inner) {
             cairo_set_operator(cr, band.clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_SOURCE);
             cairo_set_line_width(cr, whole * band.part);
-            cairo_stroke_preserve(cr);
+            stroke_side(cr, band.side, closed);
         }
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
@@ -264,6 +332,7 @@ bool paint_line(cairo_t* cr, const model::Shape& shape, const Box& box) {
     bool open_ends = path_ends(path, begin, end, closed);
     cairo_save(cr);
     set_pen(cr, line, box);
+    if (std::optional<Sketch> sketch = sketch_of(line)) sketch_current_path(cr, *sketch, line.width);
     stroke_line(cr, line, closed);
     if (open_ends) {
         arrow_head(cr, line, begin, line.begin_style, line.begin_width, line.begin_length);

@@ -1,6 +1,6 @@
 // Drawing a math paragraph: the two-dimensional layout of its blocks
-// (fractions stacked, scripts raised and lowered, radicals, delimiters,
-// n-ary operators with their limits), the linear form for the rest.
+// (fractions, scripts, radicals, delimiters, n-ary operators, limits,
+// functions, matrices and arrays, accents, bars, boxes, grouping characters).
 #pragma once
 
 #include <cairo.h>
@@ -15,10 +15,13 @@ struct MathExtent {
     double descent = 0;  // below the baseline
 };
 
-// The extent of a math paragraph's blocks, one line each, at `font_size` points.
-MathExtent measure_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double font_size);
+// The extent of a math paragraph's blocks, one line each, at `font_size`
+// (drawing units); `px_per_point` converts distances the elements give in points.
+MathExtent measure_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double font_size,
+                                  double px_per_point = 1);
 // Draws the paragraph's blocks with the current source, the first line's
 // baseline at `baseline`, starting at `x`; lines follow each other downwards.
-void draw_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double x, double baseline, double font_size);
+void draw_math_paragraph(cairo_t* cr, const gen::GenObject& paragraph, double x, double baseline, double font_size,
+                         double px_per_point = 1);
 
 }  // namespace velmora::standin::render

@@ -98,7 +98,7 @@ void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
 }
 
 // The text layer draws a copy of the cell's frame that carries the cell's
-// margins and anchoring, held by a stand-in shape of the cell's size.
+// margins, anchoring and vertical text, held by a stand-in shape of the cell's size.
 void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
     if (!frame || !frame->has("Paragraphs")) return;
@@ -108,6 +108,7 @@ void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const Sty
     for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
         format->set(name, number(cell, name, 0));
     if (cell.has("TextAnchorType")) format->set("AnchoringType", cell.get("TextAnchorType"));
+    if (cell.has("TextVerticalType")) format->set("TextVerticalType", cell.get("TextVerticalType"));
     auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
     holder->set("TextFrame", ObjectPtr(copy));
     cairo_save(cr);

@@ -1,26 +1,26 @@
 // A shape's text laid out in its box: paragraphs of portions in their
-// effective fonts, sizes, styles and colours, bullets, alignment, indents and
-// spacing, wrapped within the frame's insets, anchored, and shrunk when the
-// frame's autofit asks it of text that overflows.
+// effective fonts, sizes, styles and colours, bullets, tab stops, alignment
+// (justified and distributed lines spread to the line's width), indents and
+// spacing, wrapped within the frame's insets, flowed from column to column,
+// anchored, turned for vertical text, and shrunk when the frame's autofit
+// asks it of text that overflows.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "drawing/text/font_model.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/layers.h"
 #include "presentation/render/math_render.h"
-#include "presentation/render/output_hooks.h"
+#include "presentation/render/text_runs.h"
+#include "presentation/render/text_stacked.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
-#include "presentation/warnings/warnings.h"
-#include "gen_formatting_enums_delegates.h"
+#include "presentation/text/text_tabs.h"
 #include "gen_text_enums_delegates.h"
 
 namespace velmora::standin::render {
@@ -30,31 +30,19 @@ namespace {
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace tx = velmora::standin::text;
 using tx::Gen;
+using namespace text_runs;
 
-struct Rgba {
-    double r = 0, g = 0, b = 0, a = 1;
-};
+constexpr double kEpsilon = 1e-6;
 
-// How a run of text is drawn.
-struct Style {
-    std::shared_ptr<cairo_font_face_t> face;
-    double size = 18;  // points, before any shrinking
-    bool underline = false;
-    Rgba colour;
-    // what a writer taking the text as text is told
-    std::string family;
-    bool bold = false, italic = false;
-    const gen::GenObject* portion = nullptr;
-};
-
-// A piece of a line: text in one style, or a math portion's paragraph
-// drawn as one unbreakable piece.
+// A piece of a line: text in one style, a tab's room, or a math portion's
+// paragraph drawn as one unbreakable piece.
 struct Piece {
     const Style* style;
     std::string text;  // UTF-8
     double width = 0;
     const gen::GenObject* math = nullptr;
     double ascent = 0, descent = 0;  // of the math
+    bool tab = false;
 };
 
 struct Line {
@@ -64,115 +52,18 @@ struct Line {
     std::string bullet;
     const Style* bullet_style = nullptr;
     double bullet_x = 0;
+    bool last = false;  // the paragraph's last line, or one a line break ends
+    bool tabbed = false;
 };
 
 struct Paragraph {
     std::vector<Line> lines;
     int64_t alignment = 0;
     double before = 0, after = 0, within = 1;  // within: a line-height factor, or points when negative
+    double right = 0;                          // the right margin
+    std::vector<tx::TabStop> tabs;
+    double default_tab = 72;
 };
-
-int64_t int_of(const gen::Value& value, int64_t fallback) {
-    auto* integer = std::get_if<int64_t>(&value);
-    return integer ? *integer : fallback;
-}
-double float_of(const gen::Value& value, double fallback) {
-    if (auto* number = std::get_if<double>(&value)) return *number;
-    if (auto* integer = std::get_if<int64_t>(&value)) return static_cast<double>(*integer);
-    return fallback;
-}
-bool bool_of(const gen::Value& value, bool fallback) {
-    auto* flag = std::get_if<bool>(&value);
-    return flag ? *flag : fallback;
-}
-
-// The installed family a font name draws with; a name not installed is
-// substituted by the generic sans-serif family, and the operation's warning
-// callback is told.
-std::string family_for(const std::u16string& name) {
-    std::optional<std::string> installed = drawing::installed_family(name);
-    std::string family = installed.value_or(drawing::generic_family_name(drawing::kGenericSansSerif));
-    if (!installed)
-        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       u"Font '" + name + u"' is not installed; it was substituted by '" + utf8_to_utf16(family) + u"'.");
-    return family;
-}
-
-std::shared_ptr<cairo_font_face_t> face_for(const std::u16string& name, bool bold, bool italic) {
-    std::string family = family_for(name);
-    auto object = drawing::new_family(family);
-    int32_t style = (bold ? drawing::kFontBold : 0) | (italic ? drawing::kFontItalic : 0);
-    return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);
-}
-
-// A solid fill's colour along the chain (the portion's, then the styles'); black when none.
-Rgba colour_of(const std::vector<Gen>& chain) {
-    for (const Gen& format : chain) {
-        Gen fill = tx::held(*format, "FillFormat");
-        if (!fill || int_of(fill->get("FillType"), en::FillType[0]) != en::FillType[2]) continue;
-        Gen solid = tx::held(*fill, "SolidFillColor");
-        gen::Value value = solid ? solid->get("Color") : gen::Value{};
-        auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
-        if (!bytes || bytes->size() != 8) continue;
-        return {(*bytes)[1] / 255.0, (*bytes)[2] / 255.0, (*bytes)[3] / 255.0, (*bytes)[0] / 255.0};
-    }
-    return {};
-}
-
-Style style_of(gen::GenObject& portion) {
-    Gen effective = tx::effective_portion(*tx::sub_object(portion, "PortionFormat", tx::kPortionFormat));
-    Style style;
-    style.size = float_of(effective->get("FontHeight"), 18);
-    int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType[1]);
-    style.underline = underline != en::TextUnderlineType[0] && underline != en::TextUnderlineType[1];
-    style.bold = bool_of(effective->get("FontBold"), false);
-    style.italic = bool_of(effective->get("FontItalic"), false);
-    style.family = family_for(tx::effective_latin_font(portion));
-    style.face = face_for(tx::effective_latin_font(portion), style.bold, style.italic);
-    style.portion = &portion;
-    style.colour = colour_of(tx::portion_chain(portion));
-    return style;
-}
-
-double advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
-    cairo_set_font_face(cr, style.face.get());
-    cairo_set_font_size(cr, style.size * scale);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
-}
-
-// A line's width and extents; an empty line takes the height of `fallback`.
-void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) {
-    line.width = 0;
-    line.ascent = line.descent = 0;
-    for (Piece& piece : line.pieces) line.width += piece.width;
-    std::vector<const Style*> styles;
-    for (const Piece& piece : line.pieces) styles.push_back(piece.style);
-    if (line.bullet_style) styles.push_back(line.bullet_style);
-    if (styles.empty()) styles.push_back(fallback);
-    for (const Style* style : styles) {
-        cairo_set_font_face(cr, style->face.get());
-        cairo_set_font_size(cr, style->size * scale);
-        cairo_font_extents_t extents;
-        cairo_font_extents(cr, &extents);
-        line.ascent = std::max(line.ascent, extents.ascent);
-        line.descent = std::max(line.descent, extents.descent);
-    }
-    for (const Piece& piece : line.pieces)
-        if (piece.math) {
-            line.ascent = std::max(line.ascent, piece.ascent);
-            line.descent = std::max(line.descent, piece.descent);
-        }
-}
-
-// The UTF-8 of one code point of `text` at `at` (surrogate pairs whole), moving `at` past it.
-std::string next_char(const std::u16string& text, std::size_t& at) {
-    std::size_t length = (text[at] >= 0xD800 && text[at] < 0xDC00 && at + 1 < text.size()) ? 2 : 1;
-    std::string out = utf16_to_utf8(std::u16string_view(text).substr(at, length));
-    at += length;
-    return out;
-}
 
 // The words of a run, each with the spaces after it.
 std::vector<std::u16string> words_of(const std::u16string& text) {
@@ -187,6 +78,28 @@ std::vector<std::u16string> words_of(const std::u16string& text) {
     }
     if (!current.empty()) words.push_back(current);
     return words;
+}
+
+// A line's width and extents; an empty line takes the height of `fallback`.
+void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) {
+    line.width = 0;
+    line.ascent = line.descent = 0;
+    for (Piece& piece : line.pieces) line.width += piece.width;
+    std::vector<const Style*> styles;
+    for (const Piece& piece : line.pieces) styles.push_back(piece.style);
+    if (line.bullet_style) styles.push_back(line.bullet_style);
+    if (styles.empty()) styles.push_back(fallback);
+    for (const Style* style : styles) {
+        double ascent = 0, descent = 0;
+        font_extents(cr, *style, scale, ascent, descent);
+        line.ascent = std::max(line.ascent, ascent);
+        line.descent = std::max(line.descent, descent);
+    }
+    for (const Piece& piece : line.pieces)
+        if (piece.math) {
+            line.ascent = std::max(line.ascent, piece.ascent);
+            line.descent = std::max(line.descent, piece.descent);
+        }
 }
 
 // The bullet a paragraph shows: the first bullet of its chain whose kind is defined.
@@ -220,9 +133,38 @@ bool is_numbered(gen::GenObject& paragraph) {
     return bullet && int_of(bullet->get("Type"), en::BulletType[0]) == en::BulletType[3];
 }
 
-// Lays the paragraphs out in `width` at a font scale; styles live in `styles`.
+// The first tab stop after `at`: the paragraph's stops, then default stops
+// every default tab size past the last of them.
+tx::TabStop next_stop(const Paragraph& paragraph, double at) {
+    for (const tx::TabStop& stop : paragraph.tabs)
+        if (stop.position > at + kEpsilon) return stop;
+    const double size = paragraph.default_tab > kEpsilon ? paragraph.default_tab : 72;
+    const double from = std::max(at, paragraph.tabs.empty() ? 0.0 : paragraph.tabs.back().position);
+    return {(std::floor(from / size + kEpsilon) + 1) * size, en::TabAlignment[0]};
+}
+
+// How the text after a tab lines up with its stop: the width of that text
+// before the stop (all of it for a right stop, half for a centred one, up
+// to its decimal point for a decimal one).
+double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t alignment, double scale) {
+    double after = 0, before_point = -1;
+    for (std::size_t k = tab + 1; k < line.pieces.size(); ++k) {
+        const Piece& piece = line.pieces[k];
+        if (before_point < 0 && !piece.math)
+            if (std::size_t dot = piece.text.find('.'); dot != std::string::npos)
+                before_point = after + advance(cr, *piece.style, scale, piece.text.substr(0, dot));
+        after += piece.width;
+    }
+    if (alignment == en::TabAlignment[1]) return after / 2;
+    if (alignment == en::TabAlignment[2]) return after;
+    if (alignment == en::TabAlignment[3]) return before_point >= 0 ? before_point : after;
+    return 0;
+}
+
+// Lays the paragraphs out in `width` at a font scale, line spacing reduced
+// by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
-                               std::vector<std::unique_ptr<Style>>& styles) {
+                               double reduction, std::vector<std::unique_ptr<Style>>& styles) {
     std::vector<Paragraph> out;
     int number = 0;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
@@ -230,16 +172,13 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
         laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment[1]);
-        if (laid.alignment == en::TextAlignment[4] || laid.alignment == en::TextAlignment[5] ||
-            laid.alignment == en::TextAlignment[6])
-            warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                           std::string_view("Justified and distributed text is drawn aligned left."),
-                           warnings::Record::not_implemented);
         double within = float_of(effective->get("SpaceWithin"), 100);
-        laid.within = within >= 0 ? within / 100.0 : within;
+        laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within;
         double margin = float_of(effective->get("MarginLeft"), 0);
         double indent = float_of(effective->get("Indent"), 0);
-        double right = float_of(effective->get("MarginRight"), 0);
+        laid.right = std::max(0.0, float_of(effective->get("MarginRight"), 0));
+        laid.tabs = tx::merged_tabs(tx::paragraph_chain(*paragraph));
+        laid.default_tab = float_of(effective->get("DefaultTabSize"), 72);
 
         std::vector<Gen> portions = tx::items_of(*tx::portions_of(*paragraph));
         std::vector<const Style*> run_styles;
@@ -249,11 +188,9 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         const Style* first_style = run_styles.empty() ? nullptr : run_styles.front();
         if (!first_style) {  // an empty paragraph still takes a line, in its end format's size
-            styles.push_back(std::make_unique<Style>());
             Gen end = tx::held(*paragraph, "EndParagraphPortionFormat");
-            if (end) styles.back()->size = float_of(tx::effective_portion(*end)->get("FontHeight"), 18);
-            styles.back()->face = face_for(u"", false, false);
-            styles.back()->family = family_for(u"");
+            double size = end ? float_of(tx::effective_portion(*end)->get("FontHeight"), 18) : 18;
+            styles.push_back(std::make_unique<Style>(plain_style(size)));
             first_style = styles.back().get();
         }
         auto spacing = [&](const char* name) {
@@ -278,16 +215,34 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             double bullet_width = advance(cr, *first_style, scale, line->bullet);
             line->x = std::max(margin, margin + indent + bullet_width);
         }
-        const double available_for = std::max(1.0, width - right);
+        const double available_for = std::max(1.0, width - laid.right);
         double used = line->x;
+        // A tab whose stop lines up the text after it, until that text ends.
+        std::size_t pending_tab = 0;
+        int64_t pending_alignment = en::TabAlignment[0];
+        double pending_at = 0, pending_stop = 0;
+        bool pending = false;
+        auto settle_tab = [&] {
+            if (!pending) return;
+            pending = false;
+            double after = 0;
+            for (std::size_t k = pending_tab + 1; k < line->pieces.size(); ++k) after += line->pieces[k].width;
+            double room = std::max(0.0, pending_stop - pending_at -
+                                            before_stop(cr, *line, pending_tab, pending_alignment, scale));
+            line->pieces[pending_tab].width = room;
+            used = pending_at + room + after;
+        };
         auto new_line = [&] {
+            settle_tab();
             laid.lines.emplace_back();
             line = &laid.lines.back();
             line->x = margin;
             used = margin;
         };
         auto place = [&](const Style* style, const std::string& text, double piece_width) {
-            if (!line->pieces.empty() && line->pieces.back().style == style && !line->pieces.back().math) {
+            const bool joins = !line->pieces.empty() && line->pieces.back().style == style &&
+                               !line->pieces.back().math && !line->pieces.back().tab;
+            if (joins) {
                 line->pieces.back().text += text;
                 line->pieces.back().width += piece_width;
             } else {
@@ -295,11 +250,28 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             }
             used += piece_width;
         };
+        auto tab_to_stop = [&](const Style* style) {
+            settle_tab();
+            tx::TabStop stop = next_stop(laid, used);
+            if (wrap && stop.position > available_for && used > line->x) {
+                new_line();
+                stop = next_stop(laid, used);
+            }
+            line->tabbed = true;
+            line->pieces.push_back({style, std::string(), 0});
+            line->pieces.back().tab = true;
+            pending = true;
+            pending_tab = line->pieces.size() - 1;
+            pending_alignment = stop.alignment;
+            pending_at = used;
+            pending_stop = stop.position;
+            if (stop.alignment == en::TabAlignment[0]) settle_tab();
+        };
         for (std::size_t r = 0; r < portions.size(); ++r) {
             const Style* style = run_styles[r];
             if (mathtext::is_math_portion(*portions[r])) {
                 Gen math = mathtext::paragraph_of(*portions[r]);
-                MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale);
+                MathExtent extent = measure_math_paragraph(cr, *math, style->size * scale, scale);
                 if (wrap && used + extent.width > available_for && used > line->x) new_line();
                 line->pieces.push_back({style, std::string(), extent.width, math.get(), extent.ascent, extent.descent});
                 used += extent.width;
@@ -308,7 +280,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             std::u16string text = tx::portion_text(*portions[r]);
             std::size_t start = 0;
             for (std::size_t i = 0; i <= text.size(); ++i) {
-                if (i < text.size() && text[i] != u'\v') continue;
+                if (i < text.size() && text[i] != u'\v' && text[i] != u'\t') continue;
                 for (const std::u16string& word : words_of(text.substr(start, i - start))) {
                     std::string utf8 = utf16_to_utf8(word);
                     double w = advance(cr, *style, scale, utf8);
@@ -327,10 +299,17 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                         place(style, utf8, w);
                     }
                 }
-                if (i < text.size()) new_line();  // a vertical tab breaks the line
+                if (i < text.size() && text[i] == u'\t') {
+                    tab_to_stop(style);
+                } else if (i < text.size()) {  // a vertical tab breaks the line
+                    line->last = true;
+                    new_line();
+                }
                 start = i + 1;
             }
         }
+        settle_tab();
+        laid.lines.back().last = true;
         for (Line& each : laid.lines) measure_line(cr, each, scale, first_style);
         out.push_back(std::move(laid));
     }
@@ -342,48 +321,210 @@ double line_height(const Line& line, const Paragraph& paragraph) {
     return paragraph.within >= 0 ? natural * paragraph.within : -paragraph.within;
 }
 
-double height_of(const std::vector<Paragraph>& paragraphs) {
-    double total = 0;
+// A line placed in a column, its top `y` from the column's top.
+struct Placed {
+    const Paragraph* paragraph;
+    const Line* line;
+    std::size_t column;
+    double y;
+};
+
+struct Flow {
+    std::vector<Placed> lines;
+    std::vector<double> heights;  // each column's text height
+    bool fits = true;
+};
+
+// The lines flowed down the columns: a line that would pass the bottom goes
+// to the top of the next column; the last column takes what is left.
+Flow flow(const std::vector<Paragraph>& paragraphs, double height, std::size_t columns) {
+    Flow out;
+    out.heights.assign(std::max<std::size_t>(1, columns), 0);
+    std::size_t column = 0;
+    double y = 0, gap = 0;
+    bool empty = true;
     for (std::size_t p = 0; p < paragraphs.size(); ++p) {
         const Paragraph& paragraph = paragraphs[p];
-        if (p > 0) total += paragraph.before;
-        for (const Line& line : paragraph.lines) total += line_height(line, paragraph);
-        if (p + 1 < paragraphs.size()) total += paragraph.after;
+        if (p > 0) gap += paragraph.before;
+        for (const Line& line : paragraph.lines) {
+            const double step = line_height(line, paragraph);
+            if (!empty && y + gap + step > height + kEpsilon && column + 1 < out.heights.size()) {
+                out.heights[column] = y;
+                ++column;
+                y = gap = 0;
+                empty = true;
+            }
+            if (!empty) y += gap;
+            gap = 0;
+            out.lines.push_back({&paragraph, &line, column, y});
+            y += step;
+            empty = false;
+        }
+        gap += paragraph.after;
     }
-    return total;
+    out.heights[column] = y;
+    out.fits = y <= height + kEpsilon;
+    return out;
 }
 
-// A writer that takes text as text is handed the run instead.
-bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text,
-               double width, const gen::GenObject* frame, bool bullet) {
-    const OutputHooks* hooks = output_hooks();
-    if (!hooks || !hooks->text) return false;
-    TextRun run;
-    run.text = text;
-    run.family = style.family;
-    run.size = style.size * scale;
-    run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
-    run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = style.colour.a;
-    run.x = x, run.y = y, run.width = width;
-    cairo_get_matrix(cr, &run.matrix);
-    run.portion = bullet ? nullptr : style.portion;
-    run.frame = frame;
-    hooks->text(run);
+// One unit a spread line is drawn in: a word with its spaces, or a
+// character; `gap` when the line's extra room goes after it.
+struct Unit {
+    const Piece* piece;
+    std::string text;
+    double width;
+    bool content;
+    bool gap = false;
+};
+
+bool all_spaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+std::vector<Unit> units_of(cairo_t* cr, const Line& line, double scale, bool by_character) {
+    std::vector<Unit> units;
+    for (const Piece& piece : line.pieces) {
+        if (piece.math || piece.tab) {
+            units.push_back({&piece, std::string(), piece.width, true});
+            continue;
+        }
+        std::u16string text = utf8_to_utf16(piece.text);
+        std::vector<std::string> parts;
+        if (by_character)
+            for (std::size_t at = 0; at < text.size();) parts.push_back(next_char(text, at));
+        else
+            for (const std::u16string& word : words_of(text)) parts.push_back(utf16_to_utf8(word));
+        for (std::string& part : parts) {
+            double w = advance(cr, *piece.style, scale, part);
+            bool content = !all_spaces(part);
+            units.push_back({&piece, std::move(part), w, content});
+        }
+    }
+    // the room goes between units: after each one some content follows
+    bool content_after = false;
+    for (std::size_t i = units.size(); i-- > 0;) {
+        const bool ends_in_space = !units[i].text.empty() && units[i].text.back() == ' ';
+        units[i].gap = content_after && (by_character || ends_in_space);
+        content_after = content_after || units[i].content;
+    }
+    return units;
+}
+
+// The width of the units without the spaces after the last content.
+double content_width(cairo_t* cr, const std::vector<Unit>& units, double scale) {
+    double total = 0;
+    std::size_t last = units.size();
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (units[i].content) last = i;
+    for (std::size_t i = 0; i < last && last < units.size(); ++i) total += units[i].width;
+    if (last == units.size()) return 0;
+    const Unit& unit = units[last];
+    std::string bare = unit.text;
+    while (!bare.empty() && bare.back() == ' ') bare.pop_back();
+    return total + (unit.piece->math || unit.piece->tab || bare.size() == unit.text.size()
+                        ? unit.width
+                        : advance(cr, *unit.piece->style, scale, bare));
+}
+
+void draw_piece(cairo_t* cr, const Piece& piece, const std::string& text, double width, double x, double baseline,
+                double scale, const gen::GenObject* frame) {
+    if (piece.tab) return;
+    if (piece.math) {
+        const Rgba& c = piece.style->colour;
+        cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+        draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale, scale);
+    } else {
+        show(cr, *piece.style, scale, x, baseline, text, width, frame);
+    }
+}
+
+// A justified or distributed line: the room left spread over its gaps
+// between words, or between characters when a distributed line has one word.
+// False when the line is drawn as aligned left.
+bool draw_spread(cairo_t* cr, const Line& line, const Paragraph& paragraph, double x, double baseline, double room,
+                 double scale, const gen::GenObject* frame) {
+    const bool distributed = paragraph.alignment == en::TextAlignment[6];
+    const bool justified = paragraph.alignment == en::TextAlignment[4] || paragraph.alignment == en::TextAlignment[5];
+    if ((!distributed && !justified) || line.tabbed || (justified && line.last)) return false;
+    std::vector<Unit> units = units_of(cr, line, scale, false);
+    auto gaps = [&] { return std::count_if(units.begin(), units.end(), [](const Unit& u) { return u.gap; }); };
+    if (gaps() == 0 && distributed) units = units_of(cr, line, scale, true);
+    const auto count = gaps();
+    if (count == 0) return false;
+    const double extra = std::max(0.0, room - content_width(cr, units, scale)) / static_cast<double>(count);
+    for (const Unit& unit : units) {
+        const double step = unit.width + (unit.gap ? extra : 0);
+        draw_piece(cr, *unit.piece, unit.text, step, x, baseline, scale, frame);
+        x += step;
+    }
     return true;
 }
 
-void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
-          const gen::GenObject* frame = nullptr, bool bullet = false) {
-    if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
-    cairo_set_font_face(cr, style.face.get());
-    cairo_set_font_size(cr, style.size * scale);
-    cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
-    if (style.underline) {
-        double thickness = std::max(0.5, style.size * scale / 18.0);
-        cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
-        cairo_fill(cr);
+// The width of the spaces a line ends in: a wrapped line's last word keeps them.
+double trailing_spaces(cairo_t* cr, const Line& line, double scale) {
+    if (line.pieces.empty() || line.pieces.back().math || line.pieces.back().tab) return 0;
+    const Piece& last = line.pieces.back();
+    const std::size_t kept = last.text.find_last_not_of(' ');
+    const std::size_t count = last.text.size() - (kept == std::string::npos ? 0 : kept + 1);
+    return count ? advance(cr, *last.style, scale, std::string(count, ' ')) : 0;
+}
+
+void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double left, double baseline, double width,
+               double scale, const gen::GenObject* frame) {
+    double x = left + line.x;
+    const double room = std::max(0.0, width - line.x - paragraph.right);
+    if (!line.bullet.empty())
+        show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline, line.bullet, 0, frame, true);
+    if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
+    const bool centred = paragraph.alignment == en::TextAlignment[2];
+    if (centred || paragraph.alignment == en::TextAlignment[3]) {
+        const double shown = line.width - trailing_spaces(cr, line, scale);
+        x += centred ? (room - shown) / 2 : room - shown;
+    }
+    for (const Piece& piece : line.pieces) {
+        draw_piece(cr, piece, piece.text, piece.width, x, baseline, scale, frame);
+        x += piece.width;
+    }
+}
+
+// The frame's text in a box of `width` x `height` at (x0, y0), lines
+// running along x, following one another down (up when `reversed`).
+void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
+                double width, double height, bool reversed = false) {
+    const bool wrap = bool_of(effective.get("WrapText"), true);
+    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType[1]);
+    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const std::size_t columns =
+        static_cast<std::size_t>(std::clamp<int64_t>(int_of(effective.get("ColumnCount"), 1), 1, 16));
+    const double spacing = columns > 1 ? std::max(0.0, float_of(effective.get("ColumnSpacing"), 0)) : 0;
+    const double column_width = (width - spacing * static_cast<double>(columns - 1)) / static_cast<double>(columns);
+    if (column_width <= 0) return;
+
+    std::vector<std::unique_ptr<Style>> styles;
+    double scale = 1, reduction = 0;
+    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+    Flow placed = flow(paragraphs, height, columns);
+    // shrinking: the line spacing first, by up to a fifth, then the font
+    for (int tries = 0; shrink && !placed.fits && tries < 22; ++tries) {
+        if (reduction < 0.2 - kEpsilon)
+            reduction += 0.1;
+        else
+            scale *= 0.9;
+        styles.clear();
+        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+        placed = flow(paragraphs, height, columns);
+    }
+    for (const Placed& each : placed.lines) {
+        const double used = placed.heights[each.column];
+        double y = each.y;
+        if (anchor == en::TextAnchorType[2])
+            y += (height - used) / 2;
+        else if (anchor == en::TextAnchorType[3])
+            y += height - used;
+        const Line& line = *each.line;
+        const double step = line_height(line, *each.paragraph);
+        if (reversed) y = height - y - step;
+        const double baseline = y0 + y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
+        const double left = x0 + static_cast<double>(each.column) * (column_width + spacing);
+        draw_line(cr, line, *each.paragraph, left, baseline, column_width, scale, &frame);
     }
 }
 
@@ -395,63 +536,28 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     Gen effective = tx::effective_frame(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
     const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
     const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
-    const bool wrap = bool_of(effective->get("WrapText"), true);
-    const int64_t anchor = int_of(effective->get("AnchoringType"), en::TextAnchorType[1]);
-    const bool shrink = int_of(effective->get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
-    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
-    if (vertical != en::TextVerticalType[0] && vertical != en::TextVerticalType[1])
-        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       std::string_view("Vertical text is drawn horizontally."), warnings::Record::not_implemented);
-    if (int_of(effective->get("ColumnCount"), 1) > 1)
-        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       std::string_view("Text columns are drawn as one column."), warnings::Record::not_implemented);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
-    if (width <= 0) return;
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
+    const bool stacked = vertical == en::TextVerticalType[4] || vertical == en::TextVerticalType[7];
+    const bool turned = vertical == en::TextVerticalType[2] || vertical == en::TextVerticalType[3] ||
+                        vertical == en::TextVerticalType[5] || vertical == en::TextVerticalType[6];
+    if (width <= 0 || (turned && height <= 0)) return;
 
     cairo_save(cr);
-    std::vector<std::unique_ptr<Style>> styles;
-    double scale = 1;
-    std::vector<Paragraph> paragraphs = lay_out(cr, *frame, width, wrap, scale, styles);
-    for (int tries = 0; shrink && height_of(paragraphs) > height && tries < 20; ++tries) {
-        scale *= 0.9;
-        styles.clear();
-        paragraphs = lay_out(cr, *frame, width, wrap, scale, styles);
-    }
-    const double total = height_of(paragraphs);
-    double y = box.y + top;
-    if (anchor == en::TextAnchorType[2])
-        y += (height - total) / 2;
-    else if (anchor == en::TextAnchorType[3])
-        y += height - total;
-
-    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
-        const Paragraph& paragraph = paragraphs[p];
-        if (p > 0) y += paragraph.before;
-        for (const Line& line : paragraph.lines) {
-            const double step = line_height(line, paragraph);
-            const double baseline = y + (step - (line.ascent + line.descent)) / 2 + line.ascent;
-            double x = box.x + left + line.x;
-            const double room = width - line.x;
-            if (paragraph.alignment == en::TextAlignment[2])
-                x += (room - line.width) / 2;
-            else if (paragraph.alignment == en::TextAlignment[3])
-                x += room - line.width;
-            if (!line.bullet.empty())
-                show(cr, *line.bullet_style, scale, box.x + left + line.bullet_x, baseline, line.bullet, 0, frame.get(),
-                     true);
-            for (const Piece& piece : line.pieces) {
-                if (piece.math) {
-                    const Rgba& c = piece.style->colour;
-                    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
-                    draw_math_paragraph(cr, *piece.math, x, baseline, piece.style->size * scale);
-                } else {
-                    show(cr, *piece.style, scale, x, baseline, piece.text, piece.width, frame.get());
-                }
-                x += piece.width;
-            }
-            y += step;
-        }
-        y += paragraph.after;
+    const double x0 = box.x + left, y0 = box.y + top;
+    if (stacked) {
+        cairo_translate(cr, x0, y0);
+        draw_stacked(cr, *frame, *effective, width, height, vertical == en::TextVerticalType[7]);
+    } else if (turned && vertical == en::TextVerticalType[3]) {  // read bottom to top, lines left to right
+        cairo_translate(cr, x0, y0 + height);
+        cairo_rotate(cr, -M_PI / 2);
+        draw_lines(cr, *frame, *effective, 0, 0, height, width);
+    } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
+        cairo_translate(cr, x0 + width, y0);
+        cairo_rotate(cr, M_PI / 2);
+        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType[6]);
+    } else {
+        draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
     cairo_restore(cr);
 }

@@ -125,7 +125,7 @@ void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg*
 }
 
 // SaveFormat's members by their position in the enumeration.
-constexpr std::size_t kPdf = 1, kTiff = 5, kHtml = 11;
+constexpr std::size_t kPdf = 1, kXps = 2, kTiff = 5, kHtml = 11, kGif = 17;
 
 void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
             const gs::VariantArg* options) {
@@ -184,6 +184,8 @@ void auto_by_extension(Call& call, const gs::StringArg* pres_path, const gs::Str
         const std::size_t format = extension == "pdf" ? kPdf
                                    : extension == "tif" || extension == "tiff" ? kTiff
                                    : extension == "html" || extension == "htm" ? kHtml
+                                   : extension == "gif" ? kGif
+                                   : extension == "xps" ? kXps
                                    : none;
         if (format == none)
             throw DotNetException{"System.NotSupportedException",

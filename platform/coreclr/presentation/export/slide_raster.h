@@ -1,0 +1,52 @@
+// Slides drawn into pixel images for the raster exports (GIF, TIFF, XPS).
+#pragma once
+
+#include <cairo.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "presentation/document/presentation_model.h"
+
+namespace velmora::standin::presentation::exporting {
+
+struct SurfaceRelease {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
+
+// The largest image a raster export draws (4096 x 4096 pixels).
+constexpr int64_t kMaxRasterPixels = int64_t{1} << 24;
+
+// Checks `columns` x `rows` against the raster limits: System.ArgumentException otherwise.
+void check_raster_size(int64_t columns, int64_t rows);
+
+// What `draw` paints on white in a page of `width` x `height` points, in an
+// opaque ARGB32 image of `columns` x `rows` pixels.
+Surface raster_page(double width, double height, int32_t columns, int32_t rows,
+                    const std::function<void(cairo_t*)>& draw);
+
+// `slide` of a `width` x `height` points page drawn on white into an opaque
+// ARGB32 image of `columns` x `rows` pixels.
+Surface raster_slide(const gen::GenObject& slide, double width, double height, int32_t columns, int32_t rows);
+
+// The pixel of an ARGB32 image at (x, y) as 0xAARRGGBB.
+inline uint32_t pixel_at(cairo_surface_t* surface, int32_t x, int32_t y) {
+    const unsigned char* row = cairo_image_surface_get_data(surface) +
+                               static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+    return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+// An image in `colours` colours (a power of two up to 256) by giflib's
+// median cut, each palette entry then made the mean of the pixels it stands
+// for (so that flat colours stay exact).
+struct IndexedImage {
+    std::vector<uint8_t> indices;                // row by row
+    std::vector<std::array<uint8_t, 3>> palette;  // `colours` entries of (r, g, b)
+};
+IndexedImage indexed_image(cairo_surface_t* surface, int colours);
+
+}  // namespace velmora::standin::presentation::exporting

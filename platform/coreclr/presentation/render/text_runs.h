@@ -1,0 +1,53 @@
+// Runs of text as the text layers draw them: a portion's effective style
+// (font face, size, underline, colour) and one run shown in it, or handed to
+// a writer that takes text as text.
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+
+#include "gen/shim_support.h"
+
+namespace velmora::standin::render::text_runs {
+
+struct Rgba {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+
+// How a run of text is drawn.
+struct Style {
+    std::shared_ptr<cairo_font_face_t> face;
+    double size = 18;  // points, before any shrinking
+    bool underline = false;
+    Rgba colour;
+    // what a writer taking the text as text is told
+    std::string family;
+    bool bold = false, italic = false;
+    const gen::GenObject* portion = nullptr;
+};
+
+int64_t int_of(const gen::Value& value, int64_t fallback);
+double float_of(const gen::Value& value, double fallback);
+bool bool_of(const gen::Value& value, bool fallback);
+
+// A portion's effective style.
+Style style_of(gen::GenObject& portion);
+// The style of an empty paragraph's line: the default font at `size`.
+Style plain_style(double size);
+
+// How far `text` advances in `style` at a font scale.
+double advance(cairo_t* cr, const Style& style, double scale, const std::string& text);
+// The font's ascent and descent in `style` at a font scale.
+void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent);
+
+// Shows `text` with its baseline at (x, y); `width` is the run's width for
+// its underline. A bullet run is handed over without its portion.
+void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
+          const gen::GenObject* frame = nullptr, bool bullet = false);
+
+// The UTF-8 of one code point of `text` at `at` (surrogate pairs whole), moving `at` past it.
+std::string next_char(const std::u16string& text, std::size_t& at);
+
+}  // namespace velmora::standin::render::text_runs

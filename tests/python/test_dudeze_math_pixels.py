@@ -1,0 +1,76 @@
+"""Math portions on slide pictures: a matrix's cells in rows and columns, a
+limit centred below its base, an accent above its base."""
+import unittest
+
+import velmora_support
+from velmora import dudeze
+from velmora.dudeze import mathtext as m
+
+BOX = (10, 10, 400, 200)
+
+
+def t(text):
+    return m.MathematicalText(text)
+
+
+def ink(element):
+    """The dark pixels of a picture of `element` alone in a frame, at 36 points."""
+    p = dudeze.Presentation()
+    slide = p.dudeze[0]
+    shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *BOX)
+    shape.fill_format.fill_type = dudeze.FillType.NO_FILL
+    shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+    frame = shape.add_text_frame("")
+    portion = m.MathPortion()
+    portion.portion_format.font_height = 36
+    portion.math_paragraph.add(m.MathBlock(element))
+    frame.paragraphs[0].portions.add(portion)
+    image = slide.get_thumbnail(1.0, 1.0)
+    x0, y0, w, h = BOX
+    return {(x, y) for y in range(y0 + 2, y0 + h - 2) for x in range(x0 + 2, x0 + w - 2)
+            if image.get_pixel(x, y).to_argb() & 0xFFFFFF < 0x808080}
+
+
+def bounds(points):
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+class MathPicturesTest(velmora_support.LiveHandlesTestCase):
+
+    def test_matrix_cells_stand_in_rows_and_columns(self):
+        matrix = m.MathMatrix(2, 2)
+        for cell in matrix.get_children():
+            cell.add(t("x"))
+        points = ink(matrix)
+        self.assertTrue(points)
+        left, top, right, bottom = bounds(points)
+        middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
+        # Nothing on the cross between the cells; a cell in each quarter.
+        self.assertFalse([p for p in points if p[0] == middle_x or p[1] == middle_y])
+        quarters = {(x > middle_x, y > middle_y) for x, y in points}
+        self.assertEqual(quarters, {(False, False), (False, True), (True, False), (True, True)})
+
+    def test_a_limit_stands_centred_below_its_base(self):
+        base = ink(t("lim"))
+        limited = ink(t("lim").set_lower_limit("n"))
+        b_left, b_top, b_right, b_bottom = bounds(base)
+        below = [p for p in limited if p[1] > b_bottom + 1]
+        self.assertTrue(below)
+        l_left, _, l_right, _ = bounds(below)
+        self.assertLessEqual(abs((l_left + l_right) - (b_left + b_right)), 6)
+        self.assertEqual(bounds(limited)[1], b_top)
+
+    def test_an_accent_sits_above_its_base(self):
+        base = ink(t("x"))
+        accented = ink(t("x").accent("\u0303"))
+        b_left, b_top, b_right, b_bottom = bounds(base)
+        above = [p for p in accented if p[1] < b_top - 1]
+        self.assertTrue(above)
+        a_left, _, a_right, _ = bounds(above)
+        self.assertLessEqual(abs((a_left + a_right) - (b_left + b_right)), 6)
+        self.assertEqual(bounds(accented)[3], b_bottom)
+
+
+if __name__ == "__main__":
+    unittest.main()
