@@ -40,6 +40,12 @@ CASES = (
     # bins of width 1 from 1: [1, 2] holds three values, (2, 3] one
     ("histogram_bins", "HISTOGRAM", [[1, 1, 1, 3]], "bin_width_1",
      [((80, 30, 120, 60), ACCENT1), ((560, 380, 640, 450), ACCENT1)], [(560, 100, 640, 300)]),
+    # bins of width 0.5 from 1 up to an overflow bin of what exceeds 1.5: two columns, not four
+    ("histogram_overflow", "HISTOGRAM", [[1, 1, 1, 3]], "overflow_above_1_5",
+     [((250, 100, 300, 200), ACCENT1), ((560, 380, 640, 450), ACCENT1)], [(560, 100, 640, 300)]),
+    # by category: a column of each category's value, not one bin of both
+    ("histogram_by_category", "HISTOGRAM", [[4, 1]], "by_category",
+     [((80, 30, 120, 60), ACCENT1), ((560, 400, 640, 500), ACCENT1)], [(560, 100, 640, 300)]),
     ("pareto_sorted", "PARETO_LINE", [[1, 3]], None,
      [((120, 40, 180, 80), ACCENT1), ((440, 380, 500, 420), ACCENT1)], [(440, 190, 500, 210)]),
     ("box_and_whisker", "BOX_AND_WHISKER", [[2, 4, 6, 8]], None,

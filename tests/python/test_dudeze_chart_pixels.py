@@ -20,6 +20,19 @@ def _bin_width_1(chart):
     axis.bin_width = 1.0
 
 
+def _overflow_above_1_5(chart):
+    axis = chart.axes.horizontal_axis
+    axis.aggregation_type = int(charts.AxisAggregationType.BY_BIN_WIDTH)
+    axis.bin_width = 0.5
+    axis.is_overflow_bin = True
+    axis.is_automatic_overflow_bin = False
+    axis.overflow_bin = 1.5
+
+
+def _by_category(chart):
+    chart.axes.horizontal_axis.aggregation_type = int(charts.AxisAggregationType.BY_CATEGORY)
+
+
 def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
@@ -51,6 +64,8 @@ SETUPS = {
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
+    "overflow_above_1_5": _overflow_above_1_5,
+    "by_category": _by_category,
     "logarithmic": _logarithmic,
     "logarithmic_base_2": lambda chart: _logarithmic(chart, 2.0),
     "second_as_line": _second_as_line,

@@ -1,6 +1,7 @@
 // Histogram, pareto and box-and-whisker charts: a histogram as adjacent
 // columns of the counts of the values in bins (by the horizontal axis' bin
-// width or number of bins, else the normal reference rule's width); a
+// width or number of bins, else the normal reference rule's width, with its
+// overflow and underflow bins), or of the sums by category; a
 // pareto as its categories' columns in descending order with the
 // cumulative percentage as a line on a secondary 0 to 100 % axis; a box per
 // series from the first to the third quartile, its median and mean, and
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string>
 
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
@@ -28,37 +30,73 @@ double real_of(const gs::GenObject* object, const char* name, double fallback) {
     return fallback;
 }
 
-struct Bins {
-    double start, width;
-    std::vector<double> counts;
+struct Bin {
+    std::string name;
+    double count;
 };
 
-Bins bins_of(const std::vector<double>& vs, const gs::GenObject* axis) {
-    Bins b{0, 1, {}};
-    if (vs.empty()) return b;
-    for (double v : vs)
-        if (!std::isfinite(v)) return b;
-    double lo = *std::min_element(vs.begin(), vs.end()), hi = *std::max_element(vs.begin(), vs.end());
-    double mean = std::accumulate(vs.begin(), vs.end(), 0.0) / vs.size(), var = 0;
-    for (double v : vs) var += (v - mean) * (v - mean);
-    double sd = vs.size() > 1 ? std::sqrt(var / (vs.size() - 1)) : 0;
-    double width = 3.5 * sd / std::cbrt(static_cast<double>(vs.size()));
+std::string bound(double v) { return utf8(format_number(std::round(v * 100) / 100, u"General")); }
+
+// An overflow or underflow bin's bound, where the axis sets one.
+bool edge_bin(const gs::GenObject* axis, const char* on, const char* automatic, const char* value, double& at) {
+    if (!axis || !charts::flag(*axis, on, false) || charts::flag(*axis, automatic, true) || !axis->has(value)) return false;
+    at = real_of(axis, value, 0);
+    return std::isfinite(at);
+}
+
+// The columns of a histogram: by category, its values' sums; else bins of
+// the values, the first holding its lower bound and each its upper one,
+// with the values beyond the axis' overflow and underflow bounds in bins
+// of their own at the ends.
+std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
+    std::vector<Bin> out;
+    const std::vector<double>& all = p.values[0];
     gs::Value type = axis ? axis->get("AggregationType") : gs::Value{};
     auto* t = std::get_if<int64_t>(&type);
-    if (t && *t == en::AxisAggregationType[2]) width = real_of(axis, "BinWidth", width);
-    if (t && *t == en::AxisAggregationType[3]) {
-        double count = real_of(axis, "NumberOfBins", 0);
-        if (count >= 1) width = (hi - lo) / std::floor(count);
+    if (t && *t == en::AxisAggregationType[0]) {
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+            auto same = std::find_if(out.begin(), out.end(), [&](const Bin& b) { return b.name == name; });
+            if (same == out.end()) out.push_back({name, all[i]});
+            else same->count += all[i];
+        }
+        return out;
     }
-    if (!(width > 0) || !std::isfinite(width)) width = hi > lo ? hi - lo : 1;
-    std::size_t n = static_cast<std::size_t>(std::clamp(std::ceil((hi - lo) / width - 1e-9), 1.0, 1000.0));
-    b.start = lo, b.width = width, b.counts.assign(n, 0);
-    // The first bin holds its lower bound; each bin holds its upper one.
-    for (double v : vs) {
-        double at = std::ceil((v - lo) / width - 1e-9) - 1;
-        b.counts[std::min(n - 1, static_cast<std::size_t>(std::max(at, 0.0)))] += 1;
+    double under = 0, over = 0;
+    bool has_under = edge_bin(axis, "IsUnderflowBin", "IsAutomaticUnderflowBin", "UnderflowBin", under);
+    bool has_over = edge_bin(axis, "IsOverflowBin", "IsAutomaticOverflowBin", "OverflowBin", over);
+    std::vector<double> vs;
+    double below = 0, above = 0;
+    for (double v : all) {
+        if (!std::isfinite(v)) continue;
+        if (has_under && v <= under) ++below;
+        else if (has_over && v > over) ++above;
+        else vs.push_back(v);
     }
-    return b;
+    if (has_under) out.push_back({"\xE2\x89\xA4" + bound(under), below});  // "≤"
+    if (!vs.empty()) {
+        double lo = *std::min_element(vs.begin(), vs.end()), hi = *std::max_element(vs.begin(), vs.end());
+        double mean = std::accumulate(vs.begin(), vs.end(), 0.0) / vs.size(), var = 0;
+        for (double v : vs) var += (v - mean) * (v - mean);
+        double sd = vs.size() > 1 ? std::sqrt(var / (vs.size() - 1)) : 0;
+        double width = 3.5 * sd / std::cbrt(static_cast<double>(vs.size()));
+        if (t && *t == en::AxisAggregationType[2]) width = real_of(axis, "BinWidth", width);
+        if (t && *t == en::AxisAggregationType[3]) {
+            double count = real_of(axis, "NumberOfBins", 0);
+            if (count >= 1) width = (hi - lo) / std::floor(std::min(count, 1000.0));
+        }
+        if (!(width > 0) || !std::isfinite(width)) width = hi > lo ? hi - lo : 1;
+        std::size_t n = static_cast<std::size_t>(std::clamp(std::ceil((hi - lo) / width - 1e-9), 1.0, 1000.0));
+        std::vector<double> counts(n, 0);
+        for (double v : vs) {
+            double at = std::ceil((v - lo) / width - 1e-9) - 1;
+            counts[std::min(n - 1, static_cast<std::size_t>(std::clamp(at, 0.0, 1000.0)))] += 1;
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back({(i ? "(" : "[") + bound(lo + i * width) + ", " + bound(lo + (i + 1) * width) + "]", counts[i]});
+    }
+    if (has_over) out.push_back({">" + bound(over), above});
+    return out;
 }
 
 double quantile(const std::vector<double>& sorted, double q) {
@@ -107,12 +145,9 @@ void draw_histogram(cairo_t* cr, const Plot& p, Area plot, bool pareto) {
             columns.categories.push_back(i < p.categories.size() ? p.categories[i] : std::to_string(i + 1));
         }
     } else {
-        Bins b = bins_of(p.values[0], axis_of(p, "HorizontalAxis").get());
-        for (std::size_t i = 0; i < b.counts.size(); ++i) {
-            double a = b.start + i * b.width;
-            columns.values[0].push_back(b.counts[i]);
-            auto bound = [](double v) { return utf8(format_number(std::round(v * 100) / 100, u"General")); };
-            columns.categories.push_back((i ? "(" : "[") + bound(a) + ", " + bound(a + b.width) + "]");
+        for (const Bin& bin : bins_of(p, axis_of(p, "HorizontalAxis").get())) {
+            columns.values[0].push_back(bin.count);
+            columns.categories.push_back(bin.name);
         }
     }
     if (pareto) plot.w -= 30;  // room for the percentages at the right
