@@ -33,6 +33,11 @@ def _by_category(chart):
     chart.axes.horizontal_axis.aggregation_type = int(charts.AxisAggregationType.BY_CATEGORY)
 
 
+def _sizes_1_and_4(chart):
+    for point, size in zip(chart.chart_data.series[0].data_points, (1.0, 4.0)):
+        point.bubble_size.data = size
+
+
 def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
@@ -64,6 +69,7 @@ SETUPS = {
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
+    "sizes_1_and_4": _sizes_1_and_4,
     "overflow_above_1_5": _overflow_above_1_5,
     "by_category": _by_category,
     "logarithmic": _logarithmic,

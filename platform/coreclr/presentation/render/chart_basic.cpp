@@ -1,5 +1,6 @@
 // Columns and bars (clustered, stacked, 100 %), lines (with markers) and
-// areas, pie and doughnut slices, scatter and bubble points, each with its
+// areas, pie and doughnut slices, scatter points and bubbles (their areas
+// following their sizes, the largest a quarter of the plot across), each with its
 // data labels where its series shows them.
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,10 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
     value_axis(cr, mx, plot, false, haxis.get(), u"General");
     std::ptrdiff_t at_type = type_position(p.type);
+    double largest = 0;
+    for (const auto& s : p.sizes)
+        for (double v : s) largest = std::max(largest, std::fabs(v));
+    double widest = std::min(plot.w, plot.h) / 8;  // the largest bubble's radius
     bool lined = at_type > types::scatter_with_markers && at_type <= types::scatter_straight;
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
@@ -209,7 +214,12 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
         }
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
             double x = mx.at(p.xs[k][i]), y = my.at(p.values[k][i]);
-            double half = p.kind.family == Family::bubble ? 6 : 3;
+            double half = 3;
+            if (p.kind.family == Family::bubble) {
+                double size = k < p.sizes.size() && i < p.sizes[k].size() ? std::fabs(p.sizes[k][i]) : 0;
+                half = largest > 0 ? widest * std::sqrt(size / largest) : 6;
+                if (!(half > 0)) continue;
+            }
             if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
                 continue;  // lines without markers
             cairo_arc(cr, x, y, half, 0, 2 * M_PI);

@@ -85,6 +85,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_names.push_back(name ? utf8(ch::text_of_value(ch::chart_value_now(*name))) : "");
         p.values.emplace_back();
         p.xs.emplace_back();
+        p.sizes.emplace_back();
         p.totals.emplace_back();
         Gen labels = sl::property(*series, "Labels");
         p.labels.push_back(labels_of(labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr));
@@ -101,6 +102,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
                 p.values.back().push_back(finite(ch::number_at(*point, xy ? "YValue" : "Value")));
                 p.xs.back().push_back(xy ? finite(ch::number_at(*point, "XValue")) : 0.0);
+                p.sizes.back().push_back(kind.family == Family::bubble ? finite(ch::number_at(*point, "BubbleSize")) : 0.0);
                 p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
                 Gen label = sl::property(*point, "Label");
                 p.point_labels.back().push_back(labels_of(label ? sl::property(*label, "DataLabelFormat") : nullptr));
