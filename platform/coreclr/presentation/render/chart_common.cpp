@@ -21,28 +21,29 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
                             {0xA5 / 255.0, 0xA5 / 255.0, 0xA5 / 255.0}, {0xFF / 255.0, 0xC0 / 255.0, 0x00 / 255.0},
                             {0x5B / 255.0, 0x9B / 255.0, 0xD5 / 255.0}, {0x70 / 255.0, 0xAD / 255.0, 0x47 / 255.0}};
 
-double real_of(const gs::GenObject& object, const char* name, double fallback) {
-    gs::Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return fallback;
-}
-
-std::u16string text_property(const gs::GenObject& object, const char* name) {
-    gs::Value v = object.get(name);
-    auto* t = std::get_if<std::u16string>(&v);
-    return t ? *t : std::u16string();
-}
-
 // The format an axis or label sets of its own, else `source`.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
-    std::u16string own = text_property(*part, "NumberFormat");
+    std::u16string own = text_of(*part, "NumberFormat");
     if (own.empty() || charts::flag(*part, "IsNumberFormatLinkedToSource", false)) return source;
     return own;
 }
 
 }  // namespace
+
+double real_of(const gs::GenObject* object, const char* name, double fallback) {
+    if (!object) return fallback;
+    gs::Value v = object->get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    return fallback;
+}
+
+std::u16string text_of(const gs::GenObject& object, const char* name) {
+    gs::Value v = object.get(name);
+    auto* t = std::get_if<std::u16string>(&v);
+    return t ? *t : std::u16string();
+}
 
 const Rgb& accent(std::size_t i) { return kAccents[i % std::size(kAccents)]; }
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
@@ -110,7 +111,7 @@ Range value_range(const Plot& p) {
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
     Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, "IsPlotOrderReversed", false)};
     m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
-    m.base = axis ? real_of(*axis, "LogBase", 10.0) : 10.0;
+    m.base = real_of(axis, "LogBase", 10.0);
     if (!(m.base > 1)) m.base = 10;
     return m;
 }

@@ -71,6 +71,9 @@ struct Plot {
 };
 
 std::string utf8(const std::u16string& text);
+// A number or text property of an object (or of none), else the fallback.
+double real_of(const gs::GenObject* object, const char* name, double fallback);
+std::u16string text_of(const gs::GenObject& object, const char* name);
 void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y);
 Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);

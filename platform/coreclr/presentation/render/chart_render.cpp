@@ -36,11 +36,6 @@ Rgb fill_colour(gs::GenObject& part, std::size_t index) {
     return accent(index);
 }
 
-std::u16string text_of(const gs::GenObject& object, const char* name) {
-    gs::Value v = object.get(name);
-    auto* t = std::get_if<std::u16string>(&v);
-    return t ? *t : std::u16string();
-}
 int64_t integer_of(const gs::GenObject& object, const char* name) {
     gs::Value v = object.get(name);
     auto* i = std::get_if<int64_t>(&v);

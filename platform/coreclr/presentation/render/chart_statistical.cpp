@@ -22,14 +22,6 @@ namespace {
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
-double real_of(const gs::GenObject* object, const char* name, double fallback) {
-    if (!object) return fallback;
-    gs::Value v = object->get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return fallback;
-}
-
 struct Bin {
     std::string name;
     double count;
