@@ -28,6 +28,12 @@ CASES = (
      [((60, 480, 680, 510), ACCENT1), ((60, 20, 680, 50), ACCENT5)], []),
     ("surface_top_view", "SURFACE_3D", [[0, 0], [10, 10]], None,
      [((60, 480, 680, 510), ACCENT1), ((60, 20, 680, 50), ACCENT5)], []),
+    # the first slice from three o'clock, clockwise: the bottom half, not the right one
+    ("pie_first_slice_angle", "PIE", [[1, 1]], "first_slice_90",
+     [((330, 410, 340, 430), ACCENT1), ((380, 110, 390, 130), ACCENT2)], []),
+    # a hole of 80 % of the radius
+    ("doughnut_hole_size", "DOUGHNUT", [[1, 1]], "hole_80",
+     [((590, 265, 600, 275), ACCENT1)], [(520, 265, 530, 275)]),
     ("treemap_areas", "TREEMAP", [[3, 1]], None,
      [((250, 250, 290, 290), ACCENT1), ((600, 250, 640, 290), ACCENT2)], []),
     ("sunburst_ring", "SUNBURST", [[1, 1]], None,

@@ -38,6 +38,12 @@ def _sizes_1_and_4(chart):
         point.bubble_size.data = size
 
 
+def _group_setting(name, value):
+    def set_up(chart):
+        setattr(chart.chart_data.series_groups[0], name, value)
+    return set_up
+
+
 def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
@@ -69,6 +75,8 @@ SETUPS = {
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
+    "first_slice_90": _group_setting("first_slice_angle", 90),
+    "hole_80": _group_setting("doughnut_hole_size", 80),
     "sizes_1_and_4": _sizes_1_and_4,
     "overflow_above_1_5": _overflow_above_1_5,
     "by_category": _by_category,

@@ -158,7 +158,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0), cx = plot.x + plot.w / 2,
            cy = plot.y + plot.h / 2;
     if (r <= 1) return;
-    double angle = -M_PI / 2;
+    double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
     struct Placed {
         std::string text;
         double x, y, ax, ay;
@@ -170,7 +170,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
         cairo_new_path(cr);
         if (doughnut) {
             cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-            cairo_arc_negative(cr, cx, cy, r / 2, angle + sweep, angle);
+            cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
         } else {
             cairo_move_to(cr, cx, cy);
             cairo_arc(cr, cx, cy, r, angle, angle + sweep);
@@ -182,7 +182,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
             // Inside the slice (best fit, centre, inside end) or outside its arc.
             double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
             const Labels& l = p.label_of(0, i);
-            double d = doughnut ? 0.75 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
+            double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
             if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
             else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
         }

@@ -36,6 +36,7 @@ double real_of(const gs::GenObject* object, const char* name, double fallback) {
     gs::Value v = object->get(name);
     if (auto* d = std::get_if<double>(&v)) return *d;
     if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
     return fallback;
 }
 

@@ -62,6 +62,8 @@ struct Plot {
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
+    double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
+    double hole = 0.5;       // a doughnut's hole, a share of its radius
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;

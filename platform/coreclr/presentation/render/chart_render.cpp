@@ -89,6 +89,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p.colours.size()));
+        if (p.values.size() == 1 && ch::chart_kind(type, kind))
+            if (Gen group = ch::group_of_series(*series)) {
+                p.first_slice = real_of(group.get(), "FirstSliceAngle", 0);
+                p.hole = std::clamp(real_of(group.get(), "DoughnutHoleSize", 50), 10.0, 90.0) / 100;
+            }
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p.colours.size()));
