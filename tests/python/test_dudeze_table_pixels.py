@@ -102,5 +102,97 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
         del cell
 
 
+ACCENT1 = 0xFF4472C4
+ACCENT1_TINT_20, ACCENT1_TINT_40 = 0xFFDAE3F3, 0xFFB4C7E7
+
+# (preset, flags set, {(row, column): colour at the cell's centre})
+STYLE_CASES = (
+    ("MEDIUM_STYLE_2_ACCENT_1", ("first_row", "horizontal_banding"),
+     {(0, 0): ACCENT1, (0, 1): ACCENT1, (1, 0): ACCENT1_TINT_40, (2, 1): ACCENT1_TINT_20}),
+    ("MEDIUM_STYLE_2_ACCENT_1", (), {(0, 0): ACCENT1_TINT_20, (1, 1): ACCENT1_TINT_20, (2, 0): ACCENT1_TINT_20}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("horizontal_banding",),
+     {(0, 0): ACCENT1_TINT_40, (1, 0): ACCENT1_TINT_20, (2, 0): ACCENT1_TINT_40}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("vertical_banding", "first_col"),
+     {(0, 0): ACCENT1, (1, 0): ACCENT1, (0, 1): ACCENT1_TINT_40, (2, 1): ACCENT1_TINT_40}),
+    ("MEDIUM_STYLE_2_ACCENT_1", ("last_row", "last_col"),
+     {(2, 0): ACCENT1, (0, 1): ACCENT1, (0, 0): ACCENT1_TINT_20}),
+    ("LIGHT_STYLE_2_ACCENT_1", ("first_row",), {(0, 0): ACCENT1, (1, 0): WHITE, (2, 1): WHITE}),
+    ("LIGHT_STYLE_1_ACCENT_1", ("horizontal_banding",), {(0, 0): ACCENT1_TINT_20, (1, 0): WHITE}),
+    ("NO_STYLE_NO_GRID", ("first_row", "horizontal_banding"), {(0, 0): WHITE, (1, 0): WHITE}),
+    ("THEMED_STYLE_2_ACCENT_1", (), {(0, 0): ACCENT1, (2, 1): ACCENT1}),
+)
+
+
+class TableStylePixelsTest(velmora_support.LiveHandlesTestCase):
+    """A table of three rows of 50 and two columns of 100 from (100, 100)."""
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.table = self.slide.shapes.add_table(100, 100, [100.0, 100.0], [50.0, 50.0, 50.0])
+
+    def tearDown(self):
+        del self.deck, self.slide, self.table
+        super().tearDown()
+
+    def test_presets_and_flags_fill_cells_without_a_fill(self):
+        flags = ("first_row", "first_col", "last_row", "last_col", "horizontal_banding", "vertical_banding")
+        for preset, on, cells in STYLE_CASES:
+            with self.subTest((preset, on)):
+                self.table.style_preset = int(getattr(dudeze.TableStylePreset, preset))
+                for flag in flags:
+                    setattr(self.table, flag, flag in on)
+                picture = self.slide.get_thumbnail(1, 1)
+                for (row, column), wanted in cells.items():
+                    self.assertEqual(hex(argb(picture, 150 + 100 * column, 125 + 50 * row)), hex(wanted), (row, column))
+                del picture
+
+    def test_the_styles_grid_lines(self):
+        # the line between the two top cells, x 200, in the style's grid colour or none
+        for preset, check in (("NO_STYLE_NO_GRID", lambda c: c == WHITE), ("NO_STYLE_TABLE_GRID", dark),
+                              ("MEDIUM_STYLE_2_ACCENT_1", lambda c: all((c >> s & 255) > 0xE0 for s in (0, 8, 16))),
+                              ("LIGHT_STYLE_3_ACCENT_2", lambda c: c != WHITE and not dark(c))):
+            with self.subTest(preset):
+                self.table.style_preset = int(getattr(dudeze.TableStylePreset, preset))
+                picture = self.slide.get_thumbnail(1, 1)
+                colour = argb(picture, 200, 175)
+                self.assertTrue(check(colour), hex(colour))
+                del picture
+
+    def test_a_cells_own_fill_wins_over_the_style(self):
+        self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        self.table.first_row = True
+        fill = self.table.rows[0][0].cell_format.fill_format
+        fill.fill_type = dudeze.FillType.SOLID
+        fill.solid_fill_color.preset_color = dudeze.PresetColor.RED
+        del fill
+        picture = self.slide.get_thumbnail(1, 1)
+        self.assertEqual(argb(picture, 150, 125), RED)
+        self.assertEqual(argb(picture, 250, 125), ACCENT1)
+        self.table.rows[0][1].cell_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+        self.assertEqual(argb(self.slide.get_thumbnail(1, 1), 250, 125), WHITE)
+
+
+    def test_text_is_light_on_the_header_and_dark_in_the_body(self):
+        self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        self.table.first_row = True
+        blank = self.slide.get_thumbnail(1, 1)
+        for row in (0, 1):
+            self.table.rows[row][0].text_frame.text = "WWWW"
+        picture = self.slide.get_thumbnail(1, 1)
+
+        def ink(y0):
+            return [argb(picture, x, y) for x in range(103, 197) for y in range(y0 + 3, y0 + 47)
+                    if argb(picture, x, y) != argb(blank, x, y)]
+
+        header, body = ink(100), ink(150)
+        self.assertTrue(header and body)
+        self.assertTrue(any(dark(c) for c in body))
+        self.assertFalse(any(dark(c) for c in header), [hex(c) for c in header[:5]])
+        self.assertTrue(any(all((c >> s & 255) > 200 for s in (0, 8, 16)) for c in header))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -82,8 +82,8 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         self.text_in("DejaVu Sans")
         setattr(self.slide.shapes[0].text_frame.text_frame_format, name, value)
 
-    def radar_chart(self):
-        self.slide.shapes.add_chart(dudeze.charts.ChartType.RADAR, 300, 200, 300, 250)
+    def chart(self, chart_type):
+        self.slide.shapes.add_chart(chart_type, 300, 200, 300, 250)
 
     def saved_with(self, options, format_=export.SaveFormat.PDF):
         stream = io.BytesIO()
@@ -96,7 +96,8 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
             ("substituted font", lambda: self.text_in(MISSING_FONT), [(minor, PLAIN, FONT_TEXT)]),
             ("installed font", lambda: self.text_in("DejaVu Sans"), []),
             ("3-D depth", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
-            ("radar chart", self.radar_chart, [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
+            ("map chart", lambda: self.chart(dudeze.charts.ChartType.MAP), [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
+            ("radar chart", lambda: self.chart(dudeze.charts.ChartType.RADAR), []),
             ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY), []),
             ("distributed text", lambda: self.aligned(dudeze.TextAlignment.DISTRIBUTED), []),
             ("centred text", lambda: self.aligned(dudeze.TextAlignment.CENTER), []),

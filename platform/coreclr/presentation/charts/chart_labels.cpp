@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "presentation/charts/chart_parts.h"
+#include "presentation/render/chart_number_format.h"
 #include "presentation/shapes/frames_common.h"
 #include "gen_ns_charts_labels_delegates.h"
 
@@ -64,6 +65,19 @@ std::u16string text_of_property(gs::GenObject& object, const char* name) {
     return value ? text_of_value(chart_value_now(*value)) : std::u16string();
 }
 
+// The number format a label shows its value in: its own unless linked to
+// the source, else its series' values' (empty: General).
+std::u16string value_format(const gs::GenObject& format, const gs::GenObject* series) {
+    auto text = [](const gs::GenObject& o, const char* name) {
+        gs::Value v = o.get(name);
+        auto* t = std::get_if<std::u16string>(&v);
+        return t && *t != u"General" ? *t : std::u16string();
+    };
+    if (!shows(format, "IsNumberFormatLinkedToSource") && !text(format, "NumberFormat").empty())
+        return text(format, "NumberFormat");
+    return series ? text(*series, "NumberFormatOfValues") : std::u16string();
+}
+
 // What the label shows: its series name, its value, joined by the separator.
 std::u16string label_text(gs::GenObject& label) {
     Gen format = label_format(label, "DataLabelFormat");
@@ -76,7 +90,9 @@ std::u16string label_text(gs::GenObject& label) {
     if (shows(*format, "ShowSeriesName") && series) parts.push_back(text_of_property(*series, "Name"));
     if (shows(*format, "ShowValue")) {
         Gen value = sl::property(*point, "Value");
-        parts.push_back(value ? number_text(number_of(chart_value_now(*value))) : u"0");
+        double v = value ? number_of(chart_value_now(*value)) : 0.0;
+        std::u16string code = value_format(*format, series.get());
+        parts.push_back(code.empty() ? number_text(v) : velmora::standin::render::format_number(v, code));
     }
     std::u16string text;
     for (const auto& part : parts) text += (text.empty() ? u"" : separator) + part;

@@ -1,8 +1,9 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
-// is filled with its cell format's fill, outlined by its borders (a thin
+// is filled with its cell format's fill (else its table style's), outlined by its borders (a thin
 // black line where a border sets nothing of its own) and shows its text
 // through the text layer, inside its margins and with its anchoring.
 #include "presentation/render/table_render.h"
+#include "presentation/render/table_style.h"
 
 #include <cmath>
 #include <variant>
@@ -13,6 +14,8 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
+#include "drawing/values/drawing_values.h"
+#include "gen_formatting_enums_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -23,6 +26,7 @@ namespace ln = velmora::standin::lines;
 namespace sl = velmora::standin::slides;
 namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
 
 constexpr double kDefaultBorder = 1.0;
@@ -38,24 +42,26 @@ void set_source(cairo_t* cr, const fl::Argb& c) {
     cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0);
 }
 
-void paint_cell_fill(cairo_t* cr, const gen::GenObject& format, const Box& cell) {
-    Gen fill = sl::property(format, "FillFormat");
-    if (!fill) return;
-    fl::Fill f = fl::effective_fill(*fill);
-    if (f.kind != fl::FillKind::solid) return;
+// The cell format's own solid fill, else the table style's fill of its place.
+void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell& styled, const Box& cell) {
+    Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
+    fl::Fill f = fill ? fl::effective_fill(*fill) : fl::Fill{};
+    fl::Argb colour = f.colour;
+    if (f.kind == fl::FillKind::not_defined && styled.filled) colour = styled.colour;
+    else if (f.kind != fl::FillKind::solid) return;
     cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
-    set_source(cr, f.colour);
+    set_source(cr, colour);
     cairo_fill(cr);
 }
 
 // One border: its own width and paint where it sets them, else the default
-// line. Default lines are drawn first (`own` false), a cell's own borders
+// line (the table style's grid). Default lines are drawn first (`own` false), a cell's own borders
 // over them, so a neighbour's default line does not hide them.
 void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
-                   double y1, bool own) {
+                   double y1, bool own, const GridLine& grid) {
     Gen line = format ? sl::property(*format, name) : nullptr;
     double width = kDefaultBorder;
-    fl::Argb colour{255, 0, 0, 0};
+    fl::Argb colour = grid.colour;
     bool set = false;
     if (line) {
         double given = number(*line, "Width", std::nan(""));
@@ -67,7 +73,7 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
             colour = effective.colour;
         }
     }
-    if (set != own || !(width > 0)) return;
+    if (set != own || !(width > 0) || (!own && !grid.drawn)) return;
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_width(cr, width);
@@ -75,12 +81,29 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     cairo_stroke(cr);
 }
 
+// Text without a colour of its own takes the style's light text colour:
+// each paragraph's default portion format gets it as a solid fill.
+void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
+    drawing::ColorRec record{colour.a, colour.r, colour.g, colour.b, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
+        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        Gen portion = tx::sub_object(*format, "DefaultPortionFormat", tx::kPortionFormat);
+        Gen fill = tx::sub_object(*portion, "FillFormat", "Velmora.Dudeze.FillFormat");
+        if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType[0])) continue;
+        fill->set("FillType", en::FillType[2]);
+        Gen solid = tx::sub_object(*fill, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
+        solid->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    }
+}
+
 // The text layer draws a copy of the cell's frame that carries the cell's
 // margins, anchoring and vertical text, held by a stand-in shape of the cell's size.
-void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box) {
+void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
     if (!frame || !frame->has("Paragraphs")) return;
     Gen copy = tx::deep_copy(*frame);
+    if (styled.light_text) lighten_text(*copy, styled.text);
     Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
     for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
         format->set(name, number(cell, name, 0));
@@ -106,6 +129,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     struct Visible {
         Gen cell, format;
         Box area;
+        StyledCell styled;
     };
     std::vector<Visible> visible;
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -115,21 +139,23 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]}});
+            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
+                               styled_cell(table, r, c, rows.size(), columns.size())});
         }
     }
     for (const Visible& v : visible) {
-        if (v.format) paint_cell_fill(cr, *v.format, v.area);
-        draw_cell_text(cr, *v.cell, v.area);
+        paint_cell_fill(cr, v.format.get(), v.styled, v.area);
+        draw_cell_text(cr, *v.cell, v.area, v.styled);
     }
+    GridLine grid = style_grid(table);
     for (bool own : {false, true})
         for (const Visible& v : visible) {
             const gen::GenObject* f = v.format.get();
             double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
-            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own);
-            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own);
-            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own);
-            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own);
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own, grid);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own, grid);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own, grid);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own, grid);
         }
 }
 

@@ -1,0 +1,234 @@
+// Columns and bars (clustered, stacked, 100 %), lines (with markers) and
+// areas, pie and doughnut slices, scatter points and bubbles (their areas
+// following their sizes, the largest a quarter of the plot across), each with its
+// data labels where its series shows them.
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/render/chart_plot.h"
+#include "gen_ns_charts_enums_delegates.h"
+
+namespace velmora::standin::render::chart {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+
+// LegendDataLabelPosition members, by name.
+int64_t position(const char* name) {
+    static const struct { const char* name; std::size_t at; } kPositions[] = {
+        {"bottom", 1}, {"best_fit", 2}, {"center", 3}, {"inside_base", 4}, {"inside_end", 5},
+        {"left", 6},   {"outside_end", 7}, {"right", 8}, {"top", 9}};
+    for (const auto& p : kPositions)
+        if (std::string_view(p.name) == name) return en::LegendDataLabelPosition[p.at];
+    return 0;
+}
+bool at(const Labels& l, const char* name) { return l.position == position(name); }
+
+// Values as the chart stacks them: running sums, or shares of the category's total.
+std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<double>>* bases) {
+    std::vector<std::vector<double>> tops = p.values;
+    if (p.kind.stacking == Stacking::none) return tops;
+    std::size_t n = point_count(p);
+    bases->assign(p.values.size(), std::vector<double>(n, 0.0));
+    for (std::size_t i = 0; i < n; ++i) {
+        double total = 0, up = 0, down = 0;
+        for (const auto& s : p.values) total += i < s.size() ? std::fabs(s[i]) : 0;
+        for (std::size_t k = 0; k < p.values.size(); ++k) {
+            double v = i < p.values[k].size() ? p.values[k][i] : 0;
+            if (p.kind.stacking == Stacking::percent) v = total > 0 ? v / total : 0;
+            double& run = v >= 0 ? up : down;
+            (*bases)[k][i] = run;
+            run += v;
+            if (i < tops[k].size()) tops[k][i] = run;
+        }
+    }
+    return tops;
+}
+
+bool with_markers(const Plot& p) {
+    std::ptrdiff_t at = type_position(p.type);
+    return at >= types::line_with_markers && at <= types::percent_line_with_markers;
+}
+
+void marker(cairo_t* cr, double x, double y, double half) {
+    cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
+    bool horizontal = p.kind.family == Family::bar;
+    std::size_t n = point_count(p), m = p.values.size();
+    if (!n || !m) return;
+    Gen axis = axis_of(p, horizontal ? "HorizontalAxis" : "VerticalAxis");
+    Mapping map = shared ? *shared
+                         : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
+                                       horizontal ? plot.w : -plot.h);
+    if (!shared) {
+        value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
+        category_axis(cr, p, n, plot, horizontal);
+    }
+    std::vector<std::vector<double>> bases;
+    auto tops = stacked(p, &bases);
+    bool clustered = p.kind.stacking == Stacking::none;
+    double band = (horizontal ? plot.h : plot.w) / n;
+    double bar = clustered ? band / (m + 1.5) : band / 2.5;
+    double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
+    for (std::size_t k = 0; k < m; ++k)
+        for (std::size_t i = 0; i < p.values[k].size(); ++i) {
+            double base = clustered ? zero : bases[k][i];
+            double a = map.at(base), b = map.at(tops[k][i]);
+            double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
+            double along = i * band + offset;
+            colour(cr, p.colour_of(k));
+            if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
+            else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
+            cairo_fill(cr);
+            std::string text = label_text(p, k, i);
+            if (text.empty()) continue;
+            // Along the bar: outside its end (the default of clustered bars), inside its end or
+            // base, or at its centre (the default of stacked ones).
+            const Labels& l = p.label_of(k, i);
+            double dir = b >= a ? 1 : -1;  // the page direction from base to end
+            double where = b + dir * 2, align = dir > 0 ? 0 : 1;
+            if (at(l, "inside_end")) where = b - dir * 2, align = 1 - align;
+            else if (at(l, "inside_base")) where = a + dir * 2;
+            else if (at(l, "center") || (!clustered && !at(l, "outside_end"))) where = (a + b) / 2, align = 0.5;
+            if (horizontal) label_at(cr, text, where, plot.y + plot.h - along - bar / 2, align, 0.5);
+            else label_at(cr, text, plot.x + along + bar / 2, where, 0.5, align);
+        }
+}
+
+void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
+    std::size_t n = point_count(p), m = p.values.size();
+    if (!n || !m) return;
+    Gen axis = axis_of(p, "VerticalAxis");
+    Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
+    if (!shared) {
+        value_axis(cr, map, plot, true, axis.get(), source_format(p));
+        category_axis(cr, p, n, plot, false);
+    }
+    std::vector<std::vector<double>> bases;
+    auto tops = stacked(p, &bases);
+    auto x_at = [&](std::size_t i) { return plot.x + plot.w * (i + 0.5) / n; };
+    double floor_value = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
+    for (std::size_t k = m; k-- > 0;) {
+        const auto& ys = tops[k];
+        if (ys.empty()) continue;
+        colour(cr, p.colour_of(k));
+        for (std::size_t i = 0; i < ys.size(); ++i) (i ? cairo_line_to : cairo_move_to)(cr, x_at(i), map.at(ys[i]));
+        if (area) {
+            for (std::size_t i = ys.size(); i-- > 0;)
+                cairo_line_to(cr, x_at(i), map.at(bases.empty() ? floor_value : bases[k][i]));
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else {
+            cairo_set_line_width(cr, 2.25);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+            if (with_markers(p))
+                for (std::size_t i = 0; i < ys.size(); ++i) marker(cr, x_at(i), map.at(ys[i]), 3.5);
+        }
+    }
+    for (std::size_t k = 0; k < m; ++k)
+        for (std::size_t i = 0; i < tops[k].size(); ++i) {
+            std::string text = label_text(p, k, i);
+            if (text.empty()) continue;
+            double x = x_at(i), y = map.at(tops[k][i]);
+            const Labels& l = p.label_of(k, i);
+            if (area) label_at(cr, text, x, (y + map.at(bases.empty() ? floor_value : bases[k][i])) / 2, 0.5, 0.5);
+            else if (at(l, "bottom")) label_at(cr, text, x, y + 5, 0.5, 0);
+            else if (at(l, "left")) label_at(cr, text, x - 5, y, 1, 0.5);
+            else if (at(l, "right")) label_at(cr, text, x + 5, y, 0, 0.5);
+            else if (at(l, "center")) label_at(cr, text, x, y, 0.5, 0.5);
+            else label_at(cr, text, x, y - 5, 0.5, 1);
+        }
+}
+
+void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
+    if (p.values.empty()) return;
+    const auto& vs = p.values.front();
+    double total = 0;
+    for (double v : vs) total += std::max(v, 0.0);
+    if (total <= 0) return;
+    bool outside = false;
+    for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
+    double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0), cx = plot.x + plot.w / 2,
+           cy = plot.y + plot.h / 2;
+    if (r <= 1) return;
+    double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
+    struct Placed {
+        std::string text;
+        double x, y, ax, ay;
+    };
+    std::vector<Placed> placed;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
+        colour(cr, p.colour_of(i));
+        cairo_new_path(cr);
+        if (doughnut) {
+            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+            cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
+        } else {
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+        }
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        std::string text = label_text(p, 0, i, std::max(vs[i], 0.0) / total);
+        if (!text.empty()) {
+            // Inside the slice (best fit, centre, inside end) or outside its arc.
+            double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
+            const Labels& l = p.label_of(0, i);
+            double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
+            if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+            else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+        }
+        angle += sweep;
+    }
+    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+}
+
+void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
+    Gen haxis = axis_of(p, "HorizontalAxis"), vaxis = axis_of(p, "VerticalAxis");
+    Range rx = charts::data_range(*p.chart, true);
+    Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
+    Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);
+    value_axis(cr, my, plot, true, vaxis.get(), source_format(p));
+    value_axis(cr, mx, plot, false, haxis.get(), u"General");
+    std::ptrdiff_t at_type = type_position(p.type);
+    double largest = 0;
+    for (const auto& s : p.sizes)
+        for (double v : s) largest = std::max(largest, std::fabs(v));
+    double widest = std::min(plot.w, plot.h) / 8;  // the largest bubble's radius
+    bool lined = at_type > types::scatter_with_markers && at_type <= types::scatter_straight;
+    for (std::size_t k = 0; k < p.values.size(); ++k) {
+        colour(cr, p.colour_of(k));
+        if (lined && p.values[k].size() > 1) {
+            for (std::size_t i = 0; i < p.values[k].size(); ++i)
+                (i ? cairo_line_to : cairo_move_to)(cr, mx.at(p.xs[k][i]), my.at(p.values[k][i]));
+            cairo_set_line_width(cr, 2.25);
+            cairo_stroke(cr);
+        }
+        for (std::size_t i = 0; i < p.values[k].size(); ++i) {
+            double x = mx.at(p.xs[k][i]), y = my.at(p.values[k][i]);
+            double half = 3;
+            if (p.kind.family == Family::bubble) {
+                double size = k < p.sizes.size() && i < p.sizes[k].size() ? std::fabs(p.sizes[k][i]) : 0;
+                half = largest > 0 ? widest * std::sqrt(size / largest) : 6;
+                if (!(half > 0)) continue;
+            }
+            if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
+                continue;  // lines without markers
+            cairo_arc(cr, x, y, half, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
+    }
+    for (std::size_t k = 0; k < p.values.size(); ++k)
+        for (std::size_t i = 0; i < p.values[k].size(); ++i)
+            label_at(cr, label_text(p, k, i), mx.at(p.xs[k][i]), my.at(p.values[k][i]) - 6, 0.5, 1);
+}
+
+}  // namespace velmora::standin::render::chart

@@ -1,0 +1,196 @@
+// What the chart families share: colours, text, value mappings (linear or
+// logarithmic), value and category axes with their number formats, and
+// data label texts.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "presentation/render/chart_number_format.h"
+#include "presentation/render/chart_plot.h"
+#include "gen_ns_charts_enums_delegates.h"
+
+namespace velmora::standin::render::chart {
+
+namespace {
+
+namespace sl = velmora::standin::slides;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+
+constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 255.0, 0x7D / 255.0, 0x31 / 255.0},
+                            {0xA5 / 255.0, 0xA5 / 255.0, 0xA5 / 255.0}, {0xFF / 255.0, 0xC0 / 255.0, 0x00 / 255.0},
+                            {0x5B / 255.0, 0x9B / 255.0, 0xD5 / 255.0}, {0x70 / 255.0, 0xAD / 255.0, 0x47 / 255.0}};
+
+// The format an axis or label sets of its own, else `source`.
+std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
+    if (!part) return source;
+    std::u16string own = text_of(*part, "NumberFormat");
+    if (own.empty() || charts::flag(*part, "IsNumberFormatLinkedToSource", false)) return source;
+    return own;
+}
+
+}  // namespace
+
+double real_of(const gs::GenObject* object, const char* name, double fallback) {
+    if (!object) return fallback;
+    gs::Value v = object->get(name);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<double>(*u);
+    return fallback;
+}
+
+std::u16string text_of(const gs::GenObject& object, const char* name) {
+    gs::Value v = object.get(name);
+    auto* t = std::get_if<std::u16string>(&v);
+    return t ? *t : std::u16string();
+}
+
+const Rgb& accent(std::size_t i) { return kAccents[i % std::size(kAccents)]; }
+void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+std::string utf8(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) {
+        if (c < 0x80) out += static_cast<char>(c);
+        else if (c < 0x800) out += static_cast<char>(0xC0 | (c >> 6)), out += static_cast<char>(0x80 | (c & 0x3F));
+        else out += static_cast<char>(0xE0 | (c >> 12)), out += static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_move_to(cr, x - e.width * align_x - e.x_bearing, y - e.height * align_y - e.y_bearing);
+    cairo_show_text(cr, text.c_str());
+}
+
+Gen axis_of(const Plot& p, const char* slot) {
+    Gen axes = sl::property(*p.chart, "Axes");
+    return axes ? sl::property(*axes, slot) : nullptr;
+}
+
+std::size_t point_count(const Plot& p) {
+    std::size_t n = 0;
+    for (const auto& s : p.values) n = std::max(n, s.size());
+    return n;
+}
+
+std::ptrdiff_t type_position(int64_t type) {
+    const auto* at = std::find(std::begin(en::ChartType), std::end(en::ChartType), type);
+    return at == std::end(en::ChartType) ? -1 : at - std::begin(en::ChartType);
+}
+
+double Mapping::at(double v) const {
+    double t = 0;
+    if (log && s.min > 0 && s.max > s.min) {
+        t = (std::log(std::clamp(v, s.min, s.max)) - std::log(s.min)) / (std::log(s.max) - std::log(s.min));
+    } else if (s.max > s.min) {
+        t = (std::clamp(v, s.min, s.max) - s.min) / (s.max - s.min);
+    }
+    if (reversed) t = 1 - t;
+    return from + span * t;
+}
+
+Range value_range(const Plot& p) {
+    Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+            p.kind.stacking == Stacking::percent};
+    std::vector<double> above(point_count(p), 0.0), below(point_count(p), 0.0);
+    for (const auto& s : p.values)
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (p.kind.stacking == Stacking::none) r.low = std::min(r.low, s[i]), r.high = std::max(r.high, s[i]);
+            else (s[i] >= 0 ? above : below)[i] += s[i];
+        }
+    if (p.kind.stacking != Stacking::none)
+        for (std::size_t i = 0; i < above.size(); ++i) r.low = std::min(r.low, below[i]), r.high = std::max(r.high, above[i]);
+    return r;
+}
+
+Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
+    Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, "IsPlotOrderReversed", false)};
+    m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
+    m.base = real_of(axis, "LogBase", 10.0);
+    if (!(m.base > 1)) m.base = 10;
+    return m;
+}
+
+std::u16string source_format(const Plot& p) {
+    if (p.kind.stacking == Stacking::percent) return u"0%";
+    return p.formats.empty() || p.formats.front().empty() ? u"General" : p.formats.front();
+}
+
+void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
+                const std::u16string& source, bool far) {
+    if (!(m.s.max > m.s.min)) return;
+    bool labelled = !axis || charts::flag(*axis, "IsVisible", true);
+    std::u16string code = own_or_source(axis, source);
+    cairo_set_line_width(cr, 0.75);
+    // A logarithmic axis steps by multiples of its base; a linear one by its major unit.
+    double factor = m.log ? (m.s.major > 1 ? m.s.major : m.base) : 0;
+    if (!m.log && !(m.s.major > 0)) return;
+    int steps = 0;
+    for (double v = m.s.min; v <= m.s.max * (1 + 1e-9) + (m.log ? 0 : m.s.major * 1e-9) && steps < 200; ++steps,
+                v = m.log ? v * factor : m.s.min + steps * m.s.major) {
+        double at = m.at(v);
+        if (!far) {
+            colour(cr, kGrid);
+            if (vertical) cairo_move_to(cr, plot.x, at), cairo_line_to(cr, plot.x + plot.w, at);
+            else cairo_move_to(cr, at, plot.y), cairo_line_to(cr, at, plot.y + plot.h);
+            cairo_stroke(cr);
+        }
+        if (!labelled) continue;
+        colour(cr, kText);
+        std::string text = utf8(format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
+        if (vertical) text_at(cr, text, far ? plot.x + plot.w + 3 : plot.x - 3, at, kLabelSize, far ? 0 : 1, 0.5);
+        else text_at(cr, text, at, far ? plot.y - 3 : plot.y + plot.h + 3, kLabelSize, 0.5, far ? 1 : 0);
+    }
+}
+
+void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical) {
+    colour(cr, kGrid);
+    cairo_set_line_width(cr, 0.75);
+    if (vertical) cairo_move_to(cr, plot.x, plot.y), cairo_line_to(cr, plot.x, plot.y + plot.h);
+    else cairo_move_to(cr, plot.x, plot.y + plot.h), cairo_line_to(cr, plot.x + plot.w, plot.y + plot.h);
+    cairo_stroke(cr);
+    colour(cr, kText);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
+        double c = (i + 0.5) / n;
+        if (vertical) text_at(cr, name, plot.x - 3, plot.y + plot.h * (1 - c), kLabelSize, 1, 0.5);
+        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + 3, kLabelSize, 0.5, 0);
+    }
+}
+
+const Labels& Plot::label_of(std::size_t series, std::size_t point) const {
+    static const Labels kNone;
+    if (series < point_labels.size() && point < point_labels[series].size() && point_labels[series][point].any())
+        return point_labels[series][point];
+    return series < labels.size() ? labels[series] : kNone;
+}
+
+std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share) {
+    const Labels& l = p.label_of(series, point);
+    if (!l.any()) return {};
+    std::vector<std::string> parts;
+    if (l.series && series < p.series_names.size()) parts.push_back(p.series_names[series]);
+    if (l.category && point < p.categories.size()) parts.push_back(p.categories[point]);
+    if (l.value && series < p.values.size() && point < p.values[series].size()) {
+        std::u16string source = series < p.formats.size() && !p.formats[series].empty() ? p.formats[series] : u"General";
+        parts.push_back(utf8(format_number(p.values[series][point], l.format.empty() ? source : l.format)));
+    }
+    if (l.percent && share >= 0) parts.push_back(utf8(format_number(share, u"0%")));
+    std::string out;
+    for (const auto& part : parts) out += (out.empty() ? "" : l.separator) + part;
+    return out;
+}
+
+void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y) {
+    if (text.empty()) return;
+    colour(cr, kText);
+    text_at(cr, text, x, y, kLabelSize, align_x, align_y);
+}
+
+}  // namespace velmora::standin::render::chart

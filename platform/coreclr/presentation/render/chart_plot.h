@@ -1,0 +1,138 @@
+// What the chart drawing files share: the chart's data read once, the plot
+// area, value mappings, axes, labels and the drawing of each chart family.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presentation/charts/chart_axes.h"
+#include "presentation/charts/chart_kinds.h"
+#include "presentation/charts/chart_model.h"
+
+namespace velmora::standin::render::chart {
+
+using charts::ChartKind;
+using charts::Family;
+using charts::Gen;
+using charts::Range;
+using charts::Scale;
+using charts::Stacking;
+namespace gs = velmora::standin::gen;
+
+struct Rgb {
+    double r, g, b;
+};
+inline constexpr Rgb kGrid{0xD9 / 255.0, 0xD9 / 255.0, 0xD9 / 255.0};
+inline constexpr Rgb kText{0x59 / 255.0, 0x59 / 255.0, 0x59 / 255.0};
+inline constexpr Rgb kDark{0x40 / 255.0, 0x40 / 255.0, 0x40 / 255.0};
+inline constexpr double kLabelSize = 9, kTitleSize = 14, kPad = 6;
+
+// The default theme's accent colours, by place.
+const Rgb& accent(std::size_t i);
+void colour(cairo_t* cr, const Rgb& c);
+
+struct Area {
+    double x, y, w, h;
+};
+
+// A series' data label settings.
+struct Labels {
+    bool value = false, category = false, series = false, percent = false;
+    int64_t position = 0;    // a LegendDataLabelPosition value (0: the type's default)
+    std::u16string format;   // its number format (empty: the values' own)
+    std::string separator = ", ";
+    bool any() const { return value || category || series || percent; }
+};
+
+// What the chart shows, read once.
+struct Plot {
+    ChartKind kind{};
+    int64_t type = 0;  // the ChartType value the series group draws as
+    std::vector<std::string> series_names, categories;
+    std::vector<int> parents;  // each category's group of the first grouping level (-1: none)
+    std::vector<std::string> parent_names;
+    std::vector<std::vector<double>> values, xs, sizes;  // by series, then point
+    std::vector<Labels> labels;                          // by series
+    std::vector<std::vector<Labels>> point_labels;       // a point's own, by series then point
+    std::vector<std::u16string> formats;                 // each series' number format of values
+    std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
+    std::vector<int64_t> series_types;                   // each series' ChartType value
+    std::vector<bool> secondary;                         // each series on the secondary axes
+    std::vector<std::vector<bool>> totals;               // waterfall points set as totals
+    double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
+    double hole = 0.5;       // a doughnut's hole, a share of its radius
+    std::vector<std::string> legend;                     // entries when not series or categories
+    std::vector<Rgb> legend_colours;
+    Gen chart;
+    const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
+    // A point's labels: its own where it shows something, else its series'.
+    const Labels& label_of(std::size_t series, std::size_t point) const;
+};
+
+std::string utf8(const std::u16string& text);
+// A number or text property of an object (or of none), else the fallback.
+double real_of(const gs::GenObject* object, const char* name, double fallback);
+std::u16string text_of(const gs::GenObject& object, const char* name);
+void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y);
+Gen axis_of(const Plot& p, const char* slot);
+std::size_t point_count(const Plot& p);
+// The position of a ChartType value among the members (-1: none), and the
+// positions the drawing tells apart.
+std::ptrdiff_t type_position(int64_t type);
+namespace types {
+enum : std::ptrdiff_t {
+    line_with_markers = 22, percent_line_with_markers = 24, scatter_with_markers = 53,
+    scatter_smooth_with_markers = 54, scatter_straight_with_markers = 56, scatter_straight = 57,
+    open_high_low_close = 59, volume_high_low_close = 60, volume_open_high_low_close = 61,
+    wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
+    treemap = 74, sunburst = 75, histogram = 76, pareto = 77, box_and_whisker = 78, waterfall = 79, funnel = 80,
+};
+}  // namespace types
+
+// Values mapped onto the page along one direction.
+struct Mapping {
+    Scale s;
+    double from, span;  // where min lies on the page and the extent to max (negative upward)
+    bool reversed;
+    bool log = false;
+    double base = 10;
+    double at(double v) const;
+};
+// The range of the plot's values (sums when stacked), the mapping of an
+// axis for it.
+Range value_range(const Plot& p);
+Mapping mapping_for(const Plot& p, const Range& r, const gs::GenObject* axis, double from, double span);
+// Grid lines at the major unit, labelled in the axis' number format unless
+// the axis is hidden; `far` labels on the right (or top) without grid lines.
+void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
+                const std::u16string& source, bool far = false);
+// The number format the values of a plot's first series carry ("0%" for percent-stacked).
+std::u16string source_format(const Plot& p);
+void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, bool vertical);
+// The label text of a point of a series (empty when the series shows none).
+std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share = -1);
+// Draws a label at (x, y) aligned as asked.
+void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y);
+
+void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
+void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);
+void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut);
+void draw_scatter(cairo_t* cr, const Plot& p, Area plot);
+void draw_radar(cairo_t* cr, const Plot& p, Area plot);
+void draw_stock(cairo_t* cr, const Plot& p, Area plot);
+void draw_surface(cairo_t* cr, const Plot& p, Area plot);
+// Several series groups of different types on one plot area.
+void draw_combination(cairo_t* cr, const Plot& p, Area plot);
+void draw_treemap(cairo_t* cr, const Plot& p, Area plot);
+void draw_sunburst(cairo_t* cr, const Plot& p, Area plot);
+void draw_histogram(cairo_t* cr, const Plot& p, Area plot, bool pareto);
+void draw_box_whisker(cairo_t* cr, const Plot& p, Area plot);
+void draw_waterfall(cairo_t* cr, const Plot& p, Area plot);
+void draw_funnel(cairo_t* cr, const Plot& p, Area plot);
+// The surface's value bands, for its legend.
+void surface_legend(Plot& p);
+
+}  // namespace velmora::standin::render::chart

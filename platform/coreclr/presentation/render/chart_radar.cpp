@@ -1,0 +1,85 @@
+// Radar charts: a spoke per category from the centre, rings at the value
+// axis' major unit, each series a closed line through its points (with
+// markers), or a filled polygon for a filled radar.
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/render/chart_plot.h"
+
+namespace velmora::standin::render::chart {
+
+void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
+    std::size_t n = point_count(p);
+    if (n < 1) return;
+    double cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
+    double r = std::min(plot.w, plot.h) / 2 - 2 * kLabelSize;
+    if (r <= 2) return;
+    Gen axis = axis_of(p, "VerticalAxis");
+    Mapping map = mapping_for(p, value_range(p), axis.get(), 0, r);
+    std::ptrdiff_t at = type_position(p.type);
+    bool filled = at == types::filled_radar, markers = at == types::radar_with_markers;
+    auto point = [&](std::size_t i, double distance, double& x, double& y) {
+        double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
+        x = cx + distance * std::cos(a);
+        y = cy + distance * std::sin(a);
+    };
+    // Rings and spokes, the value labels up the first spoke, the category names outside.
+    cairo_set_line_width(cr, 0.75);
+    std::u16string source = source_format(p);
+    if (map.s.major > 0 && map.s.max > map.s.min) {
+        Mapping labels = map;
+        labels.from = cy, labels.span = -r;
+        for (int step = 0; step <= 200; ++step) {
+            double v = map.s.min + step * map.s.major;
+            if (v > map.s.max + map.s.major * 1e-9) break;
+            double d = map.at(v), x, y;
+            colour(cr, kGrid);
+            for (std::size_t i = 0; i < n; ++i) point(i, d, x, y), (i ? cairo_line_to : cairo_move_to)(cr, x, y);
+            cairo_close_path(cr);
+            cairo_stroke(cr);
+        }
+        value_axis(cr, labels, Area{cx, cy - r, 0, r}, true, axis.get(), source, false);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        double x, y;
+        colour(cr, kGrid);
+        cairo_move_to(cr, cx, cy);
+        point(i, r, x, y);
+        cairo_line_to(cr, x, y);
+        cairo_stroke(cr);
+        point(i, r + 3, x, y);
+        double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
+        colour(cr, kText);
+        text_at(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), x, y, kLabelSize,
+                0.5 - 0.5 * std::cos(a), 0.5 - 0.5 * std::sin(a));
+    }
+    for (std::size_t k = p.values.size(); k-- > 0;) {
+        const auto& vs = p.values[k];
+        if (vs.empty()) continue;
+        colour(cr, p.colour_of(k));
+        double x, y;
+        for (std::size_t i = 0; i < vs.size(); ++i) point(i, map.at(vs[i]), x, y), (i ? cairo_line_to : cairo_move_to)(cr, x, y);
+        cairo_close_path(cr);
+        if (filled) {
+            cairo_fill(cr);
+        } else {
+            cairo_set_line_width(cr, 2.25);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
+        if (markers)
+            for (std::size_t i = 0; i < vs.size(); ++i) {
+                point(i, map.at(vs[i]), x, y);
+                cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
+                cairo_fill(cr);
+            }
+    }
+    for (std::size_t k = 0; k < p.values.size(); ++k)
+        for (std::size_t i = 0; i < p.values[k].size(); ++i) {
+            double x, y;
+            point(i, map.at(p.values[k][i]), x, y);
+            label_at(cr, label_text(p, k, i), x, y - 5, 0.5, 1);
+        }
+}
+
+}  // namespace velmora::standin::render::chart

@@ -1,0 +1,110 @@
+"""Cases of the chart picture tests: a chart filling a 720 x 540 slide
+without its legend, its series' values, a set-up, the regions (x0, y0, x1,
+y1) where a colour must appear and the regions no series colour reaches."""
+
+ACCENT1, ACCENT2, ACCENT3, ACCENT5 = 0xFF4472C4, 0xFFED7D31, 0xFFA5A5A5, 0xFF5B9BD5
+DARK, WHITE = 0xFF404040, 0xFFFFFFFF
+ACCENTS_OF_SERIES = {ACCENT1, ACCENT2, ACCENT3, 0xFFFFC000, ACCENT5, 0xFF70AD47}
+
+# The plot area of a chart with axes and no legend spans x 42..708 and
+# y 12..513; one without axes (pie, treemap, radar, funnel) 6..714 by 6..534.
+CASES = (
+    # (name, chart type, values by series, set-up, [(region, colour)], [clean region])
+    ("radar_outline", "RADAR", [[4, 4, 4, 4]], None,
+     [((355, 12, 365, 40), ACCENT1), ((596, 266, 610, 274), ACCENT1)], [(330, 240, 390, 300)]),
+    ("filled_radar", "FILLED_RADAR", [[4, 4, 4, 4]], None,
+     [((330, 240, 390, 300), ACCENT1)], [(20, 20, 60, 60)]),
+    ("radar_with_markers", "RADAR_WITH_MARKERS", [[4, 4, 4, 4]], None,
+     [((355, 12, 365, 40), ACCENT1)], [(330, 240, 390, 300)]),
+    # open, high, low, close: the first category closes up, the second down
+    ("open_high_low_close", "OPEN_HIGH_LOW_CLOSE", [[2, 6], [9, 8], [1, 1], [6, 3]], None,
+     [((203, 300, 213, 320), WHITE), ((536, 280, 546, 300), DARK), ((206, 140, 211, 160), DARK)], []),
+    ("high_low_close", "HIGH_LOW_CLOSE", [[9, 8], [1, 1], [6, 3]], None,
+     [((206, 140, 211, 160), DARK), ((212, 205, 260, 220), ACCENT3)], [(100, 100, 190, 400)]),
+    ("volume_high_low_close", "VOLUME_HIGH_LOW_CLOSE", [[5, 5], [9, 8], [1, 1], [6, 3]], None,
+     [((120, 480, 180, 510), ACCENT1)], []),
+    # two series of two values: the lowest band at the bottom, the highest at the top
+    ("contour_bands", "CONTOUR", [[0, 0], [10, 10]], None,
+     [((60, 480, 680, 510), ACCENT1), ((60, 20, 680, 50), ACCENT5)], []),
+    ("surface_top_view", "SURFACE_3D", [[0, 0], [10, 10]], None,
+     [((60, 480, 680, 510), ACCENT1), ((60, 20, 680, 50), ACCENT5)], []),
+    # the first slice from three o'clock, clockwise: the bottom half, not the right one
+    ("pie_first_slice_angle", "PIE", [[1, 1]], "first_slice_90",
+     [((330, 410, 340, 430), ACCENT1), ((380, 110, 390, 130), ACCENT2)], []),
+    # a hole of 80 % of the radius
+    ("doughnut_hole_size", "DOUGHNUT", [[1, 1]], "hole_80",
+     [((590, 265, 600, 275), ACCENT1)], [(520, 265, 530, 275)]),
+    ("treemap_areas", "TREEMAP", [[3, 1]], None,
+     [((250, 250, 290, 290), ACCENT1), ((600, 250, 640, 290), ACCENT2)], []),
+    ("sunburst_ring", "SUNBURST", [[1, 1]], None,
+     [((450, 200, 470, 210), ACCENT1), ((250, 330, 270, 340), ACCENT2)], [(350, 260, 370, 280)]),
+    # categories 1 and 2 in group A, 3 and 4 in group B: each group's points in its colour
+    ("treemap_groups", "TREEMAP", [[1, 1, 1, 1]], "two_groups",
+     [((170, 90, 190, 110), ACCENT1), ((170, 430, 190, 450), ACCENT1), ((530, 90, 550, 110), ACCENT2)], []),
+    ("sunburst_groups", "SUNBURST", [[1, 1, 1, 1]], "two_groups",
+     [((445, 335, 455, 345), ACCENT1), ((265, 195, 275, 205), ACCENT2)], []),
+    # bins of width 1 from 1: [1, 2] holds three values, (2, 3] one
+    ("histogram_bins", "HISTOGRAM", [[1, 1, 1, 3]], "bin_width_1",
+     [((80, 30, 120, 60), ACCENT1), ((560, 380, 640, 450), ACCENT1)], [(560, 100, 640, 300)]),
+    # bins of width 0.5 from 1 up to an overflow bin of what exceeds 1.5: two columns, not four
+    ("histogram_overflow", "HISTOGRAM", [[1, 1, 1, 3]], "overflow_above_1_5",
+     [((250, 100, 300, 200), ACCENT1), ((560, 380, 640, 450), ACCENT1)], [(560, 100, 640, 300)]),
+    # by category: a column of each category's value, not one bin of both
+    ("histogram_by_category", "HISTOGRAM", [[4, 1]], "by_category",
+     [((80, 30, 120, 60), ACCENT1), ((560, 400, 640, 500), ACCENT1)], [(560, 100, 640, 300)]),
+    ("pareto_sorted", "PARETO_LINE", [[1, 3]], None,
+     [((120, 40, 180, 80), ACCENT1), ((440, 380, 500, 420), ACCENT1)], [(440, 190, 500, 210)]),
+    ("box_and_whisker", "BOX_AND_WHISKER", [[2, 4, 6, 8]], None,
+     [((340, 240, 360, 260), ACCENT1)], [(300, 30, 330, 80), (300, 440, 330, 500)]),
+    # 4 up, 2 down, a total of 2 from zero
+    ("waterfall_floats", "WATERFALL", [[4, -2, 2]], "last_is_total",
+     [((140, 300, 165, 400), ACCENT1), ((360, 130, 390, 145), ACCENT2), ((585, 380, 610, 400), ACCENT3)],
+     [(360, 300, 390, 400)]),
+    ("funnel_centred", "FUNNEL", [[4, 2]], None,
+     [((380, 390, 400, 410), ACCENT1), ((140, 120, 160, 140), ACCENT1)], [(140, 390, 200, 410)]),
+    # x values 0.7 and 1.4 of 0..1.5 at the top: the bubble of size 4 twice as wide as the one of size 1
+    ("bubble_sizes", "BUBBLE", [[0.5, 0.5]], "sizes_1_and_4",
+     [((658, 40, 668, 50), ACCENT1), ((345, 15, 360, 25), ACCENT1)], [(347, 50, 357, 60)]),
+    # the same data on linear and logarithmic axes: 10 halfway up only on the latter
+    ("logarithmic_axis", "LINE_WITH_MARKERS", [[1, 10, 100]], "logarithmic",
+     [((370, 257, 380, 267), ACCENT1)], [(370, 450, 380, 475)]),
+    ("logarithmic_base_2", "LINE_WITH_MARKERS", [[1, 4, 16]], "logarithmic_base_2",
+     [((370, 257, 380, 267), ACCENT1)], [(370, 400, 380, 425)]),
+    ("linear_axis", "LINE_WITH_MARKERS", [[1, 10, 100]], None,
+     [((370, 452, 380, 472), ACCENT1)], [(370, 250, 380, 275)]),
+    # columns on the primary axis, a line of large values on the secondary one
+    ("combination_secondary", "CLUSTERED_COLUMN", [[1, 1], [100, 200]], "second_as_line_on_secondary",
+     [((190, 80, 210, 120), ACCENT1), ((355, 120, 365, 155), ACCENT2)], []),
+    ("combination_primary", "CLUSTERED_COLUMN", [[1, 1], [100, 200]], "second_as_line",
+     [((355, 120, 365, 155), ACCENT2)], [(100, 80, 190, 240)]),
+)
+
+# (value, number format code, text)
+NUMBER_FORMATS = (
+    (3.14159, "0.00", "3.14"),
+    (1234567.891, "#,##0", "1,234,568"),
+    (1234.5, "#,##0.00", "1,234.50"),
+    (-1234.5, "#,##0.0", "-1,234.5"),
+    (0.256, "0%", "26%"),
+    (0.2567, "0.0%", "25.7%"),
+    (12345, "0.0E+00", "1.2E+04"),
+    (0.00012, "0.00E+00", "1.20E-04"),
+    (99999, "0.0E+00", "1.0E+05"),
+    (1234.5, "$#,##0.00", "$1,234.50"),
+    (-2.5, "0.00;(0.00)", "(2.50)"),
+    (2.5, "0.00;(0.00)", "2.50"),
+    (0, '0.0;-0.0;"zero"', "zero"),
+    (12300000, '0.0,,"M"', "12.3M"),
+    (0.5, "#.00", ".50"),
+    (7, "000", "007"),
+    (2.5, '0.0 "kg"', "2.5 kg"),
+    (45000, "yyyy-mm-dd", "2023-03-15"),
+    (45000, "d mmm yyyy", "15 Mar 2023"),
+    (45000, "dddd, mmmm d", "Wednesday, March 15"),
+    (45000.75, "h:mm", "18:00"),
+    (45000.75, "h:mm AM/PM", "6:00 PM"),
+    (45000.5, "m/d/yy h:mm:ss", "3/15/23 12:00:00"),
+    (1.5, "General", "1.5"),
+    (-5, "yyyy-mm-dd", "-5"),
+    (1e300, "0.00", "1" + "0" * 300 + ".00"),
+)

@@ -1,0 +1,303 @@
+"""Slide pictures draw every chart type from its data: radar, stock,
+surface, combination and the statistical and hierarchical types, with
+logarithmic and secondary value axes; data labels where their position
+asks; number formats on labels."""
+import io
+import unittest
+
+import velmora_support
+from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from test_dudeze_warnings import export, received, recorder
+from velmora import dudeze
+
+charts = dudeze.charts
+CT = charts.ChartType
+
+
+def _bin_width_1(chart):
+    axis = chart.axes.horizontal_axis
+    axis.aggregation_type = int(charts.AxisAggregationType.BY_BIN_WIDTH)
+    axis.bin_width = 1.0
+
+
+def _overflow_above_1_5(chart):
+    axis = chart.axes.horizontal_axis
+    axis.aggregation_type = int(charts.AxisAggregationType.BY_BIN_WIDTH)
+    axis.bin_width = 0.5
+    axis.is_overflow_bin = True
+    axis.is_automatic_overflow_bin = False
+    axis.overflow_bin = 1.5
+
+
+def _by_category(chart):
+    chart.axes.horizontal_axis.aggregation_type = int(charts.AxisAggregationType.BY_CATEGORY)
+
+
+def _sizes_1_and_4(chart):
+    for point, size in zip(chart.chart_data.series[0].data_points, (1.0, 4.0)):
+        point.bubble_size.data = size
+
+
+def _group_setting(name, value):
+    def set_up(chart):
+        setattr(chart.chart_data.series_groups[0], name, value)
+    return set_up
+
+
+def _last_is_total(chart):
+    chart.chart_data.series[0].data_points[2].set_as_total = True
+
+
+def _logarithmic(chart, base=None):
+    axis = chart.axes.vertical_axis
+    axis.is_logarithmic = True
+    if base is not None:
+        axis.log_base = base
+
+
+def _second_as_line(chart, secondary=False):
+    series = chart.chart_data.series[1]
+    series.type = int(CT.LINE)
+    series.plot_on_second_axis = secondary
+
+
+def _two_groups(chart):
+    # categories from column B, their groups in column A
+    data = chart.chart_data
+    data.set_range("Sheet1!$B$1:$C$5")
+    for point in data.series[0].data_points:
+        point.value.data = 1
+    data.categories[0].grouping_levels.set_grouping_item(0, "A")
+    data.categories[2].grouping_levels.set_grouping_item(0, "B")
+
+
+SETUPS = {
+    "two_groups": _two_groups,
+    "bin_width_1": _bin_width_1,
+    "last_is_total": _last_is_total,
+    "first_slice_90": _group_setting("first_slice_angle", 90),
+    "hole_80": _group_setting("doughnut_hole_size", 80),
+    "sizes_1_and_4": _sizes_1_and_4,
+    "overflow_above_1_5": _overflow_above_1_5,
+    "by_category": _by_category,
+    "logarithmic": _logarithmic,
+    "logarithmic_base_2": lambda chart: _logarithmic(chart, 2.0),
+    "second_as_line": _second_as_line,
+    "second_as_line_on_secondary": lambda chart: _second_as_line(chart, True),
+}
+
+
+class ChartPictureCase(velmora_support.LiveHandlesTestCase):
+    """A chart filling a 720 x 540 slide, without its legend."""
+
+    def make(self, chart_type, values):
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        chart = self.slide.shapes.add_chart(chart_type, 0, 0, 720, 540)
+        chart.has_legend = False
+        data = chart.chart_data
+        while len(data.series) > len(values):
+            data.series.remove_at(len(data.series) - 1)
+        count = len(values[0])
+        while len(data.categories) > count:
+            data.categories.remove_at(len(data.categories) - 1)
+        for series, series_values in zip(data.series, values):
+            while len(series.data_points) > count:
+                series.data_points.remove_at(len(series.data_points) - 1)
+            for point, v in zip(series.data_points, series_values):
+                point.value.data = v
+        return chart
+
+    def tearDown(self):
+        self.__dict__.pop("deck", None)
+        self.__dict__.pop("slide", None)
+        super().tearDown()
+
+    def picture(self):
+        return self.slide.get_thumbnail(1, 1)
+
+    @staticmethod
+    def colours(bitmap, region):
+        x0, y0, x1, y1 = region
+        x_step, y_step = (1 if x1 - x0 <= 12 else 3), (1 if y1 - y0 <= 16 else 2)
+        return {bitmap.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                for x in range(x0, x1 + 1, x_step) for y in range(y0, y1 + 1, y_step)}
+
+    @staticmethod
+    def differing(bitmap, other, region):
+        x0, y0, x1, y1 = region
+        return sum(1 for x in range(x0, x1) for y in range(y0, y1)
+                   if bitmap.get_pixel(x, y).to_argb() != other.get_pixel(x, y).to_argb())
+
+
+class ChartTypesTest(ChartPictureCase):
+    def test_cases(self):
+        for name, type_name, values, setup, present, clean in CASES:
+            with self.subTest(name):
+                chart = self.make(getattr(CT, type_name), values)
+                if setup:
+                    SETUPS[setup](chart)
+                del chart
+                picture = self.picture()
+                for region, colour in present:
+                    self.assertIn(colour, self.colours(picture, region), (region, hex(colour)))
+                for region in clean:
+                    seen = self.colours(picture, region) & ACCENTS_OF_SERIES
+                    self.assertFalse(seen, (region, [hex(c) for c in seen]))
+                del picture
+
+    def test_values_near_the_largest_double(self):
+        # their sums overflow: the slices and tiles are still drawn, in their shares
+        for type_name in ("PIE", "DOUGHNUT", "SUNBURST", "TREEMAP", "CLUSTERED_COLUMN", "WATERFALL"):
+            with self.subTest(type_name):
+                self.make(getattr(CT, type_name), [[1e308, 1e308, 1e308, 1e308]])
+                picture = self.picture()
+                seen = {picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF for x in range(0, 720, 9) for y in range(0, 540, 9)}
+                self.assertTrue(seen & ACCENTS_OF_SERIES)
+                del picture
+
+    def test_drawn_types_send_no_warning(self):
+        for type_name in sorted({case[1] for case in CASES}) + ["SERIES_OF_MIXED_TYPES", "STACKED_LINE"]:
+            with self.subTest(type_name):
+                self.make(getattr(CT, type_name), [[1, 2]])
+                callback = recorder()
+                options = export.PdfOptions()
+                options.warning_callback = callback
+                self.deck.save(io.BytesIO(), export.SaveFormat.PDF, options)
+                self.assertEqual([w for w in received(callback) if w[1].startswith("A chart")], [])
+                del callback, options
+
+
+class DataLabelPictureTest(ChartPictureCase):
+    def labelled(self, chart_type, values, position):
+        chart = self.make(chart_type, values)
+        blank = self.picture()
+        labels = chart.chart_data.series[0].labels.default_data_label_format
+        labels.show_value = True
+        if position is not None:
+            labels.position = int(position)
+        del labels, chart
+        return blank, self.picture()
+
+    def test_pie_labels_inside_or_outside(self):
+        P = charts.LegendDataLabelPosition
+        # one slice: the label sits under the centre, inside the circle or below it
+        inside_area, outside_area = (330, 425, 390, 455), (330, 516, 390, 534)
+        for position, inked, empty in ((None, inside_area, outside_area), (P.INSIDE_END, (330, 455, 390, 490), outside_area),
+                                       (P.OUTSIDE_END, outside_area, inside_area)):
+            with self.subTest(position):
+                blank, labelled = self.labelled(CT.PIE, [[5]], position)
+                self.assertGreater(self.differing(labelled, blank, inked), 3)
+                self.assertEqual(self.differing(labelled, blank, empty), 0)
+                del blank, labelled
+
+    def test_column_labels_by_position(self):
+        P = charts.LegendDataLabelPosition
+        # one column of the full height: x 42..708 band, the bar in its middle
+        above, top_inside, base_inside = (340, 0, 410, 11), (340, 14, 410, 30), (340, 495, 410, 512)
+        for position, inked in ((None, above), (P.OUTSIDE_END, above), (P.INSIDE_END, top_inside),
+                                (P.INSIDE_BASE, base_inside)):
+            with self.subTest(position):
+                blank, labelled = self.labelled(CT.CLUSTERED_COLUMN, [[5]], position)
+                self.assertGreater(self.differing(labelled, blank, inked), 3)
+                del blank, labelled
+
+    def test_line_labels_above_their_points(self):
+        blank, labelled = self.labelled(CT.LINE, [[5, 5]], None)
+        # points at y 12: the labels above them, under the points nothing new
+        self.assertEqual(self.differing(labelled, blank, (180, 20, 240, 60)), 0)
+        self.assertGreater(self.differing(labelled, blank, (180, 0, 240, 11)), 3)
+
+    def test_area_and_scatter_labels(self):
+        # an area of 5 over the whole plot: its labels at half height; scatter labels above their points
+        for chart_type, inked, empty in ((CT.AREA, (140, 250, 280, 275), (140, 0, 280, 11)),
+                                         (CT.SCATTER_WITH_MARKERS, None, (42, 250, 708, 275))):
+            with self.subTest(chart_type):
+                blank, labelled = self.labelled(chart_type, [[5, 5]], None)
+                if inked:
+                    self.assertGreater(self.differing(labelled, blank, inked), 3)
+                else:
+                    self.assertGreater(self.differing(labelled, blank, (42, 0, 708, 11)), 3)
+                self.assertEqual(self.differing(labelled, blank, empty), 0)
+                del blank, labelled
+
+    def test_a_points_own_label(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])
+        blank = self.picture()
+        chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
+        labelled = self.picture()
+        # two bands of 333 from x 42: only the second column is labelled, above its top
+        self.assertEqual(self.differing(labelled, blank, (160, 0, 260, 11)), 0)
+        self.assertGreater(self.differing(labelled, blank, (490, 0, 590, 11)), 3)
+        del chart, blank, labelled
+
+    def test_label_number_format_changes_the_text(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
+        labels = chart.chart_data.series[0].labels.default_data_label_format
+        labels.show_value = True
+        plain = self.picture()
+        labels.is_number_format_linked_to_source = False
+        labels.number_format = "0.000"
+        formatted = self.picture()
+        # "5.000" reaches further from the column's centre than "5"
+        self.assertEqual(self.differing(plain, formatted, (340, 0, 360, 11)), 0)
+        self.assertGreater(self.differing(plain, formatted, (360, 0, 400, 11)), 3)
+        del labels, chart, plain, formatted
+
+    def test_date_categories_in_the_axis_format(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
+        chart.chart_data.categories[0].value = 45000.0
+        plain = self.picture()
+        axis = chart.axes.horizontal_axis
+        axis.is_number_format_linked_to_source = False
+        axis.number_format = "yyyy-mm-dd"
+        dated = self.picture()
+        # the name centred under the column at x 375: "2023-03-15" is twice as wide as "45000"
+        ink = lambda picture: [x for x in range(300, 450) for y in range(515, 530)
+                               if picture.get_pixel(x, y).to_argb() & 0xFFFFFF != 0xFFFFFF]
+        self.assertGreater(max(ink(dated)) - min(ink(dated)), 1.6 * (max(ink(plain)) - min(ink(plain))))
+        del axis, chart, plain, dated
+
+    def test_axis_number_format_on_tick_labels(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
+        plain = self.picture()
+        axis = chart.axes.vertical_axis
+        axis.is_number_format_linked_to_source = False
+        axis.number_format = "0.00%"
+        formatted = self.picture()
+        # the labels right-aligned at x 39 grow leftwards
+        left = lambda picture: min((x for x in range(2, 40) for y in range(14, 512, 6)
+                                    if picture.get_pixel(x, y).to_argb() & 0xFFFFFF != 0xFFFFFF), default=40)
+        self.assertLess(left(formatted), left(plain))
+        del axis, chart, plain, formatted
+
+
+class NumberFormatTest(ChartPictureCase):
+    def test_label_text_in_the_number_format(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[1]])
+        point = chart.chart_data.series[0].data_points[0]
+        label = point.label
+        label.data_label_format.show_value = True
+        label.data_label_format.is_number_format_linked_to_source = False
+        for value, code, text in NUMBER_FORMATS:
+            with self.subTest((value, code)):
+                point.value.data = value
+                label.data_label_format.number_format = code
+                self.assertEqual(label.get_actual_label_text(), text)
+        del label, point, chart
+
+    def test_series_number_format_when_linked_to_source(self):
+        chart = self.make(CT.CLUSTERED_COLUMN, [[0.25]])
+        series = chart.chart_data.series[0]
+        series.number_format_of_values = "0%"
+        label = series.data_points[0].label
+        label.data_label_format.show_value = True
+        self.assertEqual(label.get_actual_label_text(), "25%")
+        label.data_label_format.is_number_format_linked_to_source = True
+        label.data_label_format.number_format = "0.00"
+        self.assertEqual(label.get_actual_label_text(), "25%")
+        del label, series, chart
+
+
+if __name__ == "__main__":
+    unittest.main()
