@@ -25,7 +25,8 @@ constexpr int32_t kGraphicsUnitPixel = 2;
 void* save_to(Call& call, void* handle, d::RawFormat format, void* params, const gs::StringArg* file,
               const gs::VariantArg* stream) {
     auto model = d::bitmap_model(handle);
-    d::Bytes data = d::encode(*model, format, d::jpeg_quality(params, kDefaultJpegQuality));
+    d::Bytes data = format == d::RawFormat::tiff ? d::encode_tiff(*model, d::tiff_options(params))
+                                                 : d::encode(*model, format, d::jpeg_quality(params, kDefaultJpegQuality));
     if (stream)
         d::write_stream(call, stream, data);
     else

@@ -119,7 +119,8 @@ Bytes encode(const BitmapModel& model, RawFormat format, int quality) {
     case RawFormat::bmp: return encode_bmp(model);
     case RawFormat::gif: return encode_gif(model);
     case RawFormat::icon: return encode_icon({std::make_shared<BitmapModel>(model)});
-    default: generic_error();  // no encoder for TIFF, EXIF or the metafile formats
+    case RawFormat::tiff: return encode_tiff(model, {});
+    default: generic_error();  // no encoder for EXIF or the metafile formats
     }
 }
 
