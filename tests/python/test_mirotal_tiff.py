@@ -336,5 +336,70 @@ class WriteTest(TiffTestCase):
                 self.assertEqual(str(caught.exception), NOT_VALID)
 
 
+class MultiFrameTest(TiffTestCase):
+    PAGES = [[[(255, 0, 0, 255)] * 2], [[(0, 255, 0, 255)] * 3], [[(0, 0, 255, 255)] * 4]]
+
+    @staticmethod
+    def flag(value):
+        params = EncoderParameters(1)
+        params.param[0] = EncoderParameter(Encoder.SAVE_FLAG, int(value))
+        return params
+
+    @staticmethod
+    def file_bytes(path):
+        with open(path, "rb") as f:
+            return f.read()
+
+    def pages_of(self, data):
+        bitmap = Bitmap(io.BytesIO(data))
+        pages = []
+        for i in range(bitmap.get_frame_count(FrameDimension.page)):
+            bitmap.select_active_frame(FrameDimension.page, i)
+            pages.append(pixels_of(bitmap))
+        return pages
+
+    def test_save_add_writes_pages(self):
+        encoder = WriteTest.encoder()
+        for target in ("file", "stream"):
+            with self.subTest(target=target):
+                first, second, third = (bitmap_of(p) for p in self.PAGES)
+                where = self.files.path("pages.tif") if target == "file" else io.BytesIO(b"head")
+                if target == "stream":
+                    where.seek(4)
+                first.save(where, encoder, self.flag(EncoderValue.MULTI_FRAME))
+                read = (lambda: self.file_bytes(where)) if target == "file" else (lambda: where.getvalue()[4:])
+                self.assertEqual(self.pages_of(read()), self.PAGES[:1])
+                first.save_add(second, self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+                self.assertEqual(self.pages_of(read()), self.PAGES[:2])  # a whole file after each page
+                first.save_add(third, self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+                first.save_add(self.flag(EncoderValue.FLUSH))
+                self.assertEqual(self.pages_of(read()), self.PAGES)
+                if target == "stream":
+                    self.assertEqual(where.getvalue()[:4], b"head")
+                with self.assertRaises(RuntimeError) as caught:  # the save has ended
+                    first.save_add(second, self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+                self.assertIn("ExternalException", str(caught.exception))
+
+    def test_frames_of_a_read_file_saved_again(self):
+        data = tiff_bytes([rgb_page([[p[:3] for p in page[0]]]) for page in self.PAGES])
+        source = Bitmap(io.BytesIO(data))
+        out = io.BytesIO()
+        source.save(out, WriteTest.encoder(), self.flag(EncoderValue.MULTI_FRAME))
+        for i in (1, 2):
+            source.select_active_frame(FrameDimension.page, i)
+            source.save_add(self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+        source.save_add(self.flag(EncoderValue.FLUSH))
+        self.assertEqual(self.pages_of(out.getvalue()), self.PAGES)
+
+    def test_save_add_without_a_multi_frame_save(self):
+        bitmap = bitmap_of(self.PAGES[0])
+        with self.assertRaises(RuntimeError) as caught:
+            bitmap.save_add(self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+        self.assertIn("ExternalException", str(caught.exception))
+        with self.assertRaises(RuntimeError) as caught:
+            bitmap.save_add(None, self.flag(EncoderValue.FRAME_DIMENSION_PAGE))
+        self.assertIn("ArgumentNullException", str(caught.exception))
+
+
 if __name__ == "__main__":
     unittest.main()

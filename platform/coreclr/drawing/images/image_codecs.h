@@ -41,9 +41,23 @@ Bytes encode_gif(const BitmapModel& model);
 // compressions write 1 bit per pixel.
 struct TiffOptions {
     std::optional<int64_t> compression, color_depth;
+    std::optional<int64_t> save_flag;  // an EncoderValue member (MultiFrame, FrameDimensionPage, Flush ...)
 };
 // One page.
 Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options);
+// A TIFF file in memory, a page at a time: after each page its bytes are a
+// whole file.
+class TiffWriter {
+public:
+    TiffWriter();
+    ~TiffWriter();
+    void add_page(const BitmapModel& model, const TiffOptions& options);
+    const Bytes& bytes() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 // An ICO file with one PNG entry per image.
 Bytes encode_icon(const std::vector<std::shared_ptr<BitmapModel>>& images);
 

@@ -63,8 +63,9 @@ Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t l
     return data;
 }
 
-void write_file(const gen::StringArg* path, const Bytes& data) {
-    std::string name = path_of(path, "filename");
+void write_file(const gen::StringArg* path, const Bytes& data) { write_file(path_of(path, "filename"), data); }
+
+void write_file(const std::string& name, const Bytes& data) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "wb"));
     if (!file || std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()) generic_error();
     if (std::fclose(file.release()) != 0) generic_error();

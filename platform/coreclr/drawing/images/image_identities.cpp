@@ -48,6 +48,7 @@ const char* const kFormatNames[] = {"MemoryBmp", "Bmp", "Emf", "Wmf", "Gif", "Jp
 const char* const kQualityGuid = "1d5be4b5-fa4a-452d-9cdd-5db35105e7eb";
 const char* const kCompressionGuid = "e09d739d-ccd4-44ee-8eba-3fbf8be4fc58";
 const char* const kColorDepthGuid = "66087055-ad66-4c7c-9a18-38a2310b8337";
+const char* const kSaveFlagGuid = "292266fc-ac40-47bf-8cfc-a85b89a655de";
 
 // A stock object of `type` with its Guid, one per member, shared by every read.
 void* stock_identity(const char* type, const char* member, const char* guid) {
@@ -126,7 +127,8 @@ int jpeg_quality(void* encoder_params, int fallback) {
 }
 
 TiffOptions tiff_options(void* encoder_params) {
-    return {encoder_value(encoder_params, kCompressionGuid), encoder_value(encoder_params, kColorDepthGuid)};
+    return {encoder_value(encoder_params, kCompressionGuid), encoder_value(encoder_params, kColorDepthGuid),
+            encoder_value(encoder_params, kSaveFlagGuid)};
 }
 
 }  // namespace velmora::standin::drawing
@@ -173,7 +175,7 @@ void* getsa_Quality(Call&) { return encoder("Quality", d::kQualityGuid); }
 void* getsa_Transformation(Call&) { return encoder("Transformation", "8d0eb2d1-a58e-4ea8-aa14-108074b7b6f9"); }
 void* getsa_LuminanceTable(Call&) { return encoder("LuminanceTable", "edb33bce-0266-4a77-b904-27216099e717"); }
 void* getsa_ChrominanceTable(Call&) { return encoder("ChrominanceTable", "f2e455dc-09b3-4316-8260-676ada32481c"); }
-void* getsa_SaveFlag(Call&) { return encoder("SaveFlag", "292266fc-ac40-47bf-8cfc-a85b89a655de"); }
+void* getsa_SaveFlag(Call&) { return encoder("SaveFlag", d::kSaveFlagGuid); }
 void* getsa_ColorSpace(Call&) { return encoder("ColorSpace", "ae7a62a0-ee2c-49d8-9d07-1ba8a927596e"); }
 void* getsa_ImageItems(Call&) { return encoder("ImageItems", "63875e13-1f1d-45ab-9195-a29b6066a650"); }
 void* getsa_SaveAsCmyk(Call&) { return encoder("SaveAsCmyk", "a219bbc9-0a9d-4005-a3ee-3a421b8bb06c"); }

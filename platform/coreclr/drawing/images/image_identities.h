@@ -25,7 +25,7 @@ void* format_object(RawFormat format);
 RawFormat format_of(void* handle, bool codec);
 // The Quality encoder parameter among EncoderParameters (or `fallback`).
 int jpeg_quality(void* encoder_params, int fallback);
-// The Compression and ColorDepth encoder parameters among EncoderParameters.
+// The Compression, ColorDepth and SaveFlag encoder parameters among EncoderParameters.
 TiffOptions tiff_options(void* encoder_params);
 
 }  // namespace velmora::standin::drawing

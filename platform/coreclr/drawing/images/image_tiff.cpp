@@ -1,7 +1,7 @@
 // TIFF files through libtiff, in memory: every page (directory) a frame when
 // reading, with the pixel format its photometric interpretation and bits
-// give and its resolution tags; one page when writing, in the colour depth
-// and compression the encoder parameters name. libtiff's messages are kept
+// give and its resolution tags; page after page when writing, each in the
+// colour depth and compression the encoder parameters name. libtiff's messages are kept
 // from the console: a failed read or write raises the .NET exception.
 #include <tiffio.h>
 
@@ -247,7 +247,19 @@ std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) {
     return frames;
 }
 
-Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options) {
+struct TiffWriter::State {
+    Memory memory;
+    Tiff tiff;
+};
+
+TiffWriter::TiffWriter() : m_state(std::make_unique<State>()) {
+    m_state->tiff = open_memory(m_state->memory, "w");
+    if (!m_state->tiff) generic_error();
+}
+
+TiffWriter::~TiffWriter() = default;
+
+void TiffWriter::add_page(const BitmapModel& model, const TiffOptions& options) {
     uint16_t scheme = COMPRESSION_LZW;
     bool bilevel = false;
     switch (options.compression.value_or(kCompressionLzw)) {
@@ -259,15 +271,12 @@ Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options) {
     default: throw_invalid_parameter();
     }
     const int32_t own = pixel_format::bits(model.pixel_format);
-    int bits = options.color_depth.value_or(own == 1 || own == 4 || own == 8 || own == 24 ? own
-                                            : pixel_format::has_alpha(model.pixel_format) ? 32 : 24);
+    int bits = static_cast<int>(options.color_depth.value_or(
+        own == 1 || own == 4 || own == 8 || own == 24 ? own : pixel_format::has_alpha(model.pixel_format) ? 32 : 24));
     if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) throw_invalid_parameter();
     if (bilevel) bits = 1;
 
-    Memory memory;
-    Tiff tiff = open_memory(memory, "w");
-    if (!tiff) generic_error();
-    TIFF* t = tiff.get();
+    TIFF* t = m_state->tiff.get();
     const uint16_t samples = bits == 32 ? 4 : bits == 24 ? 3 : 1;
     TIFFSetField(t, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(model.width()));
     TIFFSetField(t, TIFFTAG_IMAGELENGTH, static_cast<uint32_t>(model.height()));
@@ -288,9 +297,18 @@ Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options) {
     if (bits == 4 || bits == 8) TIFFSetField(t, TIFFTAG_COLORMAP, rows.map(0), rows.map(1), rows.map(2));
     for (int32_t y = 0; y < model.height(); ++y)
         if (TIFFWriteScanline(t, rows.row(y), static_cast<uint32_t>(y), 0) < 0) generic_error();
-    if (!TIFFWriteDirectory(t) || memory.failed) generic_error();
-    tiff.reset();
-    return std::move(memory.data);
+    if (!TIFFWriteDirectory(t) || m_state->memory.failed) generic_error();
+}
+
+const Bytes& TiffWriter::bytes() const {
+    TIFFFlush(m_state->tiff.get());
+    return m_state->memory.data;
+}
+
+Bytes encode_tiff(const BitmapModel& model, const TiffOptions& options) {
+    TiffWriter writer;
+    writer.add_page(model, options);
+    return writer.bytes();
 }
 
 }  // namespace velmora::standin::drawing
