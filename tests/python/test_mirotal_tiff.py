@@ -6,9 +6,8 @@ import io
 import struct
 import unittest
 
-import image_support as files
-import velmora_support as support
-from velmora.mirotal import Bitmap, Color, Image, imaging
+import test_images as images
+from velmora.mirotal import Bitmap, Image, imaging
 
 Encoder, EncoderParameter, EncoderParameters = imaging.Encoder, imaging.EncoderParameter, imaging.EncoderParameters
 EncoderValue, FrameDimension, ImageCodecInfo = imaging.EncoderValue, imaging.FrameDimension, imaging.ImageCodecInfo
@@ -81,23 +80,6 @@ def rgb_page(pixels, **more):
     return page
 
 
-def bitmap_of(pixels):
-    bitmap = Bitmap(len(pixels[0]), len(pixels))
-    for y, row in enumerate(pixels):
-        for x, (r, g, b, a) in enumerate(row):
-            bitmap.set_pixel(x, y, Color.from_argb(a, r, g, b))
-    return bitmap
-
-
-def pixels_of(bitmap):
-    return [[(c.r, c.g, c.b, c.a) for c in (bitmap.get_pixel(x, y) for x in range(bitmap.width))]
-            for y in range(bitmap.height)]
-
-
-def near(a, b, tolerance):
-    return all(abs(p - q) <= tolerance for ra, rb in zip(a, b) for pa, pb in zip(ra, rb) for p, q in zip(pa, pb))
-
-
 RGB = [[(255, 0, 0), (0, 255, 0), (0, 0, 255)], [(255, 255, 255), (0, 0, 0), (10, 20, 30)]]
 RGBA = [[(255, 0, 0, 255), (0, 255, 0, 0), (0, 0, 255, 255)], [(200, 100, 50, 128), (0, 0, 0, 255), (1, 2, 3, 255)]]
 OPAQUE = [[p + (255,) for p in row] for row in RGB]
@@ -111,17 +93,8 @@ def palette_page():
     return {"width": 3, "height": 1, "photometric": 3, "data": bytes([2, 1, 0]), "colormap": colormap}
 
 
-class TiffTestCase(support.LiveHandlesTestCase):
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.files = files.TempFiles()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.files.close()
-        super().tearDownClass()
+bitmap_of, pixels_of = images.bitmap_of, images.pixels_of
+TiffTestCase = images.ImageTestCase  # a folder of files per suite, no handle left alive
 
 
 class ReadTest(TiffTestCase):

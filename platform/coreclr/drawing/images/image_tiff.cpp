@@ -3,14 +3,13 @@
 // give and its resolution tags; page after page when writing, each in the
 // colour depth and compression the encoder parameters name. libtiff's messages are kept
 // from the console: a failed read or write raises the .NET exception.
-#include <tiffio.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "drawing/images/image_codecs.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
+#include "drawing/images/tiff_memory.h"
 #include "presentation/export/slide_raster.h"
 
 namespace velmora::standin::drawing {
@@ -20,69 +19,6 @@ namespace {
 // PixelFormat member positions beside those bitmap_model.h names.
 constexpr int32_t kFormat1bppIndexed = 8, kFormat4bppIndexed = 9, kFormat8bppIndexed = 10, kFormat48bppRgb = 19,
                   kFormat64bppArgb = 20;
-
-// libtiff's client I/O over a byte buffer (read from, or grown by writing).
-struct Memory {
-    Bytes data;
-    toff_t position = 0;
-    bool failed = false;  // an error libtiff reported
-};
-
-tsize_t read_memory(thandle_t handle, tdata_t buffer, tsize_t size) {
-    auto* memory = static_cast<Memory*>(handle);
-    if (size <= 0 || memory->position >= memory->data.size()) return 0;
-    const auto count = std::min<tsize_t>(size, static_cast<tsize_t>(memory->data.size() - memory->position));
-    std::memcpy(buffer, memory->data.data() + memory->position, static_cast<std::size_t>(count));
-    memory->position += static_cast<toff_t>(count);
-    return count;
-}
-tsize_t write_memory(thandle_t handle, tdata_t buffer, tsize_t size) {
-    auto* memory = static_cast<Memory*>(handle);
-    if (size < 0 || memory->position > kMaxFileBytes || static_cast<toff_t>(size) > kMaxFileBytes - memory->position)
-        return -1;
-    const std::size_t end = static_cast<std::size_t>(memory->position + static_cast<toff_t>(size));
-    if (end > memory->data.size()) memory->data.resize(end);
-    std::memcpy(memory->data.data() + memory->position, buffer, static_cast<std::size_t>(size));
-    memory->position = end;
-    return size;
-}
-toff_t seek_memory(thandle_t handle, toff_t offset, int whence) {
-    auto* memory = static_cast<Memory*>(handle);
-    if (whence == SEEK_CUR) offset += memory->position;
-    if (whence == SEEK_END) offset += memory->data.size();
-    memory->position = offset;
-    return offset;
-}
-int close_memory(thandle_t) { return 0; }
-toff_t size_memory(thandle_t handle) { return static_cast<Memory*>(handle)->data.size(); }
-int map_memory(thandle_t, tdata_t*, toff_t*) { return 0; }
-void unmap_memory(thandle_t, tdata_t, toff_t) {}
-
-int record_error(TIFF*, void* user_data, const char*, const char*, va_list) {
-    static_cast<Memory*>(user_data)->failed = true;
-    return 1;  // handled: nothing reaches the process-wide handler
-}
-int ignore_warning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
-struct TiffCloser {
-    void operator()(TIFF* tiff) const { TIFFClose(tiff); }
-};
-using Tiff = std::unique_ptr<TIFF, TiffCloser>;
-
-// What libtiff itself may allocate at once (a strip or tile buffer).
-constexpr tmsize_t kMaxSingleAllocation = tmsize_t{1} << 28;
-
-Tiff open_memory(Memory& memory, const char* mode) {
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (!options) throw DotNetException{"System.OutOfMemoryException", "Out of memory."};
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxSingleAllocation);
-    TIFFOpenOptionsSetErrorHandlerExtR(options, record_error, &memory);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, ignore_warning, nullptr);
-    Tiff tiff(TIFFClientOpenExt("memory", mode, &memory, read_memory, write_memory, seek_memory, close_memory,
-                                size_memory, map_memory, unmap_memory, options));
-    TIFFOpenOptionsFree(options);
-    return tiff;
-}
 
 [[noreturn]] void generic_error() {
     throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
@@ -125,7 +61,7 @@ void page_resolution(TIFF* tiff, BitmapModel& model) {
 // 8-bit RGB with unassociated alpha in strips, read row by row so that the
 // colour of a transparent pixel is kept (libtiff's RGBA images premultiply);
 // false for every other layout.
-bool read_straight_rgba(TIFF* tiff, Memory& memory, BitmapModel& model) {
+bool read_straight_rgba(TIFF* tiff, TiffMemory& memory, BitmapModel& model) {
     uint16_t photometric = 0, bits = 0, samples = 0, planar = PLANARCONFIG_CONTIG, extra_count = 0;
     uint16_t* extra = nullptr;
     TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric);
@@ -150,7 +86,7 @@ bool read_straight_rgba(TIFF* tiff, Memory& memory, BitmapModel& model) {
 }
 
 // The current directory's image; ArgumentException for what cannot be read.
-std::shared_ptr<BitmapModel> decode_page(TIFF* tiff, Memory& memory, PixelBudget& budget) {
+std::shared_ptr<BitmapModel> decode_page(TIFF* tiff, TiffMemory& memory, PixelBudget& budget) {
     uint32_t width = 0, height = 0;
     char message[1024];
     if (!TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) || !TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) ||
@@ -234,8 +170,8 @@ constexpr int64_t kCompressionLzw = 2, kCompressionCcitt3 = 3, kCompressionCcitt
 }  // namespace
 
 std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) {
-    Memory memory{data};
-    Tiff tiff = open_memory(memory, "rm");
+    TiffMemory memory{data};
+    TiffHandle tiff = open_tiff_memory(memory, "rm");
     if (!tiff || memory.failed) throw_invalid_parameter();
     PixelBudget budget;  // every page together
     std::vector<std::shared_ptr<BitmapModel>> frames;
@@ -248,12 +184,12 @@ std::vector<std::shared_ptr<BitmapModel>> decode_tiff(const Bytes& data) {
 }
 
 struct TiffWriter::State {
-    Memory memory;
-    Tiff tiff;
+    TiffMemory memory;
+    TiffHandle tiff;
 };
 
 TiffWriter::TiffWriter() : m_state(std::make_unique<State>()) {
-    m_state->tiff = open_memory(m_state->memory, "w");
+    m_state->tiff = open_tiff_memory(m_state->memory, "w");
     if (!m_state->tiff) generic_error();
 }
 
