@@ -374,5 +374,72 @@ class MultiFrameTest(TiffTestCase):
         self.assertIn("ArgumentNullException", str(caught.exception))
 
 
+def exif_block(entries, exif_entries, loop=False):
+    """A big-endian EXIF block: IFD0 `entries` (tag, type, count, value
+    bytes) and an EXIF directory of `exif_entries` it points to; `loop`
+    points the EXIF directory back at IFD0."""
+    def directory(at, items, link_tag=None, link=0):
+        items = sorted(items + ([(link_tag, LONG, 1, struct.pack(">I", link))] if link_tag else []))
+        tail = at + 2 + 12 * len(items) + 4
+        head, extra = struct.pack(">H", len(items)), b""
+        for tag, kind, count, value in items:
+            if len(value) <= 4:
+                head += struct.pack(">HHI", tag, kind, count) + value.ljust(4, b"\0")
+            else:
+                head += struct.pack(">HHII", tag, kind, count, tail + len(extra))
+                extra += value
+        return head + b"\0\0\0\0" + extra
+    first = directory(8, entries, 0x8769, 0)
+    second_at = 8 + len(first) + 64  # the pointer patched below
+    first = directory(8, entries, 0x8769, second_at)
+    second = directory(second_at, exif_entries, 0x8769 if loop else None, 8)
+    body = b"MM\0*" + struct.pack(">I", 8) + first
+    return body + b"\0" * (second_at - len(body)) + second
+
+
+class PropertyItemTest(TiffTestCase):
+    IFD0 = [(0x010F, 2, 6, b"Velmo\0"), (0x0112, SHORT, 1, struct.pack(">H", 6))]
+    EXIF = [(0x829A, RATIONAL, 1, struct.pack(">2I", 1, 100)), (0x9000, 7, 4, b"0230")]
+
+    def jpeg_with(self, block):
+        stream = io.BytesIO()
+        bitmap_of([[(10, 20, 30, 255)] * 8] * 8).save(stream, ImageFormat.jpeg)
+        data = stream.getvalue()
+        app1 = b"Exif\0\0" + block
+        return data[:2] + b"\xff\xe1" + struct.pack(">H", len(app1) + 2) + app1 + data[2:]
+
+    def test_jpeg_exif_entries(self):
+        for loop in (False, True):
+            with self.subTest(loop=loop):
+                image = Image.from_stream(io.BytesIO(self.jpeg_with(exif_block(self.IFD0, self.EXIF, loop))))
+                self.assertEqual(image.raw_format.guid, ImageFormat.jpeg.guid)
+                self.assertEqual(list(image.property_id_list), [0x010F, 0x0112, 0x829A, 0x9000])
+                # id, type, len, value (numbers little-endian)
+                for pid, kind, length, value in [(0x010F, 2, 6, b"Velmo\0"), (0x0112, 3, 2, b"\6\0"),
+                                                 (0x829A, 5, 8, struct.pack("<2I", 1, 100)), (0x9000, 7, 4, b"0230")]:
+                    item = image.get_property_item(pid)
+                    self.assertEqual((item.id, item.type, item.len, item.value), (pid, kind, length, value))
+
+    def test_bad_metadata_is_left_out(self):
+        good = exif_block(self.IFD0, self.EXIF)
+        # the first entry (Make) keeps its value at an offset: bytes 18 to 21
+        outside = good[:18] + struct.pack(">I", 0x7FFFFFF0) + good[22:]
+        # block, the ids read
+        for label, block, ids in [("cut", good[:34], [0x0112]), ("no header", b"XX" + good[2:], []),
+                                  ("value outside", outside, [0x0112, 0x829A, 0x9000])]:
+            with self.subTest(block=label):
+                image = Bitmap(io.BytesIO(self.jpeg_with(block)))
+                self.assertEqual((image.width, image.height), (8, 8))
+                self.assertEqual(list(image.property_id_list), ids)
+
+    def test_tiff_tags(self):
+        image = Bitmap(io.BytesIO(tiff_bytes([rgb_page(RGB, resolution=((300, 300), 2))])))
+        ids = list(image.property_id_list)
+        self.assertIn(256, ids)
+        width = image.get_property_item(256)
+        self.assertEqual((width.type, width.value), (LONG, struct.pack("<I", 3)))
+        self.assertEqual(image.get_property_item(282).value, struct.pack("<2I", 300, 1))
+
+
 if __name__ == "__main__":
     unittest.main()
