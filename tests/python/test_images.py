@@ -152,7 +152,7 @@ class SaveLoadTest(ImageTestCase):
         self.assertEqual(str(caught.exception),
                          proxy_error("System.ArgumentNullException", "Value cannot be null. (Parameter 'filename')"))
         with self.assertRaises(RuntimeError) as caught:
-            bitmap.save(io.BytesIO(), ImageFormat.tiff)
+            bitmap.save(io.BytesIO(), ImageFormat.exif)
         self.assertIn("ExternalException", str(caught.exception))
 
     def test_jpeg_quality_reaches_the_encoder(self):
@@ -409,9 +409,11 @@ class IdentityTest(ImageTestCase):
         formats = {f.guid: name for name, f in ((n, getattr(ImageFormat, n)) for n, _ in self.FORMATS)}
         encoders = ImageCodecInfo.get_image_encoders()
         self.assertEqual([(c.mime_type, formats[c.format_id]) for c in encoders],
-                         [("image/bmp", "bmp"), ("image/jpeg", "jpeg"), ("image/gif", "gif"), ("image/png", "png")])
+                         [("image/bmp", "bmp"), ("image/jpeg", "jpeg"), ("image/gif", "gif"), ("image/tiff", "tiff"),
+                          ("image/png", "png")])
         decoders = ImageCodecInfo.get_image_decoders()
-        self.assertEqual([c.mime_type for c in decoders], ["image/bmp", "image/jpeg", "image/gif", "image/png", "image/x-icon"])
+        self.assertEqual([c.mime_type for c in decoders], ["image/bmp", "image/jpeg", "image/gif", "image/tiff", "image/png",
+                                                       "image/x-icon"])
         for codec in encoders:
             with self.subTest(codec=codec.codec_name):
                 self.assertTrue(codec.flags & imaging.ImageCodecFlags.ENCODER)

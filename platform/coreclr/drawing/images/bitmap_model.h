@@ -77,6 +77,8 @@ struct BitmapModel {
     std::vector<uint32_t> straight;
 };
 
+struct MultiFrameSave;  // image_tiff_pages.cpp
+
 // A System.Drawing.Image of any class (Bitmap, Icon, Metafile): a .NET object
 // with properties (tag, palette ...) and its current image.
 class ImageObject : public gen::GenObject {
@@ -93,6 +95,9 @@ public:
     // The image's own copies of its PropertyItems, in the order set (a clone
     // copies them).
     std::vector<ObjectPtr> property_items;
+    // The multi-frame file a save with SaveFlag MultiFrame began (a clone
+    // starts without one).
+    std::shared_ptr<MultiFrameSave> multi_frame_save;
 };
 
 constexpr const char* kBitmapType = "System.Drawing.Bitmap";

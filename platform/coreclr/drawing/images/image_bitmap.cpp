@@ -21,11 +21,20 @@ using velmora::standin::interop::guarded;
 
 constexpr int kDefaultJpegQuality = 75;
 constexpr int32_t kGraphicsUnitPixel = 2;
+constexpr int64_t kEncoderValueMultiFrame = 18;
 
 void* save_to(Call& call, void* handle, d::RawFormat format, void* params, const gs::StringArg* file,
               const gs::VariantArg* stream) {
     auto model = d::bitmap_model(handle);
-    d::Bytes data = d::encode(*model, format, d::jpeg_quality(params, kDefaultJpegQuality));
+    if (format == d::RawFormat::tiff) {
+        d::TiffOptions options = d::tiff_options(params);
+        if (options.save_flag == kEncoderValueMultiFrame) {
+            d::begin_multi_frame_save(call, *d::image_object(handle), options, file, stream);
+            return nullptr;
+        }
+    }
+    d::Bytes data = format == d::RawFormat::tiff ? d::encode_tiff(*model, d::tiff_options(params))
+                                                 : d::encode(*model, format, d::jpeg_quality(params, kDefaultJpegQuality));
     if (stream)
         d::write_stream(call, stream, data);
     else

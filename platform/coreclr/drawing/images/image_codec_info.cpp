@@ -23,8 +23,8 @@ struct Codec {
     bool encodes;
 };
 
-// .NET's built-in codecs the stand-in implements: it writes BMP, JPEG, GIF
-// and PNG, and reads those and ICO.
+// .NET's built-in codecs the stand-in implements: it writes BMP, JPEG, GIF,
+// TIFF and PNG, and reads those and ICO.
 constexpr Codec kCodecs[] = {
     {"557cf400-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::bmp, "Built-in BMP Codec", "BMP",
      "*.BMP;*.DIB;*.RLE", "image/bmp", true},
@@ -32,6 +32,8 @@ constexpr Codec kCodecs[] = {
      "*.JPG;*.JPEG;*.JPE;*.JFIF", "image/jpeg", true},
     {"557cf402-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::gif, "Built-in GIF Codec", "GIF", "*.GIF", "image/gif",
      true},
+    {"557cf405-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::tiff, "Built-in TIFF Codec", "TIFF", "*.TIF;*.TIFF",
+     "image/tiff", true},
     {"557cf406-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::png, "Built-in PNG Codec", "PNG", "*.PNG", "image/png",
      true},
     {"557cf407-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::icon, "Built-in ICO Codec", "ICO", "*.ICO",

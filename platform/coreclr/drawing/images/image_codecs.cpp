@@ -265,6 +265,7 @@ RawFormat sniff(const Bytes& data) {
     if (starts_with(data, 0, "BM", 2)) return RawFormat::bmp;
     if (starts_with(data, 0, "GIF8", 4)) return RawFormat::gif;
     if (starts_with(data, 0, "\0\0\1\0", 4)) return RawFormat::icon;
+    if (starts_with(data, 0, "II*\0", 4) || starts_with(data, 0, "MM\0*", 4)) return RawFormat::tiff;
     if (starts_with(data, 0, "\xD7\xCD\xC6\x9A", 4)) return RawFormat::wmf;
     if (starts_with(data, 40, " EMF", 4)) return RawFormat::emf;
     return RawFormat::memory_bmp;
@@ -292,6 +293,7 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
     case RawFormat::jpeg: return decode_jpeg(data, budget);
     case RawFormat::bmp: return decode_bmp(data, budget);
     case RawFormat::gif: return decode_gif(data).front();
+    case RawFormat::tiff: return decode_tiff(data).front();
     case RawFormat::icon: {
         auto images = decode_icon(data);
         std::shared_ptr<BitmapModel> largest = images.front();
@@ -305,6 +307,7 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
 
 std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data) {
     if (sniff(data) == RawFormat::gif) return decode_gif(data);
+    if (sniff(data) == RawFormat::tiff) return decode_tiff(data);
     return {decode_image(data)};
 }
 

@@ -63,8 +63,9 @@ Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t l
     return data;
 }
 
-void write_file(const gen::StringArg* path, const Bytes& data) {
-    std::string name = path_of(path, "filename");
+void write_file(const gen::StringArg* path, const Bytes& data) { write_file(path_of(path, "filename"), data); }
+
+void write_file(const std::string& name, const Bytes& data) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "wb"));
     if (!file || std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()) generic_error();
     if (std::fclose(file.release()) != 0) generic_error();
@@ -119,7 +120,8 @@ Bytes encode(const BitmapModel& model, RawFormat format, int quality) {
     case RawFormat::bmp: return encode_bmp(model);
     case RawFormat::gif: return encode_gif(model);
     case RawFormat::icon: return encode_icon({std::make_shared<BitmapModel>(model)});
-    default: generic_error();  // no encoder for TIFF, EXIF or the metafile formats
+    case RawFormat::tiff: return encode_tiff(model, {});
+    default: generic_error();  // no encoder for EXIF or the metafile formats
     }
 }
 

@@ -16,6 +16,8 @@ constexpr std::size_t kMaxFileBytes = 0x7FFFFFC7;
 // a file, for a reader that needs its header only).
 Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t limit = kMaxFileBytes);
 void write_file(const gen::StringArg* path, const Bytes& data);
+// The file of a path already checked.
+void write_file(const std::string& name, const Bytes& data);
 // From the stream's position to its end, or `limit` bytes; ArgumentNullException for null.
 Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter,
                   std::size_t limit = kMaxFileBytes);
@@ -25,6 +27,12 @@ void write_stream(const Call& call, const gen::VariantArg* stream, const Bytes& 
 // is not read to its end.
 Bytes read_image_file(const gen::StringArg* path, const char* parameter);
 Bytes read_image_stream(const Call& call, const gen::VariantArg* stream, const char* parameter);
+
+// A multi-frame TIFF begun on `image` (Save with SaveFlag MultiFrame): its
+// current frame the first page, written to the file or stream, which later
+// save_add calls rewrite page by page.
+void begin_multi_frame_save(const Call& call, ImageObject& image, const TiffOptions& options,
+                            const gen::StringArg* path, const gen::VariantArg* stream);
 
 // The image in `data` encoded as `format` (ImageFormat.png for memory_bmp).
 Bytes encode(const BitmapModel& model, RawFormat format, int quality);

@@ -13,7 +13,11 @@ namespace velmora::standin::drawing {
 void* load_bitmap(const Bytes& data) {
     RawFormat format = sniff(data);
     if (format == RawFormat::wmf || format == RawFormat::emf) throw_invalid_parameter();
-    return new_image(kBitmapType, decode_frames(data));
+    auto frames = decode_frames(data);
+    auto items = property_items_of(data);
+    void* handle = new_image(kBitmapType, std::move(frames));
+    image_object(handle)->property_items = std::move(items);
+    return handle;
 }
 
 void* load_image(const Bytes& data) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "runtime/generic.h"
@@ -45,6 +46,9 @@ const char* const kFormatGuids[] = {
 const char* const kFormatNames[] = {"MemoryBmp", "Bmp", "Emf", "Wmf", "Gif", "Jpeg", "Png", "Tiff", "Exif", "Icon"};
 
 const char* const kQualityGuid = "1d5be4b5-fa4a-452d-9cdd-5db35105e7eb";
+const char* const kCompressionGuid = "e09d739d-ccd4-44ee-8eba-3fbf8be4fc58";
+const char* const kColorDepthGuid = "66087055-ad66-4c7c-9a18-38a2310b8337";
+const char* const kSaveFlagGuid = "292266fc-ac40-47bf-8cfc-a85b89a655de";
 
 // A stock object of `type` with its Guid, one per member, shared by every read.
 void* stock_identity(const char* type, const char* member, const char* guid) {
@@ -91,27 +95,40 @@ RawFormat format_of(void* handle, bool codec) {
     return RawFormat::memory_bmp;
 }
 
-int jpeg_quality(void* encoder_params, int fallback) {
+namespace {
+
+// The integer value of the first encoder parameter of category `guid`.
+std::optional<int64_t> encoder_value(void* encoder_params, const char* guid) {
     auto params = std::dynamic_pointer_cast<gs::GenObject>(try_deref(encoder_params));
-    if (!params) return fallback;
+    if (!params) return std::nullopt;
     gs::Value value = params->get("Param");
     auto* held = std::get_if<ObjectPtr>(&value);
     auto array = held ? std::dynamic_pointer_cast<generic::ArrayBase>(*held) : nullptr;
-    if (!array) return fallback;
+    if (!array) return std::nullopt;
     for (std::size_t i = 0; i < array->length(); ++i) {
         auto param = std::dynamic_pointer_cast<gs::GenObject>(array->object_at(i));
         if (!param) continue;
         gs::Value encoder = param->get("Encoder");
         auto* e = std::get_if<ObjectPtr>(&encoder);
-        if (!e || guid_property(*e, "Guid") != parse_guid(kQualityGuid)) continue;
-        gs::Value quality = param->get("Value");
-        if (auto* q = std::get_if<int64_t>(&quality)) {
-            if (*q < 0 || *q > 100)
-                throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
-            return static_cast<int>(*q);
-        }
+        if (!e || guid_property(*e, "Guid") != parse_guid(guid)) continue;
+        gs::Value held_value = param->get("Value");
+        if (auto* v = std::get_if<int64_t>(&held_value)) return *v;
     }
-    return fallback;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int jpeg_quality(void* encoder_params, int fallback) {
+    std::optional<int64_t> quality = encoder_value(encoder_params, kQualityGuid);
+    if (!quality) return fallback;
+    if (*quality < 0 || *quality > 100) throw DotNetException{"System.ArgumentException", "Parameter is not valid."};
+    return static_cast<int>(*quality);
+}
+
+TiffOptions tiff_options(void* encoder_params) {
+    return {encoder_value(encoder_params, kCompressionGuid), encoder_value(encoder_params, kColorDepthGuid),
+            encoder_value(encoder_params, kSaveFlagGuid)};
 }
 
 }  // namespace velmora::standin::drawing
@@ -149,8 +166,8 @@ namespace velmora::standin::delegates::System::Drawing::Imaging::Encoder {
 namespace {
 void* encoder(const char* name, const char* guid) { return d::stock_identity(d::kEncoder, name, guid); }
 }  // namespace
-void* getsa_Compression(Call&) { return encoder("Compression", "e09d739d-ccd4-44ee-8eba-3fbf8be4fc58"); }
-void* getsa_ColorDepth(Call&) { return encoder("ColorDepth", "66087055-ad66-4c7c-9a18-38a2310b8337"); }
+void* getsa_Compression(Call&) { return encoder("Compression", d::kCompressionGuid); }
+void* getsa_ColorDepth(Call&) { return encoder("ColorDepth", d::kColorDepthGuid); }
 void* getsa_ScanMethod(Call&) { return encoder("ScanMethod", "3a4e2661-3109-4e56-8536-42c156e7dcfa"); }
 void* getsa_Version(Call&) { return encoder("Version", "24d18c76-814a-41a4-bf53-1c219cccf797"); }
 void* getsa_RenderMethod(Call&) { return encoder("RenderMethod", "6d42c53a-229a-4825-8bb7-5c99e2b9a8b8"); }
@@ -158,7 +175,7 @@ void* getsa_Quality(Call&) { return encoder("Quality", d::kQualityGuid); }
 void* getsa_Transformation(Call&) { return encoder("Transformation", "8d0eb2d1-a58e-4ea8-aa14-108074b7b6f9"); }
 void* getsa_LuminanceTable(Call&) { return encoder("LuminanceTable", "edb33bce-0266-4a77-b904-27216099e717"); }
 void* getsa_ChrominanceTable(Call&) { return encoder("ChrominanceTable", "f2e455dc-09b3-4316-8260-676ada32481c"); }
-void* getsa_SaveFlag(Call&) { return encoder("SaveFlag", "292266fc-ac40-47bf-8cfc-a85b89a655de"); }
+void* getsa_SaveFlag(Call&) { return encoder("SaveFlag", d::kSaveFlagGuid); }
 void* getsa_ColorSpace(Call&) { return encoder("ColorSpace", "ae7a62a0-ee2c-49d8-9d07-1ba8a927596e"); }
 void* getsa_ImageItems(Call&) { return encoder("ImageItems", "63875e13-1f1d-45ab-9195-a29b6066a650"); }
 void* getsa_SaveAsCmyk(Call&) { return encoder("SaveAsCmyk", "a219bbc9-0a9d-4005-a3ee-3a421b8bb06c"); }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
 
 namespace velmora::standin::drawing {
 
@@ -24,5 +25,7 @@ void* format_object(RawFormat format);
 RawFormat format_of(void* handle, bool codec);
 // The Quality encoder parameter among EncoderParameters (or `fallback`).
 int jpeg_quality(void* encoder_params, int fallback);
+// The Compression, ColorDepth and SaveFlag encoder parameters among EncoderParameters.
+TiffOptions tiff_options(void* encoder_params);
 
 }  // namespace velmora::standin::drawing

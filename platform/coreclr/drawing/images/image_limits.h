@@ -16,6 +16,8 @@ constexpr int64_t kMaxDecodedPixels = int64_t{1} << 26;
 // Frames of a GIF file and entries of an ICO file.
 constexpr std::size_t kMaxGifFrames = 4096;
 constexpr std::size_t kMaxIconEntries = 256;
+// Pages of a TIFF file.
+constexpr std::size_t kMaxTiffPages = 4096;
 
 // The pixels left to one decoding.
 class PixelBudget {

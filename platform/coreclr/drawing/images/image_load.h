@@ -9,6 +9,9 @@ namespace velmora::standin::drawing {
 
 // A handle to a new Bitmap (with every frame of a GIF).
 void* load_bitmap(const Bytes& data);
+// The property items of a file's metadata: a JPEG file's EXIF entries, a
+// TIFF file's tags (none for other files or bad metadata).
+std::vector<ObjectPtr> property_items_of(const Bytes& data);
 // A handle to a new Bitmap or Metafile.
 void* load_image(const Bytes& data);
 // `source` drawn into a new width x height 32bppArgb bitmap; at its own size

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "drawing/images/tiff_memory.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_annex.h"
@@ -55,40 +56,6 @@ std::size_t position_of(const int64_t (&members)[N], int64_t value) {
     throw DotNetException{"System.ArgumentOutOfRangeException",
                           "The value " + std::to_string(value) + " is not valid. (Parameter '" + property + "')"};
 }
-
-// libtiff's client I/O over a growing byte buffer.
-struct Memory {
-    Bytes data;
-    toff_t position = 0;
-};
-
-tsize_t read_memory(thandle_t handle, tdata_t buffer, tsize_t size) {
-    auto* memory = static_cast<Memory*>(handle);
-    if (memory->position >= memory->data.size()) return 0;
-    tsize_t count = std::min<tsize_t>(size, static_cast<tsize_t>(memory->data.size() - memory->position));
-    std::memcpy(buffer, memory->data.data() + memory->position, static_cast<std::size_t>(count));
-    memory->position += static_cast<toff_t>(count);
-    return count;
-}
-tsize_t write_memory(thandle_t handle, tdata_t buffer, tsize_t size) {
-    auto* memory = static_cast<Memory*>(handle);
-    const std::size_t end = static_cast<std::size_t>(memory->position) + static_cast<std::size_t>(size);
-    if (end > memory->data.size()) memory->data.resize(end);
-    std::memcpy(memory->data.data() + memory->position, buffer, static_cast<std::size_t>(size));
-    memory->position = end;
-    return size;
-}
-toff_t seek_memory(thandle_t handle, toff_t offset, int whence) {
-    auto* memory = static_cast<Memory*>(handle);
-    if (whence == SEEK_CUR) offset += memory->position;
-    if (whence == SEEK_END) offset += memory->data.size();
-    memory->position = offset;
-    return offset;
-}
-int close_memory(thandle_t) { return 0; }
-toff_t size_memory(thandle_t handle) { return static_cast<Memory*>(handle)->data.size(); }
-int map_memory(thandle_t, tdata_t*, toff_t*) { return 0; }
-void unmap_memory(thandle_t, tdata_t, toff_t) {}
 
 [[noreturn]] void failed() {
     throw DotNetException{"System.InvalidOperationException", "The TIFF document could not be written."};
@@ -251,16 +218,11 @@ Bytes write_tiff(const gs::GenObject& presentation, const std::vector<int32_t>& 
     slide_size(presentation, width, height);
     const Page page = page_settings(options, width, height);
     const auto chosen = page_slides(presentation, slides, options);
-    Memory memory;
-    TIFF* tiff = TIFFClientOpen("slides.tiff", "w", &memory, read_memory, write_memory, seek_memory, close_memory,
-                                size_memory, map_memory, unmap_memory);
+    drawing::TiffMemory memory;
+    drawing::TiffHandle tiff = drawing::open_tiff_memory(memory, "w");
     if (!tiff) failed();
-    struct Close {
-        TIFF* tiff;
-        ~Close() { TIFFClose(tiff); }
-    } close{tiff};
-    for (const auto& slide : chosen) write_page(tiff, presentation, *slide, options, width, height, page);
-    TIFFFlush(tiff);
+    for (const auto& slide : chosen) write_page(tiff.get(), presentation, *slide, options, width, height, page);
+    TIFFFlush(tiff.get());
     return memory.data;
 }
 
