@@ -10,7 +10,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "drawing/images/tiff_memory.h"
-#include "presentation/export/slide_raster.h"
+#include "drawing/images/image_palette.h"
 
 namespace velmora::standin::drawing {
 
@@ -125,7 +125,7 @@ class PageRows {
 public:
     PageRows(const BitmapModel& model, int bits) : m_model(model), m_bits(bits) {
         if (bits == 4 || bits == 8) {
-            auto image = presentation::exporting::indexed_image(model.surface, 1 << bits);
+            auto image = indexed_image(model.surface, 1 << bits);
             m_indices = std::move(image.indices);
             for (int channel = 0; channel < 3; ++channel)
                 for (const auto& entry : image.palette) m_map[channel].push_back(static_cast<uint16_t>(entry[channel] * 257));

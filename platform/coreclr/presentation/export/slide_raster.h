@@ -3,12 +3,12 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "drawing/images/image_palette.h"
 #include "presentation/document/presentation_model.h"
 
 namespace velmora::standin::presentation::exporting {
@@ -40,13 +40,7 @@ inline uint32_t pixel_at(cairo_surface_t* surface, int32_t x, int32_t y) {
     return reinterpret_cast<const uint32_t*>(row)[x];
 }
 
-// An image in `colours` colours (a power of two up to 256) by giflib's
-// median cut, each palette entry then made the mean of the pixels it stands
-// for (so that flat colours stay exact).
-struct IndexedImage {
-    std::vector<uint8_t> indices;                // row by row
-    std::vector<std::array<uint8_t, 3>> palette;  // `colours` entries of (r, g, b)
-};
-IndexedImage indexed_image(cairo_surface_t* surface, int colours);
+using drawing::IndexedImage;
+using drawing::indexed_image;
 
 }  // namespace velmora::standin::presentation::exporting

@@ -42,10 +42,6 @@ static_assert(std::size(kFocus) == std::size(en::GradientDirection));
 constexpr const char* kTileFlips[] = {nullptr, "none", "x", "y", "xy"};
 static_assert(std::size(kTileFlips) == std::size(en::TileFlip));
 
-void write_colour_of(XmlWriter& xml, const gen::GenObject& owner, const char* name) {
-    if (Gen colour = held(owner, name)) write_colour(xml, *colour);
-}
-
 void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* name, PartSource& source) {
     if (!holder) return;
     Gen colour = sub(owner, name, kColorFormat);
@@ -96,14 +92,16 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
     read_enum(node, "flip", *gradient, "TileFlip", en::TileFlip, names(kTileFlips), source);
     if (XmlNode list = node.child(ns::a, "gsLst")) {
         Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
+        const std::vector<XmlNode> entries = list.children(ns::a, "gs");
         std::vector<gen::Value> items;
-        for (const XmlNode& gs : list.children(ns::a, "gs")) {
+        items.reserve(entries.size());
+        for (const XmlNode& gs : entries) {
             auto stop = gen::make_object("Velmora.Dudeze.GradientStop");
             stop->set("Position", std::clamp(fraction(gs.int_attr("pos").value_or(0)), 0.0, 1.0));
             auto colour = gen::make_object(kColorFormat);
             read_colour(gs, *colour, source);
             stop->set("Color", ObjectPtr(colour));
-            items.push_back(ObjectPtr(stop));
+            items.emplace_back(std::in_place_type<ObjectPtr>, std::move(stop));
         }
         stops->set_items(std::move(items));
     }

@@ -98,7 +98,7 @@ std::string date_text(int64_t value) {
     int64_t days = seconds / 86400, rest = seconds % 86400;
     int64_t y, m, d;
     civil_from_days(days, y, m, d);
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lldZ", static_cast<long long>(y),
                   static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(rest / 3600),
                   static_cast<long long>(rest / 60 % 60), static_cast<long long>(rest % 60));

@@ -110,8 +110,6 @@ private:
     std::string m_name;
 };
 
-std::string attr_text(const XmlNode& node, const char* name) { return node.attr(name).value_or(""); }
-
 // A page made of its .NET class, with the id the package gives it when that
 // id is of the page's range and not held yet.
 Gen new_page(model::Presentation& document, std::set<uint64_t>& ids, const char* type, std::optional<int64_t> id,
