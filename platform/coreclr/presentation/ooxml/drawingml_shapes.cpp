@@ -791,6 +791,11 @@ void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) 
 }
 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {
+    std::map<int64_t, Gen> by_id;
+    read_shapes(tree, source, shapes, by_id);
+}
+
+void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, std::map<int64_t, Gen>& by_id) {
     Reading reading;
     read_into(tree, source, shapes, reading);
     share_pictures(shapes);
@@ -803,6 +808,7 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
         end.connector->set(end.shape_name, ObjectPtr(found->second));
         end.connector->set(end.site_name, static_cast<uint64_t>(end.site));
     }
+    by_id = std::move(reading.by_id);
 }
 
 }  // namespace velmora::standin::ooxml
