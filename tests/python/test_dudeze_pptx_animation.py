@@ -150,6 +150,7 @@ class TimingRoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_effects_load_back(self):
         p = deck()
         again, texts = loaded_with_warnings(saved(p))
+        self.assertEqual(len(timeline_of(again)[0]), len(MAIN_EFFECTS))
         self.assertEqual(timeline_of(again), timeline_of(p))
         self.assertEqual(texts, [])
         del p, again
@@ -160,21 +161,54 @@ class TimingRoundTripTest(velmora_support.LiveHandlesTestCase):
         del p
 
 
+def saved_with_warnings(p):
+    options = dudeze.export.PptxOptions()
+    callback = recorder()
+    options.warning_callback = callback
+    stream = io.BytesIO()
+    p.save(stream, dudeze.export.SaveFormat.PPTX, options)
+    texts = [text for _, text in received(callback)]
+    del callback, options
+    stream.seek(0)
+    return stream, texts
+
+
+def add_blast(main, slide):
+    main.add_effect(named(slide, "Box"), an.EffectType.BLAST, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
+
+
+def add_behaviour(main, slide):
+    main[0].behaviors.add(an.SetEffect())
+
+
+def build_by_paragraph(main, slide):
+    main[4].text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
+
+
 class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):
-    def test_an_effect_without_a_preset_is_not_written(self):
+    # (change to the deck, warning of the save, effects of the main sequence loaded back)
+    SAVE_CASES = [
+        (add_blast, "animation effects of a type the package has no preset for are not written", len(MAIN_EFFECTS)),
+        (add_behaviour, "the behaviours of animation effects are not written: each effect shows or hides its shape",
+         len(MAIN_EFFECTS)),
+        (build_by_paragraph, "text built by paragraph is written as one effect per paragraph", len(MAIN_EFFECTS) + 1),
+    ]
+
+    def test_what_is_not_written_is_reported(self):
+        for change, warning, count in self.SAVE_CASES:
+            with self.subTest(change.__name__):
+                p = deck()
+                change(p.dudeze[0].timeline.main_sequence, p.dudeze[0])
+                stream, texts = saved_with_warnings(p)
+                self.assertIn(warning, texts)
+                again = dudeze.Presentation(stream)
+                self.assertEqual(again.dudeze[0].timeline.main_sequence.count, count)
+                del p, again
+
+    def test_the_deck_saves_without_a_word(self):
         p = deck()
-        p.dudeze[0].timeline.main_sequence.add_effect(named(p.dudeze[0], "Box"), an.EffectType.BLAST,
-                                                      an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
-        options = dudeze.export.PptxOptions()
-        callback = recorder()
-        options.warning_callback = callback
-        stream = io.BytesIO()
-        p.save(stream, dudeze.export.SaveFormat.PPTX, options)
-        self.assertIn("animation effects of a type the package has no preset for are not written",
-                      [text for _, text in received(callback)])
-        again = dudeze.Presentation(io.BytesIO(stream.getvalue()))
-        self.assertEqual(again.dudeze[0].timeline.main_sequence.count, len(MAIN_EFFECTS))
-        del p, again, callback, options
+        self.assertEqual(saved_with_warnings(p)[1], [])
+        del p
 
     def test_an_effect_of_a_missing_shape_is_dropped_on_load(self):
         p = deck()

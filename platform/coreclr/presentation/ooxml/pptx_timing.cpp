@@ -124,6 +124,11 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
     }
     if (effect.has("ChartMajorGrouping") || effect.has("ChartMinorGrouping"))
         warn("animation effects of a part of a chart are written for the whole chart");
+    if (Gen behaviors = property(effect, "Behaviors"); behaviors && behaviors->item_count() > 0)
+        warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
+    if (property(effect, "Sound")) warn("the sounds of animation effects are not written");
+    if (Gen text = property(effect, "TextAnimation"); text && position_in(en::BuildType, int_of(*text, "BuildType")) > 0)
+        warn("text built by paragraph is written as one effect per paragraph");
     int subtype = position_in(en::EffectSubtype, int_of(effect, "Subtype"));
     auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
                             [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
@@ -404,17 +409,6 @@ private:
     Warnings& m_warn;
 };
 
-// The interactive sequence of `trigger`, made when the slide has none.
-Gen interactive_sequence(gen::GenObject& timeline, const Gen& trigger) {
-    Gen collection = slides::collection(timeline, "InteractiveSequences", an::kSequences);
-    for (const Gen& sequence : an::sequences_of(*collection))
-        if (property(*sequence, "TriggerShape") == trigger) return sequence;
-    auto sequence = gen::make_object(an::kSequence);
-    sequence->set("TriggerShape", ObjectPtr(trigger));
-    collection->add_item(ObjectPtr(sequence));
-    return sequence;
-}
-
 }  // namespace
 
 void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
@@ -461,7 +455,8 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
             reader.effects(sequence, *slides::collection(*timeline, "MainSequence", an::kSequence));
         } else if (click && click.attr("evt").value_or("") == "onClick") {
             if (Gen trigger = reader.shape(find(click, "spTgt")))
-                reader.effects(sequence, *interactive_sequence(*timeline, trigger));
+                reader.effects(sequence, *an::sequence_of_trigger(
+                                            *slides::collection(*timeline, "InteractiveSequences", an::kSequences), trigger));
         } else {
             warn("animation sequences of a kind not known are not read");
         }
