@@ -594,14 +594,16 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     for (const PageRead& page : read) {
+        // A slide's timeline is read; another page's is reported ("" names no element).
+        const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
-                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
-                     "extLst"});
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", slide ? "timing" : "", "hf",
+                     "txStyles", "extLst"});
         parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
-        if (page.root.is(ns::p, "sld")) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
+        if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
     }
