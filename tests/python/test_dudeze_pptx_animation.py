@@ -10,7 +10,7 @@ import zipfile
 import velmora_support
 from pptx_animation_tables import (INTERACTIVE_EFFECTS, MAIN_EFFECTS, MAIN_GROUPS, MAIN_NODES, NODE_ATTRIBUTES, NS,
                                    an)
-from pptx_graphics_support import saved
+from pptx_graphics_support import repackaged, saved
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze
 
@@ -76,15 +76,6 @@ def timeline_of(p):
 def package_parts(p):
     with zipfile.ZipFile(saved(p)) as package:
         return {name: package.read(name) for name in package.namelist()}
-
-
-def zipped(parts):
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w") as package:
-        for name, content in parts.items():
-            package.writestr(name, content)
-    out.seek(0)
-    return out
 
 
 def loaded_with_warnings(stream):
@@ -212,19 +203,20 @@ class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):
 
     def test_an_effect_of_a_missing_shape_is_dropped_on_load(self):
         p = deck()
-        parts = package_parts(p)
-        box = {c.get("name"): c.get("id")
-               for c in ET.fromstring(parts[SLIDE]).iter("{%s}cNvPr" % NS["p"])}["Box"]
-        cases = [("target", b'<p:spTgt spid="%s"/>' % box.encode(), b'<p:spTgt spid="999"/>', 3),
-                 ("not a number", b'<p:spTgt spid="%s"/>' % box.encode(), b'<p:spTgt spid="x"/>', 3)]
-        for what, old, new, kept in cases:
+        ids = {c.get("name"): c.get("id").encode()
+               for c in ET.fromstring(package_parts(p)[SLIDE]).iter("{%s}cNvPr" % NS["p"])}
+        box, trigger = b'<p:spTgt spid="%s"/>' % ids["Box"], b'evt="onClick" delay="0"><p:tgtEl><p:spTgt spid="%s"/>'
+        # (what, text replaced, by, targets of the main sequence, triggers of the interactive sequences)
+        cases = [("target", box, b'<p:spTgt spid="999"/>', ["Oval", "Oval", "Text"], ["Oval"]),
+                 ("not a number", box, b'<p:spTgt spid="x"/>', ["Oval", "Oval", "Text"], ["Oval"]),
+                 ("trigger", trigger % ids["Oval"], trigger % b"999", [row[0] for row in MAIN_EFFECTS], [])]
+        for what, old, new, main, interactive in cases:
             with self.subTest(what):
-                changed = dict(parts)
-                changed[SLIDE] = parts[SLIDE].replace(old, new)
-                again, texts = loaded_with_warnings(zipped(changed))
+                changed = repackaged(p, lambda parts: parts.update({SLIDE: parts[SLIDE].replace(old, new)}))
+                again, texts = loaded_with_warnings(changed)
                 self.assertIn("animation effects of a shape not on their slide dropped", texts)
-                self.assertEqual([row[0] for row in timeline_of(again)[0]], ["Oval", "Oval", "Text"])
-                self.assertEqual(len(timeline_of(again)[0]), kept)
+                sequence, sequences = timeline_of(again)
+                self.assertEqual(([row[0] for row in sequence], [name for name, _ in sequences]), (main, interactive))
                 del again
         del p
 
