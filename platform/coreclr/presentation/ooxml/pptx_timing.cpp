@@ -309,8 +309,7 @@ std::optional<double> fraction(const XmlNode& node, const char* name, double sca
 
 class TimingReader {
 public:
-    TimingReader(gen::GenObject& slide, const std::map<int64_t, Gen>& shapes, Warnings& warn)
-        : m_slide(slide), m_shapes(shapes), m_warn(warn) {}
+    TimingReader(const std::map<int64_t, Gen>& shapes, Warnings& warn) : m_shapes(shapes), m_warn(warn) {}
 
     Gen shape(const XmlNode& target) {
         std::optional<int64_t> spid = target ? target.int_attr("spid") : std::nullopt;
@@ -404,7 +403,6 @@ private:
             if (auto v = seconds(cond, "delay")) timing.set("TriggerDelayTime", *v);
     }
 
-    gen::GenObject& m_slide;
     const std::map<int64_t, Gen>& m_shapes;
     Warnings& m_warn;
 };
@@ -441,7 +439,7 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
     if (!node) return;
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
-    TimingReader reader(slide, shapes, warn);
+    TimingReader reader(shapes, warn);
     Gen timeline = slides::collection(slide, "Timeline", "Velmora.Dudeze.Animation.AnimationTimeLine");
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (!sequence.is(ns::p, "seq")) {
