@@ -7,6 +7,7 @@ an = dudeze.animation
 ET, ES, TT, RT = an.EffectType, an.EffectSubtype, an.EffectTriggerType, an.EffectRestartType
 
 P = "http://schemas.openxmlformats.org/presentationml/2006/main"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
 NS = {"p": P}
 
 # (target name, paragraph or None, type, subtype, trigger, timing settings, exit)

@@ -3,13 +3,14 @@ effects and the interactive sequences are written as time nodes
 (pptx_animation_tables.py), load back with the same effects and timing, and
 what cannot be written or read is dropped with a warning."""
 import io
+import re
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
 
 import velmora_support
-from pptx_animation_tables import (INTERACTIVE_EFFECTS, MAIN_EFFECTS, MAIN_GROUPS, MAIN_NODES, NODE_ATTRIBUTES, NS,
-                                   an)
+from pptx_animation_tables import (INTERACTIVE_EFFECTS, MAIN_EFFECTS, MAIN_GROUPS, MAIN_NODES, NODE_ATTRIBUTES, NS, A,
+                                   P, an)
 from pptx_graphics_support import repackaged, saved
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze
@@ -174,6 +175,39 @@ def add_behaviour(main, slide):
 
 def build_by_paragraph(main, slide):
     main[4].text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
+
+
+def chart_timing(slide_xml):
+    """The slide's timing, the chart's id in the part (each target's) made a name."""
+    frame = ET.fromstring(slide_xml).find(".//p:graphicFrame/p:nvGraphicFramePr/p:cNvPr", NS).get("id")
+    timing = re.search(rb"<p:timing>.*</p:timing>", slide_xml, re.S).group(0)
+    assert set(re.findall(rb'spid="(\d+)"', timing)) == {frame.encode()}, "a target other than the chart"
+    return re.sub(rb'spid="\d+"', b'spid="chart"', timing)
+
+
+class ChartTargetTest(velmora_support.LiveHandlesTestCase):
+    def test_parts_of_a_chart(self):
+        p = dudeze.Presentation()
+        chart = p.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        main = p.dudeze[0].timeline.main_sequence
+        major, minor = an.EffectChartMajorGroupingType, an.EffectChartMinorGroupingType
+        main.add_effect(chart, an.EffectType.FADE, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
+        main.add_effect(chart, major.BY_CATEGORY, 2, an.EffectType.WIPE, an.EffectSubtype.LEFT,
+                        an.EffectTriggerType.ON_CLICK)
+        main.add_effect(chart, major.BY_SERIES, 1, an.EffectType.WIPE, an.EffectSubtype.LEFT,
+                        an.EffectTriggerType.WITH_PREVIOUS)
+        main.add_effect(chart, minor.BY_ELEMENT_IN_SERIES, 1, 0, an.EffectType.APPEAR, an.EffectSubtype.NONE,
+                        an.EffectTriggerType.AFTER_PREVIOUS)
+        first = package_parts(p)[SLIDE]
+        targets = [t.find("p:graphicEl/a:chart", {**NS, "a": A}) for t in ET.fromstring(first).iter("{%s}spTgt" % P)
+]
+        self.assertEqual([None if t is None else (t.get("bldStep"), t.get("seriesIdx"), t.get("categoryIdx"))
+                          for t in targets],
+                         [None, ("category", "-1", "2"), ("series", "1", "-1"), ("ptInSeries", "1", "0")])
+        again = dudeze.Presentation(saved(p))
+        self.assertEqual(again.dudeze[0].timeline.main_sequence.count, 4)
+        self.assertEqual(chart_timing(package_parts(again)[SLIDE]), chart_timing(first))
+        del p, again, chart, main
 
 
 class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):

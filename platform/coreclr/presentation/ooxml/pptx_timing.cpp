@@ -1,11 +1,13 @@
 // A slide's animation timeline as p:timing: the main sequence's effects in
 // click groups (an on-click effect opens one, an after-previous effect a new
 // step in it, a with-previous effect joins the step), each effect a time node
-// with its preset, timing and target shape and a visibility behaviour that
+// with its preset, timing and target (a shape, one of its paragraphs or a
+// part of a chart) and a visibility behaviour that
 // players run, and the interactive sequences triggered by a click on their
 // shape. Read back through the same functions the API adds effects with.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 
 #include "gen_ns_animation_enums_delegates.h"
@@ -51,6 +53,10 @@ constexpr Subtype kSubtypes[] = {
     {0, 0}, {36, 1}, {34, 2}, {38, 3}, {2, 4}, {4, 6}, {28, 8}, {37, 9}, {3, 12}, {20, 10}, {42, 5}, {23, 16}, {30, 32},
 };
 constexpr int kOwnSubtype = 1000;
+
+// How a chart's effect steps: by series and by category (the major
+// groupings), by element in a series and in a category (the minor ones).
+constexpr const char* kChartSteps[] = {"series", "category", "ptInSeries", "ptInCategory"};
 
 constexpr const char* kRestarts[] = {nullptr, "always", "whenNotActive", "never"};
 constexpr const char* kNodeTypes[] = {"afterEffect", "clickEffect", "withEffect"};  // EffectTriggerType order
@@ -102,7 +108,26 @@ struct Written {
     int klass, preset, subtype;
     uint32_t spid;
     int64_t paragraph;  // -1: the whole shape
+    int chart_step;     // a kChartSteps position, -1: the whole shape
+    int64_t series, category;
 };
+
+// A chart effect's step and its series and category (-1 where they do not apply).
+void chart_target(const gen::GenObject& effect, Written& w) {
+    bool minor = effect.has("ChartMinorGrouping");
+    if (!minor && !effect.has("ChartMajorGrouping")) return;
+    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, int_of(effect, "ChartMinorGrouping"))
+                         : position_in(en::EffectChartMajorGroupingType, int_of(effect, "ChartMajorGrouping"));
+    if (grouping < 0) return;
+    w.chart_step = grouping + (minor ? 2 : 0);
+    int64_t first = effect.has("SeriesIndex") ? int_of(effect, "SeriesIndex") : -1;
+    if (minor) {
+        w.series = first;
+        w.category = effect.has("CategoryIndex") ? int_of(effect, "CategoryIndex") : -1;
+    } else {
+        (grouping == 0 ? w.series : w.category) = first;
+    }
+}
 
 // What an effect is written as; nullopt (with a warning) when it cannot be.
 std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& slide, Warnings& warn) {
@@ -122,8 +147,6 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    if (effect.has("ChartMajorGrouping") || effect.has("ChartMinorGrouping"))
-        warn("animation effects of a part of a chart are written for the whole chart");
     if (Gen behaviors = property(effect, "Behaviors"); behaviors && behaviors->item_count() > 0)
         warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
     if (property(effect, "Sound")) warn("the sounds of animation effects are not written");
@@ -139,8 +162,9 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         auto at = std::find(paragraphs.begin(), paragraphs.end(), text);
         if (at != paragraphs.end()) paragraph = at - paragraphs.begin();
     }
-    return Written{&effect, klass, preset->id, subtype_value,
-                   model::shape_id_of(*shape), paragraph};
+    Written w{&effect, klass, preset->id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
+    chart_target(effect, w);
+    return w;
 }
 
 int64_t trigger_member(std::size_t position) {
@@ -174,10 +198,13 @@ public:
         m_xml.open("p:stCondLst").open("p:cond").attr("delay", value).close().close();
     }
 
-    void target(uint32_t spid, int64_t paragraph) {
-        m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", spid);
-        if (paragraph >= 0)
-            m_xml.open("p:txEl").open("p:pRg").attr("st", paragraph).attr("end", paragraph).close().close();
+    void target(const Written& w) {
+        m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", w.spid);
+        if (w.paragraph >= 0)
+            m_xml.open("p:txEl").open("p:pRg").attr("st", w.paragraph).attr("end", w.paragraph).close().close();
+        else if (w.chart_step >= 0)
+            m_xml.open("p:graphicEl").open("a:chart").attr("seriesIdx", w.series).attr("categoryIdx", w.category)
+                .attr("bldStep", kChartSteps[w.chart_step]).close().close();
         m_xml.close().close();
     }
 
@@ -212,7 +239,7 @@ public:
         common().attr("dur", "1").attr("fill", "hold");
         delay(exit ? std::to_string(std::max<int64_t>(0, milliseconds(duration) - 1)) : "0");
         m_xml.close();
-        target(w.spid, w.paragraph);
+        target(w);
         m_xml.open("p:attrNameLst").open("p:attrName").text("style.visibility").close().close();
         m_xml.close();  // p:cBhvr
         m_xml.open("p:to").open("p:strVal").attr("val", exit ? "hidden" : "visible").close().close();
@@ -361,6 +388,7 @@ private:
                 std::vector<Gen> paragraphs = an::paragraphs_of_shape(*target_shape);
                 if (static_cast<std::size_t>(*st) < paragraphs.size()) aim.paragraph = paragraphs[*st];
             }
+        if (XmlNode chart = target.child(ns::p, "graphicEl").child(ns::a, "chart")) chart_aim(chart, aim);
         int64_t subtype_value = node.int_attr("presetSubtype").value_or(0);
         std::size_t subtype = 0;
         auto standard = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
@@ -380,6 +408,29 @@ private:
             effect->set("PresetClassType", an::member_value(en::EffectPresetClassType,
                                                             std::size(en::EffectPresetClassType), 1));
         timing(node, *slides::collection(*effect, "Timing", an::kTiming));
+    }
+
+    // A chart's part as the effect's target; a step not known animates the whole chart.
+    void chart_aim(const XmlNode& chart, an::Target& aim) {
+        std::string step = chart.attr("bldStep").value_or("");
+        auto at = std::find(std::begin(kChartSteps), std::end(kChartSteps), step);
+        if (at == std::end(kChartSteps)) {
+            m_warn("animation effects of a part of a chart of a step not known animate the whole chart");
+            return;
+        }
+        auto index = [&](const char* name) {
+            std::optional<int64_t> value = chart.int_attr(name);
+            return value && *value >= 0 && *value <= INT32_MAX ? static_cast<int32_t>(*value) : 0;
+        };
+        std::size_t position = static_cast<std::size_t>(at - std::begin(kChartSteps));
+        aim.minor = position >= 2;
+        aim.grouping = aim.minor ? en::EffectChartMinorGroupingType[position - 2] : en::EffectChartMajorGroupingType[position];
+        if (aim.minor) {
+            aim.series = index("seriesIdx");
+            aim.category = index("categoryIdx");
+        } else {
+            aim.series = index(position == 0 ? "seriesIdx" : "categoryIdx");
+        }
     }
 
     void timing(const XmlNode& node, gen::GenObject& timing) {
