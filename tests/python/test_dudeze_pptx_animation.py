@@ -1,7 +1,8 @@
 """A slide's animations saved as PPTX: the main sequence's click groups and
 effects and the interactive sequences are written as time nodes
 (pptx_animation_tables.py), load back with the same effects and timing, and
-what cannot be written or read is dropped with a warning."""
+what cannot be written or read is dropped with a warning. A chart's frame
+keeps its id in the part for the effects and connectors that name it."""
 import io
 import re
 import unittest
@@ -208,6 +209,19 @@ class ChartTargetTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(again.dudeze[0].timeline.main_sequence.count, 4)
         self.assertEqual(chart_timing(package_parts(again)[SLIDE]), chart_timing(first))
         del p, again, chart, main
+
+
+    def test_a_connector_to_a_chart_keeps_its_end(self):
+        p = dudeze.Presentation()
+        shapes = p.dudeze[0].shapes
+        chart = shapes.add_chart(dudeze.charts.ChartType.PIE, 0, 0, 200, 200)
+        chart.name = "Pie"
+        link = shapes.add_connector(dudeze.ShapeType.STRAIGHT_CONNECTOR1, 200, 100, 100, 0)
+        link.end_shape_connected_to, link.end_shape_connection_site_index = chart, 1
+        again = dudeze.Presentation(saved(p))
+        back = [s for s in again.dudeze[0].shapes if s is not None][-1]
+        self.assertEqual((back.end_shape_connected_to.name, back.end_shape_connection_site_index), ("Pie", 1))
+        del p, again, shapes, chart, link, back
 
 
 class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):
