@@ -134,6 +134,8 @@ class TimingXmlTest(velmora_support.LiveHandlesTestCase):
         condition = common.find("p:stCondLst/p:cond", NS)
         self.assertEqual((condition.get("evt"), condition.find("p:tgtEl/p:spTgt", NS).get("spid")),
                          ("onClick", self.ids["Oval"]))
+        after = seq.find("p:nextCondLst/p:cond", NS)
+        self.assertEqual((after.get("evt"), after.find("p:tgtEl/p:spTgt", NS).get("spid")), ("onClick", self.ids["Oval"]))
         nodes = common.findall("p:childTnLst/p:par/p:cTn/p:childTnLst/p:par/p:cTn/p:childTnLst/p:par/p:cTn", NS)
         self.assertEqual([(n.get("presetID"), n.get("presetSubtype"), n.get("nodeType")) for n in nodes],
                          [("1", "0", "clickEffect"), ("16", "5", "withEffect")])

@@ -2,9 +2,9 @@
 // click groups (an on-click effect opens one, an after-previous effect a new
 // step in it, a with-previous effect joins the step), each effect a time node
 // with its preset, timing and target (a shape, one of its paragraphs or a
-// part of a chart) and a visibility behaviour that
-// players run, and the interactive sequences triggered by a click on their
-// shape. Read back through the same functions the API adds effects with.
+// part of a chart) and a visibility behaviour that players run, and the
+// interactive sequences triggered by a click on their shape. Read back
+// through the same functions the API adds effects with.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -285,17 +285,30 @@ public:
         common().attr("restart", trigger ? "whenNotActive" : "never").attr("fill", trigger ? "hold" : "remove");
         m_xml.attr("dur", "indefinite").attr("nodeType", trigger ? "interactiveSeq" : "mainSeq");
         if (trigger) {
-            m_xml.open("p:stCondLst").open("p:cond").attr("evt", "onClick").attr("delay", "0");
-            m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", *trigger).close().close().close().close();
+            m_xml.open("p:stCondLst");
+            click_on(*trigger);
+            m_xml.close();
             m_xml.open("p:endSync").attr("evt", "end").attr("delay", "0");
             m_xml.open("p:rtn").attr("val", "all").close().close();
         }
         m_xml.open("p:childTnLst");
         groups(effects);
         m_xml.close().close();  // childTnLst, cTn
-        if (!trigger) slide_condition(m_xml, "p:prevCondLst", "onPrev");
-        slide_condition(m_xml, "p:nextCondLst", trigger ? "onClick" : "onNext");
+        if (trigger) {
+            m_xml.open("p:nextCondLst");
+            click_on(*trigger);
+            m_xml.close();
+        } else {
+            slide_condition(m_xml, "p:prevCondLst", "onPrev");
+            slide_condition(m_xml, "p:nextCondLst", "onNext");
+        }
         m_xml.close();
+    }
+
+    // A click on the trigger shape.
+    void click_on(uint32_t spid) {
+        m_xml.open("p:cond").attr("evt", "onClick").attr("delay", "0");
+        m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", spid).close().close().close();
     }
 
 private:
