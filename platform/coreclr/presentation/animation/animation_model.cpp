@@ -233,6 +233,15 @@ Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int
     return effect;
 }
 
+Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
+    for (const Gen& sequence : sequences_of(collection))
+        if (object_at(*sequence, "TriggerShape") == trigger) return sequence;
+    auto sequence = gen::make_object(kSequence);
+    sequence->set("TriggerShape", ObjectPtr(trigger));
+    collection.add_item(ObjectPtr(sequence));
+    return sequence;
+}
+
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
     Gen timing = object_at(effect, "Timing");
     Gen copy = timing ? text::deep_copy(*timing) : new_timing(trigger);

@@ -43,6 +43,8 @@ std::vector<Gen> sequences_of(gen::GenObject& collection);
 // type, subtype and trigger are checked against their enumerations.
 Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int32_t subtype, int32_t trigger,
                std::ptrdiff_t index = -1);
+// The interactive sequence of `collection` that `trigger` starts, made when there is none.
+Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger);
 // A copy of `effect`'s type, subtype, preset class and timing for another target.
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger);
 

@@ -152,16 +152,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Animation::SequenceColle
 void call_000_Add(Call& call, void* handle, const gs::VariantArg* shape_trigger, gs::ObjectOutArg* result) {
     sl::guarded(call, [&] {
         an::Gen shape = sl::required(shape_trigger, "shapeTrigger");
-        auto collection = gs::self(handle);
-        for (const an::Gen& sequence : an::sequences_of(*collection))
-            if (sl::property(*sequence, "TriggerShape") == shape) {
-                sl::set_result(result, sequence);
-                return;
-            }
-        auto sequence = gs::make_object(an::kSequence);
-        sequence->set("TriggerShape", ObjectPtr(shape));
-        collection->add_item(ObjectPtr(sequence));
-        sl::set_result(result, sequence);
+        sl::set_result(result, an::sequence_of_trigger(*gs::self(handle), shape));
     });
 }
 

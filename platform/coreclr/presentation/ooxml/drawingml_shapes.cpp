@@ -724,6 +724,15 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     group->set("FlipV", x.frame.flip_v);
 }
 
+// A frame another reader placed at the end of `shapes` keeps its id in the
+// part, for the connections and animations that name it.
+void note_frame_id(const XmlNode& nv, gen::GenObject& shapes, std::size_t before, Reading& reading) {
+    gen::Value last;
+    if (shapes.item_count() <= before || !shapes.item(shapes.item_count() - 1, last)) return;
+    if (std::optional<int64_t> id = nv.child(ns::p, "cNvPr").int_attr("id"))
+        if (Gen shape = slides::object_of(last)) reading.by_id[*id] = shape;
+}
+
 void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading) {
     for (const XmlNode& node : tree.children(ns::p)) {
         std::string_view name = node.local_name();
@@ -734,10 +743,17 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
         else if (name == "cxnSp")
             read_connector(node, source, shapes, reading);
         else if (name == "pic") {
-            if (!read_media_frame(node, source, shapes)) read_picture(node, source, shapes, reading);
-        }
-        else if (name == "graphicFrame") {
-            if (!read_graphic_frame(node, source, shapes)) source.warn("a graphic frame of unsupported content dropped");
+            std::size_t before = shapes.item_count();
+            if (read_media_frame(node, source, shapes))
+                note_frame_id(node.child(ns::p, "nvPicPr"), shapes, before, reading);
+            else
+                read_picture(node, source, shapes, reading);
+        } else if (name == "graphicFrame") {
+            std::size_t before = shapes.item_count();
+            if (read_graphic_frame(node, source, shapes))
+                note_frame_id(node.child(ns::p, "nvGraphicFramePr"), shapes, before, reading);
+            else
+                source.warn("a graphic frame of unsupported content dropped");
         } else if (name != "nvGrpSpPr" && name != "grpSpPr" && name != "extLst")
             source.warn("unsupported shape element " + std::string(name) + " dropped");
     }
@@ -791,6 +807,11 @@ void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) 
 }
 
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes) {
+    std::map<int64_t, Gen> by_id;
+    read_shapes(tree, source, shapes, by_id);
+}
+
+void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, std::map<int64_t, Gen>& by_id) {
     Reading reading;
     read_into(tree, source, shapes, reading);
     share_pictures(shapes);
@@ -803,6 +824,7 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
         end.connector->set(end.shape_name, ObjectPtr(found->second));
         end.connector->set(end.site_name, static_cast<uint64_t>(end.site));
     }
+    by_id = std::move(reading.by_id);
 }
 
 }  // namespace velmora::standin::ooxml

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,9 @@ void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes);
 // The shape children of a p:spTree or p:grpSp, appended to the shape list in
 // order; an element not understood is warned about and skipped.
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes);
+// The same, keeping the shapes read by their ids in the part.
+void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes,
+                 std::map<int64_t, std::shared_ptr<gen::GenObject>>& by_id);
 
 // Tables and charts as p:graphicFrame. Writing: false when `shape` is
 // neither (nothing written). Reading: false when the frame holds neither.

@@ -139,6 +139,12 @@ private:
 void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
 void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
 
+// A slide's animation timeline (pptx_timing.cpp): written after its
+// transition, read once its shapes are, `shapes` by their ids in the part.
+void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn);
+void read_timing(const XmlNode& node, gen::GenObject& slide,
+                 const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);
+
 // A master's, layout's, notes or handout master's header and footer flags
 // as p:hf, written when its manager holds any; read back into its manager.
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page);

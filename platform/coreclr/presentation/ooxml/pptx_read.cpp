@@ -189,15 +189,17 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     read_fill(properties, source, *fill_format);
 }
 
-void read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
+std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenObject& page) {
     XmlNode common = root.child(ns::p, "cSld");
     if (!common) corrupt_package("the part " + std::string(source.part_name()) + " has no page");
     read_background(common, source, page);
     XmlNode tree = common.child(ns::p, "spTree");
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
     Gen shapes = slides::collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection");
-    read_shapes(tree, source, *shapes);
+    std::map<int64_t, Gen> by_id;
+    read_shapes(tree, source, *shapes, by_id);
     read_customer_data(common.child(ns::p, "custDataLst"), source, page);
+    return by_id;
 }
 
 // The notes text: the body placeholder's text frame; other shapes of a
@@ -590,12 +592,16 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     // Contents, every page being there.
     for (const PageRead& page : read) {
+        // A slide's timeline is read; another page's is reported ("" names no element).
+        const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
-                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "hf", "txStyles", "extLst"});
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", slide ? "timing" : "", "hf",
+                     "txStyles", "extLst"});
         parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
-        read_tree(page.root, source, *page.page);
+        std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
+        if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
     }

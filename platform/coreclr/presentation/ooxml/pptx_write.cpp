@@ -263,6 +263,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     write_tree(xml, sink, page);
     write_master_override(xml);
     parts::write_transition(xml, page, warn);
+    if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
     return xml.finish();
@@ -731,9 +732,6 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.warn("digital signatures are not written: they sign the stand-in's own document");
     for (const auto& [slide, name] : names.slides) {
         if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
-        Gen timeline = property(*slide, "Timeline");
-        if (timeline && (has_items(timeline, "MainSequence") || has_items(timeline, "InteractiveSequences")))
-            build.warn("animations are not written");
     }
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))

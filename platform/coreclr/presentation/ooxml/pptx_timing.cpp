@@ -1,0 +1,529 @@
+// A slide's animation timeline as p:timing: the main sequence's effects in
+// click groups (an on-click effect opens one, an after-previous effect a new
+// step in it, a with-previous effect joins the step), each effect a time node
+// with its preset, timing and target (a shape, one of its paragraphs or a
+// part of a chart) and a visibility behaviour that players run, and the
+// interactive sequences triggered by a click on their shape. Read back
+// through the same functions the API adds effects with.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "gen_ns_animation_enums_delegates.h"
+#include "presentation/animation/animation_model.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+#include "standin.h"
+
+namespace velmora::standin::ooxml::parts {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
+namespace an = velmora::standin::animation;
+using Gen = std::shared_ptr<gen::GenObject>;
+using slides::property;
+
+// EffectType positions and their preset ids, per preset class.
+struct Preset {
+    std::size_t type;
+    int id;
+};
+constexpr Preset kEntrance[] = {
+    {0, 1},    {47, 2},   {4, 3},    {10, 4},   {20, 5},   {21, 6},   {29, 7},   {35, 8},   {36, 9},
+    {39, 10},  {123, 12}, {125, 13}, {126, 14}, {133, 15}, {134, 16}, {135, 17}, {136, 18}, {139, 19},
+    {146, 20}, {147, 21}, {149, 22}, {151, 23}, {127, 24}, {9, 26},
+};
+constexpr Preset kEmphasis[] = {{14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 5},
+                                {51, 6}, {19, 7}, {131, 8}, {142, 9}};
+constexpr Preset kPath[] = {{119, 0}};
+
+// Class positions in EffectPresetClassType: entrance, exit, emphasis, path.
+constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path"};
+
+// EffectSubtype positions written as the standard's direction and
+// orientation values; any other subtype is written as kOwnSubtype + its position.
+struct Subtype {
+    std::size_t subtype;
+    int value;
+};
+constexpr Subtype kSubtypes[] = {
+    {0, 0}, {36, 1}, {34, 2}, {38, 3}, {2, 4}, {4, 6}, {28, 8}, {37, 9}, {3, 12}, {20, 10}, {42, 5}, {23, 16}, {30, 32},
+};
+constexpr int kOwnSubtype = 1000;
+
+// How a chart's effect steps: by series and by category (the major
+// groupings), by element in a series and in a category (the minor ones).
+constexpr const char* kChartSteps[] = {"series", "category", "ptInSeries", "ptInCategory"};
+
+constexpr const char* kRestarts[] = {nullptr, "always", "whenNotActive", "never"};
+constexpr const char* kNodeTypes[] = {"afterEffect", "clickEffect", "withEffect"};  // EffectTriggerType order
+
+template <std::size_t N>
+int position_in(const int64_t (&members)[N], int64_t value) {
+    auto at = std::find(std::begin(members), std::end(members), value);
+    return at == std::end(members) ? -1 : static_cast<int>(at - std::begin(members));
+}
+
+int64_t int_of(const gen::GenObject& object, const char* name) {
+    gen::Value value = object.get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
+    return 0;
+}
+
+double real_of(const gen::GenObject* object, const char* name, double fallback) {
+    if (!object) return fallback;
+    gen::Value value = object->get(name);
+    if (auto* v = std::get_if<double>(&value)) return *v;
+    if (auto* v = std::get_if<int64_t>(&value)) return static_cast<double>(*v);
+    return fallback;
+}
+
+bool flag_of(const gen::GenObject* object, const char* name) {
+    if (!object) return false;
+    gen::Value value = object->get(name);
+    auto* v = std::get_if<bool>(&value);
+    return v && *v;
+}
+
+const Preset* table_of(int klass, std::size_t& count) {
+    switch (klass) {
+        case 0:
+        case 1: count = std::size(kEntrance); return kEntrance;
+        case 2: count = std::size(kEmphasis); return kEmphasis;
+        case 3: count = std::size(kPath); return kPath;
+        default: count = 0; return nullptr;
+    }
+}
+
+int64_t milliseconds(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+
+// ---------------------------------------------------------------- writing
+
+struct Written {
+    const gen::GenObject* effect;
+    int klass, preset, subtype;
+    uint32_t spid;
+    int64_t paragraph;  // -1: the whole shape
+    int chart_step;     // a kChartSteps position, -1: the whole shape
+    int64_t series, category;
+};
+
+// A chart effect's step and its series and category (-1 where they do not apply).
+void chart_target(const gen::GenObject& effect, Written& w) {
+    bool minor = effect.has("ChartMinorGrouping");
+    if (!minor && !effect.has("ChartMajorGrouping")) return;
+    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, int_of(effect, "ChartMinorGrouping"))
+                         : position_in(en::EffectChartMajorGroupingType, int_of(effect, "ChartMajorGrouping"));
+    if (grouping < 0) return;
+    w.chart_step = grouping + (minor ? 2 : 0);
+    int64_t first = effect.has("SeriesIndex") ? int_of(effect, "SeriesIndex") : -1;
+    if (minor) {
+        w.series = first;
+        w.category = effect.has("CategoryIndex") ? int_of(effect, "CategoryIndex") : -1;
+    } else {
+        (grouping == 0 ? w.series : w.category) = first;
+    }
+}
+
+// What an effect is written as; nullopt (with a warning) when it cannot be.
+std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& slide, Warnings& warn) {
+    int klass = position_in(en::EffectPresetClassType, int_of(effect, "PresetClassType"));
+    std::size_t count = 0;
+    const Preset* table = table_of(klass, count);
+    int type = position_in(en::EffectType, int_of(effect, "Type"));
+    const Preset* preset = table ? std::find_if(table, table + count, [&](const Preset& p) {
+        return static_cast<int>(p.type) == type;
+    }) : nullptr;
+    if (!preset || preset == table + count) {
+        warn("animation effects of a type the package has no preset for are not written");
+        return std::nullopt;
+    }
+    Gen shape = an::target_shape(effect);
+    if (!shape || model::page_of(*shape) != model::page_of(slide) || model::shape_id_of(*shape) == 0) {
+        warn("animation effects of a shape not on their slide are not written");
+        return std::nullopt;
+    }
+    if (Gen behaviors = property(effect, "Behaviors"); behaviors && behaviors->item_count() > 0)
+        warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
+    if (property(effect, "Sound")) warn("the sounds of animation effects are not written");
+    if (Gen text = property(effect, "TextAnimation"); text && position_in(en::BuildType, int_of(*text, "BuildType")) > 0)
+        warn("text built by paragraph is written as one effect per paragraph");
+    int subtype = position_in(en::EffectSubtype, int_of(effect, "Subtype"));
+    auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
+                            [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
+    int subtype_value = sub != std::end(kSubtypes) ? sub->value : subtype >= 0 ? kOwnSubtype + subtype : 0;
+    int64_t paragraph = -1;
+    if (Gen text = an::target_paragraph(effect)) {
+        std::vector<Gen> paragraphs = an::paragraphs_of_shape(*shape);
+        auto at = std::find(paragraphs.begin(), paragraphs.end(), text);
+        if (at != paragraphs.end()) paragraph = at - paragraphs.begin();
+    }
+    Written w{&effect, klass, preset->id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
+    chart_target(effect, w);
+    return w;
+}
+
+int64_t trigger_member(std::size_t position) {
+    return an::member_value(en::EffectTriggerType, std::size(en::EffectTriggerType), position);
+}
+
+int64_t trigger_of(const Written& w) {
+    Gen timing = property(*w.effect, "Timing");
+    return timing ? int_of(*timing, "TriggerType") : trigger_member(1);
+}
+
+// How long an effect runs from its step's start, in seconds.
+double span_of(const Written& w) {
+    const gen::GenObject* timing = property(*w.effect, "Timing").get();
+    return real_of(timing, "TriggerDelayTime", 0) + real_of(timing, "Duration", 0.5);
+}
+
+void slide_condition(XmlWriter& xml, const char* list, const char* event) {
+    xml.open(list).open("p:cond").attr("evt", event).attr("delay", "0");
+    xml.open("p:tgtEl").leaf("p:sldTgt").close().close().close();
+}
+
+class TimingWriter {
+public:
+    explicit TimingWriter(XmlWriter& xml) : m_xml(xml) {}
+
+    // Opens a time node's p:cTn with the next id, for the attributes that follow.
+    XmlWriter& common() { return m_xml.open("p:cTn").attr("id", ++m_id); }
+
+    void delay(const std::string& value) {
+        m_xml.open("p:stCondLst").open("p:cond").attr("delay", value).close().close();
+    }
+
+    void target(const Written& w) {
+        m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", w.spid);
+        if (w.paragraph >= 0)
+            m_xml.open("p:txEl").open("p:pRg").attr("st", w.paragraph).attr("end", w.paragraph).close().close();
+        else if (w.chart_step >= 0)
+            m_xml.open("p:graphicEl").open("a:chart").attr("seriesIdx", w.series).attr("categoryIdx", w.category)
+                .attr("bldStep", kChartSteps[w.chart_step]).close().close();
+        m_xml.close().close();
+    }
+
+    // One effect: its time node and a visibility behaviour on its target.
+    void effect(const Written& w) {
+        const gen::GenObject* timing = property(*w.effect, "Timing").get();
+        double duration = real_of(timing, "Duration", 0.5);
+        m_xml.open("p:par");
+        common().attr("presetID", w.preset).attr("presetClass", kClassNames[w.klass]);
+        m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
+        m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
+        if (double a = real_of(timing, "Accelerate", 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
+        if (double d = real_of(timing, "Decelerate", 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
+        if (flag_of(timing, "AutoReverse")) m_xml.attr("autoRev", "1");
+        bool until_end = flag_of(timing, "RepeatUntilEndSlide"), until_click = flag_of(timing, "RepeatUntilNextClick");
+        double repeat = real_of(timing, "RepeatCount", 1);
+        if (until_end || until_click)
+            m_xml.attr("repeatCount", "indefinite");
+        else if (repeat > 0 && repeat != 1)
+            m_xml.attr("repeatCount", int64_t{std::llround(repeat * 1000)});
+        if (double r = real_of(timing, "RepeatDuration", 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
+        int restart = timing ? position_in(en::EffectRestartType, int_of(*timing, "Restart")) : 0;
+        if (restart > 0) m_xml.attr("restart", kRestarts[restart]);
+        if (double s = real_of(timing, "Speed", 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        m_xml.attr("nodeType", kNodeTypes[std::max(0, position_in(en::EffectTriggerType, trigger_of(w)))]);
+        delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, "TriggerDelayTime", 0)))));
+        if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
+        m_xml.open("p:childTnLst");
+        // The shape shows as the effect starts; an exit hides it as it ends.
+        bool exit = w.klass == 1;
+        m_xml.open("p:set").open("p:cBhvr");
+        common().attr("dur", "1").attr("fill", "hold");
+        delay(exit ? std::to_string(std::max<int64_t>(0, milliseconds(duration) - 1)) : "0");
+        m_xml.close();
+        target(w);
+        m_xml.open("p:attrNameLst").open("p:attrName").text("style.visibility").close().close();
+        m_xml.close();  // p:cBhvr
+        m_xml.open("p:to").open("p:strVal").attr("val", exit ? "hidden" : "visible").close().close();
+        m_xml.close();                  // p:set
+        m_xml.close().close().close();  // childTnLst, cTn, par
+    }
+
+    // A sequence's effects in click groups, each group's steps timed one after another.
+    void groups(const std::vector<Written>& effects) {
+        const int64_t on_click = trigger_member(1), with_previous = trigger_member(2);
+        std::size_t i = 0;
+        while (i < effects.size()) {
+            std::size_t end = i + 1;
+            while (end < effects.size() && trigger_of(effects[end]) != on_click) ++end;
+            m_xml.open("p:par");
+            common().attr("fill", "hold");
+            delay(i == 0 && trigger_of(effects[i]) != on_click ? "0" : "indefinite");
+            m_xml.open("p:childTnLst");
+            double start = 0;
+            for (std::size_t step = i; step < end;) {
+                std::size_t step_end = step + 1;
+                while (step_end < end && trigger_of(effects[step_end]) == with_previous) ++step_end;
+                m_xml.open("p:par");
+                common().attr("fill", "hold");
+                delay(std::to_string(milliseconds(start)));
+                m_xml.open("p:childTnLst");
+                double longest = 0;
+                for (std::size_t k = step; k < step_end; ++k) {
+                    effect(effects[k]);
+                    longest = std::max(longest, span_of(effects[k]));
+                }
+                m_xml.close().close().close();
+                start += longest;
+                step = step_end;
+            }
+            m_xml.close().close().close();
+            i = end;
+        }
+    }
+
+    void sequence(const std::vector<Written>& effects, std::optional<uint32_t> trigger) {
+        m_xml.open("p:seq").attr("concurrent", "1").attr("nextAc", "seek");
+        common().attr("restart", trigger ? "whenNotActive" : "never").attr("fill", trigger ? "hold" : "remove");
+        m_xml.attr("dur", "indefinite").attr("nodeType", trigger ? "interactiveSeq" : "mainSeq");
+        if (trigger) {
+            m_xml.open("p:stCondLst");
+            click_on(*trigger);
+            m_xml.close();
+            m_xml.open("p:endSync").attr("evt", "end").attr("delay", "0");
+            m_xml.open("p:rtn").attr("val", "all").close().close();
+        }
+        m_xml.open("p:childTnLst");
+        groups(effects);
+        m_xml.close().close();  // childTnLst, cTn
+        if (trigger) {
+            m_xml.open("p:nextCondLst");
+            click_on(*trigger);
+            m_xml.close();
+        } else {
+            slide_condition(m_xml, "p:prevCondLst", "onPrev");
+            slide_condition(m_xml, "p:nextCondLst", "onNext");
+        }
+        m_xml.close();
+    }
+
+    // A click on the trigger shape.
+    void click_on(uint32_t spid) {
+        m_xml.open("p:cond").attr("evt", "onClick").attr("delay", "0");
+        m_xml.open("p:tgtEl").open("p:spTgt").attr("spid", spid).close().close().close();
+    }
+
+private:
+    XmlWriter& m_xml;
+    int64_t m_id = 0;
+};
+
+std::vector<Written> written_effects(const Gen& sequence, const gen::GenObject& slide, Warnings& warn) {
+    std::vector<Written> out;
+    if (!sequence) return out;
+    for (const Gen& effect : an::effects_of(*sequence))
+        if (auto w = written(*effect, slide, warn)) out.push_back(*w);
+    return out;
+}
+
+// ---------------------------------------------------------------- reading
+
+// The first descendant of `node` named p:`local` (null: none).
+XmlNode find(const XmlNode& node, const char* local) {
+    for (XmlNode child : node.children()) {
+        if (child.is(ns::p, local)) return child;
+        if (XmlNode found = find(child, local)) return found;
+    }
+    return XmlNode();
+}
+
+std::optional<double> seconds(const XmlNode& node, const char* name) {
+    std::optional<int64_t> ms = node.int_attr(name);
+    if (!ms || *ms < 0) return std::nullopt;
+    return static_cast<double>(*ms) / 1000.0;
+}
+
+std::optional<double> fraction(const XmlNode& node, const char* name, double scale) {
+    std::optional<int64_t> value = node.int_attr(name);
+    if (!value || *value < 0) return std::nullopt;
+    return static_cast<double>(*value) / scale;
+}
+
+class TimingReader {
+public:
+    TimingReader(const std::map<int64_t, Gen>& shapes, Warnings& warn) : m_shapes(shapes), m_warn(warn) {}
+
+    Gen shape(const XmlNode& target) {
+        std::optional<int64_t> spid = target ? target.int_attr("spid") : std::nullopt;
+        auto found = spid ? m_shapes.find(*spid) : m_shapes.end();
+        if (found == m_shapes.end()) {
+            m_warn("animation effects of a shape not on their slide dropped");
+            return nullptr;
+        }
+        return found->second;
+    }
+
+    // The effects of a sequence's click groups, their steps and effects.
+    void effects(const XmlNode& sequence_node, gen::GenObject& sequence) {
+        XmlNode list = sequence_node.child(ns::p, "cTn").child(ns::p, "childTnLst");
+        for (XmlNode group : list.children(ns::p, "par")) {
+            bool first_of_group = true;
+            for (XmlNode step : group.child(ns::p, "cTn").child(ns::p, "childTnLst").children(ns::p, "par")) {
+                bool first_of_step = true;
+                for (XmlNode par : step.child(ns::p, "cTn").child(ns::p, "childTnLst").children(ns::p, "par")) {
+                    std::size_t fallback = first_of_group ? 1 : first_of_step ? 0 : 2;
+                    effect(par.child(ns::p, "cTn"), sequence, fallback);
+                    first_of_group = first_of_step = false;
+                }
+            }
+        }
+    }
+
+private:
+    void effect(const XmlNode& node, gen::GenObject& sequence, std::size_t trigger_fallback) {
+        if (!node) return;
+        std::string klass_name = node.attr("presetClass").value_or("");
+        auto klass = std::find(std::begin(kClassNames), std::end(kClassNames), klass_name);
+        std::size_t count = 0;
+        const Preset* table = table_of(static_cast<int>(klass - std::begin(kClassNames)), count);
+        std::optional<int64_t> id = node.int_attr("presetID");
+        const Preset* preset = table && id ? std::find_if(table, table + count, [&](const Preset& p) {
+            return p.id == *id;
+        }) : nullptr;
+        if (!preset || preset == table + count) {
+            m_warn("animation effects of a preset not known are not read");
+            return;
+        }
+        XmlNode target = find(node, "spTgt");
+        Gen target_shape = shape(target);
+        if (!target_shape) return;
+        an::Target aim{target_shape};
+        if (XmlNode range = target.child(ns::p, "txEl").child(ns::p, "pRg"))
+            if (std::optional<int64_t> st = range.int_attr("st"); st && *st >= 0) {
+                std::vector<Gen> paragraphs = an::paragraphs_of_shape(*target_shape);
+                if (static_cast<std::size_t>(*st) < paragraphs.size()) aim.paragraph = paragraphs[*st];
+            }
+        if (XmlNode chart = target.child(ns::p, "graphicEl").child(ns::a, "chart")) chart_aim(chart, aim);
+        int64_t subtype_value = node.int_attr("presetSubtype").value_or(0);
+        std::size_t subtype = 0;
+        auto standard = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
+                                     [&](const Subtype& s) { return s.value == subtype_value; });
+        if (standard != std::end(kSubtypes))
+            subtype = standard->subtype;
+        else if (subtype_value >= kOwnSubtype &&
+                 subtype_value - kOwnSubtype < static_cast<int64_t>(std::size(en::EffectSubtype)))
+            subtype = static_cast<std::size_t>(subtype_value - kOwnSubtype);
+        std::string node_type = node.attr("nodeType").value_or("");
+        auto named = std::find(std::begin(kNodeTypes), std::end(kNodeTypes), node_type);
+        std::size_t trigger = named != std::end(kNodeTypes) ? named - std::begin(kNodeTypes) : trigger_fallback;
+        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[preset->type]),
+                                    static_cast<int32_t>(en::EffectSubtype[subtype]),
+                                    static_cast<int32_t>(trigger_member(trigger)));
+        if (klass == std::begin(kClassNames) + 1)
+            effect->set("PresetClassType", an::member_value(en::EffectPresetClassType,
+                                                            std::size(en::EffectPresetClassType), 1));
+        timing(node, *slides::collection(*effect, "Timing", an::kTiming));
+    }
+
+    // A chart's part as the effect's target; a step not known animates the whole chart.
+    void chart_aim(const XmlNode& chart, an::Target& aim) {
+        std::string step = chart.attr("bldStep").value_or("");
+        auto at = std::find(std::begin(kChartSteps), std::end(kChartSteps), step);
+        if (at == std::end(kChartSteps)) {
+            m_warn("animation effects of a part of a chart of a step not known animate the whole chart");
+            return;
+        }
+        auto index = [&](const char* name) {
+            std::optional<int64_t> value = chart.int_attr(name);
+            return value && *value >= 0 && *value <= INT32_MAX ? static_cast<int32_t>(*value) : 0;
+        };
+        std::size_t position = static_cast<std::size_t>(at - std::begin(kChartSteps));
+        aim.minor = position >= 2;
+        aim.grouping = aim.minor ? en::EffectChartMinorGroupingType[position - 2] : en::EffectChartMajorGroupingType[position];
+        if (aim.minor) {
+            aim.series = index("seriesIdx");
+            aim.category = index("categoryIdx");
+        } else {
+            aim.series = index(position == 0 ? "seriesIdx" : "categoryIdx");
+        }
+    }
+
+    void timing(const XmlNode& node, gen::GenObject& timing) {
+        if (auto v = seconds(node, "dur")) timing.set("Duration", *v);
+        if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set("Accelerate", *v);
+        if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set("Decelerate", *v);
+        if (auto v = node.bool_attr("autoRev")) timing.set("AutoReverse", *v);
+        if (node.attr("repeatCount").value_or("") == "indefinite") {
+            bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
+            timing.set(click ? "RepeatUntilNextClick" : "RepeatUntilEndSlide", true);
+        } else if (auto v = fraction(node, "repeatCount", 1000)) {
+            timing.set("RepeatCount", *v);
+        }
+        if (auto v = seconds(node, "repeatDur")) timing.set("RepeatDuration", *v);
+        std::string restart = node.attr("restart").value_or("");
+        for (std::size_t i = 1; i < std::size(kRestarts); ++i)
+            if (restart == kRestarts[i]) timing.set("Restart", an::member_value(en::EffectRestartType,
+                                                                                 std::size(en::EffectRestartType), i));
+        if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set("Speed", *v);
+        if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
+            if (auto v = seconds(cond, "delay")) timing.set("TriggerDelayTime", *v);
+    }
+
+    const std::map<int64_t, Gen>& m_shapes;
+    Warnings& m_warn;
+};
+
+}  // namespace
+
+void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
+    Gen timeline = property(slide, "Timeline");
+    if (!timeline) return;
+    std::vector<Written> main = written_effects(property(*timeline, "MainSequence"), slide, warn);
+    std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
+    if (Gen sequences = property(*timeline, "InteractiveSequences"))
+        for (const Gen& sequence : an::sequences_of(*sequences)) {
+            Gen trigger = property(*sequence, "TriggerShape");
+            if (!trigger || model::page_of(*trigger) != model::page_of(slide) || model::shape_id_of(*trigger) == 0) {
+                warn("interactive sequences of a shape not on their slide are not written");
+                continue;
+            }
+            std::vector<Written> effects = written_effects(sequence, slide, warn);
+            if (!effects.empty()) interactive.emplace_back(model::shape_id_of(*trigger), std::move(effects));
+        }
+    if (main.empty() && interactive.empty()) return;
+    TimingWriter writer(xml);
+    xml.open("p:timing").open("p:tnLst").open("p:par");
+    writer.common().attr("dur", "indefinite").attr("restart", "never").attr("nodeType", "tmRoot");
+    xml.open("p:childTnLst");
+    if (!main.empty()) writer.sequence(main, std::nullopt);
+    for (const auto& [trigger, effects] : interactive) writer.sequence(effects, trigger);
+    xml.close().close().close();  // childTnLst, cTn, par
+    xml.close().close();          // tnLst, timing
+}
+
+void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes, Warnings& warn) {
+    if (!node) return;
+    XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
+    if (!root) return;
+    TimingReader reader(shapes, warn);
+    Gen timeline = slides::collection(slide, "Timeline", "Velmora.Dudeze.Animation.AnimationTimeLine");
+    for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
+        if (!sequence.is(ns::p, "seq")) {
+            warn("animation time nodes outside a sequence are not read");
+            continue;
+        }
+        XmlNode common = sequence.child(ns::p, "cTn");
+        std::string type = common.attr("nodeType").value_or("");
+        XmlNode click = common.child(ns::p, "stCondLst").child(ns::p, "cond");
+        if (type == "mainSeq") {
+            reader.effects(sequence, *slides::collection(*timeline, "MainSequence", an::kSequence));
+        } else if (click && click.attr("evt").value_or("") == "onClick") {
+            if (Gen trigger = reader.shape(find(click, "spTgt")))
+                reader.effects(sequence, *an::sequence_of_trigger(
+                                            *slides::collection(*timeline, "InteractiveSequences", an::kSequences), trigger));
+        } else {
+            warn("animation sequences of a kind not known are not read");
+        }
+    }
+    if (node.child(ns::p, "bldLst")) warn("animation build lists are not read");
+}
+
+}  // namespace velmora::standin::ooxml::parts
