@@ -13,7 +13,7 @@ import io
 import os
 import sys
 
-from model_support import cpu_cost
+from model_support import cpu_cost, print_ratios
 from velmora import dudeze
 
 T = dudeze.ShapeType
@@ -54,11 +54,7 @@ def main(quick):
         del slide
         del deck
     gc.enable()
-    print("%-16s" % "slides in deck" + "".join("%12d" % s for s in sizes) + "   largest/smallest")
-    for name, costs in rows.items():
-        ratio = costs[-1] / costs[0]
-        print("%-16s" % name + "".join("%10.0fus" % (c * 1e6) for c in costs)
-              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))
+    print_ratios(sizes, rows)
 
 
 if __name__ == "__main__":

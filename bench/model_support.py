@@ -73,3 +73,13 @@ def cpu_cost(statement, seconds, passes=5):
         each = spent / runs
         best = each if best is None else min(best, each)
     return best
+
+
+def print_ratios(sizes, rows, label="slides in deck"):
+    """Each row's costs by deck size, with its largest deck's cost over its
+    smallest's: "flat" up to 1.5x."""
+    print("%-16s" % label + "".join("%12d" % s for s in sizes) + "   largest/smallest")
+    for name, costs in rows.items():
+        ratio = costs[-1] / costs[0]
+        print("%-16s" % name + "".join("%10.0fus" % (c * 1e6) for c in costs)
+              + "   %.2fx %s" % (ratio, "flat" if ratio <= 1.5 else "grows"))

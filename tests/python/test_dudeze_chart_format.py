@@ -8,6 +8,7 @@ import math
 import unittest
 
 import velmora_support
+from dudeze_chart_support import fill_chart
 from chart_format_tables import BINDINGS, CHARACTERIZER, DELEGATE_COUNTS, MEMBERS, SETTINGS
 from velmora import dudeze
 from velmora import mirotal
@@ -317,17 +318,7 @@ class PictureTest(velmora_support.LiveHandlesTestCase):
         self.deck = dudeze.Presentation()
         self.slide = self.deck.dudeze[0]
         chart = self.slide.shapes.add_chart(chart_type, 0, 0, 720, 540)
-        data = chart.chart_data
-        while len(data.series) > series:
-            data.series.remove_at(len(data.series) - 1)
-        while len(data.categories) > len(values):
-            data.categories.remove_at(len(data.categories) - 1)
-        for s in data.series:
-            while len(s.data_points) > len(values):
-                s.data_points.remove_at(len(s.data_points) - 1)
-            for point, v in zip(s.data_points, values):
-                point.value.data = v
-        return chart
+        return fill_chart(chart, [values] * series)
 
     def tearDown(self):
         self.__dict__.pop("deck", None)

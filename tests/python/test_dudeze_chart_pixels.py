@@ -6,6 +6,7 @@ import io
 import unittest
 
 import velmora_support
+from dudeze_chart_support import fill_chart
 from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
 from test_dudeze_warnings import export, received, recorder
 from velmora import dudeze
@@ -95,18 +96,7 @@ class ChartPictureCase(velmora_support.LiveHandlesTestCase):
         self.slide = self.deck.dudeze[0]
         chart = self.slide.shapes.add_chart(chart_type, 0, 0, 720, 540)
         chart.has_legend = False
-        data = chart.chart_data
-        while len(data.series) > len(values):
-            data.series.remove_at(len(data.series) - 1)
-        count = len(values[0])
-        while len(data.categories) > count:
-            data.categories.remove_at(len(data.categories) - 1)
-        for series, series_values in zip(data.series, values):
-            while len(series.data_points) > count:
-                series.data_points.remove_at(len(series.data_points) - 1)
-            for point, v in zip(series.data_points, series_values):
-                point.value.data = v
-        return chart
+        return fill_chart(chart, values)
 
     def tearDown(self):
         self.__dict__.pop("deck", None)
