@@ -798,6 +798,8 @@ HOSTILE = [
     ("zip bomb", _bomb),
     ("zip bomb as the slide", lambda: _bomb("ppt/slides/slide1.xml", b" ")),
     ("zip bomb with a lying size", _lying_bomb),
+    ("five million elements", _replace("ppt/slides/slide1.xml", "</p:sld>",
+                                       '<p:extLst><p:ext uri="{0}">' + "<x/>" * (5 << 20) + "</p:ext></p:extLst></p:sld>")),
 ]
 
 

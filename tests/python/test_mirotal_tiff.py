@@ -432,6 +432,17 @@ class PropertyItemTest(TiffTestCase):
                 self.assertEqual((image.width, image.height), (8, 8))
                 self.assertEqual(list(image.property_id_list), ids)
 
+    def test_entries_sharing_one_value_hold_no_more_than_the_block(self):
+        count, size = 4000, 12000
+        at = 8 + 2 + 12 * count + 4
+        block = b"II*\0" + struct.pack("<IH", 8, count)
+        block += b"".join(struct.pack("<HHII", 0x9000 + i, 7, size, at) for i in range(count))
+        block += b"\0\0\0\0" + b"A" * size
+        image = Image.from_stream(io.BytesIO(self.jpeg_with(block)))
+        ids = list(image.property_id_list)
+        self.assertGreater(len(ids), 0)
+        self.assertLessEqual(sum(image.get_property_item(pid).len for pid in ids), len(block))
+
     def test_tiff_tags(self):
         image = Bitmap(io.BytesIO(tiff_bytes([rgb_page(RGB, resolution=((300, 300), 2))])))
         ids = list(image.property_id_list)

@@ -8,6 +8,7 @@
 
 #include "gen/shim_support.h"
 #include "presentation/document/presentation_model.h"
+#include "presentation/export/markup_text.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/web/html_writer.h"
 
@@ -59,3 +60,25 @@ TEST(HtmlWriter, HiddenSlidesOnlyWhenAsked) {
 }
 
 }  // namespace
+
+TEST(MarkupText, CssStringsKeepNamesInsideTheirString) {
+    namespace ex = velmora::standin::presentation::exporting;
+    struct Case {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"a\"b", "a\\22 b"},
+        {"x\\", "x\\5c "},
+        {"]]]]>>><script>", "\\5d \\5d \\5d \\5d \\3e \\3e \\3e \\3c script\\3e "},
+        {"</style>", "\\3c \\2f style\\3e "},
+        {"line\nbreak", "line\\0a break"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        const std::string written = ex::css_string(c.name);
+        EXPECT_EQ(written, c.written) << c.name;
+        for (char refused : std::string("\"\\<>]\n"))
+            if (refused != '\\') EXPECT_EQ(written.find(refused), std::string::npos) << c.name;
+    }
+}

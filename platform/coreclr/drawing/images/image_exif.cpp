@@ -74,6 +74,9 @@ private:
             const std::size_t bytes = unit * values;
             const std::size_t where = bytes <= 4 ? entry + 8 : u32(entry + 8);
             if (where > m_size || bytes > m_size - where) continue;
+            // entries may share one value: all of them together hold no more than the block
+            if (bytes > m_value_budget) return;
+            m_value_budget -= bytes;
             if ((tag == kExifDirectory || tag == kGpsDirectory || tag == kInteropDirectory) && (type == 4 || type == 13)) {
                 read_directory(u32(entry + 8), depth + 1, out);
                 continue;
@@ -94,6 +97,7 @@ private:
     std::size_t m_size;
     bool m_big_endian = false;
     std::set<std::size_t> m_seen;  // directories read: a loop is read once
+    std::size_t m_value_budget = m_size;
 };
 
 // The TIFF structure inside a JPEG file's APP1 "Exif" segment (before the image data).

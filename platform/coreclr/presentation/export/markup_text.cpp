@@ -3,6 +3,28 @@
 
 namespace velmora::standin::presentation::exporting {
 
+std::string css_string(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+            c == '_') {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c >= 0x80) {  // a UTF-8 byte: written as is, it cannot end anything
+            out += static_cast<char>(c);
+            continue;
+        }
+        out += '\\';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+        out += ' ';
+    }
+    return out;
+}
+
 std::string escaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());

@@ -12,6 +12,12 @@ namespace velmora::standin::presentation::exporting {
 // XML does not allow left out.
 std::string escaped(const std::string& text);
 
+// `text` (UTF-8) as the inside of a CSS string: every byte but letters,
+// digits, space, '-' and '_' as a hexadecimal escape, so that no quote,
+// backslash, '<', '>' or ']' of a name can end the string, its style element
+// or a CDATA section.
+std::string css_string(const std::string& text);
+
 std::string base64(const uint8_t* data, std::size_t length);
 
 template <typename Bytes>

@@ -162,17 +162,13 @@ std::string font_faces(const std::set<std::string>& families, bool embed) {
     if (families.empty()) return std::string();
     std::string out = "<style type=\"text/css\"><![CDATA[\n";
     for (const std::string& family : families) {
-        std::string source = "local(\"" + family + "\")";
+        std::string source = "local(\"" + css_string(family) + "\")";
         if (embed) {
             std::ifstream in(font_file(family), std::ios::binary);
             std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (!data.empty()) source = "url(\"data:font/ttf;base64," + base64(data) + "\")";
         }
-        std::string name = family;
-        replace_all(name, "\"", "");
-        replace_all(name, "]]>", "");
-        replace_all(source, "]]>", "");
-        out += "@font-face { font-family: \"" + name + "\"; src: " + source + "; }\n";
+        out += "@font-face { font-family: \"" + css_string(family) + "\"; src: " + source + "; }\n";
     }
     return out + "]]></style>\n";
 }

@@ -142,7 +142,8 @@ Bytes workbook_package(gen::GenObject& chart_data) {
 
 bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartSource& source) {
     try {
-        PackageReader package(bytes);
+        // an embedded workbook is small beside its deck
+        PackageReader package(bytes, PackageLimits{1000, uint64_t{32} << 20, uint64_t{64} << 20});
         auto main = package.first_of_type("/", rel::office_document);
         if (!main) corrupt_package("an embedded workbook has no workbook part");
         XmlDocument workbook(package.part(main->target), main->target);

@@ -458,6 +458,10 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     // their formats are the same: the writer splits a portion at its "\v"s.
     std::vector<gen::Value> items;
     Gen previous;
+    std::u16string joined;  // the previous portion's text while runs join it, written once
+    auto settle = [&] {
+        if (previous) previous->set("Text", joined);
+    };
     bool after_break = false;
     auto joins = [&](const Gen& portion) {
         return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
@@ -469,13 +473,16 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());
             Gen portion = new_portion(content, child.child(ns::a, "rPr"), source);
             if ((line_break || after_break) && joins(portion)) {
-                previous->set("Text", text::portion_text(*previous) + content);
+                joined += content;
             } else {
+                settle();
                 items.push_back(ObjectPtr(portion));
                 previous = portion;
+                joined = std::move(content);
             }
             after_break = line_break;
         } else if (n == "fld") {
+            settle();
             Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
             auto field = gen::make_object("Velmora.Dudeze.Field");
             auto type = gen::make_object("Velmora.Dudeze.FieldType");
@@ -484,6 +491,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             portion->set("Field", ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
             previous = nullptr;
+            joined.clear();
             after_break = false;
         } else if (n == "endParaRPr") {
             read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
@@ -491,6 +499,7 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             source.warn("unsupported text element " + std::string(n) + " dropped");
         }
     }
+    settle();
     text::portions_of(paragraph)->set_items(std::move(items));
 }
 

@@ -224,11 +224,7 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     if (XmlNode pr = tbl.child(ns::a, "tblPr")) read_properties(pr, source, *table);
 
     // Spans first (a merge marks the cells it covers), then every cell's content.
-    struct Span {
-        std::size_t row, column;
-        int64_t rows, columns;
-    };
-    std::vector<Span> spans;
+    std::vector<tb::SpanAt> spans;
     bool short_row = false;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<XmlNode> cells = rows[r].children(ns::a, "tc");
@@ -241,12 +237,7 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
         }
     }
     if (short_row) source.warn("table row whose cells do not match the grid");
-    for (const Span& s : spans) {
-        Gen a = tb::cell_at(*table, s.row, s.column);
-        Gen b = tb::cell_at(*table, s.row + static_cast<std::size_t>(s.rows) - 1,
-                            s.column + static_cast<std::size_t>(s.columns) - 1);
-        if (a && b) tb::merge(*table, a, b, true);
-    }
+    tb::set_merges(*table, spans);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::vector<XmlNode> cells = rows[r].children(ns::a, "tc");
         for (std::size_t c = 0; c < cells.size() && c < widths.size(); ++c) {

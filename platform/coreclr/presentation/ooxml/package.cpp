@@ -308,6 +308,7 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
         }
         if (n == 0) break;
         m->total_read += static_cast<uint64_t>(n);
+        ReadBudget::charge_bytes(static_cast<uint64_t>(n));
         if (out.size() + static_cast<std::size_t>(n) > m->limits.max_part_bytes ||
             m->total_read > m->limits.max_total_bytes) {
             zip_fclose(file);

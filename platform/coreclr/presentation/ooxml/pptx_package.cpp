@@ -27,8 +27,13 @@ Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn) {
     return write_package(presentation, kPresentationContentType, false, warn);
 }
 
+// What one load reads in all, the packages its charts embed included.
+constexpr uint64_t kLoadBytes = uint64_t{1} << 30;
+constexpr uint64_t kLoadElements = uint64_t{16} << 20;
+
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
     try {
+        ReadBudget budget(kLoadBytes, kLoadElements);
         return parts::read_package(package, warn);
     } catch (const DotNetException& e) {
         for (const char* refused : kRefusedValues)

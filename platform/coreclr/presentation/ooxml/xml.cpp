@@ -18,6 +18,38 @@ void corrupt_package(std::string_view why) {
                           "The presentation file is damaged and cannot be read: " + std::string(why) + "."};
 }
 
+namespace {
+
+struct Budget {
+    bool active = false;
+    uint64_t bytes = 0, elements = 0;
+};
+thread_local Budget g_budget;
+
+}  // namespace
+
+ReadBudget::ReadBudget(uint64_t bytes, uint64_t elements) {
+    if (g_budget.active) return;
+    g_budget = {true, bytes, elements};
+    m_active = true;
+}
+
+ReadBudget::~ReadBudget() {
+    if (m_active) g_budget = {};
+}
+
+void ReadBudget::charge_bytes(uint64_t bytes) {
+    if (!g_budget.active) return;
+    if (bytes > g_budget.bytes) corrupt_package("its parts are too large");
+    g_budget.bytes -= bytes;
+}
+
+void ReadBudget::charge_elements(uint64_t elements) {
+    if (!g_budget.active) return;
+    if (elements > g_budget.elements) corrupt_package("its parts hold too many elements");
+    g_budget.elements -= elements;
+}
+
 // ---------------------------------------------------------------- writing
 
 namespace {
@@ -76,9 +108,13 @@ XmlWriter& XmlWriter::attr(std::string_view name, std::string_view value) {
     return *this;
 }
 
-XmlWriter& XmlWriter::attr(std::string_view name, int64_t value) { return attr(name, std::string_view(std::to_string(value))); }
+XmlWriter& XmlWriter::attr(std::string_view name, int64_t value) {
+    return attr(name, std::string_view(std::to_string(value)));
+}
 
-XmlWriter& XmlWriter::attr(std::string_view name, uint64_t value) { return attr(name, std::string_view(std::to_string(value))); }
+XmlWriter& XmlWriter::attr(std::string_view name, uint64_t value) {
+    return attr(name, std::string_view(std::to_string(value)));
+}
 
 XmlWriter& XmlWriter::text(std::string_view utf8) {
     end_start_tag();
@@ -228,7 +264,15 @@ std::string XmlNode::text() const {
 XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
-    if (data.size() > static_cast<std::size_t>(INT32_MAX)) corrupt_package("the part " + std::string(part_name) + " is too large");
+    if (data.size() > static_cast<std::size_t>(INT32_MAX))
+        corrupt_package("the part " + std::string(part_name) + " is too large");
+    // Each element costs its tree node: counted before the tree is built.
+    uint64_t elements = 0;
+    for (const uint8_t *at = data.data(), *end = data.data() + data.size();
+         (at = static_cast<const uint8_t*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+        ++elements;
+    if (elements > kMaxPartElements) corrupt_package("the part " + std::string(part_name) + " holds too many elements");
+    ReadBudget::charge_elements(elements);
     // No network, no external or internal entity substitution, no DTD loading.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
     xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()),

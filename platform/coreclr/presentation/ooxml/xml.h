@@ -107,4 +107,24 @@ private:
 // The corrupt-file exception a package that cannot be read raises.
 [[noreturn]] void corrupt_package(std::string_view why);
 
+// What one load may read in all, across its parts and the packages embedded
+// in them: while a budget lives on a thread, every package part read and
+// every XML element parsed there is charged to it, and going past it raises
+// the corrupt-file exception. Budgets do not nest: an inner one is ignored.
+class ReadBudget {
+public:
+    ReadBudget(uint64_t bytes, uint64_t elements);
+    ~ReadBudget();
+    ReadBudget(const ReadBudget&) = delete;
+    ReadBudget& operator=(const ReadBudget&) = delete;
+
+    static void charge_bytes(uint64_t bytes);
+    static void charge_elements(uint64_t elements);
+
+private:
+    bool m_active = false;
+};
+// A part holds at most this many elements whatever the budget.
+constexpr uint64_t kMaxPartElements = uint64_t{4} << 20;
+
 }  // namespace velmora::standin::ooxml

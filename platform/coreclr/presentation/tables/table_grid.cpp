@@ -239,6 +239,15 @@ void mark_merges(gen::GenObject& table) {
         }
 }
 
+void set_merges(gen::GenObject& table, const std::vector<SpanAt>& spans) {
+    for (const SpanAt& s : spans)
+        if (Gen anchor = cell_at(table, s.row, s.column)) {
+            anchor->set(kRowSpan, std::max<int64_t>(s.rows, 1));
+            anchor->set(kColSpan, std::max<int64_t>(s.columns, 1));
+        }
+    mark_merges(table);
+}
+
 void fit_frame(gen::GenObject& table) {
     double width = 0, height = 0;
     for (const Gen& column : columns(table)) width += column_width(*column);

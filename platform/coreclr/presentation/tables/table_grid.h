@@ -64,6 +64,13 @@ void split_rows(gen::GenObject& table, const Gen& cell, int32_t at);
 void fit_frame(gen::GenObject& table);
 // Marks again the cells every merge covers (after a structural change).
 void mark_merges(gen::GenObject& table);
+// Gives anchor cells their spans as a document read holds them, then marks
+// every merge once: an anchor an earlier merge covers is covered by it.
+struct SpanAt {
+    std::size_t row, column;
+    int64_t rows, columns;
+};
+void set_merges(gen::GenObject& table, const std::vector<SpanAt>& spans);
 // Every cell, row by row.
 std::vector<Gen> cells(gen::GenObject& table);
 

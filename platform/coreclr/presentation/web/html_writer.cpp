@@ -230,9 +230,8 @@ std::string font_face(const std::string& family, FontPackage package) {
     if (package == FontPackage::eot)
         data = eot_of(data), type = "application/vnd.ms-fontobject", format = "embedded-opentype";
     if (data.empty()) return std::string();
-    std::string name = family;
-    name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
-    return "@font-face { font-family: \"" + name + "\"; src: url(data:" + type + ";base64," + ex::base64(data) +
+    return "@font-face { font-family: \"" + ex::css_string(family) + "\"; src: url(data:" + type + ";base64," +
+           ex::base64(data) +
            ") format(\"" + format + "\"); }\n";
 }
 
