@@ -40,6 +40,8 @@ std::u16string utf8_to_utf16(std::string_view text);
 std::string utf16_to_utf8(std::u16string_view text);
 // Appends one code point as UTF-8; a lone surrogate takes three bytes.
 void append_utf8(std::string& out, uint32_t code_point);
+// Appends UTF-16 text as UTF-8 (into room the caller may have reserved).
+void append_utf8(std::string& out, std::u16string_view text);
 
 // ---------------------------------------------------------------- journal
 

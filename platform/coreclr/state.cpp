@@ -186,9 +186,7 @@ void append_utf8(std::string& out, uint32_t c) {
     }
 }
 
-std::string utf16_to_utf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
+void append_utf8(std::string& out, std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         uint32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
@@ -196,6 +194,12 @@ std::string utf16_to_utf8(std::u16string_view text) {
         }
         append_utf8(out, c);
     }
+}
+
+std::string utf16_to_utf8(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    append_utf8(out, text);
     return out;
 }
 

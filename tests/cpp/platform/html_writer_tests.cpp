@@ -78,7 +78,8 @@ TEST(MarkupText, CssStringsKeepNamesInsideTheirString) {
     for (const Case& c : cases) {
         const std::string written = ex::css_string(c.name);
         EXPECT_EQ(written, c.written) << c.name;
-        for (char refused : std::string("\"\\<>]\n"))
-            if (refused != '\\') EXPECT_EQ(written.find(refused), std::string::npos) << c.name;
+        for (char refused : std::string("\"<>]\n")) {
+            EXPECT_EQ(written.find(refused), std::string::npos) << c.name;
+        }
     }
 }

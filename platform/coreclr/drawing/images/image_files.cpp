@@ -67,7 +67,8 @@ void write_file(const gen::StringArg* path, const Bytes& data) { write_file(path
 
 void write_file(const std::string& name, const Bytes& data) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name.c_str(), "wb"));
-    if (!file || std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()) generic_error();
+    if (!file || (!data.empty() && std::fwrite(data.data(), 1, data.size(), file.get()) != data.size()))
+        generic_error();
     if (std::fclose(file.release()) != 0) generic_error();
 }
 

@@ -53,7 +53,9 @@ PdfRewrite rewrite_of(const gs::GenObject* options) {
                               "PDF compliance " + std::to_string(compliance) + " is not supported: only PDF 1.5 is written."};
     gs::Value password = options->get("Password");
     if (auto* text = std::get_if<std::u16string>(&password); text && !text->empty()) {
-        rewrite.user_password = utf16_to_utf8(*text);
+        // converted into room reserved first: no copy of it is left behind
+        rewrite.user_password.reserve(text->size() * 3);
+        append_utf8(rewrite.user_password, *text);
         std::fill(text->begin(), text->end(), u'\0');
         rewrite.encrypt = true;
     }

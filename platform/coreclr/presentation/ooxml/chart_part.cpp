@@ -589,6 +589,8 @@ struct Source {
 void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
     int64_t count = cache.child(ns::c, "ptCount") ? cache.child(ns::c, "ptCount").int_attr("val").value_or(0) : 0;
     if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
+    // the slots a cache declares cost as much as the elements of a load, present or not
+    ReadBudget::charge_elements(static_cast<uint64_t>(count));
     out.points.assign(static_cast<std::size_t>(count), gs::Value{});
     out.text = text;
     for (const XmlNode& pt : cache.children(ns::c, "pt")) {
