@@ -16,6 +16,7 @@
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/chart_workbook.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
@@ -32,7 +33,6 @@ namespace sl = velmora::standin::slides;
 namespace tx = velmora::standin::text;
 
 constexpr const char* kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
-constexpr const char* kChartRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
 constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
 constexpr const char* kFormat = "Velmora.Dudeze.Charts.Format";
 constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
@@ -48,8 +48,6 @@ constexpr const char* kLine = "Velmora.Dudeze.LineFormat";
 constexpr std::size_t kMaxPoints = 1 << 16;
 constexpr std::size_t kMaxChartPoints = 1 << 18;
 constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
-constexpr const char* kLinkRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
 
 // LegendPositionType members as written.
 constexpr const char* kLegendPositions[] = {"b", "l", "r", "t", "tr"};
@@ -567,9 +565,9 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     std::string book;
     std::string external = text_of(*data, "ExternalWorkbookPath");
     if (integer(*data, "DataSourceType", en::ChartDataSourceType[0]) == en::ChartDataSourceType[1] && !external.empty())
-        book = sink.add_external(kLinkRel, external);
+        book = sink.add_external(rel::ole_object, external);
     else
-        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, kPackageRel,
+        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
                              [&](PartSink&) { return cx::workbook_package(*data); });
     xml.open("c:externalData").attr("r:id", book);
     val_bool(xml, "c:autoUpdate", false);
@@ -1156,7 +1154,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
-    std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, kChartRel,
+    std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, rel::chart,
                                    [&](PartSink& part) { return chart_part(part, chart); });
     open_frame(xml, shape, kChartUri);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();

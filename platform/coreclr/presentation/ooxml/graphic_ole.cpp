@@ -4,6 +4,7 @@
 #include <string>
 
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
 
@@ -15,8 +16,6 @@ namespace sl = velmora::standin::slides;
 
 constexpr const char* kOle = "Velmora.Dudeze.OleObjectFrame";
 constexpr const char* kOleData = "Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo";
-constexpr const char* kOleRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
-constexpr const char* kPackageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
 constexpr const char* kOleContent = "application/vnd.openxmlformats-officedocument.oleObject";
 
 // Embedded packages by extension: their content type (other data is an OLE object).
@@ -52,13 +51,13 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
         std::string extension = clean_extension(text_of(*data, "EmbeddedFileExtension"));
         const char* content_type = kOleContent;
-        const char* rel = kOleRel;
+        const char* type = rel::ole_object;
         for (const Embedded& e : kPackages)
-            if (extension == e.extension) content_type = e.content_type, rel = kPackageRel;
-        std::string prefix = rel == kPackageRel ? "/ppt/embeddings/package" : "/ppt/embeddings/oleObject";
-        id = sink.add_part(prefix, "." + extension, content_type, rel, [&](PartSink&) { return content; });
+            if (extension == e.extension) content_type = e.content_type, type = rel::package;
+        std::string prefix = type == rel::package ? "/ppt/embeddings/package" : "/ppt/embeddings/oleObject";
+        id = sink.add_part(prefix, "." + extension, content_type, type, [&](PartSink&) { return content; });
     } else if (!link.empty()) {
-        id = sink.add_external(kOleRel, link);
+        id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
     if (sl::property(frame, "SubstitutePictureFormat")) sink.warn("OLE object frame's substitute picture (not written)");

@@ -47,6 +47,9 @@ inline constexpr const char* audio = "http://schemas.openxmlformats.org/officeDo
 inline constexpr const char* video = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/video";
 inline constexpr const char* media = "http://schemas.microsoft.com/office/2007/relationships/media";
 inline constexpr const char* chart = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
+inline constexpr const char* ole_object =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
+inline constexpr const char* package = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
 inline constexpr const char* hyperlink =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 inline constexpr const char* pres_props =
