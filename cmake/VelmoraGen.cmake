@@ -203,3 +203,20 @@ velmora_generate(velmora_presentation_generics
   IDL ${VELMORA_IDL_PRESENTATION_GENERICS}
   REFERENCES ${VELMORA_IDL_COMMON} ${VELMORA_IDL_PRESENTATION}
   OUT_DIR "${CMAKE_BINARY_DIR}/generated/presentation_generics")
+
+# The stand-in's property keys (tools/gen/velmora_keys.py): every .NET
+# property of the presentation descriptions and every key of the model's own
+# description, as the constants of gen_model_keys.h beside the presentation
+# set's headers (so every target with those headers has them).
+set(_velmora_keys_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_model_keys.h")
+set(_velmora_keys_model "${CMAKE_SOURCE_DIR}/idl/presentation/model.keys")
+add_custom_command(
+  OUTPUT "${_velmora_keys_out}"
+  COMMAND "${VELMORA_GEN_PYTHON}" "${_velmora_gen_dir}/velmora_keys.py" --out "${_velmora_keys_out}"
+          --model "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION} ${VELMORA_IDL_PRESENTATION_GENERICS}
+  DEPENDS "${_velmora_gen_dir}/velmora_keys.py" "${_velmora_keys_model}" ${VELMORA_IDL_PRESENTATION}
+          ${VELMORA_IDL_PRESENTATION_GENERICS}
+  COMMENT "Generating the stand-in's property keys"
+  VERBATIM)
+add_custom_target(velmora_model_keys_gen DEPENDS "${_velmora_keys_out}")
+add_dependencies(velmora_presentation_gen velmora_model_keys_gen)

@@ -1,0 +1,56 @@
+"""The stand-in's hand-written code keeps its model's rules (tools/model):
+properties named by their generated keys, model code free of services; and
+the checker finds what breaks them."""
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "model"))
+
+import check_model  # noqa: E402
+import rewrite_keys  # noqa: E402
+
+
+class TreeTest(unittest.TestCase):
+    def test_rules_hold(self):
+        for check in check_model.CHECKS:
+            with self.subTest(check=check.__name__):
+                found = check()
+                self.assertEqual(found, [], "\n".join(found[:20]))
+
+
+class CheckerTest(unittest.TestCase):
+    KEYS = {"FillType", "Name"}
+    CASES = [
+        # (source, keys the checker reports)
+        ('x.get("FillType");', ["FillType"]),
+        ('x.set("Name", 1); y.get("Other");', ["Name"]),
+        ('// x.get("FillType")\n/* "Name" */', []),
+        ('u"FillType"; R"(Name)"; "Name"sv;', []),
+        ('"Fill" "Type"; "FillType" "x";', []),
+        ('#include "FillType"\n', []),
+        ('VELMORA_ROW("FillType", 1);', []),
+        ("c = '\"'; x.get(\"Name\");", ["Name"]),
+        ('int n = 1\'000; x.get("Name");', ["Name"]),
+    ]
+
+    def test_string_keys_found(self):
+        for source, expected in self.CASES:
+            with self.subTest(source=source):
+                found = [name for _, name in rewrite_keys.literal_keys(source, self.KEYS)]
+                self.assertEqual(found, expected)
+
+    def test_rewrite_names_the_constants(self):
+        text, count = rewrite_keys.rewrite('#include "a.h"\nconstexpr char kF[] = "FillType";\nf(x, "Name");\n',
+                                           self.KEYS, header=False)
+        self.assertEqual(count, 2)
+        self.assertIn("constexpr const char* kF = prop::FillType;", text)
+        self.assertIn("f(x, prop::Name);", text)
+        self.assertIn('#include "gen_model_keys.h"', text)
+        again, count = rewrite_keys.rewrite(text, self.KEYS, header=False)
+        self.assertEqual((again, count), (text, 0))
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Checks the hand-written stand-in code against its model's rules and
+prints each place that breaks one (exit 1 when any does):
+
+- a property is named by its generated key (prop::FillType), never by a
+  string literal;
+- the model's own files (presentation/model/) include only model headers,
+  the generated objects' support and the keys: no runtime, delegate or
+  service header."""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from keys import ROOT, declared, sources  # noqa: E402
+from rewrite_keys import literal_keys  # noqa: E402
+
+MODEL = os.path.join("platform", "coreclr", "presentation", "model")
+MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h)$')
+
+
+def string_keys():
+    keys = declared()
+    found = []
+    for path in sources():
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for start, name in literal_keys(text, keys):
+            line = text.count("\n", 0, start) + 1
+            found.append('%s:%d: property key "%s" written as a string (prop::%s)'
+                         % (os.path.relpath(path, ROOT), line, name, name))
+    return found
+
+
+def model_includes():
+    found = []
+    folder = os.path.join(ROOT, MODEL)
+    for name in sorted(os.listdir(folder)):
+        path = os.path.join(folder, name)
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                m = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
+                if m and not MODEL_INCLUDES.match(m.group(1)):
+                    found.append("%s:%d: model code includes %s" % (os.path.join(MODEL, name), number, m.group(1)))
+    return found
+
+
+CHECKS = (string_keys, model_includes)
+
+
+def main():
+    found = [line for check in CHECKS for line in check()]
+    for line in found:
+        print(line)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
