@@ -282,5 +282,28 @@ class ShapesRoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(picture(back.dudeze[0]), picture(original.dudeze[0]))
 
 
+class UnitsTest(velmora_support.LiveHandlesTestCase):
+    """A length, angle or fraction a package cannot hold is refused at save,
+    never wrapped; the largest it holds comes back."""
+
+    def shape(self):
+        p = d.Presentation()
+        return p, p.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, 100, 50)
+
+    def test_beyond_the_range_is_refused(self):
+        for name, value in [("x", 1e20), ("y", -1e20), ("width", 3e9), ("rotation", 1e9)]:
+            with self.subTest(name):
+                p, shape = self.shape()
+                setattr(shape, name, value)
+                with self.assertRaisesRegex(RuntimeError, r"System\.ArgumentException.*range a presentation package"):
+                    saved(p)
+
+    def test_within_the_range_comes_back(self):
+        p, shape = self.shape()
+        shape.x, shape.width = -2e9, 2e9
+        back = loaded(saved(p)).dudeze[0].shapes[-1]
+        self.assertEqual((back.x, back.width), (-2e9, 2e9))
+
+
 if __name__ == "__main__":
     unittest.main()

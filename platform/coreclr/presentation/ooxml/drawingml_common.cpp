@@ -82,12 +82,6 @@ void read_nullable(const XmlNode& node, const char* attribute, gen::GenObject& o
     if (std::optional<bool> value = node.bool_attr(attribute)) set_nullable(object, name, *value);
 }
 
-int64_t emu(double pt) { return std::isfinite(pt) ? std::llround(pt * 12700.0) : 0; }
-double points(int64_t value) { return static_cast<double>(value) / 12700.0; }
-int64_t angle(double deg) { return std::isfinite(deg) ? std::llround(deg * 60000.0) : 0; }
-double degrees(int64_t value) { return static_cast<double>(value) / 60000.0; }
-int64_t percent(double f) { return std::isfinite(f) ? std::llround(f * 100000.0) : 0; }
-double fraction(int64_t value) { return static_cast<double>(value) / 100000.0; }
 
 std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
     std::optional<int64_t> value = node.int_attr(attribute);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "presentation/model/units.h"
 #include "presentation/ooxml/pptx.h"
 
 namespace velmora::standin::ooxml::dml {
@@ -82,12 +83,12 @@ void read_nullable(const XmlNode& node, const char* attribute, gen::GenObject& o
 
 // ---------------------------------------------------------------- units
 
-int64_t emu(double points);
-double points(int64_t emu);
-int64_t angle(double degrees);  // 60000ths of a degree
-double degrees(int64_t angle);
-int64_t percent(double fraction);  // 1000ths of a percent: 1.0 is 100000
-double fraction(int64_t percent);
+using units::angle;
+using units::degrees;
+using units::emu;
+using units::fraction;
+using units::percent;
+using units::points;
 // An integer attribute read as points from EMUs, degrees, or a fraction.
 std::optional<double> emu_attr(const XmlNode& node, const char* attribute);
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "presentation/model/units.h"
 #include "presentation/ooxml/pptx.h"
 
 namespace velmora::standin::ooxml::frames {
@@ -17,8 +18,8 @@ using Gen = std::shared_ptr<gen::GenObject>;
 inline constexpr const char* kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
 inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 
-int64_t emu(double points);
-double points(int64_t emu);
+using units::emu;
+using units::points;
 // A number property (`fallback` when unset), an integer, a bool, a text (as UTF-8).
 double number(const gen::GenObject& object, const char* name, double fallback);
 int64_t integer(const gen::GenObject& object, const char* name, int64_t fallback);

@@ -25,7 +25,6 @@ namespace {
 namespace sh = velmora::standin::shapes;
 namespace sl = velmora::standin::slides;
 
-constexpr double kEmuPerPoint = 12700;
 constexpr int64_t kMaxEmu = int64_t{1} << 40;  // far beyond any slide
 
 // The frame locks: the lock's property and the attribute of a:graphicFrameLocks.
@@ -43,11 +42,6 @@ int64_t coordinate(const XmlNode& node, const char* name) {
 
 }  // namespace
 
-int64_t emu(double value) {
-    if (!std::isfinite(value)) return 0;
-    return std::llround(std::fmax(-1e12, std::fmin(1e12, value)) * kEmuPerPoint);
-}
-double points(int64_t value) { return static_cast<double>(value) / kEmuPerPoint; }
 
 double number(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);
@@ -75,7 +69,7 @@ std::string text_of(const gen::GenObject& object, const char* name) {
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
     sh::Frame f = sh::frame_of(shape);
     xml.open(element);
-    if (f.rotation != 0) xml.attr("rot", static_cast<int64_t>(std::llround(f.rotation * 60000)));
+    if (f.rotation != 0) xml.attr("rot", units::angle(f.rotation));
     if (f.flip_h) xml.attr_bool("flipH", true);
     if (f.flip_v) xml.attr_bool("flipV", true);
     xml.open("a:off").attr("x", emu(f.x)).attr("y", emu(f.y)).close();
@@ -137,7 +131,7 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         f.height = std::max(0.0, points(coordinate(ext, "cy")));
     }
     if (xfrm) {
-        f.rotation = static_cast<double>(xfrm.int_attr("rot").value_or(0)) / 60000.0;
+        f.rotation = units::degrees(xfrm.int_attr("rot").value_or(0));
         if (!std::isfinite(f.rotation) || std::fabs(f.rotation) > 1e6) f.rotation = 0;
         f.flip_h = xfrm.bool_attr("flipH").value_or(false);
         f.flip_v = xfrm.bool_attr("flipV").value_or(false);

@@ -86,13 +86,6 @@ std::optional<std::string> main_part(const PackageReader& reader) {
     return std::nullopt;
 }
 
-int64_t emu(double points) {
-    double value = std::round(points * kEmuPerPoint);
-    if (!(value > -9.2e18 && value < 9.2e18)) return 0;
-    return static_cast<int64_t>(value);
-}
-
-double points(int64_t emu) { return static_cast<double>(emu) / kEmuPerPoint; }
 
 std::string date_text(int64_t value) {
     int64_t ticks = value & kTicksMask;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "presentation/model/units.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx.h"
@@ -81,10 +82,9 @@ std::string translate_name(std::string_view name, bool to_strict);
 // The package's main part: the target of its office-document relationship.
 std::optional<std::string> main_part(const PackageReader& reader);
 
-// Points and EMUs (12700 a point).
-constexpr double kEmuPerPoint = 12700.0;
-int64_t emu(double points);
-double points(int64_t emu);
+using units::emu;
+using units::kEmuPerPoint;
+using units::points;
 
 // A .NET DateTime value (ticks, kind in the top two bits) as W3CDTF, and back.
 std::string date_text(int64_t datetime_value);
