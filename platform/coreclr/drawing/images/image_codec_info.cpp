@@ -4,6 +4,7 @@
 
 #include "runtime/generic.h"
 #include "drawing/images/image_identities.h"
+#include "drawing/images/media_types.h"
 #include "gen_imaging_delegates.h"
 
 namespace {
@@ -19,7 +20,6 @@ struct Codec {
     const char* name;
     const char* description;
     const char* extensions;
-    const char* mime;
     bool encodes;
 };
 
@@ -27,17 +27,15 @@ struct Codec {
 // TIFF and PNG, and reads those and ICO.
 constexpr Codec kCodecs[] = {
     {"557cf400-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::bmp, "Built-in BMP Codec", "BMP",
-     "*.BMP;*.DIB;*.RLE", "image/bmp", true},
+     "*.BMP;*.DIB;*.RLE", true},
     {"557cf401-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::jpeg, "Built-in JPEG Codec", "JPEG",
-     "*.JPG;*.JPEG;*.JPE;*.JFIF", "image/jpeg", true},
-    {"557cf402-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::gif, "Built-in GIF Codec", "GIF", "*.GIF", "image/gif",
+     "*.JPG;*.JPEG;*.JPE;*.JFIF", true},
+    {"557cf402-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::gif, "Built-in GIF Codec", "GIF", "*.GIF",
      true},
-    {"557cf405-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::tiff, "Built-in TIFF Codec", "TIFF", "*.TIF;*.TIFF",
-     "image/tiff", true},
-    {"557cf406-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::png, "Built-in PNG Codec", "PNG", "*.PNG", "image/png",
+    {"557cf405-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::tiff, "Built-in TIFF Codec", "TIFF", "*.TIF;*.TIFF", true},
+    {"557cf406-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::png, "Built-in PNG Codec", "PNG", "*.PNG",
      true},
-    {"557cf407-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::icon, "Built-in ICO Codec", "ICO", "*.ICO",
-     "image/x-icon", false},
+    {"557cf407-1a04-11d3-9a73-0000f81ef32e", d::RawFormat::icon, "Built-in ICO Codec", "ICO", "*.ICO", false},
 };
 
 constexpr int32_t kEncoderFlag = 1, kDecoderFlag = 2, kSupportBitmap = 4, kBuiltin = 65536;
@@ -52,7 +50,7 @@ ObjectPtr codec_object(const Codec& codec, bool encoder) {
     info->set("CodecName", velmora::standin::utf8_to_utf16(codec.name));
     info->set("FormatDescription", velmora::standin::utf8_to_utf16(codec.description));
     info->set("FilenameExtension", velmora::standin::utf8_to_utf16(codec.extensions));
-    info->set("MimeType", velmora::standin::utf8_to_utf16(codec.mime));
+    info->set("MimeType", velmora::standin::utf8_to_utf16(d::media_type_of(codec.format)));
     info->set("Flags", int64_t{(encoder ? kEncoderFlag : kDecoderFlag) | kSupportBitmap | kBuiltin});
     info->set("Version", int64_t{1});
     return info;

@@ -8,6 +8,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
+#include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
@@ -83,17 +84,8 @@ std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& pict
 }
 
 std::string image_content_type(const Bytes& data) {
-    switch (d::sniff(data)) {
-    case d::RawFormat::png: return "image/png";
-    case d::RawFormat::jpeg: return "image/jpeg";
-    case d::RawFormat::gif: return "image/gif";
-    case d::RawFormat::bmp: return "image/bmp";
-    case d::RawFormat::icon: return "image/x-icon";
-    case d::RawFormat::emf: return "image/x-emf";
-    case d::RawFormat::wmf: return "image/x-wmf";
-    case d::RawFormat::tiff: return "image/tiff";
-    default: return "application/octet-stream";
-    }
+    const char* type = d::media_type_of(d::sniff(data));
+    return type ? type : "application/octet-stream";
 }
 
 std::shared_ptr<gen::GenObject> new_picture(Bytes data) {

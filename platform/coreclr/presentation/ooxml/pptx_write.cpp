@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 
+#include "drawing/images/media_types.h"
 #include "presentation/document/presentation_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/fill/fill_model.h"
@@ -101,20 +102,6 @@ struct Build {
     }
 };
 
-const char* extension_for(std::string_view content_type) {
-    static constexpr std::pair<const char*, const char*> kKnown[] = {
-        {"image/png", "png"},       {"image/jpeg", "jpeg"},       {"image/gif", "gif"},
-        {"image/bmp", "bmp"},       {"image/tiff", "tiff"},       {"image/x-emf", "emf"},
-        {"image/x-wmf", "wmf"},     {"image/svg+xml", "svg"},     {"audio/mpeg", "mp3"},
-        {"audio/wav", "wav"},       {"audio/x-wav", "wav"},       {"audio/x-ms-wma", "wma"},
-        {"video/mp4", "mp4"},       {"video/x-ms-wmv", "wmv"},    {"video/avi", "avi"},
-        {"video/mpeg", "mpeg"},     {"video/quicktime", "mov"},   {"audio/mp4", "m4a"},
-    };
-    for (const auto& [type, extension] : kKnown)
-        if (content_type == type) return extension;
-    return "bin";
-}
-
 class Sink : public PartSink {
 public:
     Sink(Build& build, std::string name) : m_build(build), m_name(std::move(name)) {}
@@ -124,7 +111,7 @@ public:
     std::string add_media(const Bytes& data, std::string_view content_type, std::string_view type) override {
         auto found = m_build.media.find(data);
         if (found == m_build.media.end()) {
-            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + extension_for(content_type));
+            std::string name = m_build.next_name("/ppt/media/media", std::string(".") + drawing::extension_for(content_type));
             m_build.package.add_part(name, content_type.empty() ? "application/octet-stream" : content_type, data);
             found = m_build.media.emplace(data, name).first;
         }

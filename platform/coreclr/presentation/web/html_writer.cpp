@@ -18,6 +18,7 @@
 #include "drawing/images/bitmap_model.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_identities.h"
+#include "drawing/images/media_types.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/export_formats.h"
 #include "presentation/export/markup_text.h"
@@ -102,12 +103,8 @@ Images images_of(const gen::GenObject* options) {
 }
 
 const char* media_type(drawing::RawFormat format) {
-    switch (format) {
-    case drawing::RawFormat::jpeg: return "image/jpeg";
-    case drawing::RawFormat::gif: return "image/gif";
-    case drawing::RawFormat::bmp: return "image/bmp";
-    default: return "image/png";
-    }
+    const char* type = drawing::media_type_of(format);
+    return type ? type : drawing::media_type_of(drawing::RawFormat::png);
 }
 
 // The slide drawn at the scale asked, as an <img> of a data URI.
