@@ -218,7 +218,6 @@ private:
     std::size_t position_ = 0;
 };
 
-std::shared_ptr<InteropObject> interop_object(void* handle);  // null for others
 std::shared_ptr<ListObject> list_object(void* handle);        // InvalidCastException for others
 // The collection behind an IEnumerable (InvalidCastException for others).
 std::shared_ptr<ListObject> enumerable_list(const ObjectPtr& object);

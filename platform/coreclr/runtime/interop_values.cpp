@@ -276,10 +276,6 @@ bool EnumeratorObject::move_next(Value& item) {
     return true;
 }
 
-std::shared_ptr<InteropObject> interop_object(void* handle) {
-    return std::dynamic_pointer_cast<InteropObject>(deref(handle));
-}
-
 std::shared_ptr<ListObject> list_object(void* handle) {
     ObjectPtr object = deref(handle);
     auto list = std::dynamic_pointer_cast<ListObject>(object);

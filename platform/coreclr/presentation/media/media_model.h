@@ -31,9 +31,6 @@ Bytes binary_data(const gen::GenObject& object);
 // decoders read. The model is shared: draw from it, do not change it.
 std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject& picture);
 
-// The SVG document of an SvgImage drawn at its own size (librsvg); null when
-// its source is not an SVG document librsvg reads.
-std::shared_ptr<const drawing::BitmapModel> svg_raster(const gen::GenObject& svg);
 
 // The MIME type of image bytes, by their signature ("image/png"...).
 std::string image_content_type(const Bytes& data);

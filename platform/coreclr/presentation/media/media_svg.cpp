@@ -102,14 +102,6 @@ Bytes svg_bytes(const gen::GenObject& svg) {
     return {};
 }
 
-std::shared_ptr<const d::BitmapModel> svg_raster(const gen::GenObject& svg) {
-    try {
-        return rasterise(svg_bytes(svg));
-    } catch (const DotNetException&) {
-        return nullptr;
-    }
-}
-
 Bytes svg_to_png(const Bytes& svg) { return d::encode_png(*rasterise(svg)); }
 
 }  // namespace velmora::standin::media

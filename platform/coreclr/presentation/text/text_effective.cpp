@@ -520,12 +520,6 @@ Gen style_level(gen::GenObject& style, int32_t index) {
     return sub_object(style, (prop::Level + std::to_string(index + 1)).c_str(), kParagraphFormat);
 }
 
-double effective_font_height(gen::GenObject& portion) {
-    const gen::GenObject* paragraph = parent_of(portion, kParagraph);
-    return float_of(first_defined(portion_chain(portion), prop::FontHeight),
-                    defaults_for(paragraph ? parent_of(*paragraph, kTextFrame) : nullptr, depth_of(paragraph)).height);
-}
-
 std::u16string effective_latin_font(gen::GenObject& portion) {
     gen::Value value = first_defined(portion_chain(portion), prop::LatinFont);
     if (auto* object = std::get_if<ObjectPtr>(&value))

@@ -37,7 +37,6 @@ Gen effective_style(const Gen& style, gen::GenObject* frame);
 Gen effective_style_level(const gen::GenObject& effective, int32_t index);
 
 // Resolved values the renderer needs.
-double effective_font_height(gen::GenObject& portion);
 std::u16string effective_latin_font(gen::GenObject& portion);
 
 }  // namespace velmora::standin::text
