@@ -7,6 +7,7 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -58,11 +59,7 @@ Gen new_timing(int64_t trigger) {
 
 Gen object_at(const gen::GenObject& object, const char* name) { return slides::property(object, name); }
 
-int64_t int_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    const int64_t* number = std::get_if<int64_t>(&value);
-    return number ? *number : 0;
-}
+using model::int_of;
 
 // The page a shape, sequence or collection is on (null: none).
 const void* page_key(const gen::GenObject& object) { return model::page_of(object); }

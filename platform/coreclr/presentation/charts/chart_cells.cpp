@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/model/values.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_model_keys.h"
 
@@ -50,13 +51,6 @@ void argument_error(const std::string& message, const char* parameter) {
 }
 
 // ---------------------------------------------------------------- references
-
-int64_t int_of(const gs::GenObject& object, const char* name) {
-    gs::Value value = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&value)) return *i;
-    if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*u);
-    return 0;
-}
 
 int64_t encode(const CellRef& ref) {
     return (static_cast<int64_t>(ref.sheet) << 40) | (static_cast<int64_t>(ref.row) << 20) | ref.column;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/values.h"
 #include "runtime/interop.h"
 
 namespace velmora::standin::charts {
@@ -69,7 +70,7 @@ inline constexpr int32_t kMaxRows = 1 << 20;
 inline constexpr int32_t kMaxColumns = 1 << 14;
 
 // An integer property (0 when unset).
-int64_t int_of(const gs::GenObject& object, const char* name);
+using model::int_of;
 
 // A reference kept in one int64 (a chart value's or category's cell).
 int64_t encode(const CellRef& ref);

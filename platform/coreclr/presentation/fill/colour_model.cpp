@@ -16,6 +16,7 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/theme/theme_model.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -124,19 +125,8 @@ Argb known(const char* name) {
     return Argb{c.a, c.r, c.g, c.b};
 }
 
-int64_t int_of(const GenObject& object, const char* name, int64_t fallback) {
-    Value v = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    if (auto* u = std::get_if<uint64_t>(&v)) return static_cast<int64_t>(*u);
-    return fallback;
-}
-
-double float_of(const GenObject& object, const char* name) {
-    Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return 0.0;
-}
+using model::float_of;
+using model::int_of;
 
 std::shared_ptr<GenObject> object_of(const GenObject& object, const char* name) {
     Value v = object.get(name);

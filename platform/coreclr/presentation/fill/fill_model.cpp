@@ -13,6 +13,7 @@
 #include "presentation/model/resolver.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/style_lists.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -52,12 +53,7 @@ int64_t int_of(const GenObject& object, const char* name, int64_t fallback) {
     return fallback;
 }
 
-double float_of(const GenObject& object, const char* name) {
-    Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return 0.0;
-}
+using model::float_of;
 
 // A colour format held under `name`, resolved; `fallback` when it is unset
 // or of no kind.

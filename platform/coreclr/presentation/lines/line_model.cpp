@@ -11,6 +11,7 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "presentation/theme/style_lists.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -21,18 +22,8 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 namespace {
 
-int64_t int_of(const gen::GenObject& object, const char* name, int64_t fallback) {
-    gen::Value value = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&value)) return *i;
-    if (auto* u = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*u);
-    return fallback;
-}
-
-double float_of(const gen::GenObject& object, const char* name, double fallback) {
-    gen::Value value = object.get(name);
-    if (auto* d = std::get_if<double>(&value)) return *d;
-    return fallback;
-}
+using model::float_of;
+using model::int_of;
 
 // The stand-in's line styles when the theme has none: thin, medium and
 // thick solid lines (points).

@@ -15,6 +15,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
@@ -70,12 +71,7 @@ int position_in(const int64_t (&members)[N], int64_t value) {
     return at == std::end(members) ? -1 : static_cast<int>(at - std::begin(members));
 }
 
-int64_t int_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* v = std::get_if<int64_t>(&value)) return *v;
-    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
-    return 0;
-}
+using model::int_of;
 
 double real_of(const gen::GenObject* object, const char* name, double fallback) {
     if (!object) return fallback;

@@ -16,6 +16,7 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
+#include "presentation/model/values.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
@@ -41,12 +42,7 @@ std::u16string text_of(const gen::GenObject& object, const char* name) {
 
 std::string utf8_of(const gen::GenObject& object, const char* name) { return utf16_to_utf8(text_of(object, name)); }
 
-std::optional<int64_t> int_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* v = std::get_if<int64_t>(&value)) return *v;
-    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
-    return std::nullopt;
-}
+using model::integer_of;
 
 std::optional<bool> bool_of(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);
@@ -156,7 +152,7 @@ void open_root(XmlWriter& xml, const char* element) {
 // A fill of a defined kind (what p:bgPr and the style lists must hold).
 bool fill_defined(const Gen& fill_format) {
     if (!fill_format) return false;
-    auto type = int_of(*fill_format, prop::FillType);
+    auto type = integer_of(*fill_format, prop::FillType);
     return type && fill::fill_kind(*type) != fill::FillKind::not_defined;
 }
 
@@ -171,7 +167,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    int type = position_in(en::BackgroundType, int_of(*background, prop::Type));
+    int type = position_in(en::BackgroundType, integer_of(*background, prop::Type));
     if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
 }
 
@@ -261,7 +257,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
 
 Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
-        int type = position_in(en::SlideLayoutType, int_of(layout, prop::LayoutType));
+        int type = position_in(en::SlideLayoutType, integer_of(layout, prop::LayoutType));
         if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
         if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
     });
@@ -408,7 +404,7 @@ void text_element(XmlWriter& xml, const char* element, const std::string& text) 
 }
 
 void date_element(XmlWriter& xml, const char* element, const gen::GenObject& properties, const char* name) {
-    auto value = int_of(properties, name);
+    auto value = integer_of(properties, name);
     if (!value || (*value & ((int64_t{1} << 62) - 1)) == 0) return;
     xml.open(element);
     if (std::strncmp(element, "dcterms:", 8) == 0) xml.attr("xsi:type", "dcterms:W3CDTF");
@@ -430,7 +426,7 @@ Bytes core_xml(const gen::GenObject& p) {
     text_element(xml, "dc:description", utf8_of(p, prop::Comments));
     text_element(xml, "cp:category", utf8_of(p, prop::Category));
     text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy));
-    if (auto revision = int_of(p, prop::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
+    if (auto revision = integer_of(p, prop::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
     date_element(xml, "cp:lastPrinted", p, prop::LastPrinted);
     date_element(xml, "dcterms:created", p, prop::CreatedTime);
     date_element(xml, "dcterms:modified", p, prop::LastSavedTime);
@@ -451,7 +447,7 @@ Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
     XmlWriter xml;
     xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
     text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
-    if (auto ticks = int_of(p, prop::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
+    if (auto ticks = integer_of(p, prop::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
     text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
     text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));
     xml.open("Slides").text(std::to_string(all.size())).close();
@@ -476,15 +472,15 @@ Bytes custom_xml(const gen::GenObject& p) {
     for (const Gen& property : list) {
         xml.open("property").attr("fmtid", parts::kCustomFmtId).attr("pid", pid++).attr("name", utf8_of(*property, prop::Name));
         gen::Value value = property->get(prop::Value);
-        switch (int_of(*property, prop::Kind).value_or(3)) {
+        switch (integer_of(*property, prop::Kind).value_or(3)) {
             case 0: xml.open("vt:bool").text(std::get_if<bool>(&value) && std::get<bool>(value) ? "true" : "false"); break;
-            case 1: xml.open("vt:i4").text(std::to_string(int_of(*property, prop::Value).value_or(0))); break;
-            case 2: xml.open("vt:filetime").text(parts::date_text(int_of(*property, prop::Value).value_or(0))); break;
+            case 1: xml.open("vt:i4").text(std::to_string(integer_of(*property, prop::Value).value_or(0))); break;
+            case 2: xml.open("vt:filetime").text(parts::date_text(integer_of(*property, prop::Value).value_or(0))); break;
             case 4:
             case 5: {
                 auto* number = std::get_if<double>(&value);
                 char text[40];
-                bool single = int_of(*property, prop::Kind) == 4;
+                bool single = integer_of(*property, prop::Kind) == 4;
                 std::snprintf(text, sizeof text, single ? "%.9g" : "%.17g", number ? *number : 0.0);
                 xml.open(single ? "vt:r4" : "vt:r8").text(text);
                 break;
@@ -509,7 +505,7 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
     size_of(holder, width, height);
     xml.open(element).attr("cx", parts::emu(width)).attr("cy", parts::emu(height));
     if (typed && holder) {
-        int type = position_in(en::DudezEizeType, int_of(*holder, prop::Type));
+        int type = position_in(en::DudezEizeType, integer_of(*holder, prop::Type));
         if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
     }
     xml.close();
@@ -674,7 +670,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     XmlWriter xml;
     open_root(xml, "p:presentation");
     if (strict) xml.attr("conformance", "strict");
-    if (auto first = int_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
+    if (auto first = integer_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
     xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();

@@ -10,6 +10,7 @@
 
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/render/math_render.h"
+#include "presentation/model/values.h"
 #include "gen_ns_mathtext_delegates.h"
 
 namespace velmora::standin::render::math {
@@ -45,7 +46,7 @@ inline constexpr double kAxis = 0.3;     // height of the math axis above the ba
 
 // The element's short class name ("MathFraction").
 std::string kind_of(const gen::GenObject& element);
-int64_t int_of(const gen::GenObject& element, const char* name, int64_t fallback);
+using model::int_of;
 bool flag_of(const gen::GenObject& element, const char* name, bool fallback = false);
 // A character property (0 for an empty one).
 char16_t char_of(const gen::GenObject& element, const char* name, char16_t fallback);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -38,13 +39,6 @@ std::string kind_of(const gen::GenObject& element) {
     const std::string& name = element.type_name();
     std::string ns = mt::kNs;
     return name.compare(0, ns.size(), ns) == 0 ? name.substr(ns.size()) : name;
-}
-
-int64_t int_of(const gen::GenObject& element, const char* name, int64_t fallback) {
-    gen::Value value = element.get(name);
-    if (auto* v = std::get_if<int64_t>(&value)) return *v;
-    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
-    return fallback;
 }
 
 bool flag_of(const gen::GenObject& element, const char* name, bool fallback) {

@@ -12,6 +12,7 @@
 #include "presentation/text/text_effective.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
+#include "presentation/model/values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -79,15 +80,6 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
 
 }  // namespace
 
-int64_t int_of(const gen::Value& value, int64_t fallback) {
-    auto* integer = std::get_if<int64_t>(&value);
-    return integer ? *integer : fallback;
-}
-double float_of(const gen::Value& value, double fallback) {
-    if (auto* number = std::get_if<double>(&value)) return *number;
-    if (auto* integer = std::get_if<int64_t>(&value)) return static_cast<double>(*integer);
-    return fallback;
-}
 bool bool_of(const gen::Value& value, bool fallback) {
     auto* flag = std::get_if<bool>(&value);
     return flag ? *flag : fallback;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gen/shim_support.h"
+#include "presentation/model/values.h"
 
 namespace velmora::standin::render::text_runs {
 
@@ -28,8 +29,8 @@ struct Style {
     const gen::GenObject* portion = nullptr;
 };
 
-int64_t int_of(const gen::Value& value, int64_t fallback);
-double float_of(const gen::Value& value, double fallback);
+using model::float_of;
+using model::int_of;
 bool bool_of(const gen::Value& value, bool fallback);
 
 // A portion's effective style.

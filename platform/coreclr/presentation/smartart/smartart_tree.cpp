@@ -10,6 +10,7 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
+#include "presentation/model/values.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -89,11 +90,7 @@ bool one_of(const int (&positions)[N], int64_t layout) {
     return false;
 }
 
-int64_t int_of(const gen::GenObject& object, const char* name) {
-    gen::Value value = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&value)) return *i;
-    return 0;
-}
+using model::int_of;
 
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
 constexpr int kNodeShapeType = 27;

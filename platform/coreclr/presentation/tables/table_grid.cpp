@@ -11,6 +11,7 @@
 
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/model/values.h"
 #include "standin.h"
 #include "gen_model_keys.h"
 
@@ -42,17 +43,8 @@ public:
     std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<ColumnObject>(*this); }
 };
 
-int64_t int_of(const gen::GenObject& object, const char* name, int64_t fallback) {
-    gen::Value v = object.get(name);
-    if (auto* i = std::get_if<int64_t>(&v)) return *i;
-    return fallback;
-}
-double float_of(const gen::GenObject& object, const char* name) {
-    gen::Value v = object.get(name);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
-    return 0;
-}
+using model::float_of;
+using model::int_of;
 
 Gen new_cell() {
     Gen cell = gen::make_object(kCell);

@@ -16,6 +16,7 @@
 #include "presentation/text_parts/text_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
+#include "presentation/model/values.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_text_formats_links_delegates.h"
@@ -67,15 +68,8 @@ bool defined(const std::string& name, const gen::Value& value) {
     return true;
 }
 
-int64_t int_of(const gen::Value& value, int64_t fallback) {
-    if (auto* integer = std::get_if<int64_t>(&value)) return *integer;
-    return fallback;
-}
-double float_of(const gen::Value& value, double fallback) {
-    if (auto* number = std::get_if<double>(&value)) return *number;
-    if (auto* integer = std::get_if<int64_t>(&value)) return static_cast<double>(*integer);
-    return fallback;
-}
+using model::float_of;
+using model::int_of;
 
 void push(std::vector<Gen>& chain, const Gen& object) {
     if (object) chain.push_back(object);
