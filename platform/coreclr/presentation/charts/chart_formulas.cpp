@@ -9,9 +9,6 @@
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -41,7 +38,7 @@ public:
 
     // The value of a cell: its formula's result (stored as its value), or its value.
     gs::Value value_of(gs::GenObject& cell) {
-        gs::Value formula = cell.get(prop::Formula);
+        gs::Value formula = cell.get("Formula");
         auto* text = std::get_if<std::u16string>(&formula);
         if (!text) return cell_value(cell);
         if (!visiting_.insert(&cell).second || visiting_.size() > kMaxDepth) {
@@ -50,7 +47,7 @@ public:
         }
         gs::Value result = Parser(*this, *text, sheet_index_of(cell)).run();
         visiting_.erase(&cell);
-        cell.set(prop::Value, result);
+        cell.set("Value", result);
         return result;
     }
 
@@ -232,7 +229,7 @@ void call_000_CalculateFormulas(Call& c, void* h) {
         Calculator calc(*workbook);
         for (const Gen& sheet : worksheets_of(*workbook))
             for (const Gen& cell : slides::objects(*sheet))
-                if (std::holds_alternative<std::u16string>(cell->get(prop::Formula))) calc.value_of(*cell);
+                if (std::holds_alternative<std::u16string>(cell->get("Formula"))) calc.value_of(*cell);
     });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataWorkbook
@@ -241,7 +238,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataCell {
 void call_000_Calculate(Call& c, void* h, bool) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!std::holds_alternative<std::u16string>(cell->get(prop::Formula))) return;
+        if (!std::holds_alternative<std::u16string>(cell->get("Formula"))) return;
         Calculator calc(*workbook_holding(*cell));
         calc.value_of(*cell);
     });

@@ -5,9 +5,6 @@
 #include "presentation/shapes/frames_common.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -20,14 +17,14 @@ namespace sh = velmora::standin::shapes;
 constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
 
 int32_t legend_position(Call& c, void* h) {
-    return sh::value_or<int32_t>(c, h, prop::Position, static_cast<int32_t>(en::LegendPositionType[2]));
+    return sh::value_or<int32_t>(c, h, "Position", static_cast<int32_t>(en::LegendPositionType[2]));
 }
 
 // One entry per series of the legend's chart, kept in the list once made.
 int32_t entry_count(const gs::GenObject& entries) {
     Gen chart = chart_holding(entries);
-    Gen data = chart ? sl::property(*chart, prop::ChartData) : nullptr;
-    return data ? static_cast<int32_t>(sl::collection(*data, prop::Series, kSeriesList)->item_count()) : 0;
+    Gen data = chart ? sl::property(*chart, "ChartData") : nullptr;
+    return data ? static_cast<int32_t>(sl::collection(*data, "Series", kSeriesList)->item_count()) : 0;
 }
 int32_t entry(Call& call, void* h, int32_t index, Out* out) {
     return guarded<int32_t>(call, 1, [&] {
@@ -46,7 +43,7 @@ namespace ChartTitle {
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
 float get_Right(Call& c, void* h) { return layout_right(c, h); }
 float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
-void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, prop::TextFrameForOverriding, o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace ChartTitle
 namespace IChartTitle {
@@ -76,7 +73,7 @@ void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o
 }  // namespace ILegendEntryProperties
 namespace ChartTextFormat {
 void get_PortionFormat(Call& c, void* h, Out* o) {
-    guarded(c, [&] { gs::get_interface(h, prop::PortionFormat, "Velmora.Dudeze.Charts.ChartPortionFormat", o); });
+    guarded(c, [&] { gs::get_interface(h, "PortionFormat", "Velmora.Dudeze.Charts.ChartPortionFormat", o); });
 }
 }  // namespace ChartTextFormat
 namespace IChartPortionFormat {

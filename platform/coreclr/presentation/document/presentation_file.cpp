@@ -13,9 +13,6 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation {
 
@@ -31,7 +28,7 @@ static_assert(kHeaderSize == kDocumentHeaderBytes);
 constexpr uint32_t kIterations = 100000;
 constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 // The protection manager's password: kept in memory, never written.
-constexpr const char* kPasswordProperty = prop::EncryptionPassword;
+constexpr const char* kPasswordProperty = "EncryptionPassword";
 
 enum Tag : uint8_t { kNull, kInt, kUInt, kFloat, kBool, kText, kObject, kBytes, kNullText };
 

@@ -9,9 +9,6 @@
 #include "gen_formatting_fill_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -27,8 +24,8 @@ using velmora::standin::drawing::ColorRec;
 void store_rgb(gs::GenObject& format, const fl::Argb& c, const char* kind) {
     ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof record));
-    format.set(prop::ColorType, fl::colour_type(kind));
+    format.set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    format.set("ColorType", fl::colour_type(kind));
 }
 
 fl::Argb base_of(const gs::GenObject& format) {
@@ -78,18 +75,18 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
         auto format = gs::self(handle);
         double h, s, l;
         if (fl::colour_type_of(*format) == fl::colour_type("HSL")) {
-            h = gs::get_float(handle, prop::Hue);
-            s = gs::get_float(handle, prop::Saturation);
-            l = gs::get_float(handle, prop::Luminance);
+            h = gs::get_float(handle, "Hue");
+            s = gs::get_float(handle, "Saturation");
+            l = gs::get_float(handle, "Luminance");
         } else {
             fl::Hsl hsl = fl::to_hsl(fl::base_colour(*format, fl::Context{format.get(), nullptr}));
             h = hsl.h * 360.0, s = hsl.s, l = hsl.l;
         }
         (part == 0 ? h : part == 1 ? s : l) = value;
-        format->set(prop::Hue, h);
-        format->set(prop::Saturation, s);
-        format->set(prop::Luminance, l);
-        format->set(prop::ColorType, fl::colour_type("HSL"));
+        format->set("Hue", h);
+        format->set("Saturation", s);
+        format->set("Luminance", l);
+        format->set("ColorType", fl::colour_type("HSL"));
     });
 }
 
@@ -97,7 +94,7 @@ void set_kind(Call& call, void* handle, const char* property, const char* kind, 
     guarded(call, [&] {
         auto format = gs::self(handle);
         format->set(property, static_cast<int64_t>(value));
-        format->set(prop::ColorType, fl::colour_type(kind));
+        format->set("ColorType", fl::colour_type(kind));
     });
 }
 
@@ -137,8 +134,8 @@ Gen copy_operations(const gs::GenObject& list) {
     return copy;
 }
 
-constexpr const char* kColourProperties[] = {prop::ColorType, prop::Color, prop::PresetColor, prop::SystemColor,
-                                             prop::SchemeColor, prop::Hue, prop::Saturation, prop::Luminance};
+constexpr const char* kColourProperties[] = {"ColorType", "Color", "PresetColor", "SystemColor",
+                                             "SchemeColor", "Hue", "Saturation", "Luminance"};
 
 void copy_from(Call& call, void* handle, const gs::VariantArg* source) {
     guarded(call, [&] {
@@ -151,8 +148,8 @@ void copy_from(Call& call, void* handle, const gs::VariantArg* source) {
             else
                 format->remove(name);
         }
-        Gen list = property(*from, prop::ColorTransform);
-        format->set(prop::ColorTransform, ObjectPtr(list ? copy_operations(*list)
+        Gen list = property(*from, "ColorTransform");
+        format->set("ColorTransform", ObjectPtr(list ? copy_operations(*list)
                                                      : gs::make_object("Velmora.Dudeze.ColorOperationCollection")));
     });
 }
@@ -161,8 +158,8 @@ void* new_operation(Call& call, int32_t op, float parameter) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.ColorOperation");
         auto object = gs::self(handle);
-        object->set(prop::OperationType, static_cast<int64_t>(op));
-        object->set(prop::Parameter, static_cast<double>(parameter));
+        object->set("OperationType", static_cast<int64_t>(op));
+        object->set("Parameter", static_cast<double>(parameter));
         return handle;
     });
 }
@@ -174,8 +171,8 @@ void insert_operation(Call& call, void* handle, int32_t position, int32_t op, fl
         if (position < 0) position = static_cast<int32_t>(count);  // add
         else check_index(position, count, true);
         auto item = gs::make_object("Velmora.Dudeze.ColorOperation");
-        item->set(prop::OperationType, static_cast<int64_t>(op));
-        item->set(prop::Parameter, static_cast<double>(parameter));
+        item->set("OperationType", static_cast<int64_t>(op));
+        item->set("Parameter", static_cast<double>(parameter));
         list->insert_item(static_cast<std::size_t>(position), ObjectPtr(item));
         set_result(out, item);
     });
@@ -239,13 +236,13 @@ void clear(Call& call, void* handle) {
         return guarded<int32_t>(c, 0, [&] { return static_cast<int32_t>(fl::colour_type_of(*gs::self(h))); }); \
     }                                                                                                \
     void set_ColorType(Call& c, void* h, int32_t v) {                                                \
-        guarded(c, [&] { gs::self(h)->set(prop::ColorType, static_cast<int64_t>(v)); });                 \
+        guarded(c, [&] { gs::self(h)->set("ColorType", static_cast<int64_t>(v)); });                 \
     }                                                                                                \
     void get_Color(Call& c, void* h, void* r) { colour(c, h, r); }                                   \
     void set_Color(Call& c, void* h, const void* v) { set_colour(c, h, v); }                         \
-    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::PresetColor, prop::Preset, v); } \
-    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::SystemColor, "System", v); } \
-    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::SchemeColor, "Scheme", v); } \
+    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, "PresetColor", "Preset", v); } \
+    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SystemColor", "System", v); } \
+    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SchemeColor", "Scheme", v); } \
     uint8_t get_R(Call& c, void* h) { return channel_of(c, h, 0); }                                  \
     uint8_t get_G(Call& c, void* h) { return channel_of(c, h, 1); }                                  \
     uint8_t get_B(Call& c, void* h) { return channel_of(c, h, 2); }                                  \

@@ -11,9 +11,6 @@
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
 #include "gen_media_images_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -73,7 +70,7 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 }  // namespace
 
 Bytes binary_data(const gen::GenObject& object) {
-    gen::Value value = object.get(prop::BinaryData);
+    gen::Value value = object.get("BinaryData");
     if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
     return {};
 }
@@ -91,8 +88,8 @@ std::string image_content_type(const Bytes& data) {
 std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
     if (!PictureObject::decode(data)) d::throw_invalid_parameter();
     auto picture = gen::make_object(kPictureType);
-    picture->set(prop::BinaryData, std::move(data));
-    picture->set(prop::SvgImage, ObjectPtr());
+    picture->set("BinaryData", std::move(data));
+    picture->set("SvgImage", ObjectPtr());
     return picture;
 }
 
@@ -124,7 +121,7 @@ struct PictureShims {
         add(call, handle, out, [&] {
             Gen source = required(svg, "svgImage");
             Gen picture = new_picture(svg_to_png(svg_bytes(*source)));
-            picture->set(prop::SvgImage, ObjectPtr(source));
+            picture->set("SvgImage", ObjectPtr(source));
             return picture;
         });
     }
@@ -135,7 +132,7 @@ struct PictureShims {
             Gen picture = picture_argument(source, "imageSource");
             if (pictures->find_item(picture.get()) < 0) {
                 Gen copy = new_picture(binary_data(*picture));
-                copy->set(prop::SvgImage, picture->get(prop::SvgImage));
+                copy->set("SvgImage", picture->get("SvgImage"));
                 pictures->add_item(ObjectPtr(copy));
                 picture = copy;
             }
@@ -147,8 +144,8 @@ struct PictureShims {
         guarded(call, [&] {
             auto picture = gs::self(handle);
             Gen other = make();
-            picture->set(prop::BinaryData, binary_data(*other));
-            picture->set(prop::SvgImage, other->get(prop::SvgImage));
+            picture->set("BinaryData", binary_data(*other));
+            picture->set("SvgImage", other->get("SvgImage"));
         });
     }
 

@@ -1,9 +1,6 @@
 // The model classes, how objects of the modelled .NET types are made, their
 // deep copies, and the ids a document gives what enters it.
 #include "presentation/model/model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 #include <algorithm>
 #include <atomic>
@@ -17,9 +14,9 @@ namespace {
 
 std::atomic<long long> live_nodes{0};
 
-constexpr const char* kSlideId = prop::SlideId;
-constexpr const char* kUniqueId = prop::UniqueId;
-constexpr const char* kShapeId = prop::OfficeInteropShapeId;
+constexpr const char* kSlideId = "SlideId";
+constexpr const char* kUniqueId = "UniqueId";
+constexpr const char* kShapeId = "OfficeInteropShapeId";
 constexpr uint64_t kMasterFirst = uint64_t{1} << 31;
 constexpr uint64_t kIdEnd = uint64_t{1} << 32;
 
@@ -269,17 +266,17 @@ std::vector<Gen> pages_of(const gen::GenObject& document) {
     auto add = [&](const Gen& page) {
         if (page && dynamic_cast<Page*>(page.get()) && seen.insert(page.get()).second) pages.push_back(page);
     };
-    for (const Gen& master : listed(held(document, prop::Masters))) {
+    for (const Gen& master : listed(held(document, "Masters"))) {
         add(master);
-        for (const Gen& layout : listed(held(*master, prop::LayoutDudeze))) add(layout);
+        for (const Gen& layout : listed(held(*master, "LayoutDudeze"))) add(layout);
     }
-    for (const Gen& layout : listed(held(document, prop::LayoutDudeze))) add(layout);
-    for (const Gen& slide : listed(held(document, prop::Dudeze))) {
+    for (const Gen& layout : listed(held(document, "LayoutDudeze"))) add(layout);
+    for (const Gen& slide : listed(held(document, "Dudeze"))) {
         add(slide);
-        if (Gen manager = held(*slide, prop::NotesSlideManager)) add(held(*manager, prop::NotesSlide));
+        if (Gen manager = held(*slide, "NotesSlideManager")) add(held(*manager, "NotesSlide"));
     }
-    if (Gen manager = held(document, prop::MasterNotesSlideManager)) add(held(*manager, prop::MasterNotesSlide));
-    if (Gen manager = held(document, prop::MasterHandoutSlideManager)) add(held(*manager, prop::MasterHandoutSlide));
+    if (Gen manager = held(document, "MasterNotesSlideManager")) add(held(*manager, "MasterNotesSlide"));
+    if (Gen manager = held(document, "MasterHandoutSlideManager")) add(held(*manager, "MasterHandoutSlide"));
     return pages;
 }
 

@@ -6,9 +6,6 @@
 #include <unordered_set>
 
 #include "presentation/model/model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::model {
 
@@ -22,9 +19,9 @@ gen::Value default_slide_size() {
     const double record[2] = {720, 540};
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
     auto size = std::make_shared<gen::GenObject>("Velmora.Dudeze.DudezEize");
-    size->set(prop::Size, std::vector<uint8_t>(bytes, bytes + sizeof record));
-    size->set(prop::Type, int64_t{101});         // DudezEizeType.OnScreen
-    size->set(prop::Orientation, int64_t{101});  // SlideOrientation.Landscape
+    size->set("Size", std::vector<uint8_t>(bytes, bytes + sizeof record));
+    size->set("Type", int64_t{101});         // DudezEizeType.OnScreen
+    size->set("Orientation", int64_t{101});  // SlideOrientation.Landscape
     return ObjectPtr(size);
 }
 
@@ -40,17 +37,17 @@ const gen::GenObject* next_page(const gen::GenObject& page) {
     const Node* typed = node(&page);
     if (!typed) return nullptr;
     switch (typed->kind()) {
-    case Kind::slide: return held(page, prop::LayoutSlide);
+    case Kind::slide: return held(page, "LayoutSlide");
     case Kind::layout: {
         const gen::GenObject* list = page.owner();
         const gen::GenObject* master = list ? list->owner() : nullptr;
         if (master && node(master) && node(master)->kind() == Kind::master) return master;
-        return held(page, prop::MasterSlide);
+        return held(page, "MasterSlide");
     }
     case Kind::notes_slide: {
         const Presentation* document = document_of(page);
-        const gen::GenObject* manager = document ? held(*document, prop::MasterNotesSlideManager) : nullptr;
-        return manager ? held(*manager, prop::MasterNotesSlide) : nullptr;
+        const gen::GenObject* manager = document ? held(*document, "MasterNotesSlideManager") : nullptr;
+        return manager ? held(*manager, "MasterNotesSlide") : nullptr;
     }
     default: return nullptr;
     }
@@ -63,15 +60,15 @@ struct Slot {
 };
 
 bool slot_of(const gen::GenObject& shape, Slot& slot) {
-    const gen::GenObject* placeholder = held(shape, prop::Placeholder);
+    const gen::GenObject* placeholder = held(shape, "Placeholder");
     if (!placeholder) return false;
-    slot = {placeholder->get(prop::Type), placeholder->get(prop::Index)};
+    slot = {placeholder->get("Type"), placeholder->get("Index")};
     return true;
 }
 
 // The shape of `page` (its own list, not its groups') that fills `slot`.
 const gen::GenObject* filling(const gen::GenObject& page, const Slot& slot) {
-    const gen::GenObject* list = held(page, prop::Shapes);
+    const gen::GenObject* list = held(page, "Shapes");
     if (!list) return nullptr;
     gen::Value item;
     for (std::size_t i = 0; list->item(i, item); ++i) {
@@ -87,12 +84,12 @@ const gen::GenObject* filling(const gen::GenObject& page, const Slot& slot) {
 
 const std::vector<Inherited>& inherited_properties() {
     static const std::vector<Inherited> rows = {
-        {prop::FillFormat, Chain::shape, none},
-        {prop::LineFormat, Chain::shape, none},
-        {prop::TextFrame, Chain::shape, none},
-        {prop::Background, Chain::page, none},
-        {prop::DudezEhowTransition, Chain::page, none},
-        {prop::DudezEize, Chain::document, default_slide_size},
+        {"FillFormat", Chain::shape, none},
+        {"LineFormat", Chain::shape, none},
+        {"TextFrame", Chain::shape, none},
+        {"Background", Chain::page, none},
+        {"DudezEhowTransition", Chain::page, none},
+        {"DudezEize", Chain::document, default_slide_size},
     };
     return rows;
 }

@@ -14,9 +14,6 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::charts {
 
@@ -43,7 +40,7 @@ std::string text_of(const gen::Value& v) {
 // a formula (without its "=") with its last value.
 void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t column) {
     gen::Value value = ch::cell_value(cell);
-    std::string formula = text_of(cell.get(prop::Formula));
+    std::string formula = text_of(cell.get("Formula"));
     if (!formula.empty() && formula[0] == '=') formula.erase(0, 1);
     bool text = std::holds_alternative<std::u16string>(value), flag = std::holds_alternative<bool>(value);
     bool number = std::holds_alternative<double>(value) || std::holds_alternative<int64_t>(value) ||
@@ -63,7 +60,7 @@ void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t
 Bytes sheet_part(const gen::GenObject& sheet) {
     std::vector<std::tuple<int32_t, int32_t, Gen>> cells;
     for (const Gen& cell : sl::objects(sheet))
-        cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, prop::Row)), static_cast<int32_t>(ch::int_of(*cell, prop::Column)), cell);
+        cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, "Row")), static_cast<int32_t>(ch::int_of(*cell, "Column")), cell);
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
     });
@@ -116,7 +113,7 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             if (c.attr("t").value_or("") == "s") shared = true;
             Gen cell = sheet.cell(ref.row, ref.column, true);
             ch::set_cell_value(*cell, value_of(c));
-            if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) cell->set(prop::Formula, utf8_to_utf16("=" + f.text()));
+            if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) cell->set("Formula", utf8_to_utf16("=" + f.text()));
         }
     if (shared) source.warn("chart workbook texts in a shared string table (not read)");
 }
@@ -133,7 +130,7 @@ Bytes workbook_package(gen::GenObject& chart_data) {
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
         std::string id = package.relate(workbook, part, kSheetRel);
-        std::string name = text_of(sheets[i]->get(prop::Name));
+        std::string name = text_of(sheets[i]->get("Name"));
         if (name.empty()) name = "Sheet" + std::to_string(i + 1);
         xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
         package.add_part(part, kSheetType, sheet_part(*sheets[i]));
@@ -154,7 +151,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
         std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
         if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
         Gen book = ch::workbook_of(chart_data);
-        Gen collection = sl::collection(*book, prop::Worksheets, ch::kWorksheets);
+        Gen collection = sl::collection(*book, "Worksheets", ch::kWorksheets);
         std::vector<Gen> kept = sl::objects(*collection);
         std::vector<Gen> made;
         std::size_t cells = 0;
@@ -163,7 +160,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             auto typed = std::dynamic_pointer_cast<ch::Worksheet>(sheet);
             if (!typed) return false;
             typed->clear_cells();
-            sheet->set(prop::Name, utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
+            sheet->set("Name", utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
             made.push_back(sheet);
         }
         sl::set_objects(*collection, made);

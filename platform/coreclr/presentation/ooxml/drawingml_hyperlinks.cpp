@@ -5,9 +5,6 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -32,7 +29,7 @@ constexpr Action kActions[] = {
 constexpr const char* kSlideJump = "ppaction://hlinksldjump";
 
 std::size_t action_of(const gen::GenObject& link) {
-    std::optional<int64_t> value = int_value(link, prop::ActionType);
+    std::optional<int64_t> value = int_value(link, "ActionType");
     if (!value) return tp::kActionUnknown;
     for (std::size_t i = 0; i <= tp::kActionProgram; ++i)
         if (tp::hyperlink_action(i) == *value) return i;
@@ -48,11 +45,11 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     std::size_t action = action_of(*link);
     std::string id, uri;
     if (action == tp::kActionHyperlink) {
-        std::string url = text_value(*link, prop::ExternalUrl).value_or("");
+        std::string url = text_value(*link, "ExternalUrl").value_or("");
         if (url.empty()) return;
         id = sink.add_external(rel::hyperlink, url);
     } else if (action == tp::kActionSpecificSlide) {
-        Gen slide = held(*link, prop::TargetSlide);
+        Gen slide = held(*link, "TargetSlide");
         id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
         if (id.empty()) {
             sink.warn("a hyperlink to a slide outside the document dropped");
@@ -69,7 +66,7 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     }
     xml.open(element).attr("r:id", id);
     if (!uri.empty()) xml.attr("action", uri);
-    if (std::optional<std::string> tip = text_value(*link, prop::Tooltip); tip && !tip->empty()) xml.attr("tooltip", *tip);
+    if (std::optional<std::string> tip = text_value(*link, "Tooltip"); tip && !tip->empty()) xml.attr("tooltip", *tip);
     xml.close();
 }
 
@@ -92,7 +89,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
         link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set(prop::TargetSlide, ObjectPtr(slide));
+        link->set("TargetSlide", ObjectPtr(slide));
     } else {
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.position);
@@ -101,7 +98,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
     }
-    if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, prop::Tooltip, *tip);
+    if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, "Tooltip", *tip);
     container.set(property, ObjectPtr(link));
 }
 

@@ -22,9 +22,6 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "runtime/generic.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -108,19 +105,19 @@ struct LockFlag {
     const char* other_classes;  // the lock classes that use `other`
 };
 constexpr LockFlag kLockFlags[] = {
-    {"noGrp", prop::GroupingLocked, nullptr, ""},
-    {"noUngrp", prop::UngroupingLocked, nullptr, ""},
-    {"noSelect", prop::SelectLocked, nullptr, ""},
-    {"noRot", prop::RotateLocked, prop::RotationLocked, "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
-    {"noChangeAspect", prop::AspectRatioLocked, nullptr, ""},
-    {"noMove", prop::PositionLocked, prop::PositionMove, "Velmora.Dudeze.ConnectorLock"},
-    {"noResize", prop::SizeLocked, nullptr, ""},
-    {"noEditPoints", prop::EditPointsLocked, nullptr, ""},
-    {"noAdjustHandles", prop::AdjustHandlesLocked, nullptr, ""},
-    {"noChangeArrowheads", prop::ArrowheadsLocked, nullptr, ""},
-    {"noChangeShapeType", prop::ShapeTypeLocked, nullptr, ""},
-    {"noTextEdit", prop::TextLocked, nullptr, ""},
-    {"noCrop", prop::CropLocked, nullptr, ""}};
+    {"noGrp", "GroupingLocked", nullptr, ""},
+    {"noUngrp", "UngroupingLocked", nullptr, ""},
+    {"noSelect", "SelectLocked", nullptr, ""},
+    {"noRot", "RotateLocked", "RotationLocked", "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
+    {"noChangeAspect", "AspectRatioLocked", nullptr, ""},
+    {"noMove", "PositionLocked", "PositionMove", "Velmora.Dudeze.ConnectorLock"},
+    {"noResize", "SizeLocked", nullptr, ""},
+    {"noEditPoints", "EditPointsLocked", nullptr, ""},
+    {"noAdjustHandles", "AdjustHandlesLocked", nullptr, ""},
+    {"noChangeArrowheads", "ArrowheadsLocked", nullptr, ""},
+    {"noChangeShapeType", "ShapeTypeLocked", nullptr, ""},
+    {"noTextEdit", "TextLocked", nullptr, ""},
+    {"noCrop", "CropLocked", nullptr, ""}};
 
 const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
     if (!flag.other) return flag.property;
@@ -134,7 +131,7 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
 }
 
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
-    Gen lock = held(shape, prop::ShapeLock);
+    Gen lock = held(shape, "ShapeLock");
     if (!lock) return;
     bool open = false;
     for (const LockFlag& flag : kLockFlags) {
@@ -169,28 +166,28 @@ struct StyleRef {
     const char* index;
     const char* colour;
 };
-constexpr StyleRef kStyleRefs[] = {{"a:lnRef", prop::LineStyleIndex, prop::LineColor},
-                                   {"a:fillRef", prop::FillStyleIndex, prop::FillColor},
-                                   {"a:effectRef", prop::EffectStyleIndex, prop::EffectColor},
-                                   {"a:fontRef", prop::FontCollectionIndex, prop::FontColor}};
+constexpr StyleRef kStyleRefs[] = {{"a:lnRef", "LineStyleIndex", "LineColor"},
+                                   {"a:fillRef", "FillStyleIndex", "FillColor"},
+                                   {"a:effectRef", "EffectStyleIndex", "EffectColor"},
+                                   {"a:fontRef", "FontCollectionIndex", "FontColor"}};
 constexpr const char* kFontCollections[] = {"none", "minor", "major"};
 static_assert(std::size(kFontCollections) == std::size(en::FontCollectionIndex));
 
 bool styled(const gen::GenObject& shape) {
     const model::Node* node = model::node(&shape);
     return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
-           !held(shape, prop::Placeholder);
+           !held(shape, "Placeholder");
 }
 
 void write_style(XmlWriter& xml, const gen::GenObject& shape) {
     if (!styled(shape)) return;
     bool connector = model::node(&shape)->kind() == model::Kind::connector;
-    Gen style = held(shape, prop::ShapeStyle);
+    Gen style = held(shape, "ShapeStyle");
     xml.open("p:style");
     for (const StyleRef& ref : kStyleRefs) {
         xml.open(ref.element);
         std::optional<int64_t> index = style ? int_value(*style, ref.index) : std::nullopt;
-        if (std::string_view(ref.index) == prop::FontCollectionIndex) {
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
             const char* token = names(kFontCollections).at(position(en::FontCollectionIndex, index));
             xml.attr("idx", token ? token : "minor");
         } else {
@@ -212,11 +209,11 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
 
 void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) {
     if (!node || !styled(shape)) return;
-    Gen style = sub(shape, prop::ShapeStyle, "Velmora.Dudeze.ShapeStyle");
+    Gen style = sub(shape, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
     for (const StyleRef& ref : kStyleRefs) {
         XmlNode r = node.child(ns::a, ref.element + 2);
         if (!r) continue;
-        if (std::string_view(ref.index) == prop::FontCollectionIndex) {
+        if (std::string_view(ref.index) == "FontCollectionIndex") {
             read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex, names(kFontCollections), source);
         } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
             if (ref.index[0] == 'F')
@@ -232,29 +229,29 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
 // ---------------------------------------------------------------- writing
 
 void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
-    Gen ph = held(shape, prop::Placeholder);
+    Gen ph = held(shape, "Placeholder");
     if (!ph) return;
     xml.open("p:ph");
-    std::optional<std::size_t> type = position(en::PlaceholderType, int_value(*ph, prop::Type));
+    std::optional<std::size_t> type = position(en::PlaceholderType, int_value(*ph, "Type"));
     if (type && *type != 8) xml.attr("type", kPlaceholderTypes[*type]);  // obj: the default
-    std::optional<std::size_t> orient = position(en::Orientation, int_value(*ph, prop::Orientation));
+    std::optional<std::size_t> orient = position(en::Orientation, int_value(*ph, "Orientation"));
     if (orient && *orient != 0) xml.attr("orient", kOrientations[*orient]);
-    std::optional<std::size_t> size = position(en::PlaceholderSize, int_value(*ph, prop::Size));
+    std::optional<std::size_t> size = position(en::PlaceholderSize, int_value(*ph, "Size"));
     if (size && *size != 0) xml.attr("sz", kPlaceholderSizes[*size]);
-    if (std::optional<int64_t> index = int_value(*ph, prop::Index); index && *index > 0) xml.attr("idx", *index);
+    if (std::optional<int64_t> index = int_value(*ph, "Index"); index && *index > 0) xml.attr("idx", *index);
     xml.close();
 }
 
 // p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
 void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
-    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, "Name").value_or(""));
+    if (std::optional<std::string> alt = text_value(shape, "AlternativeText"); alt && !alt->empty())
         xml.attr("descr", *alt);
-    if (bool_value(shape, prop::Hidden).value_or(false)) xml.attr("hidden", "1");
-    if (std::optional<std::string> title = text_value(shape, prop::AlternativeTextTitle); title && !title->empty())
+    if (bool_value(shape, "Hidden").value_or(false)) xml.attr("hidden", "1");
+    if (std::optional<std::string> title = text_value(shape, "AlternativeTextTitle"); title && !title->empty())
         xml.attr("title", *title);
-    write_hyperlink(xml, sink, shape, prop::HyperlinkClick, "a:hlinkClick");
-    write_hyperlink(xml, sink, shape, prop::HyperlinkMouseOver, "a:hlinkHover");
+    write_hyperlink(xml, sink, shape, "HyperlinkClick", "a:hlinkClick");
+    write_hyperlink(xml, sink, shape, "HyperlinkMouseOver", "a:hlinkHover");
     xml.close();
 }
 
@@ -290,7 +287,7 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 }
 
 void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
-    gen::Value value = shape.get(prop::GeometryPaths);
+    gen::Value value = shape.get("GeometryPaths");
     auto* p = std::get_if<ObjectPtr>(&value);
     auto array = p ? std::dynamic_pointer_cast<generic::ArrayBase>(*p) : nullptr;
     std::vector<ObjectPtr> paths;
@@ -302,7 +299,7 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
         auto path = std::dynamic_pointer_cast<gen::GenObject>(item);
         if (!path) continue;
         xml.open("a:path").attr("w", emu(frame.width)).attr("h", emu(frame.height));
-        gen::Value mode = path->get(prop::FillMode);
+        gen::Value mode = path->get("FillMode");
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m == sh::fill_mode::none) xml.attr("fill", "none");
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m != sh::fill_mode::none && *m != sh::fill_mode::normal) {
             const std::pair<uint8_t, const char*> modes[] = {{sh::fill_mode::lighten, "lighten"},
@@ -312,7 +309,7 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
             for (const auto& [v, token] : modes)
                 if (*m == v) xml.attr("fill", token);
         }
-        if (bool_value(*path, prop::Stroke) == std::optional<bool>(false)) xml.attr("stroke", "0");
+        if (bool_value(*path, "Stroke") == std::optional<bool>(false)) xml.attr("stroke", "0");
         auto point = [&](float x, float y) { xml.open("a:pt").attr("x", emu(x)).attr("y", emu(y)).close(); };
         for (const gp::Segment& s : gp::segments_of(*path)) {
             const std::vector<float>& d = s.data;
@@ -356,9 +353,9 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
 }
 
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
-    gen::Value paths = shape.get(prop::GeometryPaths);
+    gen::Value paths = shape.get("GeometryPaths");
     // a shape that never had a shape type (a placeholder) follows the one it fills
-    if (!shape.has(prop::ShapeType) && !std::holds_alternative<ObjectPtr>(paths)) return;
+    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
     std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
     if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
         write_custom_geometry(xml, shape, frame);
@@ -367,11 +364,11 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
     const char* token = names(kPresets).at(type);
     xml.open("a:prstGeom").attr("prst", token ? token : "rect");
     xml.open("a:avLst");
-    if (Gen list = held(shape, prop::Adjustments)) {
+    if (Gen list = held(shape, "Adjustments")) {
         for (const Gen& value : shapes_in(*list)) {
-            std::optional<std::string> name = text_value(*value, prop::Name);
+            std::optional<std::string> name = text_value(*value, "Name");
             if (!name) continue;
-            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, prop::RawValue).value_or(0)));
+            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, "RawValue").value_or(0)));
             xml.close();
         }
     }
@@ -384,11 +381,11 @@ void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, co
     xml.open(element);
     write_xfrm(xml, shape, "a:xfrm", group);
     if (!group) write_geometry(xml, shape, sh::frame_of(shape));
-    if (Gen fill = held(shape, prop::FillFormat)) write_fill(xml, sink, *fill);
+    if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
     if (!group)
-        if (Gen line = held(shape, prop::LineFormat)) write_line(xml, sink, *line);
-    if (Gen effects = held(shape, prop::EffectFormat)) write_effects(xml, sink, *effects);
-    if (Gen three_d = held(shape, prop::ThreeDFormat)) write_three_d(xml, *three_d);
+        if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
+    if (Gen three_d = held(shape, "ThreeDFormat")) write_three_d(xml, *three_d);
     xml.close();
 }
 
@@ -399,7 +396,7 @@ void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
     write_style(xml, shape);
-    if (Gen frame = held(shape, prop::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
+    if (Gen frame = held(shape, "TextFrame")) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
@@ -407,7 +404,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.open("p:grpSp");
     write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr", "a:grpSpLocks");
     write_sp_pr(xml, sink, group, "p:grpSpPr", true);
-    if (Gen list = held(group, prop::Shapes)) write_shapes(xml, sink, *list);
+    if (Gen list = held(group, "Shapes")) write_shapes(xml, sink, *list);
     xml.close();
 }
 
@@ -424,8 +421,8 @@ void write_connection(XmlWriter& xml, const gen::GenObject& connector, const cha
 void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
     xml.open("p:cxnSp");
     write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
-        write_connection(xml, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
-        write_connection(xml, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
+        write_connection(xml, connector, "a:stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex");
+        write_connection(xml, connector, "a:endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex");
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
     write_style(xml, connector);
@@ -435,8 +432,8 @@ void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) 
 void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.open("p:pic");
     write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr", "a:picLocks");
-    Gen format = held(frame, prop::PictureFormat);
-    Gen image = held(frame, prop::Image);
+    Gen format = held(frame, "PictureFormat");
+    Gen image = held(frame, "Image");
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
     write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
     write_sp_pr(xml, sink, frame, "p:spPr", false);
@@ -482,27 +479,27 @@ void place(gen::GenObject& list, const Gen& shape) {
 void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, Reading& reading) {
     XmlNode c = nv.child(ns::p, "cNvPr");
     if (!c) return;
-    if (std::optional<std::string> name = c.attr("name")) set_text(shape, prop::Name, *name);
-    if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, prop::AlternativeText, *alt);
-    if (std::optional<std::string> title = c.attr("title")) set_text(shape, prop::AlternativeTextTitle, *title);
-    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set(prop::Hidden, *hidden);
+    if (std::optional<std::string> name = c.attr("name")) set_text(shape, "Name", *name);
+    if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, "AlternativeText", *alt);
+    if (std::optional<std::string> title = c.attr("title")) set_text(shape, "AlternativeTextTitle", *title);
+    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set("Hidden", *hidden);
     if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
-    read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, prop::HyperlinkClick);
-    read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
+    read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, "HyperlinkClick");
+    read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, "HyperlinkMouseOver");
     read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, shape);
     XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set(prop::Type, en::PlaceholderType[8]);
-    placeholder->set(prop::Size, en::PlaceholderSize[0]);
-    placeholder->set(prop::Orientation, en::Orientation[0]);
-    placeholder->set(prop::Index, uint64_t{0});
-    read_enum(ph, "type", *placeholder, prop::Type, en::PlaceholderType, names(kPlaceholderTypes), source);
-    read_enum(ph, "sz", *placeholder, prop::Size, en::PlaceholderSize, names(kPlaceholderSizes), source);
-    read_enum(ph, "orient", *placeholder, prop::Orientation, en::Orientation, names(kOrientations), source);
+    placeholder->set("Type", en::PlaceholderType[8]);
+    placeholder->set("Size", en::PlaceholderSize[0]);
+    placeholder->set("Orientation", en::Orientation[0]);
+    placeholder->set("Index", uint64_t{0});
+    read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType, names(kPlaceholderTypes), source);
+    read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize, names(kPlaceholderSizes), source);
+    read_enum(ph, "orient", *placeholder, "Orientation", en::Orientation, names(kOrientations), source);
     if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
-        placeholder->set(prop::Index, static_cast<uint64_t>(*idx));
-    shape.set(prop::Placeholder, ObjectPtr(placeholder));
+        placeholder->set("Index", static_cast<uint64_t>(*idx));
+    shape.set("Placeholder", ObjectPtr(placeholder));
 }
 
 struct Xfrm {
@@ -563,14 +560,14 @@ void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     sh::set_shape_type(shape, static_cast<int32_t>(en::ShapeType[*at]));
     XmlNode av = geometry.child(ns::a, "avLst");
-    Gen list = held(shape, prop::Adjustments);
+    Gen list = held(shape, "Adjustments");
     if (!av || !list) return;
     for (const XmlNode& gd : av.children(ns::a, "gd")) {
         std::string name = gd.attr("name").value_or("");
         std::optional<int64_t> value = guide_value(gd.attr("fmla").value_or(""));
         if (!value) continue;
         for (const Gen& adjust : shapes_in(*list))
-            if (text_value(*adjust, prop::Name) == name) adjust->set(prop::RawValue, *value);
+            if (text_value(*adjust, "Name") == name) adjust->set("RawValue", *value);
     }
 }
 
@@ -619,8 +616,8 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
                                                         {"darken", sh::fill_mode::darken},
                                                         {"darkenLess", sh::fill_mode::darken_less}};
         for (const auto& [token, v] : modes)
-            if (fill == token) made->set(prop::FillMode, uint64_t{v});
-        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set(prop::Stroke, false);
+            if (fill == token) made->set("FillMode", uint64_t{v});
+        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set("Stroke", false);
         paths.push_back(ObjectPtr(made));
     }
     ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
@@ -629,8 +626,8 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         source.warn("a custom geometry not kept");
         return;
     }
-    shape.set(prop::ShapeType, en::ShapeType[kCustomType]);
-    shape.set(prop::GeometryPaths, array);
+    shape.set("ShapeType", en::ShapeType[kCustomType]);
+    shape.set("GeometryPaths", array);
 }
 
 // p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.
@@ -644,10 +641,10 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         else if (XmlNode cust = sp_pr.child(ns::a, "custGeom"))
             read_custom(cust, source, shape, x.frame);
     }
-    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
-    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
+    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
-        read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
+        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
     read_three_d(sp_pr, source, shape);
     return x;
 }
@@ -675,8 +672,8 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
     read_locks(c, *shape, "cxnSpLocks");
     read_style(node.child(ns::p, "style"), source, *shape);
     const std::tuple<const char*, const char*, const char*> ends[] = {
-        {"stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex},
-        {"endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex}};
+        {"stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex"},
+        {"endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex"}};
     for (const auto& [element, shape_name, site_name] : ends) {
         XmlNode end = c.child(ns::a, element);
         std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
@@ -688,7 +685,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     Gen frame = gen::make_object(kPictureFrame);
     Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *frame, true);
     if (XmlNode blip = node.child(ns::p, "blipFill"))
-        read_picture_fill(blip, source, *sub(*frame, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat"));
+        read_picture_fill(blip, source, *sub(*frame, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"));
     place(list, frame);
     set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
@@ -698,7 +695,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
 // Child coordinates to the group's: each child's frame scaled from the
 // group's child box into its box.
 void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
-    Gen list = held(group, prop::Shapes);
+    Gen list = held(group, "Shapes");
     if (!list) return;
     double sx = x.has_child && x.ch_w > 0 ? x.frame.width / x.ch_w : 1;
     double sy = x.has_child && x.ch_h > 0 ? x.frame.height / x.ch_h : 1;
@@ -719,12 +716,12 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     Xfrm x = read_sp_pr(node.child(ns::p, "grpSpPr"), source, *group, false);
     read_c_nv_pr(node.child(ns::p, "nvGrpSpPr"), source, *group, reading);
     read_locks(node.child(ns::p, "nvGrpSpPr").child(ns::p, "cNvGrpSpPr"), *group, "grpSpLocks");
-    Gen shapes = sub(*group, prop::Shapes, kShapeCollection);
+    Gen shapes = sub(*group, "Shapes", kShapeCollection);
     read_into(node, source, *shapes, reading);
     fit_children(*group, x, source);
-    group->set(prop::Rotation, x.frame.rotation);
-    group->set(prop::FlipH, x.frame.flip_h);
-    group->set(prop::FlipV, x.frame.flip_v);
+    group->set("Rotation", x.frame.rotation);
+    group->set("FlipH", x.frame.flip_h);
+    group->set("FlipV", x.frame.flip_v);
 }
 
 // A frame another reader placed at the end of `shapes` keeps its id in the
@@ -768,33 +765,33 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
 void share_pictures(gen::GenObject& list) {
     Gen document = model::document_holding(list);
     if (!document) return;
-    Gen images = slides::collection(*document, prop::Images, "Velmora.Dudeze.ImageCollection");
+    Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
     std::vector<std::pair<media::Bytes, Gen>> stored;
     for (const Gen& image : shapes_in(*images)) stored.emplace_back(media::binary_data(*image), image);
     std::vector<Gen> pending = shapes_in(list);
     while (!pending.empty()) {
         Gen shape = pending.back();
         pending.pop_back();
-        if (Gen inner = held(*shape, prop::Shapes))
+        if (Gen inner = held(*shape, "Shapes"))
             for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
-        Gen fill = held(*shape, prop::FillFormat);
+        Gen fill = held(*shape, "FillFormat");
         std::vector<Gen> pictures;
-        for (const Gen& format : {held(*shape, prop::PictureFormat), fill ? held(*fill, prop::PictureFillFormat) : nullptr})
-            if (format) pictures.push_back(held(*format, prop::Picture));
-        Gen frame = held(*shape, prop::TextFrame);
-        Gen paragraphs = frame ? held(*frame, prop::Paragraphs) : nullptr;
+        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr})
+            if (format) pictures.push_back(held(*format, "Picture"));
+        Gen frame = held(*shape, "TextFrame");
+        Gen paragraphs = frame ? held(*frame, "Paragraphs") : nullptr;
         for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
-            Gen format = held(*paragraph, prop::ParagraphFormat);
-            Gen bullet = format ? held(*format, prop::Bullet) : nullptr;
-            if (bullet) pictures.push_back(held(*bullet, prop::Picture));
+            Gen format = held(*paragraph, "ParagraphFormat");
+            Gen bullet = format ? held(*format, "Bullet") : nullptr;
+            if (bullet) pictures.push_back(held(*bullet, "Picture"));
         }
         for (const Gen& picture : pictures) {
-            Gen image = picture ? held(*picture, prop::Image) : nullptr;
+            Gen image = picture ? held(*picture, "Image") : nullptr;
             if (!image) continue;
             media::Bytes data = media::binary_data(*image);
             auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& kept) { return kept.first == data; });
             if (same != stored.end()) {
-                picture->set(prop::Image, ObjectPtr(same->second));
+                picture->set("Image", ObjectPtr(same->second));
             } else {
                 images->add_item(ObjectPtr(image));
                 stored.emplace_back(std::move(data), image);

@@ -12,9 +12,6 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -31,10 +28,10 @@ constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
-    if (Gen format = sl::property(frame, prop::PictureFormat))
-        if (Gen picture = sl::property(*format, prop::Picture))
-            if (Gen image = sl::property(*picture, prop::Image)) return image;
-    return sl::property(frame, prop::Image);
+    if (Gen format = sl::property(frame, "PictureFormat"))
+        if (Gen picture = sl::property(*format, "Picture"))
+            if (Gen image = sl::property(*picture, "Image")) return image;
+    return sl::property(frame, "Image");
 }
 
 }  // namespace
@@ -47,15 +44,15 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& frame = const_cast<gen::GenObject&>(shape);
     bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
     std::string kind = video ? "video" : "audio";
-    Gen medium = video ? sl::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
+    Gen medium = video ? sl::property(frame, "EmbeddedVideo") : sh::embedded_audio_of(frame);
     std::string link_id, media_id;
     if (medium) {
         md::Bytes data = md::binary_data(*medium);
-        std::string content_type = text_of(*medium, prop::ContentType);
+        std::string content_type = text_of(*medium, "ContentType");
         if (content_type.empty()) content_type = video ? "video/unknown" : "audio/unknown";
         link_id = sink.add_media(data, content_type, kRelBase + kind);
         media_id = sink.add_media(data, content_type, kMediaRel);
-    } else if (std::string path = text_of(frame, prop::LinkPathLong); !path.empty()) {
+    } else if (std::string path = text_of(frame, "LinkPathLong"); !path.empty()) {
         link_id = sink.add_external(kRelBase + kind, path);
     }
     std::string poster_id;
@@ -63,8 +60,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
     }
-    for (const char* setting : {prop::Volume, prop::PlayMode, prop::PlayLoopMode, prop::RewindVideo, prop::HideAtShowing, prop::FullScreenMode,
-                                "PlayAcrossSlides", prop::RewindAudio, "TrimFromStart", "TrimFromEnd", "FadeInDuration",
+    for (const char* setting : {"Volume", "PlayMode", "PlayLoopMode", "RewindVideo", "HideAtShowing", "FullScreenMode",
+                                "PlayAcrossSlides", "RewindAudio", "TrimFromStart", "TrimFromEnd", "FadeInDuration",
                                 "FadeOutDuration"})
         if (shape.has(setting)) {
             sink.warn("media frame's playback settings (not written)");
@@ -72,9 +69,9 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         }
 
     xml.open("p:pic").open("p:nvPicPr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
-    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
-    if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, "Name"));
+    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
+    if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
     xml.close();
     xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
     xml.open("p:nvPr");
@@ -83,8 +80,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     } else if (!video) {
         // An audio frame of neither medium nor file plays a CD's tracks.
         xml.open("a:audioCd");
-        for (auto [element, track, time] : {std::tuple{"a:st", prop::AudioCdStartTrack, prop::AudioCdStartTrackTime},
-                                            std::tuple{"a:end", prop::AudioCdEndTrack, prop::AudioCdEndTrackTime}}) {
+        for (auto [element, track, time] : {std::tuple{"a:st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"a:end", "AudioCdEndTrack", "AudioCdEndTrackTime"}}) {
             int64_t t = std::clamp<int64_t>(integer(frame, track, 0), 0, 255);
             int64_t at = std::clamp<int64_t>(integer(frame, time, 0), 0, 0xFFFFFFFF);
             xml.open(element).attr("track", t).attr("time", at).close();
@@ -123,8 +120,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     if (!file && !cd) return false;
     frames::Gen frame = gen::make_object(video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
     if (!file) {
-        for (auto [element, track, time] : {std::tuple{"st", prop::AudioCdStartTrack, prop::AudioCdStartTrackTime},
-                                            std::tuple{"end", prop::AudioCdEndTrack, prop::AudioCdEndTrackTime}})
+        for (auto [element, track, time] : {std::tuple{"st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
+                                            std::tuple{"end", "AudioCdEndTrack", "AudioCdEndTrackTime"}})
             if (XmlNode at = cd.child(ns::a, element)) {
                 frame->set(track, std::clamp<int64_t>(at.int_attr("track").value_or(0), 0, 255));
                 frame->set(time, std::clamp<int64_t>(at.int_attr("time").value_or(0), 0, 0xFFFFFFFF));
@@ -143,10 +140,10 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     for (const auto& id : {embed, link})
         if (!data && id) data = source.related_part(*id);
     if (data) {
-        if (video) frame->set(prop::EmbeddedVideoData, *data);
-        else frame->set(prop::EmbeddedAudioData, *data);
+        if (video) frame->set("EmbeddedVideoData", *data);
+        else frame->set("EmbeddedAudioData", *data);
     } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
-        frame->set(prop::LinkPathLong, utf8_to_utf16(*target));
+        frame->set("LinkPathLong", utf8_to_utf16(*target));
     } else {
         source.warn("media frame without its medium");
     }
@@ -155,7 +152,7 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
         if (auto bytes = source.related_part(*id)) {
             try {
-                frame->set(prop::Image, ObjectPtr(media::new_picture(*bytes)));
+                frame->set("Image", ObjectPtr(media::new_picture(*bytes)));
             } catch (const DotNetException&) {
                 source.warn("media frame's poster that is no picture (dropped)");
             }
@@ -163,12 +160,12 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     frames::place_shape(shapes, frame, pic, source);
     if (!video) {
         shapes::embedded_audio_of(*frame);
-    } else if (std::holds_alternative<Bytes>(frame->get(prop::EmbeddedVideoData))) {
+    } else if (std::holds_alternative<Bytes>(frame->get("EmbeddedVideoData"))) {
         // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
-        Bytes bytes = std::get<Bytes>(frame->get(prop::EmbeddedVideoData));
-        frame->remove(prop::EmbeddedVideoData);
+        Bytes bytes = std::get<Bytes>(frame->get("EmbeddedVideoData"));
+        frame->remove("EmbeddedVideoData");
         frames::Gen document = slides::document_holding(*frame);
-        frames::Gen videos = document ? slides::collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
+        frames::Gen videos = document ? slides::collection(*document, "Videos", "Velmora.Dudeze.VideoCollection") : nullptr;
         frames::Gen medium;
         for (const frames::Gen& kept : videos ? slides::objects(*videos) : std::vector<frames::Gen>{})
             if (media::binary_data(*kept) == bytes) medium = kept;
@@ -176,7 +173,7 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
             medium = media::new_medium(std::move(bytes), true);
             if (videos) videos->add_item(ObjectPtr(medium));
         }
-        frame->set(prop::EmbeddedVideo, ObjectPtr(medium));
+        frame->set("EmbeddedVideo", ObjectPtr(medium));
     }
     return true;
 }

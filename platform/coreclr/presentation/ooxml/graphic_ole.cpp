@@ -7,9 +7,6 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -44,15 +41,15 @@ std::string clean_extension(std::string extension) {
 }  // namespace
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
-    Gen data = sl::property(frame, prop::EmbeddedData);
-    std::string link = text_of(frame, prop::LinkPathLong);
+    Gen data = sl::property(frame, "EmbeddedData");
+    std::string link = text_of(frame, "LinkPathLong");
     std::string id;
     bool linked = false;
     if (data) {
-        gen::Value bytes = data->get(prop::EmbeddedFileData);
+        gen::Value bytes = data->get("EmbeddedFileData");
         Bytes content;
         if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
-        std::string extension = clean_extension(text_of(*data, prop::EmbeddedFileExtension));
+        std::string extension = clean_extension(text_of(*data, "EmbeddedFileExtension"));
         const char* content_type = kOleContent;
         const char* type = rel::ole_object;
         for (const Embedded& e : kPackages)
@@ -63,14 +60,14 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
-    if (sl::property(frame, prop::SubstitutePictureFormat)) sink.warn("OLE object frame's substitute picture (not written)");
+    if (sl::property(frame, "SubstitutePictureFormat")) sink.warn("OLE object frame's substitute picture (not written)");
     open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole");
     xml.open("p:oleObj");
-    if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
+    if (std::string name = text_of(frame, "ObjectName"); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);
-    if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
-    if (flag(frame, prop::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
-    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, prop::UpdateAutomatic)).close();
+    if (std::string prog = text_of(frame, "ObjectProgId"); !prog.empty()) xml.attr("progId", prog);
+    if (flag(frame, "IsObjectIcon")) xml.attr_bool("showAsIcon", true);
+    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, "UpdateAutomatic")).close();
     else xml.leaf("p:embed");
     xml.close();
     close_frame(xml);
@@ -78,23 +75,23 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
 
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes) {
     Gen shape = gen::make_object(kOle);
-    if (auto v = ole.attr("progId")) shape->set(prop::ObjectProgId, utf8_to_utf16(*v));
-    if (auto v = ole.attr("name")) shape->set(prop::ObjectName, utf8_to_utf16(*v));
-    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set(prop::IsObjectIcon, true);
+    if (auto v = ole.attr("progId")) shape->set("ObjectProgId", utf8_to_utf16(*v));
+    if (auto v = ole.attr("name")) shape->set("ObjectName", utf8_to_utf16(*v));
+    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set("IsObjectIcon", true);
     std::optional<std::string> id = ole.attr("id", ns::r);
     if (XmlNode link = ole.child(ns::p, "link")) {
-        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set(prop::UpdateAutomatic, true);
-        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set(prop::LinkPathLong, utf8_to_utf16(*target));
+        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set("UpdateAutomatic", true);
+        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set("LinkPathLong", utf8_to_utf16(*target));
         else source.warn("OLE object link without its target");
     } else if (id) {
         std::string content_type, name;
         if (auto bytes = source.related_part(*id, &content_type, &name)) {
             Gen data = gen::make_object(kOleData);
-            data->set(prop::EmbeddedFileData, *bytes);
+            data->set("EmbeddedFileData", *bytes);
             std::size_t dot = name.rfind('.'), slash = name.rfind('/');
             std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
-            data->set(prop::EmbeddedFileExtension, utf8_to_utf16(extension));
-            shape->set(prop::EmbeddedData, ObjectPtr(data));
+            data->set("EmbeddedFileExtension", utf8_to_utf16(extension));
+            shape->set("EmbeddedData", ObjectPtr(data));
         } else {
             source.warn("OLE object without its embedded data");
         }

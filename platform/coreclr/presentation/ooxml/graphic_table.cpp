@@ -12,9 +12,6 @@
 #include "presentation/text/text_model.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -34,20 +31,20 @@ constexpr std::size_t kMaxGrid = 1000, kMaxCells = 1 << 16;
 
 // The table's flags: its property and the attribute of a:tblPr.
 constexpr std::pair<const char*, const char*> kFlags[] = {
-    {prop::RightToLeft, "rtl"},   {prop::FirstRow, "firstRow"},          {prop::FirstCol, "firstCol"},
-    {prop::LastRow, "lastRow"},   {prop::LastCol, "lastCol"},            {prop::HorizontalBanding, "bandRow"},
-    {prop::VerticalBanding, "bandCol"},
+    {"RightToLeft", "rtl"},   {"FirstRow", "firstRow"},          {"FirstCol", "firstCol"},
+    {"LastRow", "lastRow"},   {"LastCol", "lastCol"},            {"HorizontalBanding", "bandRow"},
+    {"VerticalBanding", "bandCol"},
 };
 
 // Borders in the order of a:tcPr: the cell format's property and the element.
 constexpr std::pair<const char*, const char*> kBorders[] = {
-    {prop::BorderLeft, "lnL"},   {prop::BorderRight, "lnR"},         {prop::BorderTop, "lnT"},
-    {prop::BorderBottom, "lnB"}, {prop::BorderDiagonalDown, "lnTlToBr"}, {prop::BorderDiagonalUp, "lnBlToTr"},
+    {"BorderLeft", "lnL"},   {"BorderRight", "lnR"},         {"BorderTop", "lnT"},
+    {"BorderBottom", "lnB"}, {"BorderDiagonalDown", "lnTlToBr"}, {"BorderDiagonalUp", "lnBlToTr"},
 };
 
 // Margins: the cell's property and the attribute.
 constexpr std::pair<const char*, const char*> kMargins[] = {
-    {prop::MarginLeft, "marL"}, {prop::MarginRight, "marR"}, {prop::MarginTop, "marT"}, {prop::MarginBottom, "marB"}};
+    {"MarginLeft", "marL"}, {"MarginRight", "marR"}, {"MarginTop", "marT"}, {"MarginBottom", "marB"}};
 
 // TextAnchorType members (from TOP) and TextVerticalType members (from HORIZONTAL) as written.
 constexpr const char* kAnchors[] = {"t", "ctr", "b", "just", "dist"};
@@ -79,8 +76,8 @@ bool holds_fill(const XmlNode& holder) {
 // ---------------------------------------------------------------- writing
 
 void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
-    if (!table.has(prop::StylePreset)) return;
-    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, prop::StylePreset, 0));
+    if (!table.has("StylePreset")) return;
+    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, "StylePreset", 0));
     if (at < 0 || static_cast<std::size_t>(at) == kStyleNone) return;
     for (const StyleId& style : kStyles)
         if (style.preset == static_cast<std::size_t>(at)) {
@@ -94,16 +91,16 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     xml.open("a:tcPr");
     for (const auto& [property, attribute] : kMargins)
         if (cell.has(property)) xml.attr(attribute, emu(number(cell, property, 0)));
-    std::ptrdiff_t vert = member_index(en::TextVerticalType, integer(cell, prop::TextVerticalType, en::TextVerticalType[0]));
+    std::ptrdiff_t vert = member_index(en::TextVerticalType, integer(cell, "TextVerticalType", en::TextVerticalType[0]));
     if (vert >= 1) xml.attr("vert", kVerticals[vert - 1]);
-    std::ptrdiff_t anchor = member_index(en::TextAnchorType, integer(cell, prop::TextAnchorType, en::TextAnchorType[0]));
+    std::ptrdiff_t anchor = member_index(en::TextAnchorType, integer(cell, "TextAnchorType", en::TextAnchorType[0]));
     if (anchor >= 1) xml.attr("anchor", kAnchors[anchor - 1]);
-    if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", flag(cell, prop::AnchorCenter));
-    if (Gen format = sl::property(cell, prop::CellFormat)) {
+    if (cell.has("AnchorCenter")) xml.attr_bool("anchorCtr", flag(cell, "AnchorCenter"));
+    if (Gen format = sl::property(cell, "CellFormat")) {
         for (const auto& [property, element] : kBorders)
             if (Gen line = sl::property(*format, property))
                 write_line(xml, sink, *line, std::string("a:") + element);
-        if (Gen fill = sl::property(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
+        if (Gen fill = sl::property(*format, "FillFormat")) write_fill(xml, sink, *fill);
     }
     xml.close();
 }
@@ -139,20 +136,20 @@ void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObje
         }
     if (auto v = tc_pr.attr("vert"))
         for (std::size_t i = 0; i < std::size(kVerticals); ++i)
-            if (*v == kVerticals[i]) cell.set(prop::TextVerticalType, en::TextVerticalType[i + 1]);
+            if (*v == kVerticals[i]) cell.set("TextVerticalType", en::TextVerticalType[i + 1]);
     if (auto v = tc_pr.attr("anchor"))
         for (std::size_t i = 0; i < std::size(kAnchors); ++i)
-            if (*v == kAnchors[i]) cell.set(prop::TextAnchorType, en::TextAnchorType[i + 1]);
-    if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set(prop::AnchorCenter, *v);
+            if (*v == kAnchors[i]) cell.set("TextAnchorType", en::TextAnchorType[i + 1]);
+    if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set("AnchorCenter", *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);
     bool fill = holds_fill(tc_pr);
     if (!borders && !fill) return;
-    Gen format = tx::sub_object(cell, prop::CellFormat, kCellFormat);
+    Gen format = tx::sub_object(cell, "CellFormat", kCellFormat);
     for (const auto& [property, element] : kBorders)
         if (XmlNode line = tc_pr.child(ns::a, element))
             read_line(line, source, *tx::sub_object(*format, property, kLineFormat));
-    if (fill) read_fill(tc_pr, source, *tx::sub_object(*format, prop::FillFormat, kFillFormat));
+    if (fill) read_fill(tc_pr, source, *tx::sub_object(*format, "FillFormat", kFillFormat));
 }
 
 void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& table) {
@@ -163,13 +160,13 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         bool known = false;
         for (const StyleId& s : kStyles)
             if (id == s.id) {
-                table.set(prop::StylePreset, en::TableStylePreset[s.preset]);
+                table.set("StylePreset", en::TableStylePreset[s.preset]);
                 known = true;
             }
         if (!known) source.warn("table style of an unknown identifier");
     }
     if (holds_fill(tbl_pr))
-        read_fill(tbl_pr, source, *tx::sub_object(*tx::sub_object(table, prop::TableFormat, kTableFormat), prop::FillFormat,
+        read_fill(tbl_pr, source, *tx::sub_object(*tx::sub_object(table, "TableFormat", kTableFormat), "FillFormat",
                                                  kFillFormat));
 }
 
@@ -181,8 +178,8 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.open("a:tbl").open("a:tblPr");
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
-    Gen format = sl::property(table, prop::TableFormat);
-    if (Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr) write_fill(xml, sink, *fill);
+    Gen format = sl::property(table, "TableFormat");
+    if (Gen fill = format ? sl::property(*format, "FillFormat") : nullptr) write_fill(xml, sink, *fill);
     write_style(xml, sink, table);
     xml.close();
     std::vector<Gen> columns = tb::columns(table);

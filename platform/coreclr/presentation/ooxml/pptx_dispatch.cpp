@@ -10,9 +10,6 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "standin.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -68,7 +65,7 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
     // An encrypted presentation keeps its sealed form: a package would hold it in the clear.
     if (!content_type || !presentation::encryption_password(presentation).empty())
         return presentation::write_document(presentation);
-    bool strict = presentation::exporting::option_integer(options, prop::Conformance, save::Conformance[0]) ==
+    bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance[0]) ==
                   save::Conformance[2];
     return write_package(presentation, content_type, strict, or_callback(warn));
 }

@@ -8,9 +8,6 @@
 #include <random>
 
 #include "drawing/values/drawing_values.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -206,8 +203,8 @@ std::optional<fill::Argb> read_rgb(const XmlNode& holder) {
 void store_rgb(gen::GenObject& format, const fill::Argb& c) {
     drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set(prop::Color, Bytes(bytes, bytes + sizeof record));
-    format.set(prop::ColorType, fill::colour_type("RGB"));
+    format.set("Color", Bytes(bytes, bytes + sizeof record));
+    format.set("ColorType", fill::colour_type("RGB"));
 }
 
 std::string guid_text(const Bytes& g) {

@@ -11,9 +11,6 @@
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -90,12 +87,12 @@ int type_position(std::optional<int64_t> type) {
 }  // namespace
 
 void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn) {
-    Gen transition = property(page, prop::DudezEhowTransition);
+    Gen transition = property(page, "DudezEhowTransition");
     if (!transition) return;
-    int type = type_position(number(transition.get(), prop::Type));
-    bool click = flag(transition.get(), prop::AdvanceOnClick, true);
-    bool after = flag(transition.get(), prop::AdvanceAfter, false);
-    const char* speed = name_of(kSpeeds, show::TransitionSpeed, number(transition.get(), prop::Speed));
+    int type = type_position(number(transition.get(), "Type"));
+    bool click = flag(transition.get(), "AdvanceOnClick", true);
+    bool after = flag(transition.get(), "AdvanceAfter", false);
+    const char* speed = name_of(kSpeeds, show::TransitionSpeed, number(transition.get(), "Speed"));
     if (type <= 0 && click && !after) return;  // nothing to say
     if (type >= static_cast<int>(std::size(kTypes))) {
         warn("slide show transitions of types the standard does not list are not written");
@@ -104,48 +101,48 @@ void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn
     xml.open("p:transition");
     if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
     if (!click) xml.attr("advClick", "0");
-    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
+    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), "AdvanceAfterTime").value_or(0), 0, UINT32_MAX));
     if (type > 0) {
         const TypeElement& kind = kTypes[type];
-        Gen value = property(*transition, prop::Value);
+        Gen value = property(*transition, "Value");
         const gen::GenObject* v = value.get();
         xml.open(std::string("p:") + kind.element);
         const char* direction = nullptr;
         switch (kind.value) {
-            case Value::orientation: direction = name_of(kOrientations, en::Orientation, number(v, prop::Direction)); break;
-            case Value::eight: direction = name_of(kEight, show::TransitionEightDirectionType, number(v, prop::Direction)); break;
-            case Value::side: direction = name_of(kSides, show::TransitionSideDirectionType, number(v, prop::Direction)); break;
+            case Value::orientation: direction = name_of(kOrientations, en::Orientation, number(v, "Direction")); break;
+            case Value::eight: direction = name_of(kEight, show::TransitionEightDirectionType, number(v, "Direction")); break;
+            case Value::side: direction = name_of(kSides, show::TransitionSideDirectionType, number(v, "Direction")); break;
             case Value::corner:
-                direction = name_of(kCorners, show::TransitionCornerDirectionType, number(v, prop::Direction));
+                direction = name_of(kCorners, show::TransitionCornerDirectionType, number(v, "Direction"));
                 break;
-            case Value::in_out: direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, prop::Direction)); break;
+            case Value::in_out: direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction")); break;
             case Value::split:
-                if (const char* o = name_of(kOrientations, en::Orientation, number(v, prop::Orientation))) xml.attr("orient", o);
-                direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, prop::Direction));
+                if (const char* o = name_of(kOrientations, en::Orientation, number(v, "Orientation"))) xml.attr("orient", o);
+                direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction"));
                 break;
             case Value::black:
-                if (flag(v, prop::FromBlack, false)) xml.attr("thruBlk", "1");
+                if (flag(v, "FromBlack", false)) xml.attr("thruBlk", "1");
                 break;
             case Value::spokes:
-                xml.attr("spokes", std::clamp<int64_t>(number(v, prop::Spokes).value_or(4), 0, UINT32_MAX));
+                xml.attr("spokes", std::clamp<int64_t>(number(v, "Spokes").value_or(4), 0, UINT32_MAX));
                 break;
             case Value::none: break;
         }
         if (direction) xml.attr("dir", direction);
         xml.close();
     }
-    if (property(*transition, prop::Sound)) warn("the sounds of slide show transitions are not written");
+    if (property(*transition, "Sound")) warn("the sounds of slide show transitions are not written");
     xml.close();
 }
 
 void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
     Gen transition = slides::transition_of(page);
-    if (auto speed = member_of(kSpeeds, show::TransitionSpeed, node.attr("spd"))) transition->set(prop::Speed, *speed);
-    if (auto click = node.bool_attr("advClick")) transition->set(prop::AdvanceOnClick, *click);
+    if (auto speed = member_of(kSpeeds, show::TransitionSpeed, node.attr("spd"))) transition->set("Speed", *speed);
+    if (auto click = node.bool_attr("advClick")) transition->set("AdvanceOnClick", *click);
     if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
-        transition->set(prop::AdvanceAfter, true);
-        transition->set(prop::AdvanceAfterTime, static_cast<uint64_t>(*time));
+        transition->set("AdvanceAfter", true);
+        transition->set("AdvanceAfterTime", static_cast<uint64_t>(*time));
     }
     for (XmlNode child : node.children()) {
         if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) {
@@ -160,7 +157,7 @@ void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) 
             continue;
         }
         slides::set_transition_type(*transition, show::TransitionType[type]);
-        Gen value = property(*transition, prop::Value);
+        Gen value = property(*transition, "Value");
         if (!value) continue;
         auto dir = child.attr("dir");
         std::optional<int64_t> direction;
@@ -172,27 +169,27 @@ void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) 
             case Value::in_out: direction = member_of(kInOut, show::TransitionInOutDirectionType, dir); break;
             case Value::split:
                 direction = member_of(kInOut, show::TransitionInOutDirectionType, dir);
-                if (auto o = member_of(kOrientations, en::Orientation, child.attr("orient"))) value->set(prop::Orientation, *o);
+                if (auto o = member_of(kOrientations, en::Orientation, child.attr("orient"))) value->set("Orientation", *o);
                 break;
             case Value::black:
-                if (auto black = child.bool_attr("thruBlk")) value->set(prop::FromBlack, *black);
+                if (auto black = child.bool_attr("thruBlk")) value->set("FromBlack", *black);
                 break;
             case Value::spokes:
                 if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
-                    value->set(prop::Spokes, static_cast<uint64_t>(*spokes));
+                    value->set("Spokes", static_cast<uint64_t>(*spokes));
                 break;
             case Value::none: break;
         }
-        if (direction) value->set(prop::Direction, *direction);
+        if (direction) value->set("Direction", *direction);
     }
 }
 
 // The flags of p:hf and the manager's properties.
 constexpr std::pair<const char*, const char*> kHeaderFooterFlags[] = {
-    {"sldNum", prop::IsSlideNumberVisible}, {"hdr", prop::IsHeaderVisible}, {"ftr", prop::IsFooterVisible}, {"dt", prop::IsDateTimeVisible}};
+    {"sldNum", "IsSlideNumberVisible"}, {"hdr", "IsHeaderVisible"}, {"ftr", "IsFooterVisible"}, {"dt", "IsDateTimeVisible"}};
 
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page) {
-    Gen manager = property(page, prop::HeaderFooterManager);
+    Gen manager = property(page, "HeaderFooterManager");
     if (!manager) return;
     bool any = false;
     for (const auto& [attribute, name] : kHeaderFooterFlags) any = any || manager->has(name);
@@ -214,7 +211,7 @@ void read_header_footer(const XmlNode& node, gen::GenObject& page) {
     for (const auto& [page_type, manager_type] : kManagers)
         if (page.type_name() == page_type) type = manager_type;
     if (!type) return;
-    Gen manager = slides::collection(page, prop::HeaderFooterManager, type);
+    Gen manager = slides::collection(page, "HeaderFooterManager", type);
     // A flag not written stays the manager's own default.
     for (const auto& [attribute, name] : kHeaderFooterFlags)
         if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);

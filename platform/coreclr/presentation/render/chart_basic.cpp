@@ -7,9 +7,6 @@
 
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -65,7 +62,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool horizontal = p.kind.family == Family::bar;
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
-    Gen axis = axis_of(p, horizontal ? prop::HorizontalAxis : prop::VerticalAxis);
+    Gen axis = axis_of(p, horizontal ? "HorizontalAxis" : "VerticalAxis");
     Mapping map = shared ? *shared
                          : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
                                        horizontal ? plot.w : -plot.h);
@@ -107,7 +104,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
-    Gen axis = axis_of(p, prop::VerticalAxis);
+    Gen axis = axis_of(p, "VerticalAxis");
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
     if (!shared) {
         value_axis(cr, map, plot, true, axis.get(), source_format(p));
@@ -195,7 +192,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
-    Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
+    Gen haxis = axis_of(p, "HorizontalAxis"), vaxis = axis_of(p, "VerticalAxis");
     Range rx = charts::data_range(*p.chart, true);
     Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
     Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);

@@ -9,9 +9,6 @@
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -27,8 +24,8 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
 // The format an axis or label sets of its own, else `source`.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
-    std::u16string own = text_of(*part, prop::NumberFormat);
-    if (own.empty() || charts::flag(*part, prop::IsNumberFormatLinkedToSource, false)) return source;
+    std::u16string own = text_of(*part, "NumberFormat");
+    if (own.empty() || charts::flag(*part, "IsNumberFormatLinkedToSource", false)) return source;
     return own;
 }
 
@@ -72,7 +69,7 @@ void text_at(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 Gen axis_of(const Plot& p, const char* slot) {
-    Gen axes = sl::property(*p.chart, prop::Axes);
+    Gen axes = sl::property(*p.chart, "Axes");
     return axes ? sl::property(*axes, slot) : nullptr;
 }
 
@@ -113,9 +110,9 @@ Range value_range(const Plot& p) {
 }
 
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
-    Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
-    m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
-    m.base = real_of(axis, prop::LogBase, 10.0);
+    Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, "IsPlotOrderReversed", false)};
+    m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
+    m.base = real_of(axis, "LogBase", 10.0);
     if (!(m.base > 1)) m.base = 10;
     return m;
 }
@@ -128,7 +125,7 @@ std::u16string source_format(const Plot& p) {
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far) {
     if (!(m.s.max > m.s.min)) return;
-    bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
+    bool labelled = !axis || charts::flag(*axis, "IsVisible", true);
     std::u16string code = own_or_source(axis, source);
     cairo_set_line_width(cr, 0.75);
     // A logarithmic axis steps by multiples of its base; a linear one by its major unit.

@@ -29,9 +29,6 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -109,11 +106,11 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
 // its picture format's picture's image; decoded once from the image's bytes
 // (null: none, or bytes no codec reads).
 std::shared_ptr<const drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
-    Gen image = slides::property(shape, prop::Image);
+    Gen image = slides::property(shape, "Image");
     if (!image) {
-        Gen format = slides::property(shape, prop::PictureFormat);
-        Gen picture = format ? slides::property(*format, prop::Picture) : nullptr;
-        image = picture ? slides::property(*picture, prop::Image) : nullptr;
+        Gen format = slides::property(shape, "PictureFormat");
+        Gen picture = format ? slides::property(*format, "Picture") : nullptr;
+        image = picture ? slides::property(*picture, "Image") : nullptr;
     }
     return image ? media::decoded_picture(*image) : nullptr;
 }
@@ -150,7 +147,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
 // presentation: a zoom frame's slide, a section's first slide (null: none).
 Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const char* name) {
     Gen target = slides::property(zoom, name);
-    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, prop::StartedFromSlide);
+    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, "StartedFromSlide");
     if (!target) return nullptr;
     Gen document = model::document_holding(*target);
     return document && document == model::document_holding(holder) ? target : nullptr;
@@ -185,14 +182,14 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
     const std::string& type = shape.type_name();
     Box box{0, 0, frame.width, frame.height};
     if (type == "Velmora.Dudeze.ZoomFrame") {
-        if (Gen target = zoom_target(shape, shape, prop::TargetSlide)) paint_zoomed(cr, *target, box);
+        if (Gen target = zoom_target(shape, shape, "TargetSlide")) paint_zoomed(cr, *target, box);
     } else if (type == "Velmora.Dudeze.SectionZoomFrame") {
-        if (Gen target = zoom_target(shape, shape, prop::TargetSection)) paint_zoomed(cr, *target, box);
+        if (Gen target = zoom_target(shape, shape, "TargetSection")) paint_zoomed(cr, *target, box);
     } else if (type == "Velmora.Dudeze.SummaryZoomFrame") {
-        Gen sections = slides::property(shape, prop::SummaryZoomCollection);
+        Gen sections = slides::property(shape, "SummaryZoomCollection");
         if (!sections) return;
         for (const Gen& item : slides::objects(*sections)) {
-            Gen target = zoom_target(shape, *item, prop::TargetSection);
+            Gen target = zoom_target(shape, *item, "TargetSection");
             if (!target) continue;
             sh::Frame cell = sh::frame_of(*item);
             Box at{cell.x - frame.x, cell.y - frame.y, cell.width, cell.height};
@@ -208,7 +205,7 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
 // A shape given depth, extrusion, a contour or bevels is drawn flat: the
 // operation's warning callback is told.
 void warn_if_three_d(const gen::GenObject& shape) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
+    Gen format = slides::property(shape, "ThreeDFormat");
     if (!format) return;
     auto positive = [&](const char* name) {
         gen::Value value = format->get(name);
@@ -218,12 +215,12 @@ void warn_if_three_d(const gen::GenObject& shape) {
     auto bevelled = [&](const char* name) {
         Gen bevel = slides::property(*format, name);
         if (!bevel) return false;
-        gen::Value type = bevel->get(prop::BevelType);
+        gen::Value type = bevel->get("BevelType");
         auto* member = std::get_if<int64_t>(&type);
         return member && *member != enums::Velmora::Dudeze::BevelPresetType[0];
     };
-    if (positive(prop::Depth) || positive(prop::ExtrusionHeight) || positive(prop::ContourWidth) || bevelled(prop::BevelTop) ||
-        bevelled(prop::BevelBottom))
+    if (positive("Depth") || positive("ExtrusionHeight") || positive("ContourWidth") || bevelled("BevelTop") ||
+        bevelled("BevelBottom"))
         warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
                        std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
                        warnings::Record::not_implemented);
@@ -246,16 +243,16 @@ struct Painter {
 
     void tree(const gen::GenObject& list, const cairo_matrix_t& base, bool placeholders, int depth) {
         for (const Gen& shape : slides::objects(list)) {
-            if (!placeholders && slides::property(*shape, prop::Placeholder)) continue;
+            if (!placeholders && slides::property(*shape, "Placeholder")) continue;
             one(*shape, base, depth);
         }
     }
 
     void one(const gen::GenObject& shape, const cairo_matrix_t& base, int depth) {
-        if (flag(shape, prop::Hidden, false)) return;
+        if (flag(shape, "Hidden", false)) return;
         if (sh::is_group(shape)) {
             if (depth >= kMaxNesting) return;
-            Gen list = slides::property(shape, prop::Shapes);
+            Gen list = slides::property(shape, "Shapes");
             if (!list) return;
             // the group turns and mirrors its shapes about its centre
             sh::Frame g = sh::frame_of(shape);
@@ -277,8 +274,8 @@ struct Painter {
     // shape's centre), on the page.
     bool joined_ends(const gen::GenObject& shape, sh::Point& from, sh::Point& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
-        Gen start = slides::property(shape, prop::StartShapeConnectedTo);
-        Gen end = slides::property(shape, prop::EndShapeConnectedTo);
+        Gen start = slides::property(shape, "StartShapeConnectedTo");
+        Gen end = slides::property(shape, "EndShapeConnectedTo");
         if (!start || !end) return false;
         auto end_point = [&](const gen::GenObject& joined, const char* index, sh::Point& out) {
             gen::Value value = shape.get(index);
@@ -287,8 +284,8 @@ struct Painter {
             sh::Bounds b = sh::bounds_on_slide(joined);
             out = {b.x + b.width / 2, b.y + b.height / 2};
         };
-        end_point(*start, prop::StartShapeConnectionSiteIndex, from);
-        end_point(*end, prop::EndShapeConnectionSiteIndex, to);
+        end_point(*start, "StartShapeConnectionSiteIndex", from);
+        end_point(*end, "EndShapeConnectionSiteIndex", to);
         return true;
     }
 
@@ -313,7 +310,7 @@ struct Painter {
         warn_if_three_d(shape);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
-        const bool placeholder = slides::property(shape, prop::Placeholder) != nullptr;
+        const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         for (const sh::Outline& outline : geometry.outlines) {
@@ -364,7 +361,7 @@ std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
     std::vector<const gen::GenObject*> chain = model::chain_of(page, model::Chain::page), shown;
     for (const gen::GenObject* each : chain) {
         shown.push_back(each);
-        if (!flag(*each, prop::ShowMasterShapes, true)) break;
+        if (!flag(*each, "ShowMasterShapes", true)) break;
     }
     std::reverse(shown.begin(), shown.end());
     return shown;
@@ -396,7 +393,7 @@ void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double 
     if (drawable(cr, painter.page))
         for (const gen::GenObject* layer : layers_of(page)) {
             if (layer == &page && !own) continue;
-            if (Gen list = slides::property(*layer, prop::Shapes)) painter.tree(*list, painter.page, layer == &page, 0);
+            if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
         }
     cairo_restore(cr);
 }

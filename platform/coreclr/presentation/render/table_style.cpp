@@ -10,9 +10,6 @@
 #include <string>
 
 #include "gen_tables_media_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -61,10 +58,10 @@ bool flag(const gen::GenObject& table, const char* name) {
 struct Palette {
     fill::Context context;
     fill::Argb slot(uint8_t accent) const {
-        std::string name = accent ? "Accent" + std::to_string(accent) : std::string(prop::Dark1);
+        std::string name = accent ? "Accent" + std::to_string(accent) : std::string("Dark1");
         return fill::theme_colour(name.c_str(), context);
     }
-    fill::Argb light() const { return fill::theme_colour(prop::Light1, context); }
+    fill::Argb light() const { return fill::theme_colour("Light1", context); }
     // A tint keeps that share of the colour over white; a shade that share over black.
     static fill::Argb mixed(const fill::Argb& c, double share, bool over_white) {
         auto part = [&](uint8_t v) {
@@ -130,7 +127,7 @@ Parts parts_of(const Preset& p, const Palette& palette) {
 
 // The preset of the table's StylePreset (null: none set, or no member).
 const Preset* preset_of(const gen::GenObject& table) {
-    gen::Value v = table.get(prop::StylePreset);
+    gen::Value v = table.get("StylePreset");
     auto* preset = std::get_if<int64_t>(&v);
     if (!preset) return nullptr;
     for (std::size_t i = 0; i < std::size(en::TableStylePreset); ++i)
@@ -159,7 +156,7 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c
     if (!p || p->style == Style::none || p->style == Style::grid) return {};
     Palette palette{fill::Context{&table, nullptr}};
     Parts parts = parts_of(*p, palette);
-    bool fr = flag(table, prop::FirstRow), lr = flag(table, prop::LastRow), fc = flag(table, prop::FirstCol), lc = flag(table, prop::LastCol);
+    bool fr = flag(table, "FirstRow"), lr = flag(table, "LastRow"), fc = flag(table, "FirstCol"), lc = flag(table, "LastCol");
     StyledCell out;
     auto apply = [&](int part) {
         if (!parts.set[part]) return;
@@ -168,8 +165,8 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c
     out.text = palette.light();
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
-    if (flag(table, prop::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
-    if (flag(table, prop::HorizontalBanding) && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
+    if (flag(table, "VerticalBanding") && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
+    if (flag(table, "HorizontalBanding") && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
     if (lc && c + 1 == columns) apply(last_col);
     if (fc && c == 0) apply(first_col);
     if (lr && r + 1 == rows) apply(last_row);

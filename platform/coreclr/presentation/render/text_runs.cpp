@@ -15,9 +15,6 @@
 #include "presentation/model/values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::text_runs {
 
@@ -48,10 +45,10 @@ std::shared_ptr<cairo_font_face_t> face_for(const std::string& family, bool bold
 // A solid fill's colour along the chain (the portion's, then the styles'); black when none.
 Rgba colour_of(const std::vector<Gen>& chain) {
     for (const Gen& format : chain) {
-        Gen fill = tx::held(*format, prop::FillFormat);
-        if (!fill || int_of(fill->get(prop::FillType), en::FillType[0]) != en::FillType[2]) continue;
-        Gen solid = tx::held(*fill, prop::SolidFillColor);
-        gen::Value value = solid ? solid->get(prop::Color) : gen::Value{};
+        Gen fill = tx::held(*format, "FillFormat");
+        if (!fill || int_of(fill->get("FillType"), en::FillType[0]) != en::FillType[2]) continue;
+        Gen solid = tx::held(*fill, "SolidFillColor");
+        gen::Value value = solid ? solid->get("Color") : gen::Value{};
         auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
         if (!bytes || bytes->size() != 8) continue;
         return {(*bytes)[1] / 255.0, (*bytes)[2] / 255.0, (*bytes)[3] / 255.0, (*bytes)[0] / 255.0};
@@ -86,13 +83,13 @@ bool bool_of(const gen::Value& value, bool fallback) {
 }
 
 Style style_of(gen::GenObject& portion) {
-    Gen effective = tx::effective_portion(*tx::sub_object(portion, prop::PortionFormat, tx::kPortionFormat));
+    Gen effective = tx::effective_portion(*tx::sub_object(portion, "PortionFormat", tx::kPortionFormat));
     Style style;
-    style.size = float_of(effective->get(prop::FontHeight), 18);
-    int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType[1]);
+    style.size = float_of(effective->get("FontHeight"), 18);
+    int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType[1]);
     style.underline = underline != en::TextUnderlineType[0] && underline != en::TextUnderlineType[1];
-    style.bold = bool_of(effective->get(prop::FontBold), false);
-    style.italic = bool_of(effective->get(prop::FontItalic), false);
+    style.bold = bool_of(effective->get("FontBold"), false);
+    style.italic = bool_of(effective->get("FontItalic"), false);
     style.family = family_for(tx::effective_latin_font(portion));
     style.face = face_for(style.family, style.bold, style.italic);
     style.portion = &portion;

@@ -13,9 +13,6 @@
 #include "presentation/render/text_runs.h"
 #include "presentation/text/text_model.h"
 #include "gen_text_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -92,8 +89,8 @@ double width_of(const std::vector<Column>& columns) {
 
 void draw_stacked(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double width, double height,
                   bool right_to_left) {
-    const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType[1]);
-    const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType[1]);
+    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1;
     std::vector<Column> columns = stack(cr, frame, height, scale, styles);

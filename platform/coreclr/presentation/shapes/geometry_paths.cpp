@@ -12,16 +12,13 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::geometry_paths {
 
 namespace {
 
-constexpr const char* kCommand = prop::PathCommand;
-constexpr const char* kData = prop::SegmentData;
+constexpr const char* kCommand = "PathCommand";
+constexpr const char* kData = "SegmentData";
 
 using geometry::PointFRec;
 namespace pt = geometry::point_type;
@@ -189,8 +186,8 @@ using velmora::standin::ObjectPtr;
 using velmora::standin::make_handle;
 using velmora::standin::interop::guarded;
 
-constexpr const char* kFillMode = prop::FillMode;
-constexpr const char* kStroke = prop::Stroke;
+constexpr const char* kFillMode = "FillMode";
+constexpr const char* kStroke = "Stroke";
 constexpr const char* kSingleTag = "FCB07591";
 constexpr const char* kSegmentArrayTag = "5568D16E";
 
@@ -279,9 +276,9 @@ void* element_outline(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto element = gs::self(handle);
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
-        if (sl::Gen path = sl::property(*element, prop::Outline)) {
+        if (sl::Gen path = sl::property(*element, "Outline")) {
             outline->path = gp::to_drawing_path(gp::segments_of(*path));
-        } else if (sl::Gen shape = sl::property(*element, prop::ParentShape)) {
+        } else if (sl::Gen shape = sl::property(*element, "ParentShape")) {
             sh::Frame f = sh::frame_of(*shape);
             if (f.width > 0 && f.height > 0) outline->path.add_rectangle({0, 0, f.width, f.height});
         }

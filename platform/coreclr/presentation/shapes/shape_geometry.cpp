@@ -10,9 +10,6 @@
 #include "runtime/generic.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::shapes {
 
@@ -370,10 +367,10 @@ const Preset* preset(int32_t type) {
 
 std::vector<int64_t> adjustments(const gen::GenObject& shape) {
     std::vector<int64_t> raw;
-    Gen list = slides::property(shape, prop::Adjustments);
+    Gen list = slides::property(shape, "Adjustments");
     if (!list) return raw;
     for (const Gen& value : slides::objects(*list)) {
-        gen::Value held = value->get(prop::RawValue);
+        gen::Value held = value->get("RawValue");
         auto* number = std::get_if<int64_t>(&held);
         raw.push_back(number ? *number : 0);
     }
@@ -387,7 +384,7 @@ bool is_connector(const gen::GenObject& shape) {
 // The custom geometry set on the shape: its paths (none: the preset draws).
 std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
     std::vector<Outline> outlines;
-    gen::Value value = shape.get(prop::GeometryPaths);
+    gen::Value value = shape.get("GeometryPaths");
     auto* held = std::get_if<ObjectPtr>(&value);
     auto array = held ? std::dynamic_pointer_cast<generic::ArrayBase>(*held) : nullptr;
     std::vector<ObjectPtr> paths;
@@ -397,9 +394,9 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
         if (!path) continue;
         Outline outline;
         outline.segments = geometry_paths::segments_of(*path);
-        gen::Value mode = path->get(prop::FillMode);
+        gen::Value mode = path->get("FillMode");
         if (auto* m = std::get_if<uint64_t>(&mode)) outline.fill = static_cast<uint8_t>(*m);
-        gen::Value stroke = path->get(prop::Stroke);
+        gen::Value stroke = path->get("Stroke");
         if (auto* s = std::get_if<bool>(&stroke)) outline.stroked = *s;
         outlines.push_back(std::move(outline));
     }
@@ -409,7 +406,7 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
 }  // namespace
 
 int32_t shape_type_of(const gen::GenObject& shape) {
-    gen::Value value = shape.get(prop::ShapeType);
+    gen::Value value = shape.get("ShapeType");
     if (auto* type = std::get_if<int64_t>(&value)) return static_cast<int32_t>(*type);
     return is_connector(shape) ? shape_type::straight_connector : shape_type::rectangle;
 }

@@ -9,9 +9,6 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -54,17 +51,17 @@ const std::vector<Preset>& presets() {
 }  // namespace
 
 void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
-    shape.set(prop::ShapeType, static_cast<int64_t>(shape_type));
+    shape.set("ShapeType", static_cast<int64_t>(shape_type));
     std::vector<Gen> values;
     for (const Preset& preset : presets())
         if (preset.shape_type == shape_type)
             for (const Adjustment& adjustment : preset.adjustments) {
                 auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
-                value->set(prop::Name, std::u16string(adjustment.name));
-                value->set(prop::RawValue, adjustment.raw);
+                value->set("Name", std::u16string(adjustment.name));
+                value->set("RawValue", adjustment.raw);
                 values.push_back(value);
             }
-    slides::set_objects(*slides::collection(shape, prop::Adjustments, kCollectionType), values);
+    slides::set_objects(*slides::collection(shape, "Adjustments", kCollectionType), values);
 }
 
 }  // namespace velmora::standin::shapes
@@ -77,7 +74,7 @@ namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
 constexpr const char* kPathArrayTag = "CCD332E7";
-constexpr const char* kPaths = prop::GeometryPaths;
+constexpr const char* kPaths = "GeometryPaths";
 constexpr double kAngleUnit = 60000;
 
 void set_shape_type(Call& call, void* handle, int32_t shape_type) {
@@ -85,7 +82,7 @@ void set_shape_type(Call& call, void* handle, int32_t shape_type) {
 }
 
 void adjustments(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { set_result(out, collection(*gs::self(handle), prop::Adjustments, "Velmora.Dudeze.AdjustValueCollection")); });
+    guarded(call, [&] { set_result(out, collection(*gs::self(handle), "Adjustments", "Velmora.Dudeze.AdjustValueCollection")); });
 }
 
 // A shape's custom geometry: the paths last set, kept as .NET keeps them.
@@ -110,7 +107,7 @@ void set_geometry_paths(Call& call, void* handle, const gs::VariantArg* paths) {
 }
 
 float angle_value(Call& call, void* handle) {
-    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, prop::RawValue) / kAngleUnit); });
+    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, "RawValue") / kAngleUnit); });
 }
 
 void set_angle_value(Call& call, void* handle, float value) {
@@ -119,7 +116,7 @@ void set_angle_value(Call& call, void* handle, float value) {
         if (!std::isfinite(raw) || std::fabs(raw) > 9.2e18)
             throw DotNetException{"System.ArgumentOutOfRangeException",
                                   "Specified argument was out of the range of valid values. (Parameter 'value')"};
-        gs::set_int(handle, prop::RawValue, static_cast<int64_t>(raw));
+        gs::set_int(handle, "RawValue", static_cast<int64_t>(raw));
     });
 }
 

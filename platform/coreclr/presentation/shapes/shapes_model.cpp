@@ -11,15 +11,12 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::shapes {
 
 namespace {
 
-constexpr const char* kShapes = prop::Shapes;
+constexpr const char* kShapes = "Shapes";
 // NullableBool.NotDefined as the stand-in's enumeration gives it: a frame
 // that never flipped.
 constexpr int64_t kNotDefined = -120;
@@ -101,9 +98,9 @@ std::vector<Gen> group_shapes(const gen::GenObject& object, int depth) {
 
 // A group with shapes covers them: its place and size are their bounds.
 Frame frame_at(const gen::GenObject& object, int depth) {
-    Frame f{number(object, prop::X),        number(object, prop::Y),        number(object, prop::Width),
-            number(object, prop::Height),   number(object, prop::Rotation), flip(object, prop::FlipH),
-            flip(object, prop::FlipV)};
+    Frame f{number(object, "X"),        number(object, "Y"),        number(object, "Width"),
+            number(object, "Height"),   number(object, "Rotation"), flip(object, "FlipH"),
+            flip(object, "FlipV")};
     std::vector<Gen> inner = group_shapes(object, depth);
     if (inner.empty()) return f;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -140,10 +137,10 @@ void check_position(double value, const char* name) {
 }
 
 void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
-    check_position(frame.x, prop::X);
-    check_position(frame.y, prop::Y);
-    check_size(frame.width, prop::Width);
-    check_size(frame.height, prop::Height);
+    check_position(frame.x, "X");
+    check_position(frame.y, "Y");
+    check_size(frame.width, "Width");
+    check_size(frame.height, "Height");
     // a group moves and scales its shapes with it
     std::vector<Gen> inner = group_shapes(shape, depth);
     if (!inner.empty()) {
@@ -155,13 +152,13 @@ void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
             place_at(*child, k, depth + 1);
         }
     }
-    shape.set(prop::X, frame.x);
-    shape.set(prop::Y, frame.y);
-    shape.set(prop::Width, frame.width);
-    shape.set(prop::Height, frame.height);
-    shape.set(prop::Rotation, frame.rotation);
-    shape.set(prop::FlipH, frame.flip_h);
-    shape.set(prop::FlipV, frame.flip_v);
+    shape.set("X", frame.x);
+    shape.set("Y", frame.y);
+    shape.set("Width", frame.width);
+    shape.set("Height", frame.height);
+    shape.set("Rotation", frame.rotation);
+    shape.set("FlipH", frame.flip_h);
+    shape.set("FlipV", frame.flip_v);
 }
 
 }  // namespace

@@ -10,9 +10,6 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_tables_delegates.h"
 #include "gen_tables_rows_columns_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -65,16 +62,16 @@ void format_cells(const std::vector<Gen>& cells, const gs::VariantArg* arg, Leve
         if (!cell) continue;
         Gen frame = tx::ensure_frame(*cell);
         if (level == Level::frame) {
-            apply_format(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), *source);
+            apply_format(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat), *source);
             continue;
         }
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
             if (level == Level::paragraph) {
-                apply_format(*tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat), *source);
+                apply_format(*tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat), *source);
                 continue;
             }
             for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-                apply_format(*tx::sub_object(*portion, prop::PortionFormat, tx::kPortionFormat), *source);
+                apply_format(*tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat), *source);
         }
     }
 }
@@ -309,7 +306,7 @@ void set_MinimalHeight(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen row = object_at(h);
-        row->set(prop::MinimalHeight, value);
+        row->set("MinimalHeight", value);
         if (gs::GenObject* table = tb::table_of(*row)) tb::fit_frame(*table);
     });
 }
@@ -326,7 +323,7 @@ void set_Width(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen column = object_at(h);
-        column->set(prop::Width, value);
+        column->set("Width", value);
         if (gs::GenObject* table = tb::table_of(*column)) tb::fit_frame(*table);
     });
 }

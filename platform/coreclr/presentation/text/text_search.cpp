@@ -15,9 +15,6 @@
 #include "presentation/text/text_regex.h"
 #include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -116,14 +113,14 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
         for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
             Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
-            piece->set(prop::Text, text.substr(a - start, b - a));
+            piece->set("Text", text.substr(a - start, b - a));
             bool inside = false;
             for (const Range& r : ranges) inside = inside || (a >= r.first && b <= r.second && b > a);
             if (inside) {
-                Gen format = tx::sub_object(*piece, prop::PortionFormat, tx::kPortionFormat);
-                Gen colour = tx::sub_object(*format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
+                Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
+                Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
                 const auto* bytes = static_cast<const uint8_t*>(color);
-                colour->set(prop::Color, std::vector<uint8_t>(bytes, bytes + 8));
+                colour->set("Color", std::vector<uint8_t>(bytes, bytes + 8));
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;
@@ -143,7 +140,7 @@ void highlight_text(Call& call, void* handle, const gs::StringArg* text, const v
     guarded(call, [&] {
         if (!text || text->length < 0) sl::null_argument("text");
         std::u16string wanted = gs::text_of(text);
-        bool case_sensitive = option(options, prop::CaseSensitive), whole = option(options, prop::WholeWordsOnly);
+        bool case_sensitive = option(options, "CaseSensitive"), whole = option(options, "WholeWordsOnly");
         highlight_frame(handle, color, [&](const std::u16string& t) { return find_text(t, wanted, case_sensitive, whole); });
     });
 }
@@ -155,12 +152,12 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
         std::u16string source = gs::text_of(regex);
         std::unique_ptr<tx::Regex> pattern;
         try {
-            pattern = std::make_unique<tx::Regex>(source, !option(options, prop::CaseSensitive));
+            pattern = std::make_unique<tx::Regex>(source, !option(options, "CaseSensitive"));
         } catch (const tx::PatternError& error) {
             throw DotNetException{"System.ArgumentException", "Invalid pattern '" + narrow(source) + "' at offset " +
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
-        bool whole = option(options, prop::WholeWordsOnly);
+        bool whole = option(options, "WholeWordsOnly");
         highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
     });
 }

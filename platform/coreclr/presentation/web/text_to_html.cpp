@@ -16,9 +16,6 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_text_enums_delegates.h"
-#include "gen_model_keys.h"
-
-namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::web {
 
@@ -66,11 +63,11 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
                     chain.end());
     }
     std::u16string style;
-    gen::Value font = tx::first_defined(chain, prop::LatinFont);
+    gen::Value font = tx::first_defined(chain, "LatinFont");
     if (auto* object = std::get_if<ObjectPtr>(&font))
         if (auto name = fonts::font_name_of(object->get()))
             style += u"font-family: '" + escaped_text(*name) + u"'; ";
-    gen::Value height = tx::first_defined(chain, prop::FontHeight);
+    gen::Value height = tx::first_defined(chain, "FontHeight");
     if (auto* size = std::get_if<double>(&height)) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", *size);
@@ -82,9 +79,9 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
         auto* set = std::get_if<bool>(&value);
         return set && *set;
     };
-    if (flag(prop::FontBold)) style += u"font-weight: bold; ";
-    if (flag(prop::FontItalic)) style += u"font-style: italic; ";
-    gen::Value underline = tx::first_defined(chain, prop::FontUnderline);
+    if (flag("FontBold")) style += u"font-weight: bold; ";
+    if (flag("FontItalic")) style += u"font-style: italic; ";
+    gen::Value underline = tx::first_defined(chain, "FontUnderline");
     if (auto* kind = std::get_if<int64_t>(&underline))
         if (*kind != en::TextUnderlineType[0] && *kind != en::TextUnderlineType[1])
             style += u"text-decoration: underline; ";
@@ -132,7 +129,7 @@ std::u16string paragraphs_html(const std::vector<tx::Gen>& paragraphs, const gen
                                const std::u16string& html) {
     if (!options) return html;
     const int64_t limit =
-        presentation::exporting::option_integer(options, prop::TextInheritanceLimit, en::Export::TextInheritanceLimit[0]);
+        presentation::exporting::option_integer(options, "TextInheritanceLimit", en::Export::TextInheritanceLimit[0]);
     const char* within = limit == en::Export::TextInheritanceLimit[2]   ? tx::kParagraph
                          : limit == en::Export::TextInheritanceLimit[1] ? tx::kTextFrame
                                                                         : nullptr;
@@ -142,8 +139,8 @@ std::u16string paragraphs_html(const std::vector<tx::Gen>& paragraphs, const gen
         for (const tx::Gen& portion : tx::items_of(*tx::portions_of(*paragraph))) out += span_of(*portion, within);
         out += u"</p>";
     }
-    if (!presentation::exporting::option_flag(options, prop::AddClipboardFragmentHeader)) return out;
-    gen::Value name = options->get(prop::EncodingName);
+    if (!presentation::exporting::option_flag(options, "AddClipboardFragmentHeader")) return out;
+    gen::Value name = options->get("EncodingName");
     auto* encoding = std::get_if<std::u16string>(&name);
     return with_header(out, encoding ? utf16_to_utf8(*encoding) : std::string());
 }
