@@ -2,11 +2,13 @@
 as the slide's thumbnail is (read back with pdftoppm), its text kept as text
 (pdftotext), hidden slides left out unless asked, the chosen slides only,
 and bad paths and streams refused with the .NET exception."""
+import datetime
 import io
 import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
 import velmora_support
@@ -181,6 +183,70 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
                                export.SaveFormat.PDF)
         self.assertFalse(os.path.exists(self.path))
 
+
+@unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+class FieldsTest(velmora_support.LiveHandlesTestCase):
+    """Fields show their values where a slide is drawn: the number of the
+    slide they are drawn on, the date of drawing, the page's footer text,
+    in the thumbnail and the PDF alike (not the text they were stored with)."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "fields.pdf")
+        self.deck = dudeze.Presentation()
+        layout = self.deck.dudeze[0].layout_slide
+        for _ in range(2):
+            self.deck.dudeze.add_empty_slide(layout)
+        for slide in self.deck.dudeze:
+            frame = slide.shapes.add_auto_shape(T.RECTANGLE, 50, 50, 600, 300).add_text_frame("")
+            paragraph = frame.paragraphs[0]
+            for stored, kind in [("Page ", None), ("1", dudeze.FieldType.slide_number), (" on ", None),
+                                 ("01/01/2000", dudeze.FieldType.date_time1), (" by ", None),
+                                 ("stored footer", dudeze.FieldType.footer)]:
+                portion = dudeze.Portion(stored)
+                paragraph.portions.add(portion)
+                if kind is not None:
+                    portion.add_field(kind)
+            slide.header_footer_manager.set_footer_text("Footer %d" % (slide.slide_number * 10))
+
+    def tearDown(self):
+        del self.deck
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def words(self, page):
+        return " ".join(run("pdftotext", "-f", str(page), "-l", str(page), self.path, "-").decode().split())
+
+    def test_values_drawn(self):
+        self.deck.first_slide_number = 5
+        before = time.strftime("%m/%d/%Y")
+        self.deck.save(self.path, export.SaveFormat.PDF)
+        after = time.strftime("%m/%d/%Y")
+        for page, number in [(1, 5), (3, 7)]:
+            with self.subTest(page=page):
+                self.assertRegex(self.words(page), r"Page %d on (%s|%s) by Footer %d" % (number, before, after, page * 10))
+        self.assertEqual(self.deck.dudeze[2].shapes[-1].text_frame.text, "Page 1 on 01/01/2000 by stored footer")
+
+    def test_date_formats(self):
+        """Every date and time kind, at the presentation's current date and time."""
+        self.deck.current_date_time = datetime.datetime(2026, 3, 4, 16, 5, 6)
+        kinds = [("date_time", "03/04/2026"), ("date_time1", "03/04/2026"), ("date_time2", "Wednesday, March 4, 2026"),
+                 ("date_time3", "4 March 2026"), ("date_time4", "March 4, 2026"), ("date_time5", "4-Mar-26"),
+                 ("date_time6", "March 26"), ("date_time7", "Mar-26"), ("date_time8", "03/04/2026 4:05 PM"),
+                 ("date_time9", "03/04/2026 4:05:06 PM"), ("date_time10", "16:05"), ("date_time11", "16:05:06"),
+                 ("date_time12", "4:05 PM"), ("date_time13", "4:05:06 PM")]
+        frame = self.deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 10, 10, 700, 500).add_text_frame("")
+        for name, _ in kinds:
+            paragraph = dudeze.Paragraph()
+            portion = dudeze.Portion("stored")
+            paragraph.portions.add(portion)
+            portion.add_field(getattr(dudeze.FieldType, name))
+            frame.paragraphs.add(paragraph)
+        self.deck.save(self.path, export.SaveFormat.PDF)
+        lines = run("pdftotext", "-f", "1", "-l", "1", "-layout", self.path, "-").decode().splitlines()
+        shown = [line.strip() for line in lines if line.strip()]
+        for name, expected in kinds:
+            with self.subTest(name):
+                self.assertIn(expected, shown)
 
 if __name__ == "__main__":
     unittest.main()

@@ -252,7 +252,7 @@ class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandl
                 del made
 
 
-class HtmlImageTest(velmora_support.LiveHandlesTestCase):
+class HtmlImageTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     """Images of an HTML document come only through the resolver the caller gives."""
 
     def setUp(self):
@@ -299,6 +299,45 @@ class HtmlImageTest(velmora_support.LiveHandlesTestCase):
                         self.assertAlmostEqual(a, b, delta=1)
                 self.assertEqual(len(self.deck.images), images + added)
                 del made
+        del resolver
+
+    def test_only_regular_files_inside_the_folder(self):
+        """A document brings in only the regular files of its own folder: no
+        file above it, elsewhere or behind a link out of it, and no FIFO (which
+        would block the import)."""
+        outside = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, outside, True)
+        secret = os.path.join(outside, "secret.png")
+        with open(secret, "wb") as f:
+            f.write(png_file(10, 10))
+        inner = os.path.join(self.folder, "inner")
+        os.mkdir(inner)
+        os.symlink(secret, os.path.join(inner, "link.png"))
+        os.symlink(os.path.join(self.folder, "wide.png"), os.path.join(inner, "near.png"))
+        os.mkfifo(os.path.join(inner, "pipe.png"))
+        shutil.copy(os.path.join(self.folder, "wide.png"), os.path.join(inner, "own.png"))
+        base = "file://" + inner + "/page.html"
+        resolver = getattr(dudeze, "import").ExternalResourceResolver()
+        cases = [
+            ("its own file", "own.png", base, 1),
+            ("a dot segment staying inside", "./sub/../own.png", base, 1),
+            ("the folder above", "../wide.png", base, 0),
+            ("a link to the folder above", "near.png", base, 0),
+            ("a link out", "link.png", base, 0),
+            ("an absolute path", secret, base, 0),
+            ("a file URI", "file://" + secret, base, 0),
+            ("a FIFO", "pipe.png", base, 0),
+            ("a folder", ".", base, 0),
+            ("no base", os.path.join(inner, "own.png"), "", 0),
+            ("a base of another scheme", "own.png", "http://example.com/", 0),
+        ]
+        for name, source, given, added in cases:
+            with self.subTest(name):
+                images = len(self.deck.images)
+                made = self.deck.dudeze.add_from_html('<img src="%s">' % source, resolver, given)
+                self.assertEqual(len(self.deck.images), images + added)
+                del made
+        self.assertDotNetError("System.IO.IOException", resolver.get_entity, os.path.join(inner, "pipe.png"))
         del resolver
 
 

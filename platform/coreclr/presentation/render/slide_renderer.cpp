@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <optional>
 
 #include "drawing/geometry/geometry.h"
 #include "drawing/images/bitmap_model.h"
@@ -27,6 +28,7 @@
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/text/field_text.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
 
@@ -380,6 +382,7 @@ bool drawable(cairo_t* cr, cairo_matrix_t& page) {
 namespace {
 
 void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double height, bool own) {
+    text::DrawnPage drawn(page);
     cairo_save(cr);
     cairo_new_path(cr);
     auto* typed = dynamic_cast<const model::Page*>(&page);
@@ -409,6 +412,8 @@ void paint_page_under(cairo_t* cr, const gen::GenObject& page, double width, dou
 }
 
 void paint_shape(cairo_t* cr, const gen::GenObject& shape) {
+    std::optional<text::DrawnPage> drawn;
+    if (const model::Page* page = model::page_of(shape)) drawn.emplace(*page);
     cairo_save(cr);
     Painter painter{cr, {}};
     if (!drawable(cr, painter.page)) return cairo_restore(cr);

@@ -19,6 +19,7 @@
 #include "presentation/render/text_runs.h"
 #include "presentation/render/text_stacked.h"
 #include "presentation/text/text_effective.h"
+#include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
 #include "gen_text_enums_delegates.h"
@@ -277,7 +278,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
                 used += extent.width;
                 continue;
             }
-            std::u16string text = tx::portion_text(*portions[r]);
+            std::u16string text = tx::shown_text(*portions[r]);
             std::size_t start = 0;
             for (std::size_t i = 0; i <= text.size(); ++i) {
                 if (i < text.size() && text[i] != u'\v' && text[i] != u'\t') continue;

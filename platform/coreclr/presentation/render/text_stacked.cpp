@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "presentation/render/text_runs.h"
+#include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "gen_text_enums_delegates.h"
 
@@ -56,7 +57,7 @@ std::vector<Column> stack(cairo_t* cr, gen::GenObject& frame, double height, dou
             const Style& style = *styles.back();
             if (fresh) empty_column(style);
             fresh = false;
-            std::u16string text = tx::portion_text(*portion);
+            std::u16string text = tx::shown_text(*portion);
             for (std::size_t at = 0; at < text.size();) {
                 if (text[at] == u'\v') {  // a line break starts a column
                     ++at;

@@ -22,6 +22,16 @@ struct PatternError : std::runtime_error {
     std::size_t offset;
 };
 
+// The matcher's steps (a thread at a text position) one search may take:
+// the VM is linear in the text, but its factor is the program's size, and a
+// large program over a long text would run for minutes.
+constexpr std::size_t kMaxMatchSteps = std::size_t{1} << 28;
+
+// A search that would take more steps than it was given.
+struct TooCostly : std::runtime_error {
+    TooCostly() : std::runtime_error("The pattern is too costly to match against this text.") {}
+};
+
 class Regex {
 public:
     // PatternError for a pattern it cannot match.
@@ -30,13 +40,16 @@ public:
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
     // The matches of the pattern in `text`, left to right, none overlapping
-    // (an empty match moves on by one), as [first, last) ranges.
-    std::vector<std::pair<std::size_t, std::size_t>> find_all(const std::u16string& text) const;
+    // (an empty match moves on by one), as [first, last) ranges. Each step
+    // is taken from `steps`; TooCostly, before matching when the text's
+    // length times the program's size exceeds them, or when they run out.
+    std::vector<std::pair<std::size_t, std::size_t>> find_all(const std::u16string& text, std::size_t& steps) const;
 
     struct Instruction;
 
 private:
-    bool match_at(const std::u16string& text, std::size_t start, std::size_t& end, std::size_t& first) const;
+    bool match_at(const std::u16string& text, std::size_t start, std::size_t& end, std::size_t& first,
+                  std::size_t& steps) const;
     std::vector<Instruction> program_;
     bool ignore_case_;
 };

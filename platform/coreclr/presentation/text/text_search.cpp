@@ -67,9 +67,10 @@ std::vector<Range> find_text(const std::u16string& text, const std::u16string& w
     return found;
 }
 
-std::vector<Range> find_regex(const std::u16string& text, const tx::Regex& pattern, bool whole_words) {
+std::vector<Range> find_regex(const std::u16string& text, const tx::Regex& pattern, bool whole_words,
+                              std::size_t& steps) {
     std::vector<Range> found;
-    for (const Range& r : pattern.find_all(text))
+    for (const Range& r : pattern.find_all(text, steps))
         if (r.second > r.first && (!whole_words || whole_word(text, r.first, r.second))) found.push_back(r);
     return found;
 }
@@ -158,7 +159,18 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
         bool whole = option(options, "WholeWordsOnly");
-        highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
+        // one budget for the whole frame; nothing is highlighted when it runs out
+        std::size_t steps = tx::kMaxMatchSteps;
+        std::vector<std::vector<Range>> found;
+        try {
+            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
+                found.push_back(find_regex(tx::paragraph_text(*paragraph), *pattern, whole, steps));
+        } catch (const tx::TooCostly& error) {
+            throw DotNetException{"System.ArgumentException", error.what()};
+        }
+        std::size_t k = 0;
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
+            if (k < found.size()) highlight(*paragraph, found[k++], color);
     });
 }
 

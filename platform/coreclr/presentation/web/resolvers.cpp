@@ -2,7 +2,13 @@
 // browser resolves a link (dot segments folded), an absolute one as it
 // stands; an entity opened from a local file (a path or a file: URI) as a
 // memory stream of its bytes.
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -78,27 +84,50 @@ PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::Strin
     return gs::make_str(call, resolve(gs::text_of(base_uri), gs::text_of(relative_uri)));
 }
 
+// The bytes of a regular file. Opened without blocking, so that a FIFO
+// with no writer cannot hold the call, and refused unless regular.
 std::vector<uint8_t> file_bytes(const std::string& path, std::size_t max_bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        throw DotNetException{"System.IO.IOException", "The file '" + path + "' is not a regular file."};
+    if (static_cast<uint64_t>(info.st_size) > max_bytes)
+        throw DotNetException{"System.IO.IOException", "The file '" + path + "' is too long."};
     std::vector<uint8_t> data;
     uint8_t chunk[65536];
-    bool too_long = false;
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
-        if (n > max_bytes - data.size()) {
-            too_long = true;
-            break;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
         }
+        if (static_cast<std::size_t>(n) > max_bytes - data.size())
+            throw DotNetException{"System.IO.IOException", "The file '" + path + "' is too long."};
         data.insert(data.end(), chunk, chunk + n);
     }
-    if (too_long) {
-        std::fclose(file);
-        throw DotNetException{"System.IO.IOException", "The file '" + path + "' is too long."};
-    }
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
     return data;
+}
+
+// The local path a URI names (a file: URI's path, or the text itself);
+// NotSupportedException for another scheme.
+std::u16string local_path(const std::u16string& uri) {
+    if (uri.rfind(u"file://", 0) == 0) return uri.substr(7);
+    if (has_scheme(uri) && uri.find(u':') > 1)  // "c:" is a drive, not a scheme
+        throw DotNetException{"System.NotSupportedException",
+                              "The URI prefix is not recognized: only local files are opened."};
+    return uri;
+}
+
+// The path with every link and dot segment resolved (empty: it does not exist).
+std::string real_path(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
 }
 
 void get_entity(Call& call, const gs::StringArg* absolute_uri, gs::CollectionOutArg* out) {
@@ -118,14 +147,21 @@ namespace velmora::standin::web {
 std::u16string resolve_uri(const std::u16string& base, const std::u16string& relative) { return resolve(base, relative); }
 
 std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_t max_bytes) {
-    std::u16string uri = absolute_uri;
-    if (uri.rfind(u"file://", 0) == 0) {
-        uri = uri.substr(7);
-    } else if (has_scheme(uri) && uri.find(u':') > 1) {  // "c:" is a drive, not a scheme
-        throw DotNetException{"System.NotSupportedException",
-                              "The URI prefix is not recognized: only local files are opened."};
-    }
-    return file_bytes(velmora::standin::utf16_to_utf8(uri), max_bytes);
+    return file_bytes(velmora::standin::utf16_to_utf8(local_path(absolute_uri)), max_bytes);
+}
+
+std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::u16string& source,
+                                         std::size_t max_bytes) {
+    const std::u16string base_path = base.empty() ? base : local_path(base);
+    const std::size_t slash = base_path.rfind(u'/');
+    const std::string folder =
+        slash == std::u16string::npos ? std::string() : real_path(velmora::standin::utf16_to_utf8(base_path.substr(0, slash + 1)));
+    const std::string wanted = velmora::standin::utf16_to_utf8(local_path(resolve(base, source)));
+    const std::string file = real_path(wanted);
+    if (folder.empty() || file.empty() || file.compare(0, folder.size(), folder) != 0 ||
+        (folder != "/" && file.size() > folder.size() && file[folder.size()] != '/') || file.size() == folder.size())
+        throw DotNetException{"System.IO.IOException", "The file '" + wanted + "' is outside the document's folder."};
+    return file_bytes(file, max_bytes);
 }
 
 }  // namespace velmora::standin::web

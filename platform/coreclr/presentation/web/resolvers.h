@@ -15,6 +15,15 @@ std::u16string resolve_uri(const std::u16string& base, const std::u16string& rel
 // The bytes of the local file an absolute URI (a path or a file: URI) names;
 // System.NotSupportedException for another scheme, the file's IOException
 // (also when it holds more than `max_bytes`).
+// Only a regular file is read (a FIFO or a device never blocks the call).
 std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_t max_bytes = SIZE_MAX);
+
+// The bytes of the file `source` names relative to `base`, a local folder's
+// URI (a path or a file: URI, up to its last "/"), only when that file is a
+// regular file inside the folder once links and dot segments are resolved;
+// IOException otherwise (or with no base), so that a document read from
+// elsewhere cannot bring in other files.
+std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::u16string& source,
+                                         std::size_t max_bytes);
 
 }  // namespace velmora::standin::web

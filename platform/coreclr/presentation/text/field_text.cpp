@@ -1,0 +1,142 @@
+// What a field shows where it is drawn (field_text.h).
+#include "presentation/text/field_text.h"
+
+#include <cstdio>
+
+#include "presentation/model/model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "standin.h"
+
+namespace velmora::standin::text {
+namespace {
+
+thread_local const gen::GenObject* t_page = nullptr;
+thread_local std::time_t t_time = 0;  // one moment for every field of a picture
+
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+std::u16string internal_of(const gen::GenObject& portion) {
+    Gen field = held(portion, "Field");
+    Gen kind = field ? held(*field, "Type") : nullptr;
+    if (!kind) return {};
+    gen::Value value = kind->get("InternalString");
+    auto* text = std::get_if<std::u16string>(&value);
+    return text ? *text : std::u16string();
+}
+
+// The slide a page numbers as (a notes slide: its slide's); null: none.
+const gen::GenObject* numbered_slide(const gen::GenObject& page) {
+    if (page.type_name() == "Velmora.Dudeze.Slide") return &page;
+    if (page.type_name() == "Velmora.Dudeze.NotesSlide")
+        if (const gen::GenObject* manager = page.owner())
+            if (const gen::GenObject* slide = manager->owner())
+                if (slide->type_name() == "Velmora.Dudeze.Slide") return slide;
+    return nullptr;
+}
+
+bool slide_number(const gen::GenObject& page, std::u16string& out) {
+    const gen::GenObject* slide = numbered_slide(page);
+    const model::Presentation* document = slide ? model::document_of(*slide) : nullptr;
+    Gen slides = document ? slides::property(*document, "Dudeze") : nullptr;
+    std::ptrdiff_t index = slides ? slides->find_item(slide) : -1;
+    if (index < 0) return false;
+    gen::Value first = document->get("FirstSlideNumber");
+    int64_t number = static_cast<int64_t>(index) + (std::holds_alternative<int64_t>(first) ? std::get<int64_t>(first) : 1);
+    out = utf8_to_utf16(std::to_string(number));
+    return true;
+}
+
+// The moment date fields show: the presentation's current date and time as
+// set (a DateTime's wall clock), else the local time of drawing.
+bool moment_of(const gen::GenObject& page, std::tm& moment) {
+    const gen::GenObject* slide = numbered_slide(page);
+    const model::Presentation* document = model::document_of(slide ? *slide : page);
+    gen::Value set = document ? document->get("CurrentDateTime") : gen::Value();
+    if (auto* value = std::get_if<int64_t>(&set)) {
+        constexpr int64_t kTicksMask = (int64_t{1} << 62) - 1, kTicksPerSecond = 10000000;
+        constexpr int64_t kUnixEpoch = 62135596800;  // seconds from 0001-01-01 to 1970-01-01
+        std::time_t seconds = static_cast<std::time_t>((*value & kTicksMask) / kTicksPerSecond - kUnixEpoch);
+        return gmtime_r(&seconds, &moment) != nullptr;
+    }
+    return localtime_r(&t_time, &moment) != nullptr;
+}
+
+bool page_text(const gen::GenObject& page, const char* name, std::u16string& out) {
+    Gen manager = slides::property(page, "HeaderFooterManager");
+    gen::Value value = manager ? manager->get(name) : gen::Value();
+    if (auto* text = std::get_if<std::u16string>(&value)) {
+        out = *text;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DrawnPage::DrawnPage(const gen::GenObject& page) : m_previous(t_page), m_previous_time(t_time) {
+    t_page = &page;
+    t_time = std::time(nullptr);
+}
+
+DrawnPage::~DrawnPage() {
+    t_page = m_previous;
+    t_time = m_previous_time;
+}
+
+bool date_time_text(const std::u16string& kind, const std::tm& t, std::u16string& out) {
+    const int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
+    const char* half = t.tm_hour < 12 ? "AM" : "PM";
+    const char* month = kMonths[t.tm_mon];
+    const int year = t.tm_year + 1900;
+    char text[96];
+    if (kind == u"datetime" || kind == u"datetime1" || kind == u"datetimeFigureOut")
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", t.tm_mon + 1, t.tm_mday, year);
+    else if (kind == u"datetime2")
+        std::snprintf(text, sizeof text, "%s, %s %d, %04d", kDays[t.tm_wday], month, t.tm_mday, year);
+    else if (kind == u"datetime3")
+        std::snprintf(text, sizeof text, "%d %s %04d", t.tm_mday, month, year);
+    else if (kind == u"datetime4")
+        std::snprintf(text, sizeof text, "%s %d, %04d", month, t.tm_mday, year);
+    else if (kind == u"datetime5")
+        std::snprintf(text, sizeof text, "%d-%.3s-%02d", t.tm_mday, month, year % 100);
+    else if (kind == u"datetime6")
+        std::snprintf(text, sizeof text, "%s %02d", month, year % 100);
+    else if (kind == u"datetime7")
+        std::snprintf(text, sizeof text, "%.3s-%02d", month, year % 100);
+    else if (kind == u"datetime8")
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d %d:%02d %s", t.tm_mon + 1, t.tm_mday, year, hour12, t.tm_min, half);
+    else if (kind == u"datetime9")
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d %d:%02d:%02d %s", t.tm_mon + 1, t.tm_mday, year, hour12, t.tm_min,
+                      t.tm_sec, half);
+    else if (kind == u"datetime10")
+        std::snprintf(text, sizeof text, "%02d:%02d", t.tm_hour, t.tm_min);
+    else if (kind == u"datetime11")
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+    else if (kind == u"datetime12")
+        std::snprintf(text, sizeof text, "%d:%02d %s", hour12, t.tm_min, half);
+    else if (kind == u"datetime13")
+        std::snprintf(text, sizeof text, "%d:%02d:%02d %s", hour12, t.tm_min, t.tm_sec, half);
+    else
+        return false;
+    out = utf8_to_utf16(text);
+    return true;
+}
+
+std::u16string shown_text(const gen::GenObject& portion) {
+    std::u16string kind = t_page ? internal_of(portion) : std::u16string();
+    std::u16string out;
+    if (!kind.empty()) {
+        std::tm moment{};
+        if (kind == u"slidenum" ? slide_number(*t_page, out)
+            : kind == u"footer"  ? page_text(*t_page, "FooterText", out)
+            : kind == u"header"  ? page_text(*t_page, "HeaderText", out)
+                                 : moment_of(*t_page, moment) && date_time_text(kind, moment, out))
+            return out;
+    }
+    return portion_text(portion);
+}
+
+}  // namespace velmora::standin::text
