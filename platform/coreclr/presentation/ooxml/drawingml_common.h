@@ -122,7 +122,9 @@ void read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& 
 
 // An effect format (EffectFormat) as a:effectLst, nothing when it holds no
 // effect; read from the a:effectLst element.
+// An a:effectLst of the format's effects (nothing when it holds none).
 void write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format);
+bool has_effects(const gen::GenObject& format);
 void read_effects(const XmlNode& list, PartSource& source, gen::GenObject& format);
 
 // A 3-D format (ThreeDFormat) as a:scene3d and a:sp3d, each only when it

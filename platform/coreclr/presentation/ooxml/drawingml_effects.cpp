@@ -68,6 +68,8 @@ bool any_effect(const gen::GenObject& format) {
 
 }  // namespace
 
+bool dml::has_effects(const gen::GenObject& format) { return any_effect(format); }
+
 void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format) {
     if (!any_effect(format)) return;
     if (held(format, "FillOverlayEffect") || held(format, "PresetShadowEffect"))

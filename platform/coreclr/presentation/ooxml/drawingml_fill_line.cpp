@@ -270,32 +270,35 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
     }
 }
 
-void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill) {
-    for (const XmlNode& node : holder.children(ns::a)) {
-        std::string_view name = node.local_name();
-        std::size_t kind = kNotDefined;
-        if (name == "noFill") {
-            kind = kNoFill;
-        } else if (name == "solidFill") {
-            kind = kSolid;
-            read_colour_into(node, fill, "SolidFillColor", source);
-        } else if (name == "gradFill") {
-            kind = kGradient;
-            read_gradient(node, fill, source);
-        } else if (name == "pattFill") {
-            kind = kPattern;
-            read_pattern(node, fill, source);
-        } else if (name == "blipFill") {
-            kind = kPicture;
-            read_picture_fill(node, source, *sub(fill, "PictureFillFormat", "Velmora.Dudeze.PictureFillFormat"));
-        } else if (name == "grpFill") {
-            kind = kGroup;
-        } else {
-            continue;
-        }
-        fill.set("FillType", en::FillType[kind]);
-        return;
+bool read_fill_element(const XmlNode& node, PartSource& source, gen::GenObject& fill) {
+    std::string_view name = node.local_name();
+    std::size_t kind = kNotDefined;
+    if (name == "noFill") {
+        kind = kNoFill;
+    } else if (name == "solidFill") {
+        kind = kSolid;
+        read_colour_into(node, fill, "SolidFillColor", source);
+    } else if (name == "gradFill") {
+        kind = kGradient;
+        read_gradient(node, fill, source);
+    } else if (name == "pattFill") {
+        kind = kPattern;
+        read_pattern(node, fill, source);
+    } else if (name == "blipFill") {
+        kind = kPicture;
+        read_picture_fill(node, source, *sub(fill, "PictureFillFormat", "Velmora.Dudeze.PictureFillFormat"));
+    } else if (name == "grpFill") {
+        kind = kGroup;
+    } else {
+        return false;
     }
+    fill.set("FillType", en::FillType[kind]);
+    return true;
+}
+
+void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill) {
+    for (const XmlNode& node : holder.children(ns::a))
+        if (read_fill_element(node, source, fill)) return;
 }
 
 // ---------------------------------------------------------------- lines

@@ -42,6 +42,8 @@ inline constexpr const char* notes_master =
 inline constexpr const char* handout_master =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/handoutMaster";
 inline constexpr const char* theme = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
+inline constexpr const char* theme_override =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/themeOverride";
 inline constexpr const char* image = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 inline constexpr const char* audio = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/audio";
 inline constexpr const char* video = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/video";

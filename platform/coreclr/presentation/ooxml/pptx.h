@@ -93,6 +93,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
 // the element holding that choice (spPr, tcPr, bgPr...).
 void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill_format);
 void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill_format);
+// One fill element (a:solidFill, a:gradFill...); false for any other element.
+bool read_fill_element(const XmlNode& fill, PartSource& source, gen::GenObject& fill_format);
 // A line format as a:ln, or the element named `element` (a:lnL... of table cells).
 void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line_format, std::string_view element = "a:ln");
 void read_line(const XmlNode& line, PartSource& source, gen::GenObject& line_format);

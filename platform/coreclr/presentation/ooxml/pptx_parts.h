@@ -29,6 +29,7 @@ inline constexpr const char* notes_master =
 inline constexpr const char* handout_master =
     "application/vnd.openxmlformats-officedocument.presentationml.handoutMaster+xml";
 inline constexpr const char* theme = "application/vnd.openxmlformats-officedocument.theme+xml";
+inline constexpr const char* theme_override = "application/vnd.openxmlformats-officedocument.themeOverride+xml";
 inline constexpr const char* core = "application/vnd.openxmlformats-package.core-properties+xml";
 inline constexpr const char* app = "application/vnd.openxmlformats-officedocument.extended-properties+xml";
 inline constexpr const char* custom = "application/vnd.openxmlformats-officedocument.custom-properties+xml";

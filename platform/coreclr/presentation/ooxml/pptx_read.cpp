@@ -11,6 +11,7 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -244,6 +245,67 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
     }
 }
 
+// A colour scheme element: its name and its twelve colours.
+void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& scheme) {
+    if (auto name = colours.attr("name")) scheme.set("Name", utf8_to_utf16(*name));
+    for (const auto& [element, slot] : kSchemeSlots) {
+        XmlNode holder = colours.child(ns::a, element);
+        std::optional<fill::Argb> colour = parts::read_rgb(holder);
+        if (!colour) {
+            if (holder) load.warn("theme colours other than RGB and system colours are not read");
+            continue;
+        }
+        Gen format = slides::collection(scheme, slot, "Velmora.Dudeze.ColorFormat");
+        parts::store_rgb(*format, *colour);
+    }
+}
+
+// The format scheme's style lists: fills, lines, effects (with their 3-D
+// scenes), background fills, each in the file's order.
+void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject& scheme) {
+    auto fills = [&](const char* list, const char* name) {
+        Gen styles = slides::collection(scheme, name, "Velmora.Dudeze.Theme.FillFormatCollection");
+        for (const XmlNode& node : format.child(ns::a, list).children(ns::a)) {
+            Gen fill = gen::make_object("Velmora.Dudeze.FillFormat");
+            if (read_fill_element(node, source, *fill)) styles->add_item(ObjectPtr(fill));
+        }
+    };
+    fills("fillStyleLst", "FillStyles");
+    Gen lines = slides::collection(scheme, "LineStyles", "Velmora.Dudeze.Theme.LineFormatCollection");
+    for (const XmlNode& node : format.child(ns::a, "lnStyleLst").children(ns::a, "ln")) {
+        Gen line = gen::make_object("Velmora.Dudeze.LineFormat");
+        read_line(node, source, *line);
+        lines->add_item(ObjectPtr(line));
+    }
+    Gen effects = slides::collection(scheme, "EffectStyles", "Velmora.Dudeze.Theme.EffectStyleCollection");
+    for (const XmlNode& node : format.child(ns::a, "effectStyleLst").children(ns::a, "effectStyle")) {
+        Gen style = gen::make_object("Velmora.Dudeze.Theme.EffectStyle");
+        Gen effect = slides::collection(*style, "EffectFormat", "Velmora.Dudeze.EffectFormat");
+        if (XmlNode list = node.child(ns::a, "effectLst")) dml::read_effects(list, source, *effect);
+        dml::read_three_d(node, source, *style);
+        effects->add_item(ObjectPtr(style));
+    }
+    fills("bgFillStyleLst", "BackgroundFillStyles");
+}
+
+// The schemes an element holds (a theme's elements, a theme override).
+void read_schemes(Load& load, const std::string& part, const XmlNode& elements, gen::GenObject& theme) {
+    if (XmlNode colours = elements.child(ns::a, "clrScheme"))
+        read_colour_scheme(load, colours, *slides::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
+    if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
+        Gen scheme = slides::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
+        if (auto name = fonts.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
+        read_fonts(fonts.child(ns::a, "majorFont"), *scheme, "Major");
+        read_fonts(fonts.child(ns::a, "minorFont"), *scheme, "Minor");
+    }
+    if (XmlNode format = elements.child(ns::a, "fmtScheme")) {
+        Gen scheme = slides::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
+        if (auto name = format.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
+        Source source(load, part);
+        read_style_lists(format, source, *scheme);
+    }
+}
+
 void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     auto data = load.package.find_part(part);
     if (!data) {
@@ -254,32 +316,38 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     XmlNode root = doc.root();
     if (!root.is(ns::a, "theme")) corrupt_package("the part " + part + " is no theme");
     if (auto name = root.attr("name")) theme.set("Name", utf8_to_utf16(*name));
-    XmlNode elements = root.child(ns::a, "themeElements");
-    if (XmlNode colours = elements.child(ns::a, "clrScheme")) {
-        Gen scheme = slides::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
-        if (auto name = colours.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
-        for (const auto& [element, slot] : kSchemeSlots) {
-            XmlNode holder = colours.child(ns::a, element);
-            std::optional<fill::Argb> colour = parts::read_rgb(holder);
-            if (!colour) {
-                if (holder) load.warn("theme colours other than RGB and system colours are not read");
-                continue;
-            }
-            Gen format = slides::collection(*scheme, slot, "Velmora.Dudeze.ColorFormat");
-            parts::store_rgb(*format, *colour);
+    read_schemes(load, part, root.child(ns::a, "themeElements"), theme);
+    if (XmlNode list = root.child(ns::a, "extraClrSchemeLst")) {
+        Gen extras = slides::collection(theme, "ExtraColorSchemes", "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
+        for (const XmlNode& extra : list.children(ns::a, "extraClrScheme")) {
+            XmlNode colours = extra.child(ns::a, "clrScheme");
+            if (!colours) continue;
+            Gen scheme = gen::make_object("Velmora.Dudeze.Theme.ExtraColorScheme");
+            Gen held = slides::collection(*scheme, "ColorScheme", "Velmora.Dudeze.Theme.ColorScheme");
+            read_colour_scheme(load, colours, *held);
+            gen::Value name = held->get("Name");
+            if (std::holds_alternative<std::u16string>(name)) scheme->set("Name", name);
+            extras->add_item(ObjectPtr(scheme));
         }
     }
-    if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
-        Gen scheme = slides::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
-        if (auto name = fonts.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
-        read_fonts(fonts.child(ns::a, "majorFont"), *scheme, "Major");
-        read_fonts(fonts.child(ns::a, "minorFont"), *scheme, "Minor");
+}
+
+// A page's theme override part, when it relates one: the schemes it holds
+// become the page's override theme.
+void read_theme_override(Load& load, const std::string& page_part, gen::GenObject& page) {
+    auto r = load.first_of(page_part, rel::theme_override);
+    auto data = r ? load.package.find_part(r->target) : std::nullopt;
+    if (!data) return;
+    XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+    XmlNode root = doc.root();
+    if (!root.is(ns::a, "themeOverride")) {
+        load.warn("a theme override part holds no theme override");
+        return;
     }
-    if (XmlNode format = elements.child(ns::a, "fmtScheme"))
-        if (auto name = format.attr("name")) {
-            Gen scheme = slides::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
-            scheme->set("Name", utf8_to_utf16(*name));
-        }
+    Gen theme = gen::make_object("Velmora.Dudeze.Theme.OverrideTheme");
+    read_schemes(load, r->target, root, *theme);
+    if (theme::is_empty_override(*theme)) return;
+    theme::manager_of(page)->set("OverrideTheme", ObjectPtr(theme));
 }
 
 // ---------------------------------------------------------------- document properties
@@ -608,7 +676,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     for (const PageRead& page : notes_read) {
         Source source(load, page.part);
         read_notes(page.root, source, *page.page);
+        read_theme_override(load, page.part, *page.page);
     }
+    for (const PageRead& page : read)
+        if (!page.root.is(ns::p, "sldMaster")) read_theme_override(load, page.part, *page.page);
 
     // Comments, their authors first.
     std::map<int64_t, Gen> authors;

@@ -11,6 +11,7 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -352,13 +353,8 @@ void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const Gen
     xml.close();
 }
 
-Bytes theme_xml(Sink& sink, const Gen& theme) {
-    XmlWriter xml;
-    xml.open("a:theme").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
-    std::string name = theme ? utf8_of(*theme, "Name") : std::string();
-    xml.attr("name", name.empty() ? std::string("Office Theme") : name);
-    xml.open("a:themeElements");
-
+// A theme's colour scheme, as the theme resolves its twelve colours.
+void write_colour_scheme(XmlWriter& xml, const Gen& theme) {
     Gen colours = theme ? property(*theme, theme::kColorScheme) : nullptr;
     std::string colour_name = colours ? utf8_of(*colours, "Name") : std::string();
     xml.open("a:clrScheme").attr("name", colour_name.empty() ? std::string("Office") : colour_name);
@@ -369,27 +365,83 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
         xml.close();
     }
     xml.close();
+}
 
+void write_font_scheme(XmlWriter& xml, const Gen& theme) {
     Gen fonts = theme ? property(*theme, theme::kFontScheme) : nullptr;
     std::string font_name = fonts ? utf8_of(*fonts, "Name") : std::string();
     xml.open("a:fontScheme").attr("name", font_name.empty() ? std::string("Office") : font_name);
     write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? property(*fonts, "Major") : nullptr, u"Calibri Light");
     write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? property(*fonts, "Minor") : nullptr, u"Calibri");
     xml.close();
+}
 
+// The format scheme's four style lists, each of at least three styles.
+void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
     Gen format = theme ? property(*theme, theme::kFormatScheme) : nullptr;
     std::string format_name = format ? utf8_of(*format, "Name") : std::string();
     xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
     write_style_list(xml, sink, "a:fillStyleLst", format ? property(*format, "FillStyles") : nullptr, false);
     write_style_list(xml, sink, "a:lnStyleLst", format ? property(*format, "LineStyles") : nullptr, true);
     xml.open("a:effectStyleLst");
-    for (int i = 0; i < 3; ++i) xml.open("a:effectStyle").leaf("a:effectLst").close();
+    std::vector<Gen> effects = items_of(format ? property(*format, "EffectStyles") : nullptr);
+    for (std::size_t i = 0; i < std::max<std::size_t>(3, effects.size()); ++i) {
+        xml.open("a:effectStyle");
+        Gen style = i < effects.size() ? effects[i] : nullptr;
+        Gen effect = style ? property(*style, "EffectFormat") : nullptr;
+        if (effect && dml::has_effects(*effect))
+            dml::write_effects(xml, sink, *effect);
+        else
+            xml.leaf("a:effectLst");
+        if (Gen three_d = style ? property(*style, "ThreeDFormat") : nullptr) dml::write_three_d(xml, *three_d);
+        xml.close();
+    }
     xml.close();
     write_style_list(xml, sink, "a:bgFillStyleLst", format ? property(*format, "BackgroundFillStyles") : nullptr, false);
     xml.close();
+}
 
+Bytes theme_xml(Sink& sink, const Gen& theme) {
+    XmlWriter xml;
+    xml.open("a:theme").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
+    std::string name = theme ? utf8_of(*theme, "Name") : std::string();
+    xml.attr("name", name.empty() ? std::string("Office Theme") : name);
+    xml.open("a:themeElements");
+    write_colour_scheme(xml, theme);
+    write_font_scheme(xml, theme);
+    write_format_scheme(xml, sink, theme);
     xml.close();  // themeElements
-    xml.leaf("a:objectDefaults").leaf("a:extraClrSchemeLst");
+    xml.leaf("a:objectDefaults");
+    xml.open("a:extraClrSchemeLst");
+    for (const Gen& extra : items_of(theme ? property(*theme, "ExtraColorSchemes") : nullptr)) {
+        Gen scheme = property(*extra, "ColorScheme");
+        if (!scheme) continue;
+        std::string extra_name = utf8_of(*extra, "Name");
+        xml.open("a:extraClrScheme").open("a:clrScheme").attr("name", extra_name.empty() ? utf8_of(*scheme, "Name") : extra_name);
+        fill::Context context{theme.get(), nullptr};
+        for (const auto& [element, slot] : kSchemeSlots) {
+            xml.open(element);
+            Gen colour = property(*scheme, slot);
+            parts::write_rgb(xml, colour ? fill::effective_colour(*colour) : fill::theme_colour(slot, context));
+            xml.close();
+        }
+        xml.close().close();
+    }
+    xml.close();
+    xml.close();
+    return xml.finish();
+}
+
+// The schemes a page's override theme holds (empty: it holds none).
+Bytes theme_override_xml(Sink& sink, const gen::GenObject& page) {
+    Gen manager = property(page, "ThemeManager");
+    Gen theme = manager ? property(*manager, "OverrideTheme") : nullptr;
+    if (!theme || theme::is_empty_override(*theme)) return {};
+    XmlWriter xml;
+    xml.open("a:themeOverride").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
+    if (property(*theme, theme::kColorScheme)) write_colour_scheme(xml, theme);
+    if (property(*theme, theme::kFontScheme)) write_font_scheme(xml, theme);
+    if (property(*theme, theme::kFormatScheme)) write_format_scheme(xml, sink, theme);
     xml.close();
     return xml.finish();
 }
@@ -596,6 +648,16 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.relate(source, name, rel::theme);
         return name;
     };
+    int override_number = 0;
+    auto add_override = [&](const std::string& source, const gen::GenObject& page) {
+        std::string name = "/ppt/theme/themeOverride" + std::to_string(override_number + 1) + ".xml";
+        Sink sink(build, name);
+        Bytes data = theme_override_xml(sink, page);
+        if (data.empty()) return;
+        ++override_number;
+        build.add(name, parts::ct::theme_override, std::move(data));
+        build.relate(source, name, rel::theme_override);
+    };
     std::string first_theme;
     for (const auto& [master, name] : names.masters) {
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
@@ -605,6 +667,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             Sink sink(build, layout_name);
             build.relate(layout_name, name, rel::slide_master);
             build.add(layout_name, parts::ct::layout, layout_xml(sink, build.warn, *layout));
+            add_override(layout_name, *layout);
         }
         std::string theme_name = add_theme(name, theme::master_theme_of(*master));
         if (first_theme.empty()) first_theme = theme_name;
@@ -632,6 +695,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.relate(notes_name, names.notes_master, rel::notes_master);
             build.relate(notes_name, name, rel::slide);
             build.add(notes_name, parts::ct::notes_slide, notes_xml(notes_sink, *notes));
+            add_override(notes_name, *notes);
         }
         if (Bytes comments = parts::slide_comments_xml(presentation, *slide, build.warn); !comments.empty()) {
             std::string comments_name = build.next_name("/ppt/comments/comment", ".xml");
@@ -639,6 +703,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.relate(name, comments_name, rel::comments);
         }
         build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
+        add_override(name, *slide);
     }
     Gen document_theme = property(presentation, "MasterTheme");
     if (!names.notes_master.empty()) {
