@@ -53,6 +53,15 @@ _INIT = {"bytes": "gs::set_bytes", "datetime": "gs::init_int", "int": "gs::init_
 _GENERIC = "velmora::standin::generic::"
 
 
+def _same_value(a, b):
+    """Whether a parameter's value is what a property of kind a holds: the
+    same kind, or integers of one width of which one names an enumeration."""
+    if a is b:
+        return True
+    enums = [k for k in (a, b) if k.type_desc is not None and k.type_desc.kind == "enum"]
+    return bool(enums) and a.param == b.param and a.standin == b.standin
+
+
 def _store(table, kind, target, name, value):
     shape = kind.standin
     if shape == "array":  # a typed array: kept as .NET reads it
@@ -108,7 +117,7 @@ def _body(t, d):
         for p in d.params:
             match = props.get(p.keyword)
             line = None
-            if match and match[1] is p.kind:
+            if match and _same_value(match[1], p.kind):
                 line = _store(_INIT, p.kind, "object", match[0], p.keyword)
             if line:
                 lines.append(line)
