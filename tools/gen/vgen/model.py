@@ -232,6 +232,15 @@ class EnumMember:
         self.node = node
 
 
+def unset_member(t):
+    """The member a never-set property of enumeration t answers, as .NET
+    does: NOT_DEFINED where t has one, else its first member."""
+    for m in t.members:
+        if m.name == "NOT_DEFINED":
+            return m
+    return t.members[0]
+
+
 class ExternType:
     """A Python type the descriptions use but do not describe (runtime
     wrappers, descriptor types): its type object, validity probe, methods."""
