@@ -70,16 +70,36 @@ def enum_space(qualifier, aliases):
     return spaces
 
 
-def rewrite(text, known):
-    """The text with literal positions named, and the uses left by position."""
+INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+
+
+def file_aliases(text, include_dirs, seen=None):
+    """The namespace aliases of a text and of the project headers it includes."""
+    seen = set() if seen is None else seen
     aliases = {}
     for name, target in ALIAS.findall(text):
         aliases.setdefault(name, []).append(target.lstrip(":"))
+    for header in INCLUDE.findall(text):
+        for folder in include_dirs:
+            path = os.path.join(folder, header)
+            if path in seen or not os.path.isfile(path):
+                continue
+            seen.add(path)
+            with open(path, encoding="utf-8") as handle:
+                for name, targets in file_aliases(handle.read(), include_dirs, seen).items():
+                    aliases.setdefault(name, []).extend(targets)
+            break
+    return aliases
+
+
+def rewrite(text, known, include_dirs=()):
+    """The text with literal positions named, and the uses left by position."""
+    aliases = file_aliases(text, include_dirs)
     left = []
 
     def named(match):
         qualifier, enum, index = match.groups()
-        spaces = [s for s in enum_space(qualifier, aliases) if enum in known.get(s, {})]
+        spaces = sorted({s for s in enum_space(qualifier, aliases) if enum in known.get(s, {})})
         if len(spaces) != 1:
             return match.group(0)
         members = known[spaces[0]][enum]
@@ -92,7 +112,11 @@ def rewrite(text, known):
             return match.group(0)
         return "%s%s::%s" % (qualifier, enum, members[position])
 
-    return INDEXED.sub(named, text), left
+    while True:  # a position inside another's brackets is named on the next round
+        new = INDEXED.sub(named, text)
+        if new == text:
+            return new, left
+        text, left = new, []
 
 
 def sources(root):
@@ -109,10 +133,11 @@ def main():
     args = parser.parse_args()
     known = enumerations(args.root)
     changed = 0
+    includes = [os.path.join(args.root, "platform", "coreclr"), os.path.join(args.root, "tests", "standin")]
     for path in sources(args.root):
         with open(path, encoding="utf-8") as handle:
             text = handle.read()
-        new, left = rewrite(text, known)
+        new, left = rewrite(text, known, includes)
         name = os.path.relpath(path, args.root)
         for use in left:
             print("%s: by position: %s" % (name, use))
