@@ -124,6 +124,27 @@ class GradientStopsTest(velmora_support.LiveHandlesTestCase):
         stops.clear()
         self.assertEqual(list(stops), [])
 
+    def test_an_enumeration_member_selects_its_own_overload(self):
+        # PresetColor and SchemeColor share values: only the member's type tells them apart
+        scheme, preset = dudeze.SchemeColor.ACCENT1, dudeze.PresetColor.AZURE
+        cases = [  # (call, colour type, the colour the stop names)
+            (lambda s: s.add(0.5, scheme), "SCHEME", "scheme_color"),
+            (lambda s: s.add(0.5, preset), "PRESET", "preset_color"),
+            (lambda s: s.add(0.5, int(scheme)), "PRESET", "preset_color"),
+            (lambda s: s.insert(0, 0.5, scheme), "SCHEME", "scheme_color"),
+            (lambda s: s.insert(0, 0.5, preset), "PRESET", "preset_color"),
+            (lambda s: s.insert(0, 0.5, int(scheme)), "PRESET", "preset_color"),
+        ]
+        _, shapes = new_deck()
+        stops = rectangle(shapes).fill_format.gradient_format.gradient_stops
+        for call, kind, prop in cases:
+            with self.subTest(kind=kind, prop=prop):
+                stops.clear()
+                call(stops)
+                color = stops[0].color
+                self.assertEqual(dudeze.ColorType(color.color_type).name, kind)
+                self.assertEqual(getattr(color, prop), int(scheme))
+
     def test_effective_stops(self):
         _, shapes = new_deck()
         fill = rectangle(shapes).fill_format

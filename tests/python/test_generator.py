@@ -372,6 +372,21 @@ class RefusalTest(unittest.TestCase):
          "Derived: delegate 'call_000_Make' is listed twice"),
         ("repeated member name", ("    make              call_000_Make", "    color             call_000_Make"),
          "Derived.color: the Python name is used twice"),
+        # Overloads an enumeration argument could not tell apart: their integers' enumerations are named.
+        ("overloads alike but for an enumeration",
+         ("order: Mode)\n    call_000_Rotate(this, angle: float32)\n",
+          "order: int32)\n    call_000_Rotate(this, angle: float32, order: int32)\n"),
+         "Derived.rotate_transform: call_000_Rotate and call_001_Rotate take the same kinds at every position; "
+         "name the enumeration of 'order'"),
+        ("constructors alike but for an enumeration",
+         ("    ctor_000_Derived(color: Color) -> Derived\n    ctor_001_Derived(color: Color, width: float32) -> Derived",
+          "    ctor_000_Derived(color: Color, width: int32) -> Derived\n"
+          "    ctor_001_Derived(color: Color, width: int32) -> Derived"),
+         "Derived.__init__: ctor_000_Derived and ctor_001_Derived take the same kinds at every position"),
+        ("enumeration carried by its own width", ("angle: float32, order: Mode", "angle: float32, order: int32/Mode"),
+         "Derived.call_001_Rotate: 'int32/Mode': Mode is itself int32; name it alone"),
+        ("enumeration carried by an unknown", ("angle: float32, order: Mode", "angle: float32, order: int8/Mood"),
+         "Derived.call_001_Rotate: 'int8/Mood' reads width/Enum"),
         ("repeated keyword", ("angle: float32, order: Mode", "angle: float32, angle: Mode"),
          "Derived.call_001_Rotate: keyword 'angle' is used twice"),
         ("repeated enum member", ("    ROTATE_90_X  getsa_Rotate90X", "    APPEND  getsa_Rotate90X"),

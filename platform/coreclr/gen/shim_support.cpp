@@ -498,12 +498,16 @@ PyObject* write_object(const Call& call, const ObjectPtr& object) {
 }
 
 // A collection's Count that was never set is its number of items.
-int64_t get_int(void* handle, const char* name) {
+int64_t get_int(void* handle, const char* name, int64_t unset) {
     auto object = self(handle);
-    if (std::strcmp(name, "Count") == 0 && !object->has(name)) return static_cast<int64_t>(object->item_count());
+    if (!object->has(name))
+        return std::strcmp(name, "Count") == 0 ? static_cast<int64_t>(object->item_count()) : unset;
     return value_as<int64_t>(object->get(name), 0);
 }
-uint64_t get_uint(void* handle, const char* name) { return value_as<uint64_t>(self(handle)->get(name), 0); }
+uint64_t get_uint(void* handle, const char* name, uint64_t unset) {
+    auto object = self(handle);
+    return object->has(name) ? value_as<uint64_t>(object->get(name), 0) : unset;
+}
 double get_float(void* handle, const char* name) { return value_as<double>(self(handle)->get(name), 0.0); }
 uint8_t get_bool(void* handle, const char* name) { return value_as<bool>(self(handle)->get(name), false) ? 1 : 0; }
 

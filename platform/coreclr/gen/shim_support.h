@@ -210,9 +210,9 @@ PyObject* write_object(const Call& call, const ObjectPtr& object);
 PyObject* py_none(const Call& call);
 
 // Properties of a GenObject, by .NET property name. Getters of a property
-// that was never set give the kind's default.
-int64_t get_int(void* handle, const char* name);
-uint64_t get_uint(void* handle, const char* name);
+// that was never set give the kind's default (an enumeration's: `unset`).
+int64_t get_int(void* handle, const char* name, int64_t unset = 0);
+uint64_t get_uint(void* handle, const char* name, uint64_t unset = 0);
 double get_float(void* handle, const char* name);
 uint8_t get_bool(void* handle, const char* name);
 PyObject* get_str(const Call& call, void* handle, const char* name);

@@ -11,7 +11,7 @@ binds Foo's definition instead of declaring its own."""
 import re
 
 from .emit_module import delegate_params, delegate_return
-from .model import TypeDesc
+from .model import TypeDesc, unset_member
 from .writer import Writer, c_name, c_string
 
 
@@ -53,6 +53,15 @@ _INIT = {"bytes": "gs::set_bytes", "datetime": "gs::init_int", "int": "gs::init_
 _GENERIC = "velmora::standin::generic::"
 
 
+def _same_value(a, b):
+    """Whether a parameter's value is what a property of kind a holds: the
+    same kind, or integers of one width of which one names an enumeration."""
+    if a is b:
+        return True
+    enums = [k for k in (a, b) if k.type_desc is not None and k.type_desc.kind == "enum"]
+    return bool(enums) and a.param == b.param and a.standin == b.standin
+
+
 def _store(table, kind, target, name, value):
     shape = kind.standin
     if shape == "array":  # a typed array: kept as .NET reads it
@@ -66,6 +75,17 @@ def _store(table, kind, target, name, value):
     if shape not in table:
         return None
     return "%s(%s, %s, %s);" % (table[shape], target, c_string(name), value)
+
+
+def _unset(kind):
+    """What a never-set property of this kind answers, where it is not the
+    kind's zero: an enumeration's unset member."""
+    t = kind.type_desc
+    if t is None or t.kind != "enum":
+        return None
+    m = unset_member(t)
+    value = next(d.standin_value for d in t.delegates if d.name == m.delegate_name)
+    return "%d /* %s::%s */" % (value, t.name, _member_name(t, m))
 
 
 def _default_result(d, ret):
@@ -108,7 +128,7 @@ def _body(t, d):
         for p in d.params:
             match = props.get(p.keyword)
             line = None
-            if match and match[1] is p.kind:
+            if match and _same_value(match[1], p.kind):
                 line = _store(_INIT, p.kind, "object", match[0], p.keyword)
             if line:
                 lines.append(line)
@@ -141,7 +161,9 @@ def _body(t, d):
         name = c_string(_property_name(d))
         shape = kind.standin
         if shape in _GET:
-            return ["return static_cast<%s>(%s(handle, %s));" % (ret, _GET[shape], name)]
+            unset = _unset(kind)
+            return ["return static_cast<%s>(%s(handle, %s%s));" % (ret, _GET[shape], name,
+                                                                 ", %s" % unset if unset else "")]
         if shape == "str":
             return ["return gs::get_str(call, handle, %s);" % name]
         if shape == "bytes":
@@ -274,15 +296,29 @@ def _enum_space(t):
     return "::".join([_ENUMS] + [re.sub(r"\W", "_", part) for part in parts])
 
 
+def _member_name(t, m):
+    """The C++ name of an enumeration member: its .NET name."""
+    return m.delegate_name[len("getsa_"):]
+
+
 def _emit_enum_tables(w, desc):
-    """Per enumeration, its members' values: what the stand-in's code checks
-    an enumeration argument against (gen::is_member)."""
+    """Per enumeration, a struct of its named members (Name::Member, by its
+    .NET name) and, under the same name, the array of its members' values in
+    .NET order, which the stand-in's code checks an enumeration argument
+    against (gen::is_member). `Name::` finds the struct (qualified lookup
+    sees only types and namespaces); `Name` alone is the array."""
     for t in desc.types:
         if t.kind != "enum" or not t.shim:
             continue
+        values = {d.name: d.standin_value for d in t.delegates}
         w.blank()
         w.line("namespace %s {" % _enum_space(t))
-        w.line("inline constexpr int64_t %s[] = {%s};" % (t.name, ", ".join(str(d.standin_value) for d in t.delegates)))
+        w.line("struct %s {" % t.name)
+        for m in t.members:
+            w.line("    static constexpr int64_t %s = %d;" % (_member_name(t, m), values[m.delegate_name]))
+        w.line("};")
+        w.line("inline constexpr int64_t %s[] = {%s};" % (
+            t.name, ", ".join("%s::%s" % (t.name, d.name[len("getsa_"):]) for d in t.delegates)))
         w.line("}  // namespace %s" % _enum_space(t))
 
 

@@ -126,10 +126,11 @@ def _record(name, record, to_clr, to_py, header, size):
 # ---------------------------------------------------------------------- kinds the descriptions make
 
 
-def type_kind(t, kinds):
-    """The kind by which parameters and results of type t cross."""
+def type_kind(t, kinds, width=None):
+    """The kind by which parameters and results of type t cross (an
+    enumeration's values as `width` where it is carried by another width)."""
     if t.kind == "enum":
-        base = kinds[t.width]
+        base = kinds[width or t.width]
         return Kind(t.name, param=base.param, preset="0", to_clr=base.to_clr, prefilter=base.prefilter,
                     result=base.result, to_py=base.to_py, header=base.headers[0], standin=base.standin,
                     type_desc=t)

@@ -20,6 +20,8 @@ _ENTRY = re.compile(r"(?P<name>[A-Za-z_][A-Za-z0-9_]*!?)(?P<sig>\([^()]*\)(\s*->
 # The mark of a delegate whose shim method the stand-in's own code gives.
 OWN_MARK = "!"
 _HOST_DELEGATE = re.compile(r"^(?P<name>[A-Za-z_][A-Za-z0-9_]*)\s*(?P<sig>\(.*)$")
+# A kind: a name, or width/Enum (an enumeration's values carried by another width).
+_KIND_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z_][A-Za-z0-9_]*)?$")
 _TYPED_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*!?$")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
@@ -228,6 +230,15 @@ class EnumMember:
         self.delegate_name = delegate_name
         self.standin_value = standin_value
         self.node = node
+
+
+def unset_member(t):
+    """The member a never-set property of enumeration t answers, as .NET
+    does: NOT_DEFINED where t has one, else its first member."""
+    for m in t.members:
+        if m.name == "NOT_DEFINED":
+            return m
+    return t.members[0]
 
 
 class ExternType:
@@ -827,7 +838,7 @@ class Model:
         if key in ("properties", "statics") and item.rest.startswith(":"):
             words = item.rest[1:].split()
             wanted = (2, 3) if key == "properties" else (2,)
-            if len(words) not in wanted or not _IDENT.match(words[0]) or \
+            if len(words) not in wanted or not _KIND_WORD.match(words[0]) or \
                     not all(_TYPED_WORD.match(w) for w in words[1:]):
                 _fail(item, "%s: a typed %s reads 'name: kind  %s'" % (
                     where, "property" if key == "properties" else "static member",
@@ -1073,10 +1084,44 @@ class Model:
 
     def _kind(self, name, node, owner):
         kind = self.kinds.get(name)
+        if kind is None and "/" in name:
+            kind = self._carried_enum(name, node, owner)
         if kind is None:
             _fail(node, "%s: unknown kind '%s' (not a built-in kind, an extern kind or value, or a described type)"
                   % (owner, name))
         return kind
+
+    def _carried_enum(self, name, node, owner):
+        """`width/Enum`: values of an enumeration carried by an integer of
+        another width than the enumeration's own (they cross as that width)."""
+        width, _, enum = name.partition("/")
+        t = self.types.get(enum)
+        if width not in ENUM_WIDTHS or t is None or t.kind != "enum":
+            _fail(node, "%s: '%s' reads width/Enum (a width of %s and a described enumeration)"
+                  % (owner, name, ", ".join(ENUM_WIDTHS)))
+        if t.width == width:
+            _fail(node, "%s: '%s': %s is itself %s; name it alone" % (owner, name, enum, width))
+        kind = type_kind(t, self.kinds, width)
+        kind.name = "%s_%s" % (width, enum)  # a C identifier: it names the parameter tables
+        self.kinds[name] = kind
+        return kind
+
+    def _check_distinct_overloads(self, where, delegates):
+        """Two overloads of one group that take the same kinds at every
+        position, integers among them, differ only by what those integers
+        mean: an enumeration argument could never reach the second, so their
+        enumerations must be named."""
+        for i, a in enumerate(delegates):
+            for b in delegates[i + 1:]:
+                if a.has_this != b.has_this or len(a.params) != len(b.params):
+                    continue
+                if any(p.kind is not q.kind or p.byref != q.byref for p, q in zip(a.params, b.params)):
+                    continue
+                ints = [p.keyword for p, q in zip(a.params, b.params) if p.kind.name in ENUM_WIDTHS]
+                if ints:
+                    _fail(b.node, "%s: %s and %s take the same kinds at every position; name the enumeration "
+                          "of '%s' in each"
+                          % (where, a.name, b.name, "', '".join(ints)))
 
     def _resolve_delegate(self, d):
         owner = d.where()
@@ -1178,6 +1223,8 @@ class Model:
             self._local(e, t)
             if not e.delegate.is_constructor:
                 _fail(e.node, "%s: %s is not a constructor delegate" % (t.name, e.text))
+        if t.init and not handwritten_init:
+            self._check_distinct_overloads("%s.__init__" % t.name, [e.delegate for e in t.init])
         for row in t.methods:
             self._resolve_method(t, row)
         for row in t.properties:
@@ -1217,6 +1264,8 @@ class Model:
             else:
                 row.shape = "group"
             row.static = thises == {False}
+            if len(entries) > 1:
+                self._check_distinct_overloads(where, [e.delegate for e in entries])
             return
         if len(entries) != 1:
             _fail(row.node, "%s: a borrowed, runtime or hand-written member stands alone in its row" % where)

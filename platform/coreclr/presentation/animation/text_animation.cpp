@@ -27,7 +27,7 @@ int64_t trigger_of(const gs::GenObject& effect) {
     an::Gen timing = sl::property(effect, "Timing");
     gs::Value value = timing ? timing->get("TriggerType") : gs::Value();
     const int64_t* trigger = std::get_if<int64_t>(&value);
-    return trigger ? *trigger : en::EffectTriggerType[1];
+    return trigger ? *trigger : en::EffectTriggerType::OnClick;
 }
 
 // The effects built from `lead`, taken out of its sequence.
@@ -52,7 +52,7 @@ void build(gs::GenObject& animation, int64_t build_type) {
         return;
     }
     lead->set("Paragraph", ObjectPtr(paragraphs.front()));
-    const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType[2];
+    const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType::WithPrevious;
     const int32_t levels = kind >= kFirstByLevel ? static_cast<int32_t>(kind - kFirstByLevel + 1) : 0;
     std::vector<an::Gen> built;
     for (std::size_t i = 1; i < paragraphs.size(); ++i) {

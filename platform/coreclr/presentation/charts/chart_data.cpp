@@ -130,16 +130,16 @@ struct Range {
 
 int64_t chart_type_of(const gs::GenObject& chart_data) {
     const gs::GenObject* chart = chart_data.owner();
-    if (!chart) return en::ChartType[0];
+    if (!chart) return en::ChartType::ClusteredColumn;
     if (chart->has("Type")) return int_of(*chart, "Type");
     if (chart->has("ChartType")) return int_of(*chart, "ChartType");
-    return en::ChartType[0];
+    return en::ChartType::ClusteredColumn;
 }
 
 Gen named_by(gs::GenObject& series, const CellRef& ref) {
     Gen name = slides::property(series, "Name");
     name->set_items({gs::Value(encode(ref))});
-    name->set("DataSourceType", en::DataSourceType[0]);
+    name->set("DataSourceType", en::DataSourceType::Worksheet);
     return name;
 }
 
@@ -147,7 +147,7 @@ void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
     Gen value = slides::property(point, slot);
     value->remove("Literal");
     value->set("CellRef", encode(ref));
-    value->set("DataSourceType", en::DataSourceType[0]);
+    value->set("DataSourceType", en::DataSourceType::Worksheet);
 }
 
 // The series and categories of a range: the first column (row) names the
@@ -233,7 +233,7 @@ Gen new_chart_data() {
     data->set("Categories", ObjectPtr(gs::make_object(kCategories)));
     data->set("SecondaryCategories", ObjectPtr(gs::make_object(kCategories)));
     data->set("SeriesGroups", ObjectPtr(gs::make_object(kSeriesGroups)));
-    data->set("DataSourceType", en::ChartDataSourceType[0]);
+    data->set("DataSourceType", en::ChartDataSourceType::InternalWorkbook);
     data->set("UseSecondaryCategories", false);
     slides::property(*data, "Categories")->set("UseCells", true);
     return data;
@@ -302,7 +302,7 @@ struct ChartDataShims {
             if (!path || path->length < 0) sl::null_argument("workbookPath");
             auto data = gs::self(h);
             data->set("ExternalWorkbookPath", gs::text_of(path));
-            data->set("DataSourceType", en::ChartDataSourceType[1]);
+            data->set("DataSourceType", en::ChartDataSourceType::ExternalWorkbook);
         });
     }
     static PyObject* range(Call& call, void* h) {
@@ -351,7 +351,7 @@ struct ChartShims {
             Gen data = sl::property(*chart, "ChartData");
             if (!data) {
                 int64_t type = chart->has("Type") ? int_of(*chart, "Type")
-                                                  : (chart->has("ChartType") ? int_of(*chart, "ChartType") : en::ChartType[0]);
+                                                  : (chart->has("ChartType") ? int_of(*chart, "ChartType") : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
                 data = sl::property(*chart, "ChartData");
             }

@@ -20,7 +20,7 @@ Gen make(const char* type) { return gs::make_object(type); }
 
 Gen make_double_value() {
     Gen value = make(kDoubleValue);
-    value->set("DataSourceType", en::DataSourceType[2]);
+    value->set("DataSourceType", en::DataSourceType::DoubleLiterals);
     return value;
 }
 
@@ -32,7 +32,7 @@ Gen new_point() {
     point->set("Value", ObjectPtr(value));
     point->set("YValue", ObjectPtr(value));  // the same value: a point's y value is its value
     Gen x = make(kStringOrDoubleValue);
-    x->set("DataSourceType", en::DataSourceType[2]);
+    x->set("DataSourceType", en::DataSourceType::DoubleLiterals);
     point->set("XValue", ObjectPtr(x));
     point->set("BubbleSize", ObjectPtr(make_double_value()));
     point->set("SizeValue", ObjectPtr(make_double_value()));
@@ -49,16 +49,16 @@ Gen new_series(int64_t type) {
     Gen series = make(kSeries);
     series->set("Type", type);
     Gen name = make(kStringValue);
-    name->set("DataSourceType", en::DataSourceType[1]);
+    name->set("DataSourceType", en::DataSourceType::StringLiterals);
     series->set("Name", ObjectPtr(name));
     Gen points = make(kPoints);
     for (const char* source : {"DataSourceTypeForXValues", "DataSourceTypeForYValues",
                                "DataSourceTypeForBubbleSizes", "DataSourceTypeForValues"})
-        points->set(source, en::DataSourceType[0]);
+        points->set(source, en::DataSourceType::Worksheet);
     Gen bars = make(kErrorBarSources);
     for (const char* side : {"DataSourceTypeForXMinusValues", "DataSourceTypeForXPlusValues",
                              "DataSourceTypeForYMinusValues", "DataSourceTypeForYPlusValues"})
-        bars->set(side, en::DataSourceType[2]);
+        bars->set(side, en::DataSourceType::DoubleLiterals);
     points->set("DataSourceTypeForErrorBarsCustomValues", ObjectPtr(bars));
     series->set("DataPoints", ObjectPtr(points));
     series->set("NumberFormatOfValues", std::u16string(u"General"));
@@ -99,8 +99,8 @@ Gen new_group(const GroupKey& key) {
     group->set("Overlap", int64_t{0});
     group->set("SecondPieSize", uint64_t{75});
     group->set("BubbleSizeScale", int64_t{100});
-    group->set("BubbleSizeRepresentation", en::BubbleSizeRepresentationType[0]);
-    group->set("PieSplitBy", en::PieSplitType[0]);
+    group->set("BubbleSizeRepresentation", en::BubbleSizeRepresentationType::Area);
+    group->set("PieSplitBy", en::PieSplitType::Default);
     group->set("PieSplitCustomPoints", ObjectPtr(make(kPieSplitPoints)));
     return group;
 }
@@ -199,7 +199,7 @@ struct SeriesListShims {
             std::vector<gs::Value> items;
             for (const CellRef& ref : refs) items.emplace_back(encode(ref));
             value->set_items(std::move(items));
-            if (!refs.empty()) value->set("DataSourceType", velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType[0]);
+            if (!refs.empty()) value->set("DataSourceType", velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet);
             set_result(out, series);
         });
     }
@@ -342,12 +342,12 @@ uint16_t get_SecondPieSize(Call& c, void* h) { return group_setting<uint16_t>(c,
 uint8_t get_HasSeriesLines(Call& c, void* h) { return group_setting<uint8_t>(c, h, "HasSeriesLines", 0); }
 int32_t get_BubbleSizeRepresentation(Call& c, void* h) {
     return group_setting<int32_t>(c, h, "BubbleSizeRepresentation",
-                                  static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::BubbleSizeRepresentationType[0]));
+                                  static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::BubbleSizeRepresentationType::Area));
 }
 double get_PieSplitPosition(Call& c, void* h) { return group_setting<double>(c, h, "PieSplitPosition", 0.0); }
 int32_t get_PieSplitBy(Call& c, void* h) {
     return group_setting<int32_t>(c, h, "PieSplitBy",
-                                  static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::PieSplitType[0]));
+                                  static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::PieSplitType::Default));
 }
 void get_PieSplitCustomPoints(Call& c, void* h, Out* o) {
     guarded(c, [&] {
@@ -399,9 +399,9 @@ Given cell_of(const gs::VariantArg* v) { return Given{v, 0, nullptr, Given::as_c
 Given number(double d) { return Given{nullptr, d, nullptr, Given::as_number}; }
 Given text(const gs::StringArg* s) { return Given{nullptr, 0, s, Given::as_text}; }
 
-constexpr int64_t kWorksheetSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType[0];
-constexpr int64_t kStringSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType[1];
-constexpr int64_t kDoubleSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType[2];
+constexpr int64_t kWorksheetSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet;
+constexpr int64_t kStringSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::StringLiterals;
+constexpr int64_t kDoubleSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::DoubleLiterals;
 
 void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
     value.remove("CellRef");

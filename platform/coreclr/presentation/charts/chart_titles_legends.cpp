@@ -17,7 +17,7 @@ namespace sh = velmora::standin::shapes;
 constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
 
 int32_t legend_position(Call& c, void* h) {
-    return sh::value_or<int32_t>(c, h, "Position", static_cast<int32_t>(en::LegendPositionType[2]));
+    return sh::value_or<int32_t>(c, h, "Position", static_cast<int32_t>(en::LegendPositionType::Right));
 }
 
 // One entry per series of the legend's chart, kept in the list once made.

@@ -10,9 +10,9 @@ namespace {
 using namespace velmora::standin::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 
-constexpr int64_t kWorksheetSource = en::DataSourceType[0];
-constexpr int64_t kStringLiterals = en::DataSourceType[1];
-constexpr int64_t kDoubleLiterals = en::DataSourceType[2];
+constexpr int64_t kWorksheetSource = en::DataSourceType::Worksheet;
+constexpr int64_t kStringLiterals = en::DataSourceType::StringLiterals;
+constexpr int64_t kDoubleLiterals = en::DataSourceType::DoubleLiterals;
 
 // The cells a value refers to (none: a literal). A single-cell value keeps
 // one reference in "CellRef", a multi-cell value its references as items.

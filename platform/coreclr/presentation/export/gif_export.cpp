@@ -62,8 +62,8 @@ int64_t shown_for(const gs::GenObject& slide, int64_t default_delay) {
 // The length in seconds of the transition into `slide` (0: none).
 double transition_seconds(const gs::GenObject& slide) {
     auto transition = transition_of(slide);
-    if (!transition || option_integer(transition.get(), "Type", how::TransitionType[0]) == how::TransitionType[0]) return 0;
-    const int64_t speed = option_integer(transition.get(), "Speed", how::TransitionSpeed[0]);
+    if (!transition || option_integer(transition.get(), "Type", how::TransitionType::None) == how::TransitionType::None) return 0;
+    const int64_t speed = option_integer(transition.get(), "Speed", how::TransitionSpeed::Fast);
     for (std::size_t i = 0; i < std::size(how::TransitionSpeed); ++i)
         if (how::TransitionSpeed[i] == speed) return kTransitionSeconds[i];
     return kTransitionSeconds[0];

@@ -32,8 +32,8 @@ namespace {
 namespace gs = velmora::standin::gen;
 
 namespace ex = velmora::standin::enums::Velmora::Dudeze::Export;
-constexpr int64_t kPdf15 = ex::PdfCompliance[0];
-constexpr int64_t kNoTextCompression = ex::PdfTextCompression[0];
+constexpr int64_t kPdf15 = ex::PdfCompliance::Pdf15;
+constexpr int64_t kNoTextCompression = ex::PdfTextCompression::None;
 
 std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* name) {
     if (!object) return nullptr;

@@ -19,8 +19,8 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace ex = velmora::standin::enums::Velmora::Dudeze::Export;
 
-constexpr int64_t kNotesBottomFull = ex::NotesPositions[1], kNotesBottomTruncated = ex::NotesPositions[2];
-constexpr int64_t kCommentsBottom = ex::CommentsPositions[1], kCommentsRight = ex::CommentsPositions[2];
+constexpr int64_t kNotesBottomFull = ex::NotesPositions::BottomFull, kNotesBottomTruncated = ex::NotesPositions::BottomTruncated;
+constexpr int64_t kCommentsBottom = ex::CommentsPositions::Bottom, kCommentsRight = ex::CommentsPositions::Right;
 constexpr double kFontSize = 12, kLine = 15, kMargin = 18, kDefaultCommentsWidth = 200;
 
 std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* name) {

@@ -41,7 +41,7 @@ void format_shape(const gen::GenObject& controller, gen::GenObject& svg_shape, c
     if (!gen::is_assignable(controller.type_name(), kVideoPlayer)) return;
     if (shape.type_name() != kVideoFrame) return;
     svg_shape.set("Id", utf8_to_utf16(video_element_id(shape)));
-    set_event_handler(svg_shape, enums::Velmora::Dudeze::Export::SvgEvent[3],
+    set_event_handler(svg_shape, enums::Velmora::Dudeze::Export::SvgEvent::OnClick,
                       utf8_to_utf16("document.getElementById('" + player_id(shape) + "').play()"));
 }
 

@@ -45,12 +45,12 @@ struct Settings {
 Settings settings_of(const gen::GenObject* options) {
     Settings s;
     if (!options) return s;
-    const int64_t fonts = option_integer(options, "ExternalFontsHandling", en::SvgExternalFontsHandling[0]);
-    s.text_as_text = !option_flag(options, "VectorizeText") && fonts != en::SvgExternalFontsHandling[2];
-    s.embed_fonts = fonts == en::SvgExternalFontsHandling[1];
+    const int64_t fonts = option_integer(options, "ExternalFontsHandling", en::SvgExternalFontsHandling::AddLinksToFontFiles);
+    s.text_as_text = !option_flag(options, "VectorizeText") && fonts != en::SvgExternalFontsHandling::Vectorize;
+    s.embed_fonts = fonts == en::SvgExternalFontsHandling::Embed;
     // the members of PicturesCompression in order, DocumentResolution last
     static constexpr double kDpi[] = {330, 220, 150, 96, 72};
-    const int64_t compression = option_integer(options, "PicturesCompression", en::PicturesCompression[5]);
+    const int64_t compression = option_integer(options, "PicturesCompression", en::PicturesCompression::DocumentResolution);
     for (std::size_t i = 0; i < std::size(kDpi); ++i)
         if (compression == en::PicturesCompression[i]) s.picture_dpi = kDpi[i];
     // an SVG option of int32, an HTML option of a byte

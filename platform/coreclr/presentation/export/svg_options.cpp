@@ -24,11 +24,11 @@ void* new_svg_options(Call& call, const gs::VariantArg* controller, Preset prese
         options->set("JpegQuality", int64_t{95});
         if (controller) gs::set_variant(handle, "LinkEmbedController", controller);
         if (preset == Preset::simple) {
-            options->set("PicturesCompression", int64_t{en::PicturesCompression[3]});
-            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling[0]});
+            options->set("PicturesCompression", int64_t{en::PicturesCompression::Dpi96});
+            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling::AddLinksToFontFiles});
         } else if (preset == Preset::wysiwyg) {
             options->set("VectorizeText", true);
-            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling[2]});
+            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling::Vectorize});
         }
         return handle;
     });

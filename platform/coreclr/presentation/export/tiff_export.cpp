@@ -88,7 +88,7 @@ Page page_settings(const gs::GenObject* options, double width, double height) {
         check_raster_size(static_cast<int64_t>(std::min(columns, 1e9)), static_cast<int64_t>(std::min(rows, 1e9)));
         page.columns = static_cast<int32_t>(columns), page.rows = static_cast<int32_t>(rows);
     }
-    const int64_t compression = option_integer(options, "CompressionType", en::TiffCompressionTypes[0]);
+    const int64_t compression = option_integer(options, "CompressionType", en::TiffCompressionTypes::Default);
     const std::size_t scheme = position_of(en::TiffCompressionTypes, compression);
     if (scheme == std::size(kCompressions)) not_member("CompressionType", compression);
     page.compression = kCompressions[scheme];

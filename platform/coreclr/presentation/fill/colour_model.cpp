@@ -138,9 +138,9 @@ bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) 
     for (const auto& theme : theme::themes_for(*context.anchor)) {
         auto scheme = object_of(*theme, theme::kColorScheme);
         auto format = scheme ? object_of(*scheme, slot) : nullptr;
-        if (!format || colour_type_of(*format) == en::ColorType[0]) continue;
+        if (!format || colour_type_of(*format) == en::ColorType::NotDefined) continue;
         int64_t type = colour_type_of(*format);
-        if (type == en::ColorType[4]) {
+        if (type == en::ColorType::Scheme) {
             // A scheme slot that names a scheme colour: resolved once more, at
             // most a few levels deep.
             int i = index_of(en::SchemeColor, int_of(*format, "SchemeColor", 0));
@@ -267,12 +267,12 @@ Rgba apply(const Rgba& colour, const Operation& op) {
 
 int64_t colour_type(const char* member) {
     int i = index_named(kColorTypes, member);
-    return i < 0 ? en::ColorType[0] : en::ColorType[i];
+    return i < 0 ? en::ColorType::NotDefined : en::ColorType[i];
 }
 
 int64_t scheme_value(const char* member) {
     int i = index_named(kSchemeColors, member);
-    return i < 0 ? en::SchemeColor[0] : en::SchemeColor[i];
+    return i < 0 ? en::SchemeColor::NotDefined : en::SchemeColor[i];
 }
 
 int64_t operation_value(const char* member) {
@@ -280,7 +280,7 @@ int64_t operation_value(const char* member) {
     return i < 0 ? -1 : en::ColorTransformOperation[i];
 }
 
-int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType[0]); }
+int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType::NotDefined); }
 
 std::string_view preset_name(int64_t preset_value) {
     int i = index_of(en::PresetColor, preset_value);

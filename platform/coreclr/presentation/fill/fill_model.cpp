@@ -56,7 +56,7 @@ using model::float_of;
 // or of no kind.
 Argb colour_at(const GenObject& owner, const char* name, const Context& context, Argb fallback) {
     Gen format = object_of(owner, name);
-    if (!format || colour_type_of(*format) == en::ColorType[0]) return fallback;
+    if (!format || colour_type_of(*format) == en::ColorType::NotDefined) return fallback;
     return effective_colour(*format, context);
 }
 
@@ -78,7 +78,7 @@ Gen parent_group(const GenObject& shape) {
 int64_t fill_type(FillKind kind) {
     for (std::size_t i = 0; i < std::size(kKinds); ++i)
         if (kKinds[i] == kind) return en::FillType[i];
-    return en::FillType[0];
+    return en::FillType::NotDefined;
 }
 
 FillKind fill_kind(int64_t value) {
@@ -90,7 +90,7 @@ int pattern_index(int64_t value) { return index_of(en::PatternStyle, value); }
 
 Fill format_fill(const GenObject& fill_format, const Context& context) {
     Fill fill;
-    fill.kind = fill_kind(int_of(fill_format, "FillType", en::FillType[0]));
+    fill.kind = fill_kind(int_of(fill_format, "FillType", en::FillType::NotDefined));
     fill.rotate_with_shape = int_of(fill_format, "RotateWithShape", 0) != 0;
     switch (fill.kind) {
         case FillKind::solid:
@@ -101,9 +101,9 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             if (!gradient) break;
             fill.angle = float_of(*gradient, "LinearGradientAngle");
             fill.scaled = int_of(*gradient, "LinearGradientScaled", 0) != 0;
-            fill.gradient_shape = int_of(*gradient, "GradientShape", en::GradientShape[0]);
-            fill.direction = int_of(*gradient, "GradientDirection", en::GradientDirection[0]);
-            fill.tile_flip = int_of(*gradient, "TileFlip", en::TileFlip[0]);
+            fill.gradient_shape = int_of(*gradient, "GradientShape", en::GradientShape::NotDefined);
+            fill.direction = int_of(*gradient, "GradientDirection", en::GradientDirection::NotDefined);
+            fill.tile_flip = int_of(*gradient, "TileFlip", en::TileFlip::NotDefined);
             int shape = index_of(en::GradientShape, fill.gradient_shape);
             fill.linear = shape <= 1;  // NotDefined, Linear
             if (Gen stops = object_of(*gradient, "GradientStops")) {
@@ -117,7 +117,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
         }
         case FillKind::pattern: {
             Gen pattern = object_of(fill_format, "PatternFormat");
-            fill.pattern = pattern ? pattern_index(int_of(*pattern, "PatternStyle", en::PatternStyle[0])) : 0;
+            fill.pattern = pattern ? pattern_index(int_of(*pattern, "PatternStyle", en::PatternStyle::NotDefined)) : 0;
             fill.fore = pattern ? colour_at(*pattern, "ForeColor", context, kBlack) : kBlack;
             fill.back = pattern ? colour_at(*pattern, "BackColor", context, kWhite) : kWhite;
             break;
@@ -134,7 +134,7 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
             fill.stretch_top = float_of(*picture, "StretchOffsetTop");
             fill.stretch_right = float_of(*picture, "StretchOffsetRight");
             fill.stretch_bottom = float_of(*picture, "StretchOffsetBottom");
-            fill.tile = int_of(*picture, "PictureFillMode", en::PictureFillMode[1]) == en::PictureFillMode[0];
+            fill.tile = int_of(*picture, "PictureFillMode", en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
             fill.dpi = int_of(*picture, "Dpi", 0);
             break;
         }
@@ -158,7 +158,7 @@ Argb style_colour(const GenObject& shape, const char* reference) {
     Context context{&shape, nullptr};
     Gen style = object_of(shape, "ShapeStyle");
     Gen format = style ? object_of(*style, reference) : nullptr;
-    if (format && colour_type_of(*format) != en::ColorType[0]) return effective_colour(*format, context);
+    if (format && colour_type_of(*format) != en::ColorType::NotDefined) return effective_colour(*format, context);
     // A style never read, or a colour set to no kind: the default reference.
     GenObject fallback("Velmora.Dudeze.ColorFormat");
     set_style_reference(fallback, reference);

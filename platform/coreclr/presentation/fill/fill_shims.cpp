@@ -44,24 +44,24 @@ constexpr char kPicture[] = "Velmora.Dudeze.Picture";
 
 std::shared_ptr<gs::GenObject> new_fill() {
     auto fill = std::make_shared<gs::GenObject>(kFillFormat);
-    fill->set("FillType", en::FillType[0]);
+    fill->set("FillType", en::FillType::NotDefined);
     return fill;
 }
 std::shared_ptr<gs::GenObject> new_gradient() {
     auto gradient = std::make_shared<gs::GenObject>(kGradientFormat);
-    gradient->set("TileFlip", en::TileFlip[0]);
-    gradient->set("GradientDirection", en::GradientDirection[0]);
-    gradient->set("GradientShape", en::GradientShape[0]);
+    gradient->set("TileFlip", en::TileFlip::NotDefined);
+    gradient->set("GradientDirection", en::GradientDirection::NotDefined);
+    gradient->set("GradientShape", en::GradientShape::NotDefined);
     return gradient;
 }
 std::shared_ptr<gs::GenObject> new_pattern() {
     auto pattern = std::make_shared<gs::GenObject>(kPatternFormat);
-    pattern->set("PatternStyle", en::PatternStyle[0]);
+    pattern->set("PatternStyle", en::PatternStyle::NotDefined);
     return pattern;
 }
 std::shared_ptr<gs::GenObject> new_picture_fill() {
     auto picture = std::make_shared<gs::GenObject>(kPictureFillFormat);
-    picture->set("PictureFillMode", en::PictureFillMode[1]);  // Stretch
+    picture->set("PictureFillMode", en::PictureFillMode::Stretch);  // Stretch
     return picture;
 }
 
@@ -114,11 +114,11 @@ Gen snapshot(const fl::Fill& fill) {
     data->set("RotateWithShape", fill.rotate_with_shape);
 
     auto gradient = gs::make_object("Velmora.Dudeze.GradientFormatEffectiveData");
-    gradient->set("TileFlip", fill.tile_flip ? fill.tile_flip : en::TileFlip[0]);
-    gradient->set("GradientDirection", fill.direction ? fill.direction : en::GradientDirection[0]);
+    gradient->set("TileFlip", fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
+    gradient->set("GradientDirection", fill.direction ? fill.direction : en::GradientDirection::NotDefined);
     gradient->set("LinearGradientAngle", fill.angle);
     gradient->set("LinearGradientScaled", fill.scaled);
-    gradient->set("GradientShape", fill.gradient_shape ? fill.gradient_shape : en::GradientShape[0]);
+    gradient->set("GradientShape", fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
     auto stops = gs::make_object("Velmora.Dudeze.GradientStopCollectionEffectiveData");
     for (const fl::Stop& s : fill.stops) {
         auto stop = gs::make_object("Velmora.Dudeze.GradientStopEffectiveData");
@@ -137,7 +137,7 @@ Gen snapshot(const fl::Fill& fill) {
 
     auto picture = gs::make_object("Velmora.Dudeze.PictureFillFormatEffectiveData");
     picture->set("Dpi", fill.dpi);
-    picture->set("PictureFillMode", fill.tile ? en::PictureFillMode[0] : en::PictureFillMode[1]);
+    picture->set("PictureFillMode", fill.tile ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
     picture->set("CropLeft", fill.crop_left);
     picture->set("CropTop", fill.crop_top);
     picture->set("CropRight", fill.crop_right);
@@ -257,7 +257,7 @@ void* tile_image_styled(Call& call, void* handle, const void* style_colour) {
         fl::Context context{format.get(), &s};
         auto resolve = [&](const char* name, fl::Argb fallback) {
             Gen colour = property(*format, name);
-            fl::Argb c = colour && fl::colour_type_of(*colour) != en::ColorType[0]
+            fl::Argb c = colour && fl::colour_type_of(*colour) != en::ColorType::NotDefined
                              ? fl::effective_colour(*colour, context)
                              : fallback;
             return dr::ColorRec{c.a, c.r, c.g, c.b, 0};

@@ -50,7 +50,7 @@ struct ControlShims {
             auto control = gen::make_object(kControlType);
             control->set("Name", utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
             control->set("ClassId", kMediaPlayerClassId);
-            control->set("Persistence", e::PersistenceType[1]);  // PersistPropertyBag
+            control->set("Persistence", e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
             control->set("ActiveXControlBinary", Bytes());
             auto frame = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeFrame");
             sh::Frame f;

@@ -426,7 +426,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val(xml, "c:tickLblPos", "nextTo");
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
-    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType[0])) : 0;
+    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType::AxisCrossesAtZero)) : 0;
     if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, "CrossAt", 0)));
     else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
     if (std::string(element) == "c:catAx") {
@@ -457,13 +457,13 @@ void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::
 
 // The series by the chart element that holds them, in the order of their first series.
 std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
-    int64_t chart_type = integer(chart, "Type", integer(chart, "ChartType", en::ChartType[0]));
+    int64_t chart_type = integer(chart, "Type", integer(chart, "ChartType", en::ChartType::ClusteredColumn));
     std::vector<Group> groups;
     for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
         int64_t type = integer(*series, "Type", chart_type);
         if (!cx::type_xml(type).element) {
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
-            type = en::ChartType[0];
+            type = en::ChartType::ClusteredColumn;
         }
         auto same = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.type == type; });
         if (same == groups.end()) groups.push_back({type, {series}});
@@ -473,7 +473,7 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
         int64_t type = chart_type;
         if (!cx::type_xml(type).element) {
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
-            type = en::ChartType[0];
+            type = en::ChartType::ClusteredColumn;
         }
         groups.push_back({type, {}});
     }
@@ -511,7 +511,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     cx::write_view3d(xml, chart);
     Gen data = sl::property(chart, "ChartData");
     if (!data) {
-        ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType[0]));
+        ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType::ClusteredColumn));
         data = sl::property(chart, "ChartData");
     }
     warn_dropped(sink, chart, *data);
@@ -525,7 +525,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         cx::TypeXml t = cx::type_xml(group.type);
         if (cx::has_volume(group.type) && !group.series.empty()) {
             // The volume is a column series beside the price series.
-            write_group(xml, sink, *data, Group{en::ChartType[0], {group.series.front()}}, cx::type_xml(en::ChartType[0]), index);
+            write_group(xml, sink, *data, Group{en::ChartType::ClusteredColumn, {group.series.front()}}, cx::type_xml(en::ChartType::ClusteredColumn), index);
             write_group(xml, sink, *data, Group{group.type, {group.series.begin() + 1, group.series.end()}}, t, index);
         } else {
             write_group(xml, sink, *data, group, t, index);
@@ -543,7 +543,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (flag(chart, "HasLegend", true)) {
         xml.open("c:legend");
         Gen legend = sl::property(chart, "Legend");
-        int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType[2]) : en::LegendPositionType[2];
+        int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType::Right) : en::LegendPositionType::Right;
         std::size_t at = 2;
         for (std::size_t i = 0; i < std::size(en::LegendPositionType); ++i)
             if (en::LegendPositionType[i] == position) at = i;
@@ -558,13 +558,13 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
     constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
-    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType[0]));
+    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap));
     if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
     xml.close();  // chart
     // The data's workbook: embedded whole, or the external workbook it is linked to.
     std::string book;
     std::string external = text_of(*data, "ExternalWorkbookPath");
-    if (integer(*data, "DataSourceType", en::ChartDataSourceType[0]) == en::ChartDataSourceType[1] && !external.empty())
+    if (integer(*data, "DataSourceType", en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         book = sink.add_external(rel::ole_object, external);
     else
         book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
@@ -747,11 +747,11 @@ void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, cons
     if (ref) {
         value.remove("Literal");
         value.set("CellRef", ch::encode(*ref));
-        value.set("DataSourceType", en::DataSourceType[0]);
+        value.set("DataSourceType", en::DataSourceType::Worksheet);
     } else {
         value.remove("CellRef");
         value.set("Literal", literal);
-        value.set("DataSourceType", std::holds_alternative<std::u16string>(literal) ? en::DataSourceType[1] : en::DataSourceType[2]);
+        value.set("DataSourceType", std::holds_alternative<std::u16string>(literal) ? en::DataSourceType::StringLiterals : en::DataSourceType::DoubleLiterals);
     }
 }
 
@@ -820,7 +820,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
         if (!refs.empty() && refs.front()) {
             value->set_items({gs::Value(ch::encode(*refs.front()))});
-            value->set("DataSourceType", en::DataSourceType[0]);
+            value->set("DataSourceType", en::DataSourceType::Worksheet);
         } else {
             value->set("Literal", std::u16string(ch::text_of_value(text)));
         }
@@ -987,10 +987,10 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
             if (v == kMarks[i]) axis->set(property, en::TickMarkType[i]);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
-        axis->set("CrossType", en::CrossesType[2]);
+        axis->set("CrossType", en::CrossesType::Custom);
         axis->set("CrossAt", *at);
     } else if (val_of(node, "crosses", "") == "max") {
-        axis->set("CrossType", en::CrossesType[1]);
+        axis->set("CrossType", en::CrossesType::Maximum);
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         axis->set("LabelOffset", static_cast<uint64_t>(*offset));
@@ -1036,7 +1036,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (groups.empty()) {
         source.warn("chart without a chart type (read as a clustered column chart)");
-        groups.push_back({XmlNode{}, en::ChartType[0]});
+        groups.push_back({XmlNode{}, en::ChartType::ClusteredColumn});
     }
     // A chart of several kinds of series is of its first kind, as a chart
     // whose series were added of other types stays.
@@ -1058,7 +1058,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
             builder.keep_cells();
         } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
             data->set("ExternalWorkbookPath", utf8_to_utf16(*target));
-            data->set("DataSourceType", en::ChartDataSourceType[1]);
+            data->set("DataSourceType", en::ChartDataSourceType::ExternalWorkbook);
         }
     }
     bool categories_read = false;

@@ -106,7 +106,7 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
         stops->set_items(std::move(items));
     }
     if (XmlNode lin = node.child(ns::a, "lin")) {
-        gradient->set("GradientShape", en::GradientShape[1]);
+        gradient->set("GradientShape", en::GradientShape::Linear);
         gradient->set("LinearGradientAngle", degrees(lin.int_attr("ang").value_or(0)));
         read_nullable(lin, "scaled", *gradient, "LinearGradientScaled");
     } else if (XmlNode path = node.child(ns::a, "path")) {
@@ -192,7 +192,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         sink.warn("a picture without stored image bytes dropped");
     }
     write_rect(xml, "a:srcRect", format, kCrops);
-    bool tile = int_value(format, "PictureFillMode") == std::optional<int64_t>(en::PictureFillMode[0]);
+    bool tile = int_value(format, "PictureFillMode") == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.leaf("a:tile");
     } else {
@@ -230,9 +230,9 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     }
     read_rect(node.child(ns::a, "srcRect"), format, kCrops);
     if (node.child(ns::a, "tile")) {
-        format.set("PictureFillMode", en::PictureFillMode[0]);
+        format.set("PictureFillMode", en::PictureFillMode::Tile);
     } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
-        format.set("PictureFillMode", en::PictureFillMode[1]);
+        format.set("PictureFillMode", en::PictureFillMode::Stretch);
         read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);
     }
 }

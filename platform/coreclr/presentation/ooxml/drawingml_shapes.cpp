@@ -490,9 +490,9 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set("Type", en::PlaceholderType[8]);
-    placeholder->set("Size", en::PlaceholderSize[0]);
-    placeholder->set("Orientation", en::Orientation[0]);
+    placeholder->set("Type", en::PlaceholderType::Object);
+    placeholder->set("Size", en::PlaceholderSize::Full);
+    placeholder->set("Orientation", en::Orientation::Horizontal);
     placeholder->set("Index", uint64_t{0});
     read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType, names(kPlaceholderTypes), source);
     read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize, names(kPlaceholderSizes), source);

@@ -386,7 +386,7 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
         for (const XmlNode& t : list.children(ns::a, "tab")) {
             auto tab = gen::make_object("Velmora.Dudeze.Tab");
             tab->set("Position", emu_attr(t, "pos").value_or(0));
-            tab->set("Alignment", en::TabAlignment[0]);
+            tab->set("Alignment", en::TabAlignment::Left);
             read_enum(t, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments), source);
             items.push_back(ObjectPtr(tab));
         }

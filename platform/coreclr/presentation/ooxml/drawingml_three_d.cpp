@@ -94,7 +94,7 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
     if (node.attr("prst"))
         read_enum(node, "prst", *bevel, "BevelType", en::BevelPresetType, names(kBevels), source);
     else
-        bevel->set("BevelType", en::BevelPresetType[3]);  // circle
+        bevel->set("BevelType", en::BevelPresetType::Circle);  // circle
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     xml.open("a:tcPr");
     for (const auto& [property, attribute] : kMargins)
         if (cell.has(property)) xml.attr(attribute, emu(number(cell, property, 0)));
-    std::ptrdiff_t vert = member_index(en::TextVerticalType, integer(cell, "TextVerticalType", en::TextVerticalType[0]));
+    std::ptrdiff_t vert = member_index(en::TextVerticalType, integer(cell, "TextVerticalType", en::TextVerticalType::NotDefined));
     if (vert >= 1) xml.attr("vert", kVerticals[vert - 1]);
-    std::ptrdiff_t anchor = member_index(en::TextAnchorType, integer(cell, "TextAnchorType", en::TextAnchorType[0]));
+    std::ptrdiff_t anchor = member_index(en::TextAnchorType, integer(cell, "TextAnchorType", en::TextAnchorType::NotDefined));
     if (anchor >= 1) xml.attr("anchor", kAnchors[anchor - 1]);
     if (cell.has("AnchorCenter")) xml.attr_bool("anchorCtr", flag(cell, "AnchorCenter"));
     if (Gen format = sl::property(cell, "CellFormat")) {

@@ -65,8 +65,8 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
     // An encrypted presentation keeps its sealed form: a package would hold it in the clear.
     if (!content_type || !presentation::encryption_password(presentation).empty())
         return presentation::write_document(presentation);
-    bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance[0]) ==
-                  save::Conformance[2];
+    bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance::Ecma376_2006) ==
+                  save::Conformance::Iso29500_2008_Strict;
     return write_package(presentation, content_type, strict, or_callback(warn));
 }
 

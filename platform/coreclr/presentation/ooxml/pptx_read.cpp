@@ -185,7 +185,7 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
         return;
     }
     Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
-    background->set("Type", en::BackgroundType[2]);  // its own
+    background->set("Type", en::BackgroundType::OwnBackground);  // its own
     Gen fill_format = slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat");
     read_fill(properties, source, *fill_format);
 }
@@ -734,7 +734,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_pres_props(settings->root(), *presentation);
         }
-    presentation->set("SourceFormat", en::SourceFormat[1]);
+    presentation->set("SourceFormat", en::SourceFormat::Pptx);
     return presentation;
 }
 

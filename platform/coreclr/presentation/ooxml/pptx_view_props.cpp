@@ -109,8 +109,8 @@ Bytes view_props_xml(const gen::GenObject& presentation) {
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     if (const char* last = name_in(kViewNames, en::ViewType, held<int64_t>(view.get(), "LastView")))
         xml.attr("lastView", last);
-    if (auto comments = held<int64_t>(view.get(), "ShowComments"); comments && *comments != en::NullableBool[0])
-        xml.attr_bool("showComments", *comments == en::NullableBool[2]);
+    if (auto comments = held<int64_t>(view.get(), "ShowComments"); comments && *comments != en::NullableBool::NotDefined)
+        xml.attr_bool("showComments", *comments == en::NullableBool::True);
     Gen normal = view ? property(*view, "NormalViewProperties") : nullptr;
     xml.open("p:normalViewPr");
     flag(xml, "showOutlineIcons", normal.get(), "ShowOutlineIcons");
@@ -134,7 +134,7 @@ void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     Gen view = slides::collection(presentation, "ViewProperties", "Velmora.Dudeze.ViewProperties");
     if (auto last = member_of(kViewNames, en::ViewType, root.attr("lastView"))) view->set("LastView", *last);
     if (auto comments = root.bool_attr("showComments"))
-        view->set("ShowComments", *comments ? en::NullableBool[2] : en::NullableBool[1]);
+        view->set("ShowComments", *comments ? en::NullableBool::True : en::NullableBool::False);
     if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
         Gen normal = slides::collection(*view, "NormalViewProperties", "Velmora.Dudeze.NormalViewProperties");
         read_flag(normal_node, "showOutlineIcons", *normal, "ShowOutlineIcons");

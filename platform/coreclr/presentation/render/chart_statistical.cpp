@@ -45,7 +45,7 @@ std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
     const std::vector<double>& all = p.values[0];
     gs::Value type = axis ? axis->get("AggregationType") : gs::Value{};
     auto* t = std::get_if<int64_t>(&type);
-    if (t && *t == en::AxisAggregationType[0]) {
+    if (t && *t == en::AxisAggregationType::ByCategory) {
         for (std::size_t i = 0; i < all.size(); ++i) {
             std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
             auto same = std::find_if(out.begin(), out.end(), [&](const Bin& b) { return b.name == name; });
@@ -72,8 +72,8 @@ std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
         for (double v : vs) var += (v - mean) * (v - mean);
         double sd = vs.size() > 1 ? std::sqrt(var / (vs.size() - 1)) : 0;
         double width = 3.5 * sd / std::cbrt(static_cast<double>(vs.size()));
-        if (t && *t == en::AxisAggregationType[2]) width = real_of(axis, "BinWidth", width);
-        if (t && *t == en::AxisAggregationType[3]) {
+        if (t && *t == en::AxisAggregationType::ByBinWidth) width = real_of(axis, "BinWidth", width);
+        if (t && *t == en::AxisAggregationType::ByNumberOfBins) {
             double count = real_of(axis, "NumberOfBins", 0);
             if (count >= 1) width = (hi - lo) / std::floor(std::min(count, 1000.0));
         }

@@ -19,25 +19,25 @@ using Gen = mathtext::Gen;
 namespace en = enums::Velmora::Dudeze::MathText;
 
 // The enumeration members the layouts read.
-inline constexpr int64_t kSkewed = en::MathFractionTypes[1];
-inline constexpr int64_t kLinear = en::MathFractionTypes[2];
-inline constexpr int64_t kNoBar = en::MathFractionTypes[3];
-inline constexpr int64_t kTop = en::MathTopBotPositions[1];
-inline constexpr int64_t kBottom = en::MathTopBotPositions[2];
-inline constexpr int64_t kUnderOver = en::MathLimitLocations[1];
-inline constexpr int64_t kSubSup = en::MathLimitLocations[2];
-inline constexpr int64_t kMatch = en::MathDelimiterShape[1];
-inline constexpr int64_t kAlignLeft = en::MathHorizontalAlignment[1];
-inline constexpr int64_t kAlignCenter = en::MathHorizontalAlignment[2];
-inline constexpr int64_t kAlignRight = en::MathHorizontalAlignment[3];
-inline constexpr int64_t kJustifyTop = en::MathVerticalAlignment[1];
-inline constexpr int64_t kJustifyBottom = en::MathVerticalAlignment[3];
+inline constexpr int64_t kSkewed = en::MathFractionTypes::Skewed;
+inline constexpr int64_t kLinear = en::MathFractionTypes::Linear;
+inline constexpr int64_t kNoBar = en::MathFractionTypes::NoBar;
+inline constexpr int64_t kTop = en::MathTopBotPositions::Top;
+inline constexpr int64_t kBottom = en::MathTopBotPositions::Bottom;
+inline constexpr int64_t kUnderOver = en::MathLimitLocations::UnderOver;
+inline constexpr int64_t kSubSup = en::MathLimitLocations::SubscriptSuperscript;
+inline constexpr int64_t kMatch = en::MathDelimiterShape::Match;
+inline constexpr int64_t kAlignLeft = en::MathHorizontalAlignment::Left;
+inline constexpr int64_t kAlignCenter = en::MathHorizontalAlignment::Center;
+inline constexpr int64_t kAlignRight = en::MathHorizontalAlignment::Right;
+inline constexpr int64_t kJustifyTop = en::MathVerticalAlignment::Top;
+inline constexpr int64_t kJustifyBottom = en::MathVerticalAlignment::Bottom;
 // The spacing rules (MathSpacingRules and MathRowSpacingRule list them alike).
-inline constexpr int64_t kOneAndHalf = en::MathSpacingRules[1];
-inline constexpr int64_t kDouble = en::MathSpacingRules[2];
-inline constexpr int64_t kExactly = en::MathSpacingRules[3];
-inline constexpr int64_t kMultiple = en::MathSpacingRules[4];
-static_assert(en::MathRowSpacingRule[3] == kExactly && en::MathRowSpacingRule[4] == kMultiple);
+inline constexpr int64_t kOneAndHalf = en::MathSpacingRules::OneAndHalfSpacingGap;
+inline constexpr int64_t kDouble = en::MathSpacingRules::DoubleSpacingGap;
+inline constexpr int64_t kExactly = en::MathSpacingRules::Exactly;
+inline constexpr int64_t kMultiple = en::MathSpacingRules::Multiple;
+static_assert(en::MathRowSpacingRule::Exactly == kExactly && en::MathRowSpacingRule::Multiple == kMultiple);
 
 // Nesting deeper than this is not drawn (a hostile tree cannot exhaust the stack).
 inline constexpr int kMaxDepth = 40;

@@ -56,7 +56,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathematicalText") return text(mt::linear_form(e), size, x, y, draw);
     if (kind == "MathBlock") return row(mt::children_of(e), size, x, y, draw);
     if (kind == "MathFraction") {
-        int64_t type = int_of(e, "FractionType", en::MathFractionTypes[0]);
+        int64_t type = int_of(e, "FractionType", en::MathFractionTypes::Bar);
         if (type == kSkewed) return skewed(e, size, x, y, draw);
         if (type != kLinear) return fraction(e, size, x, y, draw);
     }
@@ -146,7 +146,7 @@ MathExtent Layout::fraction(const gen::GenObject& element, double size, double x
     if (draw) {
         run(top, inner, x + (width - n.width) / 2, y - axis - gap - n.descent, true);
         run(bottom, inner, x + (width - d.width) / 2, y - axis + gap + d.ascent, true);
-        if (int_of(element, "FractionType", en::MathFractionTypes[0]) != kNoBar) {
+        if (int_of(element, "FractionType", en::MathFractionTypes::Bar) != kNoBar) {
             cairo_set_line_width(cr_, std::max(1.0, size * 0.06));
             cairo_move_to(cr_, x, y - axis);
             cairo_line_to(cr_, x + width, y - axis);

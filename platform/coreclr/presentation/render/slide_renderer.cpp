@@ -219,7 +219,7 @@ void warn_if_three_d(const gen::GenObject& shape) {
         if (!bevel) return false;
         gen::Value type = bevel->get("BevelType");
         auto* member = std::get_if<int64_t>(&type);
-        return member && *member != enums::Velmora::Dudeze::BevelPresetType[0];
+        return member && *member != enums::Velmora::Dudeze::BevelPresetType::NotDefined;
     };
     if (positive("Depth") || positive("ExtrusionHeight") || positive("ContourWidth") || bevelled("BevelTop") ||
         bevelled("BevelBottom"))

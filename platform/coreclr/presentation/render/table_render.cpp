@@ -90,8 +90,8 @@ void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
         Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
         Gen portion = tx::sub_object(*format, "DefaultPortionFormat", tx::kPortionFormat);
         Gen fill = tx::sub_object(*portion, "FillFormat", "Velmora.Dudeze.FillFormat");
-        if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType[0])) continue;
-        fill->set("FillType", en::FillType[2]);
+        if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType::NotDefined)) continue;
+        fill->set("FillType", en::FillType::Solid);
         Gen solid = tx::sub_object(*fill, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
         solid->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
     }

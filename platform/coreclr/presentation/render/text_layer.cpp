@@ -107,22 +107,22 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
 Gen bullet_format_of(gen::GenObject& paragraph) {
     for (const Gen& format : tx::paragraph_chain(paragraph))
         if (Gen bullet = tx::held(*format, "Bullet"))
-            if (int_of(bullet->get("Type"), en::BulletType[0]) != en::BulletType[0]) return bullet;
+            if (int_of(bullet->get("Type"), en::BulletType::NotDefined) != en::BulletType::NotDefined) return bullet;
     return nullptr;
 }
 
 std::u16string bullet_of(gen::GenObject& paragraph, int number) {
     Gen bullet_format = bullet_format_of(paragraph);
     if (!bullet_format) return {};
-    int64_t type = int_of(bullet_format->get("Type"), en::BulletType[0]);
-    if (type == en::BulletType[2]) {
+    int64_t type = int_of(bullet_format->get("Type"), en::BulletType::NotDefined);
+    if (type == en::BulletType::Symbol) {
         gen::Value ch = bullet_format->get("Char");
         if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text + u" ";
         if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
         if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
         return u"\u2022 ";
     }
-    if (type == en::BulletType[3]) {
+    if (type == en::BulletType::Numbered) {
         int64_t start = int_of(bullet_format->get("NumberedBulletStartWith"), 1);
         return utf8_to_utf16(std::to_string(start + number) + ". ");
     }
@@ -131,7 +131,7 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number) {
 
 bool is_numbered(gen::GenObject& paragraph) {
     Gen bullet = bullet_format_of(paragraph);
-    return bullet && int_of(bullet->get("Type"), en::BulletType[0]) == en::BulletType[3];
+    return bullet && int_of(bullet->get("Type"), en::BulletType::NotDefined) == en::BulletType::Numbered;
 }
 
 // The first tab stop after `at`: the paragraph's stops, then default stops
@@ -141,7 +141,7 @@ tx::TabStop next_stop(const Paragraph& paragraph, double at) {
         if (stop.position > at + kEpsilon) return stop;
     const double size = paragraph.default_tab > kEpsilon ? paragraph.default_tab : 72;
     const double from = std::max(at, paragraph.tabs.empty() ? 0.0 : paragraph.tabs.back().position);
-    return {(std::floor(from / size + kEpsilon) + 1) * size, en::TabAlignment[0]};
+    return {(std::floor(from / size + kEpsilon) + 1) * size, en::TabAlignment::Left};
 }
 
 // How the text after a tab lines up with its stop: the width of that text
@@ -156,9 +156,9 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
                 before_point = after + advance(cr, *piece.style, scale, piece.text.substr(0, dot));
         after += piece.width;
     }
-    if (alignment == en::TabAlignment[1]) return after / 2;
-    if (alignment == en::TabAlignment[2]) return after;
-    if (alignment == en::TabAlignment[3]) return before_point >= 0 ? before_point : after;
+    if (alignment == en::TabAlignment::Center) return after / 2;
+    if (alignment == en::TabAlignment::Right) return after;
+    if (alignment == en::TabAlignment::Decimal) return before_point >= 0 ? before_point : after;
     return 0;
 }
 
@@ -172,7 +172,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
-        laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment[1]);
+        laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment::Left);
         double within = float_of(effective->get("SpaceWithin"), 100);
         laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within;
         double margin = float_of(effective->get("MarginLeft"), 0);
@@ -220,7 +220,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         double used = line->x;
         // A tab whose stop lines up the text after it, until that text ends.
         std::size_t pending_tab = 0;
-        int64_t pending_alignment = en::TabAlignment[0];
+        int64_t pending_alignment = en::TabAlignment::Left;
         double pending_at = 0, pending_stop = 0;
         bool pending = false;
         auto settle_tab = [&] {
@@ -266,7 +266,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             pending_alignment = stop.alignment;
             pending_at = used;
             pending_stop = stop.position;
-            if (stop.alignment == en::TabAlignment[0]) settle_tab();
+            if (stop.alignment == en::TabAlignment::Left) settle_tab();
         };
         for (std::size_t r = 0; r < portions.size(); ++r) {
             const Style* style = run_styles[r];
@@ -442,8 +442,8 @@ void draw_piece(cairo_t* cr, const Piece& piece, const std::string& text, double
 // False when the line is drawn as aligned left.
 bool draw_spread(cairo_t* cr, const Line& line, const Paragraph& paragraph, double x, double baseline, double room,
                  double scale, const gen::GenObject* frame) {
-    const bool distributed = paragraph.alignment == en::TextAlignment[6];
-    const bool justified = paragraph.alignment == en::TextAlignment[4] || paragraph.alignment == en::TextAlignment[5];
+    const bool distributed = paragraph.alignment == en::TextAlignment::Distributed;
+    const bool justified = paragraph.alignment == en::TextAlignment::Justify || paragraph.alignment == en::TextAlignment::JustifyLow;
     if ((!distributed && !justified) || line.tabbed || (justified && line.last)) return false;
     std::vector<Unit> units = units_of(cr, line, scale, false);
     auto gaps = [&] { return std::count_if(units.begin(), units.end(), [](const Unit& u) { return u.gap; }); };
@@ -475,8 +475,8 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     if (!line.bullet.empty())
         show(cr, *line.bullet_style, scale, left + line.bullet_x, baseline, line.bullet, 0, frame, true);
     if (draw_spread(cr, line, paragraph, x, baseline, room, scale, frame)) return;
-    const bool centred = paragraph.alignment == en::TextAlignment[2];
-    if (centred || paragraph.alignment == en::TextAlignment[3]) {
+    const bool centred = paragraph.alignment == en::TextAlignment::Center;
+    if (centred || paragraph.alignment == en::TextAlignment::Right) {
         const double shown = line.width - trailing_spaces(cr, line, scale);
         x += centred ? (room - shown) / 2 : room - shown;
     }
@@ -491,8 +491,8 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
                 double width, double height, bool reversed = false) {
     const bool wrap = bool_of(effective.get("WrapText"), true);
-    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType[1]);
-    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType::Top);
+    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType::None) == en::TextAutofitType::Normal;
     const std::size_t columns =
         static_cast<std::size_t>(std::clamp<int64_t>(int_of(effective.get("ColumnCount"), 1), 1, 16));
     const double spacing = columns > 1 ? std::max(0.0, float_of(effective.get("ColumnSpacing"), 0)) : 0;
@@ -516,9 +516,9 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
     for (const Placed& each : placed.lines) {
         const double used = placed.heights[each.column];
         double y = each.y;
-        if (anchor == en::TextAnchorType[2])
+        if (anchor == en::TextAnchorType::Center)
             y += (height - used) / 2;
-        else if (anchor == en::TextAnchorType[3])
+        else if (anchor == en::TextAnchorType::Bottom)
             y += height - used;
         const Line& line = *each.line;
         const double step = line_height(line, *each.paragraph);
@@ -538,25 +538,25 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
     const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
-    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
-    const bool stacked = vertical == en::TextVerticalType[4] || vertical == en::TextVerticalType[7];
-    const bool turned = vertical == en::TextVerticalType[2] || vertical == en::TextVerticalType[3] ||
-                        vertical == en::TextVerticalType[5] || vertical == en::TextVerticalType[6];
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType::Horizontal);
+    const bool stacked = vertical == en::TextVerticalType::WordArtVertical || vertical == en::TextVerticalType::WordArtVerticalRightToLeft;
+    const bool turned = vertical == en::TextVerticalType::Vertical || vertical == en::TextVerticalType::Vertical270 ||
+                        vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
     if (width <= 0 || (turned && height <= 0)) return;
 
     cairo_save(cr);
     const double x0 = box.x + left, y0 = box.y + top;
     if (stacked) {
         cairo_translate(cr, x0, y0);
-        draw_stacked(cr, *frame, *effective, width, height, vertical == en::TextVerticalType[7]);
-    } else if (turned && vertical == en::TextVerticalType[3]) {  // read bottom to top, lines left to right
+        draw_stacked(cr, *frame, *effective, width, height, vertical == en::TextVerticalType::WordArtVerticalRightToLeft);
+    } else if (turned && vertical == en::TextVerticalType::Vertical270) {  // read bottom to top, lines left to right
         cairo_translate(cr, x0, y0 + height);
         cairo_rotate(cr, -M_PI / 2);
         draw_lines(cr, *frame, *effective, 0, 0, height, width);
     } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
         cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
-        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType[6]);
+        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical);
     } else {
         draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }

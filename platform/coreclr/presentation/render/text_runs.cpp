@@ -46,7 +46,7 @@ std::shared_ptr<cairo_font_face_t> face_for(const std::string& family, bool bold
 Rgba colour_of(const std::vector<Gen>& chain) {
     for (const Gen& format : chain) {
         Gen fill = tx::held(*format, "FillFormat");
-        if (!fill || int_of(fill->get("FillType"), en::FillType[0]) != en::FillType[2]) continue;
+        if (!fill || int_of(fill->get("FillType"), en::FillType::NotDefined) != en::FillType::Solid) continue;
         Gen solid = tx::held(*fill, "SolidFillColor");
         gen::Value value = solid ? solid->get("Color") : gen::Value{};
         auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
@@ -86,8 +86,8 @@ Style style_of(gen::GenObject& portion) {
     Gen effective = tx::effective_portion(*tx::sub_object(portion, "PortionFormat", tx::kPortionFormat));
     Style style;
     style.size = float_of(effective->get("FontHeight"), 18);
-    int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType[1]);
-    style.underline = underline != en::TextUnderlineType[0] && underline != en::TextUnderlineType[1];
+    int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType::None);
+    style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
     style.bold = bool_of(effective->get("FontBold"), false);
     style.italic = bool_of(effective->get("FontItalic"), false);
     style.family = family_for(tx::effective_latin_font(portion));

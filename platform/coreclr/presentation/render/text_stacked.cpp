@@ -90,8 +90,8 @@ double width_of(const std::vector<Column>& columns) {
 
 void draw_stacked(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double width, double height,
                   bool right_to_left) {
-    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType[1]);
-    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType[1]) == en::TextAutofitType[2];
+    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType::Top);
+    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType::None) == en::TextAutofitType::Normal;
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1;
     std::vector<Column> columns = stack(cr, frame, height, scale, styles);
@@ -104,9 +104,9 @@ void draw_stacked(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effe
     for (const Column& column : columns) {
         if (right_to_left) x -= column.width;
         double y = 0;
-        if (anchor == en::TextAnchorType[2])
+        if (anchor == en::TextAnchorType::Center)
             y = (height - column.height) / 2;
-        else if (anchor == en::TextAnchorType[3])
+        else if (anchor == en::TextAnchorType::Bottom)
             y = height - column.height;
         for (const Cell& cell : column.cells) {
             show(cr, *cell.style, scale, x + (column.width - cell.advance) / 2, y + cell.ascent, cell.text,

@@ -22,9 +22,9 @@ namespace media = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
 
 // The media enumerations' members by .NET order.
-constexpr int64_t kVolumeMedium = media::AudioVolumeMode[3];
-constexpr int64_t kAudioOnClick = media::AudioPlayModePreset[2];
-constexpr int64_t kVideoOnClick = media::VideoPlayModePreset[2];
+constexpr int64_t kVolumeMedium = media::AudioVolumeMode::Medium;
+constexpr int64_t kAudioOnClick = media::AudioPlayModePreset::OnClick;
+constexpr int64_t kVideoOnClick = media::VideoPlayModePreset::OnClick;
 
 // Where an audio frame keeps the medium read from a stream until it is asked for.
 constexpr const char* kAudioData = "EmbeddedAudioData";

@@ -30,8 +30,8 @@ constexpr const char* kSections = "SummaryZoomCollection";
 constexpr const char* kCollectionType = "Velmora.Dudeze.SummaryZoomSectionCollection";
 constexpr const char* kSectionType = "Velmora.Dudeze.SummaryZoomSection";
 constexpr const char* kTarget = "TargetSection";
-constexpr int32_t kPreview = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomImageType[0]);
-constexpr int32_t kGridLayout = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomLayout[0]);
+constexpr int32_t kPreview = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomImageType::Preview);
+constexpr int32_t kGridLayout = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomLayout::GridLayout);
 
 // `target` while it stands in a presentation, and in the one that holds
 // `holder` when that is in one; else none.

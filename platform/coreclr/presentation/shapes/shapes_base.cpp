@@ -36,10 +36,10 @@ using namespace velmora::standin::slides;
 // ShapeThumbnailBounds members (SLIDE, SHAPE, APPEARANCE) and BlackWhiteMode's
 // NOT_DEFINED, by their places in the enumerations.
 namespace en = velmora::standin::enums::Velmora::Dudeze;
-constexpr int32_t kBoundsSlide = static_cast<int32_t>(en::ShapeThumbnailBounds[0]);
-constexpr int32_t kBoundsShape = static_cast<int32_t>(en::ShapeThumbnailBounds[1]);
-constexpr int32_t kBoundsAppearance = static_cast<int32_t>(en::ShapeThumbnailBounds[2]);
-constexpr int64_t kBlackWhiteNotDefined = en::BlackWhiteMode[0];
+constexpr int32_t kBoundsSlide = static_cast<int32_t>(en::ShapeThumbnailBounds::Slide);
+constexpr int32_t kBoundsShape = static_cast<int32_t>(en::ShapeThumbnailBounds::Shape);
+constexpr int32_t kBoundsAppearance = static_cast<int32_t>(en::ShapeThumbnailBounds::Appearance);
+constexpr int64_t kBlackWhiteNotDefined = en::BlackWhiteMode::NotDefined;
 // The largest thumbnail the stand-in renders (4096 x 4096 pixels, 64 MiB).
 constexpr int64_t kMaxThumbnailPixels = int64_t{1} << 24;
 

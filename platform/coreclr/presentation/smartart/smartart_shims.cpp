@@ -109,14 +109,14 @@ int32_t get_QuickStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
         gs::Value v = gs::self(h)->get("QuickStyle");
         auto* i = std::get_if<int64_t>(&v);
-        return static_cast<int32_t>(i ? *i : ens::SmartArtQuickStyleType[0]);
+        return static_cast<int32_t>(i ? *i : ens::SmartArtQuickStyleType::SimpleFill);
     });
 }
 int32_t get_ColorStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
         gs::Value v = gs::self(h)->get("ColorStyle");
         auto* i = std::get_if<int64_t>(&v);
-        return static_cast<int32_t>(i ? *i : ens::SmartArtColorType[9]);  // ColoredFillAccent1
+        return static_cast<int32_t>(i ? *i : ens::SmartArtColorType::ColoredFillAccent1);  // ColoredFillAccent1
     });
 }
 void set_IsReversed(Call& c, void* h, bool value) {

@@ -40,7 +40,7 @@ Gen new_shapes() { return new_collection(kShapes); }
 // ORGANIZATION_CHART_LAYOUT's Initial; a node is neither assistant nor hidden.
 Gen make_node() {
     auto node = std::make_shared<gen::GenObject>(kNode);
-    node->set("OrganizationChartLayout", ens::OrganizationChartLayoutType[0]);
+    node->set("OrganizationChartLayout", ens::OrganizationChartLayoutType::Initial);
     node->set("IsAssistant", false);
     node->set("IsHidden", false);
     return node;

@@ -37,18 +37,18 @@ constexpr int32_t kLevels = 9;
 // The value that means "not defined" for the enumerated and counted settings.
 const std::map<std::string, int64_t>& not_defined_values() {
     static const std::map<std::string, int64_t> values = {
-        {"FontBold", en::NullableBool[0]},        {"FontItalic", en::NullableBool[0]},
-        {"Kumimoji", en::NullableBool[0]},        {"NormaliseHeight", en::NullableBool[0]},
-        {"ProofDisabled", en::NullableBool[0]},   {"IsHardUnderlineLine", en::NullableBool[0]},
-        {"IsHardUnderlineFill", en::NullableBool[0]}, {"FontUnderline", en::TextUnderlineType[0]},
-        {"TextCapType", en::TextCapType[0]},      {"StrikethroughType", en::TextStrikethroughType[0]},
-        {"Alignment", en::TextAlignment[0]},      {"EastAsianLineBreak", en::NullableBool[0]},
-        {"RightToLeft", en::NullableBool[0]},     {"LatinLineBreak", en::NullableBool[0]},
-        {"HangingPunctuation", en::NullableBool[0]}, {"FontAlignment", en::FontAlignment[0]},
-        {"Depth", -1},                            {"WrapText", en::NullableBool[0]},
-        {"CenterText", en::NullableBool[0]},      {"AnchoringType", en::TextAnchorType[0]},
-        {"TextVerticalType", en::TextVerticalType[0]}, {"AutofitType", en::TextAutofitType[0]},
-        {"ColumnCount", -1},                      {"Transform", en::TextShapeType[0]},
+        {"FontBold", en::NullableBool::NotDefined},        {"FontItalic", en::NullableBool::NotDefined},
+        {"Kumimoji", en::NullableBool::NotDefined},        {"NormaliseHeight", en::NullableBool::NotDefined},
+        {"ProofDisabled", en::NullableBool::NotDefined},   {"IsHardUnderlineLine", en::NullableBool::NotDefined},
+        {"IsHardUnderlineFill", en::NullableBool::NotDefined}, {"FontUnderline", en::TextUnderlineType::NotDefined},
+        {"TextCapType", en::TextCapType::NotDefined},      {"StrikethroughType", en::TextStrikethroughType::NotDefined},
+        {"Alignment", en::TextAlignment::NotDefined},      {"EastAsianLineBreak", en::NullableBool::NotDefined},
+        {"RightToLeft", en::NullableBool::NotDefined},     {"LatinLineBreak", en::NullableBool::NotDefined},
+        {"HangingPunctuation", en::NullableBool::NotDefined}, {"FontAlignment", en::FontAlignment::Default},
+        {"Depth", -1},                            {"WrapText", en::NullableBool::NotDefined},
+        {"CenterText", en::NullableBool::NotDefined},      {"AnchoringType", en::TextAnchorType::NotDefined},
+        {"TextVerticalType", en::TextVerticalType::NotDefined}, {"AutofitType", en::TextAutofitType::NotDefined},
+        {"ColumnCount", -1},                      {"Transform", en::TextShapeType::NotDefined},
     };
     return values;
 }
@@ -107,10 +107,10 @@ const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std:
     Gen placeholder = held(shape, "Placeholder");
     if (!placeholder) return nullptr;
     int64_t type = int_of(placeholder->get("Type"), 0), wanted;
-    if (type == en::PlaceholderType[2])
-        wanted = en::PlaceholderType[0];
-    else if (type == en::PlaceholderType[3])
-        wanted = en::PlaceholderType[1];
+    if (type == en::PlaceholderType::CenteredTitle)
+        wanted = en::PlaceholderType::Title;
+    else if (type == en::PlaceholderType::Subtitle)
+        wanted = en::PlaceholderType::Body;
     else
         return nullptr;
     const gen::GenObject* master = master_of_shape(shape);
@@ -144,8 +144,8 @@ Gen master_style(const gen::GenObject* frame) {
     if (!master) return nullptr;
     const char* which = "OtherStyle";
     if (Gen placeholder = held(*shape, "Placeholder")) {
-        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
-        which = type == en::PlaceholderType[0] || type == en::PlaceholderType[2] ? "TitleStyle" : "BodyStyle";
+        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
+        which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? "TitleStyle" : "BodyStyle";
     }
     return held(*master, which);
 }
@@ -155,8 +155,8 @@ bool is_title(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     Gen placeholder = shape ? held(*shape, "Placeholder") : nullptr;
     if (!placeholder) return false;
-    int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
-    return type == en::PlaceholderType[0] || type == en::PlaceholderType[2];
+    int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
+    return type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle;
 }
 
 Gen document_style(const gen::GenObject* frame) {
@@ -318,9 +318,9 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
         {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
         {"ProofDisabled", Setting::tri, false},     {"IsHardUnderlineLine", Setting::tri, false},
         {"IsHardUnderlineFill", Setting::tri, false},
-        {"FontUnderline", Setting::enumerated, en::TextUnderlineType[1]},
-        {"TextCapType", Setting::enumerated, en::TextCapType[1]},
-        {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType[1]},
+        {"FontUnderline", Setting::enumerated, en::TextUnderlineType::None},
+        {"TextCapType", Setting::enumerated, en::TextCapType::None},
+        {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType::None},
         {"FontHeight", Setting::number, -1.0},      {"Escapement", Setting::number, 0.0},
         {"KerningMinimalSize", Setting::number, 0.0}, {"Spacing", Setting::number, 0.0},
         {"LatinFont", Setting::font, std::u16string()},
@@ -335,7 +335,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
         gen::Value value = first_defined(chain, s.name);
         bool found = !std::holds_alternative<std::monostate>(value);
         switch (s.kind) {
-            case Setting::tri: out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback)); break;
+            case Setting::tri: out->set(s.name, found ? int_of(value, 0) == en::NullableBool::True : std::get<bool>(s.fallback)); break;
             case Setting::enumerated: out->set(s.name, found ? value : s.fallback); break;
             case Setting::number: {
                 double fallback = std::get<double>(s.fallback);
@@ -381,8 +381,8 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
 Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
                        const gen::GenObject* frame, int32_t level = 0) {
     static const std::vector<Setting> settings = {
-        {"Alignment", Setting::enumerated, en::TextAlignment[1]},
-        {"FontAlignment", Setting::enumerated, en::FontAlignment[1]},
+        {"Alignment", Setting::enumerated, en::TextAlignment::Left},
+        {"FontAlignment", Setting::enumerated, en::FontAlignment::Automatic},
         {"EastAsianLineBreak", Setting::tri, false}, {"RightToLeft", Setting::tri, false},
         {"LatinLineBreak", Setting::tri, false},     {"HangingPunctuation", Setting::tri, false},
         {"SpaceWithin", Setting::number, 100.0},     {"SpaceBefore", Setting::number, 0.0},
@@ -395,7 +395,7 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
         gen::Value value = first_defined(chain, s.name);
         bool found = !std::holds_alternative<std::monostate>(value);
         if (s.kind == Setting::tri)
-            out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback));
+            out->set(s.name, found ? int_of(value, 0) == en::NullableBool::True : std::get<bool>(s.fallback));
         else if (s.kind == Setting::number)
             out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback));
         else
@@ -446,9 +446,9 @@ Gen effective_frame(gen::GenObject& format) {
         {"MarginTop", Setting::number, 3.6},    {"MarginBottom", Setting::number, 3.6},
         {"ColumnSpacing", Setting::number, 0.0}, {"WrapText", Setting::tri, true},
         {"CenterText", Setting::tri, false},
-        {"AnchoringType", Setting::enumerated, en::TextAnchorType[1]},
-        {"TextVerticalType", Setting::enumerated, en::TextVerticalType[1]},
-        {"AutofitType", Setting::enumerated, en::TextAutofitType[1]},
+        {"AnchoringType", Setting::enumerated, en::TextAnchorType::Top},
+        {"TextVerticalType", Setting::enumerated, en::TextVerticalType::Horizontal},
+        {"AutofitType", Setting::enumerated, en::TextAutofitType::None},
         {"ColumnCount", Setting::enumerated, int64_t{1}},
     };
     Gen out = gen::make_object("Velmora.Dudeze.TextFrameFormatEffectiveData");
@@ -456,7 +456,7 @@ Gen effective_frame(gen::GenObject& format) {
         gen::Value value = first_defined(chain, s.name);
         bool found = !std::holds_alternative<std::monostate>(value);
         if (s.kind == Setting::tri)
-            out->set(s.name, found ? int_of(value, 0) == en::NullableBool[2] : std::get<bool>(s.fallback));
+            out->set(s.name, found ? int_of(value, 0) == en::NullableBool::True : std::get<bool>(s.fallback));
         else if (s.kind == Setting::number)
             out->set(s.name, found ? float_of(value, 0) : std::get<double>(s.fallback));
         else

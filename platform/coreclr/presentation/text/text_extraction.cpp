@@ -63,7 +63,7 @@ std::u16string page_text(const gen::GenObject& page, bool arranged) {
 }
 
 Gen presentation_text(const Call& call, const gen::GenObject& document, int32_t mode) {
-    const bool arranged = mode == en::TextExtractionArrangingMode[1];
+    const bool arranged = mode == en::TextExtractionArrangingMode::Arranged;
     std::vector<Gen> texts;
     if (Gen slides = held(document, "Dudeze"))
         for (const Gen& slide : items_of(*slides)) {

@@ -42,7 +42,7 @@ std::vector<TabStop> merged_tabs(const std::vector<Gen>& chain) {
             if (taken) continue;
             gen::Value align = tab->get("Alignment");
             auto* value = std::get_if<int64_t>(&align);
-            out.push_back({position, value ? *value : en::TabAlignment[0]});
+            out.push_back({position, value ? *value : en::TabAlignment::Left});
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const TabStop& a, const TabStop& b) { return a.position < b.position; });

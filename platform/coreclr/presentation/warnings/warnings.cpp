@@ -15,7 +15,7 @@ constexpr std::size_t kMaxSent = 1024;  // distinct warnings one operation sends
 
 thread_local Context* t_current = nullptr;
 
-bool is_abort(int64_t answer) { return answer == en::ReturnAction[1]; }
+bool is_abort(int64_t answer) { return answer == en::ReturnAction::Abort; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ int64_t return_action(bool abort) { return en::ReturnAction[abort ? 1 : 0]; }
 
 int64_t answer_of(gen::GenObject& callback, const gen::GenObject& info) {
     if (auto* receiver = dynamic_cast<Receiver*>(&callback)) return receiver->warning(info);
-    return en::ReturnAction[0];
+    return en::ReturnAction::Continue;
 }
 
 const char* record_type(Record record) {

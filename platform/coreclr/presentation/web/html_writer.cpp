@@ -143,22 +143,22 @@ std::string title_of(const gen::GenObject& slide) {
         Gen placeholder = slides::property(*shape, "Placeholder");
         if (!placeholder) continue;
         const int64_t type = ex::option_integer(placeholder.get(), "Type", 0);
-        if (type != en::PlaceholderType[0] && type != en::PlaceholderType[2]) continue;
+        if (type != en::PlaceholderType::Title && type != en::PlaceholderType::CenteredTitle) continue;
         if (Gen frame = text::frame_of(*shape)) return utf16_to_utf8(text::frame_text(*frame));
     }
     return std::string();
 }
 
 std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, double height) {
-    const int64_t position = ex::option_integer(layout, "NotesPosition", en::Export::NotesPositions[0]);
-    if (position != en::Export::NotesPositions[1] && position != en::Export::NotesPositions[2]) return std::string();
+    const int64_t position = ex::option_integer(layout, "NotesPosition", en::Export::NotesPositions::None);
+    if (position != en::Export::NotesPositions::BottomFull && position != en::Export::NotesPositions::BottomTruncated) return std::string();
     Gen manager = slides::property(slide, "NotesSlideManager");
     Gen notes = manager ? slides::property(*manager, "NotesSlide") : nullptr;
     if (!notes) return std::string();
     const std::string text = utf16_to_utf8(text::page_text(*notes, true));
     if (text.empty()) return std::string();
     // truncated: what one slide height under the slide holds
-    const std::size_t lines = position == en::Export::NotesPositions[2]
+    const std::size_t lines = position == en::Export::NotesPositions::BottomTruncated
                                   ? static_cast<std::size_t>(std::max(1.0, height / kNotesLine))
                                   : std::string::npos;
     return "<div class=\"notes\">\n" + paragraphs(text, lines) + "</div>\n";
@@ -166,8 +166,8 @@ std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, 
 
 std::string comments_of(const gen::GenObject& presentation, const gen::GenObject& slide,
                         const gen::GenObject* layout) {
-    const int64_t position = ex::option_integer(layout, "CommentsPosition", en::Export::CommentsPositions[0]);
-    if (position != en::Export::CommentsPositions[1] && position != en::Export::CommentsPositions[2])
+    const int64_t position = ex::option_integer(layout, "CommentsPosition", en::Export::CommentsPositions::None);
+    if (position != en::Export::CommentsPositions::Bottom && position != en::Export::CommentsPositions::Right)
         return std::string();
     std::string items;
     if (Gen authors = slides::property(presentation, "CommentAuthors"))
@@ -181,7 +181,7 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
         }
     if (items.empty()) return std::string();
     std::string style;
-    if (position == en::Export::CommentsPositions[2])
+    if (position == en::Export::CommentsPositions::Right)
         style = " style=\"float: right; width: " + points(number_of(*layout, "CommentsAreaWidth", 200)) + "\"";
     return "<div class=\"comments\"" + style + ">\n" + items + "</div>\n";
 }

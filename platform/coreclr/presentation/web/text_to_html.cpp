@@ -75,7 +75,7 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
     }
     auto flag = [&](const char* name) {
         gen::Value value = tx::first_defined(chain, name);
-        if (auto* set = std::get_if<int64_t>(&value)) return *set == en::NullableBool[2];
+        if (auto* set = std::get_if<int64_t>(&value)) return *set == en::NullableBool::True;
         auto* set = std::get_if<bool>(&value);
         return set && *set;
     };
@@ -83,7 +83,7 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
     if (flag("FontItalic")) style += u"font-style: italic; ";
     gen::Value underline = tx::first_defined(chain, "FontUnderline");
     if (auto* kind = std::get_if<int64_t>(&underline))
-        if (*kind != en::TextUnderlineType[0] && *kind != en::TextUnderlineType[1])
+        if (*kind != en::TextUnderlineType::NotDefined && *kind != en::TextUnderlineType::None)
             style += u"text-decoration: underline; ";
     while (!style.empty() && (style.back() == u' ' || style.back() == u';')) style.pop_back();
     std::u16string text = escaped_text(tx::portion_text(portion));
@@ -129,9 +129,9 @@ std::u16string paragraphs_html(const std::vector<tx::Gen>& paragraphs, const gen
                                const std::u16string& html) {
     if (!options) return html;
     const int64_t limit =
-        presentation::exporting::option_integer(options, "TextInheritanceLimit", en::Export::TextInheritanceLimit[0]);
-    const char* within = limit == en::Export::TextInheritanceLimit[2]   ? tx::kParagraph
-                         : limit == en::Export::TextInheritanceLimit[1] ? tx::kTextFrame
+        presentation::exporting::option_integer(options, "TextInheritanceLimit", en::Export::TextInheritanceLimit::All);
+    const char* within = limit == en::Export::TextInheritanceLimit::ParagraphOnly   ? tx::kParagraph
+                         : limit == en::Export::TextInheritanceLimit::TextBox ? tx::kTextFrame
                                                                         : nullptr;
     std::u16string out;
     for (const tx::Gen& paragraph : paragraphs) {

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Rewrites enumeration members reached by position in the stand-in's
+hand-written code to their names: `en::SlideLayoutType[15]` becomes
+`en::SlideLayoutType::Blank` (the generated struct of named members beside
+each enumeration's value array, see tools/gen/vgen/emit_shims.py).
+
+    enum_names.py [--check] [ROOT]
+
+Reads the enumerations from idl/, rewrites every .cpp and .h under
+platform/ and tests/standin/ of ROOT (default: this checkout) in place, and
+prints what it could not rewrite (a position that is not a literal). Running
+it again changes nothing. With --check nothing is written and the exit code
+is 1 when a file would change.
+"""
+
+import argparse
+import glob
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "gen"))
+
+from vgen.model import load  # noqa: E402
+
+ENUMS = "velmora::standin::enums"
+FOLDERS = ("platform", os.path.join("tests", "standin"))
+# A namespace alias: `namespace en = velmora::standin::enums::Velmora::Dudeze;`
+ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*((?:::)?(?:\w+::)*\w+)\s*;")
+# A qualified name indexed by something: `en::Export::NotesPositions[2]`
+INDEXED = re.compile(r"(?<![\w:])((?:\w+::)+)([A-Z]\w*)\[\s*([^\[\]]+?)\s*\]")
+
+
+def enumerations(root):
+    """{namespace path under ENUMS: {enumeration: [member names in order]}}"""
+    paths = sorted(glob.glob(os.path.join(root, "idl", "**", "*.vidl"), recursive=True))
+    model = load(paths)
+    found = {}
+    for t in model.types.values():
+        if t.kind != "enum" or not t.shim:
+            continue
+        parts = [part[len("WrpNs_"):] for part in t.shim.split(".") if part.startswith("WrpNs_")]
+        space = "::".join(re.sub(r"\W", "_", part) for part in parts)
+        found.setdefault(space, {})[t.name] = [d.name[len("getsa_"):] for d in t.delegates]
+    return found
+
+
+def enum_space(qualifier, aliases):
+    """The namespace paths under ENUMS that a qualifier (`en::Export::`) can
+    name in a file with these aliases."""
+    names = qualifier.rstrip(":").split("::")
+    heads = []
+    if names[0] in aliases:
+        heads = [target.split("::") for target in aliases[names[0]]]
+        names = names[1:]
+    else:
+        heads = [[]]
+    spaces = []
+    for head in heads:
+        full = head + names
+        text = "::".join(full).lstrip(":")
+        for prefix in (ENUMS + "::", "standin::enums::", "enums::"):
+            if text.startswith(prefix):
+                spaces.append(text[len(prefix):])
+                break
+        else:
+            if text == ENUMS or text in ("standin::enums", "enums"):
+                spaces.append("")
+    return spaces
+
+
+INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+
+
+def file_aliases(text, include_dirs, seen=None):
+    """The namespace aliases of a text and of the project headers it includes."""
+    seen = set() if seen is None else seen
+    aliases = {}
+    for name, target in ALIAS.findall(text):
+        aliases.setdefault(name, []).append(target.lstrip(":"))
+    for header in INCLUDE.findall(text):
+        for folder in include_dirs:
+            path = os.path.join(folder, header)
+            if path in seen or not os.path.isfile(path):
+                continue
+            seen.add(path)
+            with open(path, encoding="utf-8") as handle:
+                for name, targets in file_aliases(handle.read(), include_dirs, seen).items():
+                    aliases.setdefault(name, []).extend(targets)
+            break
+    return aliases
+
+
+def rewrite(text, known, include_dirs=()):
+    """The text with literal positions named, and the uses left by position."""
+    aliases = file_aliases(text, include_dirs)
+    left = []
+
+    def named(match):
+        qualifier, enum, index = match.groups()
+        spaces = sorted({s for s in enum_space(qualifier, aliases) if enum in known.get(s, {})})
+        if len(spaces) != 1:
+            return match.group(0)
+        members = known[spaces[0]][enum]
+        if not re.fullmatch(r"\d+", index):
+            left.append("%s%s[%s]" % (qualifier, enum, index))
+            return match.group(0)
+        position = int(index)
+        if position >= len(members):
+            left.append("%s%s[%s] (past its %d members)" % (qualifier, enum, index, len(members)))
+            return match.group(0)
+        return "%s%s::%s" % (qualifier, enum, members[position])
+
+    while True:  # a position inside another's brackets is named on the next round
+        new = INDEXED.sub(named, text)
+        if new == text:
+            return new, left
+        text, left = new, []
+
+
+def sources(root):
+    for folder in FOLDERS:
+        for path in sorted(glob.glob(os.path.join(root, folder, "**", "*"), recursive=True)):
+            if path.endswith((".cpp", ".h")) and os.path.isfile(path):
+                yield path
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("root", nargs="?", default=os.path.dirname(HERE))
+    args = parser.parse_args()
+    known = enumerations(args.root)
+    changed = 0
+    includes = [os.path.join(args.root, "platform", "coreclr"), os.path.join(args.root, "tests", "standin")]
+    for path in sources(args.root):
+        with open(path, encoding="utf-8") as handle:
+            text = handle.read()
+        new, left = rewrite(text, known, includes)
+        name = os.path.relpath(path, args.root)
+        for use in left:
+            print("%s: by position: %s" % (name, use))
+        if new != text:
+            changed += 1
+            if not args.check:
+                with open(path, "w", encoding="utf-8") as handle:
+                    handle.write(new)
+    print("%d file(s) %s" % (changed, "would change" if args.check else "rewritten"))
+    return 1 if args.check and changed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
