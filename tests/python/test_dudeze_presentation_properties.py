@@ -41,6 +41,11 @@ class CustomPropertyTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
         ("str", "text", "call_003_SetCustomPropertyValue", ["seed"], "text"),
         ("None", None, "call_003_SetCustomPropertyValue", ["seed"], None),
         ("fractional float", 2.75, "call_004_SetCustomPropertyValue", [2 ** 40], 2.75),
+        # Int32 takes -2**31 ... 2**32-1, the upper half as the int32 of the same bits
+        ("Int32 lowest", -2 ** 31, "call_001_SetCustomPropertyValue", [0], -2 ** 31),
+        ("Int32 upper half", 2 ** 31, "call_001_SetCustomPropertyValue", [0], -2 ** 31),
+        ("Int32 highest", 2 ** 32 - 1, "call_001_SetCustomPropertyValue", [0], -1),
+        ("just beyond Int32", 2 ** 32, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 32)),
         ("int beyond Int32", 2 ** 63, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 63)),
         # a float that a Single cannot hold exactly reaches the Double overloads
         ("float beyond Single", 0.1, "call_005_SetCustomPropertyValue", [0.1], 0.1),
