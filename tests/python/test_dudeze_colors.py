@@ -4,6 +4,7 @@ operation against a colorsys reference, kinds switched by their setters,
 scheme colours through the default scheme and the document's theme, the
 operations' constructor, list and copies, and all of it kept through save and
 load."""
+import collections
 import ctypes
 import io
 import unittest
@@ -312,6 +313,13 @@ class OperationAssignmentTest(velmora_support.LiveHandlesTestCase):
              "^attempt to assign sequence of size 1 to extended slice of size 0$"),
             (lambda: ops.__setitem__(slice(0, 1), (x for x in [dudeze.ColorOperation(OP.TINT)])), TypeError,
              "^must assign iterable to extended slice$"),
+            # every item is converted before the first is written
+            (lambda: ops.__setitem__(slice(0, 2), [dudeze.ColorOperation(OP.GAMMA), 5]), TypeError,
+             "^can't build IColorOperation value from 'int'$"),
+            (lambda: ops.__setitem__(slice(None, None, 2), (dudeze.ColorOperation(OP.GAMMA), 1.5)), TypeError,
+             "^can't build IColorOperation value from 'float'$"),
+            (lambda: ops.__setitem__(slice(1, 3), collections.UserList([dudeze.ColorOperation(OP.GAMMA), "x"])),
+             TypeError, "^can't build IColorOperation value from 'str'$"),
         ]
         for i, (call, error, text) in enumerate(cases):
             with self.subTest(i):

@@ -970,14 +970,25 @@ def emit_store_slot(w, t, row, name, delegates, q):
         store(name, delegates[0])
         return
     store(name + "_store", delegates[0])
-    store(name + "_store_nocheck", delegates[1])
+    d, kind = delegates[1], delegates[1].params[1].kind
+    w.line("int %s_store_items(PyObject* self, PyObject* const* items, Py_ssize_t start, Py_ssize_t step, "
+           "Py_ssize_t count) {" % name)
+    with w.indent():
+        w.line("return pygen::store_converted<%s>(items, start, step, count, %s, [self](Py_ssize_t index, %s& item) {"
+               % (kind.storage, kind.to_clr, kind.storage))
+        with w.indent():
+            w.line("const int32_t status = %s->%s(pygen::handle_of(self), static_cast<int32_t>(index), %s);"
+                   % (host_of(d, t, q), d.stub, kind.argument("item")))
+            w.line("return pygen::item_found(status) ? 0 : -1;")
+        w.line("});")
+    w.line("}")
     d = delegates[2]
     w.line("int32_t %s_sizable(PyObject* self, const VariantArg* source, int32_t start, int32_t count, "
            "int32_t step, int32_t length) {" % name)
     w.line("    return %s->%s(pygen::handle_of(self), source, start, count, step, length);" % (host_of(d, t, q), d.stub))
     w.line("}")
     w.line("int %s(PyObject* self, PyObject* key, PyObject* value) {" % name)
-    w.line("    return pygen::mp_ass_subscript(self, key, value, %s_store, %s_store_nocheck, %s_sizable);"
+    w.line("    return pygen::mp_ass_subscript(self, key, value, %s_store, %s_store_items, %s_sizable);"
            % (name, name, name))
     w.line("}")
 
