@@ -154,6 +154,24 @@ class ColourArithmeticTest(velmora_support.LiveHandlesTestCase):
         self.assertAlmostEqual(fmt.luminance, f32(l), places=6)
         self.assertEqual(fmt.float_g, f32(128 / 255))
 
+    def test_hsl_colour_keeps_its_parts(self):
+        # part set, value, what it reads back (the float32 nearest), from a fresh shape
+        cases = [("hue", 0.1, 0.10000000149011612), ("hue", 200, 200.0), ("hue", 359.5, 359.5),
+                 ("saturation", 1, 1.0), ("saturation", 0.1, 0.10000000149011612),
+                 ("luminance", 0.1, 0.10000000149011612), ("luminance", 0, 0.0)]
+        for prop, value, back in cases:
+            with self.subTest(prop, value=value):
+                _, shape = new_shape()
+                fmt = shape.fill_format.solid_fill_color
+                setattr(fmt, prop, value)
+                self.assertEqual(fmt.color_type, dudeze.ColorType.HSL)
+                self.assertEqual(getattr(fmt, prop), back)
+        _, shape = new_shape()
+        fmt = shape.fill_format.solid_fill_color
+        fmt.hue, fmt.saturation, fmt.luminance = 120, 1, 0.25
+        self.assertEqual((fmt.hue, fmt.saturation, fmt.luminance), (120.0, 1.0, 0.25))
+        self.assertEqual(argb(fmt.color), (255, 0, 128, 0))
+
 
 class ColourKindsTest(velmora_support.LiveHandlesTestCase):
     def test_setters_switch_the_kind(self):
