@@ -57,6 +57,19 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
                 velmora_support.assert_members_in_order(self, getattr(m, name), tables.INTERFACE_METHODS,
                                                         properties, only=True)
 
+    def test_script_base_and_operator_settings_views(self):
+        a, b = t("a"), t("b")
+        base_of = vars(m.BaseScript)["base"].__get__
+        for script in (m.MathSubscriptElement(a, b), m.MathSuperscriptElement(a, b),
+                       m.MathRightSubSuperscriptElement(a, b, t("c")), m.MathLeftSubSuperscriptElement(a, b, t("c"))):
+            with self.subTest(type(script).__name__):
+                self.assertEqual(base_of(script).value, "a")
+        nary = m.MathNaryOperator("∑", a, b)
+        settings = nary.as_i_math_nary_operator_properties
+        self.assertIs(type(settings), m.MathNaryOperator)
+        settings.hide_subscript = True
+        self.assertIs(nary.hide_subscript, True)
+
     def test_delimiter_interface(self):
         velmora_support.assert_members_in_order(self, m.IMathDelimiter, tables.DELIMITER_METHODS,
                                                 tables.DELIMITER_PROPERTIES, only=True)
