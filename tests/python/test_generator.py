@@ -584,8 +584,8 @@ class OutputShapeTest(unittest.TestCase):
     def method_rows(table):
         """(name, function, flags) of a method table; a no-argument row
         (PYGEN_NOARGS, PYGEN_NOARGS_STATIC) reads as METH_NOARGS."""
-        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\(([\w:]+)\)),'
-                          r' nullptr\}', table[:table.index("}};")])
+        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\('
+                          r'(?:wrpPy_mtnm_\w+, )?([\w:]+)\)), nullptr\}', table[:table.index("}};")])
         return [(name, function or noargs, flags or "METH_NOARGS" + (" | METH_STATIC" if static else ""))
                 for name, function, flags, static, noargs in rows]
 

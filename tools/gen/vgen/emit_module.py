@@ -804,13 +804,19 @@ def emit_type(w, src, t):
     w.line("namespace %s {" % ns)
     methods = [row for row in t.methods if row.shape != "mixed"]
     if methods:
+        # a static no-argument method's adapter reports the name it holds
+        for row in methods:
+            if method_function(row)[1] == "METH_NOARGS | METH_STATIC":
+                w.line("constexpr char wrpPy_mtnm_%s[] = %s;" % (row.name, c_string(row.name)))
         w.line("PyMethodDef wrpPy_tymd_%s[] = {" % t.python)
         with w.indent():
             for row in methods:
                 function, flags = method_function(row)
                 function = local_name(function, ns)
-                if flags.startswith("METH_NOARGS"):
-                    entry = "PYGEN_NOARGS%s(%s)" % ("_STATIC" if "METH_STATIC" in flags else "", function)
+                if flags == "METH_NOARGS | METH_STATIC":
+                    entry = "PYGEN_NOARGS_STATIC(wrpPy_mtnm_%s, %s)" % (row.name, function)
+                elif flags.startswith("METH_NOARGS"):
+                    entry = "PYGEN_NOARGS(%s)" % function
                 else:
                     entry = "pygen::method(%s), %s" % (function, flags)
                 w.line("{%s, %s, nullptr}," % (c_string(row.name), entry))
