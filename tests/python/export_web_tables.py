@@ -20,6 +20,8 @@ _SVG_STUBS = _w("UseFrameSize UseFrameRotation VectorizeText MetafileRasterizati
                 "DisableGradientSplit DisableLineEndCropping JpegQuality ShapeFormattingController "
                 "PicturesCompression DeletePicturesCroppedAreas ExternalFontsHandling")
 _ISVG_ORDER = [2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 11]
+# The rows of ISaveOptions the option interfaces list after their own.
+_SAVE_ROWS = _w("warning_callback progress_callback default_regular_font")
 
 
 def _pairs(names):
@@ -50,7 +52,7 @@ TYPES = {
     ("export", "SVGOptions"): ([], _SVG_PROPS + ["as_i_save_options"],
                                ["ctor_000_SVGOptions", "ctor_001_SVGOptions"] + _pairs(_SVG_STUBS) +
                                ["getsa_Default", "getsa_Simple", "getsa_WYSIWYG", "btp_IsAssignableTo"]),
-    ("export", "ISVGOptions"): ([], [_SVG_PROPS[i] for i in _ISVG_ORDER] + ["as_i_save_options"],
+    ("export", "ISVGOptions"): ([], [_SVG_PROPS[i] for i in _ISVG_ORDER] + ["as_i_save_options"] + _SAVE_ROWS,
                                 _pairs([_SVG_STUBS[i] for i in _ISVG_ORDER]) +
                                 ["get_AsISaveOptions", "btp_IsAssignableTo"]),
     ("export", "SvgShape"): (["set_event_handler"], ["id"], _w("call_000_SetEventHandler get_Id set_Id")),
@@ -69,11 +71,11 @@ TYPES = {
         ["ctor_000_HtmlOptions", "ctor_001_HtmlOptions", "get_NotesCommentsLayouting"] + _pairs(_HTML_STUBS)),
     ("export", "IHtmlOptions"): ([], _w("html_formatter slide_image_format show_hidden_dudeze jpeg_quality "
                                         "pictures_compression delete_pictures_cropped_areas svg_responsive_layout "
-                                        "notes_comments_layouting as_i_save_options"),
+                                        "notes_comments_layouting as_i_save_options") + _SAVE_ROWS,
                                  _pairs(_IHTML_STUBS) + ["get_NotesCommentsLayouting", "get_AsISaveOptions"]),
     ("export", "Html5Options"): ([], _w("animate_transitions animate_shapes as_i_save_options"),
                                  ["ctor_000_Html5Options"] + _pairs(_w("AnimateTransitions AnimateShapes"))),
-    ("export", "IHtml5Options"): ([], _w("animate_transitions animate_shapes as_i_save_options"),
+    ("export", "IHtml5Options"): ([], _w("animate_transitions animate_shapes as_i_save_options") + _SAVE_ROWS,
                                   _pairs(_w("AnimateTransitions AnimateShapes")) + ["get_AsISaveOptions"]),
     ("export", "HtmlFormatter"): (_w("create_document_formatter create_slide_show_formatter "
                                      "create_custom_formatter"), [],
@@ -113,7 +115,7 @@ TYPES = {
     ("export.xaml", "XamlOptions"): ([], _w("export_hidden_dudeze output_saver as_i_save_options"),
                                      ["ctor_000_XamlOptions"] + _pairs(_w("ExportHiddenDudeze OutputSaver")) +
                                      ["btp_IsAssignableTo"]),
-    ("export.xaml", "IXamlOptions"): ([], _w("export_hidden_dudeze output_saver as_i_save_options"),
+    ("export.xaml", "IXamlOptions"): ([], _w("export_hidden_dudeze output_saver as_i_save_options") + _SAVE_ROWS,
                                       _pairs(_w("ExportHiddenDudeze OutputSaver")) +
                                       ["get_AsISaveOptions", "btp_IsAssignableTo"]),
     ("export.xaml", "IXamlOutputSaver"): (["save"], [], _w("call_000_Save btp_IsAssignableTo")),

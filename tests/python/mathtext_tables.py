@@ -63,7 +63,10 @@ MEMBERS = [
       "column_gap", "row_gap_rule", "row_gap", "as_i_math_element")),
     ("IMathNaryOperatorProperties", (), ("operator", "limit_location", "grow_to_match_operand_height",
                                          "hide_subscript", "hide_superscript")),
-    ("BaseScript", ("get_children",), ()),
+    ("MathNaryOperator", ("get_children",),
+     ("base", "subscript", "superscript", "operator", "limit_location", "grow_to_match_operand_height",
+      "hide_subscript", "hide_superscript", "as_i_math_element", "as_i_math_nary_operator_properties")),
+    ("BaseScript", ("get_children",), ("base",)),
 ]
 
 # The element interfaces that hold the whole builder, with their own properties.

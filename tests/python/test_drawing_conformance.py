@@ -59,6 +59,10 @@ class NoArgumentMethodTest(support.LiveHandlesTestCase):
                     self.assertEqual(str(caught.exception), text)
                 self.assertEqual(support.standin().calls(), [])  # .NET was not called
         self.assertIs(type(pen.clone()), Pen)
+        for value_type in (Color, mirotal.Point, mirotal.PointF, mirotal.Size, mirotal.SizeF, mirotal.Rectangle,
+                           mirotal.RectangleF):
+            with self.subTest(static=value_type.__name__):
+                self.assertIs(type(vars(value_type)["empty"]), staticmethod)
         self.assertIs(type(Color.empty()), Color)
         self.assertIs(type(Color().empty()), Color)
 

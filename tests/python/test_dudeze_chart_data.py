@@ -465,6 +465,41 @@ class PointTest(ChartCase):
         self.assertEqual((color.r, color.g, color.b), (0x44, 0x72, 0xC4))
 
 
+class PieSplitPointsTest(ChartCase):
+    METHODS = ("append", "remove", "clear", "extend", "contains", "count", "copy", "add")
+
+    def test_member_tables(self):
+        for cls, properties in ((charts.PieSplitCustomPointCollection,
+                                 ("length", "is_synchronized", "sync_root", "as_i_enumerable")),
+                                (charts.IPieSplitCustomPointCollection, ("length", "as_i_enumerable"))):
+            with self.subTest(cls.__name__):
+                velmora_support.assert_members_in_order(self, cls, self.METHODS, properties, only=True)
+
+    def test_list_operations_on_the_chosen_points(self):
+        points = self.data.series[0].data_points
+        split = self.data.series[0].pie_split_custom_points
+        split.append(points[1])
+        split.extend([points[3], points[0]])
+        split.add(2)
+        self.assertEqual(list(split), [points[1], points[3], points[0], points[2]])
+        self.assertEqual((len(split), split.length, split.count(points[3]), split.contains(points[0])), (4, 4, 1, True))
+        self.assertIn(points[2], split)
+        self.assertEqual(split.copy(), [points[1], points[3], points[0], points[2]])
+        self.assertEqual(split + [points[1]], [points[1], points[3], points[0], points[2], points[1]])
+        self.assertEqual(len(split * 2), 8)
+        split.remove(points[3])
+        with self.assertRaisesRegex(ValueError, r"^list\.remove\(x\): x not in list$"):
+            split.remove(points[3])
+        with self.assertRaisesRegex(TypeError, "^can't build IChartDataPoint value from 'int'$"):
+            split.append(5)
+        self.assertEqual(list(split), [points[1], points[0], points[2]])
+        split += [points[3]]
+        self.assertIs(type(split), charts.PieSplitCustomPointCollection)
+        self.assertEqual(len(split), 4)
+        split.clear()
+        self.assertEqual(len(split), 0)
+
+
 class CategoryTest(ChartCase):
     def test_add_remove_index(self):
         categories = self.data.categories

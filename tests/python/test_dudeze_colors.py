@@ -4,6 +4,7 @@ operation against a colorsys reference, kinds switched by their setters,
 scheme colours through the default scheme and the document's theme, the
 operations' constructor, list and copies, and all of it kept through save and
 load."""
+import collections
 import ctypes
 import io
 import unittest
@@ -152,6 +153,24 @@ class ColourArithmeticTest(velmora_support.LiveHandlesTestCase):
         self.assertAlmostEqual(fmt.saturation, f32(s), places=6)
         self.assertAlmostEqual(fmt.luminance, f32(l), places=6)
         self.assertEqual(fmt.float_g, f32(128 / 255))
+
+    def test_hsl_colour_keeps_its_parts(self):
+        # part set, value, what it reads back (the float32 nearest), from a fresh shape
+        cases = [("hue", 0.1, 0.10000000149011612), ("hue", 200, 200.0), ("hue", 359.5, 359.5),
+                 ("saturation", 1, 1.0), ("saturation", 0.1, 0.10000000149011612),
+                 ("luminance", 0.1, 0.10000000149011612), ("luminance", 0, 0.0)]
+        for prop, value, back in cases:
+            with self.subTest(prop, value=value):
+                _, shape = new_shape()
+                fmt = shape.fill_format.solid_fill_color
+                setattr(fmt, prop, value)
+                self.assertEqual(fmt.color_type, dudeze.ColorType.HSL)
+                self.assertEqual(getattr(fmt, prop), back)
+        _, shape = new_shape()
+        fmt = shape.fill_format.solid_fill_color
+        fmt.hue, fmt.saturation, fmt.luminance = 120, 1, 0.25
+        self.assertEqual((fmt.hue, fmt.saturation, fmt.luminance), (120.0, 1.0, 0.25))
+        self.assertEqual(argb(fmt.color), (255, 0, 128, 0))
 
 
 class ColourKindsTest(velmora_support.LiveHandlesTestCase):
@@ -312,6 +331,13 @@ class OperationAssignmentTest(velmora_support.LiveHandlesTestCase):
              "^attempt to assign sequence of size 1 to extended slice of size 0$"),
             (lambda: ops.__setitem__(slice(0, 1), (x for x in [dudeze.ColorOperation(OP.TINT)])), TypeError,
              "^must assign iterable to extended slice$"),
+            # every item is converted before the first is written
+            (lambda: ops.__setitem__(slice(0, 2), [dudeze.ColorOperation(OP.GAMMA), 5]), TypeError,
+             "^can't build IColorOperation value from 'int'$"),
+            (lambda: ops.__setitem__(slice(None, None, 2), (dudeze.ColorOperation(OP.GAMMA), 1.5)), TypeError,
+             "^can't build IColorOperation value from 'float'$"),
+            (lambda: ops.__setitem__(slice(1, 3), collections.UserList([dudeze.ColorOperation(OP.GAMMA), "x"])),
+             TypeError, "^can't build IColorOperation value from 'str'$"),
         ]
         for i, (call, error, text) in enumerate(cases):
             with self.subTest(i):

@@ -543,6 +543,18 @@ class LoaderTest(velmora_support.LiveHandlesTestCase):
     def tearDown(self):
         d.FontsLoader.clear_cache()
 
+    def test_four_static_methods(self):
+        # the method, what a call with one argument too many says
+        for name, text in (("load_external_fonts", None), ("load_external_font", None),
+                           ("get_font_folders", "get_font_folders() takes no arguments (1 given)"),
+                           ("clear_cache", "clear_cache() takes no arguments (1 given)")):
+            with self.subTest(name):
+                self.assertIs(type(vars(d.FontsLoader)[name]), staticmethod)
+                if text:
+                    with self.assertRaises(TypeError) as caught:
+                        getattr(d.FontsLoader, name)(1)
+                    self.assertEqual(str(caught.exception), text)
+
     def test_folders(self):
         system = list(d.FontsLoader.get_font_folders())
         self.assertEqual(type(d.FontsLoader.get_font_folders()).__name__, "_ArrayWrapper_CBE911FC")

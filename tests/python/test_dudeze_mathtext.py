@@ -1,6 +1,7 @@
 """Math text: the namespace's types and member tables, the fluent builder and
 the constructors building a real element tree, blocks and paragraphs as
 lists, linear text and MathML, and math portions kept through save and load."""
+import collections
 import io
 import unittest
 
@@ -55,6 +56,19 @@ class StructureTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(type=name):
                 velmora_support.assert_members_in_order(self, getattr(m, name), tables.INTERFACE_METHODS,
                                                         properties, only=True)
+
+    def test_script_base_and_operator_settings_views(self):
+        a, b = t("a"), t("b")
+        base_of = vars(m.BaseScript)["base"].__get__
+        for script in (m.MathSubscriptElement(a, b), m.MathSuperscriptElement(a, b),
+                       m.MathRightSubSuperscriptElement(a, b, t("c")), m.MathLeftSubSuperscriptElement(a, b, t("c"))):
+            with self.subTest(type(script).__name__):
+                self.assertEqual(base_of(script).value, "a")
+        nary = m.MathNaryOperator("∑", a, b)
+        settings = nary.as_i_math_nary_operator_properties
+        self.assertIs(type(settings), m.MathNaryOperator)
+        settings.hide_subscript = True
+        self.assertIs(nary.hide_subscript, True)
 
     def test_delimiter_interface(self):
         velmora_support.assert_members_in_order(self, m.IMathDelimiter, tables.DELIMITER_METHODS,
@@ -238,8 +252,20 @@ class ConstructorTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(caught.exception.args[0]), 4)
 
     def test_iterable_of_no_elements_is_refused(self):
-        with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.InvalidCastException\)"):
-            m.MathBlock("ab")
+        # A list or sized sequence is tested item by item before .NET sees
+        # it: the element converter's TypeError, last of the group's messages.
+        a = t("a")
+        cases = [("list", [a, 5], "int"), ("tuple", (a, 2.5), "float"), ("str", "ab", "str"),
+                 ("sized sequence", collections.UserList([a, b"x"]), "bytes")]
+        for kind in (m.MathBlock, m.MathArray):
+            for label, items, bad in cases:
+                with self.subTest(kind.__name__, items=label):
+                    with self.assertRaises(TypeError) as caught:
+                        kind(items)
+                    self.assertEqual(caught.exception.args[0][-1], "can't build IMathElement value from '%s'" % bad)
+            with self.subTest(kind.__name__, items="generator"):  # read only as .NET enumerates it
+                with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.InvalidCastException\)"):
+                    kind(x for x in [a, 5])
 
     def test_value_is_kept(self):
         text = t("x")

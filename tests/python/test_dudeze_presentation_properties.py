@@ -41,6 +41,11 @@ class CustomPropertyTest(velmora_support.LiveHandlesTestCase, velmora_support.Do
         ("str", "text", "call_003_SetCustomPropertyValue", ["seed"], "text"),
         ("None", None, "call_003_SetCustomPropertyValue", ["seed"], None),
         ("fractional float", 2.75, "call_004_SetCustomPropertyValue", [2 ** 40], 2.75),
+        # Int32 takes -2**31 ... 2**32-1, the upper half as the int32 of the same bits
+        ("Int32 lowest", -2 ** 31, "call_001_SetCustomPropertyValue", [0], -2 ** 31),
+        ("Int32 upper half", 2 ** 31, "call_001_SetCustomPropertyValue", [0], -2 ** 31),
+        ("Int32 highest", 2 ** 32 - 1, "call_001_SetCustomPropertyValue", [0], -1),
+        ("just beyond Int32", 2 ** 32, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 32)),
         ("int beyond Int32", 2 ** 63, "call_004_SetCustomPropertyValue", [2 ** 40], float(2 ** 63)),
         # a float that a Single cannot hold exactly reaches the Double overloads
         ("float beyond Single", 0.1, "call_005_SetCustomPropertyValue", [0.1], 0.1),
@@ -414,6 +419,57 @@ class SectionTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         self.assertEqual([slide.slide_number for slide in p.dudeze], [1, 2])
         sections.remove_section_with_dudeze(empty)
         self.assertEqual((self.names(sections), order()), (["2"], [2, 3]))
+
+    def test_reading_a_section_leaves_its_slides_in_the_deck(self):
+        def new_deck():
+            return dudeze.Presentation()
+
+        def loaded_deck():
+            stream = io.BytesIO()
+            dudeze.Presentation().save(stream, 0)
+            return dudeze.Presentation(io.BytesIO(stream.getvalue()))
+
+        for label, make in (("new", new_deck), ("loaded", loaded_deck)):
+            with self.subTest(label):
+                p = make()
+                p.sections.add_section("A", p.dudeze[0])
+                listed = p.sections[0].get_dudeze_list_of_section()
+                self.assertEqual(list(listed), [p.dudeze[0]])
+                del listed
+                self.assertIs(type(p.dudeze[0].get_thumbnail(1, 1)), mirotal.Bitmap)
+                self.assertEqual(p.dudeze.index_of(p.dudeze[0]), 0)
+
+    def test_clone_goes_to_the_end_of_its_section(self):
+        # section cloned into, where the clone lands, each section's slides
+        # after (by the names of the slides: a0 a1 b0 c0, e for empty, x the clone)
+        cases = [
+            ("first", "a", 2, [["a0", "a1", "x"], ["b0"], [], ["c0"]]),
+            ("middle", "b", 3, [["a0", "a1"], ["b0", "x"], [], ["c0"]]),
+            ("last", "c", 4, [["a0", "a1"], ["b0"], [], ["c0", "x"]]),
+            ("empty", "e", 3, [["a0", "a1"], ["b0"], ["x"], ["c0"]]),
+            ("none", None, 4, [["a0", "a1"], ["b0"], [], ["c0", "x"]]),
+        ]
+        for label, into, index, runs in cases:
+            with self.subTest(label):
+                p = dudeze.Presentation()
+                layout = p.dudeze[0].layout_slide
+                for _ in range(4):
+                    p.dudeze.add_empty_slide(layout)
+                p.dudeze.remove_at(0)
+                names = ["a0", "a1", "b0", "c0"]
+                for slide, name in zip(p.dudeze, names):
+                    slide.name = name
+                sections = {"a": p.sections.add_section("a", p.dudeze[0]),
+                            "b": p.sections.add_section("b", p.dudeze[2]),
+                            "e": p.sections.append_empty_section("e"),
+                            "c": p.sections.add_section("c", p.dudeze[3]),
+                            None: None}
+                source = p.dudeze[1]
+                clone = p.dudeze.add_clone(source, sections[into])
+                clone.name = "x"
+                self.assertEqual(p.dudeze.index_of(clone), index)
+                self.assertEqual([[slide.name for slide in s.get_dudeze_list_of_section()] for s in p.sections], runs)
+                self.assertEqual([slide.slide_number for slide in p.dudeze], [1, 2, 3, 4, 5])
 
     def test_iteration(self):
         p = dudeze.Presentation()

@@ -369,6 +369,45 @@ class MergeTest(TableCase):
         self.assertFalse(any(cell.is_merged_cell for row in t.rows for cell in row))
         self.assertDotNetError("System.ArgumentOutOfRangeException", t.rows[0][0].split_by_col_span, 1)
 
+    def test_split_by_size_cuts_a_line_through_the_cell(self):
+        # cells merged first, the cell split, how, the size; then the widths, the heights and each
+        # row's (text, row span, col span, merged) (a covered cell shows its merge's spans)
+        cases = [
+            ("width", None, (0, 1), "split_by_width", 20, [50.0, 20.0, 40.0, 70.0], [20.0, 30.0],
+             [[("r0c0", 1, 1, False), ("r0c1", 1, 1, False), ("", 1, 1, False), ("r0c2", 1, 1, False)],
+              [("r1c0", 1, 1, False), ("r1c1", 1, 2, True), ("", 1, 2, True), ("r1c2", 1, 1, False)]]),
+            ("height", None, (1, 2), "split_by_height", 10, WIDTHS, [20.0, 10.0, 20.0],
+             [[("r0c0", 1, 1, False), ("r0c1", 1, 1, False), ("r0c2", 1, 1, False)],
+              [("r1c0", 2, 1, True), ("r1c1", 2, 1, True), ("r1c2", 1, 1, False)],
+              [("", 2, 1, True), ("", 2, 1, True), ("", 1, 1, False)]]),
+            ("through a merge", ((0, 0), (0, 1)), (0, 0), "split_by_width", 80, [50.0, 30.0, 30.0, 70.0],
+             HEIGHTS,
+             [[("r0c0", 1, 2, True), ("r0c1", 1, 2, True), ("", 1, 1, False), ("r0c2", 1, 1, False)],
+              [("r1c0", 1, 1, False), ("r1c1", 1, 2, True), ("", 1, 2, True), ("r1c2", 1, 1, False)]]),
+            ("at a line of a merge", ((0, 0), (0, 1)), (0, 0), "split_by_width", 50, WIDTHS, HEIGHTS,
+             [[("r0c0", 1, 1, False), ("r0c1", 1, 1, False), ("r0c2", 1, 1, False)],
+              [("r1c0", 1, 1, False), ("r1c1", 1, 1, False), ("r1c2", 1, 1, False)]]),
+        ]
+        for label, merged, (r, c), method, size, widths, heights, cells in cases:
+            with self.subTest(label):
+                self.fresh()
+                t = self.table
+                if merged:
+                    t.merge_cells(t.rows[merged[0][0]][merged[0][1]], t.rows[merged[1][0]][merged[1][1]], False)
+                getattr(t.rows[r][c], method)(size)
+                self.assertEqual(([col.width for col in t.columns], [row.height for row in t.rows]), (widths, heights))
+                self.assertEqual((t.width, t.height), (sum(WIDTHS), sum(HEIGHTS)))  # nothing else moves
+                self.assertEqual([[(cell.text_frame.text, cell.row_span, cell.col_span, cell.is_merged_cell)
+                                   for cell in row] for row in t.rows], cells)
+        for method, size in (("split_by_width", 0), ("split_by_width", 60), ("split_by_height", 30.5),
+                             ("split_by_width", -1), ("split_by_height", float("nan"))):
+            with self.subTest(method, size=size):
+                self.fresh()
+                self.assertDotNetError("System.ArgumentOutOfRangeException", getattr(self.table.rows[1][1], method),
+                                       size)
+                self.assertEqual(([col.width for col in self.table.columns], texts(self.table)),
+                                 (WIDTHS, [["r0c0", "r0c1", "r0c2"], ["r1c0", "r1c1", "r1c2"]]))
+
     def test_merges_follow_grid_changes(self):
         t = self.table
         t.merge_cells(t.rows[0][0], t.rows[1][1], False)

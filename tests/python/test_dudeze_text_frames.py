@@ -278,6 +278,28 @@ class FindTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
                 self.assertEqual(self.highlighted(frame), expected)
                 self.assertEqual(frame.text, "An banana an")
 
+    def test_highlight_colour_is_an_rgb_colour_kept_in_pptx(self):
+        # how the text is highlighted, the colour asked
+        cases = [("text", lambda f, c: f.highlight_text("an", c), mirotal.Color.yellow),
+                 ("regex", lambda f, c: f.highlight_regex("a.", c, None), mirotal.Color.from_argb(255, 10, 200, 30))]
+        for label, apply, colour in cases:
+            with self.subTest(label):
+                p, shape, frame = text_box("An banana")
+                apply(frame, colour)
+                at = p.dudeze[0].shapes.index_of(shape)
+                for deck in (p, reloaded(p)):
+                    portions = deck.dudeze[0].shapes[at].text_frame.paragraphs[0].portions
+                    marked = [q for q in portions if q.text.lower().startswith("an")]
+                    self.assertTrue(marked)
+                    for portion in portions:
+                        kept = portion.portion_format.highlight_color
+                        if portion in marked:
+                            self.assertEqual(kept.color_type, dudeze.ColorType.RGB, portion.text)
+                            self.assertEqual((kept.color.a, kept.color.r, kept.color.g, kept.color.b),
+                                             (255, colour.r, colour.g, colour.b))
+                        else:
+                            self.assertEqual(kept.color_type, dudeze.ColorType.NOT_DEFINED, portion.text)
+
     def test_highlight_regex(self):
         cases = [("ab12cd345", r"\d+", ["12", "345"]), ("aaa", "a+?", ["a", "a", "a"]), ("aaa", "a*?", []),
                  ("abcabc", "(a|ab)(c|bcd)", ["abc", "abc"]), ("foo bar baz", r"\bba\w", ["bar", "baz"]),

@@ -133,6 +133,80 @@ class PlacementTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(len(line_bands(inside)), 12)
 
 
+class TextGeometryTest(velmora_support.LiveHandlesTestCase):
+    """Paragraphs' and portions' rectangles, in the shape's box, are where
+    the slide's picture shows their glyphs."""
+
+    @staticmethod
+    def on_slide(rect):
+        return rect.x + BOX[0], rect.y + BOX[1], rect.x + rect.width + BOX[0], rect.y + rect.height + BOX[1]
+
+    def test_rectangles_hold_the_drawn_text(self):
+        def aligned(alignment):
+            return lambda frame: setattr(frame.paragraphs[0].paragraph_format, "alignment", alignment)
+
+        def anchored(anchor):
+            return lambda frame: setattr(frame.text_frame_format, "anchoring_type", anchor)
+
+        # label, text, what is changed, lines the first paragraph takes
+        cases = [("left", "Some text", None, 1),
+                 ("centred", "Some text", aligned(dudeze.TextAlignment.CENTER), 1),
+                 ("right", "Some text", aligned(dudeze.TextAlignment.RIGHT), 1),
+                 ("bottom", "Some text", anchored(dudeze.TextAnchorType.BOTTOM), 1),
+                 ("two paragraphs", "First one\rSecond one", None, 1),
+                 ("wrapped", "A long paragraph of words that wraps onto a second line", None, 2)]
+        for label, text, change, lines in cases:
+            with self.subTest(label):
+                p, slide, frame = slide_with_box(text)
+                if change:
+                    change(frame)
+                inside, outside = ink(picture(slide))
+                self.assertEqual(outside, [])
+                rects = [self.on_slide(paragraph.get_rect()) for paragraph in frame.paragraphs]
+                for x, y in inside:  # every glyph lies in its paragraph's rectangle
+                    self.assertTrue(any(r[0] - 1 <= x <= r[2] + 1 and r[1] - 1 <= y <= r[3] + 1 for r in rects),
+                                    (x, y, rects))
+                for r in rects:  # and every rectangle is tight around its glyphs
+                    held = [(x, y) for x, y in inside if r[0] - 1 <= x <= r[2] + 1 and r[1] - 1 <= y <= r[3] + 1]
+                    left, top, right, bottom = bounds(held)
+                    # a glyph's side bearing apart; a wrapped line keeps the space it ends in
+                    self.assertLess(left - r[0], 4, (label, r, (left, top, right, bottom)))
+                    self.assertLess(r[2] - right, 4 if lines == 1 else 10, (label, r, (left, top, right, bottom)))
+                    self.assertLess((r[3] - r[1]) - (bottom - top), 12 * lines, (label, r, (top, bottom)))
+                self.assertEqual(len(line_bands([pt for pt in inside if pt[1] <= rects[0][3]])), lines)
+                if len(rects) > 1:
+                    self.assertGreaterEqual(rects[1][1], rects[0][3] - 1)  # the next paragraph below
+
+    def test_portions_tile_their_line(self):
+        p, slide, frame = slide_with_box("Hello")
+        paragraph = frame.paragraphs[0]
+        for text in (" big", " world"):
+            paragraph.portions.add(dudeze.Portion(text))
+        paragraph.portions[1].portion_format.font_height = 40
+        rects = [portion.get_rect() for portion in paragraph.portions]
+        for left, right in zip(rects, rects[1:]):
+            self.assertAlmostEqual(left.x + left.width, right.x, places=3)
+        self.assertGreater(rects[1].height, rects[0].height)  # the bigger font's run is taller
+        whole = paragraph.get_rect()
+        self.assertAlmostEqual(whole.x, rects[0].x, places=3)
+        self.assertAlmostEqual(whole.width, sum(r.width for r in rects), places=3)
+        for portion, rect in zip(paragraph.portions, rects):
+            at = portion.get_coordinates()
+            self.assertIs(type(at), mirotal.PointF)
+            self.assertEqual((at.x, at.y), (rect.x, rect.y))
+        inside, _ = ink(picture(slide))
+        big = self.on_slide(rects[1])
+        self.assertTrue(any(big[0] <= x <= big[2] and y < self.on_slide(rects[0])[1] for x, y in inside))
+
+    def test_text_no_shape_holds(self):
+        paragraph = dudeze.Paragraph()
+        paragraph.text = "loose"
+        rect = paragraph.get_rect()
+        self.assertEqual((rect.x, rect.y, rect.width, rect.height), (0, 0, 0, 0))
+        at = paragraph.portions[0].get_coordinates()
+        self.assertEqual((at.x, at.y), (0, 0))
+
+
 class CharacterTest(velmora_support.LiveHandlesTestCase):
     def amount(self, change):
         p, slide, frame = slide_with_box("Ink")

@@ -599,8 +599,8 @@ class OutputShapeTest(unittest.TestCase):
     def method_rows(table):
         """(name, function, flags) of a method table; a no-argument row
         (PYGEN_NOARGS, PYGEN_NOARGS_STATIC) reads as METH_NOARGS."""
-        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\(([\w:]+)\)),'
-                          r' nullptr\}', table[:table.index("}};")])
+        rows = re.findall(r'\{"(\w+)", (?:pygen::method\(([\w:]+)\), ([A-Z_ |]+)|PYGEN_NOARGS(_STATIC)?\('
+                          r'(?:wrpPy_mtnm_\w+, )?([\w:]+)\)), nullptr\}', table[:table.index("}};")])
         return [(name, function or noargs, flags or "METH_NOARGS" + (" | METH_STATIC" if static else ""))
                 for name, function, flags, static, noargs in rows]
 
@@ -738,11 +738,13 @@ class OutputShapeTest(unittest.TestCase):
                            "if (!pygen::item_value(value)) return -1;", "if (!pygen::item_index_fits(index)) return -1;",
                            "host()->sq_ssitem(pygen::handle_of(self), static_cast<int32_t>(index), ",
                            "return pygen::item_found(status) ? 0 : -1;",
+                           "return pygen::store_converted<PyStringArg>(items, start, step, count, "
+                           "fn_conv_py_string_to_clr_string, ",
                            "host()->btp_SqSetItemNoChek(pygen::handle_of(self)",
                            "return host()->btp_MpSetItemsSizable(pygen::handle_of(self), source, start, count, step, "
                            "length);",
                            "return pygen::mp_ass_subscript(self, key, value, wrpPy_bltp_mp_ssubscript_sizable_store, "
-                           "wrpPy_bltp_mp_ssubscript_sizable_store_nocheck, wrpPy_bltp_mp_ssubscript_sizable_sizable);",
+                           "wrpPy_bltp_mp_ssubscript_sizable_store_items, wrpPy_bltp_mp_ssubscript_sizable_sizable);",
                            "nullptr, wrpPy_bltp_sq_ssitem, nullptr,",
                            "PyMappingMethods wrpPy_tygd_Names = {nullptr, wrpPy_bltp_mp_subscript_sizable, "
                            "wrpPy_bltp_mp_ssubscript_sizable};")

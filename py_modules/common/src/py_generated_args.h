@@ -115,8 +115,9 @@ bool maybe_number(PyObject* obj);  // not None, str, bytes, bytearray, list or d
 // only when it is integral and finite).
 bool maybe_integer(PyObject* obj);
 // A signed 32- or 64-bit integer parameter: as maybe_integer, and an exact
-// int beyond the width is refused here (the converter's OverflowError), so
-// that a group moves on to the next overload without raising.
+// int beyond what the converter takes is refused here (the converter's
+// OverflowError), so that a group moves on to the next overload without
+// raising. An Int32 also takes the unsigned upper half, as its converter does.
 template <typename T>
 bool maybe_signed(PyObject* obj) {
     static_assert(std::is_signed<T>::value && sizeof(T) >= 4, "32 or 64 bits, signed");
@@ -125,7 +126,8 @@ bool maybe_signed(PyObject* obj) {
     if (digits >= -1 && digits <= 1) return true;  // under 2**30 in magnitude
     int overflow = 0;
     const long long value = PyLong_AsLongLongAndOverflow(obj, &overflow);
-    return !overflow && value >= std::numeric_limits<T>::min() && value <= std::numeric_limits<T>::max();
+    constexpr long long max = sizeof(T) == 4 ? static_cast<long long>(UINT32_MAX) : std::numeric_limits<T>::max();
+    return !overflow && value >= std::numeric_limits<T>::min() && value <= max;
 }
 // A Single or Double parameter: a float, or an int that is not a bool.
 bool maybe_real(PyObject* obj);

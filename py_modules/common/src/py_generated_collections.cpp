@@ -69,23 +69,28 @@ bool slice_size_fits(Py_ssize_t given, Py_ssize_t wanted) {
     return false;
 }
 
-// Stores the items of a sequence one by one; each item stays alive until
-// .NET has taken it.
-int store_each(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t step, Py_ssize_t count,
-               StoreItem store) {
+// The slice's items from the sequence, held in a tuple while they are
+// converted and written.
+int store_all(PyObject* self, PyObject* value, Py_ssize_t start, Py_ssize_t step, Py_ssize_t count,
+              StoreItems store_items) {
+    PyObject* items = PyTuple_New(count);
+    if (!items) return -1;
     for (Py_ssize_t i = 0; i < count; ++i) {
         PyObject* item = PySequence_GetItem(value, i);
-        if (!item) return -1;
-        const int stored = store(self, start + i * step, item);
-        Py_DECREF(item);
-        if (stored < 0) return -1;
+        if (!item) {
+            Py_DECREF(items);
+            return -1;
+        }
+        PyTuple_SET_ITEM(items, i, item);
     }
-    return 0;
+    const int stored = count ? store_items(self, &PyTuple_GET_ITEM(items, 0), start, step, count) : 0;
+    Py_DECREF(items);
+    return stored;
 }
 
 }  // namespace
 
-int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem store, StoreItem store_nocheck,
+int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem store, StoreItems store_items,
                      StoreSlice sizable) {
     const Py_ssize_t length = PyObject_Size(self);
     if (length < 0 && PyErr_Occurred()) return -1;
@@ -106,7 +111,7 @@ int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem s
     if (!item_value(value)) return -1;
     if (PyList_CheckExact(value) || PyTuple_CheckExact(value)) {
         if (!slice_size_fits(PySequence_Fast_GET_SIZE(value), count)) return -1;
-        return store_each(self, value, start, step, count, store_nocheck);
+        return store_all(self, value, start, step, count, store_items);
     }
     PySequenceMethods* sequence = Py_TYPE(value)->tp_as_sequence;
     PyMappingMethods* mapping = Py_TYPE(value)->tp_as_mapping;
@@ -126,7 +131,7 @@ int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem s
         if (PyErr_Occurred()) return -1;
         if (status == 1) return 0;
     }
-    return store_each(self, value, start, step, count, store_nocheck);
+    return store_all(self, value, start, step, count, store_items);
 }
 
 }  // namespace pygen

@@ -4,6 +4,7 @@
 #include <Python.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "interop_args.h"
 
@@ -32,12 +33,31 @@ using StoreItem = int (*)(PyObject* self, Py_ssize_t index, PyObject* value);
 // done), a pending error after it a failure.
 using StoreSlice = int32_t (*)(PyObject* self, const VariantArg* source, int32_t start, int32_t count, int32_t step,
                                int32_t length);
+// Stores a slice's items, held by the caller until it returns, at start,
+// start + step ... (0, or -1 with an error set).
+using StoreItems = int (*)(PyObject* self, PyObject* const* items, Py_ssize_t start, Py_ssize_t step,
+                           Py_ssize_t count);
 // Subscript assignment of a sized collection that never grows or shrinks: an
 // index (negative ones count from the end, once) through `store`; a slice of
-// the same length from a list or tuple item by item, from a wrapped .NET
-// collection by .NET when it can, else item by item through the sequence
-// protocol; deletion refused.
-int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem store, StoreItem store_nocheck,
+// the same length from a wrapped .NET collection by .NET when it can, else
+// from the items of the sequence through `store_items`; deletion refused.
+int mp_ass_subscript(PyObject* self, PyObject* key, PyObject* value, StoreItem store, StoreItems store_items,
                      StoreSlice sizable);
+
+// The body of a StoreItems: every item is converted before the first is
+// written (`write(index, converted)`: 0, or -1 with an error set), so an
+// item that does not convert leaves the collection as it was.
+template <typename Storage, typename Convert, typename Write>
+int store_converted(PyObject* const* items, Py_ssize_t start, Py_ssize_t step, Py_ssize_t count, Convert convert,
+                    Write write) {
+    std::vector<Storage> converted(static_cast<std::size_t>(count));
+    for (Py_ssize_t i = 0; i < count; ++i)
+        if (!convert(items[i], &converted[static_cast<std::size_t>(i)])) return -1;
+    for (Py_ssize_t i = 0; i < count; ++i) {
+        const Py_ssize_t index = start + i * step;
+        if (!item_index_fits(index) || write(index, converted[static_cast<std::size_t>(i)]) < 0) return -1;
+    }
+    return 0;
+}
 
 }  // namespace pygen

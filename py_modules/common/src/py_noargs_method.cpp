@@ -31,7 +31,11 @@ namespace pygen {
 void refuse_noargs_call(PyObject* self, PyCFunction entry, Py_ssize_t nargs, PyObject* kwnames) noexcept {
     PyTypeObject* owner = self && PyType_Check(self) ? reinterpret_cast<PyTypeObject*>(self) : nullptr;
     if (!owner) owner = self ? Py_TYPE(self) : nullptr;
-    const char* name = owner ? method_name(owner, entry) : "method";
+    refuse_noargs_call(owner ? method_name(owner, entry) : "method", nargs, kwnames);
+}
+
+void refuse_noargs_call(const char* name, Py_ssize_t nargs, PyObject* kwnames) noexcept {
+    (void)kwnames;
     if (nargs != 0)
         PyErr_Format(PyExc_TypeError, "%.200s() takes no arguments (%zd given)", name, nargs);
     else

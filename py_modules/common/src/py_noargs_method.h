@@ -9,9 +9,10 @@
 // itself and then calls the METH_NOARGS function.
 //
 // A table row reads {name, PYGEN_NOARGS(function), doc}, or for a static
-// method {name, PYGEN_NOARGS_STATIC(function), doc}. From 3.9 on a static one
-// is entered as a class method, so that the message can name it; the
-// function is still called without an object.
+// method {name, PYGEN_NOARGS_STATIC(name_array, function), doc}, where
+// `name_array` is a constexpr char array holding the name: the interpreter
+// calls a METH_STATIC function without its owner, so the adapter carries
+// the name it reports.
 
 #include <Python.h>
 
@@ -20,7 +21,7 @@ namespace pygen {
 // Raises the TypeError of a no-argument method called with `nargs`
 // positional arguments and the keywords `kwnames`, naming the row whose
 // function is `entry` in the tables of the owner (the type of `self`, or
-// `self` itself for a static method) and its bases.
+// `self` when it is a type) and its bases.
 void refuse_noargs_call(PyObject* self, PyCFunction entry, Py_ssize_t nargs, PyObject* kwnames) noexcept;
 
 template <PyObject* (*Function)(PyObject*, PyObject*)>
@@ -33,12 +34,13 @@ PyObject* noargs_entry(PyObject* self, PyObject* const*, Py_ssize_t nargs, PyObj
     return Function(self, nullptr);
 }
 
-template <PyObject* (*Function)(PyObject*, PyObject*)>
-PyObject* noargs_static_entry(PyObject* type, PyObject* const*, Py_ssize_t nargs, PyObject* kwnames) {
+// The same for the method `name`, whatever the owner.
+void refuse_noargs_call(const char* name, Py_ssize_t nargs, PyObject* kwnames) noexcept;
+
+template <PyObject* (*Function)(PyObject*, PyObject*), const char* Name>
+PyObject* noargs_static_entry(PyObject*, PyObject* const*, Py_ssize_t nargs, PyObject* kwnames) {
     if (nargs != 0 || (kwnames && PyTuple_GET_SIZE(kwnames) != 0)) {
-        refuse_noargs_call(
-            type, reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(&noargs_static_entry<Function>)), nargs,
-            kwnames);
+        refuse_noargs_call(Name, nargs, kwnames);
         return nullptr;
     }
     return Function(nullptr, nullptr);
@@ -49,9 +51,9 @@ PyObject* noargs_static_entry(PyObject* type, PyObject* const*, Py_ssize_t nargs
 #define PYGEN_CFUNCTION(function) reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(function))
 #if PY_VERSION_HEX >= 0x03090000
 #define PYGEN_NOARGS(function) PYGEN_CFUNCTION(pygen::noargs_entry<function>), METH_FASTCALL | METH_KEYWORDS
-#define PYGEN_NOARGS_STATIC(function) \
-    PYGEN_CFUNCTION(pygen::noargs_static_entry<function>), METH_FASTCALL | METH_KEYWORDS | METH_CLASS
+#define PYGEN_NOARGS_STATIC(name, function) \
+    PYGEN_CFUNCTION((pygen::noargs_static_entry<function, name>)), METH_FASTCALL | METH_KEYWORDS | METH_STATIC
 #else
 #define PYGEN_NOARGS(function) PYGEN_CFUNCTION(function), METH_NOARGS
-#define PYGEN_NOARGS_STATIC(function) PYGEN_CFUNCTION(function), METH_NOARGS | METH_STATIC
+#define PYGEN_NOARGS_STATIC(name, function) PYGEN_CFUNCTION(function), METH_NOARGS | METH_STATIC
 #endif

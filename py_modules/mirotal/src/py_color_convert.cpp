@@ -204,7 +204,7 @@ PyGetSetDef wrpPy_sgsf_000_Color[] = {
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Color[] = {
-    {"empty", PYGEN_NOARGS_STATIC(wrpPye_bltp_color_empty), nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, wrpPye_bltp_color_empty), nullptr},
     {"from_argb", pygen::method(wrpPy_mgfn_000_from_argb), kStaticCall, nullptr},
     {"from_known_color", pygen::method(wrpPy_mtfn_000_from_known_color), kStaticCall, nullptr},
     {"from_name", pygen::method(wrpPy_mtfn_000_from_name), kStaticCall, nullptr},

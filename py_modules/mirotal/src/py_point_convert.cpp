@@ -79,7 +79,7 @@ constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromPointF, kType, &Host:
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Point[] = {
-    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, Shape::empty), nullptr},
     {"offset", pygen::method(wrpPy_mgfn_000_offset), METH_VARARGS | METH_KEYWORDS, nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},

@@ -50,7 +50,7 @@ constexpr auto wrpPy_mgfn_000_subtract =
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_PointF[] = {
-    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mgfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mgfn_000_subtract), kStaticCall, nullptr},
     {nullptr, nullptr, 0, nullptr},

@@ -114,7 +114,7 @@ struct RectangleShape : fn_value_core<V> {
     static std::array<PyMethodDef, 10> method_rows() {
         std::array<PyMethodDef, 10> rows{};
         int n = 0;
-        rows[n++] = {"empty", PYGEN_NOARGS_STATIC(empty), nullptr};
+        rows[n++] = {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, empty), nullptr};
         rows[n++] = {"contains", pygen::method(contains), kInstanceCall, nullptr};
         rows[n++] = {"offset", pygen::method(offset), kInstanceCall, nullptr};
         rows[n++] = {"from_ltrb", pygen::method(from_ltrb), kStaticCall, nullptr};

@@ -62,7 +62,7 @@ constexpr auto wrpPy_mtfn_000_round = fn_value_static<kFromSizeF, kType, &Host::
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_Size[] = {
-    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"ceiling", pygen::method(wrpPy_mtfn_000_ceiling), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},

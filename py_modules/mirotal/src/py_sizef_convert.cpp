@@ -62,7 +62,7 @@ constexpr auto wrpPy_mtfn_000_to_size = fn_value_convert<&Host::call_000_ToSize,
 constexpr int kStaticCall = METH_VARARGS | METH_KEYWORDS | METH_STATIC;
 
 PyMethodDef wrpPye_tymd_SizeF[] = {
-    {"empty", PYGEN_NOARGS_STATIC(Shape::empty), nullptr},
+    {"empty", PYGEN_NOARGS_STATIC(kEmptyMethodName, Shape::empty), nullptr},
     {"add", pygen::method(wrpPy_mtfn_000_add), kStaticCall, nullptr},
     {"subtract", pygen::method(wrpPy_mtfn_000_subtract), kStaticCall, nullptr},
     {"to_point_f", PYGEN_NOARGS(wrpPy_mtfn_000_to_point_f), nullptr},

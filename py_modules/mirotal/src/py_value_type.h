@@ -21,6 +21,9 @@
 #include "py_clr_object.h"
 #include "py_generated_support.h"
 
+// The name of the static `empty` method each value type has.
+inline constexpr char kEmptyMethodName[] = "empty";
+
 // The Python instance of a value type: the header, then the record. No
 // handle, no instance dictionary, no weak-reference list.
 template <typename Record>

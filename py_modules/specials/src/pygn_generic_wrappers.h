@@ -340,6 +340,18 @@ int items_fit(PyObject* obj, bool is_list, PyObject** bad) {
     return 1;
 }
 
+// 0 with the element converter's TypeError for `bad`, the item that does
+// not fit (a reference this takes), or with `refuse(obj)`'s when it gives none.
+template <class Element>
+int refuse_item(PyObject* obj, PyObject* bad, int (*refuse)(PyObject*)) {
+    if (!bad || Element::check(bad) == 1) {
+        if (PyErr_Occurred()) PyErr_Clear();
+        refuse(obj);
+    }
+    Py_XDECREF(bad);
+    return 0;
+}
+
 }  // namespace detail
 
 // Classifies an array argument: None {0, null}; a wrapper of this array
@@ -393,14 +405,8 @@ int array_converter(PyObject* obj, VariantArg* out) {
         *out = arg;
         return 1;
     }
-    if (accepted == 0) {
-        // The element converter tells why the item does not fit.
-        if (!bad || T::element::check(bad) == 1) {
-            if (PyErr_Occurred()) PyErr_Clear();
-            detail::cant_build_array(obj);
-        }
-        Py_XDECREF(bad);
-    }
+    // The element converter tells why the item does not fit.
+    if (accepted == 0) return detail::refuse_item<typename T::element>(obj, bad, detail::cant_build_array);
     return 0;
 }
 
@@ -544,8 +550,10 @@ int cant_build_iterable(PyObject* obj);
 
 // The "O&" converter `wrpPygn_conv_py_to_clr_iterable_<H>` of IEnumerable<T>
 // arguments: None {0, null}; a host-marked wrapper .NET finds assignable
-// {0 or 1, handle}; any other iterable or sequence {2, it} (read back
-// through the iterator reader); else TypeError.
+// {0 or 1, handle}; a list or sized sequence whose items all fit the
+// element type, or any other iterable, {2, it} (read back through the
+// iterator reader); else TypeError (the element converter's for the first
+// item of a list or sequence that does not fit).
 template <class T>
 int iterable_converter(PyObject* obj, VariantArg* out) {
     if (obj == Py_None) {
@@ -564,6 +572,13 @@ int iterable_converter(PyObject* obj, VariantArg* out) {
         return 1;
     }
     if (!PyShlObject_HasIter(obj)) return detail::cant_build_iterable(obj);
+    const bool is_list = PyList_Check(obj);
+    if (is_list || fn_seq_has_length(obj)) {
+        PyObject* bad = nullptr;
+        const int fit = detail::items_fit<typename T::element>(obj, is_list, &bad);
+        if (fit < 0) return 0;
+        if (fit == 0) return detail::refuse_item<typename T::element>(obj, bad, detail::cant_build_iterable);
+    }
     *out = {2, obj};
     return 1;
 }

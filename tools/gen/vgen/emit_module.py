@@ -804,13 +804,19 @@ def emit_type(w, src, t):
     w.line("namespace %s {" % ns)
     methods = [row for row in t.methods if row.shape != "mixed"]
     if methods:
+        # a static no-argument method's adapter reports the name it holds
+        for row in methods:
+            if method_function(row)[1] == "METH_NOARGS | METH_STATIC":
+                w.line("constexpr char wrpPy_mtnm_%s[] = %s;" % (row.name, c_string(row.name)))
         w.line("PyMethodDef wrpPy_tymd_%s[] = {" % t.python)
         with w.indent():
             for row in methods:
                 function, flags = method_function(row)
                 function = local_name(function, ns)
-                if flags.startswith("METH_NOARGS"):
-                    entry = "PYGEN_NOARGS%s(%s)" % ("_STATIC" if "METH_STATIC" in flags else "", function)
+                if flags == "METH_NOARGS | METH_STATIC":
+                    entry = "PYGEN_NOARGS_STATIC(wrpPy_mtnm_%s, %s)" % (row.name, function)
+                elif flags.startswith("METH_NOARGS"):
+                    entry = "PYGEN_NOARGS(%s)" % function
                 else:
                     entry = "pygen::method(%s), %s" % (function, flags)
                 w.line("{%s, %s, nullptr}," % (c_string(row.name), entry))
@@ -970,14 +976,25 @@ def emit_store_slot(w, t, row, name, delegates, q):
         store(name, delegates[0])
         return
     store(name + "_store", delegates[0])
-    store(name + "_store_nocheck", delegates[1])
+    d, kind = delegates[1], delegates[1].params[1].kind
+    w.line("int %s_store_items(PyObject* self, PyObject* const* items, Py_ssize_t start, Py_ssize_t step, "
+           "Py_ssize_t count) {" % name)
+    with w.indent():
+        w.line("return pygen::store_converted<%s>(items, start, step, count, %s, [self](Py_ssize_t index, %s& item) {"
+               % (kind.storage, kind.to_clr, kind.storage))
+        with w.indent():
+            w.line("const int32_t status = %s->%s(pygen::handle_of(self), static_cast<int32_t>(index), %s);"
+                   % (host_of(d, t, q), d.stub, kind.argument("item")))
+            w.line("return pygen::item_found(status) ? 0 : -1;")
+        w.line("});")
+    w.line("}")
     d = delegates[2]
     w.line("int32_t %s_sizable(PyObject* self, const VariantArg* source, int32_t start, int32_t count, "
            "int32_t step, int32_t length) {" % name)
     w.line("    return %s->%s(pygen::handle_of(self), source, start, count, step, length);" % (host_of(d, t, q), d.stub))
     w.line("}")
     w.line("int %s(PyObject* self, PyObject* key, PyObject* value) {" % name)
-    w.line("    return pygen::mp_ass_subscript(self, key, value, %s_store, %s_store_nocheck, %s_sizable);"
+    w.line("    return pygen::mp_ass_subscript(self, key, value, %s_store, %s_store_items, %s_sizable);"
            % (name, name, name))
     w.line("}")
 

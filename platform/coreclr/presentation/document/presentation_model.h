@@ -75,4 +75,13 @@ LoadSettings load_settings(const gen::VariantArg* load_options);
 // System.OperationCanceledException when the token's source was interrupted.
 void throw_if_interrupted(const gen::GenObject& token);
 
+// Where a slide added at the end of `section` goes among `slides`, the
+// presentation's slide collection; none when the section is not one of that
+// presentation's. `opens`: the section has no slide yet, the new one starts it.
+struct SectionEnd {
+    std::size_t at;
+    bool opens;
+};
+std::optional<SectionEnd> section_end(const gen::GenObject& slides, const gen::GenObject& section);
+
 }  // namespace velmora::standin::presentation

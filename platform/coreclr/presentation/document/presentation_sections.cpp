@@ -1,6 +1,7 @@
 // The hand-written delegates of a presentation's sections: the section
 // collection's additions, removals and moves, and a section's slides (from
 // the slide it starts from up to the next section's first slide).
+#include <optional>
 #include <random>
 
 #include "runtime/interop.h"
@@ -72,6 +73,14 @@ void check_index(int32_t index, std::size_t limit) {
                               "Index was out of range. Must be non-negative and less than or equal to the size of the "
                               "collection. (Parameter 'index')"};
 }
+
+// A section's slides: the presentation's own, which the list only shows.
+class SectionSlides : public gs::GenObject {
+public:
+    SectionSlides() : GenObject("Velmora.Dudeze.SectionSlideCollection") {}
+    bool owns_items() const override { return false; }
+    std::shared_ptr<gs::GenObject> copy_alone() const override { return std::make_shared<SectionSlides>(*this); }
+};
 
 ObjectPtr object_in(const gs::Value& value) {
     auto* held = std::get_if<ObjectPtr>(&value);
@@ -228,7 +237,7 @@ struct Sections {
         *result = Out{nullptr, 0};
         guarded(call, 0, [&] {
             auto section = gs::self(h);
-            auto list = std::make_shared<gs::GenObject>("Velmora.Dudeze.SectionSlideCollection");
+            auto list = std::make_shared<SectionSlides>();
             gs::GenObject* collection = section->owner();
             auto slides = collection ? slides_of(*collection) : nullptr;
             std::vector<gs::Value> all = slides ? slides->items() : std::vector<gs::Value>{};
@@ -245,6 +254,28 @@ struct Sections {
 };
 
 }  // namespace
+
+namespace velmora::standin::presentation {
+
+std::optional<SectionEnd> section_end(const gen::GenObject& slides, const gen::GenObject& section) {
+    gen::GenObject* collection = section.owner();
+    auto own = collection ? slides_of(*collection) : nullptr;
+    if (!own || own.get() != &slides) return std::nullopt;
+    std::vector<gs::Value> sections = collection->items();
+    std::vector<gs::Value> list = slides.items();
+    if (start_in(list, section) >= 0) return SectionEnd{run_of(sections, list, section).end, false};
+    // An empty section: before the first slide of a section after it.
+    bool after = false;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        auto next = section_at(sections, i);
+        std::ptrdiff_t start = after && next ? start_in(list, *next) : -1;
+        if (start >= 0) return SectionEnd{static_cast<std::size_t>(start), true};
+        after = after || next.get() == &section;
+    }
+    return SectionEnd{list.size(), true};
+}
+
+}  // namespace velmora::standin::presentation
 
 #define VELMORA_SECTION_COLLECTION_DELEGATES                                                                            \
     void call_000_AddSection(Call& call, void* h, const gs::StringArg* name, const gs::VariantArg* started_from_slide,  \

@@ -208,6 +208,9 @@ namespace velmora::standin::delegates::Velmora::Dudeze::MathText {
     VELMORA_MATH_OPERAND(Name) VELMORA_MATH_OPERAND(Limit) VELMORA_MATH_OPERAND(Degree)        \
     VELMORA_MATH_OPERAND(Subscript) VELMORA_MATH_OPERAND(Superscript)
 
+namespace BaseScript {
+VELMORA_MATH_OPERAND(Base)
+}  // namespace BaseScript
 namespace MathAccent {
 void* ctor_000_MathAccent(Call& c, Var e) { return made(c, "MathAccent", {{"Base", e}}); }
 void* ctor_001_MathAccent(Call& c, Var e, uint16_t a) {

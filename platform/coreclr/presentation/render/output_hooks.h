@@ -21,6 +21,7 @@ struct TextRun {
     double r = 0, g = 0, b = 0, a = 1;
     double x = 0, y = 0;  // the baseline's start, in user space
     double width = 0;
+    double ascent = 0, descent = 0;  // the font's, in user space
     cairo_matrix_t matrix{};  // user space to the target
     const gen::GenObject* portion = nullptr;  // null for a bullet
     const gen::GenObject* frame = nullptr;    // the text frame it is in

@@ -68,6 +68,7 @@ bool hand_over(cairo_t* cr, const Style& style, double scale, double x, double y
     run.bold = style.bold, run.italic = style.italic, run.underline = style.underline;
     run.r = style.colour.r, run.g = style.colour.g, run.b = style.colour.b, run.a = style.colour.a;
     run.x = x, run.y = y, run.width = width;
+    font_extents(cr, style, scale, run.ascent, run.descent);
     cairo_get_matrix(cr, &run.matrix);
     run.portion = bullet ? nullptr : style.portion;
     run.frame = frame;

@@ -231,8 +231,12 @@ struct SlideCollectionShims {
     static void add_clone_section(Call& call, void* handle, const gs::VariantArg* source, const gs::VariantArg* section,
                                   Out* result) {
         guarded(call, [&] {
-            auto clone = insert_clone(handle, nullptr, source, {});
-            if (auto in = argument(section)) clone->set("Section", ObjectPtr(in));
+            Collection collection = collection_of(handle);
+            Gen in = argument(section);
+            auto end = in ? velmora::standin::presentation::section_end(*collection, *in) : std::nullopt;
+            std::size_t at = end ? end->at : collection->item_count();
+            auto clone = insert_clone(handle, &at, source, {}, static_cast<int32_t>(at));
+            if (end && end->opens) in->set("StartedFromSlide", ObjectPtr(clone));
             set_result(result, clone);
         });
     }

@@ -474,6 +474,83 @@ void split_rows(gen::GenObject& table, const Gen& cell, int32_t at) { split(tabl
 
 namespace {
 
+// The cell's layout properties a cell made beside it takes.
+void copy_layout(const gen::GenObject& from, gen::GenObject& to) {
+    for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom", "TextAnchorType",
+                             "TextVerticalType", "AnchorCenter"})
+        if (from.has(name)) to.set(name, from.get(name));
+}
+
+// Cuts line `line` of an axis in two at `first` from its start: a new line
+// after it takes the rest, and every cell across the line spans both
+// halves, so nothing else moves.
+void cut_line(gen::GenObject& table, std::size_t line, double first, bool by_rows) {
+    std::vector<Gen> lines = by_rows ? rows(table) : columns(table);
+    const double whole = by_rows ? row_height(*lines[line]) : column_width(*lines[line]);
+    for_each_merge(table, [&](const Gen& anchor, std::size_t r, std::size_t c) {
+        std::size_t start = by_rows ? r : c;
+        int64_t span = by_rows ? row_span(*anchor) : col_span(*anchor);
+        if (start <= line && line < start + static_cast<std::size_t>(span))
+            anchor->set(by_rows ? kRowSpan : kColSpan, span + 1);
+    });
+    std::vector<Gen> grid_rows = rows(table);
+    std::vector<Gen> across;  // the cells of the line no merge covers
+    for (std::size_t r = 0; r < grid_rows.size(); ++r) {
+        std::vector<Gen> row = sl::objects(*grid_rows[r]);
+        if (!by_rows && line < row.size()) across.push_back(row[line]);
+        if (by_rows && r == line) across = row;
+    }
+    if (by_rows) {
+        lines[line]->set(kMinimalHeight, first);
+        Gen made = new_row(whole - first, columns_of(table)->item_count());
+        std::vector<Gen> cells_made = sl::objects(*made);
+        for (std::size_t c = 0; c < cells_made.size() && c < across.size(); ++c) copy_layout(*across[c], *cells_made[c]);
+        rows_of(table)->insert_item(line + 1, ObjectPtr(made));
+    } else {
+        lines[line]->set(kWidth, first);
+        for (std::size_t r = 0; r < grid_rows.size(); ++r) {
+            Gen made = new_cell();
+            if (r < across.size()) copy_layout(*across[r], *made);
+            grid_rows[r]->insert_item(line + 1, ObjectPtr(made));
+        }
+        columns_of(table)->insert_item(line + 1, ObjectPtr(new_column(whole - first)));
+    }
+    for (const Gen& cell : across)
+        if (!cell->has(kCoverUp) && !cell->has(kCoverLeft) && (by_rows ? row_span(*cell) : col_span(*cell)) == 1)
+            cell->set(by_rows ? kRowSpan : kColSpan, int64_t{2});
+    settle(table);
+}
+
+}  // namespace
+
+void split_at_size(gen::GenObject& table, const Gen& cell, double size, bool by_rows) {
+    std::size_t r, c;
+    if (!place_of(*cell, r, c)) return;
+    const std::size_t start = by_rows ? r : c;
+    const int32_t span = by_rows ? row_span(*cell) : col_span(*cell);
+    std::vector<Gen> lines = by_rows ? rows(table) : columns(table);
+    double before = 0;
+    for (int32_t k = 0; k < span && start + static_cast<std::size_t>(k) < lines.size(); ++k) {
+        const std::size_t line = start + static_cast<std::size_t>(k);
+        const double length = by_rows ? row_height(*lines[line]) : column_width(*lines[line]);
+        if (size > before && size < before + length) {  // inside this line: cut it there
+            cut_line(table, line, size - before, by_rows);
+            split(table, cell, k + 1, by_rows);
+            return;
+        }
+        before += length;
+        if (size == before && k + 1 < span) {  // on a line between two of the cell's
+            split(table, cell, k + 1, by_rows);
+            return;
+        }
+    }
+    throw DotNetException{"System.ArgumentOutOfRangeException",
+                          std::string("Specified argument was out of the range of valid values. (Parameter '") +
+                              (by_rows ? "height" : "width") + "')"};
+}
+
+namespace {
+
 [[maybe_unused]] const bool kColumnMaker =
     gen::register_object_maker(kColumn, []() -> std::shared_ptr<gen::GenObject> { return std::make_shared<ColumnObject>(); });
 [[maybe_unused]] const bool kColumnFollows = gen::register_items_refresher(kColumn, [](gen::GenObject& column) { refresh_column(column); });

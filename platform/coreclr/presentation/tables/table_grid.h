@@ -59,6 +59,11 @@ Gen merge(gen::GenObject& table, const Gen& a, const Gen& b, bool allow_splittin
 // Splits a merged cell at a column or row offset within its span.
 void split_columns(gen::GenObject& table, const Gen& cell, int32_t at);
 void split_rows(gen::GenObject& table, const Gen& cell, int32_t at);
+// Splits a cell so that its first part is `size` wide (high): at a line of
+// its merge, else through a line cut in two there, the cells across that line
+// merged over both halves (ArgumentOutOfRangeException unless 0 < size < the
+// cell's width or height).
+void split_at_size(gen::GenObject& table, const Gen& cell, double size, bool by_rows);
 
 // After a change of widths or heights: the table's frame is their sum.
 void fit_frame(gen::GenObject& table);

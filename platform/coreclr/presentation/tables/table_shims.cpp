@@ -225,23 +225,12 @@ void call_000_SplitByColSpan(Call& c, void* h, int32_t i) {
 void call_000_SplitByRowSpan(Call& c, void* h, int32_t i) {
     guarded(c, [&] { Where w = where(h); tb::split_rows(*w.table, w.cell, i); });
 }
-// Splits at the column (row) boundary nearest to the given width (height) within the merge.
+// Splits so that the first part has the given width (height).
 void split_by_size(Call& c, void* h, double size, bool widths) {
     guarded(c, [&] {
         Where w = where(h);
         check_size(size, widths ? "width" : "height");
-        std::vector<Gen> lines = widths ? tb::columns(*w.table) : tb::rows(*w.table);
-        std::size_t at = widths ? w.column : w.row;
-        int32_t span = widths ? tb::col_span(*w.cell) : tb::row_span(*w.cell);
-        double sum = 0;
-        int32_t k = 0;
-        while (k < span && at + static_cast<std::size_t>(k) < lines.size() && sum < size) {
-            const Gen& line = lines[at + static_cast<std::size_t>(k)];
-            sum += widths ? tb::column_width(*line) : tb::row_height(*line);
-            ++k;
-        }
-        if (widths) tb::split_columns(*w.table, w.cell, k);
-        else tb::split_rows(*w.table, w.cell, k);
+        tb::split_at_size(*w.table, w.cell, size, !widths);
     });
 }
 void call_000_SplitByHeight(Call& c, void* h, double height) { split_by_size(c, h, height, false); }

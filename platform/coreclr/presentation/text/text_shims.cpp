@@ -2,8 +2,12 @@
 // answer: the text model of text_model.h behind the .NET members.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "drawing/values/drawing_values.h"
+#include "presentation/render/text_geometry.h"
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
 #include "presentation/text/text_model.h"
@@ -21,6 +25,8 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
+namespace drawing = velmora::standin::drawing;
+namespace render = velmora::standin::render;
 using sl::guarded;
 using sl::Out;
 using tx::Gen;
@@ -203,16 +209,23 @@ void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
     });
 }
 void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove("Field"); }); }
-void zero_rect(Call& call, void* handle, void* out) {
-    guarded(call, [&] {
-        gs::touch(handle);
-        gs::zero_record(out, 16);
-    });
+// Where the text is drawn, in its shape's box (zero when it is not drawn).
+void write_box(void* out, const render::TextBox& box) {
+    const drawing::RectangleFRec record{box.x, box.y, box.width, box.height};
+    std::memcpy(out, &record, sizeof record);
 }
-void zero_point(Call& call, void* handle, void* out) {
+void paragraph_rect(Call& call, void* handle, void* out) {
+    guarded(call, [&] { write_box(out, render::paragraph_box(*gs::self(handle))); });
+}
+void portion_rect(Call& call, void* handle, void* out) {
+    guarded(call, [&] { write_box(out, render::bounds_of(render::portion_boxes(*gs::self(handle)))); });
+}
+// The top-left corner of the portion's first run.
+void portion_coordinates(Call& call, void* handle, void* out) {
     guarded(call, [&] {
-        gs::touch(handle);
-        gs::zero_record(out, 8);
+        std::vector<render::TextBox> boxes = render::portion_boxes(*gs::self(handle));
+        const drawing::PointFRec record{boxes.empty() ? 0 : boxes.front().x, boxes.empty() ? 0 : boxes.front().y};
+        std::memcpy(out, &record, sizeof record);
     });
 }
 void create(Call& call, const char* type, Out* out) {
@@ -250,7 +263,7 @@ VELMORA_TEXT_FRAME_SHIMS
 
 #define VELMORA_PARAGRAPH_SHIMS                                                                        \
     void call_000_JoinPortionsWithSameFormatting(Call& c, void* h) { join_paragraph(c, h); }          \
-    void call_000_GetRect(Call& c, void* h, void* r) { zero_rect(c, h, r); }                          \
+    void call_000_GetRect(Call& c, void* h, void* r) { paragraph_rect(c, h, r); }                     \
     void get_Portions(Call& c, void* h, Out* r) { portions(c, h, r); }                                \
     PyObject* get_Text(Call& c, void* h) { return paragraph_text(c, h); }                             \
     void set_Text(Call& c, void* h, Str v) { set_paragraph_text(c, h, v); }
@@ -302,8 +315,8 @@ VELMORA_PORTIONS_SHIMS
     void call_000_AddField(Call& c, void* h, Var k) { add_field_kind(c, h, k); }                      \
     void call_001_AddField(Call& c, void* h, Str s) { add_field_string(c, h, s); }                    \
     void call_000_RemoveField(Call& c, void* h) { remove_field(c, h); }                               \
-    void call_000_GetRect(Call& c, void* h, void* r) { zero_rect(c, h, r); }                          \
-    void call_000_GetCoordinates(Call& c, void* h, void* r) { zero_point(c, h, r); }                  \
+    void call_000_GetRect(Call& c, void* h, void* r) { portion_rect(c, h, r); }                       \
+    void call_000_GetCoordinates(Call& c, void* h, void* r) { portion_coordinates(c, h, r); }         \
     PyObject* get_Text(Call& c, void* h) { return portion_text(c, h); }                               \
     void set_Text(Call& c, void* h, Str v) { set_portion_text(c, h, v); }                             \
     void get_Field(Call& c, void* h, Out* r) { field(c, h, r); }
