@@ -271,6 +271,8 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
 }
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
+    // a placeholder that takes its frame from the one it fills keeps doing so
+    if (!shape.has("X") && held(shape, "Placeholder")) return;
     sh::Frame f = sh::frame_of(shape);
     xml.open(element);
     if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
@@ -531,6 +533,14 @@ Xfrm read_xfrm(const XmlNode& xfrm) {
     return out;
 }
 
+// Whether a shape read takes its frame from the placeholder it fills: a
+// placeholder whose properties give no offset and no extent.
+bool inherits_frame(const XmlNode& nv, const XmlNode& sp_pr) {
+    if (!nv.child(ns::p, "nvPr").child(ns::p, "ph")) return false;
+    XmlNode xfrm = sp_pr.child(ns::a, "xfrm");
+    return !xfrm.child(ns::a, "off") && !xfrm.child(ns::a, "ext");
+}
+
 void set_frame_checked(gen::GenObject& shape, const sh::Frame& frame, PartSource& source) {
     try {
         sh::set_frame(shape, frame);
@@ -653,7 +663,7 @@ void read_auto_shape(const XmlNode& node, PartSource& source, gen::GenObject& li
     Gen shape = gen::make_object(kAutoShape);
     Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *shape, true);
     place(list, shape);
-    set_frame_checked(*shape, x.frame, source);
+    if (!inherits_frame(node.child(ns::p, "nvSpPr"), node.child(ns::p, "spPr"))) set_frame_checked(*shape, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvSpPr"), source, *shape, reading);
     read_locks(node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr"), *shape, "spLocks");
     read_style(node.child(ns::p, "style"), source, *shape);
@@ -687,7 +697,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     if (XmlNode blip = node.child(ns::p, "blipFill"))
         read_picture_fill(blip, source, *sub(*frame, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"));
     place(list, frame);
-    set_frame_checked(*frame, x.frame, source);
+    if (!inherits_frame(node.child(ns::p, "nvPicPr"), node.child(ns::p, "spPr"))) set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
     read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
 }

@@ -1,0 +1,128 @@
+"""Decks in the forms other producers write: placeholders that leave their
+frame, geometry and fill to their layout and master, markup-compatibility
+blocks, connectors to sites that are not there, tables whose rows grew,
+core properties; read as written, drawn where they stand, and saved again
+leaving inherited what was inherited."""
+import io
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+
+import image_support
+import velmora_support
+from pptx_dml_support import loaded, picture, saved
+from pptx_foreign_support import MC, package, parts_of, placeholder, solid, xfrm
+from test_dudeze_warnings import received, recorder
+from velmora import dudeze
+
+P = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
+A = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+
+# Slide 1 on layout 1 (title and content), slide 2 on layout 2 (title slide);
+# every placeholder with an empty p:spPr, as python-pptx and PowerPoint write them.
+INHERITING = [
+    (1, placeholder(2, "Title 1", 'type="title"', text="Inherited Title Words")
+     + placeholder(3, "Content 2", 'idx="1"', text="Body words")
+     + placeholder(4, "Date 3", 'type="dt" sz="half" idx="10"')),
+    (2, placeholder(2, "Title 1", 'type="ctrTitle"', text="Centred")
+     + placeholder(3, "Subtitle 2", 'type="subTitle" idx="1"', text="Sub")
+     + placeholder(4, "Own 3", 'type="body" idx="7"', xfrm(10, 400, 100, 50))),
+]
+
+# (slide, shape, frame in points, shape type, where the frame comes from)
+FRAMES = [
+    (0, "Title 1", (36, 20, 648, 90), dudeze.ShapeType.RECTANGLE, "the master's title, by type through the layout"),
+    (0, "Content 2", (100, 140, 500, 300), dudeze.ShapeType.ELLIPSE, "the layout's content placeholder, by index"),
+    (0, "Date 3", (36, 500, 168, 28), dudeze.ShapeType.NOT_DEFINED, "the master's date: another index, by type"),
+    (1, "Title 1", (36, 20, 648, 90), dudeze.ShapeType.RECTANGLE, "a centred title follows the master's title"),
+    (1, "Subtitle 2", (36, 126, 648, 356), dudeze.ShapeType.RECTANGLE, "a subtitle follows the master's body"),
+    (1, "Own 3", (10, 400, 100, 50), dudeze.ShapeType.RECTANGLE, "its own frame; geometry from the master's body"),
+]
+
+
+def frames(p):
+    return {(n, s.name): (s.x, s.y, s.width, s.height) for n, slide in enumerate(p.dudeze) for s in slide.shapes}
+
+
+def shape(slide, name):
+    return next(s for s in slide.shapes if s.name == name)
+
+
+def pixel(png, x, y):
+    width, _, rows = image_support.read_png(png)
+    return rows[y][x][:3]
+
+
+class InheritedPlaceholderTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.data = package(INHERITING)
+
+    def test_frames_and_geometry_come_from_the_matching_placeholder(self):
+        p = loaded(self.data)
+        got = frames(p)
+        for slide, name, frame, shape_type, why in FRAMES:
+            with self.subTest(why):
+                self.assertEqual(got[slide, name], frame)
+                self.assertEqual(shape(p.dudeze[slide], name).shape_type, shape_type)
+
+    def test_fills_come_from_the_matching_placeholder(self):
+        p = loaded(self.data)
+        cases = [("Title 1", 0xFF0000), ("Content 2", 0x00FF00)]
+        for name, rgb in cases:
+            with self.subTest(name):
+                effective = shape(p.dudeze[0], name).fill_format.get_effective()
+                self.assertEqual(effective.fill_type, dudeze.FillType.SOLID)
+                self.assertEqual(effective.solid_fill_color.to_argb() & 0xFFFFFF, rgb)
+
+    def test_the_picture_draws_them_where_they_inherit_to_stand(self):
+        p = loaded(self.data)
+        png = picture(p.dudeze[0])
+        cases = [((40, 24), (255, 0, 0), "the title's red box"),
+                 ((350, 420), (0, 255, 0), "the content's green ellipse"),
+                 ((106, 434), (255, 255, 255), "outside the ellipse, inside its box"),
+                 ((360, 120), (255, 255, 255), "between them")]
+        for (x, y), rgb, what in cases:
+            with self.subTest(what):
+                self.assertEqual(pixel(png, x, y), rgb)
+
+    def test_a_save_leaves_inherited_what_was_inherited(self):
+        p = loaded(self.data)
+        moved = shape(p.dudeze[1], "Subtitle 2")
+        moved.y = 300  # set on the slide: the frame becomes the slide's own
+        again = saved(p)
+        slide1 = ET.fromstring(parts_of(again)["ppt/slides/slide1.xml"])
+        for sp in slide1.iter(P + "sp"):
+            with self.subTest(sp.find(P + "nvSpPr/" + P + "cNvPr").get("name")):
+                self.assertEqual(list(sp.find(P + "spPr")), [])
+        slide2 = ET.fromstring(parts_of(again)["ppt/slides/slide2.xml"])
+        offsets = {sp.find(P + "nvSpPr/" + P + "cNvPr").get("name"): sp.find(P + "spPr/" + A + "xfrm/" + A + "off")
+                   for sp in slide2.iter(P + "sp")}
+        self.assertIsNone(offsets["Title 1"])
+        self.assertEqual(offsets["Subtitle 2"].get("y"), str(300 * 12700))
+        expected = frames(loaded(self.data))
+        expected[1, "Subtitle 2"] = (36, 300, 648, 356)
+        self.assertEqual(frames(loaded(again)), expected)
+        del moved
+
+    @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice and poppler are needed")
+    def test_libreoffice_reads_the_title_of_a_save(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "deck.pptx")
+            with open(path, "wb") as f:
+                f.write(saved(loaded(self.data)))
+            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
+                            "--headless", "--convert-to", "pdf", "--outdir", folder, path],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+            text = subprocess.run(["pdftotext", os.path.join(folder, "deck.pdf"), "-"], check=True,
+                                  stdout=subprocess.PIPE, timeout=60).stdout.decode()
+        for words in ("Inherited Title Words", "Body words", "Centred"):
+            self.assertIn(words, text)
+
+
+if __name__ == "__main__":
+    unittest.main()
