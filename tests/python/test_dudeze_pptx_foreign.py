@@ -124,5 +124,80 @@ class InheritedPlaceholderTest(velmora_support.LiveHandlesTestCase):
             self.assertIn(words, text)
 
 
+def text_box(shape_id, name, text="", extra=""):
+    return ('<p:sp %s><p:nvSpPr><p:cNvPr id="%d" name="%s"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr>'
+            '<p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr>'
+            '<p:txBody><a:bodyPr/><a:lstStyle/><a:p>%s</a:p></p:txBody></p:sp>'
+            % (extra, shape_id, name, xfrm(10, 10 * shape_id, 200, 30), text))
+
+
+def alternate(*branches):
+    """An mc:AlternateContent of (requires, content) choices; requires None: the fallback."""
+    inner = "".join('<mc:Fallback>%s</mc:Fallback>' % content if requires is None else
+                    '<mc:Choice Requires="%s">%s</mc:Choice>' % (requires, content) for requires, content in branches)
+    return ('<mc:AlternateContent xmlns:mc="%s" xmlns:p14="http://schemas.microsoft.com/office/powerpoint/2010/main" '
+            'xmlns:a14="http://schemas.microsoft.com/office/drawing/2010/main">%s</mc:AlternateContent>' % (MC, inner))
+
+
+RUN = '<a:r><a:rPr lang="en-US"/><a:t>%s</a:t></a:r>'
+OLE_FRAME = (
+    '<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="20" name="Object 1"/><p:cNvGraphicFramePr>'
+    '<a:graphicFrameLocks noChangeAspect="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+    '<p:xfrm><a:off x="1270000" y="2540000"/><a:ext cx="2540000" cy="1270000"/></p:xfrm>'
+    '<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/presentationml/2006/ole">'
+    '<mc:AlternateContent xmlns:mc="%s"><mc:Choice xmlns:v="urn:schemas-microsoft-com:vml" Requires="v">'
+    '<p:oleObj spid="_x0000_s1026" name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8">'
+    '<p:embed/></p:oleObj></mc:Choice><mc:Fallback>'
+    '<p:oleObj name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8"><p:embed/><p:pic>'
+    '<p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip/>'
+    '<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>'
+    '<a:xfrm><a:off x="1270000" y="2540000"/><a:ext cx="2540000" cy="1270000"/></a:xfrm>'
+    '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic></p:oleObj>'
+    '</mc:Fallback></mc:AlternateContent></a:graphicData></a:graphic></p:graphicFrame>' % MC)
+COMPATIBLE = [(1,
+    alternate(("p14", text_box(2, "Newer")), (None, text_box(2, "Older")))
+    + alternate(("zz", text_box(3, "Undeclared")), ("a", text_box(3, "Chosen")), (None, text_box(3, "Fallback")))
+    + alternate(("p14", text_box(4, "Dropped")))
+    + text_box(5, "Math", RUN % "Before " + alternate(("a14", '<a14:m>x</a14:m>'), (None, RUN % "x+1")) + RUN % " after")
+    + '<p:grpSp xmlns:zz="urn:example:later" mc:Ignorable="zz"><p:nvGrpSpPr><p:cNvPr id="6" name="Group"/>'
+      '<p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/><zz:later/>' + text_box(7, "Inner") + '</p:grpSp>'
+    + OLE_FRAME)]
+EMBEDDED = b"\xd0\xcf\x11\xe0 an OLE compound file"
+
+
+class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
+    def load(self):
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        data = package(COMPATIBLE, extra_parts={
+            "ppt/embeddings/oleObject1.bin": EMBEDDED,
+            "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin"))]})
+        p = dudeze.Presentation(io.BytesIO(data), options)
+        texts = [text for _, text in received(callback)]
+        del callback, options
+        return p, texts
+
+    def test_the_branch_read_is_the_first_understood_choice_else_the_fallback(self):
+        p, warnings = self.load()
+        shapes = p.dudeze[0].shapes
+        self.assertEqual([s.name for s in shapes], ["Older", "Chosen", "Math", "Group", "Object 1"])
+        self.assertEqual(shapes[2].text_frame.text, "Before x+1 after")
+        self.assertEqual([s.name for s in shapes[3].shapes], ["Inner"])
+        self.assertIn("markup-compatibility content with no choice the reader understands and no fallback is not read",
+                      warnings)
+        self.assertFalse([w for w in warnings if "later" in w], warnings)
+
+    def test_an_ole_object_reads_as_its_frame(self):
+        p, _ = self.load()
+        frame = p.dudeze[0].shapes[4]
+        self.assertIsInstance(frame, dudeze.OleObjectFrame)
+        self.assertEqual((frame.object_name, frame.object_prog_id), ("Worksheet", "Excel.Sheet.8"))
+        self.assertEqual((frame.x, frame.y, frame.width, frame.height), (100, 200, 200, 100))
+        self.assertEqual(bytes(frame.embedded_data.embedded_file_data), EMBEDDED)
+        again = loaded(saved(p)).dudeze[0].shapes[4]
+        self.assertEqual(bytes(again.embedded_data.embedded_file_data), EMBEDDED)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -451,6 +451,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
 
 std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const Warn& warn) {
     Load load(data, warn);
+    const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
     for (const Relationship& r : load.package.relationships("/"))
@@ -663,6 +664,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_pres_props(settings->root(), *presentation);
         }
+    if (XmlDocument::alternates_dropped() != alternates_dropped)
+        load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     presentation->set("SourceFormat", en::SourceFormat[1]);
     return presentation;
 }
