@@ -199,5 +199,41 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(bytes(again.embedded_data.embedded_file_data), EMBEDDED)
 
 
+def connector(shape_id, name, start, end):
+    ends = "".join('<a:%s id="%d" idx="%d"/>' % (element, *site)
+                   for element, site in (("stCxn", start), ("endCxn", end)) if site)
+    return ('<p:cxnSp><p:nvCxnSpPr><p:cNvPr id="%d" name="%s"/><p:cNvCxnSpPr>%s</p:cNvCxnSpPr><p:nvPr/>'
+            '</p:nvCxnSpPr><p:spPr>%s<a:prstGeom prst="straightConnector1"><a:avLst/></a:prstGeom></p:spPr></p:cxnSp>'
+            % (shape_id, name, ends, xfrm(100, 300, 200, 50)))
+
+
+# (connector, start (shape id, site), end (shape id, site), what each end reads as)
+CONNECTORS = [
+    ("Site -1", (2, -1), (3, 2), (None, "B")),
+    ("Out of range", (2, 1), (3, 99), ("A", None)),
+    ("Both ends", (2, 3), (3, 0), ("A", "B")),
+]
+
+
+class ConnectorTest(velmora_support.LiveHandlesTestCase):
+    def test_an_end_at_a_site_not_there_is_left_unconnected(self):
+        tree = text_box(2, "A") + text_box(3, "B") + "".join(
+            connector(n, name, start, end) for n, (name, start, end, _) in enumerate(CONNECTORS, 4))
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p = dudeze.Presentation(io.BytesIO(package([(1, tree)])), options)
+        self.assertIn("a connector's end at a connection site its shape does not have left unconnected",
+                      [text for _, text in received(callback)])
+        for deck in (p, loaded(saved(p))):
+            shapes = list(deck.dudeze[0].shapes)
+            self.assertEqual([s.name for s in shapes], ["A", "B"] + [c[0] for c in CONNECTORS])
+            for shape, (name, _, _, ends) in zip(shapes[2:], CONNECTORS):
+                with self.subTest(name):
+                    connected = (shape.start_shape_connected_to, shape.end_shape_connected_to)
+                    self.assertEqual(tuple(s and s.name for s in connected), ends)
+        del callback, options
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -687,7 +687,7 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
     for (const auto& [element, shape_name, site_name] : ends) {
         XmlNode end = c.child(ns::a, element);
         std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
-        if (id && idx && *idx >= 0 && *idx <= UINT32_MAX) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
+        if (id && idx) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
     }
 }
 
@@ -769,6 +769,15 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
+// Whether `shape` has connection site `site`; a shape of custom geometry or
+// of a preset the stand-in does not lay out is taken to have it.
+bool has_site(const gen::GenObject& shape, int64_t site) {
+    if (site < 0 || site > UINT32_MAX) return false;
+    if (shape.has("GeometryPaths") || !sh::known_preset(sh::shape_type_of(shape))) return true;
+    sh::Point at;
+    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
+}
+
 // The pictures of the shapes read (frames', picture fills' and picture
 // bullets', through groups) as the document's stored pictures: one for each
 // content.
@@ -829,6 +838,10 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
         auto found = reading.by_id.find(end.id);
         if (found == reading.by_id.end()) {
             source.warn("a connection to a shape not on the page dropped");
+            continue;
+        }
+        if (!has_site(*found->second, end.site)) {
+            source.warn("a connector's end at a connection site its shape does not have left unconnected");
             continue;
         }
         end.connector->set(end.shape_name, ObjectPtr(found->second));
