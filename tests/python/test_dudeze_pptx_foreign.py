@@ -235,5 +235,43 @@ class ConnectorTest(velmora_support.LiveHandlesTestCase):
         del callback, options
 
 
+def grown_table(rows, frame_height):
+    """A one-column table frame at (100, 100) of rows (height, paragraphs, fill) with the frame's height
+    given apart, as PowerPoint stores a table whose rows grew to fit their text."""
+    body = "".join(
+        '<a:tr h="%d"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/>%s</a:txBody><a:tcPr>%s</a:tcPr></a:tc></a:tr>'
+        % (height * 12700, "".join('<a:p><a:r><a:rPr lang="en-US" sz="1800"/><a:t>%s</a:t></a:r></a:p>' % t
+                                   for t in texts), solid(fill) if fill else "")
+        for height, texts, fill in rows)
+    return ('<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="2" name="Table 1"/><p:cNvGraphicFramePr>'
+            '<a:graphicFrameLocks noGrp="1"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr>'
+            '<p:xfrm><a:off x="1270000" y="1270000"/><a:ext cx="2540000" cy="%d"/></p:xfrm><a:graphic>'
+            '<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/table"><a:tbl>'
+            '<a:tblPr firstRow="1"/><a:tblGrid><a:gridCol w="2540000"/></a:tblGrid>%s</a:tbl></a:graphicData>'
+            '</a:graphic></p:graphicFrame>' % (frame_height * 12700, body))
+
+
+GROWN = [(30, ["Head"], None), (30, ["Line %d" % n for n in range(6)], None), (30, ["Tail"], "0000FF")]
+
+
+class GrownTableTest(velmora_support.LiveHandlesTestCase):
+    def test_rows_keep_their_heights_and_the_frame_its_size(self):
+        p = loaded(package([(1, grown_table(GROWN, 260))]))
+        for deck in (p, loaded(saved(p))):
+            table = deck.dudeze[0].shapes[0]
+            self.assertEqual((table.x, table.y, table.width, table.height), (100, 100, 200, 260))
+            self.assertEqual([row.minimal_height for row in table.rows], [30, 30, 30])
+
+    def test_rows_are_drawn_grown_to_fit_their_text(self):
+        p = loaded(package([(1, grown_table(GROWN, 260))]))
+        width, height, rows = image_support.read_png(picture(p.dudeze[0]))
+        column = [rows[y][150][:3] for y in range(height)]
+        blue = [y for y, rgb in enumerate(column) if rgb == (0, 0, 255)]
+        self.assertTrue(blue)
+        self.assertGreater(blue[0], 100 + 90)  # past the three rows as stored
+        dark = [y for y in range(100 + 60, blue[0]) if max(rows[y][x][0] for x in range(105, 160)) < 128]
+        self.assertTrue(dark, "the second row's later lines are drawn")
+
+
 if __name__ == "__main__":
     unittest.main()
