@@ -16,8 +16,8 @@ EMU = 12700  # per point
 
 
 def rels(*entries):
-    body = "".join('<Relationship Id="%s" Type="%s%s" Target="%s"/>' % (rid, _R, kind, target)
-                   for rid, kind, target in entries)
+    body = "".join('<Relationship Id="%s" Type="%s" Target="%s"/>'
+                   % (rid, kind if kind.startswith("http") else _R + kind, target) for rid, kind, target in entries)
     return _CT + ('<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">%s'
                   '</Relationships>' % body)
 
@@ -125,7 +125,8 @@ def package(slides, core=None, extra_parts=None):
         parts["docProps/core.xml"] = _CT + (
             '<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" '
             'xmlns:dc="http://purl.org/dc/elements/1.1/">%s</cp:coreProperties>' % core)
-        package_rels.append(("rId2", "../package/2006/relationships/metadata/core-properties", "docProps/core.xml"))
+        package_rels.append(("rId2", "http://schemas.openxmlformats.org/package/2006/relationships/metadata/"
+                                     "core-properties", "docProps/core.xml"))
     parts["_rels/.rels"] = rels(*package_rels)
     parts["ppt/theme/theme1.xml"] = _CT + (
         '<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office"><a:themeElements>'

@@ -273,5 +273,32 @@ class GrownTableTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(dark, "the second row's later lines are drawn")
 
 
+PYTHON_PPTX_CORE = (
+    '<dc:title>PowerPoint Presentation</dc:title><dc:creator>python-pptx</dc:creator>'
+    '<cp:lastModifiedBy>Someone</cp:lastModifiedBy><cp:revision>%s</cp:revision>'
+    '<dcterms:created xmlns:dcterms="http://purl.org/dc/terms/" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" '
+    'xsi:type="dcterms:W3CDTF">2013-01-27T09:14:16Z</dcterms:created>')
+# (what the file holds, the revision read, whether a warning says it was not read)
+REVISIONS = [("1", 1, False), ("42", 42, False), ("\n  12 ", 12, False), ("2147483647", 2147483647, False),
+             ("2147483648", 0, True), ("-3", 0, True), ("draft", 0, True)]
+
+
+class CorePropertiesTest(velmora_support.LiveHandlesTestCase):
+    def test_the_revision_is_read_and_written(self):
+        for text, revision, warned in REVISIONS:
+            with self.subTest(text=text):
+                options = dudeze.LoadOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                p = dudeze.Presentation(io.BytesIO(package([], core=PYTHON_PPTX_CORE % text)), options)
+                self.assertEqual((p.document_properties.revision_number, p.document_properties.author),
+                                 (revision, "python-pptx"))
+                self.assertEqual("a revision number that is no Int32 is not read" in
+                                 [t for _, t in received(callback)], warned)
+                again = loaded(saved(p))
+                self.assertEqual(again.document_properties.revision_number, revision)
+                del callback, options
+
+
 if __name__ == "__main__":
     unittest.main()
