@@ -10,10 +10,12 @@ import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
+import zipfile
 
 import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
+from pptx_graphics_support import repackaged
 from pptx_foreign_support import MC, package, parts_of, placeholder, solid, xfrm
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze
@@ -298,6 +300,69 @@ class CorePropertiesTest(velmora_support.LiveHandlesTestCase):
                 again = loaded(saved(p))
                 self.assertEqual(again.document_properties.revision_number, revision)
                 del callback, options
+
+
+_XL = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+_XL_R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+# A workbook as spreadsheet programs write it: texts in the shared string
+# table (one of rich runs with a phonetic reading), an inline text, a
+# formula with its last value of each kind, a boolean and an error.
+WORKBOOK = {
+    "[Content_Types].xml": '<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">'
+        '<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>'
+        '<Default Extension="xml" ContentType="application/xml"/>'
+        '<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.'
+        'spreadsheetml.sheet.main+xml"/></Types>',
+    "_rels/.rels": '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="%sofficeDocument" Target="xl/workbook.xml"/></Relationships>' % _XL_R,
+    "xl/workbook.xml": '<workbook xmlns="%s" xmlns:r="%s"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/>'
+        '</sheets></workbook>' % (_XL, _XL_R[:-1]),
+    "xl/_rels/workbook.xml.rels": '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+        '<Relationship Id="rId1" Type="%sworksheet" Target="worksheets/sheet1.xml"/>'
+        '<Relationship Id="rId2" Type="%ssharedStrings" Target="sharedStrings.xml"/></Relationships>' % (_XL_R, _XL_R),
+    "xl/sharedStrings.xml": '<sst xmlns="%s" count="3" uniqueCount="3"><si><t>North</t></si>'
+        '<si><r><t>So</t></r><r><rPr><b/></rPr><t>uth</t></r><rPh sb="0" eb="1"><t>sausu</t></rPh></si>'
+        '<si><t xml:space="preserve">Sales </t></si></sst>' % _XL,
+    "xl/worksheets/sheet1.xml": '<worksheet xmlns="%s"><sheetData>'
+        '<row r="1"><c r="B1" t="s"><v>2</v></c></row>'
+        '<row r="2"><c r="A2" t="s"><v>0</v></c><c r="B2"><v>10</v></c><c r="C2" t="e"><v>#DIV/0!</v></c></row>'
+        '<row r="3"><c r="A3" t="s"><v>1</v></c><c r="B3"><f>B2*2</f><v>20</v></c>'
+        '<c r="C3" t="str"><f>A2&amp;"!"</f><v>North!</v></c></row>'
+        '<row r="4"><c r="A4" t="inlineStr"><is><t>East</t></is></c><c r="B4" t="b"><v>1</v></c>'
+        '<c r="C4" t="s"><v>7</v></c></row>'
+        '</sheetData></worksheet>' % _XL,
+}
+# (cell, value, formula)
+CELLS = [("A2", "North", None), ("A3", "South", None), ("A4", "East", None), ("B1", "Sales ", None),
+         ("B2", 10.0, None), ("B3", 20.0, "=B2*2"), ("B4", True, None), ("C2", "#DIV/0!", None),
+         ("C3", "North!", '=A2&"!"'), ("C4", None, None)]
+
+
+class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
+    def test_cells_of_every_kind_are_read_and_saved_again(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+
+        def edit(parts):
+            name = next(n for n in parts if n.endswith(".xlsx"))
+            stream = io.BytesIO()
+            with zipfile.ZipFile(stream, "w") as z:
+                for part, text in WORKBOOK.items():
+                    z.writestr(part, text)
+            parts[name] = stream.getvalue()
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p = dudeze.Presentation(repackaged(deck, edit), options)
+        self.assertIn("chart workbook cells naming no shared string (not read)", [t for _, t in received(callback)])
+        for back in (p, loaded(saved(p))):
+            book = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
+            for name, value, formula in CELLS:
+                with self.subTest(name):
+                    cell = book.get_cell(0, name)
+                    self.assertEqual((cell.value, cell.formula or None), (value, formula))
+        del callback, options, deck
 
 
 if __name__ == "__main__":
