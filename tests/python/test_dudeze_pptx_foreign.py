@@ -365,5 +365,49 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
         del callback, options, deck
 
 
+def picture_frame(shape_id, name, rid, frame):
+    return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="%s"/><p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>'
+            '<p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="%s"/><a:stretch><a:fillRect/></a:stretch></p:blipFill>'
+            '<p:spPr>%s<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic>'
+            % (shape_id, name, rid, xfrm(*frame)))
+
+
+RED = image_support.png_bytes(4, 4, [[(255, 0, 0, 255)] * 4] * 4)
+# (name, the picture's bytes, its size as decoded (None: no decoder reads it), a pixel of it on the slide)
+PICTURES = [
+    ("Whole", RED, (4, 4), (255, 0, 0)),
+    ("No end chunk", RED[:-12], (4, 4), (255, 0, 0)),
+    ("No image", b"\x89PNG\r\n\x1a\n but nothing after", None, (255, 255, 255)),
+]
+
+
+class TolerantPictureTest(velmora_support.LiveHandlesTestCase):
+    def test_pictures_keep_their_bytes_and_draw_when_readable(self):
+        tree = "".join(picture_frame(n, name, "rId%d" % n, (20 + 120 * i, 20, 100, 100))
+                       for i, (n, (name, _, _, _)) in enumerate(zip(range(2, 9), PICTURES)))
+        extra = {"ppt/media/image%d.png" % n: data for n, (_, data, _, _) in zip(range(2, 9), PICTURES)}
+        extra["slide rels"] = [(1, ("rId%d" % n, "image", "../media/image%d.png" % n)) for n in range(2, 2 + len(PICTURES))]
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p = dudeze.Presentation(io.BytesIO(package([(1, tree)], extra_parts=extra)), options)
+        self.assertIn("a picture no decoder reads kept as its file holds it", [t for _, t in received(callback)])
+        png = picture(p.dudeze[0])
+        again = saved(p)
+        for n, (shape, (name, data, size, rgb)) in enumerate(zip(p.dudeze[0].shapes, PICTURES)):
+            with self.subTest(name):
+                image = shape.picture_format.picture.image
+                self.assertEqual(bytes(image.binary_data), data)
+                if size:
+                    self.assertEqual((image.width, image.height), size)
+                self.assertEqual(pixel(png, 70 + 120 * n, 70), rgb)
+        slide = ET.fromstring(parts_of(again)["ppt/slides/slide1.xml"])
+        self.assertEqual(len([blip for blip in slide.iter(A + "blip")]), len(PICTURES))
+        back = loaded(again)
+        self.assertEqual([bytes(s.picture_format.picture.image.binary_data) for s in back.dudeze[0].shapes],
+                         [data for _, data, _, _ in PICTURES])
+        del callback, options
+
+
 if __name__ == "__main__":
     unittest.main()
