@@ -92,6 +92,22 @@ class InheritedPlaceholderTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(what):
                 self.assertEqual(pixel(png, x, y), rgb)
 
+    def test_svg_and_pdf_draw_the_inherited_title(self):
+        p = loaded(self.data)
+        stream = io.BytesIO()
+        p.dudeze[0].write_as_svg(stream)
+        svg = ET.fromstring(stream.getvalue())
+        texts = {"".join(t.itertext()): t for t in svg.iter("{http://www.w3.org/2000/svg}text")}
+        title = texts["Inherited Title Words"]
+        # in the master's title frame, at the master's title size
+        self.assertEqual((title.get("transform"), title.get("font-size")), ("matrix(1 0 0 1 36 20)", "44"))
+        if shutil.which("pdftotext"):
+            pdf = io.BytesIO()
+            p.save(pdf, dudeze.export.SaveFormat.PDF)
+            words = subprocess.run(["pdftotext", "-", "-"], input=pdf.getvalue(), stdout=subprocess.PIPE,
+                                   check=True, timeout=60).stdout.decode().split()
+            self.assertEqual(words, "Inherited Title Words Body words Centred Sub".split())
+
     def test_a_save_leaves_inherited_what_was_inherited(self):
         p = loaded(self.data)
         moved = shape(p.dudeze[1], "Subtitle 2")
