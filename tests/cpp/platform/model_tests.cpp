@@ -10,6 +10,7 @@
 #include "gen/shim_support.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "gen_slides_enums_delegates.h"
 
 namespace {
 
@@ -147,6 +148,51 @@ TEST(ModelResolver, EffectiveValueIsTheNearestSet) {
                 if (named == member) (d.*member)->set(c.property, std::u16string(name));
         EXPECT_EQ(text_of(model::effective(*(d.*c.start), c.property)), c.expected);
     }
+}
+
+// A layout's placeholder is found by index, then by type; a master's by
+// type, then by the kind of master placeholder the type follows (never by
+// index: masters number their date, footer and slide number as layouts
+// number their content).
+TEST(ModelResolver, PlaceholdersMatchByIndexThenType) {
+    namespace en = velmora::standin::enums::Velmora::Dudeze;
+    const int64_t title = en::PlaceholderType[0], body = en::PlaceholderType[1], centred = en::PlaceholderType[2],
+                  date = en::PlaceholderType[4], object = en::PlaceholderType[8], picture = en::PlaceholderType[15];
+    Document d;
+    Gen master_text = d.master_body;
+    master_text->set("Placeholder", ObjectPtr(placeholder(body, 1)));
+    Gen master_date = Document::shape_on(d.master, placeholder(date, 2));
+    Gen master_head = Document::shape_on(d.master, placeholder(title, 0));
+    Gen layout_content = Document::shape_on(d.layout, placeholder(object, 2));
+    Gen layout_date = Document::shape_on(d.layout, placeholder(date, 10));
+    struct Case {
+        const char* name;
+        int64_t type, index;
+        std::vector<const gen::GenObject*> after_own;
+    };
+    const Case cases[] = {
+        {"content by index, then the master's body", object, 2, {layout_content.get(), master_text.get()}},
+        {"a date by index, then the master's date by type", date, 10, {layout_date.get(), master_date.get()}},
+        {"a date of another index: by type", date, 11, {layout_date.get(), master_date.get()}},
+        {"a centred title: the master's title", centred, 0, {master_head.get()}},
+        {"a picture on no layout placeholder: the master's body", picture, 13, {master_text.get()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Gen shape = Document::shape_on(d.slide, placeholder(c.type, c.index));
+        std::vector<const gen::GenObject*> want{shape.get()};
+        want.insert(want.end(), c.after_own.begin(), c.after_own.end());
+        EXPECT_EQ(model::chain_of(*shape, model::Chain::shape), want);
+    }
+    // A frame is taken whole from the nearest that has one.
+    Gen shape = Document::shape_on(d.slide, placeholder(object, 2));
+    master_text->set("X", 5.0);
+    master_text->set("Width", 7.0);
+    EXPECT_EQ(model::holder_of(*shape, "X"), master_text.get());
+    layout_content->set("X", 9.0);
+    EXPECT_EQ(model::holder_of(*shape, "X"), layout_content.get());
+    EXPECT_EQ(std::get<double>(model::effective(*shape, "Width")), 7.0);
+    EXPECT_EQ(std::get<double>(model::effective(*d.loose, "Width")), 0.0);
 }
 
 TEST(ModelResolver, DefaultsWhenNothingSetsIt) {

@@ -48,10 +48,34 @@ cairo_status_t write_bytes(void* closure, const unsigned char* in, unsigned int 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// Whether the chunks after the signature are whole and none is the end
+// chunk: a file written without it, which readers take as ending there.
+bool lacks_end_chunk(const Bytes& data) {
+    std::size_t at = 8;
+    while (at + 12 <= data.size()) {
+        const uint64_t length = (uint64_t{data[at]} << 24) | (data[at + 1] << 16) | (data[at + 2] << 8) | data[at + 3];
+        if (std::memcmp(data.data() + at + 4, "IEND", 4) == 0) return false;
+        if (length > data.size() - at - 12) return false;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return at == data.size();
+}
+
+cairo_surface_t* read_png(const Bytes& data) {
+    ReadCursor cursor{&data, 0};
+    return cairo_image_surface_create_from_png_stream(read_bytes, &cursor);
+}
+
 std::shared_ptr<BitmapModel> decode_png(const Bytes& data, PixelBudget& budget) {
     check_png(data, budget);
-    ReadCursor cursor{&data, 0};
-    cairo_surface_t* read = cairo_image_surface_create_from_png_stream(read_bytes, &cursor);
+    cairo_surface_t* read = read_png(data);
+    if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS && lacks_end_chunk(data)) {
+        cairo_surface_destroy(read);
+        Bytes ended = data;
+        static constexpr uint8_t kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+        ended.insert(ended.end(), std::begin(kEnd), std::end(kEnd));
+        read = read_png(ended);
+    }
     if (cairo_surface_status(read) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(read);
         throw_invalid_parameter();

@@ -38,6 +38,9 @@ std::string image_content_type(const Bytes& data);
 // A new stored picture of `data`, checked: ArgumentException "Parameter is
 // not valid." when the bytes are no image the decoders read.
 std::shared_ptr<gen::GenObject> new_picture(Bytes data);
+// A new stored picture of `data` as a file holds it, kept whatever the
+// decoders make of it (one they cannot read has no size and draws nothing).
+std::shared_ptr<gen::GenObject> kept_picture(Bytes data);
 
 // A new medium (Audio, or Video when `video`) of `data`, its content type
 // read from the bytes' signature.

@@ -87,6 +87,10 @@ std::string image_content_type(const Bytes& data) {
 
 std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
     if (!PictureObject::decode(data)) d::throw_invalid_parameter();
+    return kept_picture(std::move(data));
+}
+
+std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {
     auto picture = gen::make_object(kPictureType);
     picture->set("BinaryData", std::move(data));
     picture->set("SvgImage", ObjectPtr());

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "presentation/model/model.h"
+#include "gen_slides_enums_delegates.h"
 
 namespace velmora::standin::model {
 
@@ -66,24 +67,65 @@ bool slot_of(const gen::GenObject& shape, Slot& slot) {
     return true;
 }
 
-// The shape of `page` (its own list, not its groups') that fills `slot`.
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
+// The kind of master placeholder a type follows: a centred title the title,
+// a subtitle and the content kinds (object, chart, table, clip art, diagram,
+// media, picture) the body, every other kind its own.
+gen::Value master_kind(const gen::Value& type) {
+    const int64_t* value = std::get_if<int64_t>(&type);
+    if (!value) return type;
+    if (*value == en::PlaceholderType[2]) return en::PlaceholderType[0];
+    for (std::size_t content : {3, 8, 9, 10, 11, 12, 13, 15})
+        if (*value == en::PlaceholderType[content]) return en::PlaceholderType[1];
+    return type;
+}
+
+bool indexed(const gen::Value& index) {
+    if (const uint64_t* value = std::get_if<uint64_t>(&index)) return *value > 0;
+    const int64_t* value = std::get_if<int64_t>(&index);
+    return value && *value > 0;
+}
+
+// The shape of `page` (its own list, not its groups') that fills `slot`: the
+// same type and index; on a layout, else the same index; else the same type;
+// on a master, else the kind of master placeholder the type follows.
 const gen::GenObject* filling(const gen::GenObject& page, const Slot& slot) {
     const gen::GenObject* list = held(page, "Shapes");
     if (!list) return nullptr;
+    const Node* typed = node(&page);
+    const bool master = typed && (typed->kind() == Kind::master || typed->kind() == Kind::notes_master);
+    const gen::GenObject *same_index = nullptr, *same_type = nullptr, *same_kind = nullptr;
     gen::Value item;
     for (std::size_t i = 0; list->item(i, item); ++i) {
         auto* object = std::get_if<ObjectPtr>(&item);
         auto* shape = object ? dynamic_cast<const gen::GenObject*>(object->get()) : nullptr;
         Slot other;
-        if (shape && slot_of(*shape, other) && other == slot) return shape;
+        if (!shape || !slot_of(*shape, other)) continue;
+        if (other == slot) return shape;
+        if (!master && !same_index && indexed(slot.index) && other.index == slot.index) same_index = shape;
+        if (!same_type && other.type == slot.type) same_type = shape;
+        if (master && !same_kind && master_kind(other.type) == master_kind(slot.type)) same_kind = shape;
     }
-    return nullptr;
+    return same_index ? same_index : same_type ? same_type : same_kind;
 }
+
+gen::Value zero() { return 0.0; }
+gen::Value not_flipped() { return int64_t{0}; }
 
 }  // namespace
 
 const std::vector<Inherited>& inherited_properties() {
     static const std::vector<Inherited> rows = {
+        // A frame is inherited whole: X stands for all of it (frame_of).
+        {"X", Chain::shape, zero},
+        {"Y", Chain::shape, zero},
+        {"Width", Chain::shape, zero},
+        {"Height", Chain::shape, zero},
+        {"Rotation", Chain::shape, zero},
+        {"FlipH", Chain::shape, not_flipped},
+        {"FlipV", Chain::shape, not_flipped},
+        {"ShapeType", Chain::shape, none},
         {"FillFormat", Chain::shape, none},
         {"LineFormat", Chain::shape, none},
         {"TextFrame", Chain::shape, none},
@@ -117,8 +159,12 @@ std::vector<const gen::GenObject*> chain_of(const gen::GenObject& start, Chain c
         Slot slot;
         const Page* page = page_of(start);
         if (!page || !slot_of(start, slot)) break;
+        // each page's placeholder is matched from the one found before it
         for (const gen::GenObject* next = next_page(*page); next && seen.insert(next).second; next = next_page(*next))
-            if (const gen::GenObject* shape = filling(*next, slot)) out.push_back(shape);
+            if (const gen::GenObject* shape = filling(*next, slot)) {
+                out.push_back(shape);
+                slot_of(*shape, slot);
+            }
         break;
     }
     case Chain::document:
@@ -128,13 +174,20 @@ std::vector<const gen::GenObject*> chain_of(const gen::GenObject& start, Chain c
     return out;
 }
 
-gen::Value effective(const gen::GenObject& start, std::string_view property) {
+const gen::GenObject* holder_of(const gen::GenObject& start, std::string_view property) {
     const Inherited* row = find_inherited(property);
     std::string name(property);
-    if (!row) return start.get(name);
+    if (!row) return start.has(name) ? &start : nullptr;
+    if (start.has(name)) return &start;
     for (const gen::GenObject* object : chain_of(start, row->chain))
-        if (object->has(name)) return object->get(name);
-    return row->fallback();
+        if (object->has(name)) return object;
+    return nullptr;
+}
+
+gen::Value effective(const gen::GenObject& start, std::string_view property) {
+    if (const gen::GenObject* holder = holder_of(start, property)) return holder->get(std::string(property));
+    const Inherited* row = find_inherited(property);
+    return row ? row->fallback() : gen::Value{};
 }
 
 }  // namespace velmora::standin::model

@@ -31,6 +31,10 @@ const Inherited* find_inherited(std::string_view property);
 // The objects a chain looks in, nearest first, starting with `start`.
 std::vector<const gen::GenObject*> chain_of(const gen::GenObject& start, Chain chain);
 
+// The object of `start`'s chain that sets `property`, nearest first (null:
+// none does); only `start` itself for a property with no row.
+const gen::GenObject* holder_of(const gen::GenObject& start, std::string_view property);
+
 // The value of an inherited property as `start` shows it: its own, else the
 // nearest of its chain, else the row's default. A property with no row is
 // the object's own value.

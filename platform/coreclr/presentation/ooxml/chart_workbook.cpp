@@ -27,6 +27,8 @@ constexpr const char* kMain = "http://schemas.openxmlformats.org/spreadsheetml/2
 constexpr const char* kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml";
 constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml";
 constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+constexpr const char* kSharedStringsRel =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
 constexpr std::size_t kMaxSheets = 255;
 // More cells than a chart's data needs: the workbook is not read (the caches are).
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
@@ -80,25 +82,60 @@ Bytes sheet_part(const gen::GenObject& sheet) {
     return xml.finish();
 }
 
-// A cell's value by its type: inline or shared-less text, boolean, number.
-gen::Value value_of(const XmlNode& c) {
+// The text of a string item (a shared string's si, an inline string's is):
+// its text, or its runs' texts; phonetic runs are no part of it.
+std::u16string item_text(const XmlNode& item) {
+    std::string out;
+    for (const XmlNode& part : item.children(kMain)) {
+        if (part.is(kMain, "t")) out += part.text();
+        if (part.is(kMain, "r"))
+            for (const XmlNode& t : part.children(kMain, "t")) out += t.text();
+    }
+    return utf8_to_utf16(out);
+}
+
+// The shared strings of a workbook part, in order.
+std::vector<std::u16string> shared_strings(const PackageReader& package, const std::string& workbook) {
+    std::vector<std::u16string> out;
+    auto r = package.first_of_type(workbook, kSharedStringsRel);
+    if (!r || r->external) return out;
+    XmlDocument table(package.part(r->target), r->target);
+    for (const XmlNode& item : table.root().children(kMain, "si")) {
+        if (out.size() >= kMaxCells) corrupt_package("an embedded workbook holds too many shared strings");
+        out.push_back(item_text(item));
+    }
+    return out;
+}
+
+// A cell's value by its type: a shared or inline text, a formula's text, an
+// error, a boolean, a number.
+gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings, PartSource& source) {
     std::string type = c.attr("t").value_or("n");
     XmlNode v = c.child(kMain, "v");
     if (type == "inlineStr") {
         XmlNode is = c.child(kMain, "is");
-        return utf8_to_utf16(is ? is.text() : std::string());
+        return is ? item_text(is) : std::u16string();
     }
     if (!v) return {};
+    if (type == "s") {
+        std::string text = v.text();
+        std::size_t index = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty() && index < strings.size())
+            return strings[index];
+        source.warn("chart workbook cells naming no shared string (not read)");
+        return {};
+    }
     if (type == "str" || type == "e") return utf8_to_utf16(v.text());
     if (type == "b") return v.text() == "1";
     if (auto number = parse_number(v.text())) return *number;
     return {};
 }
 
-void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::size_t& cells, PartSource& source) {
+void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::size_t& cells,
+                const std::vector<std::u16string>& strings, PartSource& source) {
     XmlNode data = root.child(kMain, "sheetData");
     if (!data) return;
-    bool shared = false;
     for (const XmlNode& row : data.children(kMain, "row"))
         for (const XmlNode& c : row.children(kMain, "c")) {
             if (++cells > kMaxCells) corrupt_package("an embedded workbook holds too many cells");
@@ -110,12 +147,10 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             } catch (const DotNetException&) {
                 continue;
             }
-            if (c.attr("t").value_or("") == "s") shared = true;
             Gen cell = sheet.cell(ref.row, ref.column, true);
-            ch::set_cell_value(*cell, value_of(c));
+            ch::set_cell_value(*cell, value_of(c, strings, source));
             if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) cell->set("Formula", utf8_to_utf16("=" + f.text()));
         }
-    if (shared) source.warn("chart workbook texts in a shared string table (not read)");
 }
 
 }  // namespace
@@ -164,12 +199,14 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             made.push_back(sheet);
         }
         sl::set_objects(*collection, made);
+        const std::vector<std::u16string> strings = shared_strings(package, main->target);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             auto id = sheets[i].attr("id", ns::r);
             auto target = id ? package.relationship(main->target, *id) : std::nullopt;
             if (!target) continue;
             XmlDocument sheet(package.part(target->target), target->target);
-            read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells, source);
+            read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells,
+                       strings, source);
         }
         return true;
     } catch (const DotNetException&) {

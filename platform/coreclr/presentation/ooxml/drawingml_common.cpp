@@ -13,6 +13,7 @@
 #include "gen_text_enums_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/lines/line_model.h"
+#include "presentation/media/media_model.h"
 #include "presentation/text/text_model.h"
 
 namespace velmora::standin::ooxml::dml {
@@ -54,6 +55,15 @@ void set_text(gen::GenObject& object, const char* name, std::string_view utf8) {
 
 Gen held(const gen::GenObject& object, const char* name) { return text::held(object, name); }
 Gen sub(gen::GenObject& owner, const char* name, const char* type) { return text::sub_object(owner, name, type); }
+
+Gen read_image(const Bytes& data, PartSource& source) {
+    try {
+        return media::new_picture(data);
+    } catch (const DotNetException&) {
+        source.warn("a picture no decoder reads kept as its file holds it");
+        return media::kept_picture(data);
+    }
+}
 
 std::optional<std::size_t> Names::find(std::string_view token) const {
     for (std::size_t i = 0; i < count; ++i)

@@ -28,6 +28,9 @@ void set_text(gen::GenObject& object, const char* name, std::string_view utf8);
 Gen held(const gen::GenObject& object, const char* name);
 // The object under `name`, made of `type` (and kept) when unset.
 Gen sub(gen::GenObject& owner, const char* name, const char* type);
+// A stored picture of image bytes a part relates to, kept as they are (and
+// warned about) when no decoder reads them.
+Gen read_image(const Bytes& data, PartSource& source);
 
 // ---------------------------------------------------------------- enumerations
 

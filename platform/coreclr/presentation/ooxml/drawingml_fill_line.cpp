@@ -217,13 +217,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
         std::optional<std::string> id = blip.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         if (data) {
-            try {
-                Gen image = media::new_picture(*data);
-                Gen picture = sub(format, "Picture", "Velmora.Dudeze.Picture");
-                picture->set("Image", ObjectPtr(image));
-            } catch (const DotNetException&) {
-                source.warn("a picture whose bytes are no image dropped");
-            }
+            sub(format, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(read_image(*data, source)));
         } else {
             source.warn("a picture without its image part dropped");
         }

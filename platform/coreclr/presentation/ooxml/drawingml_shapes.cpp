@@ -271,6 +271,8 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
 }
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
+    // a placeholder that takes its frame from the one it fills keeps doing so
+    if (!shape.has("X") && held(shape, "Placeholder")) return;
     sh::Frame f = sh::frame_of(shape);
     xml.open(element);
     if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
@@ -531,6 +533,14 @@ Xfrm read_xfrm(const XmlNode& xfrm) {
     return out;
 }
 
+// Whether a shape read takes its frame from the placeholder it fills: a
+// placeholder whose properties give no offset and no extent.
+bool inherits_frame(const XmlNode& nv, const XmlNode& sp_pr) {
+    if (!nv.child(ns::p, "nvPr").child(ns::p, "ph")) return false;
+    XmlNode xfrm = sp_pr.child(ns::a, "xfrm");
+    return !xfrm.child(ns::a, "off") && !xfrm.child(ns::a, "ext");
+}
+
 void set_frame_checked(gen::GenObject& shape, const sh::Frame& frame, PartSource& source) {
     try {
         sh::set_frame(shape, frame);
@@ -653,7 +663,7 @@ void read_auto_shape(const XmlNode& node, PartSource& source, gen::GenObject& li
     Gen shape = gen::make_object(kAutoShape);
     Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *shape, true);
     place(list, shape);
-    set_frame_checked(*shape, x.frame, source);
+    if (!inherits_frame(node.child(ns::p, "nvSpPr"), node.child(ns::p, "spPr"))) set_frame_checked(*shape, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvSpPr"), source, *shape, reading);
     read_locks(node.child(ns::p, "nvSpPr").child(ns::p, "cNvSpPr"), *shape, "spLocks");
     read_style(node.child(ns::p, "style"), source, *shape);
@@ -677,7 +687,7 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
     for (const auto& [element, shape_name, site_name] : ends) {
         XmlNode end = c.child(ns::a, element);
         std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
-        if (id && idx && *idx >= 0 && *idx <= UINT32_MAX) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
+        if (id && idx) reading.ends.push_back({shape, shape_name, site_name, *id, *idx});
     }
 }
 
@@ -687,7 +697,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     if (XmlNode blip = node.child(ns::p, "blipFill"))
         read_picture_fill(blip, source, *sub(*frame, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"));
     place(list, frame);
-    set_frame_checked(*frame, x.frame, source);
+    if (!inherits_frame(node.child(ns::p, "nvPicPr"), node.child(ns::p, "spPr"))) set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
     read_locks(node.child(ns::p, "nvPicPr").child(ns::p, "cNvPicPr"), *frame, "picLocks");
 }
@@ -759,6 +769,15 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
+// Whether `shape` has connection site `site`; a shape of custom geometry or
+// of a preset the stand-in does not lay out is taken to have it.
+bool has_site(const gen::GenObject& shape, int64_t site) {
+    if (site < 0 || site > UINT32_MAX) return false;
+    if (shape.has("GeometryPaths") || !sh::known_preset(sh::shape_type_of(shape))) return true;
+    sh::Point at;
+    return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
+}
+
 // The pictures of the shapes read (frames', picture fills' and picture
 // bullets', through groups) as the document's stored pictures: one for each
 // content.
@@ -819,6 +838,10 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
         auto found = reading.by_id.find(end.id);
         if (found == reading.by_id.end()) {
             source.warn("a connection to a shape not on the page dropped");
+            continue;
+        }
+        if (!has_site(*found->second, end.site)) {
+            source.warn("a connector's end at a connection site its shape does not have left unconnected");
             continue;
         }
         end.connector->set(end.shape_name, ObjectPtr(found->second));

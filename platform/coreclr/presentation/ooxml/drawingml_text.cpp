@@ -292,12 +292,7 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         bullet->set("Type", en::BulletType[kBulletPicture]);
         std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
-        Gen image;
-        try {
-            if (data) image = media::new_picture(*data);
-        } catch (const DotNetException&) {
-            image = nullptr;
-        }
+        Gen image = data ? read_image(*data, source) : nullptr;
         if (image)
             sub(*bullet, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(image));
         else

@@ -122,11 +122,10 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
     sh::Frame f = sh::frame_of(*shape);
     f.x = points(coordinate(off, "x"));
     f.y = points(coordinate(off, "y"));
-    // A table's size is its grid's; other frames take the transform's.
-    if (shape->type_name() != "Velmora.Dudeze.Table") {
-        f.width = std::max(0.0, points(coordinate(ext, "cx")));
-        f.height = std::max(0.0, points(coordinate(ext, "cy")));
-    }
+    // The transform's size (a table's rows may have grown past their
+    // heights); a table given none has its grid's.
+    f.width = std::max(0.0, points(coordinate(ext, "cx")));
+    f.height = std::max(0.0, points(coordinate(ext, "cy")));
     if (xfrm) {
         f.rotation = units::degrees(xfrm.int_attr("rot").value_or(0));
         if (!std::isfinite(f.rotation) || std::fabs(f.rotation) > 1e6) f.rotation = 0;

@@ -7,6 +7,7 @@
 
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
@@ -150,13 +151,7 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     XmlNode fill = pic.child(ns::p, "blipFill");
     XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
-        if (auto bytes = source.related_part(*id)) {
-            try {
-                frame->set("Image", ObjectPtr(media::new_picture(*bytes)));
-            } catch (const DotNetException&) {
-                source.warn("media frame's poster that is no picture (dropped)");
-            }
-        }
+        if (auto bytes = source.related_part(*id)) frame->set("Image", ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
     if (!video) {
         shapes::embedded_audio_of(*frame);

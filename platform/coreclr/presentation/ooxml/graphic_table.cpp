@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
@@ -220,7 +221,7 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
     Gen table = gen::make_object(tb::kTable);
     tb::build_grid(*table, widths, heights);
     place_shape(shapes, table, frame, source);
-    tb::fit_frame(*table);
+    if (shapes::Frame given = shapes::frame_of(*table); !(given.width > 0) || !(given.height > 0)) tb::fit_frame(*table);
     if (XmlNode pr = tbl.child(ns::a, "tblPr")) read_properties(pr, source, *table);
 
     // Spans first (a merge marks the cells it covers), then every cell's content.

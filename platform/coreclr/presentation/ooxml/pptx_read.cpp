@@ -361,6 +361,12 @@ std::optional<XmlNode> properties_root(Load& load, std::unique_ptr<XmlDocument>&
     return doc->root();
 }
 
+// A number held as text (the schemas' strings) without the white space around it.
+std::string trimmed(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t\r\n"), last = text.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
 void read_core(Load& load, gen::GenObject& p) {
     std::unique_ptr<XmlDocument> doc;
     auto root = properties_root(load, doc, rel::core_properties);
@@ -379,7 +385,7 @@ void read_core(Load& load, gen::GenObject& p) {
     for (const Text& t : kTexts)
         if (XmlNode node = root->child(t.ns_uri, t.element)) p.set(t.property, utf8_to_utf16(node.text()));
     if (XmlNode revision = root->child(ns::cp, "revision")) {
-        std::string text = revision.text();
+        std::string text = trimmed(revision.text());
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
         if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) p.set("RevisionNumber", int64_t{value});
@@ -412,7 +418,7 @@ void read_app(Load& load, gen::GenObject& p) {
         if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
     if (XmlNode shared = root->child(ns::ep, "SharedDoc")) p.set("SharedDoc", shared.text() == "true" || shared.text() == "1");
     if (XmlNode total = root->child(ns::ep, "TotalTime")) {
-        std::string text = total.text();
+        std::string text = trimmed(total.text());
         char* end = nullptr;
         long long minutes = std::strtoll(text.c_str(), &end, 10);
         if (!text.empty() && end && *end == '\0' && minutes >= 0) p.set("TotalEditingTime", parts::ticks_of_minutes(minutes));
@@ -519,6 +525,7 @@ PageRead listed_page(Load& load, model::Presentation& document, std::set<uint64_
 
 std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const Warn& warn) {
     Load load(data, warn);
+    const uint64_t alternates_dropped = XmlDocument::alternates_dropped();
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
     for (const Relationship& r : load.package.relationships("/"))
@@ -734,6 +741,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             settings = std::make_unique<XmlDocument>(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_pres_props(settings->root(), *presentation);
         }
+    if (XmlDocument::alternates_dropped() != alternates_dropped)
+        load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
     presentation->set("SourceFormat", en::SourceFormat::Pptx);
     return presentation;
 }

@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <mutex>
@@ -175,7 +176,122 @@ int depth_of(const xmlNode* root, int limit) {
     return deepest;
 }
 
+// ---------------------------------------------------------------- markup compatibility
+
+constexpr const char* kMarkupCompatibility = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+
+// The namespaces whose elements the readers take in.
+bool understood(const xmlChar* href) {
+    static const char* const known[] = {
+        ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
+        "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+        "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
+        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility};
+    if (!href) return false;
+    for (const char* uri : known)
+        if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;
+    return false;
+}
+
+thread_local uint64_t g_alternates_dropped = 0;
+
+bool is_mc(const xmlNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
+
+std::vector<std::string> prefixes_of(const xmlNode* node, const char* attribute) {
+    std::vector<std::string> out;
+    xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(attribute));
+    if (!value) value = xmlGetNsProp(node, reinterpret_cast<const xmlChar*>(attribute),
+                                     reinterpret_cast<const xmlChar*>(kMarkupCompatibility));
+    if (!value) return out;
+    std::string text(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t begin = text.find_first_not_of(" \t\r\n", at);
+        if (begin == std::string::npos) break;
+        std::size_t end = std::min(text.find_first_of(" \t\r\n", begin), text.size());
+        out.push_back(text.substr(begin, end - begin));
+        at = end;
+    }
+    return out;
+}
+
+// The branch of an mc:AlternateContent to read: the first mc:Choice whose
+// required namespaces are all understood, else the mc:Fallback (null: none).
+xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
+    for (xmlNode* branch = alternate->children; branch; branch = branch->next) {
+        if (!is_mc(branch, "Choice")) continue;
+        std::vector<std::string> required = prefixes_of(branch, "Requires");
+        bool all = !required.empty();
+        for (const std::string& prefix : required) {
+            xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
+            if (!found || !understood(found->href)) all = false;
+        }
+        if (all) return branch;
+    }
+    for (xmlNode* branch = alternate->children; branch; branch = branch->next)
+        if (is_mc(branch, "Fallback")) return branch;
+    return nullptr;
+}
+
+// Markup compatibility applied to the children of `parent`: each
+// mc:AlternateContent replaced by the content of the branch read, elements
+// of namespaces declared ignorable and not understood left out (extension
+// lists keep theirs: their content is chosen by its URI). `ignorable` holds
+// the namespaces ignorable where `parent` stands.
+void apply_compatibility(xmlDoc* doc, xmlNode* parent, const std::vector<const xmlChar*>& ignorable, bool in_extension) {
+    for (xmlNode* child = parent->children; child;) {
+        xmlNode* next = child->next;
+        if (child->type != XML_ELEMENT_NODE) {
+            child = next;
+            continue;
+        }
+        if (is_mc(child, "AlternateContent")) {
+            xmlNode* branch = chosen_branch(doc, child);
+            if (!branch)
+                for (xmlNode* c = child->children; c; c = c->next)
+                    if (c->type == XML_ELEMENT_NODE && c->children) {
+                        ++g_alternates_dropped;
+                        break;
+                    }
+            std::vector<xmlNode*> moved;
+            for (xmlNode* c = branch ? branch->children : nullptr; c;) {
+                xmlNode* after = c->next;
+                xmlUnlinkNode(c);
+                xmlAddPrevSibling(child, c);
+                moved.push_back(c);
+                c = after;
+            }
+            xmlUnlinkNode(child);
+            // the moved content may use declarations of the block it leaves
+            for (xmlNode* c : moved)
+                if (c->type == XML_ELEMENT_NODE) xmlDOMWrapReconcileNamespaces(nullptr, c, 0);
+            xmlFreeNode(child);
+            child = moved.empty() ? next : moved.front();
+            continue;
+        }
+        if (!in_extension && child->ns &&
+            std::any_of(ignorable.begin(), ignorable.end(), [&](const xmlChar* href) {
+                return xmlStrEqual(href, child->ns->href);
+            })) {
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+            child = next;
+            continue;
+        }
+        std::vector<const xmlChar*> inner = ignorable;
+        for (const std::string& prefix : prefixes_of(child, "Ignorable"))
+            if (xmlNs* found = xmlSearchNs(doc, child, reinterpret_cast<const xmlChar*>(prefix.c_str()));
+                found && found->href && !understood(found->href))
+                inner.push_back(found->href);
+        apply_compatibility(doc, child, inner,
+                            in_extension || std::strcmp(reinterpret_cast<const char*>(child->name), "extLst") == 0);
+        child = next;
+    }
+}
+
 }  // namespace
+
+uint64_t XmlDocument::alternates_dropped() { return g_alternates_dropped; }
 
 bool XmlNode::is(const char* ns_uri, const char* local) const { return named(as_node(m_node), ns_uri, local); }
 
@@ -290,6 +406,13 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
         m_doc = nullptr;
         corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
     }
+    xmlNode* top = xmlDocGetRootElement(doc);
+    std::vector<const xmlChar*> ignorable;
+    for (const std::string& prefix : prefixes_of(top, "Ignorable"))
+        if (xmlNs* found = xmlSearchNs(doc, top, reinterpret_cast<const xmlChar*>(prefix.c_str()));
+            found && found->href && !understood(found->href))
+            ignorable.push_back(found->href);
+    apply_compatibility(doc, top, ignorable, false);
 }
 
 XmlDocument::~XmlDocument() {

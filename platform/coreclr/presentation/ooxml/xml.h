@@ -100,6 +100,13 @@ public:
 
     XmlNode root() const;
 
+    // Markup compatibility is applied as a part is parsed: each
+    // mc:AlternateContent reads as its first mc:Choice whose namespaces the
+    // readers understand, else its mc:Fallback; elements of namespaces the
+    // part declares ignorable are left out. How many blocks this thread
+    // parsed with content but neither.
+    static uint64_t alternates_dropped();
+
 private:
     void* m_doc = nullptr;
 };

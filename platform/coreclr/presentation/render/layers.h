@@ -29,5 +29,8 @@ bool paint_background(cairo_t* cr, const model::Page& page, double width, double
 // Draws the shape's text inside its box. The transform in force turns with
 // the shape but is not mirrored by its flips.
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box);
+// The height the shape's horizontal text takes laid out in a box `width`
+// wide, its top and bottom margins included (0: no such text).
+double text_height(cairo_t* cr, const model::Shape& shape, double width);
 
 }  // namespace velmora::standin::render

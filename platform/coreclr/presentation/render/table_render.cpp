@@ -99,9 +99,9 @@ void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
 
 // The text layer draws a copy of the cell's frame that carries the cell's
 // margins, anchoring and vertical text, held by a stand-in shape of the cell's size.
-void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const StyledCell& styled) {
+std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
-    if (!frame || !frame->has("Paragraphs")) return;
+    if (!frame || !frame->has("Paragraphs")) return nullptr;
     Gen copy = tx::deep_copy(*frame);
     if (styled.light_text) lighten_text(*copy, styled.text);
     Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
@@ -111,6 +111,12 @@ void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const Sty
     if (cell.has("TextVerticalType")) format->set("TextVerticalType", cell.get("TextVerticalType"));
     auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
     holder->set("TextFrame", ObjectPtr(copy));
+    return holder;
+}
+
+void draw_cell_text(cairo_t* cr, gen::GenObject& cell, const Box& box, const StyledCell& styled) {
+    auto holder = text_holder(cell, styled);
+    if (!holder) return;
     cairo_save(cr);
     cairo_rectangle(cr, box.x, box.y, box.width, box.height);
     cairo_clip(cr);
@@ -125,7 +131,19 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     std::vector<Gen> rows = tb::rows(table), columns = tb::columns(table);
     std::vector<double> xs{box.x}, ys{box.y};
     for (const Gen& column : columns) xs.push_back(xs.back() + tb::column_width(*column));
-    for (const Gen& row : rows) ys.push_back(ys.back() + tb::row_height(*row));
+    // a row grows to fit the text of its cells (those within it)
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        double height = tb::row_height(*rows[r]);
+        std::vector<Gen> cells = sl::objects(*rows[r]);
+        for (std::size_t c = 0; c < cells.size() && c < columns.size(); ++c) {
+            const Gen& cell = cells[c];
+            if (tb::anchor_of(table, cell, r, c) != cell || tb::row_span(*cell) > 1) continue;
+            std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
+            if (auto holder = text_holder(*cell, styled_cell(table, r, c, rows.size(), columns.size())))
+                height = std::max(height, text_height(cr, *holder, xs[c1] - xs[c]));
+        }
+        ys.push_back(ys.back() + height);
+    }
     struct Visible {
         Gen cell, format;
         Box area;

@@ -563,4 +563,20 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     cairo_restore(cr);
 }
 
+double text_height(cairo_t* cr, const model::Shape& shape, double width) {
+    Gen frame = tx::frame_of(shape);
+    if (!frame || !frame->has("Paragraphs")) return 0;
+    Gen effective = tx::effective_frame(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
+    if (vertical != en::TextVerticalType[1] && vertical != en::TextVerticalType[0]) return 0;
+    const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
+    const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
+    const double inner = width - left - right;
+    if (!(inner > 0)) return 0;
+    std::vector<std::unique_ptr<Style>> styles;
+    std::vector<Paragraph> paragraphs =
+        lay_out(cr, *frame, inner, bool_of(effective->get("WrapText"), true), 1, 0, styles);
+    return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
+}
+
 }  // namespace velmora::standin::render

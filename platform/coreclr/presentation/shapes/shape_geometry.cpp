@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "runtime/generic.h"
+#include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 
@@ -406,7 +407,8 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
 }  // namespace
 
 int32_t shape_type_of(const gen::GenObject& shape) {
-    gen::Value value = shape.get("ShapeType");
+    // a placeholder of no geometry of its own has the geometry of the one it fills
+    gen::Value value = shape.has("GeometryPaths") ? shape.get("ShapeType") : model::effective(shape, "ShapeType");
     if (auto* type = std::get_if<int64_t>(&value)) return static_cast<int32_t>(*type);
     return is_connector(shape) ? shape_type::straight_connector : shape_type::rectangle;
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "runtime/generic.h"
+#include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_shapes_enums_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -120,12 +122,23 @@ void set_angle_value(Call& call, void* handle, float value) {
     });
 }
 
+// A placeholder of no geometry of its own has the shape type of the one it
+// fills; none set anywhere is NotDefined.
+int32_t shape_type(Call& call, void* handle) {
+    return guarded<int32_t>(call, 0, [&] {
+        gs::Value value = velmora::standin::model::effective(*gs::self(handle), "ShapeType");
+        auto* type = std::get_if<int64_t>(&value);
+        return static_cast<int32_t>(type ? *type : velmora::standin::enums::Velmora::Dudeze::ShapeType[0]);
+    });
+}
+
 }  // namespace
 
 #define VELMORA_GEOMETRY_SHIMS                                                                       \
     void* call_000_GetGeometryPaths(Call& c, void* h) { return geometry_paths(c, h); }             \
     void call_000_SetGeometryPath(Call& c, void* h, const gs::VariantArg* p) { set_geometry_path(c, h, p); } \
     void call_000_SetGeometryPaths(Call& c, void* h, const gs::VariantArg* p) { set_geometry_paths(c, h, p); } \
+    int32_t get_ShapeType(Call& c, void* h) { return shape_type(c, h); }                           \
     void set_ShapeType(Call& c, void* h, int32_t t) { set_shape_type(c, h, t); }                   \
     void get_Adjustments(Call& c, void* h, Out* r) { adjustments(c, h, r); }
 

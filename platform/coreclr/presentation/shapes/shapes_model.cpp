@@ -11,6 +11,7 @@
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
+#include "presentation/model/resolver.h"
 
 namespace velmora::standin::shapes {
 
@@ -96,11 +97,15 @@ std::vector<Gen> group_shapes(const gen::GenObject& object, int depth) {
     return list ? objects(*list) : std::vector<Gen>{};
 }
 
-// A group with shapes covers them: its place and size are their bounds.
+// A group with shapes covers them: its place and size are their bounds. A
+// placeholder with no frame of its own has the frame of the placeholder it
+// fills on its layout, else on its master.
 Frame frame_at(const gen::GenObject& object, int depth) {
-    Frame f{number(object, "X"),        number(object, "Y"),        number(object, "Width"),
-            number(object, "Height"),   number(object, "Rotation"), flip(object, "FlipH"),
-            flip(object, "FlipV")};
+    const gen::GenObject* holder = model::holder_of(object, "X");
+    const gen::GenObject& from = holder ? *holder : object;
+    Frame f{number(from, "X"),        number(from, "Y"),        number(from, "Width"),
+            number(from, "Height"),   number(from, "Rotation"), flip(from, "FlipH"),
+            flip(from, "FlipV")};
     std::vector<Gen> inner = group_shapes(object, depth);
     if (inner.empty()) return f;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
