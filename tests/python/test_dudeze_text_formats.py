@@ -50,14 +50,16 @@ LEVELS = [
     ("master other style", lambda d, s: d.master.other_style.get_level(0).default_portion_format),
     ("presentation style", lambda d, s: d.p.default_text_style.get_level(0).default_portion_format),
 ]
-# (level, the shape asked, whether the level reaches it).
+# (level, the shape asked, whether the level's size and its bold reach it): a
+# new master's title style holds its size, so the presentation's stops there.
 CASES = [
-    ("portion", "title", True), ("paragraph", "title", True), ("frame style", "title", True),
-    ("layout placeholder style", "title", True), ("layout placeholder text", "title", True),
-    ("master placeholder text", "title", True), ("master title style", "title", True),
-    ("master other style", "title", False), ("presentation style", "title", True),
-    ("portion", "box", True), ("master title style", "box", False), ("master other style", "box", True),
-    ("layout placeholder text", "box", False), ("presentation style", "box", True),
+    ("portion", "title", True, True), ("paragraph", "title", True, True), ("frame style", "title", True, True),
+    ("layout placeholder style", "title", True, True), ("layout placeholder text", "title", True, True),
+    ("master placeholder text", "title", True, True), ("master title style", "title", True, True),
+    ("master other style", "title", False, False), ("presentation style", "title", False, True),
+    ("portion", "box", True, True), ("master title style", "box", False, False),
+    ("master other style", "box", True, True), ("layout placeholder text", "box", False, False),
+    ("presentation style", "box", True, True),
 ]
 
 
@@ -68,14 +70,14 @@ DEFAULT_HEIGHT = {"title": 44.0, "subtitle": 28.0, "box": 18.0}
 class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
     def test_each_level_reaches_the_text(self):
         levels = dict(LEVELS)
-        for level, shape_name, reaches in CASES:
+        for level, shape_name, size_reaches, reaches in CASES:
             with self.subTest(level, shape=shape_name):
                 deck = Deck()
                 shape = getattr(deck, shape_name)
                 levels[level](deck, shape).font_height = 41
                 levels[level](deck, shape).font_bold = TRUE
                 effective = deck.run(shape).portion_format.get_effective()
-                self.assertEqual(effective.font_height, 41 if reaches else DEFAULT_HEIGHT[shape_name])
+                self.assertEqual(effective.font_height, 41 if size_reaches else DEFAULT_HEIGHT[shape_name])
                 self.assertIs(effective.font_bold, reaches)
 
     def test_nearer_levels_win(self):

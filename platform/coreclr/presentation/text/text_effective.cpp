@@ -142,7 +142,8 @@ std::vector<const gen::GenObject*> shapes_for(const gen::GenObject* frame) {
 }
 
 // The master's style for the shape: title placeholders take the title style,
-// other placeholders the body style, other shapes the other style.
+// the date, footer, slide number and header the other style, other
+// placeholders the body style, other shapes the other style.
 Gen master_style(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     if (!shape) return nullptr;
@@ -152,6 +153,8 @@ Gen master_style(const gen::GenObject* frame) {
     if (Gen placeholder = held(*shape, "Placeholder")) {
         int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
         which = type == en::PlaceholderType[0] || type == en::PlaceholderType[2] ? "TitleStyle" : "BodyStyle";
+        for (std::size_t i : {4, 5, 6, 7})  // date, slide number, footer, header
+            if (type == en::PlaceholderType[i]) which = "OtherStyle";
     }
     return held(*master, which);
 }
@@ -515,6 +518,40 @@ Gen effective_style_level(const gen::GenObject& effective, int32_t index) {
 Gen style_level(gen::GenObject& style, int32_t index) {
     if (index < 0 || index >= kLevels) slides::index_out_of_range();
     return sub_object(style, ("Level" + std::to_string(index + 1)).c_str(), kParagraphFormat);
+}
+
+void add_master_text_styles(gen::GenObject& master) {
+    for (bool title : {true, false}) {
+        Gen style = sub_object(master, title ? "TitleStyle" : "BodyStyle", kTextStyle);
+        for (int32_t depth = 0; depth < kLevels; ++depth) {
+            Gen level = style_level(*style, depth);
+            sub_object(*level, "DefaultPortionFormat", kPortionFormat)
+                ->set("FontHeight", title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
+            Gen bullet = sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat");
+            if (title) {
+                bullet->set("Type", en::BulletType[1]);
+                continue;
+            }
+            // a hanging bullet: 18 points in at the first level, 36 more per level
+            level->set("MarginLeft", 18.0 + 36.0 * depth);
+            level->set("Indent", -18.0);
+            bullet->set("Type", en::BulletType[2]);
+            bullet->set("Char", uint64_t{0x2022});
+            bullet->set("Font", ObjectPtr(fonts::new_font_data(u"Arial")));
+            bullet->set("IsBulletHardFont", en::NullableBool[2]);
+        }
+    }
+}
+
+void add_unbulleted_style(gen::GenObject& shape) {
+    Gen format = sub_object(*ensure_frame(shape), "TextFrameFormat", kTextFrameFormat);
+    Gen style = sub_object(*format, "TextStyle", kTextStyle);
+    for (int32_t depth = 0; depth < kLevels; ++depth) {
+        Gen level = style_level(*style, depth);
+        level->set("MarginLeft", 0.0);
+        level->set("Indent", 0.0);
+        sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat")->set("Type", en::BulletType[1]);
+    }
 }
 
 double effective_font_height(gen::GenObject& portion) {
