@@ -29,10 +29,17 @@ def words(pdf, page=1):
     return [(w[4], float(w[3]) - float(w[1]), float(w[0])) for w in WORD.findall(out)]
 
 
-def pixel(pdf, x, y, page=1):
+def page_pixels(pdf, page=1):
+    """A page at 72 dpi (a point a pixel): pixel(x, y) as (r, g, b)."""
     width, _, body = ppm_pixels(run("pdftoppm", "-r", "72", "-f", str(page), "-l", str(page), pdf))
-    at = (y * width + x) * 3
-    return tuple(body[at:at + 3])
+    return lambda x, y: tuple(body[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def differing(pixel, box, colour, by=60):
+    """The pixels of a box that are not near `colour` (the text on a fill)."""
+    x0, y0, w, h = box
+    found = (pixel(x, y) for y in range(y0 + 4, y0 + h - 4) for x in range(x0 + 4, x0 + w - 4))
+    return [c for c in found if max(abs(a - b) for a, b in zip(c, colour)) > by]
 
 
 def title_and_content():
@@ -47,7 +54,37 @@ def title_and_content():
     return deck
 
 
-DECKS = {"text": title_and_content}
+STYLED_BOX = (100, 150, 500, 200)
+
+
+def styled_shape():
+    """A rectangle of the default style: accent 1 fill, light 1 text."""
+    deck = d.Presentation()
+    slide = deck.dudeze[0]
+    for shape in list(slide.shapes):
+        slide.shapes.remove(shape)
+    shape = slide.shapes.add_auto_shape(d.ShapeType.RECTANGLE, *STYLED_BOX)
+    shape.text_frame.text = "MMMM"
+    shape.text_frame.paragraphs[0].portions[0].portion_format.font_height = 72
+    return deck
+
+
+TABLE_AT, ROW = (100, 100), 40
+
+
+def styled_table():
+    """A table of the default preset with a header row and banded rows."""
+    deck = d.Presentation()
+    slide = deck.dudeze[0]
+    for shape in list(slide.shapes):
+        slide.shapes.remove(shape)
+    table = slide.shapes.add_table(*TABLE_AT, [150.0, 150.0, 150.0], [float(ROW)] * 4)
+    table.style_preset = d.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1
+    table.first_row, table.horizontal_banding = True, True
+    return deck
+
+
+DECKS = {"text": title_and_content, "style": styled_shape, "table": styled_table}
 
 
 @unittest.skipUnless(OFFICE and POPPLER, "LibreOffice or poppler-utils is not installed")
@@ -94,6 +131,28 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
                 x = {w[0]: w[2] for w in found}
                 self.assertLess(x["Alpha"], x["Bravo"])
                 self.assertLess(x["Bravo"], x["Charlie"])
+
+    def test_a_styled_shapes_text_is_light(self):
+        for by in ("office", "velmora"):
+            with self.subTest(by):
+                pixel = page_pixels(self.pdf("style", by))
+                x0, y0, w, h = STYLED_BOX
+                fill = pixel(x0 + 10, y0 + 10)
+                self.assertLess(max(abs(a - b) for a, b in zip(fill, (0x44, 0x72, 0xC4))), 12, fill)
+                glyphs = differing(pixel, STYLED_BOX, fill)
+                self.assertGreater(len(glyphs), 500)
+                mean = [sum(c[i] for c in glyphs) / len(glyphs) for i in range(3)]
+                self.assertGreater(min(mean), 200, mean)
+
+    def test_a_styled_tables_rows(self):
+        # the header in accent 1, then the bands: accent 1 at 40% and 20% over white
+        rows = [(0, (0x44, 0x72, 0xC4)), (1, (0xB4, 0xC7, 0xE7)), (2, (0xDA, 0xE3, 0xF3)), (3, (0xB4, 0xC7, 0xE7))]
+        for by in ("office", "velmora"):
+            pixel = page_pixels(self.pdf("table", by))
+            for row, colour in rows:
+                with self.subTest(by, row=row):
+                    got = pixel(TABLE_AT[0] + 75, TABLE_AT[1] + ROW * row + ROW // 2)
+                    self.assertLess(max(abs(a - b) for a, b in zip(got, colour)), 8, got)
 
 
 if __name__ == "__main__":

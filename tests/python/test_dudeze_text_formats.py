@@ -7,7 +7,7 @@ import io
 import unittest
 
 import velmora_support
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 TRUE, FALSE = int(dudeze.NullableBool.TRUE), int(dudeze.NullableBool.FALSE)
 
@@ -139,6 +139,50 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(title.get_effective().latin_font.font_name, fonts)
         box.latin_font = dudeze.FontData("Arial")
         self.assertEqual(box.get_effective().latin_font, dudeze.FontData("Arial"))
+
+
+class TextColourTest(velmora_support.LiveHandlesTestCase):
+    """The colour text shows: its own fill, else its shape style's font
+    colour (light 1 by default), else black; the same after a PPTX round trip."""
+
+    @staticmethod
+    def colour(portion):
+        data = portion.portion_format.get_effective().fill_format
+        c = data.solid_fill_color
+        return int(data.fill_type), (c.r, c.g, c.b)
+
+    def test_the_colour_text_shows(self):
+        SOLID = int(dudeze.FillType.SOLID)
+
+        def style_red(deck):
+            deck.box.shape_style.font_color.color = mirotal.Color.from_argb(255, 200, 0, 0)
+
+        def style_accent(deck):
+            deck.box.shape_style.font_color.scheme_color = dudeze.SchemeColor.ACCENT2
+
+        def own_green(deck):
+            fill = deck.run(deck.box).portion_format.fill_format
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 128, 0)
+
+        # (case, setup, the shape asked, the colour it shows)
+        rows = [("a styled shape's default", None, "box", (255, 255, 255)),
+                ("the style's colour", style_red, "box", (200, 0, 0)),
+                ("the style's scheme colour", style_accent, "box", (0xED, 0x7D, 0x31)),
+                ("its own fill first", own_green, "box", (0, 128, 0)),
+                ("a placeholder has no style", style_red, "title", (0, 0, 0))]
+        for case, setup, shape_name, rgb in rows:
+            with self.subTest(case):
+                deck = Deck()
+                if setup:
+                    setup(deck)
+                self.assertEqual(self.colour(deck.run(getattr(deck, shape_name))), (SOLID, rgb))
+                stream = io.BytesIO()
+                deck.p.save(stream, dudeze.export.SaveFormat.PPTX)
+                back = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                shapes = list(back.dudeze[0].shapes)
+                shape = shapes[0] if shape_name == "title" else shapes[-1]
+                self.assertEqual(self.colour(shape.text_frame.paragraphs[0].portions[0]), (SOLID, rgb))
 
 
 class EffectiveParagraphAndFrameTest(velmora_support.LiveHandlesTestCase):

@@ -46,6 +46,8 @@ public:
     // when the page is not in the package.
     virtual std::string relate_page(const gen::GenObject& page, std::string_view type) = 0;
     virtual void warn(std::string_view what) = 0;
+    // A table whose built-in style the package's table styles part defines.
+    virtual void use_table_style(const gen::GenObject& table) { (void)table; }
 };
 
 // One part being read. Every page object of the document exists before any

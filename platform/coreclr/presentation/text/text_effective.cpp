@@ -9,6 +9,7 @@
 #include <map>
 #include <variant>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
@@ -321,7 +322,24 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     return {self};
 }
 
-Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults) {
+fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame) {
+    for (const Gen& format : chain)
+        if (Gen fill_format = held(*format, "FillFormat")) {
+            fill::Fill own = fill::format_fill(*fill_format, fill::Context{format.get(), nullptr});
+            if (own.kind != fill::FillKind::not_defined && own.kind != fill::FillKind::group) return own;
+        }
+    fill::Fill shown;
+    shown.kind = fill::FillKind::solid;
+    shown.colour = fill::Argb{255, 0, 0, 0};
+    const gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    const model::Node* node = shape ? model::node(shape) : nullptr;
+    if (node && node->kind() == model::Kind::auto_shape && !held(*shape, "Placeholder"))
+        shown.colour = fill::style_colour(*shape, "FontColor");
+    return shown;
+}
+
+Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults,
+                     const gen::GenObject* frame) {
     static const std::vector<Setting> settings = {
         {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
         {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
@@ -384,6 +402,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
         }
     }
     if (!out->has("SmartTagClean")) out->set("SmartTagClean", true);
+    out->set("FillFormat", ObjectPtr(fill::effective_data(text_fill(chain, frame))));
     return out;
 }
 
@@ -414,15 +433,17 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
     gen::Value depth = first_defined(chain, "Depth");
     out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
     const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get("Depth"), 0)), 0, kLevels - 1);
-    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used))));
+    out->set("DefaultPortionFormat",
+             ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
     return out;
 }
 
 }  // namespace
 
 Gen effective_portion(gen::GenObject& format) {
-    return snapshot_portion(chain_of_portion_format(format), &format,
-                            defaults_for(frame_of_format(format), depth_of_format(format)));
+    const gen::GenObject* frame = frame_of_format(format);
+    return snapshot_portion(chain_of_portion_format(format), &format, defaults_for(frame, depth_of_format(format)),
+                            frame);
 }
 
 Gen effective_paragraph(gen::GenObject& format) {
@@ -558,6 +579,10 @@ double effective_font_height(gen::GenObject& portion) {
     const gen::GenObject* paragraph = parent_of(portion, kParagraph);
     return float_of(first_defined(portion_chain(portion), "FontHeight"),
                     defaults_for(paragraph ? parent_of(*paragraph, kTextFrame) : nullptr, depth_of(paragraph)).height);
+}
+
+fill::Fill effective_text_fill(gen::GenObject& portion) {
+    return text_fill(portion_chain(portion), frame_of_format(portion));
 }
 
 std::u16string effective_latin_font(gen::GenObject& portion) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/text/text_model.h"
 
 namespace velmora::standin::text {
@@ -45,6 +46,10 @@ void add_unbulleted_style(gen::GenObject& shape);
 
 // Resolved values the renderer needs.
 double effective_font_height(gen::GenObject& portion);
+// The fill a portion's text shows: the first fill of its chain whose type is
+// defined, else the font colour of its shape's style (an auto shape that is
+// no placeholder), else solid black.
+fill::Fill effective_text_fill(gen::GenObject& portion);
 std::u16string effective_latin_font(gen::GenObject& portion);
 
 }  // namespace velmora::standin::text
