@@ -385,6 +385,10 @@ SETTINGS = [
     (CT.LINE_WITH_MARKERS, _marker, "symbol", charts.MarkerStyleType.DIAMOND),
     (CT.SCATTER_WITH_MARKERS, _marker, "size", 11),
     (CT.LINE_WITH_MARKERS, lambda c: _point(c, 2).marker, "symbol", charts.MarkerStyleType.TRIANGLE),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_height", 20.0),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_bold", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.paragraph_format, "alignment", dudeze.TextAlignment.CENTER),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.text_block_format, "margin_left", 5.0),
 ]
 
 

@@ -595,7 +595,6 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
     Gen title = sl::property(chart, "ChartTitle");
     if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
         sink.warn("hidden chart title's text (not written)");
@@ -678,6 +677,11 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
     if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
+    if (Gen text = sl::property(chart, "TextFormat"); has_settings(text)) {
+        bool any = false;
+        for (const char* part : {"TextBlockFormat", "ParagraphFormat", "PortionFormat"}) any = any || has_settings(sl::property(*text, part));
+        if (any) write_text_properties(xml, sink, *text, "c:txPr");
+    }
     // The data's workbook: embedded whole, or the external workbook it is linked to.
     std::string book;
     std::string external = text_of(*data, "ExternalWorkbookPath");
@@ -1302,6 +1306,10 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set("PlotVisibleCellsOnly", p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set("HasRoundedCorners", r.bool_attr("val").value_or(true));
+    if (XmlNode text = space.child(ns::c, "txPr"))
+        read_text_properties(text, source, *tx::sub_object(chart_shape, "TextFormat", "Velmora.Dudeze.Charts.ChartTextFormat"),
+                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
+                             "Velmora.Dudeze.Charts.ChartPortionFormat");
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
             chart_shape.set("Style", en::StyleType[*style - 1]);
