@@ -325,6 +325,20 @@ class TextFrameTest(velmora_support.LiveHandlesTestCase):
         shown = [p.paragraph_format.bullet.get_effective().actual_bullet_value for p in content.paragraphs]
         self.assertEqual(shown, ["A.", "B.", "C."])
 
+    def test_a_new_decks_placeholders_bullets(self):
+        # (layout, placeholder, depth, bullet shown, left margin, indent)
+        rows = [(1, 1, 0, "\u2022", 18.0, -18.0), (1, 1, 1, "\u2022", 54.0, -18.0), (1, 1, 4, "\u2022", 162.0, -18.0),
+                (1, 0, 0, "", 0.0, 0.0), (0, 1, 0, "", 0.0, 0.0), (0, 1, 2, "", 0.0, 0.0)]
+        for layout, index, depth, shown, margin, indent in rows:
+            with self.subTest(layout=layout, placeholder=index, depth=depth):
+                slide = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[layout])
+                frame = list(slide.shapes)[index].text_frame
+                frame.text = "words"
+                frame.paragraphs[0].paragraph_format.depth = depth
+                data = frame.paragraphs[0].paragraph_format.get_effective()
+                self.assertEqual((data.bullet.actual_bullet_value, data.margin_left, data.indent),
+                                 (shown, margin, indent))
+
     def test_tabs_of_a_paragraph(self):
         first, second = self.frame.paragraphs[0], self.frame.paragraphs[1]
         tabs = first.paragraph_format.tabs

@@ -90,7 +90,7 @@ class TextTest(Case):
                     if "".join(t.itertext()).startswith("Hello"))
         self.assertEqual(text.get("font-weight"), "bold")
         self.assertEqual(float(text.get("font-size")), 18)
-        self.assertEqual(text.get("fill"), "rgb(0,0,0)")
+        self.assertEqual(text.get("fill"), "rgb(255,255,255)")  # the shape style's font colour
         self.assertTrue(text.get("font-family"))
         # the run lies inside its shape: the shape's transform puts it at (10, 10)
         self.assertRegex(text.get("transform"), r"^matrix\(1 0 0 1 10 10\)$")

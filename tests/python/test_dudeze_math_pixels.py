@@ -3,7 +3,7 @@ limit centred below its base, an accent above its base."""
 import unittest
 
 import velmora_support
-from velmora import dudeze
+from velmora import dudeze, mirotal
 from velmora.dudeze import mathtext as m
 
 BOX = (10, 10, 400, 200)
@@ -20,6 +20,7 @@ def ink(element):
     shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *BOX)
     shape.fill_format.fill_type = dudeze.FillType.NO_FILL
     shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+    shape.shape_style.font_color.color = mirotal.Color.from_argb(255, 0, 0, 0)  # dark text
     frame = shape.add_text_frame("")
     portion = m.MathPortion()
     portion.portion_format.font_height = 36

@@ -6,7 +6,7 @@ import io
 import unittest
 
 import velmora_support
-from velmora import dudeze
+from velmora import dudeze, mirotal
 from velmora.dudeze import mathtext as m
 
 import mathtext_tables as tables
@@ -496,6 +496,7 @@ class PictureTest(velmora_support.LiveHandlesTestCase):
         shape = p.dudeze[0].shapes[len(p.dudeze[0].shapes) - 1]
         shape.fill_format.fill_type = dudeze.FillType.NO_FILL
         shape.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+        shape.shape_style.font_color.color = mirotal.Color.from_argb(255, 0, 0, 0)  # dark text
         image = p.dudeze[0].get_thumbnail(1.0, 1.0)
         dark = [(x, y) for y in range(12, 208) for x in range(12, 408)
                 if image.get_pixel(x, y).to_argb() & 0xFFFFFF < 0x808080]

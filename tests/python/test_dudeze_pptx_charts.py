@@ -284,6 +284,19 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(snapshot(chart), snapshot(self.chart))
             del chart, book
 
+    def test_formulas_and_number_formats_come_back(self):
+        book = self.chart.chart_data.chart_data_workbook
+        book.get_cell(0, "F3").formula = "B2*3"
+        book.get_cell(0, "B2").custom_number_format = "0.0%"
+        book.get_cell(0, "B3").preset_number_format = 10
+        with dudeze.Presentation(saved(self.deck)) as back:
+            read = back.dudeze[0].shapes[0].chart_data.chart_data_workbook
+            cells = [(read.get_cell(0, n).formula, read.get_cell(0, n).custom_number_format,
+                      read.get_cell(0, n).preset_number_format) for n in ("F1", "F3", "B2", "B3", "B4")]
+            self.assertEqual(cells, [("=B2*2", "", 0), ("B2*3", "", 0), (None, "0.0%", 0), (None, "", 10), (None, "", 0)])
+            del read
+        del book
+
     def test_literals_among_cells_stay_literals(self):
         data = self.chart.chart_data
         data.categories[3].as_literal = "Fourth"
@@ -325,6 +338,92 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
                              ("data/book.xlsx", charts.ChartDataSourceType.EXTERNAL_WORKBOOK))
             self.assertEqual(snapshot(back.dudeze[0].shapes[0]), snapshot(self.chart))
             del data
+
+
+def _series(chart):
+    return chart.chart_data.series[0]
+
+
+def _group(chart):
+    return _series(chart).parent_series_group
+
+
+def _point(chart, index=0):
+    return _series(chart).data_points[index]
+
+
+def _label(chart):
+    return _series(chart).labels.default_data_label_format
+
+
+def _marker(chart):
+    return _series(chart).marker
+
+
+_AXES = lambda chart: chart.axes
+# (chart type, the object a setting is made on, property, value set)
+SETTINGS = [
+    (CT.CLUSTERED_COLUMN, lambda c: c, "style", charts.StyleType.STYLE7),
+    (CT.CLUSTERED_COLUMN, lambda c: c, "show_data_labels_over_maximum", True),
+    (CT.CLUSTERED_COLUMN, _series, "number_format_of_values", "0.00%"),
+    (CT.SCATTER_WITH_MARKERS, _series, "number_format_of_y_values", "0.0"),
+    (CT.CLUSTERED_COLUMN, _series, "invert_if_negative", True),
+    (CT.CLUSTERED_COLUMN, _point, "invert_if_negative", True),
+    (CT.CLUSTERED_COLUMN, _group, "is_color_varied", True),
+    (CT.PIE, _group, "is_color_varied", False),
+    (CT.EXPLODED_PIE, _series, "explosion", 30),
+    (CT.PIE, lambda c: _point(c, 1), "explosion", 20),
+    (CT.CLUSTERED_CYLINDER, _series, "bar_3d_shape", charts.ChartShapeType.CONE),
+    (CT.PIE_OF_PIE, _group, "pie_split_by", charts.PieSplitType.BY_VALUE),
+    (CT.BAR_OF_PIE, _group, "pie_split_position", 3.0),
+    (CT.BUBBLE, _point, "is_bubble_3d", True),
+    (CT.CLUSTERED_COLUMN, lambda c: c.axes.horizontal_axis, "tick_label_position", charts.TickLabelPositionType.LOW),
+    (CT.CLUSTERED_COLUMN, lambda c: c.axes.vertical_axis, "display_unit", charts.DisplayUnitType.THOUSANDS),
+    (CT.CLUSTERED_COLUMN, lambda c: c.axes.horizontal_axis, "tick_label_rotation_angle", 45.0),
+    (CT.CLUSTERED_COLUMN, lambda c: c.axes.horizontal_axis, "tick_marks_spacing", 3),
+    (CT.CLUSTERED_COLUMN, _label, "position", charts.LegendDataLabelPosition.INSIDE_END),
+    (CT.LINE_WITH_MARKERS, _marker, "symbol", charts.MarkerStyleType.DIAMOND),
+    (CT.SCATTER_WITH_MARKERS, _marker, "size", 11),
+    (CT.LINE_WITH_MARKERS, lambda c: _point(c, 2).marker, "symbol", charts.MarkerStyleType.TRIANGLE),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_height", 20.0),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_bold", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.paragraph_format, "alignment", dudeze.TextAlignment.CENTER),
+    (CT.CLUSTERED_COLUMN, lambda c: c.text_format.text_block_format, "margin_left", 5.0),
+]
+
+
+class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
+    """A chart's settings beyond its data come back from the package, and
+    what other programs draw from is in the part."""
+
+    def test_each_setting_comes_back(self):
+        for chart_type, holder, name, value in SETTINGS:
+            with self.subTest(chart_type.name, setting=name):
+                deck = dudeze.Presentation()
+                deck.dudeze[0].shapes.clear()
+                chart = deck.dudeze[0].shapes.add_chart(chart_type, 0, 0, 400, 300)
+                if name == "pie_split_position":
+                    _group(chart).pie_split_by = charts.PieSplitType.BY_POS
+                setattr(holder(chart), name, value)
+                with dudeze.Presentation(saved(deck)) as back:
+                    self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
+                del deck, chart
+
+    def test_what_other_readers_draw_from(self):
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.clear()
+        pie = shapes.add_chart(CT.PIE, 0, 0, 300, 200)
+        _group(pie).is_color_varied = False
+        shapes.add_chart(CT.SCATTER_WITH_MARKERS, 0, 200, 300, 200)
+        (_r1, _t1, pie_part), (_r2, _t2, scatter_part) = chart_parts(saved(deck))
+        self.assertEqual(pie_part.find(".//c:pieChart/c:varyColors", NS).get("val"), "0")
+        for ser in scatter_part.findall(".//c:scatterChart/c:ser", NS):
+            self.assertIsNotNone(ser.find("c:spPr/a:ln/a:noFill", NS))  # markers alone, no line
+        with dudeze.Presentation(saved(deck)) as back:
+            line = _series(back.dudeze[0].shapes[1]).format.line.fill_format.fill_type
+            self.assertEqual(line, _series(shapes[1]).format.line.fill_format.fill_type)
+        del pie, shapes
 
 
 class DamagedChartTest(velmora_support.LiveHandlesTestCase):

@@ -124,7 +124,7 @@ class TablePackageTest(velmora_support.LiveHandlesTestCase):
 
 
 class TableStyleTest(velmora_support.LiveHandlesTestCase):
-    def test_presets_by_their_style_ids_and_the_table_fill(self):
+    def test_presets_by_their_style_ids_defined_once_and_the_table_fill(self):
         deck = dudeze.Presentation()
         shapes = deck.dudeze[0].shapes
         shapes.clear()
@@ -132,6 +132,14 @@ class TableStyleTest(velmora_support.LiveHandlesTestCase):
             table = shapes.add_table(10, 10 + 30 * i, [40.0], [20.0])
             table.style_preset = getattr(dudeze.TableStylePreset, member)
         solid(shapes[0].table_format.fill_format, RED)
+        shapes[1].style_preset = shapes[0].style_preset  # a style used twice is defined once
+        with zipfile.ZipFile(saved(deck)) as package:
+            root = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+            styles = ET.fromstring(package.read("ppt/tableStyles.xml"))
+        defined = [style.get("styleId") for style in styles.findall("a:tblStyle", NS)]
+        self.assertEqual(sorted(defined), sorted(style_id for _, style_id in STYLE_IDS[:1] + STYLE_IDS[2:] if style_id))
+        self.assertEqual(styles.get("def"), STYLE_IDS[0][1])
+        shapes[1].style_preset = getattr(dudeze.TableStylePreset, STYLE_IDS[1][0])
         with zipfile.ZipFile(saved(deck)) as package:
             root = ET.fromstring(package.read("ppt/slides/slide1.xml"))
         properties = root.findall(".//a:tbl/a:tblPr", NS)

@@ -7,7 +7,7 @@ import io
 import unittest
 
 import velmora_support
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 TRUE, FALSE = int(dudeze.NullableBool.TRUE), int(dudeze.NullableBool.FALSE)
 
@@ -50,14 +50,16 @@ LEVELS = [
     ("master other style", lambda d, s: d.master.other_style.get_level(0).default_portion_format),
     ("presentation style", lambda d, s: d.p.default_text_style.get_level(0).default_portion_format),
 ]
-# (level, the shape asked, whether the level reaches it).
+# (level, the shape asked, whether the level's size and its bold reach it): a
+# new master's title style holds its size, so the presentation's stops there.
 CASES = [
-    ("portion", "title", True), ("paragraph", "title", True), ("frame style", "title", True),
-    ("layout placeholder style", "title", True), ("layout placeholder text", "title", True),
-    ("master placeholder text", "title", True), ("master title style", "title", True),
-    ("master other style", "title", False), ("presentation style", "title", True),
-    ("portion", "box", True), ("master title style", "box", False), ("master other style", "box", True),
-    ("layout placeholder text", "box", False), ("presentation style", "box", True),
+    ("portion", "title", True, True), ("paragraph", "title", True, True), ("frame style", "title", True, True),
+    ("layout placeholder style", "title", True, True), ("layout placeholder text", "title", True, True),
+    ("master placeholder text", "title", True, True), ("master title style", "title", True, True),
+    ("master other style", "title", False, False), ("presentation style", "title", False, True),
+    ("portion", "box", True, True), ("master title style", "box", False, False),
+    ("master other style", "box", True, True), ("layout placeholder text", "box", False, False),
+    ("presentation style", "box", True, True),
 ]
 
 
@@ -68,14 +70,14 @@ DEFAULT_HEIGHT = {"title": 44.0, "subtitle": 28.0, "box": 18.0}
 class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
     def test_each_level_reaches_the_text(self):
         levels = dict(LEVELS)
-        for level, shape_name, reaches in CASES:
+        for level, shape_name, size_reaches, reaches in CASES:
             with self.subTest(level, shape=shape_name):
                 deck = Deck()
                 shape = getattr(deck, shape_name)
                 levels[level](deck, shape).font_height = 41
                 levels[level](deck, shape).font_bold = TRUE
                 effective = deck.run(shape).portion_format.get_effective()
-                self.assertEqual(effective.font_height, 41 if reaches else DEFAULT_HEIGHT[shape_name])
+                self.assertEqual(effective.font_height, 41 if size_reaches else DEFAULT_HEIGHT[shape_name])
                 self.assertIs(effective.font_bold, reaches)
 
     def test_nearer_levels_win(self):
@@ -137,6 +139,50 @@ class EffectivePortionTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(title.get_effective().latin_font.font_name, fonts)
         box.latin_font = dudeze.FontData("Arial")
         self.assertEqual(box.get_effective().latin_font, dudeze.FontData("Arial"))
+
+
+class TextColourTest(velmora_support.LiveHandlesTestCase):
+    """The colour text shows: its own fill, else its shape style's font
+    colour (light 1 by default), else black; the same after a PPTX round trip."""
+
+    @staticmethod
+    def colour(portion):
+        data = portion.portion_format.get_effective().fill_format
+        c = data.solid_fill_color
+        return int(data.fill_type), (c.r, c.g, c.b)
+
+    def test_the_colour_text_shows(self):
+        SOLID = int(dudeze.FillType.SOLID)
+
+        def style_red(deck):
+            deck.box.shape_style.font_color.color = mirotal.Color.from_argb(255, 200, 0, 0)
+
+        def style_accent(deck):
+            deck.box.shape_style.font_color.scheme_color = dudeze.SchemeColor.ACCENT2
+
+        def own_green(deck):
+            fill = deck.run(deck.box).portion_format.fill_format
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 128, 0)
+
+        # (case, setup, the shape asked, the colour it shows)
+        rows = [("a styled shape's default", None, "box", (255, 255, 255)),
+                ("the style's colour", style_red, "box", (200, 0, 0)),
+                ("the style's scheme colour", style_accent, "box", (0xED, 0x7D, 0x31)),
+                ("its own fill first", own_green, "box", (0, 128, 0)),
+                ("a placeholder has no style", style_red, "title", (0, 0, 0))]
+        for case, setup, shape_name, rgb in rows:
+            with self.subTest(case):
+                deck = Deck()
+                if setup:
+                    setup(deck)
+                self.assertEqual(self.colour(deck.run(getattr(deck, shape_name))), (SOLID, rgb))
+                stream = io.BytesIO()
+                deck.p.save(stream, dudeze.export.SaveFormat.PPTX)
+                back = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                shapes = list(back.dudeze[0].shapes)
+                shape = shapes[0] if shape_name == "title" else shapes[-1]
+                self.assertEqual(self.colour(shape.text_frame.paragraphs[0].portions[0]), (SOLID, rgb))
 
 
 class EffectiveParagraphAndFrameTest(velmora_support.LiveHandlesTestCase):

@@ -19,6 +19,7 @@ def slide_with_box(text, box=BOX):
         slide.shapes.remove(shape)
     shape = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, *box)
     shape.fill_format.fill_type = dudeze.FillType.NO_FILL
+    shape.shape_style.font_color.color = mirotal.Color.from_argb(255, 0, 0, 0)  # its style's is light 1
     frame = shape.add_text_frame(text)
     return p, slide, frame
 

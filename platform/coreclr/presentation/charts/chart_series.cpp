@@ -625,7 +625,7 @@ std::ptrdiff_t index_in_owner(const gs::GenObject& object) {
 bool varies_by_point(gs::GenObject& series) {
     Gen group = group_of_series(series);
     gs::Value varied = group ? group->get("IsColorVaried") : gs::Value{};
-    if (std::holds_alternative<bool>(varied) && std::get<bool>(varied)) return true;
+    if (std::holds_alternative<bool>(varied)) return std::get<bool>(varied);  // set: what it says
     return type_info(int_of(series, "Type")).shape == Shape::pie;
 }
 

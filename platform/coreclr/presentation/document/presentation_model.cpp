@@ -3,6 +3,7 @@
 
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_placeholders.h"
+#include "presentation/text/text_effective.h"
 
 namespace velmora::standin::presentation {
 
@@ -81,6 +82,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     }
     master->set("Name", std::u16string(u"Office Theme"));
     slides::add_master_placeholders(*master);
+    text::add_master_text_styles(*master);
     master->set("LayoutDudeze", ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
     masters->add_item(ObjectPtr(master));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/shapes/shapes_adjustments.h"
@@ -105,6 +106,10 @@ void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks,
     sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType[kRectangle]));
     no_fill(*box);
     no_fill(*tx::sub_object(*box, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    // a text box's text is the theme's text colour, not the shape style's light one
+    fill::set_scheme(*tx::sub_object(*tx::sub_object(*box, "ShapeStyle", "Velmora.Dudeze.ShapeStyle"), "FontColor",
+                                     "Velmora.Dudeze.ColorFormat"),
+                     "Text1");
     Gen frame = tx::ensure_frame(*box);
     Gen paragraphs = tx::paragraphs_of(*frame);
     std::vector<gen::Value> items;

@@ -18,6 +18,7 @@
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
+#include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
 
@@ -56,6 +57,46 @@ constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowLegendKey", "showLegendKey"},     {"ShowValue", "showVal"},        {"ShowCategoryName", "showCatName"},
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
+
+// Enumerations as the chart part writes them, in member order (null: not written).
+constexpr const char* kMarkerSymbols[] = {nullptr, "circle", "dash",   "diamond",  "dot", "none",
+                                          "picture", "plus",  "square", "star", "triangle", "x"};
+static_assert(std::size(kMarkerSymbols) == std::size(en::MarkerStyleType));
+constexpr const char* kLabelPositions[] = {nullptr, "b", "bestFit", "ctr", "inBase", "inEnd", "l", "outEnd", "r", "t"};
+static_assert(std::size(kLabelPositions) == std::size(en::LegendDataLabelPosition));
+constexpr const char* kBarShapes[] = {nullptr, "box", "cone", "coneToMax", "cylinder", "pyramid", "pyramidToMax"};
+static_assert(std::size(kBarShapes) == std::size(en::ChartShapeType));
+constexpr const char* kSplitTypes[] = {"auto", "cust", "percent", "pos", "val"};
+static_assert(std::size(kSplitTypes) == std::size(en::PieSplitType));
+constexpr const char* kTickLabelPositions[] = {"high", "low", "nextTo", "none"};
+static_assert(std::size(kTickLabelPositions) == std::size(en::TickLabelPositionType));
+constexpr const char* kDisplayUnits[] = {nullptr,       "hundreds",       "thousands", "tenThousands",
+                                         "hundredThousands", "millions", "tenMillions", "hundredMillions",
+                                         "billions",    "trillions",      nullptr};
+static_assert(std::size(kDisplayUnits) == std::size(en::DisplayUnitType));
+
+// The token of an enumeration property's member (null: unset, or a member not written).
+template <std::size_t N>
+const char* token_of(const gs::GenObject& object, const char* name, const int64_t (&members)[N],
+                     const char* const (&tokens)[N]) {
+    if (!object.has(name)) return nullptr;
+    std::ptrdiff_t at = member_index(members, integer(object, name, 0));
+    return at < 0 ? nullptr : tokens[at];
+}
+// Sets an enumeration property from the token of an element's val (nothing for an unknown token).
+template <std::size_t N>
+void read_token(const XmlNode& parent, const char* element, gs::GenObject& object, const char* name,
+                const int64_t (&members)[N], const char* const (&tokens)[N]) {
+    XmlNode node = parent.child(ns::c, element);
+    std::optional<std::string> v = node ? node.attr("val") : std::nullopt;
+    for (std::size_t i = 0; v && i < N; ++i)
+        if (tokens[i] && *v == tokens[i]) object.set(name, members[i]);
+}
+std::optional<bool> held_bool(const gs::GenObject& object, const char* name) {
+    gs::Value v = object.get(name);
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    return std::nullopt;
+}
 
 using cx::number_text;
 using cx::parse_number;
@@ -126,10 +167,11 @@ std::optional<ch::CellRef> single_ref(const gs::GenObject& value) {
 struct Column {
     std::vector<std::optional<ch::CellRef>> refs;
     std::vector<gs::Value> values;
+    std::string format = "General";  // the numbers' format code
 };
 
 void write_points(XmlWriter& xml, const Column& column, bool text) {
-    if (!text) xml.open("c:formatCode").text("General").close();
+    if (!text) xml.open("c:formatCode").text(column.format.empty() ? "General" : column.format).close();
     xml.open("c:ptCount").attr("val", static_cast<uint64_t>(column.values.size())).close();
     for (std::size_t i = 0; i < column.values.size(); ++i) {
         const gs::Value& v = column.values[i];
@@ -160,8 +202,17 @@ void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, cons
     xml.close();
 }
 
+// The series' number format of a slot's values.
+const char* format_property(std::string_view slot) {
+    if (slot == "XValue") return "NumberFormatOfXValues";
+    if (slot == "YValue") return "NumberFormatOfYValues";
+    if (slot == "BubbleSize") return "NumberFormatOfBubbleSizes";
+    return "NumberFormatOfValues";
+}
+
 Column point_column(gs::GenObject& series, const char* slot) {
     Column column;
+    column.format = text_of(series, format_property(slot));
     Gen points = sl::property(series, "DataPoints");
     if (!points) return column;
     for (const Gen& point : sl::objects(*points)) {
@@ -183,16 +234,36 @@ Column category_column(gs::GenObject& data) {
     return column;
 }
 
-void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
+// c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
+void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
     Gen format = sl::property(part, "Format");
-    if (!format) return;
-    Gen fill = sl::property(*format, "Fill"), line = sl::property(*format, "Line");
-    if (!fill && !line) return;
+    Gen fill = format ? sl::property(*format, "Fill") : nullptr, line = format ? sl::property(*format, "Line") : nullptr;
+    if (!fill && !line && !no_line) return;
     xml.open("c:spPr");
     if (fill) write_fill(xml, sink, *fill);
-    if (line) write_line(xml, sink, *line);
+    if (line)
+        write_line(xml, sink, *line);
+    else if (no_line)
+        xml.open("a:ln").leaf("a:noFill").close();
     xml.close();
 }
+
+// A marker's symbol, size and format; `none`: the series' type shows no markers.
+void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, bool none) {
+    const char* symbol = marker ? token_of(*marker, "Symbol", en::MarkerStyleType, kMarkerSymbols) : nullptr;
+    int64_t size = marker ? integer(*marker, "Size", 0) : 0;
+    bool sized = size >= 2 && size <= 72;
+    Gen format = marker ? sl::property(*marker, "Format") : nullptr;
+    bool formatted = format && (sl::property(*format, "Fill") || sl::property(*format, "Line"));
+    if (!symbol && none) symbol = "none";
+    if (!symbol && !sized && !formatted) return;
+    xml.open("c:marker");
+    if (symbol) val(xml, "c:symbol", symbol);
+    if (sized) val(xml, "c:size", size);
+    if (formatted) write_shape_properties(xml, sink, *marker);
+    xml.close();
+}
+
 
 bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
 
@@ -200,6 +271,8 @@ bool has_settings(const Gen& part) { return part && !part->properties().empty();
 void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
     if (std::string code = text_of(format, "NumberFormat"); !code.empty())
         xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
+    if (const char* position = token_of(format, "Position", en::LegendDataLabelPosition, kLabelPositions))
+        val(xml, "c:dLblPos", position);
     for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
     if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
 }
@@ -234,6 +307,7 @@ void read_label_format(const XmlNode& holder, gs::GenObject& format) {
         format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
         format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
     }
+    read_token(holder, "dLblPos", format, "Position", en::LegendDataLabelPosition, kLabelPositions);
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
     if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
@@ -266,20 +340,36 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         }
         xml.close();
     }
-    write_shape_properties(xml, sink, series);
+    // a scatter series of markers alone draws no line
+    bool markers_only = element == "scatterChart" && t.style && std::string_view(t.style) == "marker";
+    write_shape_properties(xml, sink, series, markers_only);
     bool line_like = element == "lineChart" || element == "scatterChart" || element == "radarChart";
-    if (line_like && !t.markers && !(element == "scatterChart" && t.style && std::string(t.style).find("arker") != std::string::npos))
-        xml.open("c:marker").open("c:symbol").attr("val", "none").close().close();
+    bool no_markers = line_like && !t.markers && !(element == "scatterChart" && t.style && std::string(t.style).find("arker") != std::string::npos);
+    bool inverting = element == "barChart" || element == "bar3DChart" || element == "bubbleChart";
+    bool pie = t.axes == 0;
+    if (inverting)
+        if (std::optional<bool> invert = held_bool(series, "InvertIfNegative")) val_bool(xml, "c:invertIfNegative", *invert);
+    if (line_like) write_marker(xml, sink, sl::property(series, "Marker").get(), no_markers);
     if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, "Explosion", 25)));
+    else if (pie && integer(series, "Explosion", 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
     if (Gen points = sl::property(series, "DataPoints")) {
         std::vector<Gen> all = sl::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
-            Gen format = sl::property(*all[i], "Format");
-            if (!format || (!sl::property(*format, "Fill") && !sl::property(*format, "Line"))) continue;
+            const gs::GenObject& point = *all[i];
+            Gen format = sl::property(point, "Format");
+            bool formatted = format && (sl::property(*format, "Fill") || sl::property(*format, "Line"));
+            std::optional<bool> invert = inverting ? held_bool(point, "InvertIfNegative") : std::nullopt;
+            Gen marker = line_like ? sl::property(point, "Marker") : nullptr;
+            std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, "IsBubble3D") : std::nullopt;
+            int64_t explosion = pie ? integer(point, "Explosion", 0) : 0;
+            if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
             xml.open("c:dPt");
             val(xml, "c:idx", static_cast<int64_t>(i));
-            if (element == "barChart" || element == "bar3DChart" || element == "bubbleChart") val_bool(xml, "c:invertIfNegative", false);
-            write_shape_properties(xml, sink, *all[i]);
+            if (inverting) val_bool(xml, "c:invertIfNegative", invert.value_or(false));
+            if (marker) write_marker(xml, sink, marker.get(), false);
+            if (bubble_3d) val_bool(xml, "c:bubble3D", *bubble_3d);
+            if (explosion > 0 && explosion <= 400) val(xml, "c:explosion", explosion);
+            write_shape_properties(xml, sink, point);
             xml.close();
         }
     }
@@ -321,6 +411,8 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         bool smooth = flag(series, "Smooth", t.style && std::string(t.style).rfind("smooth", 0) == 0);
         val_bool(xml, "c:smooth", smooth);
     }
+    if (element == "bar3DChart")
+        if (const char* shape = token_of(series, "Bar3DShape", en::ChartShapeType, kBarShapes)) val(xml, "c:shape", shape);
     xml.close();
 }
 
@@ -336,11 +428,12 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "radarChart") val(xml, "c:radarStyle", t.style);
     if (element == "surfaceChart" || element == "surface3DChart") val_bool(xml, "c:wireframe", t.flag);
     if (t.grouping) val(xml, "c:grouping", t.grouping);
-    if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
-        val_bool(xml, "c:varyColors", t.axes == 0);
-    for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
     // The group's settings, within the ranges the elements allow.
     Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
+    std::optional<bool> varied = settings ? held_bool(*settings, "IsColorVaried") : std::nullopt;
+    if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
+        val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
+    for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
     auto setting = [&](const char* name, int64_t fallback, int64_t low, int64_t high) {
         int64_t v = settings ? integer(*settings, name, fallback) : fallback;
         return v < low || v > high ? fallback : v;
@@ -361,6 +454,13 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "lineChart") val_bool(xml, "c:marker", true);
     if (element == "ofPieChart") {
         val(xml, "c:gapWidth", setting("GapWidth", 100, 0, 500));
+        if (const char* split = settings ? token_of(*settings, "PieSplitBy", en::PieSplitType, kSplitTypes) : nullptr;
+            split && std::string_view(split) != "auto") {
+            val(xml, "c:splitType", split);
+            if (settings->has("PieSplitPosition") && std::string_view(split) != "cust")
+                val(xml, "c:splitPos", number_text(number(*settings, "PieSplitPosition", 0)));
+            if (std::string_view(split) == "cust") sink.warn("the points of a custom pie split (not written)");
+        }
         val(xml, "c:secondPieSize", setting("SecondPieSize", 75, 5, 200));
         xml.leaf("c:serLines");
     }
@@ -423,7 +523,13 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
     val(xml, "c:majorTickMark", tick_mark(axis, "MajorTickMark", "out"));
     val(xml, "c:minorTickMark", tick_mark(axis, "MinorTickMark", "none"));
-    val(xml, "c:tickLblPos", "nextTo");
+    const char* label_position = axis ? token_of(*axis, "TickLabelPosition", en::TickLabelPositionType, kTickLabelPositions) : nullptr;
+    val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
+    if (double rotation = axis ? number(*axis, "TickLabelRotationAngle", 0) : 0; std::isfinite(rotation) && rotation != 0) {
+        xml.open("c:txPr").open("a:bodyPr").attr("rot", static_cast<int64_t>(std::llround(rotation * 60000))).close();
+        xml.leaf("a:lstStyle").open("a:p").open("a:pPr").leaf("a:defRPr").close().leaf("a:endParaRPr").close();
+        xml.close();
+    }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
     std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType::AxisCrossesAtZero)) : 0;
@@ -436,10 +542,16 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
         int64_t skip = axis ? integer(*axis, "TickLabelSpacing", 0) : 0;
         if (skip >= 1 && skip <= 32767 && !flag(*axis, "IsAutomaticTickLabelSpacing", false)) val(xml, "c:tickLblSkip", skip);
+        if (int64_t marks = axis ? integer(*axis, "TickMarksSpacing", 0) : 0; marks >= 1 && marks <= 32767)
+            val(xml, "c:tickMarkSkip", marks);
     } else if (std::string(element) == "c:valAx") {
         val(xml, "c:crossBetween", xy ? "midCat" : "between");
         if (axis && !flag(*axis, "IsAutomaticMajorUnit", true)) val(xml, "c:majorUnit", number_text(number(*axis, "MajorUnit", 1)));
         if (axis && !flag(*axis, "IsAutomaticMinorUnit", true)) val(xml, "c:minorUnit", number_text(number(*axis, "MinorUnit", 1)));
+        if (const char* unit = axis ? token_of(*axis, "DisplayUnit", en::DisplayUnitType, kDisplayUnits) : nullptr)
+            xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
+        else if (axis && axis->has("DisplayUnit") && integer(*axis, "DisplayUnit", 0) == en::DisplayUnitType[10])
+            sink.warn("an axis' custom display unit (not written)");
     }
     xml.close();
 }
@@ -483,7 +595,6 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    if (settings(sl::property(chart, "TextFormat"))) sink.warn("chart text format (not written)");
     Gen title = sl::property(chart, "ChartTitle");
     if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
         sink.warn("hidden chart title's text (not written)");
@@ -495,7 +606,10 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
             if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, "HasTitle") && settings(sl::property(*axis, "Title")))
                 sink.warn("hidden axis title's settings (not written)");
     for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
-        if (settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
+        const char* element = cx::type_xml(integer(*series, "Type", en::ChartType[0])).element;
+        std::string_view kind = element ? element : "";
+        bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
+        if (!markers && settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
     }
 }
 
@@ -503,7 +617,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
     val_bool(xml, "c:roundedCorners", flag(chart, "HasRoundedCorners"));
-    if (int64_t style = integer(chart, "Style", 0); style >= 1 && style <= 48) val(xml, "c:style", style);
+    if (std::ptrdiff_t style = chart.has("Style") ? member_index(en::StyleType, integer(chart, "Style", 0)) : -1; style >= 0)
+        val(xml, "c:style", static_cast<int64_t>(style + 1));
     xml.open("c:chart");
     bool has_title = flag(chart, "HasTitle");
     if (has_title) write_title(xml, sink, sl::property(chart, "ChartTitle").get());
@@ -560,7 +675,13 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
     std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap));
     if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
+    if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
+    if (Gen text = sl::property(chart, "TextFormat"); has_settings(text)) {
+        bool any = false;
+        for (const char* part : {"TextBlockFormat", "ParagraphFormat", "PortionFormat"}) any = any || has_settings(sl::property(*text, part));
+        if (any) write_text_properties(xml, sink, *text, "c:txPr");
+    }
     // The data's workbook: embedded whole, or the external workbook it is linked to.
     std::string book;
     std::string external = text_of(*data, "ExternalWorkbookPath");
@@ -582,6 +703,7 @@ struct Source {
     std::string formula;
     std::vector<gs::Value> points;  // by index; none where the cache has no point
     bool text = false;
+    std::string format;  // the cache's format code
 };
 
 void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source) {
@@ -591,6 +713,7 @@ void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source
     ReadBudget::charge_elements(static_cast<uint64_t>(count));
     out.points.assign(static_cast<std::size_t>(count), gs::Value{});
     out.text = text;
+    if (XmlNode code = cache.child(ns::c, "formatCode")) out.format = code.text();
     for (const XmlNode& pt : cache.children(ns::c, "pt")) {
         auto idx = pt.int_attr("idx");
         if (!idx || *idx < 0 || *idx >= count) {
@@ -778,6 +901,18 @@ bool bool_val(const XmlNode& parent, const char* element, bool fallback) {
     return node ? node.bool_attr("val").value_or(true) : fallback;
 }
 
+void read_marker(const XmlNode& holder, PartSource& source, gs::GenObject& owner, bool markers_by_type) {
+    XmlNode marker = holder.child(ns::c, "marker");
+    if (!marker) return;
+    std::string symbol = val_of(marker, "symbol", "");
+    XmlNode size = marker.child(ns::c, "size");
+    if ((symbol.empty() || (symbol == "none" && !markers_by_type)) && !size && !marker.child(ns::c, "spPr")) return;
+    Gen made = tx::sub_object(owner, "Marker", "Velmora.Dudeze.Charts.Marker");
+    if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, "Symbol", en::MarkerStyleType, kMarkerSymbols);
+    if (auto v = size ? size.int_attr("val") : std::nullopt; v && *v >= 2 && *v <= 72) made->set("Size", *v);
+    read_shape_properties(marker, source, *made);
+}
+
 struct ReadGroup {
     XmlNode element;
     int64_t type;
@@ -825,7 +960,19 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             value->set("Literal", std::u16string(ch::text_of_value(text)));
         }
     }
+    cx::TypeXml t = cx::type_xml(type);
     read_shape_properties(ser, source, *series);
+    // markers alone imply the series' no line
+    if (t.element && std::string_view(t.element) == "scatterChart" && t.style && std::string_view(t.style) == "marker") {
+        XmlNode sp_pr = ser.child(ns::c, "spPr");
+        XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
+        std::vector<XmlNode> inside = ln ? ln.children() : std::vector<XmlNode>{};
+        if (ln && !ln.attr("w") && inside.size() == 1 && inside.front().is(ns::a, "noFill"))
+            if (Gen format = sl::property(*series, "Format")) format->remove("Line");
+    }
+    read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
+    if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set("InvertIfNegative", invert.bool_attr("val").value_or(true));
+    read_token(ser, "shape", *series, "Bar3DShape", en::ChartShapeType, kBarShapes);
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
         if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
@@ -850,6 +997,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     std::size_t count = 0;
     for (Slot& slot : slots) {
         slot.read = read_source(ser.child(ns::c, slot.element), source);
+        if (slot.read && !slot.read->text && !slot.read->format.empty())
+            series->set(format_property(slot.property), utf8_to_utf16(slot.read->format));
         if (slot.read) {
             slot.refs = builder.cells(*slot.read);
             count = std::max(count, slot.read->points.size());
@@ -914,7 +1063,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
         gs::Value item;
         if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
-            if (Gen point = sl::object_of(item)) read_shape_properties(d_pt, source, *point);
+            if (Gen point = sl::object_of(item)) {
+                read_shape_properties(d_pt, source, *point);
+                if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
+                    point->set("InvertIfNegative", true);
+                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) point->set("IsBubble3D", bubble.bool_attr("val").value_or(true));
+                if (auto explosion = d_pt.child(ns::c, "explosion") ? d_pt.child(ns::c, "explosion").int_attr("val") : std::nullopt)
+                    if (*explosion > 0 && *explosion <= 400) point->set("Explosion", *explosion);
+                read_marker(d_pt, source, *point, true);
+            }
     }
     cx::read_series_extras(ser, *series);
     sl::collection(data, "Series", ch::kSeriesList)->add_item(ObjectPtr(series));
@@ -940,6 +1097,15 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
             else group.set(property, static_cast<int64_t>(*v));
         }
     }
+    if (XmlNode vary = element.child(ns::c, "varyColors")) {
+        // only what differs from the type's own: pies vary, the others do not
+        bool varied = vary.bool_attr("val").value_or(true);
+        std::string_view name = element.local_name();
+        bool pie = name == "pieChart" || name == "pie3DChart" || name == "ofPieChart" || name == "doughnutChart";
+        if (varied != pie) group.set("IsColorVaried", varied);
+    }
+    read_token(element, "splitType", group, "PieSplitBy", en::PieSplitType, kSplitTypes);
+    if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set("PieSplitPosition", *position);
     cx::read_up_down_bars(element, group);
 }
 
@@ -994,6 +1160,13 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         axis->set("LabelOffset", static_cast<uint64_t>(*offset));
+    read_token(node, "tickLblPos", *axis, "TickLabelPosition", en::TickLabelPositionType, kTickLabelPositions);
+    if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
+        if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000)
+            axis->set("TickLabelRotationAngle", static_cast<double>(*rot) / 60000.0);
+    if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
+        axis->set("TickMarksSpacing", static_cast<uint64_t>(*marks));
+    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, "DisplayUnit", en::DisplayUnitType, kDisplayUnits);
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
         axis->set("TickLabelSpacing", static_cast<uint64_t>(*skip));
         axis->set("IsAutomaticTickLabelSpacing", false);
@@ -1133,8 +1306,15 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set("PlotVisibleCellsOnly", p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set("HasRoundedCorners", r.bool_attr("val").value_or(true));
+    if (XmlNode text = space.child(ns::c, "txPr"))
+        read_text_properties(text, source, *tx::sub_object(chart_shape, "TextFormat", "Velmora.Dudeze.Charts.ChartTextFormat"),
+                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
+                             "Velmora.Dudeze.Charts.ChartPortionFormat");
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
-        if (*style >= 1 && *style <= 48) chart_shape.set("Style", *style);
+        if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
+            chart_shape.set("Style", en::StyleType[*style - 1]);
+    if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
+        chart_shape.set("ShowDataLabelsOverMaximum", over.bool_attr("val").value_or(true));
 
     // Axes: the category (or x) axis first, then the value axis.
     std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");

@@ -1,5 +1,6 @@
 // The chart workbook of chart_workbook.h: worksheets as SpreadsheetML parts
-// with inline texts, numbers, booleans and formulas with their last values.
+// with inline texts, numbers, booleans and formulas with their last values,
+// and the cells' number formats in the workbook's styles part.
 #include "presentation/ooxml/chart_workbook.h"
 
 #include <algorithm>
@@ -29,7 +30,14 @@ constexpr const char* kSheetType = "application/vnd.openxmlformats-officedocumen
 constexpr const char* kSheetRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
 constexpr const char* kSharedStringsRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
+constexpr const char* kStylesType = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
+constexpr const char* kStylesRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+// The worksheet extension naming the cells whose formula was given without
+// its "=" (a formula element holds none either way).
+constexpr const char* kBareFormulasUri = "{6F1E5C2A-7B3D-4E8F-9A10-B2C3D4E5F601}";
+constexpr const char* kBareFormulasNs = "urn:velmora:chart-workbook:bare-formulas";
 constexpr std::size_t kMaxSheets = 255;
+constexpr int64_t kFirstCustomFormat = 164;  // the ids below are the built-in formats
 // More cells than a chart's data needs: the workbook is not read (the caches are).
 constexpr std::size_t kMaxCells = std::size_t{1} << 18;
 
@@ -38,17 +46,48 @@ std::string text_of(const gen::Value& v) {
     return {};
 }
 
+// The workbook's number formats: the custom codes and the cell formats (by
+// their number format's id) the cells use; the first cell format is General.
+struct Styles {
+    std::vector<std::string> codes;
+    std::vector<int64_t> formats{0};
+
+    // The cell format index of a cell's number format (0: General).
+    std::size_t index_of(const gen::GenObject& cell) {
+        std::string custom = text_of(cell.get("CustomNumberFormat"));
+        int64_t id = 0;
+        if (!custom.empty()) {
+            auto at = std::find(codes.begin(), codes.end(), custom);
+            if (at == codes.end()) at = codes.insert(codes.end(), custom);
+            id = kFirstCustomFormat + (at - codes.begin());
+        } else {
+            gen::Value preset = cell.get("PresetNumberFormat");
+            if (auto* v = std::get_if<uint64_t>(&preset)) id = static_cast<int64_t>(*v & 0xFF);
+            if (auto* v = std::get_if<int64_t>(&preset)) id = *v & 0xFF;
+        }
+        auto at = std::find(formats.begin(), formats.end(), id);
+        if (at == formats.end()) at = formats.insert(formats.end(), id);
+        return static_cast<std::size_t>(at - formats.begin());
+    }
+};
+
 // One cell's c element: its value as an inline text, a number or a boolean,
-// a formula (without its "=") with its last value.
-void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t column) {
+// a formula (without its "=") with its last value, its number format.
+void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t column, Styles& styles,
+                std::vector<std::string>& bare) {
     gen::Value value = ch::cell_value(cell);
     std::string formula = text_of(cell.get("Formula"));
-    if (!formula.empty() && formula[0] == '=') formula.erase(0, 1);
+    if (!formula.empty() && formula[0] == '=')
+        formula.erase(0, 1);
+    else if (!formula.empty())
+        bare.push_back(utf16_to_utf8(ch::cell_name(row, column)));
+    std::size_t style = styles.index_of(cell);
     bool text = std::holds_alternative<std::u16string>(value), flag = std::holds_alternative<bool>(value);
     bool number = std::holds_alternative<double>(value) || std::holds_alternative<int64_t>(value) ||
                   std::holds_alternative<uint64_t>(value);
-    if (!text && !flag && !number && formula.empty()) return;
+    if (!text && !flag && !number && formula.empty() && style == 0) return;
     xml.open("c").attr("r", utf16_to_utf8(ch::cell_name(row, column)));
+    if (style > 0) xml.attr("s", static_cast<uint64_t>(style));
     if (text) xml.attr("t", formula.empty() ? "inlineStr" : "str");
     if (flag) xml.attr("t", "b");
     if (!formula.empty()) xml.open("f").text(formula).close();
@@ -59,7 +98,7 @@ void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t
     xml.close();
 }
 
-Bytes sheet_part(const gen::GenObject& sheet) {
+Bytes sheet_part(const gen::GenObject& sheet, Styles& styles) {
     std::vector<std::tuple<int32_t, int32_t, Gen>> cells;
     for (const Gen& cell : sl::objects(sheet))
         cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, "Row")), static_cast<int32_t>(ch::int_of(*cell, "Column")), cell);
@@ -68,6 +107,7 @@ Bytes sheet_part(const gen::GenObject& sheet) {
     });
     XmlWriter xml;
     xml.open("worksheet").attr("xmlns", kMain).open("sheetData");
+    std::vector<std::string> bare;
     int32_t open_row = -1;
     for (const auto& [row, column, cell] : cells) {
         if (row != open_row) {
@@ -75,11 +115,75 @@ Bytes sheet_part(const gen::GenObject& sheet) {
             xml.open("row").attr("r", static_cast<int64_t>(row) + 1);
             open_row = row;
         }
-        write_cell(xml, *cell, row, column);
+        write_cell(xml, *cell, row, column, styles, bare);
     }
     if (open_row >= 0) xml.close();
-    xml.close().close();
+    xml.close();  // sheetData
+    if (!bare.empty()) {
+        std::string cells;
+        for (const std::string& name : bare) cells += (cells.empty() ? "" : " ") + name;
+        xml.open("extLst").open("ext").attr("uri", kBareFormulasUri).attr("xmlns:vlm", kBareFormulasNs);
+        xml.open("vlm:bareFormulas").attr("cells", cells).close();
+        xml.close().close();
+    }
+    xml.close();
     return xml.finish();
+}
+
+Bytes styles_part(const Styles& styles) {
+    XmlWriter xml;
+    xml.open("styleSheet").attr("xmlns", kMain);
+    if (!styles.codes.empty()) {
+        xml.open("numFmts").attr("count", static_cast<uint64_t>(styles.codes.size()));
+        for (std::size_t i = 0; i < styles.codes.size(); ++i)
+            xml.open("numFmt").attr("numFmtId", kFirstCustomFormat + static_cast<int64_t>(i)).attr("formatCode", styles.codes[i]).close();
+        xml.close();
+    }
+    xml.open("fonts").attr("count", 1).open("font").open("sz").attr("val", 11).close().open("name").attr("val", "Calibri").close().close().close();
+    xml.open("fills").attr("count", 2);
+    for (const char* pattern : {"none", "gray125"}) xml.open("fill").open("patternFill").attr("patternType", pattern).close().close();
+    xml.close();
+    xml.open("borders").attr("count", 1).leaf("border").close();
+    xml.open("cellStyleXfs").attr("count", 1);
+    xml.open("xf").attr("numFmtId", 0).attr("fontId", 0).attr("fillId", 0).attr("borderId", 0).close();
+    xml.close();
+    xml.open("cellXfs").attr("count", static_cast<uint64_t>(styles.formats.size()));
+    for (int64_t id : styles.formats) {
+        xml.open("xf").attr("numFmtId", id).attr("fontId", 0).attr("fillId", 0).attr("borderId", 0).attr("xfId", 0);
+        if (id != 0) xml.attr("applyNumberFormat", 1);
+        xml.close();
+    }
+    xml.close();
+    xml.close();
+    return xml.finish();
+}
+
+// The number format of each cell format: a custom code, or a built-in id.
+struct ReadStyles {
+    std::vector<int64_t> formats;
+    std::vector<std::pair<int64_t, std::string>> codes;
+
+    void apply(const XmlNode& c, gen::GenObject& cell) const {
+        std::optional<int64_t> s = c.int_attr("s");
+        if (!s || *s < 0 || static_cast<std::size_t>(*s) >= formats.size()) return;
+        int64_t id = formats[static_cast<std::size_t>(*s)];
+        for (const auto& [custom, code] : codes)
+            if (custom == id) {
+                cell.set("CustomNumberFormat", utf8_to_utf16(code));
+                return;
+            }
+        if (id > 0 && id < 256) cell.set("PresetNumberFormat", static_cast<uint64_t>(id));
+    }
+};
+
+ReadStyles read_styles(const XmlNode& root) {
+    ReadStyles out;
+    if (XmlNode list = root.child(kMain, "numFmts"))
+        for (const XmlNode& format : list.children(kMain, "numFmt"))
+            if (auto id = format.int_attr("numFmtId")) out.codes.emplace_back(*id, format.attr("formatCode").value_or(""));
+    if (XmlNode list = root.child(kMain, "cellXfs"))
+        for (const XmlNode& xf : list.children(kMain, "xf")) out.formats.push_back(xf.int_attr("numFmtId").value_or(0));
+    return out;
 }
 
 // The text of a string item (a shared string's si, an inline string's is):
@@ -133,9 +237,21 @@ gen::Value value_of(const XmlNode& c, const std::vector<std::u16string>& strings
 }
 
 void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::size_t& cells,
-                const std::vector<std::u16string>& strings, PartSource& source) {
+                const std::vector<std::u16string>& strings, PartSource& source, const ReadStyles& styles) {
     XmlNode data = root.child(kMain, "sheetData");
     if (!data) return;
+    std::vector<std::string> bare;
+    if (XmlNode list = root.child(kMain, "extLst"))
+        for (const XmlNode& ext : list.children(kMain, "ext"))
+            if (ext.attr("uri").value_or("") == kBareFormulasUri)
+                if (XmlNode names = ext.child(kBareFormulasNs, "bareFormulas")) {
+                    std::string all = names.attr("cells").value_or("");
+                    for (std::size_t at = 0; at < all.size();) {
+                        std::size_t end = std::min(all.find(' ', at), all.size());
+                        if (end > at) bare.push_back(all.substr(at, end - at));
+                        at = end + 1;
+                    }
+                }
     for (const XmlNode& row : data.children(kMain, "row"))
         for (const XmlNode& c : row.children(kMain, "c")) {
             if (++cells > kMaxCells) corrupt_package("an embedded workbook holds too many cells");
@@ -149,7 +265,11 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             }
             Gen cell = sheet.cell(ref.row, ref.column, true);
             ch::set_cell_value(*cell, value_of(c, strings, source));
-            if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) cell->set("Formula", utf8_to_utf16("=" + f.text()));
+            if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) {
+                bool given_bare = std::find(bare.begin(), bare.end(), *name) != bare.end();
+                cell->set("Formula", utf8_to_utf16((given_bare ? "" : "=") + f.text()));
+            }
+            styles.apply(c, *cell);
         }
 }
 
@@ -162,16 +282,21 @@ Bytes workbook_package(gen::GenObject& chart_data) {
     std::vector<Gen> sheets = ch::worksheets_of(*ch::workbook_of(chart_data));
     XmlWriter xml;
     xml.open("workbook").attr("xmlns", kMain).attr("xmlns:r", ns::r).open("sheets");
+    Styles styles;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
         std::string id = package.relate(workbook, part, kSheetRel);
         std::string name = text_of(sheets[i]->get("Name"));
         if (name.empty()) name = "Sheet" + std::to_string(i + 1);
         xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
-        package.add_part(part, kSheetType, sheet_part(*sheets[i]));
+        package.add_part(part, kSheetType, sheet_part(*sheets[i], styles));
     }
     xml.close().close();
     package.add_part(workbook, kWorkbookType, xml.finish());
+    if (styles.formats.size() > 1) {
+        package.relate(workbook, "/xl/styles.xml", kStylesRel);
+        package.add_part("/xl/styles.xml", kStylesType, styles_part(styles));
+    }
     return package.finish();
 }
 
@@ -199,6 +324,11 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             made.push_back(sheet);
         }
         sl::set_objects(*collection, made);
+        ReadStyles styles;
+        if (auto part = package.first_of_type(main->target, kStylesRel)) {
+            XmlDocument document(package.part(part->target), part->target);
+            styles = read_styles(document.root());
+        }
         const std::vector<std::u16string> strings = shared_strings(package, main->target);
         for (std::size_t i = 0; i < sheets.size(); ++i) {
             auto id = sheets[i].attr("id", ns::r);
@@ -206,7 +336,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             if (!target) continue;
             XmlDocument sheet(package.part(target->target), target->target);
             read_sheet(sheet.root(), *std::dynamic_pointer_cast<ch::Worksheet>(made[i]), static_cast<int32_t>(i), cells,
-                       strings, source);
+                       strings, source, styles);
         }
         return true;
     } catch (const DotNetException&) {

@@ -530,6 +530,46 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
     text::paragraphs_of(frame)->set_items(std::move(items));
 }
 
+void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_format, std::string_view element) {
+    Gen paragraph = held(text_format, "ParagraphFormat");
+    Gen portion = held(text_format, "PortionFormat");
+    xml.open(element);
+    write_body_pr(xml, held(text_format, "TextBlockFormat").get());
+    xml.leaf("a:lstStyle").open("a:p");
+    // the portion format as the paragraph's default run properties
+    Gen p_pr = paragraph ? paragraph->copy_alone() : gen::make_object(text::kParagraphFormat);
+    {
+        gen::OwnershipPause refers;
+        p_pr->set("DefaultPortionFormat", ObjectPtr(portion));
+    }
+    write_p_pr(xml, sink, p_pr.get(), "a:pPr");
+    xml.open("a:endParaRPr").attr("lang", "en-US").close();
+    xml.close().close();
+}
+
+void read_text_properties(const XmlNode& element, PartSource& source, gen::GenObject& text_format, const char* block_type,
+                          const char* paragraph_type, const char* portion_type) {
+    auto move_into = [](const gen::GenObject& from, gen::GenObject& into) {
+        for (const auto& [name, value] : from.properties()) into.set(name, value);
+    };
+    if (XmlNode body = element.child(ns::a, "bodyPr")) {
+        auto frame = gen::make_object(text::kTextFrame);
+        read_body_pr(body, source, *frame);
+        if (Gen format = held(*frame, "TextFrameFormat")) move_into(*format, *sub(text_format, "TextBlockFormat", block_type));
+    }
+    XmlNode p_pr = element.child(ns::a, "p") ? element.child(ns::a, "p").child(ns::a, "pPr") : XmlNode{};
+    if (!p_pr) return;
+    auto read = gen::make_object(text::kParagraphFormat);
+    read_p_pr(p_pr, source, *read);
+    Gen portion = held(*read, "DefaultPortionFormat");
+    read->remove("DefaultPortionFormat");
+    if (portion) move_into(*portion, *sub(text_format, "PortionFormat", portion_type));
+    auto fresh = gen::make_object(text::kParagraphFormat);
+    bool any = false;
+    for (const auto& [name, value] : read->properties()) any = any || !(fresh->get(name) == value);
+    if (any) move_into(*read, *sub(text_format, "ParagraphFormat", paragraph_type));
+}
+
 void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element) {
     xml.open(element);
     if (style) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "presentation/model/units.h"
 #include "presentation/ooxml/pptx.h"
@@ -49,6 +50,9 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
 XmlNode graphic_data(const XmlNode& frame, std::string* uri);
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& table);
+// The table styles part defining the built-in styles of these tables (each
+// style once: the caller gives one table per style).
+Bytes table_styles_xml(const std::vector<const gen::GenObject*>& tables);
 // The table of a:tbl, placed in `shapes`.
 void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, gen::GenObject& shapes);
 

@@ -46,6 +46,8 @@ public:
     // when the page is not in the package.
     virtual std::string relate_page(const gen::GenObject& page, std::string_view type) = 0;
     virtual void warn(std::string_view what) = 0;
+    // A table whose built-in style the package's table styles part defines.
+    virtual void use_table_style(const gen::GenObject& table) { (void)table; }
 };
 
 // One part being read. Every page object of the document exists before any
@@ -103,6 +105,12 @@ void read_line(const XmlNode& line, PartSource& source, gen::GenObject& line_for
 // a:bodyPr, a:lstStyle, paragraphs with their runs.
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_frame, std::string_view element);
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& text_frame);
+// A text format of block, paragraph and portion settings (a chart's) as
+// `element` ("c:txPr"): body properties, one paragraph whose default run
+// properties are the portion format's; read back into objects of these types.
+void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_format, std::string_view element);
+void read_text_properties(const XmlNode& element, PartSource& source, gen::GenObject& text_format, const char* block_type,
+                          const char* paragraph_type, const char* portion_type);
 // A text style (a frame's list style, a master's title, body or other
 // style, the presentation's default text style) as `element`: its default
 // paragraph properties and its nine levels, each with its default run

@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -78,6 +79,7 @@ struct Build {
     std::map<const gen::GenObject*, std::string> page_parts;
     std::map<Bytes, std::string> media;  // content -> its part
     std::map<std::string, int> counts;   // part name prefix -> parts named so far
+    std::map<int64_t, const gen::GenObject*> table_styles;  // a table of each built-in style used
 
     explicit Build(const Warn& w) : warn(w) {}
 
@@ -135,6 +137,10 @@ public:
     }
 
     void warn(std::string_view what) override { m_build.warn(what); }
+
+    void use_table_style(const gen::GenObject& table) override {
+        if (auto preset = int_of(table, "StylePreset")) m_build.table_styles.emplace(*preset, &table);
+    }
 
 private:
     Build& m_build;
@@ -723,6 +729,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
         build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
     }
+    std::vector<const gen::GenObject*> styled_tables;
+    for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);
+    build.add("/ppt/tableStyles.xml", parts::ct::table_styles, frames::table_styles_xml(styled_tables));
+    build.relate(main, "/ppt/tableStyles.xml", rel::table_styles);
     build.add("/ppt/presProps.xml", parts::ct::pres_props, parts::pres_props_xml(presentation));
     build.relate(main, "/ppt/presProps.xml", rel::pres_props);
     build.add("/ppt/viewProps.xml", parts::ct::view_props, parts::view_props_xml(presentation));

@@ -72,13 +72,15 @@ struct Palette {
     }
 };
 
-struct Parts {
-    // whole, band, first row, last row, first column, last column; a = 0: no fill
-    fill::Argb fills[6];
-    bool set[6] = {};
-    bool light[6] = {};
+using Parts = StyleParts;
+enum {
+    whole = kWholeTable,
+    band = kBand,
+    first_row = kFirstRow,
+    last_row = kLastRow,
+    first_col = kFirstColumn,
+    last_col = kLastColumn
 };
-enum { whole, band, first_row, last_row, first_col, last_col };
 
 Parts parts_of(const Preset& p, const Palette& palette) {
     Parts out;
@@ -148,6 +150,16 @@ GridLine style_grid(const gen::GenObject& table) {
         case Style::medium2: case Style::themed2: return {true, palette.light()};
         default: return {false, {}};
     }
+}
+
+bool style_parts(const gen::GenObject& table, StyleParts& out) {
+    const Preset* p = preset_of(table);
+    if (!p) return false;
+    Palette palette{fill::Context{&table, nullptr}};
+    out = parts_of(*p, palette);
+    out.text = palette.light();
+    out.grid = style_grid(table);
+    return true;
 }
 
 StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,

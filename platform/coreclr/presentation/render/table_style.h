@@ -29,4 +29,17 @@ struct GridLine {
 };
 GridLine style_grid(const gen::GenObject& table);
 
+// A preset's parts as a package's table style defines them, each part's fill
+// where it sets one and whether its text is light (in `text`), the grid.
+enum StylePart { kWholeTable, kBand, kFirstRow, kLastRow, kFirstColumn, kLastColumn, kStyleParts };
+struct StyleParts {
+    bool set[kStyleParts] = {};
+    fill::Argb fills[kStyleParts];
+    bool light[kStyleParts] = {};
+    fill::Argb text;
+    GridLine grid;
+};
+// False when the table has no preset (none set, or not a member).
+bool style_parts(const gen::GenObject& table, StyleParts& out);
+
 }  // namespace velmora::standin::render

@@ -42,18 +42,11 @@ std::shared_ptr<cairo_font_face_t> face_for(const std::string& family, bool bold
     return std::shared_ptr<cairo_font_face_t>(drawing::font_face(*object, style), cairo_font_face_destroy);
 }
 
-// A solid fill's colour along the chain (the portion's, then the styles'); black when none.
-Rgba colour_of(const std::vector<Gen>& chain) {
-    for (const Gen& format : chain) {
-        Gen fill = tx::held(*format, "FillFormat");
-        if (!fill || int_of(fill->get("FillType"), en::FillType::NotDefined) != en::FillType::Solid) continue;
-        Gen solid = tx::held(*fill, "SolidFillColor");
-        gen::Value value = solid ? solid->get("Color") : gen::Value{};
-        auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
-        if (!bytes || bytes->size() != 8) continue;
-        return {(*bytes)[1] / 255.0, (*bytes)[2] / 255.0, (*bytes)[3] / 255.0, (*bytes)[0] / 255.0};
-    }
-    return {};
+// The colour of the text's effective fill when it is solid; black otherwise.
+Rgba colour_of(gen::GenObject& portion) {
+    fill::Fill shown = tx::effective_text_fill(portion);
+    if (shown.kind != fill::FillKind::solid) return {};
+    return {shown.colour.r / 255.0, shown.colour.g / 255.0, shown.colour.b / 255.0, shown.colour.a / 255.0};
 }
 
 // A writer that takes text as text is handed the run instead.
@@ -94,7 +87,7 @@ Style style_of(gen::GenObject& portion) {
     style.family = family_for(tx::effective_latin_font(portion));
     style.face = face_for(style.family, style.bold, style.italic);
     style.portion = &portion;
-    style.colour = colour_of(tx::portion_chain(portion));
+    style.colour = colour_of(portion);
     return style;
 }
 

@@ -8,6 +8,7 @@
 #include "standin.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "presentation/text/text_effective.h"
 #include "gen_slides_enums_delegates.h"
 
 namespace velmora::standin::slides {
@@ -87,6 +88,7 @@ void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     shape->set("Placeholder", ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
     shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
+    if (slot.type == subtitle) text::add_unbulleted_style(*shape);
     shapes_of(page)->add_item(ObjectPtr(shape));
 }
 

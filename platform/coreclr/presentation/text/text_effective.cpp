@@ -9,6 +9,7 @@
 #include <map>
 #include <variant>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
@@ -136,7 +137,8 @@ std::vector<const gen::GenObject*> shapes_for(const gen::GenObject* frame) {
 }
 
 // The master's style for the shape: title placeholders take the title style,
-// other placeholders the body style, other shapes the other style.
+// the date, footer, slide number and header the other style, other
+// placeholders the body style, other shapes the other style.
 Gen master_style(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
     if (!shape) return nullptr;
@@ -144,8 +146,10 @@ Gen master_style(const gen::GenObject* frame) {
     if (!master) return nullptr;
     const char* which = "OtherStyle";
     if (Gen placeholder = held(*shape, "Placeholder")) {
-        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
-        which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? "TitleStyle" : "BodyStyle";
+        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
+        which = type == en::PlaceholderType[0] || type == en::PlaceholderType[2] ? "TitleStyle" : "BodyStyle";
+        for (std::size_t i : {4, 5, 6, 7})  // date, slide number, footer, header
+            if (type == en::PlaceholderType[i]) which = "OtherStyle";
     }
     return held(*master, which);
 }
@@ -312,7 +316,24 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     return {self};
 }
 
-Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults) {
+fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame) {
+    for (const Gen& format : chain)
+        if (Gen fill_format = held(*format, "FillFormat")) {
+            fill::Fill own = fill::format_fill(*fill_format, fill::Context{format.get(), nullptr});
+            if (own.kind != fill::FillKind::not_defined && own.kind != fill::FillKind::group) return own;
+        }
+    fill::Fill shown;
+    shown.kind = fill::FillKind::solid;
+    shown.colour = fill::Argb{255, 0, 0, 0};
+    const gen::GenObject* shape = frame ? frame->owner() : nullptr;
+    const model::Node* node = shape ? model::node(shape) : nullptr;
+    if (node && node->kind() == model::Kind::auto_shape && !held(*shape, "Placeholder"))
+        shown.colour = fill::style_colour(*shape, "FontColor");
+    return shown;
+}
+
+Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults,
+                     const gen::GenObject* frame) {
     static const std::vector<Setting> settings = {
         {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
         {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
@@ -375,6 +396,7 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
         }
     }
     if (!out->has("SmartTagClean")) out->set("SmartTagClean", true);
+    out->set("FillFormat", ObjectPtr(fill::effective_data(text_fill(chain, frame))));
     return out;
 }
 
@@ -405,15 +427,17 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
     gen::Value depth = first_defined(chain, "Depth");
     out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
     const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get("Depth"), 0)), 0, kLevels - 1);
-    out->set("DefaultPortionFormat", ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used))));
+    out->set("DefaultPortionFormat",
+             ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
     return out;
 }
 
 }  // namespace
 
 Gen effective_portion(gen::GenObject& format) {
-    return snapshot_portion(chain_of_portion_format(format), &format,
-                            defaults_for(frame_of_format(format), depth_of_format(format)));
+    const gen::GenObject* frame = frame_of_format(format);
+    return snapshot_portion(chain_of_portion_format(format), &format, defaults_for(frame, depth_of_format(format)),
+                            frame);
 }
 
 Gen effective_paragraph(gen::GenObject& format) {
@@ -509,6 +533,44 @@ Gen effective_style_level(const gen::GenObject& effective, int32_t index) {
 Gen style_level(gen::GenObject& style, int32_t index) {
     if (index < 0 || index >= kLevels) slides::index_out_of_range();
     return sub_object(style, ("Level" + std::to_string(index + 1)).c_str(), kParagraphFormat);
+}
+
+void add_master_text_styles(gen::GenObject& master) {
+    for (bool title : {true, false}) {
+        Gen style = sub_object(master, title ? "TitleStyle" : "BodyStyle", kTextStyle);
+        for (int32_t depth = 0; depth < kLevels; ++depth) {
+            Gen level = style_level(*style, depth);
+            sub_object(*level, "DefaultPortionFormat", kPortionFormat)
+                ->set("FontHeight", title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
+            Gen bullet = sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat");
+            if (title) {
+                bullet->set("Type", en::BulletType[1]);
+                continue;
+            }
+            // a hanging bullet: 18 points in at the first level, 36 more per level
+            level->set("MarginLeft", 18.0 + 36.0 * depth);
+            level->set("Indent", -18.0);
+            bullet->set("Type", en::BulletType[2]);
+            bullet->set("Char", uint64_t{0x2022});
+            bullet->set("Font", ObjectPtr(fonts::new_font_data(u"Arial")));
+            bullet->set("IsBulletHardFont", en::NullableBool[2]);
+        }
+    }
+}
+
+void add_unbulleted_style(gen::GenObject& shape) {
+    Gen format = sub_object(*ensure_frame(shape), "TextFrameFormat", kTextFrameFormat);
+    Gen style = sub_object(*format, "TextStyle", kTextStyle);
+    for (int32_t depth = 0; depth < kLevels; ++depth) {
+        Gen level = style_level(*style, depth);
+        level->set("MarginLeft", 0.0);
+        level->set("Indent", 0.0);
+        sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat")->set("Type", en::BulletType[1]);
+    }
+}
+
+fill::Fill effective_text_fill(gen::GenObject& portion) {
+    return text_fill(portion_chain(portion), frame_of_format(portion));
 }
 
 std::u16string effective_latin_font(gen::GenObject& portion) {

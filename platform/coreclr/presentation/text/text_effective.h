@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "presentation/fill/fill_model.h"
 #include "presentation/text/text_model.h"
 
 namespace velmora::standin::text {
@@ -36,7 +37,18 @@ Gen style_level(gen::GenObject& style, int32_t index);
 Gen effective_style(const Gen& style, gen::GenObject* frame);
 Gen effective_style_level(const gen::GenObject& effective, int32_t index);
 
+// A new master's title and body styles as the built-in defaults resolve
+// them: sizes per level, body bullets with their hanging indents (fonts,
+// alignment and spacing stay with the theme and the presentation's style).
+void add_master_text_styles(gen::GenObject& master);
+// A placeholder whose paragraphs show no bullets at any level (a subtitle).
+void add_unbulleted_style(gen::GenObject& shape);
+
 // Resolved values the renderer needs.
+// The fill a portion's text shows: the first fill of its chain whose type is
+// defined, else the font colour of its shape's style (an auto shape that is
+// no placeholder), else solid black.
+fill::Fill effective_text_fill(gen::GenObject& portion);
 std::u16string effective_latin_font(gen::GenObject& portion);
 
 }  // namespace velmora::standin::text

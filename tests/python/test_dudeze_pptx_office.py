@@ -1,0 +1,159 @@
+"""Decks saved as PPTX read by another program: LibreOffice converts them to
+PDF, and poppler reads its pages back (words with their boxes, pixels). A
+new deck's text styles, a shape style's text colour and a table's style
+come out of LibreOffice as velmora draws them."""
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import velmora_support
+from test_dudeze_export_pdf import ppm_pixels
+from velmora import dudeze as d, mirotal as m
+from velmora.dudeze import export
+
+OFFICE = shutil.which("soffice")
+POPPLER = shutil.which("pdftotext") and shutil.which("pdftoppm")
+WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
+
+
+def run(*command):
+    return subprocess.run(command, check=True, capture_output=True, timeout=240).stdout
+
+
+def words(pdf, page=1):
+    """(text, height, x) of every word of a page, in reading order."""
+    out = run("pdftotext", "-f", str(page), "-l", str(page), "-bbox", pdf, "-").decode()
+    return [(w[4], float(w[3]) - float(w[1]), float(w[0])) for w in WORD.findall(out)]
+
+
+def page_pixels(pdf, page=1):
+    """A page at 72 dpi (a point a pixel): pixel(x, y) as (r, g, b)."""
+    width, _, body = ppm_pixels(run("pdftoppm", "-r", "72", "-f", str(page), "-l", str(page), pdf))
+    return lambda x, y: tuple(body[(y * width + x) * 3:(y * width + x) * 3 + 3])
+
+
+def differing(pixel, box, colour, by=60):
+    """The pixels of a box that are not near `colour` (the text on a fill)."""
+    x0, y0, w, h = box
+    found = (pixel(x, y) for y in range(y0 + 4, y0 + h - 4) for x in range(x0 + 4, x0 + w - 4))
+    return [c for c in found if max(abs(a - b) for a, b in zip(c, colour)) > by]
+
+
+def title_and_content():
+    deck = d.Presentation()
+    slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[1])  # "Title and Content"
+    deck.dudeze.remove_at(0)
+    title, body = list(slide.shapes)[:2]
+    title.text_frame.text = "Heading"
+    body.text_frame.text = "Alpha\rBravo\rCharlie"
+    body.text_frame.paragraphs[1].paragraph_format.depth = 1
+    body.text_frame.paragraphs[2].paragraph_format.depth = 2
+    return deck
+
+
+STYLED_BOX = (100, 150, 500, 200)
+
+
+def styled_shape():
+    """A rectangle of the default style: accent 1 fill, light 1 text."""
+    deck = d.Presentation()
+    slide = deck.dudeze[0]
+    for shape in list(slide.shapes):
+        slide.shapes.remove(shape)
+    shape = slide.shapes.add_auto_shape(d.ShapeType.RECTANGLE, *STYLED_BOX)
+    shape.text_frame.text = "MMMM"
+    shape.text_frame.paragraphs[0].portions[0].portion_format.font_height = 72
+    return deck
+
+
+TABLE_AT, ROW = (100, 100), 40
+
+
+def styled_table():
+    """A table of the default preset with a header row and banded rows."""
+    deck = d.Presentation()
+    slide = deck.dudeze[0]
+    for shape in list(slide.shapes):
+        slide.shapes.remove(shape)
+    table = slide.shapes.add_table(*TABLE_AT, [150.0, 150.0, 150.0], [float(ROW)] * 4)
+    table.style_preset = d.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1
+    table.first_row, table.horizontal_banding = True, True
+    return deck
+
+
+DECKS = {"text": title_and_content, "style": styled_shape, "table": styled_table}
+
+
+@unittest.skipUnless(OFFICE and POPPLER, "LibreOffice or poppler-utils is not installed")
+class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.folder = tempfile.mkdtemp(prefix="velmora-office-")
+        paths = []
+        cls.decks = {}
+        for name, make in DECKS.items():
+            deck = make()
+            path = os.path.join(cls.folder, name + ".pptx")
+            deck.save(path, export.SaveFormat.PPTX)
+            deck.save(os.path.join(cls.folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
+            cls.decks[name] = deck
+            paths.append(path)
+        profile = "file://" + os.path.join(cls.folder, "profile")
+        run(OFFICE, "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir", cls.folder,
+            *paths)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.decks = None
+        shutil.rmtree(cls.folder, ignore_errors=True)
+        super().tearDownClass()
+
+    def pdf(self, name, by="office"):
+        return os.path.join(self.folder, name + (".pdf" if by == "office" else "-velmora.pdf"))
+
+    def test_title_and_body_levels_sizes_and_bullets(self):
+        # a word's box is about 1.3 times its font size in both programs
+        for by in ("office", "velmora"):
+            with self.subTest(by):
+                found = words(self.pdf("text", by))
+                texts = [w[0] for w in found]
+                for word in ("Alpha", "Bravo", "Charlie"):
+                    self.assertIn(word, texts)
+                    self.assertEqual(texts[texts.index(word) - 1], "\u2022", texts)
+                heights = {w[0]: w[1] for w in found}
+                sizes = [heights[w] / heights["Heading"] * 44 for w in ("Alpha", "Bravo", "Charlie")]
+                for size, wanted in zip(sizes, (28, 24, 20)):
+                    self.assertAlmostEqual(size, wanted, delta=1.5)
+                x = {w[0]: w[2] for w in found}
+                self.assertLess(x["Alpha"], x["Bravo"])
+                self.assertLess(x["Bravo"], x["Charlie"])
+
+    def test_a_styled_shapes_text_is_light(self):
+        for by in ("office", "velmora"):
+            with self.subTest(by):
+                pixel = page_pixels(self.pdf("style", by))
+                x0, y0, w, h = STYLED_BOX
+                fill = pixel(x0 + 10, y0 + 10)
+                self.assertLess(max(abs(a - b) for a, b in zip(fill, (0x44, 0x72, 0xC4))), 12, fill)
+                glyphs = differing(pixel, STYLED_BOX, fill)
+                self.assertGreater(len(glyphs), 500)
+                mean = [sum(c[i] for c in glyphs) / len(glyphs) for i in range(3)]
+                self.assertGreater(min(mean), 200, mean)
+
+    def test_a_styled_tables_rows(self):
+        # the header in accent 1, then the bands: accent 1 at 40% and 20% over white
+        rows = [(0, (0x44, 0x72, 0xC4)), (1, (0xB4, 0xC7, 0xE7)), (2, (0xDA, 0xE3, 0xF3)), (3, (0xB4, 0xC7, 0xE7))]
+        for by in ("office", "velmora"):
+            pixel = page_pixels(self.pdf("table", by))
+            for row, colour in rows:
+                with self.subTest(by, row=row):
+                    got = pixel(TABLE_AT[0] + 75, TABLE_AT[1] + ROW * row + ROW // 2)
+                    self.assertLess(max(abs(a - b) for a, b in zip(got, colour)), 8, got)
+
+
+if __name__ == "__main__":
+    unittest.main()
