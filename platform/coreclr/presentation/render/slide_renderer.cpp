@@ -83,12 +83,20 @@ Rgb shaded(Rgb c, uint8_t mode) {
 
 void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
-// A fill mode's shade over what the current path (kept) was filled with.
-void shade(cairo_t* cr, uint8_t mode) {
+// The shape's fill of the current path (kept) under the fill mode's shade,
+// which darkens or lightens only what the fill painted.
+bool paint_shaded_fill(cairo_t* cr, const model::Shape& shape, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
-    if (s.by <= 0) return;
+    if (s.by <= 0) return paint_fill(cr, shape, box);
+    cairo_push_group(cr);
+    bool decided = paint_fill(cr, shape, box);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
     cairo_fill_preserve(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
+    return decided;
 }
 
 bool closed(const sh::Outline& outline) {
@@ -342,13 +350,11 @@ struct Painter {
         for (const sh::Outline& outline : geometry.outlines) {
             build_path(cr, outline);
             const bool filled = outline.fill != sh::fill_mode::none;
-            bool decided = typed && filled && paint_fill(cr, *typed, box);
+            bool decided = typed && filled && paint_shaded_fill(cr, *typed, box, outline.fill);
             if (frame_kind) {
                 if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
                 else paint_zoom(cr, shape, f);
-            } else if (decided) {
-                shade(cr, outline.fill);
-            } else if (!placeholder && filled) {
+            } else if (!decided && !placeholder && filled) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
             }
