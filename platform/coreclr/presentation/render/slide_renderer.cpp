@@ -88,14 +88,16 @@ void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 bool paint_shaded_fill(cairo_t* cr, const model::Shape& shape, const Box& box, uint8_t mode) {
     Shade s = shade_of(mode);
     if (s.by <= 0) return paint_fill(cr, shape, box);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);  // the group as small as the path
     cairo_push_group(cr);
     bool decided = paint_fill(cr, shape, box);
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
     cairo_fill_preserve(cr);
     cairo_pop_group_to_source(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_paint(cr);
+    cairo_restore(cr);
     return decided;
 }
 
@@ -341,11 +343,12 @@ struct Painter {
         const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
-        for (const sh::Outline& outline : geometry.outlines) {
+        const bool effects = has_effects(shape);
+        for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
             build_path(cr, outline);
             paint_effects_behind(cr, shape, base);
         }
-        const bool over = effects_over(shape);
+        const bool over = effects && effects_over(shape);
         if (over) cairo_push_group(cr);
         for (const sh::Outline& outline : geometry.outlines) {
             build_path(cr, outline);
@@ -358,7 +361,7 @@ struct Painter {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
             }
-            paint_effects_inside(cr, shape, base);
+            if (effects) paint_effects_inside(cr, shape, base);
             if (!outline.stroked) continue;
             if (typed && paint_line(cr, *typed, box)) continue;
             if (placeholder || frame_kind) continue;
