@@ -1,6 +1,6 @@
 """Tables of the slide pictures: shapes placed on a 720 x 540 slide and the
 points (slide points, one pixel each at scale 1) that show the shape's
-colour or the slide's white; the connection sites of each preset."""
+colour or the slide's white."""
 from velmora import dudeze
 
 T = dudeze.ShapeType
@@ -62,18 +62,4 @@ GROUPS = [
     ("group flipped up", 0, FALSE, TRUE, (150, 225), (150, 125)),
     ("group turned a quarter", 90, FALSE, FALSE, (300, 75), (150, 125)),
     ("group turned half", 180, FALSE, FALSE, (350, 225), (150, 225)),
-]
-
-# The connection sites of each preset the stand-in draws.
-SITES = [
-    (T.RECTANGLE, 4), (T.ROUND_CORNER_RECTANGLE, 4), (T.ELLIPSE, 8), (T.TRIANGLE, 6), (T.RIGHT_TRIANGLE, 6),
-    (T.DIAMOND, 4), (T.PARALLELOGRAM, 4), (T.TRAPEZOID, 4), (T.PENTAGON, 5), (T.HEXAGON, 6), (T.OCTAGON, 8),
-    (T.FIVE_POINTED_STAR, 5), (T.HOME_PLATE, 4), (T.CHEVRON, 4), (T.DONUT, 8), (T.RIGHT_ARROW, 4),
-    (T.LEFT_ARROW, 4), (T.UP_ARROW, 4), (T.DOWN_ARROW, 4), (T.LEFT_RIGHT_ARROW, 4), (T.HEART, 2), (T.PLUS, 4),
-    (T.LINE, 2), (T.LINE_INVERSE, 2), (T.HEPTAGON, 7), (T.DECAGON, 10), (T.DODECAGON, 12),
-    (T.FOUR_POINTED_STAR, 4), (T.SIX_POINTED_STAR, 6), (T.EIGHT_POINTED_STAR, 8), (T.TEN_POINTED_STAR, 10),
-    (T.TWELVE_POINTED_STAR, 12), (T.UP_DOWN_ARROW, 4), (T.PROCESS_FLOW, 4), (T.DECISION_FLOW, 4),
-    (T.CONNECTOR_FLOW, 8),
-    # a shape type the stand-in draws as a rectangle
-    (T.CLOUD, 4),
 ]

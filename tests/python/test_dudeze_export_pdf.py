@@ -48,7 +48,7 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         shape = slide.shapes.add_auto_shape(T.RECTANGLE, 100, 80, 300, 150)
         shape.add_text_frame("Velmora first page")
         second = self.deck.dudeze.add_empty_slide(slide.layout_slide)
-        second.shapes.add_auto_shape(T.ELLIPSE, 50, 50, 200, 200).add_text_frame("Second page words")
+        second.shapes.add_auto_shape(T.ELLIPSE, 50, 50, 360, 200).add_text_frame("Second page words")
         del slide, shape, second
 
     def tearDown(self):

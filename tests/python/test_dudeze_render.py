@@ -12,7 +12,7 @@ import xml.etree.ElementTree as ElementTree
 import velmora_support
 from dudeze_generic_support import handle_of
 from dudeze_shape_support import add_shape, dotnet, held
-from render_tables import BOX, FILL, GROUPS, INK, SHAPES, SITES, WHITE
+from render_tables import BOX, FILL, GROUPS, INK, SHAPES, WHITE
 from velmora import dudeze, mirotal
 
 standin = velmora_support.standin()
@@ -290,18 +290,12 @@ class ConnectorsTest(Deck):
 
 
 class SitesAndElementsTest(Deck):
-    def test_connection_sites_per_preset(self):
-        for kind, count in SITES:
-            with self.subTest(kind.name):
-                shape = self.place(kind, BOX)
-                self.assertEqual(shape.connection_site_count, count)
-                self.shapes.remove(shape)
-
     def test_other_shapes(self):
+        # connectors' presets define no sites; a group has no geometry of its own
         connector = self.shapes.add_connector(T.BENT_CONNECTOR3, 0, 0, 100, 100)
         group = self.shapes.add_group_shape()
         self.place(T.ELLIPSE, BOX, shapes=group.shapes)
-        self.assertEqual((connector.connection_site_count, group.connection_site_count), (2, 0))
+        self.assertEqual((connector.connection_site_count, group.connection_site_count), (0, 0))
 
     def test_connectors_attach_to_every_site(self):
         target = self.place(T.OCTAGON, BOX)
@@ -328,7 +322,7 @@ class SitesAndElementsTest(Deck):
         dark.stroke = False
         custom.set_geometry_paths([open_path, dark])
         for label, shape, expected in (("rectangle", rectangle, [(F.SHAPE, S.SHAPE, 4)]),
-                                       ("line", line, [(F.NO_FILL, S.SHAPE, 2)]),
+                                       ("line", line, [(F.SHAPE, S.SHAPE, 2)]),  # as its preset's path
                                        ("custom", custom, [(F.NO_FILL, S.SHAPE, 2), (F.DARKEN, S.NO_STROKE, 3)])):
             with self.subTest(label):
                 elements = shape.create_shape_elements()

@@ -544,9 +544,9 @@ class GeometryTest(Deck):
     def test_geometry_paths(self):
         for view in (self.a, same_object_as(dudeze.IGeometryShape, self.a)):
             with self.subTest(type(view).__name__):
-                self.assertEqual(len(view.get_geometry_paths()), 0)
+                self.assertEqual(len(view.get_geometry_paths()), 1)  # its rectangle's outline
                 view.set_geometry_paths([])
-                self.assertEqual(len(view.get_geometry_paths()), 0)
+                self.assertEqual(len(view.get_geometry_paths()), 1)
                 with self.assertRaises(TypeError) as caught:
                     view.set_geometry_paths(5)
                 self.assertEqual(str(caught.exception), "can't build Array value from 'int'")

@@ -406,6 +406,15 @@ void per_pixel(cairo_surface_t* surface, const Operation* first, const Operation
 
 }  // namespace
 
+bool has_effects(const gen::GenObject& shape) {
+    Gen format = effect_format_of(shape);
+    if (!format) return false;
+    for (const char* name : {"OuterShadowEffect", "PresetShadowEffect", "GlowEffect", "InnerShadowEffect",
+                             "SoftEdgeEffect", "ReflectionEffect", "BlurEffect", "FillOverlayEffect"})
+        if (slides::property(*format, name)) return true;
+    return false;
+}
+
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
     if (Gen shadow = effect_of(shape, "OuterShadowEffect")) outer_shadow(cr, *shadow, page);
     if (Gen preset = effect_of(shape, "PresetShadowEffect")) outer_shadow(cr, *preset, page);  // unblurred

@@ -13,6 +13,10 @@
 
 namespace velmora::standin::render {
 
+// Whether the shape has an effect format with an effect in it (none: the
+// painters below draw nothing for it).
+bool has_effects(const gen::GenObject& shape);
+
 // Paints the shape's outer and preset shadows and its glow for the current path (kept),
 // under the transform in force; `page` maps page points to the target, the
 // space a shadow's offset is measured in.

@@ -64,20 +64,50 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
     return on ? *on : fallback;
 }
 
-// A fill mode's shade of a colour: towards white or black.
-Rgb shaded(Rgb c, uint8_t mode) {
+// A fill mode's shade: how far towards white (1) or black (0).
+struct Shade {
     double toward = 0, by = 0;
+};
+Shade shade_of(uint8_t mode) {
     switch (mode) {
-    case sh::fill_mode::lighten: toward = 1, by = 0.4; break;
-    case sh::fill_mode::lighten_less: toward = 1, by = 0.2; break;
-    case sh::fill_mode::darken: toward = 0, by = 0.4; break;
-    case sh::fill_mode::darken_less: toward = 0, by = 0.2; break;
-    default: return c;
+    case sh::fill_mode::lighten: return {1, 0.4};
+    case sh::fill_mode::lighten_less: return {1, 0.2};
+    case sh::fill_mode::darken: return {0, 0.4};
+    case sh::fill_mode::darken_less: return {0, 0.2};
+    default: return {};
     }
-    return {c.r + (toward - c.r) * by, c.g + (toward - c.g) * by, c.b + (toward - c.b) * by};
+}
+
+Rgb shaded(Rgb c, uint8_t mode) {
+    Shade s = shade_of(mode);
+    return {c.r + (s.toward - c.r) * s.by, c.g + (s.toward - c.g) * s.by, c.b + (s.toward - c.b) * s.by};
 }
 
 void set_colour(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+
+// The shape's fill of the current path (kept) under the fill mode's shade,
+// which darkens or lightens only what the fill painted.
+bool paint_shaded_fill(cairo_t* cr, const model::Shape& shape, const Box& box, uint8_t mode) {
+    Shade s = shade_of(mode);
+    if (s.by <= 0) return paint_fill(cr, shape, box);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);  // the group as small as the path
+    cairo_push_group(cr);
+    bool decided = paint_fill(cr, shape, box);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, s.toward, s.toward, s.toward, s.by);
+    cairo_fill_preserve(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return decided;
+}
+
+bool closed(const sh::Outline& outline) {
+    for (const auto& segment : outline.segments)
+        if (segment.command == geometry_paths::command::close) return true;
+    return false;
+}
 
 // The outline's commands as cairo's current path (replacing it); a figure
 // inside another (a donut's hole) is left out of the fill.
@@ -315,27 +345,29 @@ struct Painter {
         const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
-        for (const sh::Outline& outline : geometry.outlines) {
+        const bool effects = has_effects(shape);
+        for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
             build_path(cr, outline);
             paint_effects_behind(cr, shape, base);
         }
-        const bool over = effects_over(shape);
+        const bool over = effects && effects_over(shape);
         if (over) cairo_push_group(cr);
         for (const sh::Outline& outline : geometry.outlines) {
             build_path(cr, outline);
-            bool decided = typed && paint_fill(cr, *typed, box);
+            const bool filled = outline.fill != sh::fill_mode::none;
+            bool decided = typed && filled && paint_shaded_fill(cr, *typed, box, outline.fill);
             if (frame_kind) {
                 if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
                 else paint_zoom(cr, shape, f);
-            } else if (!decided && !placeholder && outline.fill != sh::fill_mode::none) {
+            } else if (!decided && !placeholder && filled) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
                 cairo_fill_preserve(cr);
             }
-            paint_effects_inside(cr, shape, base);
+            if (effects) paint_effects_inside(cr, shape, base);
             if (!outline.stroked) continue;
             if (typed && paint_line(cr, *typed, box)) continue;
             if (placeholder || frame_kind) continue;
-            bool open = outline.fill == sh::fill_mode::none;
+            bool open = outline.fill == sh::fill_mode::none || !closed(outline);
             set_colour(cr, open ? kStyleFill : kStyleOutline);
             cairo_set_line_width(cr, open ? kLineWidth : kOutlineWidth);
             cairo_stroke_preserve(cr);
@@ -351,7 +383,11 @@ struct Painter {
             cairo_matrix_t text = sh::frame_matrix(upright), t;
             cairo_matrix_multiply(&t, &text, &base);
             cairo_set_matrix(cr, &t);  // as usable as m: the same but for its flips
-            draw_text(cr, *typed, Box{0, 0, f.width, f.height});
+            // the text rectangle goes where the flips take the geometry
+            sh::Rect r = geometry.text;
+            if (sh::flipped(f.flip_h)) r.x = f.width - r.x - r.width;
+            if (sh::flipped(f.flip_v)) r.y = f.height - r.y - r.height;
+            draw_text(cr, *typed, Box{r.x, r.y, r.width, r.height});
         }
         cairo_restore(cr);
     }

@@ -1,381 +1,231 @@
-// The preset geometries the stand-in draws, each one function that lays out
-// the preset's outline and its connection sites from the box and the
-// adjustments (raw values in 100000ths of the box's shorter side, or of a
-// side where the preset says so), and custom geometry from a shape's paths.
+// The preset geometries evaluated from their definitions' tables: the guide
+// formulas over the box and the adjustments, then the paths, connection
+// sites and text rectangle from the guides; and custom geometry from a
+// shape's paths.
 #include "presentation/shapes/shape_geometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
-#include "runtime/generic.h"
+#include "gen_shapes_enums_delegates.h"
+#include "presentation/shapes/preset_names.h"
+#include "presentation/shapes/preset_tables.h"
 #include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
+#include "runtime/generic.h"
 
 namespace velmora::standin::shapes {
 
 namespace {
 
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace cmd = geometry_paths::command;
+namespace ps = presets;
 using geometry_paths::Segment;
 
-constexpr int32_t kLineInverse = 23858;
-constexpr double kWhole = 100000;
+// Guides are evaluated in EMUs, the definitions' own unit, so that their
+// literal lengths mean what they say; angles in 60000ths of a degree.
+constexpr double kEmuPerPoint = 12700;
+constexpr double kAngleUnit = 60000;
+constexpr double kTurn = 360 * kAngleUnit;
+constexpr double kPi = M_PI;
 
-// What a preset's layout function works with and fills.
-struct Layout {
-    double w, h, ss;                 // the box and its shorter side
-    std::vector<int64_t> adjust;     // the shape's raw adjustment values, in order
-    Geometry out;
+double radians(double angle) { return angle / kAngleUnit * kPi / 180; }
+double angle_of(double rad) { return rad * 180 / kPi * kAngleUnit; }
+double finite(double v) { return std::isfinite(v) ? v : 0; }
 
-    double adj(std::size_t i, int64_t fallback) const {
-        return static_cast<double>(i < adjust.size() ? adjust[i] : fallback);
-    }
-    Outline& path() {
-        if (out.outlines.empty()) out.outlines.emplace_back();
-        return out.outlines.back();
-    }
-    void move(double x, double y) { path().segments.push_back({cmd::move_to, {float(x), float(y)}}); }
-    void line(double x, double y) { path().segments.push_back({cmd::line_to, {float(x), float(y)}}); }
-    void cubic(double x1, double y1, double x2, double y2, double x3, double y3) {
-        path().segments.push_back(
-            {cmd::cubic_bezier_to, {float(x1), float(y1), float(x2), float(y2), float(x3), float(y3)}});
-    }
-    // An arc of the ellipse of that size from the current point (degrees,
-    // clockwise from the x axis as the y axis points down).
-    void arc(double width, double height, double start, double sweep) {
-        path().segments.push_back({cmd::arc_to, {float(width), float(height), float(start), float(sweep)}});
-    }
-    void close() { path().segments.push_back({cmd::close, {}}); }
-    void polygon(const std::vector<Point>& points) {
-        move(points[0].x, points[0].y);
-        for (std::size_t i = 1; i < points.size(); ++i) line(points[i].x, points[i].y);
-        close();
-    }
-    void sites(std::vector<Point> points) { out.sites = std::move(points); }
-    void open_line(Point a, Point b) {
-        move(a.x, a.y);
-        line(b.x, b.y);
-        path().fill = fill_mode::none;
-        sites({a, b});
-    }
-};
-
-double clamp(double value, double low, double high) { return std::min(std::max(value, low), high); }
-
-void rectangle(Layout& g) {
-    g.polygon({{0, 0}, {g.w, 0}, {g.w, g.h}, {0, g.h}});
-    g.sites({{g.w / 2, 0}, {0, g.h / 2}, {g.w / 2, g.h}, {g.w, g.h / 2}});
+const ps::Definition* definition_named(const char* name) {
+    const ps::Tables& t = ps::tables();
+    const ps::Definition* end = t.definitions + t.definition_count;
+    const ps::Definition* at = std::lower_bound(
+        t.definitions, end, name, [](const ps::Definition& d, const char* n) { return std::strcmp(d.name, n) < 0; });
+    return at != end && std::strcmp(at->name, name) == 0 ? at : nullptr;
 }
 
-void round_rectangle(Layout& g) {
-    double r = g.ss * clamp(g.adj(0, 16667), 0, 50000) / kWhole;
-    if (r <= 0) return rectangle(g);
-    g.move(r, 0);
-    g.line(g.w - r, 0);
-    g.arc(2 * r, 2 * r, 270, 90);
-    g.line(g.w, g.h - r);
-    g.arc(2 * r, 2 * r, 0, 90);
-    g.line(r, g.h);
-    g.arc(2 * r, 2 * r, 90, 90);
-    g.line(0, r);
-    g.arc(2 * r, 2 * r, 180, 90);
-    g.close();
-    g.sites({{g.w / 2, 0}, {0, g.h / 2}, {g.w / 2, g.h}, {g.w, g.h / 2}});
-}
-
-// An ellipse's eight sites, from the top counter-clockwise.
-std::vector<Point> ellipse_sites(const Layout& g) {
-    std::vector<Point> sites;
-    for (int i = 0; i < 8; ++i) {
-        double turn = (-90 - 45.0 * i) * M_PI / 180;
-        sites.push_back({g.w / 2 + g.w / 2 * std::cos(turn), g.h / 2 + g.h / 2 * std::sin(turn)});
-    }
-    return sites;
-}
-
-void ellipse(Layout& g) {
-    g.move(g.w, g.h / 2);
-    g.arc(g.w, g.h, 0, 360);
-    g.close();
-    g.sites(ellipse_sites(g));
-}
-
-void triangle(Layout& g) {
-    double apex = g.w * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
-    g.polygon({{apex, 0}, {g.w, g.h}, {0, g.h}});
-    g.sites({{apex, 0}, {apex / 2, g.h / 2}, {0, g.h}, {apex, g.h}, {g.w, g.h}, {(apex + g.w) / 2, g.h / 2}});
-}
-
-void right_triangle(Layout& g) {
-    g.polygon({{0, 0}, {g.w, g.h}, {0, g.h}});
-    g.sites({{0, 0}, {0, g.h / 2}, {0, g.h}, {g.w / 2, g.h}, {g.w, g.h}, {g.w / 2, g.h / 2}});
-}
-
-void diamond(Layout& g) {
-    std::vector<Point> corners{{g.w / 2, 0}, {g.w, g.h / 2}, {g.w / 2, g.h}, {0, g.h / 2}};
-    g.polygon(corners);
-    g.sites({corners[0], corners[3], corners[2], corners[1]});
-}
-
-void parallelogram(Layout& g) {
-    double x = g.ss * clamp(g.adj(0, 25000), 0, kWhole * g.w / g.ss) / kWhole;
-    g.polygon({{x, 0}, {g.w, 0}, {g.w - x, g.h}, {0, g.h}});
-    g.sites({{g.w / 2, 0}, {x / 2, g.h / 2}, {g.w / 2, g.h}, {g.w - x / 2, g.h / 2}});
-}
-
-void trapezoid(Layout& g) {
-    double x = g.ss * clamp(g.adj(0, 25000), 0, kWhole * g.w / g.ss / 2) / kWhole;
-    g.polygon({{0, g.h}, {x, 0}, {g.w - x, 0}, {g.w, g.h}});
-    g.sites({{g.w / 2, 0}, {x / 2, g.h / 2}, {g.w / 2, g.h}, {g.w - x / 2, g.h / 2}});
-}
-
-// Points of the unit circle's figure stretched to fill the box.
-std::vector<Point> stretched(const Layout& g, const std::vector<Point>& unit) {
-    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
-    for (const Point& p : unit) {
-        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
-        left = std::min(left, p.x), right = std::max(right, p.x);
-    }
-    std::vector<Point> out;
-    for (const Point& p : unit)
-        out.push_back({(p.x - left) / (right - left) * g.w, (p.y - top) / (bottom - top) * g.h});
-    return out;
-}
-
-// A regular polygon of `n` corners, the first at the top, stretched to the box.
-void regular(Layout& g, int n) {
-    std::vector<Point> unit;
-    for (int i = 0; i < n; ++i) {
-        double turn = (-90 + 360.0 * i / n) * M_PI / 180;
-        unit.push_back({std::cos(turn), std::sin(turn)});
-    }
-    std::vector<Point> corners = stretched(g, unit);
-    g.polygon(corners);
-    g.sites(std::move(corners));
-}
-
-void pentagon(Layout& g) { regular(g, 5); }
-
-void hexagon(Layout& g) {
-    double x = g.ss * clamp(g.adj(0, 25000), 0, kWhole * g.w / g.ss / 2) / kWhole;
-    std::vector<Point> corners{{0, g.h / 2}, {x, 0}, {g.w - x, 0}, {g.w, g.h / 2}, {g.w - x, g.h}, {x, g.h}};
-    g.polygon(corners);
-    g.sites({corners[3], corners[4], corners[5], corners[0], corners[1], corners[2]});
-}
-
-void octagon(Layout& g) {
-    double x = g.ss * clamp(g.adj(0, 29289), 0, 50000) / kWhole;
-    std::vector<Point> corners{{x, 0},         {g.w - x, 0}, {g.w, x},     {g.w, g.h - x},
-                               {g.w - x, g.h}, {x, g.h},     {0, g.h - x}, {0, x}};
-    g.polygon(corners);
-    g.sites(std::move(corners));
-}
-
-// An arrow pointing right in a box of length `len` and breadth `across`,
-// then turned by `place` into the box.
-template <typename Place>
-void arrow(Layout& g, double len, double across, Place place) {
-    double thick = across * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
-    double head = std::min(len, g.ss * clamp(g.adj(1, 50000), 0, kWhole * len / g.ss) / kWhole);
-    double y1 = (across - thick) / 2, y2 = (across + thick) / 2, x1 = len - head;
-    std::vector<Point> corners{{0, y1}, {x1, y1}, {x1, 0}, {len, across / 2}, {x1, across}, {x1, y2}, {0, y2}};
-    for (Point& p : corners) p = place(p);
-    g.polygon(corners);
-    g.sites({place({x1, 0}), place({0, across / 2}), place({x1, across}), place({len, across / 2})});
-}
-
-void right_arrow(Layout& g) {
-    arrow(g, g.w, g.h, [](Point p) { return p; });
-}
-void left_arrow(Layout& g) {
-    arrow(g, g.w, g.h, [&](Point p) { return Point{g.w - p.x, p.y}; });
-}
-void down_arrow(Layout& g) {
-    arrow(g, g.h, g.w, [](Point p) { return Point{p.y, p.x}; });
-}
-void up_arrow(Layout& g) {
-    arrow(g, g.h, g.w, [&](Point p) { return Point{p.y, g.h - p.x}; });
-}
-
-void up_down_arrow(Layout& g) {
-    double thick = g.w * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
-    double head = std::min(g.h / 2, g.ss * clamp(g.adj(1, 50000), 0, kWhole) / kWhole);
-    double x1 = (g.w - thick) / 2, x2 = (g.w + thick) / 2;
-    g.polygon({{g.w / 2, 0}, {g.w, head}, {x2, head}, {x2, g.h - head}, {g.w, g.h - head}, {g.w / 2, g.h},
-               {0, g.h - head}, {x1, g.h - head}, {x1, head}, {0, head}});
-    g.sites({{g.w / 2, 0}, {x1, g.h / 2}, {g.w / 2, g.h}, {x2, g.h / 2}});
-}
-
-void left_right_arrow(Layout& g) {
-    double thick = g.h * clamp(g.adj(0, 50000), 0, kWhole) / kWhole;
-    double head = std::min(g.w / 2, g.ss * clamp(g.adj(1, 50000), 0, kWhole) / kWhole);
-    double y1 = (g.h - thick) / 2, y2 = (g.h + thick) / 2;
-    g.polygon({{0, g.h / 2}, {head, 0}, {head, y1}, {g.w - head, y1}, {g.w - head, 0}, {g.w, g.h / 2},
-               {g.w - head, g.h}, {g.w - head, y2}, {head, y2}, {head, g.h}});
-    g.sites({{g.w, g.h / 2}, {g.w / 2, y2}, {0, g.h / 2}, {g.w / 2, y1}});
-}
-
-void chevron(Layout& g) {
-    double x = std::min(g.w, g.ss * clamp(g.adj(0, 50000), 0, kWhole * g.w / g.ss) / kWhole);
-    g.polygon({{0, 0}, {g.w - x, 0}, {g.w, g.h / 2}, {g.w - x, g.h}, {0, g.h}, {x, g.h / 2}});
-    g.sites({{(g.w - x) / 2, 0}, {x, g.h / 2}, {(g.w - x) / 2, g.h}, {g.w, g.h / 2}});
-}
-
-void home_plate(Layout& g) {
-    double x = std::min(g.w, g.ss * clamp(g.adj(0, 50000), 0, kWhole * g.w / g.ss) / kWhole);
-    g.polygon({{0, 0}, {g.w - x, 0}, {g.w, g.h / 2}, {g.w - x, g.h}, {0, g.h}});
-    g.sites({{(g.w - x) / 2, 0}, {0, g.h / 2}, {(g.w - x) / 2, g.h}, {g.w, g.h / 2}});
-}
-
-// A star of `n` points stretched to the box; `inner` is the inner radius
-// over the outer one. Its sites are its points.
-void star(Layout& g, int n, double inner) {
-    std::vector<Point> unit, tips;
-    for (int i = 0; i < 2 * n; ++i) {
-        double turn = (-90 + 180.0 * i / n) * M_PI / 180, r = i % 2 ? inner : 1;
-        unit.push_back({r * std::cos(turn), r * std::sin(turn)});
-    }
-    std::vector<Point> corners = stretched(g, unit);
-    for (std::size_t i = 0; i < corners.size(); i += 2) tips.push_back(corners[i]);
-    g.polygon(corners);
-    g.sites(std::move(tips));
-}
-
-// A star's inner radius from its adjustment (50000: the outer radius).
-template <int n, int64_t inner>
-void star_of(Layout& g) {
-    star(g, n, clamp(g.adj(0, inner), 0, 50000) / 50000);
-}
-
-template <int n>
-void regular_of(Layout& g) {
-    regular(g, n);
-}
-
-void plus(Layout& g) {
-    double x = g.ss * clamp(g.adj(0, 25000), 0, 50000) / kWhole;
-    g.polygon({{x, 0}, {g.w - x, 0}, {g.w - x, x}, {g.w, x}, {g.w, g.h - x}, {g.w - x, g.h - x}, {g.w - x, g.h},
-               {x, g.h}, {x, g.h - x}, {0, g.h - x}, {0, x}, {x, x}});
-    g.sites({{g.w / 2, 0}, {0, g.h / 2}, {g.w / 2, g.h}, {g.w, g.h / 2}});
-}
-
-void heart(Layout& g) {
-    double w = g.w, h = g.h;
-    g.move(w / 2, h / 4);
-    g.cubic(w * 0.6, -h * 0.05, w * 1.05, h * 0.05, w, h * 0.35);
-    g.cubic(w * 0.95, h * 0.6, w * 0.65, h * 0.8, w / 2, h);
-    g.cubic(w * 0.35, h * 0.8, w * 0.05, h * 0.6, 0, h * 0.35);
-    g.cubic(-w * 0.05, h * 0.05, w * 0.4, -h * 0.05, w / 2, h / 4);
-    g.close();
-    g.sites({{w / 2, h / 4}, {w / 2, h}});
-}
-
-void donut(Layout& g) {
-    double r = g.ss * clamp(g.adj(0, 25000), 0, 50000) / kWhole;
-    g.move(g.w, g.h / 2);
-    g.arc(g.w, g.h, 0, 360);
-    g.close();
-    if (r > 0 && g.w > 2 * r && g.h > 2 * r) {
-        g.move(g.w - r, g.h / 2);
-        g.arc(g.w - 2 * r, g.h - 2 * r, 0, 360);
-        g.close();
-    }
-    g.sites(ellipse_sites(g));
-}
-
-void line(Layout& g) { g.open_line({0, 0}, {g.w, g.h}); }
-void line_inverse(Layout& g) { g.open_line({0, g.h}, {g.w, 0}); }
-
-// Elbow connectors: across at the adjustment's share of the width.
-void bent_connector(Layout& g) {
-    double x = g.w * g.adj(0, 50000) / kWhole;
-    g.move(0, 0);
-    g.line(x, 0);
-    g.line(x, g.h);
-    g.line(g.w, g.h);
-    g.path().fill = fill_mode::none;
-    g.sites({{0, 0}, {g.w, g.h}});
-}
-
-void curved_connector(Layout& g) {
-    double x = g.w * g.adj(0, 50000) / kWhole;
-    g.move(0, 0);
-    g.cubic(x, 0, x, g.h, g.w, g.h);
-    g.path().fill = fill_mode::none;
-    g.sites({{0, 0}, {g.w, g.h}});
-}
-
-struct Preset {
-    int32_t shape_type;
-    void (*lay_out)(Layout&);
-};
-
-// ShapeType values as the stand-in's enumeration gives them.
-constexpr Preset kPresets[] = {
-    {shape_type::line, line},
-    {kLineInverse, line_inverse},
-    {31777, triangle},            // Triangle
-    {39696, right_triangle},      // RightTriangle
-    {shape_type::rectangle, rectangle},
-    {55534, diamond},             // Diamond
-    {63453, parallelogram},       // Parallelogram
-    {71372, trapezoid},           // Trapezoid
-    {87210, pentagon},            // Pentagon
-    {95129, hexagon},             // Hexagon
-    {103048, regular_of<7>},      // Heptagon
-    {110967, octagon},            // Octagon
-    {118886, regular_of<10>},     // Decagon
-    {126805, regular_of<12>},     // Dodecagon
-    {134724, star_of<4, 12500>},  // FourPointedStar
-    {142643, star_of<5, 19098>},  // FivePointedStar
-    {150562, star_of<6, 28868>},  // SixPointedStar
-    {166400, star_of<8, 38250>},  // EightPointedStar
-    {174319, star_of<10, 42533>}, // TenPointedStar
-    {182238, star_of<12, 37500>}, // TwelvePointedStar
-    {213914, round_rectangle},    // RoundCornerRectangle
-    {285185, ellipse},            // Ellipse
-    {301023, home_plate},         // HomePlate
-    {308942, chevron},            // Chevron
-    {340618, donut},              // Donut
-    {356456, right_arrow},        // RightArrow
-    {364375, left_arrow},         // LeftArrow
-    {372294, up_arrow},           // UpArrow
-    {380213, down_arrow},         // DownArrow
-    {411889, left_right_arrow},   // LeftRightArrow
-    {419808, up_down_arrow},      // UpDownArrow
-    {609864, heart},              // Heart
-    {shape_type::straight_connector, line},
-    {776163, line},               // BentConnector2
-    {784082, bent_connector},     // BentConnector3
-    {792001, bent_connector},     // BentConnector4
-    {799920, bent_connector},     // BentConnector5
-    {807839, curved_connector},   // CurvedConnector2
-    {815758, curved_connector},   // CurvedConnector3
-    {823677, curved_connector},   // CurvedConnector4
-    {831596, curved_connector},   // CurvedConnector5
-    {1045409, plus},              // Plus
-    {1053328, rectangle},         // ProcessFlow
-    {1061247, diamond},           // DecisionFlow
-    {1140437, ellipse},           // ConnectorFlow
-};
-
-const Preset* preset(int32_t type) {
-    for (const Preset& p : kPresets)
-        if (p.shape_type == type) return &p;
+const ps::Definition* definition_of(int32_t shape_type) {
+    for (std::size_t i = 0; i < std::size(en::ShapeType); ++i)
+        if (en::ShapeType[i] == shape_type) return kPresetNames[i] ? definition_named(kPresetNames[i]) : nullptr;
     return nullptr;
 }
 
-std::vector<int64_t> adjustments(const gen::GenObject& shape) {
-    std::vector<int64_t> raw;
-    Gen list = slides::property(shape, "Adjustments");
-    if (!list) return raw;
-    for (const Gen& value : slides::objects(*list)) {
-        gen::Value held = value->get("RawValue");
-        auto* number = std::get_if<int64_t>(&held);
-        raw.push_back(number ? *number : 0);
+const ps::Definition& rectangle() {
+    static const ps::Definition* rect = definition_named("rect");
+    return *rect;
+}
+
+// One preset's values (built-in guides, adjustments, guides) in one box.
+class Evaluation {
+public:
+    Evaluation(const ps::Definition& d, double width, double height, const std::vector<AdjustmentValue>& values)
+        : d_(d), t_(ps::tables()), w_(width * kEmuPerPoint), h_(height * kEmuPerPoint) {
+        slots_.resize(ps::builtin_count + d.adjustment_count + d.guide_count);
+        builtins();
+        for (uint32_t i = 0; i < d.adjustment_count; ++i) {
+            const ps::Adjustment& a = t_.adjustments[d.first_adjustment + i];
+            double value = a.value;
+            for (const AdjustmentValue& v : values)
+                if (v.name == a.name) value = static_cast<double>(v.raw);
+            slots_[ps::builtin_count + i] = value;
+        }
+        for (uint32_t i = 0; i < d.guide_count; ++i) {
+            const ps::Guide& g = t_.guides[d.first_guide + i];
+            slots_[ps::builtin_count + d.adjustment_count + i] = finite(formula(g.op, t_.operands + g.first_operand));
+        }
     }
-    return raw;
+
+    double operator()(const ps::Operand& o) const { return o.slot < 0 ? o.value : slots_[o.slot]; }
+    double point(const ps::Operand& o) const { return (*this)(o) / kEmuPerPoint; }
+    double width() const { return w_; }
+    double height() const { return h_; }
+
+private:
+    void builtins() {
+        double ss = std::min(w_, h_), ls = std::max(w_, h_);
+        const std::pair<ps::Builtin, double> values[] = {
+            {ps::w, w_}, {ps::h, h_}, {ps::l, 0}, {ps::t, 0}, {ps::r, w_}, {ps::b, h_}, {ps::hc, w_ / 2},
+            {ps::vc, h_ / 2}, {ps::ss, ss}, {ps::ls, ls}, {ps::wd2, w_ / 2}, {ps::wd3, w_ / 3}, {ps::wd4, w_ / 4},
+            {ps::wd5, w_ / 5}, {ps::wd6, w_ / 6}, {ps::wd8, w_ / 8}, {ps::wd10, w_ / 10}, {ps::wd12, w_ / 12},
+            {ps::wd32, w_ / 32}, {ps::hd2, h_ / 2}, {ps::hd3, h_ / 3}, {ps::hd4, h_ / 4}, {ps::hd5, h_ / 5},
+            {ps::hd6, h_ / 6}, {ps::hd8, h_ / 8}, {ps::hd10, h_ / 10}, {ps::hd12, h_ / 12}, {ps::hd32, h_ / 32},
+            {ps::ssd2, ss / 2}, {ps::ssd4, ss / 4}, {ps::ssd6, ss / 6}, {ps::ssd8, ss / 8}, {ps::ssd16, ss / 16},
+            {ps::ssd32, ss / 32}, {ps::cd2, 10800000}, {ps::cd4, 5400000}, {ps::cd8, 2700000},
+            {ps::three_cd4, 16200000}, {ps::three_cd8, 8100000}, {ps::five_cd8, 13500000},
+            {ps::seven_cd8, 18900000},
+        };
+        for (const auto& [slot, value] : values) slots_[slot] = value;
+    }
+
+    // A guide's formula; a division by zero gives 0.
+    double formula(ps::Op op, const ps::Operand* o) const {
+        auto arg = [&](int i) { return (*this)(o[i]); };
+        auto divided = [](double n, double d) { return d == 0 ? 0 : n / d; };
+        switch (op) {
+            case ps::Op::val: return arg(0);
+            case ps::Op::mul_div: return divided(arg(0) * arg(1), arg(2));
+            case ps::Op::add_sub: return arg(0) + arg(1) - arg(2);
+            case ps::Op::add_div: return divided(arg(0) + arg(1), arg(2));
+            case ps::Op::if_else: return arg(0) > 0 ? arg(1) : arg(2);
+            case ps::Op::abs: return std::fabs(arg(0));
+            case ps::Op::at2: return angle_of(std::atan2(arg(1), arg(0)));
+            case ps::Op::cat2: return arg(0) * std::cos(std::atan2(arg(2), arg(1)));
+            case ps::Op::cos: return arg(0) * std::cos(radians(arg(1)));
+            case ps::Op::max: return std::max(arg(0), arg(1));
+            case ps::Op::min: return std::min(arg(0), arg(1));
+            case ps::Op::mod: return std::sqrt(arg(0) * arg(0) + arg(1) * arg(1) + arg(2) * arg(2));
+            case ps::Op::pin: return arg(1) < arg(0) ? arg(0) : arg(1) > arg(2) ? arg(2) : arg(1);
+            case ps::Op::sat2: return arg(0) * std::sin(std::atan2(arg(2), arg(1)));
+            case ps::Op::sin: return arg(0) * std::sin(radians(arg(1)));
+            case ps::Op::sqrt: return std::sqrt(std::max(0.0, arg(0)));
+            case ps::Op::tan: return arg(0) * std::tan(radians(arg(1)));
+        }
+        return 0;
+    }
+
+    const ps::Definition& d_;
+    const ps::Tables& t_;
+    double w_, h_;
+    std::vector<double> slots_;
+};
+
+// The angle on the ellipse of radii (a, b) of the point at polar angle
+// `polar` (radians), on the same turn; and back.
+double parametric(double polar, double a, double b) {
+    double u = std::atan2(a * std::sin(polar), b * std::cos(polar));
+    return u + 2 * kPi * std::round((polar - u) / (2 * kPi));
+}
+double polar(double param, double a, double b) {
+    double v = std::atan2(b * std::sin(param), a * std::cos(param));
+    return v + 2 * kPi * std::round((param - v) / (2 * kPi));
+}
+
+// A path's commands in the box (points). Its coordinates scale from the
+// path's own space to the box; an arc starts at the current point on an
+// ellipse of radii wR, hR at the polar angle stAng of that space, turns by
+// swAng (at most one turn either way) and is given in the box's terms.
+Outline outline_of(const Evaluation& e, const ps::PathDefinition& p) {
+    const ps::Tables& t = ps::tables();
+    double sx = p.w > 0 ? e.width() / static_cast<double>(p.w) : 1;
+    double sy = p.h > 0 ? e.height() / static_cast<double>(p.h) : 1;
+    Outline out;
+    out.fill = p.fill;
+    out.stroked = p.stroke;
+    out.extrusion_ok = p.extrusion_ok;
+    double x = 0, y = 0, start_x = 0, start_y = 0;  // points
+    auto px = [&](const ps::Operand& o) { return finite(e(o) * sx / kEmuPerPoint); };
+    auto py = [&](const ps::Operand& o) { return finite(e(o) * sy / kEmuPerPoint); };
+    for (uint32_t i = 0; i < p.command_count; ++i) {
+        const ps::Command& c = t.commands[p.first_command + i];
+        const ps::Operand* o = t.operands + c.first_operand;
+        Segment s{c.kind, {}};
+        switch (c.kind) {
+            case cmd::arc_to: {
+                double wr = std::fabs(e(o[0])), hr = std::fabs(e(o[1]));
+                double a = wr * sx / kEmuPerPoint, b = hr * sy / kEmuPerPoint;
+                double sweep = std::clamp(e(o[3]), -kTurn, kTurn);
+                double t0 = parametric(radians(e(o[2])), wr, hr);
+                double t1 = parametric(radians(e(o[2]) + sweep), wr, hr);
+                if (std::fabs(sweep) == kTurn) t1 = t0 + (sweep > 0 ? 2 * kPi : -2 * kPi);
+                double cx = x - a * std::cos(t0), cy = y - b * std::sin(t0);
+                double ex = finite(cx + a * std::cos(t1)), ey = finite(cy + b * std::sin(t1));
+                if (a > 0 && b > 0 && sweep != 0) {
+                    double v0 = polar(t0, a, b), v1 = polar(t1, a, b);
+                    if (std::fabs(sweep) == kTurn) v1 = v0 + (t1 - t0);
+                    s.data = {float(2 * a), float(2 * b), float(v0 * 180 / kPi), float((v1 - v0) * 180 / kPi)};
+                } else {  // a flat ellipse: its chord
+                    s = {cmd::line_to, {float(ex), float(ey)}};
+                }
+                x = ex, y = ey;
+                break;
+            }
+            case cmd::close:
+                x = start_x, y = start_y;
+                break;
+            default:
+                for (uint8_t k = 0; k + 1 < c.operand_count; k += 2) {
+                    x = px(o[k]), y = py(o[k + 1]);
+                    s.data.push_back(float(x));
+                    s.data.push_back(float(y));
+                }
+                if (c.kind == cmd::move_to) start_x = x, start_y = y;
+                break;
+        }
+        out.segments.push_back(std::move(s));
+    }
+    return out;
+}
+
+Geometry evaluate(const ps::Definition& d, double width, double height, const std::vector<AdjustmentValue>& values) {
+    const ps::Tables& t = ps::tables();
+    Evaluation e(d, width, height, values);
+    Geometry g;
+    for (uint32_t i = 0; i < d.path_count; ++i) g.outlines.push_back(outline_of(e, t.paths[d.first_path + i]));
+    for (uint32_t i = 0; i < d.site_count; ++i) {
+        const ps::Site& s = t.sites[d.first_site + i];
+        g.sites.push_back({finite(e.point(s.x)), finite(e.point(s.y))});
+    }
+    g.text = {0, 0, width, height};
+    if (d.has_text_rect) {
+        double l = finite(e.point(d.text_rect[0])), top = finite(e.point(d.text_rect[1]));
+        double r = finite(e.point(d.text_rect[2])), b = finite(e.point(d.text_rect[3]));
+        g.text = {std::min(l, r), std::min(top, b), std::fabs(r - l), std::fabs(b - top)};
+    }
+    return g;
+}
+
+std::vector<AdjustmentValue> adjustments(const gen::GenObject& shape) {
+    std::vector<AdjustmentValue> values;
+    Gen list = slides::property(shape, "Adjustments");
+    if (!list) return values;
+    for (const Gen& value : slides::objects(*list)) {
+        gen::Value name = value->get("Name"), raw = value->get("RawValue");
+        auto* text = std::get_if<std::u16string>(&name);
+        auto* number = std::get_if<int64_t>(&raw);
+        if (!text) continue;
+        values.push_back({std::string(text->begin(), text->end()), number ? *number : 0});
+    }
+    return values;
 }
 
 bool is_connector(const gen::GenObject& shape) {
@@ -413,17 +263,27 @@ int32_t shape_type_of(const gen::GenObject& shape) {
     return is_connector(shape) ? shape_type::straight_connector : shape_type::rectangle;
 }
 
-bool known_preset(int32_t type) { return preset(type) != nullptr; }
+std::vector<AdjustmentDefault> preset_adjustments(int32_t shape_type) {
+    std::vector<AdjustmentDefault> out;
+    const ps::Definition* d = definition_of(shape_type);
+    if (!d) return out;
+    for (uint32_t i = 0; i < d->adjustment_count; ++i) {
+        const ps::Adjustment& a = ps::tables().adjustments[d->first_adjustment + i];
+        out.push_back({std::u16string(a.name, a.name + std::strlen(a.name)), a.value});
+    }
+    return out;
+}
+
+Geometry preset_geometry(int32_t shape_type, double width, double height, const std::vector<AdjustmentValue>& values) {
+    const ps::Definition* d = definition_of(shape_type);
+    return evaluate(d ? *d : rectangle(), width, height, values);
+}
 
 Geometry geometry_of(const gen::GenObject& shape, double width, double height) {
     if (is_group(shape)) return {};
     std::vector<Outline> custom = custom_outlines(shape);
-    if (!custom.empty()) return {std::move(custom), {}};
-    // a box with no extent still lays out (every length zero)
-    Layout g{width, height, std::max(std::min(width, height), 1e-9), adjustments(shape), {}};
-    const Preset* found = preset(shape_type_of(shape));
-    (found ? found->lay_out : rectangle)(g);
-    return std::move(g.out);
+    if (!custom.empty()) return {std::move(custom), {}, {0, 0, width, height}};
+    return preset_geometry(shape_type_of(shape), width, height, adjustments(shape));
 }
 
 }  // namespace velmora::standin::shapes

@@ -1,10 +1,12 @@
-// A shape's geometry, the one source its picture, its connection sites and
-// its shape elements come from: the preset of its shape type with its
-// adjustments, or its custom geometry paths, in the shape's own box
-// (points, origin at its top left corner, before rotation and flips).
+// A shape's geometry, the one source its picture, its connection sites, its
+// text rectangle, its geometry paths and its shape elements come from: the
+// preset of its shape type evaluated with its adjustments, or its custom
+// geometry paths, in the shape's own box (points, origin at its top left
+// corner, before rotation and flips).
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -28,16 +30,22 @@ constexpr uint8_t darken_less = 119;
 }  // namespace fill_mode
 
 // One path of a shape's geometry: its commands, how it is filled (a line is
-// not) and whether it is stroked.
+// not), whether it is stroked and whether an extrusion may take it.
 struct Outline {
     std::vector<geometry_paths::Segment> segments;
     uint8_t fill = fill_mode::normal;
     bool stroked = true;
+    bool extrusion_ok = true;
+};
+
+struct Rect {
+    double x = 0, y = 0, width = 0, height = 0;
 };
 
 struct Geometry {
     std::vector<Outline> outlines;
     std::vector<Point> sites;  // connection sites, in the preset's order
+    Rect text;                 // where the shape's text goes
 };
 
 // ShapeType values as the stand-in's enumeration gives them.
@@ -52,12 +60,31 @@ constexpr int32_t straight_connector = 768244;
 // The shape type a shape shows: its own, a connector's straight line when it
 // has none, else a rectangle (picture frames, media and other frames).
 int32_t shape_type_of(const gen::GenObject& shape);
-// Whether the stand-in draws that shape type from a preset of its own.
-bool known_preset(int32_t shape_type);
+
+// A preset's adjustment: its name and its default raw value.
+struct AdjustmentDefault {
+    std::u16string name;
+    int64_t raw;
+};
+// The adjustments of a shape type's preset, in the preset's order (none for
+// a type without a preset of its own).
+std::vector<AdjustmentDefault> preset_adjustments(int32_t shape_type);
+
+// Adjustment values by name, as a shape holds them.
+struct AdjustmentValue {
+    std::string name;
+    int64_t raw;
+};
+// The preset of a shape type in a box of `width` x `height` points, its
+// adjustments taken by name from `values` (the preset's defaults for those
+// missing); a type without a preset of its own is a rectangle.
+Geometry preset_geometry(int32_t shape_type, double width, double height,
+                         const std::vector<AdjustmentValue>& values);
 
 // The shape's geometry in a box of `width` x `height` points. Custom
-// geometry (paths set on the shape) replaces the preset's outline and has
-// no connection sites. A group has none of its own.
+// geometry (paths set on the shape) replaces the preset's outline, has no
+// connection sites and sets its text in the whole box. A group has none of
+// its own.
 Geometry geometry_of(const gen::GenObject& shape, double width, double height);
 
 }  // namespace velmora::standin::shapes

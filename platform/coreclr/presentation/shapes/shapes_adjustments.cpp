@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/generic.h"
+#include "presentation/shapes/shape_geometry.h"
 #include "presentation/model/resolver.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -22,47 +23,17 @@ namespace {
 
 constexpr const char* kCollectionType = "Velmora.Dudeze.AdjustValueCollection";
 
-struct Adjustment {
-    const char16_t* name;
-    int64_t raw;
-};
-
-struct Preset {
-    int32_t shape_type;
-    std::vector<Adjustment> adjustments;
-};
-
-// The shape types that have adjustments in the stand-in (values of its ShapeType).
-const std::vector<Preset>& presets() {
-    static const std::vector<Preset> table{
-        {31777, {{u"adj", 50000}}},                                        // Triangle
-        {63453, {{u"adj", 25000}}},                                        // Parallelogram
-        {71372, {{u"adj", 25000}}},                                        // Trapezoid
-        {95129, {{u"adj", 25000}, {u"vf", 115470}}},                       // Hexagon
-        {110967, {{u"adj", 29289}}},                                       // Octagon
-        {142643, {{u"adj", 19098}, {u"hf", 105146}, {u"vf", 110557}}},     // FivePointedStar
-        {213914, {{u"adj", 16667}}},                                       // RoundCornerRectangle
-        {308942, {{u"adj", 50000}}},                                       // Chevron
-        {340618, {{u"adj", 25000}}},                                       // Donut
-        {356456, {{u"adj1", 50000}, {u"adj2", 50000}}},                    // RightArrow
-        {1045409, {{u"adj", 25000}}},                                      // Plus
-    };
-    return table;
-}
-
 }  // namespace
 
 void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
     shape.set("ShapeType", static_cast<int64_t>(shape_type));
     std::vector<Gen> values;
-    for (const Preset& preset : presets())
-        if (preset.shape_type == shape_type)
-            for (const Adjustment& adjustment : preset.adjustments) {
-                auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
-                value->set("Name", std::u16string(adjustment.name));
-                value->set("RawValue", adjustment.raw);
-                values.push_back(value);
-            }
+    for (const AdjustmentDefault& adjustment : preset_adjustments(shape_type)) {
+        auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
+        value->set("Name", adjustment.name);
+        value->set("RawValue", adjustment.raw);
+        values.push_back(value);
+    }
     slides::set_objects(*slides::collection(shape, "Adjustments", kCollectionType), values);
 }
 
@@ -72,6 +43,7 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace generic = velmora::standin::generic;
+namespace gp = velmora::standin::geometry_paths;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
@@ -87,8 +59,31 @@ void adjustments(Call& call, void* handle, Out* out) {
     guarded(call, [&] { set_result(out, collection(*gs::self(handle), "Adjustments", "Velmora.Dudeze.AdjustValueCollection")); });
 }
 
-// A shape's custom geometry: the paths last set, kept as .NET keeps them.
-void* geometry_paths(Call& call, void* handle) { return generic::get_array(call, handle, kPaths, kPathArrayTag); }
+// A shape's geometry paths: the custom paths last set, kept as .NET keeps
+// them, else (none set, or none left) new paths of its preset's outline in its box (points), each
+// with its fill mode and stroke flag.
+void* paths_of(Call& call, void* handle) {
+    return guarded<void*>(call, nullptr, [&]() -> void* {
+        Gen shape = gs::self(handle);
+        gs::Value held = shape->get(kPaths);
+        auto* stored = std::get_if<ObjectPtr>(&held);
+        auto array = stored ? std::dynamic_pointer_cast<generic::ArrayBase>(*stored) : nullptr;
+        std::vector<ObjectPtr> custom;
+        if (array && array->objects(custom) && !custom.empty())
+            return generic::get_array(call, handle, kPaths, kPathArrayTag);
+        std::vector<Gen> paths;
+        if (!sh::is_group(*shape)) {
+            sh::Frame f = sh::frame_of(*shape);
+            for (const sh::Outline& outline : sh::geometry_of(*shape, f.width, f.height).outlines) {
+                Gen path = gp::new_geometry_path(outline.segments);
+                path->set("FillMode", uint64_t{outline.fill});
+                path->set("Stroke", outline.stroked);
+                paths.push_back(path);
+            }
+        }
+        return object_array(call, kPathArrayTag, paths);
+    });
+}
 
 void set_geometry_path(Call& call, void* handle, const gs::VariantArg* path) {
     guarded(call, [&] {
@@ -135,7 +130,7 @@ int32_t shape_type(Call& call, void* handle) {
 }  // namespace
 
 #define VELMORA_GEOMETRY_SHIMS                                                                       \
-    void* call_000_GetGeometryPaths(Call& c, void* h) { return geometry_paths(c, h); }             \
+    void* call_000_GetGeometryPaths(Call& c, void* h) { return paths_of(c, h); }             \
     void call_000_SetGeometryPath(Call& c, void* h, const gs::VariantArg* p) { set_geometry_path(c, h, p); } \
     void call_000_SetGeometryPaths(Call& c, void* h, const gs::VariantArg* p) { set_geometry_paths(c, h, p); } \
     int32_t get_ShapeType(Call& c, void* h) { return shape_type(c, h); }                           \

@@ -1,6 +1,6 @@
-// A geometry shape's preset: its shape type and the adjustments the stand-in
-// gives that type (each a name and a raw value, an angle in 60000ths of a
-// degree where the value is an angle).
+// A geometry shape's preset: its shape type and the adjustments its preset
+// defines (each a name and a raw value, an angle in 60000ths of a degree
+// where the value is an angle).
 #pragma once
 
 #include <cstdint>
