@@ -4,8 +4,10 @@ their kind needs, and what a destructor must survive. Each case runs in a
 child under an address-space limit and a watchdog, so that a crash or an
 abort fails the case instead of the suite; the child's answer is the
 outcome of each call (what it made, or the error it raised)."""
+import io
 import json
 import os
+import struct
 import textwrap
 import unittest
 
@@ -87,6 +89,162 @@ class FormulaRecursionTest(velmora_support.LiveHandlesTestCase):
         book.calculate_formulas()
         self.assertEqual(book.get_cell(0, "H1").value, 201)
         del deck, chart, book
+
+
+def _fnv(data):
+    h = 1469598103934665603
+    for b in data:
+        h = ((h ^ b) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def read_document(document):
+    """The objects of an open document, as [type, {name: (tag, payload)},
+    [(tag, payload)]]; object 0 is the presentation."""
+    data, at = document[11:-8], 0
+
+    def u32():
+        nonlocal at
+        at += 4
+        return struct.unpack_from("<I", data, at - 4)[0]
+
+    def text():
+        n = u32()
+        return data[at:at + n].decode(), n
+
+    def value():
+        nonlocal at
+        tag = data[at]
+        at += 1
+        size = {0: 0, 1: 8, 2: 8, 3: 8, 4: 1, 6: 4, 8: 0}.get(tag)
+        if size is None:  # a length, then units of two bytes (texts) or one
+            size = 4 + struct.unpack_from("<I", data, at)[0] * (2 if tag == 5 else 1)
+        at += size
+        return tag, data[at - size:at]
+
+    def name():
+        nonlocal at
+        got, n = text()
+        at += n
+        return got
+
+    objects = []
+    for _ in range(u32()):
+        kind = name()
+        properties = {}
+        for _ in range(u32()):
+            key = name()
+            properties[key] = value()
+        objects.append([kind, properties, [value() for _ in range(u32())]])
+    return objects
+
+
+def write_document(objects):
+    """An open document of `objects`, its checksum made anew."""
+    def text(s):
+        return struct.pack("<I", len(s.encode())) + s.encode()
+    out = struct.pack("<I", len(objects))
+    for kind, properties, items in objects:
+        out += text(kind) + struct.pack("<I", len(properties))
+        for key in sorted(properties):
+            out += text(key) + bytes([properties[key][0]]) + properties[key][1]
+        out += struct.pack("<I", len(items)) + b"".join(bytes([tag]) + payload for tag, payload in items)
+    return b"VLMPRES\x1a\x01\x00\x00" + out + struct.pack("<Q", _fnv(out))
+
+
+NULL = (0, b"")
+
+
+def text_deck():
+    """A document of one slide with a text box and a table, its objects."""
+    import velmora.dudeze as dudeze
+    deck = dudeze.Presentation()
+    slide = deck.dudeze[0]
+    box = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 300, 100)
+    box.text_frame.text = "words"
+    box.text_frame.text_frame_format.margin_left = 4
+    paragraph = box.text_frame.paragraphs[0]
+    paragraph.paragraph_format.indent = 2
+    paragraph.portions[0].portion_format.latin_font = dudeze.FontData("Serif")
+    table = slide.shapes.add_table(10, 200, [80, 80], [30, 30])
+    table.rows[0][0].text_frame.text = "cell"
+    stream = io.BytesIO()
+    deck.save(stream, 0)
+    return read_document(stream.getvalue())
+
+
+def first(objects, kind):
+    return next(o for o in objects if o[0] == kind)
+
+
+def damaged_documents():
+    """(name, document) of documents whose objects lack what their kind
+    needs, or hold another kind of object in its place."""
+    cases = []
+    for name, kind, key, value in (
+            ("a portion's format", "Velmora.Dudeze.Portion", "PortionFormat", NULL),
+            ("a text frame's format", "Velmora.Dudeze.TextFrame", "TextFrameFormat", NULL),
+            ("a paragraph's format", "Velmora.Dudeze.Paragraph", "ParagraphFormat", NULL),
+            ("a paragraph's portions", "Velmora.Dudeze.Paragraph", "Portions", NULL),
+            ("a cell's text frame", "Velmora.Dudeze.Cell", "TextFrame", NULL),
+            ("a slide's shapes", "Velmora.Dudeze.Slide", "Shapes", NULL),
+            ("the slides", "Velmora.Dudeze.Presentation", "Dudeze", NULL),
+            ("the masters", "Velmora.Dudeze.Presentation", "Masters", NULL),
+            ("a portion's format as a number", "Velmora.Dudeze.Portion", "PortionFormat", (1, bytes(8))),
+            ("a portion's format as the presentation", "Velmora.Dudeze.Portion", "PortionFormat",
+             (6, struct.pack("<I", 0)))):
+        objects = text_deck()
+        first(objects, kind)[1][key] = value
+        cases.append((name, write_document(objects)))
+    return cases
+
+
+def odd_values():
+    """(name, document) of documents whose settings hold values of another
+    kind than the setting's: they load and draw as if unset."""
+    cases = []
+    for key in ("LatinFont", "EastAsianFont", "ComplexScriptFont", "SymbolFont"):
+        for value in ((1, bytes(8)), (5, struct.pack("<I", 1) + b"A\0"), NULL):
+            objects = text_deck()
+            first(objects, "Velmora.Dudeze.PortionFormat")[1][key] = value
+            cases.append(("%s as tag %d" % (key, value[0]), write_document(objects)))
+    return cases
+
+
+class DamagedDocumentTest(velmora_support.LiveHandlesTestCase):
+
+    def test_refused_at_load(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def load_and_draw(data):
+                deck = dudeze.Presentation(io.BytesIO(data))
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(load_and_draw, data) for name, data in inputs.damaged_documents()}
+            """)
+        for name, _ in damaged_documents():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["RuntimeError", CORRUPT])
+
+    def test_odd_values_draw(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def load_and_draw(data):
+                deck = dudeze.Presentation(io.BytesIO(data))
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(load_and_draw, data) for name, data in inputs.odd_values()}
+            """)
+        for name, _ in odd_values():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["made", "Bitmap"])
+
+    def test_sound_documents_load(self):
+        # The same deck untouched: written back as read, it loads and draws.
+        import velmora.dudeze as dudeze
+        deck = dudeze.Presentation(io.BytesIO(write_document(text_deck())))
+        shapes = deck.dudeze[0].shapes
+        self.assertEqual(shapes[len(shapes) - 2].text_frame.text, "words")
+        deck.dudeze[0].get_thumbnail()
+        del deck, shapes
 
 
 if __name__ == "__main__":
