@@ -41,9 +41,10 @@ print(json.dumps(result))
 
 def in_child(case, code, limit=1 << 30, timeout=240):
     """Runs `code` (which sets `result`) in a child whose address space may
-    grow by `limit` bytes; the child must end normally."""
+    grow by `limit` bytes; the child must end normally. Two malloc arenas:
+    librsvg's threads would otherwise reserve 64 MiB of address each."""
     process = velmora_support.run_python(CHILD % {"limit": limit, "code": textwrap.dedent(code), "support": HERE},
-                                         timeout=timeout)
+                                         env={"MALLOC_ARENA_MAX": "2"}, timeout=timeout)
     case.assertEqual(process.returncode, 0, process.stderr[-3000:])
     return json.loads(process.stdout.splitlines()[-1])
 
@@ -245,6 +246,91 @@ class DamagedDocumentTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(shapes[len(shapes) - 2].text_frame.text, "words")
         deck.dudeze[0].get_thumbnail()
         del deck, shapes
+
+
+def svg(body, width=1000, height=1000, extra=""):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"%s>%s</svg>'
+            % (width, height, extra, body))
+
+
+def filtered(primitives, width=1000, height=1000, extra=""):
+    return svg('<filter id="f"%s>%s</filter><rect width="%d" height="%d" filter="url(#f)"/>'
+               % (extra, primitives, width, height), width, height)
+
+
+def costly_svgs():
+    """(name, SVG text) of documents librsvg would abort on, or spend minutes
+    or gigabytes drawing."""
+    return [
+        ("a convolution of order 100", filtered('<feConvolveMatrix order="100" kernelMatrix="%s"/>'
+                                                % " ".join(["1"] * 10000), 4096, 4096)),
+        ("a font size of 1e9", svg('<text y="50" font-size="1e9">Hi</text>')),
+        ("a font size in a style", svg('<text y="50" style="fill:red; font-size: 2000000px">Hi</text>')),
+        ("a font size in a style sheet", svg('<style>text { font: bold 1e9px serif }</style><text y="50">Hi</text>')),
+        ("relative font sizes that multiply", svg('<g font-size="1000%">' * 5 + '<text>Hi</text>' + '</g>' * 5)),
+        ("400,000 words of text", svg('<text y="50">%s</text>' % ("word " * 400000))),
+        ("many text spans", svg('<text>%s</text>' % ('<tspan>w</tspan>' * 5000))),
+        ("1,000 chained blurs", filtered('<feGaussianBlur stdDeviation="50"/>' * 1000)),
+        ("a morphology radius of 1e6", filtered('<feMorphology radius="1e6"/>')),
+        ("a morphology radius in bounding-box units", filtered('<feMorphology radius="0.5"/>', 2000, 2000,
+                                                               ' primitiveUnits="objectBoundingBox"')),
+        ("1e6 octaves of turbulence", filtered('<feTurbulence numOctaves="1000000"/>')),
+        ("a blur used by 10,000 shapes", svg('<filter id="f"><feGaussianBlur stdDeviation="5"/></filter>' +
+                                             '<rect width="1000" height="1000" filter="url(#f)"/>' * 10000)),
+        ("a filter a style sheet gives every shape", svg('<style>rect { filter: url(#f) }</style>'
+                                                         '<filter id="f"><feGaussianBlur stdDeviation="5"/></filter>' +
+                                                         '<rect width="1000" height="1000"/>' * 400)),
+        ("a number beyond a double", svg('<text y="50" font-size="1e999">Hi</text>')),
+        ("a font size hidden in an entity", '<!DOCTYPE svg [<!ENTITY big "1e9">]>' +
+         svg('<text y="50" font-size="&big;">Hi</text>')),
+        ("text hidden in an entity", '<!DOCTYPE svg [<!ENTITY w "word word word word">]>' +
+         svg('<text y="50">%s</text>' % ("&w;" * 10000))),
+    ]
+
+
+def modest_svgs():
+    """SVG documents as drawings hold them: within every limit."""
+    return [
+        ("a blur, an offset and a merge", filtered('<feGaussianBlur stdDeviation="4"/><feOffset dx="2"/>'
+                                                   '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')),
+        ("a convolution of order 3", filtered('<feConvolveMatrix order="3" kernelMatrix="0 1 0 1 -4 1 0 1 0"/>')),
+        ("turbulence", filtered('<feTurbulence baseFrequency="0.05" numOctaves="4"/>')),
+        ("a small morphology", filtered('<feMorphology operator="dilate" radius="2"/>')),
+        ("a paragraph of text", svg('<text y="50" font-size="12">%s</text>' % ("word " * 1000))),
+        ("relative font sizes", svg('<style>.big { font-size: 1.2em }</style>' + '<g class="big">' * 10 +
+                                    '<text y="50" font-size="150%">Hi</text>' + '</g>' * 10)),
+        ("named sizes and a style", svg('<text y="50" style="font-size: large">Hi</text>'
+                                        '<text y="90" font-size="36pt">Hi</text>')),
+    ]
+
+
+class CostlySvgTest(velmora_support.LiveHandlesTestCase):
+    NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
+
+    def test_refused(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def added(text):
+                return dudeze.Presentation().images.add_image(dudeze.SvgImage(text))
+            result = {name: outcome(added, text) for name, text in inputs.costly_svgs()}
+            """)
+        for name, _ in costly_svgs():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["RuntimeError", self.NOT_VALID])
+
+    def test_modest_documents_draw(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def drawn(text):
+                deck = dudeze.Presentation()
+                image = deck.images.add_image(dudeze.SvgImage(text))
+                deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100, image)
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(drawn, text) for name, text in inputs.modest_svgs()}
+            """)
+        for name, _ in modest_svgs():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["made", "Bitmap"])
 
 
 if __name__ == "__main__":
