@@ -16,6 +16,10 @@ using namespace velmora::standin::charts;
 
 // A chain of formulas deeper than this is refused rather than followed.
 constexpr std::size_t kMaxDepth = 256;
+// The nesting of one calculation, every formula it follows together (signs,
+// parentheses, arguments and references): beyond it the formula is refused,
+// so the evaluator's stack stays bounded however the cells chain.
+constexpr std::size_t kMaxNesting = 1024;
 
 // A formula as an error names it: its first 64 characters.
 std::string quoted(const std::u16string& text) {
@@ -113,14 +117,17 @@ private:
             }
         }
         // Every nesting (a sign, parentheses, a function's argument) passes
-        // here: a formula nested deeper than kMaxDepth is refused, not followed.
+        // here: a formula nested deeper than kMaxDepth is refused, and so is
+        // a calculation whose formulas, followed through their references,
+        // nest deeper than kMaxNesting together.
         gs::Value unary() {
             struct Nesting {
                 std::size_t& depth;
-                explicit Nesting(std::size_t& d) : depth(d) { ++depth; }
-                ~Nesting() { --depth; }
-            } nesting(depth_);
-            if (depth_ > kMaxDepth) invalid_formula(text_);
+                std::size_t& total;
+                Nesting(std::size_t& d, std::size_t& t) : depth(d), total(t) { ++depth, ++total; }
+                ~Nesting() { --depth, --total; }
+            } nesting(depth_, calc_.nesting_);
+            if (depth_ > kMaxDepth || calc_.nesting_ > kMaxNesting) invalid_formula(text_);
             if (eat(u'-')) return -number_of(unary());
             if (eat(u'+')) return number_of(unary());
             return primary();
@@ -213,6 +220,7 @@ private:
 
     gs::GenObject& workbook_;
     std::set<const gs::GenObject*> visiting_;
+    std::size_t nesting_ = 0;
 };
 
 Gen workbook_holding(gs::GenObject& cell) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "presentation/media/media_shims.h"
+#include "presentation/media/svg_limits.h"
 #include "drawing/images/image_codecs.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
@@ -30,10 +31,12 @@ struct HandleUnref {
 };
 using Handle = std::unique_ptr<RsvgHandle, HandleUnref>;
 
-// The document librsvg reads from `svg`: with no base file, it loads nothing
-// the document refers to.
-Handle parse(const Bytes& svg) {
-    if (svg.empty()) not_svg();
+// The document librsvg reads from `svg`, once its cost is checked: with no
+// base file, it loads nothing the document refers to.
+Handle parse(const Bytes& svg, SvgCost* cost = nullptr) {
+    std::optional<SvgCost> checked = check_svg(svg);
+    if (!checked) not_svg();
+    if (cost) *cost = std::move(*checked);
     GError* error = nullptr;
     Handle handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
     if (error) g_error_free(error);
@@ -41,8 +44,15 @@ Handle parse(const Bytes& svg) {
     return handle;
 }
 
-std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
-    Handle handle = parse(svg);
+struct Canvas {
+    Handle handle;
+    int32_t width, height;
+};
+
+// The document and the pixels it is drawn on, its cost checked against them.
+Canvas canvas_of(const Bytes& svg) {
+    SvgCost cost;
+    Handle handle = parse(svg, &cost);
     gdouble width = 0, height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || !(width > 0) || !(height > 0)) {
         width = kDefaultWidth;
@@ -52,6 +62,12 @@ std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
     d::PixelBudget budget;
     int32_t w = std::max(1, static_cast<int32_t>(width + 0.5)), h = std::max(1, static_cast<int32_t>(height + 0.5));
     budget.take(w, h);
+    cost.check_canvas(w, h);
+    return {std::move(handle), w, h};
+}
+
+std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
+    auto [handle, w, h] = canvas_of(svg);
     auto model = std::make_shared<d::BitmapModel>(w, h);
     cairo_t* cr = cairo_create(model->surface);
     RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
@@ -65,7 +81,8 @@ std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
     return model;
 }
 
-// An SvgImage of `data`, checked to be SVG librsvg reads (it is drawn when needed).
+// An SvgImage of `data`, checked to be SVG librsvg reads within the limits
+// (it is drawn when needed, on a canvas checked then).
 void* new_svg(Bytes data, const gs::VariantArg* resolver, const gs::StringArg* base_uri) {
     parse(data);
     auto svg = gen::make_object(kSvgType);

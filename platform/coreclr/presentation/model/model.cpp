@@ -294,6 +294,44 @@ void each_held(gen::GenObject& object, Visit&& visit) {
     for (const auto& item : object.items()) one(item, items);
 }
 
+// The objects a kind of object holds as its own and the stand-in reads
+// without asking (a portion's format, a paragraph's portions, the slides):
+// never set, each is made on first use; a document that holds something
+// else under the name is damaged.
+struct Needed {
+    const char* owner;  // null: any page
+    const char* property;
+    const char* type;
+};
+constexpr Needed kNeeded[] = {
+    {"Velmora.Dudeze.Presentation", "Dudeze", "Velmora.Dudeze.SlideCollection"},
+    {"Velmora.Dudeze.Presentation", "Masters", "Velmora.Dudeze.MasterSlideCollection"},
+    {"Velmora.Dudeze.Presentation", "LayoutDudeze", "Velmora.Dudeze.GlobalLayoutSlideCollection"},
+    {nullptr, "Shapes", "Velmora.Dudeze.ShapeCollection"},
+    {"Velmora.Dudeze.AutoShape", "TextFrame", "Velmora.Dudeze.TextFrame"},
+    {"Velmora.Dudeze.Cell", "TextFrame", "Velmora.Dudeze.TextFrame"},
+    {"Velmora.Dudeze.TextFrame", "TextFrameFormat", "Velmora.Dudeze.TextFrameFormat"},
+    {"Velmora.Dudeze.TextFrame", "Paragraphs", "Velmora.Dudeze.ParagraphCollection"},
+    {"Velmora.Dudeze.Paragraph", "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat"},
+    {"Velmora.Dudeze.Paragraph", "Portions", "Velmora.Dudeze.PortionCollection"},
+    {"Velmora.Dudeze.Paragraph", "EndParagraphPortionFormat", "Velmora.Dudeze.PortionFormat"},
+    {"Velmora.Dudeze.ParagraphFormat", "DefaultPortionFormat", "Velmora.Dudeze.PortionFormat"},
+    {"Velmora.Dudeze.Portion", "PortionFormat", "Velmora.Dudeze.PortionFormat"},
+};
+
+bool holds_needed(const gen::GenObject& object, const Needed& needed) {
+    if (needed.owner ? object.type_name() != needed.owner : !dynamic_cast<const Page*>(&object)) return true;
+    if (!object.has(needed.property)) return true;
+    gen::Value value = object.get(needed.property);
+    auto* held = std::get_if<ObjectPtr>(&value);
+    return held && *held && dynamic_cast<const gen::GenObject*>(held->get()) &&
+           gen::is_assignable((*held)->type_name(), needed.type);
+}
+
+[[noreturn]] void damaged() {
+    throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException", "The presentation file is damaged and cannot be read."};
+}
+
 }  // namespace
 
 bool deeper_than(const gen::GenObject& root, std::size_t limit) {
@@ -313,9 +351,7 @@ bool deeper_than(const gen::GenObject& root, std::size_t limit) {
 }
 
 void attach_read_document(Presentation& document) {
-    if (deeper_than(document, kMaxDepth))
-        throw DotNetException{"Velmora.Dudeze.PptxCorruptFileException",
-                              "The presentation file is damaged and cannot be read."};
+    if (deeper_than(document, kMaxDepth)) damaged();
     // The owners, level by level through what objects hold as their own: an
     // object's owner is its nearest such holder, so the owners form a tree.
     std::vector<gen::GenObject*> level{&document};
@@ -324,6 +360,8 @@ void attach_read_document(Presentation& document) {
     while (!level.empty()) {
         std::vector<gen::GenObject*> next;
         for (gen::GenObject* object : level) {
+            for (const Needed& needed : kNeeded)
+                if (!holds_needed(*object, needed)) damaged();
             if (dynamic_cast<Shape*>(object)) shapes.push_back(object);
             if (auto* page = dynamic_cast<Page*>(object))
                 if (uint64_t id = stored_number(*page, kSlideId)) page->set_slide_id(id);

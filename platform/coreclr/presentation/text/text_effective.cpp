@@ -366,8 +366,9 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
             case Setting::font: {
                 std::u16string name = std::get<std::u16string>(s.fallback);
                 if (name.empty()) name = defaults.font;
-                if (found)
-                    if (auto given = fonts::font_name_of(std::get<ObjectPtr>(value).get()))
+                auto* font = std::get_if<ObjectPtr>(&value);
+                if (font)
+                    if (auto given = fonts::font_name_of(font->get()))
                         name = theme::resolve_font_reference(own ? own : (chain.empty() ? nullptr : chain.front().get()), *given);
                 out->set(s.name, ObjectPtr(fonts::new_font_data(name)));
                 break;

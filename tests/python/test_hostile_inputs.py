@@ -1,0 +1,337 @@
+"""Inputs made to break the process rather than to cost: formulas that chain
+into a recursion deeper than a stack, documents whose objects lack what
+their kind needs, and what a destructor must survive. Each case runs in a
+child under an address-space limit and a watchdog, so that a crash or an
+abort fails the case instead of the suite; the child's answer is the
+outcome of each call (what it made, or the error it raised)."""
+import io
+import json
+import os
+import struct
+import textwrap
+import unittest
+
+import velmora_support
+
+INVALID_FORMULA = "Velmora.Dudeze.Spreadsheet.CellInvalidFormulaException"
+CORRUPT = "Proxy error(Velmora.Dudeze.PptxCorruptFileException): The presentation file is damaged and cannot be read."
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+CHILD = """
+import io, json, resource, sys
+sys.path.insert(0, %(support)r)
+import velmora.dudeze as dudeze
+
+def size():
+    with open("/proc/self/status") as status:
+        return next(int(line.split()[1]) * 1024 for line in status if line.startswith("VmSize:"))
+
+def outcome(call, *args):
+    try:
+        made = call(*args)
+        return ["made", type(made).__name__]
+    except Exception as e:
+        return [type(e).__name__, str(e)]
+
+resource.setrlimit(resource.RLIMIT_AS, (size() + %(limit)d, resource.RLIM_INFINITY))
+%(code)s
+print(json.dumps(result))
+"""
+
+
+def in_child(case, code, limit=1 << 30, timeout=240):
+    """Runs `code` (which sets `result`) in a child whose address space may
+    grow by `limit` bytes; the child must end normally. Two malloc arenas:
+    librsvg's threads would otherwise reserve 64 MiB of address each."""
+    process = velmora_support.run_python(CHILD % {"limit": limit, "code": textwrap.dedent(code), "support": HERE},
+                                         env={"MALLOC_ARENA_MAX": "2"}, timeout=timeout)
+    case.assertEqual(process.returncode, 0, process.stderr[-3000:])
+    return json.loads(process.stdout.splitlines()[-1])
+
+
+class FormulaRecursionTest(velmora_support.LiveHandlesTestCase):
+    """Each formula nests within its own limit and each chain is short
+    enough, but together they nest far beyond any stack."""
+
+    CASES = [
+        # (name, cells of column H from row 1 down, the last one's value)
+        ("parentheses", lambda row: "=" + "(" * 250 + "H%d" % (row + 1) + ")" * 250 + "+1"),
+        ("signs", lambda row: "=" + "-" * 250 + "H%d" % (row + 1)),
+        ("arguments", lambda row: "=" + "SUM(" * 250 + "H%d" % (row + 1) + ")" * 250),
+    ]
+
+    def test_deep_chains_refused(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            result = {}
+            for name, formula in inputs.FormulaRecursionTest.CASES:
+                deck = dudeze.Presentation()
+                chart = deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+                book = chart.chart_data.chart_data_workbook
+                for row in range(1, 251):
+                    book.get_cell(0, "H%d" % row).formula = formula(row)
+                book.get_cell(0, "H251").value = 1
+                result[name] = [outcome(book.calculate_formulas), outcome(book.get_cell(0, "H1").calculate, False)]
+            """)
+        for name, _ in self.CASES:
+            with self.subTest(name):
+                for got in result[name]:
+                    self.assertEqual(got[0], "RuntimeError")
+                    self.assertIn(INVALID_FORMULA, got[1])
+
+    def test_chains_within_the_limit_calculate(self):
+        import velmora.dudeze as dudeze
+        deck = dudeze.Presentation()
+        chart = deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 400, 300)
+        book = chart.chart_data.chart_data_workbook
+        for row in range(1, 201):
+            book.get_cell(0, "H%d" % row).formula = "=(H%d)+1" % (row + 1)
+        book.get_cell(0, "H201").value = 1
+        book.calculate_formulas()
+        self.assertEqual(book.get_cell(0, "H1").value, 201)
+        del deck, chart, book
+
+
+def _fnv(data):
+    h = 1469598103934665603
+    for b in data:
+        h = ((h ^ b) * 1099511628211) & 0xFFFFFFFFFFFFFFFF
+    return h
+
+
+def read_document(document):
+    """The objects of an open document, as [type, {name: (tag, payload)},
+    [(tag, payload)]]; object 0 is the presentation."""
+    data, at = document[11:-8], 0
+
+    def u32():
+        nonlocal at
+        at += 4
+        return struct.unpack_from("<I", data, at - 4)[0]
+
+    def text():
+        n = u32()
+        return data[at:at + n].decode(), n
+
+    def value():
+        nonlocal at
+        tag = data[at]
+        at += 1
+        size = {0: 0, 1: 8, 2: 8, 3: 8, 4: 1, 6: 4, 8: 0}.get(tag)
+        if size is None:  # a length, then units of two bytes (texts) or one
+            size = 4 + struct.unpack_from("<I", data, at)[0] * (2 if tag == 5 else 1)
+        at += size
+        return tag, data[at - size:at]
+
+    def name():
+        nonlocal at
+        got, n = text()
+        at += n
+        return got
+
+    objects = []
+    for _ in range(u32()):
+        kind = name()
+        properties = {}
+        for _ in range(u32()):
+            key = name()
+            properties[key] = value()
+        objects.append([kind, properties, [value() for _ in range(u32())]])
+    return objects
+
+
+def write_document(objects):
+    """An open document of `objects`, its checksum made anew."""
+    def text(s):
+        return struct.pack("<I", len(s.encode())) + s.encode()
+    out = struct.pack("<I", len(objects))
+    for kind, properties, items in objects:
+        out += text(kind) + struct.pack("<I", len(properties))
+        for key in sorted(properties):
+            out += text(key) + bytes([properties[key][0]]) + properties[key][1]
+        out += struct.pack("<I", len(items)) + b"".join(bytes([tag]) + payload for tag, payload in items)
+    return b"VLMPRES\x1a\x01\x00\x00" + out + struct.pack("<Q", _fnv(out))
+
+
+NULL = (0, b"")
+
+
+def text_deck():
+    """A document of one slide with a text box and a table, its objects."""
+    import velmora.dudeze as dudeze
+    deck = dudeze.Presentation()
+    slide = deck.dudeze[0]
+    box = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 300, 100)
+    box.text_frame.text = "words"
+    box.text_frame.text_frame_format.margin_left = 4
+    paragraph = box.text_frame.paragraphs[0]
+    paragraph.paragraph_format.indent = 2
+    paragraph.portions[0].portion_format.latin_font = dudeze.FontData("Serif")
+    table = slide.shapes.add_table(10, 200, [80, 80], [30, 30])
+    table.rows[0][0].text_frame.text = "cell"
+    stream = io.BytesIO()
+    deck.save(stream, 0)
+    return read_document(stream.getvalue())
+
+
+def first(objects, kind):
+    return next(o for o in objects if o[0] == kind)
+
+
+def damaged_documents():
+    """(name, document) of documents whose objects lack what their kind
+    needs, or hold another kind of object in its place."""
+    cases = []
+    for name, kind, key, value in (
+            ("a portion's format", "Velmora.Dudeze.Portion", "PortionFormat", NULL),
+            ("a text frame's format", "Velmora.Dudeze.TextFrame", "TextFrameFormat", NULL),
+            ("a paragraph's format", "Velmora.Dudeze.Paragraph", "ParagraphFormat", NULL),
+            ("a paragraph's portions", "Velmora.Dudeze.Paragraph", "Portions", NULL),
+            ("a cell's text frame", "Velmora.Dudeze.Cell", "TextFrame", NULL),
+            ("a slide's shapes", "Velmora.Dudeze.Slide", "Shapes", NULL),
+            ("the slides", "Velmora.Dudeze.Presentation", "Dudeze", NULL),
+            ("the masters", "Velmora.Dudeze.Presentation", "Masters", NULL),
+            ("a portion's format as a number", "Velmora.Dudeze.Portion", "PortionFormat", (1, bytes(8))),
+            ("a portion's format as the presentation", "Velmora.Dudeze.Portion", "PortionFormat",
+             (6, struct.pack("<I", 0)))):
+        objects = text_deck()
+        first(objects, kind)[1][key] = value
+        cases.append((name, write_document(objects)))
+    return cases
+
+
+def odd_values():
+    """(name, document) of documents whose settings hold values of another
+    kind than the setting's: they load and draw as if unset."""
+    cases = []
+    for key in ("LatinFont", "EastAsianFont", "ComplexScriptFont", "SymbolFont"):
+        for value in ((1, bytes(8)), (5, struct.pack("<I", 1) + b"A\0"), NULL):
+            objects = text_deck()
+            first(objects, "Velmora.Dudeze.PortionFormat")[1][key] = value
+            cases.append(("%s as tag %d" % (key, value[0]), write_document(objects)))
+    return cases
+
+
+class DamagedDocumentTest(velmora_support.LiveHandlesTestCase):
+
+    def test_refused_at_load(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def load_and_draw(data):
+                deck = dudeze.Presentation(io.BytesIO(data))
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(load_and_draw, data) for name, data in inputs.damaged_documents()}
+            """)
+        for name, _ in damaged_documents():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["RuntimeError", CORRUPT])
+
+    def test_odd_values_draw(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def load_and_draw(data):
+                deck = dudeze.Presentation(io.BytesIO(data))
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(load_and_draw, data) for name, data in inputs.odd_values()}
+            """)
+        for name, _ in odd_values():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["made", "Bitmap"])
+
+    def test_sound_documents_load(self):
+        # The same deck untouched: written back as read, it loads and draws.
+        import velmora.dudeze as dudeze
+        deck = dudeze.Presentation(io.BytesIO(write_document(text_deck())))
+        shapes = deck.dudeze[0].shapes
+        self.assertEqual(shapes[len(shapes) - 2].text_frame.text, "words")
+        deck.dudeze[0].get_thumbnail()
+        del deck, shapes
+
+
+def svg(body, width=1000, height=1000, extra=""):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d"%s>%s</svg>'
+            % (width, height, extra, body))
+
+
+def filtered(primitives, width=1000, height=1000, extra=""):
+    return svg('<filter id="f"%s>%s</filter><rect width="%d" height="%d" filter="url(#f)"/>'
+               % (extra, primitives, width, height), width, height)
+
+
+def costly_svgs():
+    """(name, SVG text) of documents librsvg would abort on, or spend minutes
+    or gigabytes drawing."""
+    return [
+        ("a convolution of order 100", filtered('<feConvolveMatrix order="100" kernelMatrix="%s"/>'
+                                                % " ".join(["1"] * 10000), 4096, 4096)),
+        ("a font size of 1e9", svg('<text y="50" font-size="1e9">Hi</text>')),
+        ("a font size in a style", svg('<text y="50" style="fill:red; font-size: 2000000px">Hi</text>')),
+        ("a font size in a style sheet", svg('<style>text { font: bold 1e9px serif }</style><text y="50">Hi</text>')),
+        ("relative font sizes that multiply", svg('<g font-size="1000%">' * 5 + '<text>Hi</text>' + '</g>' * 5)),
+        ("400,000 words of text", svg('<text y="50">%s</text>' % ("word " * 400000))),
+        ("many text spans", svg('<text>%s</text>' % ('<tspan>w</tspan>' * 5000))),
+        ("1,000 chained blurs", filtered('<feGaussianBlur stdDeviation="50"/>' * 1000)),
+        ("a morphology radius of 1e6", filtered('<feMorphology radius="1e6"/>')),
+        ("a morphology radius in bounding-box units", filtered('<feMorphology radius="0.5"/>', 2000, 2000,
+                                                               ' primitiveUnits="objectBoundingBox"')),
+        ("1e6 octaves of turbulence", filtered('<feTurbulence numOctaves="1000000"/>')),
+        ("a blur used by 10,000 shapes", svg('<filter id="f"><feGaussianBlur stdDeviation="5"/></filter>' +
+                                             '<rect width="1000" height="1000" filter="url(#f)"/>' * 10000)),
+        ("a filter a style sheet gives every shape", svg('<style>rect { filter: url(#f) }</style>'
+                                                         '<filter id="f"><feGaussianBlur stdDeviation="5"/></filter>' +
+                                                         '<rect width="1000" height="1000"/>' * 400)),
+        ("a number beyond a double", svg('<text y="50" font-size="1e999">Hi</text>')),
+        ("a font size hidden in an entity", '<!DOCTYPE svg [<!ENTITY big "1e9">]>' +
+         svg('<text y="50" font-size="&big;">Hi</text>')),
+        ("text hidden in an entity", '<!DOCTYPE svg [<!ENTITY w "word word word word">]>' +
+         svg('<text y="50">%s</text>' % ("&w;" * 10000))),
+    ]
+
+
+def modest_svgs():
+    """SVG documents as drawings hold them: within every limit."""
+    return [
+        ("a blur, an offset and a merge", filtered('<feGaussianBlur stdDeviation="4"/><feOffset dx="2"/>'
+                                                   '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge>')),
+        ("a convolution of order 3", filtered('<feConvolveMatrix order="3" kernelMatrix="0 1 0 1 -4 1 0 1 0"/>')),
+        ("turbulence", filtered('<feTurbulence baseFrequency="0.05" numOctaves="4"/>')),
+        ("a small morphology", filtered('<feMorphology operator="dilate" radius="2"/>')),
+        ("a paragraph of text", svg('<text y="50" font-size="12">%s</text>' % ("word " * 1000))),
+        ("relative font sizes", svg('<style>.big { font-size: 1.2em }</style>' + '<g class="big">' * 10 +
+                                    '<text y="50" font-size="150%">Hi</text>' + '</g>' * 10)),
+        ("named sizes and a style", svg('<text y="50" style="font-size: large">Hi</text>'
+                                        '<text y="90" font-size="36pt">Hi</text>')),
+    ]
+
+
+class CostlySvgTest(velmora_support.LiveHandlesTestCase):
+    NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
+
+    def test_refused(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def added(text):
+                return dudeze.Presentation().images.add_image(dudeze.SvgImage(text))
+            result = {name: outcome(added, text) for name, text in inputs.costly_svgs()}
+            """)
+        for name, _ in costly_svgs():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["RuntimeError", self.NOT_VALID])
+
+    def test_modest_documents_draw(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            def drawn(text):
+                deck = dudeze.Presentation()
+                image = deck.images.add_image(dudeze.SvgImage(text))
+                deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100, image)
+                return deck.dudeze[0].get_thumbnail()
+            result = {name: outcome(drawn, text) for name, text in inputs.modest_svgs()}
+            """)
+        for name, _ in modest_svgs():
+            with self.subTest(name):
+                self.assertEqual(result[name], ["made", "Bitmap"])
+
+
+if __name__ == "__main__":
+    unittest.main()
