@@ -4,6 +4,7 @@
 // handle is always recognised as unknown instead of aliasing a newer object.
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "standin.h"
 
@@ -54,12 +55,18 @@ int64_t type_key(std::string_view type_name) {
 
 void* make_handle(ObjectPtr object) {
     if (!object) return nullptr;
-    Objects& o = objects();
-    std::lock_guard lock(o.mutex);
-    uintptr_t id = o.next_handle;
-    o.next_handle += 0x10;
-    o.handles.emplace(id, std::move(object));
-    return reinterpret_cast<void*>(id);
+    object->handle_made();
+    try {
+        Objects& o = objects();
+        std::lock_guard lock(o.mutex);
+        uintptr_t id = o.next_handle;
+        o.handles.emplace(id, object);
+        o.next_handle += 0x10;
+        return reinterpret_cast<void*>(id);
+    } catch (...) {
+        object->handle_freed();
+        throw;
+    }
 }
 
 ObjectPtr try_deref(void* handle) noexcept {
@@ -78,13 +85,53 @@ ObjectPtr deref(void* handle) {
 
 bool free_handle(void* handle) {
     ObjectPtr released;  // the object may die here: outside the lock
-    Objects& o = objects();
-    std::lock_guard lock(o.mutex);
-    auto it = o.handles.find(reinterpret_cast<uintptr_t>(handle));
-    if (it == o.handles.end()) return false;
-    released = std::move(it->second);
-    o.handles.erase(it);
+    {
+        Objects& o = objects();
+        std::lock_guard lock(o.mutex);
+        auto it = o.handles.find(reinterpret_cast<uintptr_t>(handle));
+        if (it == o.handles.end()) return false;
+        released = std::move(it->second);
+        o.handles.erase(it);
+    }
+    released->handle_freed();
     return true;
+}
+
+namespace {
+
+thread_local int call_depth = 0;
+thread_local std::vector<ObjectPtr>* waiting = nullptr;
+
+}  // namespace
+
+void release_after_call(ObjectPtr object) noexcept {
+    if (!object) return;
+    if (call_depth > 0) {
+        try {
+            if (!waiting) waiting = new std::vector<ObjectPtr>;
+            waiting->push_back(std::move(object));
+            return;
+        } catch (...) {
+            // no room to wait: released now
+        }
+    }
+    object.reset();
+}
+
+detail::CallScope::CallScope() noexcept { ++call_depth; }
+
+detail::CallScope::~CallScope() {
+    if (call_depth > 1 || !waiting) {
+        --call_depth;
+        return;
+    }
+    // Releasing may queue more: the depth stays held until none is left.
+    while (!waiting->empty()) {
+        ObjectPtr last = std::move(waiting->back());
+        waiting->pop_back();
+        last.reset();
+    }
+    --call_depth;
 }
 
 long long live_handles() {

@@ -69,6 +69,9 @@ public:
     virtual bool equals(const Object& other) const;
     virtual void dispose();
     virtual std::shared_ptr<Object> clone() const;
+    // Called as a handle to this object is made, and as one is freed.
+    virtual void handle_made() {}
+    virtual void handle_freed() noexcept {}
     // ValueType.Equals and GetHashCode of a struct: by default those above.
     virtual bool value_equals(const Object& other) const { return equals(other); }
     virtual int32_t value_hash_code() const { return hash_code(); }
@@ -94,6 +97,22 @@ ObjectPtr deref(void* handle);
 // Releases exactly that handle; false when it was not live.
 bool free_handle(void* handle);
 long long live_handles();
+
+// While a shim call runs on a thread, objects given here are released when
+// the outermost call returns (code may still use them through plain
+// pointers); outside any call, at once.
+void release_after_call(ObjectPtr object) noexcept;
+
+namespace detail {
+// Marks a shim call on the thread; the outermost releases what waits.
+class CallScope {
+public:
+    CallScope() noexcept;
+    ~CallScope();
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+};
+}  // namespace detail
 
 template <typename T>
 std::shared_ptr<T> deref_as(void* handle) {
@@ -256,6 +275,7 @@ struct Shim<Impl, Tag, R (*)(Call&, A...)> {
         Assembly* assembly = assembly_at(slot);
         if (!assembly || !owner) return R();
         Call call{*assembly, *owner, *method};
+        CallScope scope;
         try {
             std::string text;
             if (journal_enabled()) (append_arg(text, args), ...);

@@ -3,8 +3,6 @@ where it stands (after add, insert, clone across presentations, a move
 between groups, removal and load), a copy is deep, nothing outlives its
 presentation, and hostile documents (a very long chain of objects, slide ids
 at the top of their range) are refused or read without harm."""
-import ctypes
-import gc
 import io
 import struct
 import unittest
@@ -15,16 +13,7 @@ from dudeze_generic_support import handle_of
 from velmora import dudeze
 
 T = dudeze.ShapeType
-standin = velmora_support.standin()
-_live_model = standin.lib.velmora_standin_gen_live_model_objects
-_live_model.restype = ctypes.c_longlong
-_live_model.argtypes = []
-
-
-def live():
-    """(live model objects, live handles) once Python let go of what it dropped."""
-    gc.collect()
-    return _live_model(), standin.live_handles()
+live = velmora_support.live_model
 
 
 def saved(deck):

@@ -166,7 +166,7 @@ class ConstructionTest(TempDir, velmora_support.LiveHandlesTestCase, velmora_sup
                 self.assertDotNetError("System.ObjectDisposedException", call, *args)
         self.assertFalse(os.path.exists(os.path.join(self._dir.name, "disposed.vlmp")))
         self.assertEqual(p, p)
-        self.assertEqual(len(slides), 1)  # its parts stay as they were
+        self.assertDotNetError("System.ObjectDisposedException", len, slides)  # so do its parts
 
     def test_save_refuses_a_format_that_is_none(self):
         p, path = dudeze.Presentation(), os.path.join(self._dir.name, "formats.vlmp")

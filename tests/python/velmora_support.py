@@ -65,6 +65,7 @@ class Standin(object):
         # velmora_standin_gen.h
         "gen_new_object": (ctypes.c_void_p, [ctypes.c_char_p]),
         "gen_add_text_item": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p]),
+        "gen_live_model_objects": (ctypes.c_longlong, []),
     }
 
     def __init__(self):
@@ -106,6 +107,12 @@ def standin():
     if _standin is None:
         _standin = Standin()
     return _standin
+
+
+def live_model():
+    """(live model objects, live handles) once Python let go of what it dropped."""
+    gc.collect()
+    return standin().gen_live_model_objects(), standin().live_handles()
 
 
 def write_object(assembly, type_name):

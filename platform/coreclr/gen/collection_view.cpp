@@ -41,6 +41,7 @@ std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object) {
     // Only the described collection classes have the runtime's collection
     // functions in their tables, so any generated object asked for here is one.
     if (!generated) return nullptr;
+    gen::check_open(*generated);
     gen::refresh_items(*generated);
     auto view = std::make_shared<GeneratedView>(generated);
     gen::Value item;

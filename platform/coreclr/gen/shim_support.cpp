@@ -131,6 +131,12 @@ bool refers_to_other(const std::string& name) {
 }
 
 std::atomic<OwnershipHook> ownership_hook{nullptr};
+
+// The lock of every object's holds and of the owners they change with.
+std::mutex& hold_lock() {
+    static auto* lock = new std::mutex;  // never destroyed: objects may die at exit
+    return *lock;
+}
 thread_local int ownership_paused = 0;
 
 GenObject* as_gen(const Value& value) {
@@ -182,7 +188,9 @@ GenObject::~GenObject() {
     auto take = [&](Value& value) {
         auto* object = std::get_if<ObjectPtr>(&value);
         if (!object || !*object) return;
-        if (GenObject* child = dynamic_cast<GenObject*>(object->get())) {
+        if (GenObject* child = dynamic_cast<GenObject*>(object->get()); child && child->owner() == this) {
+            // a child that holds its owner up keeps it alive: this one is not held
+            std::lock_guard lock(hold_lock());
             GenObject* self = this;
             child->m_owner.compare_exchange_strong(self, nullptr);
         }
@@ -198,8 +206,95 @@ bool GenObject::owns_property(const std::string& name) const { return !refers_to
 bool GenObject::take_ownership(GenObject& child, bool checked) {
     for (GenObject* up = checked ? this : nullptr; up; up = up->owner())
         if (up == &child) return false;  // it would own itself
-    child.m_owner.store(this, std::memory_order_release);
+    change_owner(child, true, nullptr, this);
     return true;
+}
+
+void GenObject::hold(GenObject* object) noexcept {
+    while (object && object->m_holds++ == 0) {
+        GenObject* up = object->owner();
+        if (!up) return;
+        std::shared_ptr<GenObject> held = up->weak_from_this().lock();
+        if (!held) return;  // the owner is going away
+        object->m_held_owner = std::move(held);
+        object = up;
+    }
+}
+
+void GenObject::drop_hold(GenObject* object) noexcept {
+    std::shared_ptr<GenObject> up;
+    {
+        std::lock_guard lock(hold_lock());
+        if (--object->m_holds == 0) up = std::move(object->m_held_owner);
+    }
+    while (up) {
+        std::shared_ptr<GenObject> next;
+        {
+            std::lock_guard lock(hold_lock());
+            if (--up->m_holds == 0) next = std::move(up->m_held_owner);
+        }
+        release_after_call(std::move(up));
+        up = std::move(next);
+    }
+}
+
+void GenObject::change_owner(GenObject& child, bool from_any, GenObject* from, GenObject* to) {
+    std::shared_ptr<GenObject> old;
+    {
+        std::lock_guard lock(hold_lock());
+        if (!from_any && child.owner() != from) return;
+        child.m_owner.store(to, std::memory_order_release);
+        if (child.m_holds > 0) {
+            old = std::move(child.m_held_owner);
+            if (to)
+                if (std::shared_ptr<GenObject> held = to->weak_from_this().lock()) {
+                    child.m_held_owner = std::move(held);
+                    hold(to);
+                }
+        }
+    }
+    if (!old) return;
+    drop_hold(old.get());
+    release_after_call(std::move(old));
+}
+
+void GenObject::handle_made() {
+    std::lock_guard lock(hold_lock());
+    hold(this);
+}
+
+void GenObject::handle_freed() noexcept { drop_hold(this); }
+
+void GenObject::clear_all() {
+    std::map<std::string, Value> properties;  // released outside the lock
+    std::vector<Value> items;
+    {
+        std::lock_guard lock(m_mutex);
+        properties.swap(m_properties);
+        items.swap(m_items);
+        m_items_version.fetch_add(1, std::memory_order_acq_rel);
+    }
+    for (const auto& [name, value] : properties)
+        if (owns_property(name)) let_go(value);
+    if (owns_items())
+        for (const Value& item : items) let_go(item);
+}
+
+void GenObject::close_tree() {
+    m_closed.store(true, std::memory_order_release);
+    std::vector<std::shared_ptr<GenObject>> closed;
+    std::vector<std::shared_ptr<GenObject>> pending = owned_objects();
+    while (!pending.empty()) {
+        std::shared_ptr<GenObject> object = std::move(pending.back());
+        pending.pop_back();
+        if (object->m_closed.exchange(true, std::memory_order_acq_rel)) continue;
+        for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+        closed.push_back(std::move(object));
+    }
+    // Each object lets go of what it holds: nothing of the tree but the
+    // objects still held from outside stays, and those stay empty.
+    clear_all();
+    for (const auto& object : closed) object->clear_all();
 }
 
 void GenObject::adopt(const Value& value, bool take_over) {
@@ -213,10 +308,7 @@ void GenObject::adopt(const Value& value, bool take_over) {
 }
 
 void GenObject::let_go(const Value& value) {
-    if (GenObject* child = as_gen(value)) {
-        GenObject* self = this;
-        child->m_owner.compare_exchange_strong(self, nullptr);
-    }
+    if (GenObject* child = as_gen(value)) change_owner(*child, false, this, nullptr);
 }
 
 Value GenObject::get(const std::string& name) const {
@@ -393,11 +485,15 @@ int32_t GenObject::hash_code() const {
     return Object::hash_code();
 }
 
+void check_open(const GenObject& object) {
+    if (object.closed() || (object.disposed() && object.closes_on_dispose()))
+        throw DotNetException{"System.ObjectDisposedException",
+                              "Cannot access a disposed object. Object name: '" + object.type_name() + "'."};
+}
+
 std::shared_ptr<GenObject> self(void* handle) {
     auto object = deref_as<GenObject>(handle);
-    if (object->disposed() && object->closes_on_dispose())
-        throw DotNetException{"System.ObjectDisposedException",
-                              "Cannot access a disposed object. Object name: '" + object->type_name() + "'."};
+    check_open(*object);
     return object;
 }
 

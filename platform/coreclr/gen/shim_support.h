@@ -84,6 +84,12 @@ using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std:
 // that merely refer to them; an owner that goes away leaves its objects
 // without one. Destruction is iterative: a long chain of objects does not
 // deepen the stack.
+//
+// An owner holds what it owns; an object held from outside the tree (a
+// handle, or an owned object that is itself held so) holds its owner in
+// turn, so a document lives while any of its objects has a handle and goes
+// with the last one. Closing a tree (a disposed document) makes each of its
+// objects refuse its members and let go of what it holds.
 class GenObject : public Object, public std::enable_shared_from_this<GenObject> {
 public:
     explicit GenObject(std::string type_name) : Object(std::move(type_name)) {}
@@ -144,9 +150,25 @@ public:
     // its root, need not look (`checked` false).
     bool take_ownership(GenObject& child, bool checked = true);
 
+    void handle_made() override;
+    void handle_freed() noexcept override;
+    // True once the tree that held this object was closed.
+    bool closed() const { return m_closed.load(std::memory_order_acquire); }
+    // Closes this object and all it owns, all the way down.
+    void close_tree();
+
 private:
     void adopt(const Value& value, bool take_over);
     void let_go(const Value& value);
+    // Gives `child` the owner `to` when its owner is `from` (any owner when
+    // `from_any`); a held child holds its new owner instead of the old one.
+    static void change_owner(GenObject& child, bool from_any, GenObject* from, GenObject* to);
+    // One hold more on `object` (the hold lock taken), and up its owners.
+    static void hold(GenObject* object) noexcept;
+    // One hold less on `object`, and up its owners; those let go of are
+    // released after the call.
+    static void drop_hold(GenObject* object) noexcept;
+    void clear_all();
 
     mutable std::mutex m_mutex;
     std::map<std::string, Value> m_properties;
@@ -155,6 +177,11 @@ private:
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
+    std::atomic<bool> m_closed{false};
+    // Guarded by one lock for all objects: the handles to this object and its
+    // owned objects that hold it, and while there are any, its owner.
+    long m_holds = 0;
+    std::shared_ptr<GenObject> m_held_owner;
 };
 
 // Called after `owner` made `child` its own (the model gives ids to what
@@ -173,6 +200,8 @@ public:
 };
 
 std::shared_ptr<GenObject> self(void* handle);  // NullReferenceException / InvalidCastException / ObjectDisposedException
+// ObjectDisposedException when the object refuses its members.
+void check_open(const GenObject& object);
 
 // True when `value` is one of an enumeration's member values (the generated
 // tables of gen_<stem>_delegates.h).

@@ -53,7 +53,10 @@ bool col_assignable(Call&, VariantArg* arg) { return assignable(arg, kCollection
 // A generated collection's length is its item count: no view of its items is made.
 int32_t col_length(Call& call, void* handle) {
     if (auto generated = std::dynamic_pointer_cast<gen::GenObject>(try_deref(handle)))
-        return guarded<int32_t>(call, -1, [&] { return static_cast<int32_t>(generated->item_count()); });
+        return guarded<int32_t>(call, -1, [&] {
+            gen::check_open(*generated);
+            return static_cast<int32_t>(generated->item_count());
+        });
     return Col::length(call, handle);
 }
 

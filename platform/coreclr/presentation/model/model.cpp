@@ -196,6 +196,11 @@ void Shape::clear_shape_id() { remove(kShapeId); }
 
 Presentation::Presentation(const Presentation& other) : NodeOf(other) {}
 
+void Presentation::dispose() {
+    NodeOf::dispose();
+    close_tree();
+}
+
 uint64_t Presentation::new_slide_id(bool master) {
     uint64_t& last = master ? m_last_master : m_last_slide;
     uint64_t end = master ? kIdEnd : kMasterFirst;

@@ -126,6 +126,8 @@ public:
     explicit Presentation(std::string type_name) : NodeOf(std::move(type_name), Kind::presentation) {}
     Presentation(const Presentation& other);
     bool closes_on_dispose() const override { return true; }
+    // Disposed: every object of the document refuses its members from now on.
+    void dispose() override;
 
     // A fresh slide id of the page's range, never held in this presentation.
     uint64_t new_slide_id(bool master);
