@@ -1,4 +1,5 @@
 #include "gen/shim_support.h"
+#include "gen/ownership_changes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -132,6 +133,14 @@ bool refers_to_other(const std::string& name) {
 
 std::atomic<OwnershipHook> ownership_hook{nullptr};
 thread_local int ownership_paused = 0;
+std::atomic<uint64_t> owners_changed{0};
+
+// The child whose owner field is `child_owner` no longer has `owner` as its
+// owner; counted unless the child goes too (`counted` false).
+void release_owner(GenObject* owner, std::atomic<GenObject*>& child_owner, bool counted = true) {
+    if (child_owner.compare_exchange_strong(owner, nullptr) && counted)
+        owners_changed.fetch_add(1, std::memory_order_acq_rel);
+}
 
 GenObject* as_gen(const Value& value) {
     auto* held = std::get_if<ObjectPtr>(&value);
@@ -168,6 +177,8 @@ thread_local std::vector<ObjectPtr>* Releaser::pending_ = nullptr;
 
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
+uint64_t ownership_changes() { return owners_changed.load(std::memory_order_acquire); }
+
 OwnershipPause::OwnershipPause() { ++ownership_paused; }
 OwnershipPause::~OwnershipPause() { --ownership_paused; }
 
@@ -182,10 +193,8 @@ GenObject::~GenObject() {
     auto take = [&](Value& value) {
         auto* object = std::get_if<ObjectPtr>(&value);
         if (!object || !*object) return;
-        if (GenObject* child = dynamic_cast<GenObject*>(object->get())) {
-            GenObject* self = this;
-            child->m_owner.compare_exchange_strong(self, nullptr);
-        }
+        if (GenObject* child = dynamic_cast<GenObject*>(object->get()))
+            release_owner(this, child->m_owner, object->use_count() > 1);
         held.push_back(std::move(*object));
     };
     for (auto& [name, value] : m_properties) take(value);
@@ -198,7 +207,8 @@ bool GenObject::owns_property(const std::string& name) const { return !refers_to
 bool GenObject::take_ownership(GenObject& child, bool checked) {
     for (GenObject* up = checked ? this : nullptr; up; up = up->owner())
         if (up == &child) return false;  // it would own itself
-    child.m_owner.store(this, std::memory_order_release);
+    GenObject* before = child.m_owner.exchange(this, std::memory_order_acq_rel);
+    if (before && before != this) owners_changed.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
@@ -213,10 +223,7 @@ void GenObject::adopt(const Value& value, bool take_over) {
 }
 
 void GenObject::let_go(const Value& value) {
-    if (GenObject* child = as_gen(value)) {
-        GenObject* self = this;
-        child->m_owner.compare_exchange_strong(self, nullptr);
-    }
+    if (GenObject* child = as_gen(value)) release_owner(this, child->m_owner);
 }
 
 Value GenObject::get(const std::string& name) const {
