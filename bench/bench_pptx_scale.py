@@ -112,6 +112,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--quick", action="store_true")
     parser.add_argument("--max", type=int, default=None, help="leave out sizes above N")
+    parser.add_argument("--only", choices=("slides", "effects", "links"), help="one group of rows")
     args = parser.parse_args()
     if os.environ.get("VELMORA_STANDIN_JOURNAL"):
         print("(the stand-in's journal is on: VELMORA_STANDIN_JOURNAL is set)")
@@ -123,7 +124,10 @@ def main():
     def once(statement):
         return cpu_cost(statement, seconds, 1 if args.quick else 2)
 
-    slides = upto((10, 100, 1000) if args.quick else (10, 100, 1000, 5000))
+    def wanted(group, sizes):
+        return upto(sizes) if args.only in (None, group) else ()
+
+    slides = wanted("slides", (10, 100, 1000) if args.quick else (10, 100, 1000, 5000))
     rows = {}
     gc.disable()
     for kind, label in ((None, ""), ("distinct", " distinct"), ("shared", " shared")):
@@ -135,35 +139,38 @@ def main():
             del deck
             load_row.append(refused_as_nan(lambda: once(lambda: loaded(package)) / size))
     gc.enable()
-    print("per slide (pictures: distinct, one a slide; shared, one for all)")
-    print_ratios(slides, rows)
+    if slides:
+        print("per slide (pictures: distinct, one a slide; shared, one for all)")
+        print_ratios(slides, rows)
 
     empty = saved(dudeze.Presentation())
     base = once(lambda: loaded(empty))
-    effects = upto((10, 100, 1000) if args.quick else (10, 100, 1000, 10000))
+    effects = wanted("effects", (10, 100, 1000) if args.quick else (10, 100, 1000, 10000))
     rows = {"add effect": [], "load per effect": [], "seq[i]": []}
     gc.disable()
     for size in effects:
         deck, sequence, box = effects_deck(size)
-        rows["add effect"].append(once(lambda: sequence.add_effect(box, ET.FADE, ES.NONE, TT.ON_CLICK)))
-        package = saved(deck)
+        package = saved(deck)  # before adding: the measure adds effects
         rows["load per effect"].append((once(lambda: loaded(package)) - base) / size)
         middle = sequence.count // 2
         rows["seq[i]"].append(once(lambda: sequence[middle]))
+        rows["add effect"].append(once(lambda: sequence.add_effect(box, ET.FADE, ES.NONE, TT.ON_CLICK)))
         del deck, sequence, box
     gc.enable()
-    print("\nper effect, n effects on a slide")
-    print_ratios(effects, rows, "effects")
+    if effects:
+        print("\nper effect, n effects on a slide")
+        print_ratios(effects, rows, "effects")
 
-    links = upto((100, 1000, 10000) if args.quick else (100, 1000, 10000, 40000))
+    links = wanted("links", (100, 1000, 10000) if args.quick else (100, 1000, 10000, 40000))
     rows = {"load per link": []}
     gc.disable()
     for size in links:
         package = saved(links_deck(size))
         rows["load per link"].append((once(lambda: loaded(package)) - base) / size)
     gc.enable()
-    print("\nper hyperlink, n hyperlinked shapes on a slide")
-    print_ratios(links, rows, "hyperlinks")
+    if links:
+        print("\nper hyperlink, n hyperlinked shapes on a slide")
+        print_ratios(links, rows, "hyperlinks")
 
 
 if __name__ == "__main__":

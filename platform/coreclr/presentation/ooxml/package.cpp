@@ -136,16 +136,14 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
     if (has_part(part_name))
         throw DotNetException{"System.InvalidOperationException", "The part '" + std::string(part_name) + "' exists."};
     m_parts.push_back({std::string(part_name), std::string(content_type), std::move(data)});
+    m_names.insert(lowered(part_name));
 }
 
 void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
     m_defaults[lowered(extension)] = std::string(content_type);
 }
 
-bool PackageWriter::has_part(std::string_view part_name) const {
-    std::string key = lowered(part_name);
-    return std::any_of(m_parts.begin(), m_parts.end(), [&](const Part& p) { return lowered(p.name) == key; });
-}
+bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(lowered(part_name)) != 0; }
 
 std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type) {
     auto& list = m_relationships[std::string(source)];
@@ -177,6 +175,7 @@ Bytes PackageWriter::finish() {
         entries.emplace_back(relationships_part_of(source).substr(1), relationships_xml(list, source));
     for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
     m_parts.clear();
+    m_names.clear();
 
     zip_error_t error;
     zip_error_init(&error);

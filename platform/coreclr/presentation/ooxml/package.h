@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "presentation/ooxml/xml.h"
@@ -101,6 +102,7 @@ private:
         Bytes data;
     };
     std::vector<Part> m_parts;
+    std::unordered_set<std::string> m_names;  // the parts' lowered names
     std::map<std::string, std::string> m_defaults;  // extension -> content type
     std::map<std::string, std::vector<Relationship>> m_relationships;  // by source part
 };
