@@ -353,6 +353,34 @@ class SequenceTest(Deck):
         del trigger, held
 
 
+    def test_effects_read_before_their_shape_leaves_go_with_it(self):
+        def alone():
+            return None, self.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 5, 5)
+
+        def grouped():
+            group = self.shapes.add_group_shape()
+            return group, group.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 5, 5)
+        cases = [  # (name, the shape animated, what makes it leave, effects left)
+            ("removed", alone, lambda shape, group: self.shapes.remove(shape), 1),
+            ("removed by index", alone, lambda shape, group: self.shapes.remove_at(self.shapes.index_of(shape)), 1),
+            ("every shape cleared", alone, lambda shape, group: self.shapes.clear(), 0),
+            ("removed from its group", grouped, lambda shape, group: group.shapes.remove(shape), 1),
+            ("its group removed", grouped, lambda shape, group: self.shapes.remove(group), 1),
+            ("its group kept", grouped, lambda shape, group: None, 2),
+        ]
+        for name, make, leave, left in cases:
+            with self.subTest(name):
+                self.main.clear()
+                self.other = self.shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 200, 10, 100, 50)
+                group, shape = make()
+                self.fade(shape)
+                self.fade(self.other)
+                self.assertEqual((self.main.count, self.main[1].type), (2, ET.FADE))  # read: now followed
+                leave(shape, group)
+                self.assertEqual(self.main.count, left)
+                self.assertEqual(len(list(self.main)), left)
+                del group, shape
+
 class TimingTest(Deck):
     """An effect's timing: every value kept, and the conversions' edges."""
 

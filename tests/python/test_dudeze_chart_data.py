@@ -235,6 +235,26 @@ class CellTest(ChartCase):
         b.formula = "=Sheet9!A1"
         self.assertDotNetError(INVALID_REFERENCE, b.calculate, False)
 
+    def test_formulas_that_grow_are_calculated_once_or_refused(self):
+        def chain(column, levels, operator, last):
+            for i in range(1, levels):
+                self.book.get_cell(0, "%s%d" % (column, i)).formula = "=%s%d%s%s%d" % (
+                    column, i + 1, operator, column, i + 1)
+            self.book.get_cell(0, "%s%d" % (column, levels)).value = last
+            return self.book.get_cell(0, "%s1" % column)
+        doubled = chain("H", 60, "+", 1)  # each cell names the next twice
+        joined = chain("J", 12, "&", "ab")  # 2 ** 11 times "ab"
+        for i in range(1, 2001):
+            self.book.get_cell(0, "K%d" % i).formula = "=SUM(L1:L1048576)"
+        for i, value in enumerate((1.5, 2.25, 4), 1):
+            self.book.get_cell(0, "L%d" % (i * 1000)).value = value
+        self.book.calculate_formulas()
+        self.assertEqual(doubled.value, 2.0 ** 59)
+        self.assertEqual(joined.value, "ab" * 2 ** 11)
+        self.assertEqual({self.book.get_cell(0, "K%d" % i).value for i in range(1, 2001)}, {7.75})
+        too_long = chain("M", 30, "&", "ab")  # past what a cell's text holds
+        self.assertDotNetError("Velmora.Dudeze.Spreadsheet.CellInvalidFormulaException", too_long.calculate, True)
+
     def test_number_formats_and_refused_settings(self):
         cell = self.book.get_cell(0, "B2")
         cell.preset_number_format = 10

@@ -422,6 +422,22 @@ class ShapeUtilTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetA
         self.assertEqual(types[3:], [0] + [3] * (len(types) - 4))
         self.assertEqual(points[-1], (16, 20))  # the arc ends at the ellipse's leftmost point
 
+    def test_an_arc_is_at_most_one_turn(self):
+        def drawn(start, sweep):
+            path = dudeze.GeometryPath()
+            path.move_to(20, 10)
+            path.arc_to(20, 10, start, sweep)
+            graphics = util.ShapeUtil.geometry_path_to_graphics_path(path)
+            return xy(graphics.path_points)
+        turn, back = drawn(0, 360), drawn(0, -360)
+        cases = [("two turns", 0, 720, turn), ("the largest float", 0, 3.4e38, turn),
+                 ("a full turn's worth of a huge start", 360 * 1000, 360, turn),
+                 ("backwards, far", 0, -1e30, back), ("infinite sweep", 0, float("inf"), turn),
+                 ("no sweep at all", 0, float("nan"), []), ("no start at all", float("inf"), 90, [])]
+        for name, start, sweep, points in cases:
+            with self.subTest(name):
+                self.assertEqual(drawn(start, sweep), points)
+
     def test_graphics_path_to_geometry_path(self):
         graphics = GraphicsPath()
         graphics.add_line(1, 2, 3, 4)

@@ -6,12 +6,15 @@ formats, and damaged or hostile packages, which raise the corrupt-file
 exception."""
 import datetime
 import io
+import itertools
 import os
 import random
 import tempfile
 import unittest
+import struct
 import xml.etree.ElementTree as ET
 import zipfile
+import zlib
 
 import sweep
 import velmora_support
@@ -580,10 +583,46 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual([argb(a, *xy) for xy in pixels], [argb(b, *xy) for xy in pixels])
         self.assertEqual(argb(back.dudeze[0].get_thumbnail(0.25, 0.25), 100, 100), 0xFF0A78C8)
 
+    def test_pictures_are_stored_and_read_once_per_content(self):
+        p = dudeze.Presentation()
+        red, blue = png_of(0xFFFF0000), png_of(0xFF0000FF)
+        layout = p.layout_dudeze[6]
+        slides = [p.dudeze[0]] + [p.dudeze.add_empty_slide(layout) for _ in range(3)]
+        for slide, data in zip(slides, (red, red, blue, red)):
+            slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 50, 50, image_of(data))
+        box = slides[3].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 100, 10, 50, 50)
+        box.fill_format.fill_type = dudeze.FillType.PICTURE
+        box.fill_format.picture_fill_format.picture.image = image_of(blue)
+        data = saved(p)
+        media = [n for n in zipfile.ZipFile(io.BytesIO(data)).namelist() if n.startswith("ppt/media/")]
+        self.assertEqual(len(media), 2)
+        back = loaded(data)
+        self.assertEqual(sorted(bytes(image.binary_data) for image in back.images), sorted([red, blue]))
+        frames = [[shape for shape in s.shapes if hasattr(shape, "picture_format")] for s in back.dudeze]
+        images = [f[0].picture_format.picture.image for f in frames]
+        images.append(back.dudeze[3].shapes[len(back.dudeze[3].shapes) - 1].fill_format.picture_fill_format.picture.image)
+        self.assertEqual([bytes(i.binary_data) for i in images], [red, red, blue, red, blue])
+        self.assertEqual([argb(s.get_thumbnail(1, 1), 35, 35) for s in back.dudeze],
+                         [0xFFFF0000, 0xFFFF0000, 0xFF0000FF, 0xFFFF0000])
+
     def test_a_foreign_text_shape_loads(self):
         shapes = loaded(_zip(FOREIGN_PACKAGE)).dudeze[0].shapes
         self.assertEqual([(s.name, s.text_frame.text, s.x, s.y, s.width, s.height) for s in shapes],
                          [("Text 1", "Hello there", 10.0, 20.0, 200.0, 50.0)])
+
+
+class LargeDeckTest(velmora_support.LiveHandlesTestCase):
+    def test_a_deck_of_five_thousand_slides_comes_back(self):
+        p = dudeze.Presentation()
+        layout = p.layout_dudeze[6]
+        for _ in range(4999):
+            p.dudeze.add_empty_slide(layout)
+        p.dudeze[4321].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 50, 50).text_frame.text = "far"
+        data = saved(p)
+        self.assertGreater(len(zipfile.ZipFile(io.BytesIO(data)).namelist()), 10000)
+        back = loaded(data)
+        self.assertEqual(len(back.dudeze), 5000)
+        self.assertEqual(back.dudeze[4321].shapes[0].text_frame.text, "far")
 
 
 class WarningCallbackTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
@@ -746,10 +785,31 @@ def _lying_bomb():
     return bytes(data)
 
 
+def _stored_zip(entries):
+    """A zip of stored (name, bytes) entries, written field by field with
+    zip64 records: fast for hundreds of thousands of entries."""
+    local, central = [], []
+    offset = 0
+    for name, data in entries:
+        name = name.encode()
+        crc = zlib.crc32(data)
+        header = struct.pack("<IHHHHHIIIHH", 0x04034B50, 20, 0, 0, 0, 0x21, crc, len(data), len(data), len(name), 0)
+        central.append(struct.pack("<IHHHHHHIIIHHHHHII", 0x02014B50, 45, 20, 0, 0, 0, 0x21, crc, len(data), len(data),
+                                   len(name), 0, 0, 0, 0, 0, offset) + name)
+        local.append(header + name + data)
+        offset += len(header) + len(name) + len(data)
+    directory = b"".join(central)
+    count, end = len(central), offset + len(directory)
+    return (b"".join(local) + directory
+            + struct.pack("<IQHHIIQQQQ", 0x06064B50, 44, 45, 45, 0, 0, count, count, len(directory), offset)
+            + struct.pack("<IIQI", 0x07064B50, 0, end, 1)
+            + struct.pack("<IHHHHIIH", 0x06054B50, 0, 0, 0xFFFF, 0xFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0))
+
+
 def _many_entries():
-    parts = dict(FOREIGN_PACKAGE)
-    parts.update(("ppt/extra/e%d.xml" % i, "") for i in range(10001))
-    return _zip(parts, zipfile.ZIP_STORED)
+    """More entries than any deck holds (a quarter of a million empty parts)."""
+    extra = (("ppt/extra/e%d.xml" % i, b"") for i in range((1 << 18) + 1))
+    return _stored_zip(itertools.chain(((n, d.encode()) for n, d in FOREIGN_PACKAGE.items()), extra))
 
 
 _LAUGHS = ('<?xml version="1.0"?><!DOCTYPE lolz [<!ENTITY lol "lol"><!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;">'

@@ -1,4 +1,5 @@
 #include "gen/shim_support.h"
+#include "gen/ownership_changes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -138,6 +139,14 @@ std::mutex& hold_lock() {
     return *lock;
 }
 thread_local int ownership_paused = 0;
+std::atomic<uint64_t> owners_changed{0};
+
+// The child whose owner field is `child_owner` no longer has `owner` as its
+// owner; counted unless the child goes too (`counted` false).
+void release_owner(GenObject* owner, std::atomic<GenObject*>& child_owner, bool counted = true) {
+    if (child_owner.compare_exchange_strong(owner, nullptr) && counted)
+        owners_changed.fetch_add(1, std::memory_order_acq_rel);
+}
 
 GenObject* as_gen(const Value& value) {
     auto* held = std::get_if<ObjectPtr>(&value);
@@ -174,6 +183,8 @@ thread_local std::vector<ObjectPtr>* Releaser::pending_ = nullptr;
 
 void set_ownership_hook(OwnershipHook hook) { ownership_hook.store(hook); }
 
+uint64_t ownership_changes() { return owners_changed.load(std::memory_order_acquire); }
+
 OwnershipPause::OwnershipPause() { ++ownership_paused; }
 OwnershipPause::~OwnershipPause() { --ownership_paused; }
 
@@ -191,8 +202,7 @@ GenObject::~GenObject() {
         if (GenObject* child = dynamic_cast<GenObject*>(object->get()); child && child->owner() == this) {
             // a child that holds its owner up keeps it alive: this one is not held
             std::lock_guard lock(hold_lock());
-            GenObject* self = this;
-            child->m_owner.compare_exchange_strong(self, nullptr);
+            release_owner(this, child->m_owner, object->use_count() > 1);
         }
         held.push_back(std::move(*object));
     };
@@ -242,8 +252,10 @@ void GenObject::change_owner(GenObject& child, bool from_any, GenObject* from, G
     std::shared_ptr<GenObject> old;
     {
         std::lock_guard lock(hold_lock());
-        if (!from_any && child.owner() != from) return;
+        GenObject* before = child.owner();
+        if (!from_any && before != from) return;
         child.m_owner.store(to, std::memory_order_release);
+        if (before && before != to) owners_changed.fetch_add(1, std::memory_order_acq_rel);
         if (child.m_holds > 0) {
             old = std::move(child.m_held_owner);
             if (to)

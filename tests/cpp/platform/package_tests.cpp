@@ -119,6 +119,9 @@ TEST(Package, HostileArchivesAreCorrupt) {
     ox::PackageLimits small;
     small.max_entries = 4;
     small.max_part_bytes = 1 << 20;
+    ox::PackageLimits expanding;
+    expanding.ratio_from_bytes = 1 << 20;
+    expanding.max_ratio = 100;
     struct Case {
         const char* name;
         ox::Bytes zip;
@@ -133,6 +136,7 @@ TEST(Package, HostileArchivesAreCorrupt) {
         {"too many entries",
          raw_zip({{"[Content_Types].xml", kTypes}, {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}}), small},
         {"oversized part", raw_zip({{"[Content_Types].xml", kTypes}, {"big.xml", big}}), small},
+        {"part expanding too far", raw_zip({{"[Content_Types].xml", kTypes}, {"big.xml", big}}), expanding},
         {"doctype in a part",
          raw_zip({{"[Content_Types].xml",
                    "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY a \"aaaa\">]><Types "
@@ -143,6 +147,9 @@ TEST(Package, HostileArchivesAreCorrupt) {
          raw_zip({{"[Content_Types].xml", kTypes}, {"_rels/.rels", "<Relationships><Relationship/>"}}), {}},
     };
     for (const Case& c : cases) EXPECT_NE(corrupt_reason(c.zip, c.limits), "") << c.name;
+    // Below the size a ratio is asked of, the same part reads.
+    ox::PackageReader plain(raw_zip({{"[Content_Types].xml", kTypes}, {"big.xml", big}}));
+    EXPECT_EQ(plain.part("/big.xml").size(), big.size());
 
     // A truncated archive: every cut of a sound one is refused or read whole, never a crash.
     ox::PackageWriter writer;

@@ -2,6 +2,7 @@
 #include "drawing/images/image_codecs.h"
 
 #include <jpeglib.h>
+#include <png.h>
 
 #include <csetjmp>
 #include <cstdio>
@@ -40,11 +41,6 @@ cairo_status_t read_bytes(void* closure, unsigned char* out, unsigned int length
     if (cursor->data->size() - cursor->position < length) return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, cursor->data->data() + cursor->position, length);
     cursor->position += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
-cairo_status_t write_bytes(void* closure, const unsigned char* in, unsigned int length) {
-    static_cast<Bytes*>(closure)->insert(static_cast<Bytes*>(closure)->end(), in, in + length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -150,6 +146,28 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
     return true;
 }
 
+// Reads the header alone; false on bad data.
+bool jpeg_header(const Bytes& data, PixelBudget& budget) {
+    jpeg_decompress_struct info;
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpeg_fail;
+    error.manager.emit_message = jpeg_quiet;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&info, TRUE);
+    int64_t width = info.image_width, height = info.image_height;
+    bool arithmetic = info.arith_code;
+    jpeg_destroy_decompress(&info);
+    if (width <= 0 || height <= 0 || width >= 32768 || height >= 32768) return false;
+    check_jpeg(width, height, arithmetic, data.size(), budget);
+    return true;
+}
+
 std::shared_ptr<BitmapModel> decode_jpeg(const Bytes& data, PixelBudget& budget) {
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
@@ -211,6 +229,90 @@ std::vector<uint8_t> straight_rows(const BitmapModel& model, bool bgra) {
             }
         }
     return out;
+}
+
+// ------------------------------------------------------------------ PNG writing
+
+// libpng reports fatal errors through its error function, which must not
+// return: it jumps back to png_write's setjmp. Nothing with a destructor is
+// made between the two.
+void png_fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_quiet(png_structp, png_const_charp) {}
+void png_append(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<Bytes*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+void png_no_flush(png_structp) {}
+
+// The surface's rows as straight RGBA, or RGB when every pixel is opaque,
+// unpremultiplied as cairo's own writer does.
+std::vector<uint8_t> png_rows(const BitmapModel& model, bool& opaque) {
+    cairo_surface_flush(model.surface);
+    const int32_t width = model.width(), height = model.height(), stride = model.stride();
+    const uint8_t* data = model.data();
+    opaque = true;
+    for (int32_t y = 0; y < height && opaque; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int32_t x = 0; x < width; ++x)
+            if (row[x] >> 24 != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    const int channels = opaque ? 3 : 4;
+    std::vector<uint8_t> rows(static_cast<std::size_t>(width) * height * channels);
+    uint8_t* to = rows.data();
+    for (int32_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t p = row[x], a = p >> 24;
+            uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, b = p & 0xFF;
+            if (a == 0) {
+                r = g = b = 0;
+            } else if (a != 0xFF) {
+                r = (r * 255 + a / 2) / a;
+                g = (g * 255 + a / 2) / a;
+                b = (b * 255 + a / 2) / a;
+            }
+            *to++ = static_cast<uint8_t>(r);
+            *to++ = static_cast<uint8_t>(g);
+            *to++ = static_cast<uint8_t>(b);
+            if (!opaque) *to++ = static_cast<uint8_t>(a);
+        }
+    }
+    return rows;
+}
+
+// Lossless at a level chosen for speed: fast deflate over the Sub filter
+// (pictures of slides are mostly flat runs, which it compresses well).
+bool png_compress(png_bytepp rows, png_uint_32 width, png_uint_32 height, int colour_type, Bytes& out) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_fail, png_quiet);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &out, png_append, png_no_flush);
+    png_set_IHDR(png, info, width, height, 8, colour_type, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool png_write(const BitmapModel& model, Bytes& out) {
+    bool opaque = true;
+    std::vector<uint8_t> rows = png_rows(model, opaque);
+    std::vector<png_bytep> pointers(static_cast<std::size_t>(model.height()));
+    const std::size_t row_bytes = static_cast<std::size_t>(model.width()) * (opaque ? 3 : 4);
+    for (std::size_t y = 0; y < pointers.size(); ++y) pointers[y] = rows.data() + y * row_bytes;
+    return png_compress(pointers.data(), static_cast<png_uint_32>(model.width()),
+                        static_cast<png_uint_32>(model.height()),
+                        opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, out);
 }
 
 // ------------------------------------------------------------------ BMP
@@ -329,6 +431,39 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data) {
     }
 }
 
+namespace {
+
+// Every chunk within the file, image data among them, up to IEND.
+bool png_chunks_whole(const Bytes& data) {
+    bool image_data = false;
+    for (std::size_t at = 8; data.size() - at >= 12;) {
+        const std::size_t length = static_cast<std::size_t>(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 |
+                                   data[at + 3];
+        if (length > data.size() - at - 12) return false;
+        if (std::memcmp(data.data() + at + 4, "IDAT", 4) == 0) image_data = true;
+        if (std::memcmp(data.data() + at + 4, "IEND", 4) == 0) return image_data;
+        at += 12 + length;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool check_image_header(const Bytes& data) {
+    PixelBudget budget;
+    switch (sniff(data)) {
+    case RawFormat::png:
+        check_png(data, budget);
+        if (!png_chunks_whole(data)) throw_invalid_parameter();
+        return true;
+    case RawFormat::gif: check_gif(data, budget); return true;
+    case RawFormat::jpeg:
+        if (!jpeg_header(data, budget)) throw_invalid_parameter();
+        return true;
+    default: return false;
+    }
+}
+
 std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data) {
     if (sniff(data) == RawFormat::gif) return decode_gif(data);
     if (sniff(data) == RawFormat::tiff) return decode_tiff(data);
@@ -337,8 +472,7 @@ std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data) {
 
 Bytes encode_png(const BitmapModel& model) {
     Bytes out;
-    cairo_surface_flush(model.surface);
-    if (cairo_surface_write_to_png_stream(model.surface, write_bytes, &out) != CAIRO_STATUS_SUCCESS)
+    if (!png_write(model, out))
         throw DotNetException{"System.Runtime.InteropServices.ExternalException", "A generic error occurred in GDI+."};
     return out;
 }

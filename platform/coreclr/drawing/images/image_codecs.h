@@ -20,6 +20,10 @@ RawFormat sniff(const Bytes& data);
 // The image of a PNG, JPEG, GIF (its first frame) or BMP file (an ICO gives
 // its largest image).
 std::shared_ptr<BitmapModel> decode_image(const Bytes& data);
+// Checks a PNG, JPEG or GIF file by its header as its decoder would (and a
+// PNG's chunks as whole), without decoding (ArgumentException when refused);
+// false for the other formats, which only their decoder checks.
+bool check_image_header(const Bytes& data);
 // The frames of a GIF file, each composed on its logical screen.
 std::vector<std::shared_ptr<BitmapModel>> decode_gif(const Bytes& data);
 // The frames of any image file (one but for a GIF or TIFF).

@@ -3,7 +3,9 @@
 #include "presentation/animation/animation_shims.h"
 
 #include <algorithm>
+#include <mutex>
 
+#include "gen/ownership_changes.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"
@@ -73,6 +75,34 @@ std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
     return kept;
 }
 
+// A sequence that remembers when its effects were last found on its page:
+// while no object has moved since and its items are the same, they still are.
+class SequenceObject : public gen::GenObject {
+public:
+    SequenceObject() : gen::GenObject(kSequence) {}
+    SequenceObject(const SequenceObject& other) : gen::GenObject(other) {}  // followed nowhere yet
+    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<SequenceObject>(*this); }
+
+    bool followed(const void* page) const {
+        std::lock_guard lock(m_mutex);
+        return page == m_page && m_changes == gen::ownership_changes() && m_version == items_version();
+    }
+    void mark(const void* page, uint64_t changes) {
+        std::lock_guard lock(m_mutex);
+        m_page = page;
+        m_changes = changes;
+        m_version = items_version();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    const void* m_page = nullptr;
+    uint64_t m_changes = 0, m_version = ~uint64_t{0};
+};
+
+[[maybe_unused]] const bool kSequenceMade = gen::register_object_maker(
+    kSequence, [] { return std::shared_ptr<gen::GenObject>(std::make_shared<SequenceObject>()); });
+
 // A slide's timeline is an AnimationTimeLine, though the slide declares the interface.
 [[maybe_unused]] const bool kTimelineMade = gen::register_object_maker(
     "Velmora.Dudeze.IAnimationTimeLine", [] { return gen::make_object("Velmora.Dudeze.Animation.AnimationTimeLine"); });
@@ -83,7 +113,7 @@ std::vector<Gen> keep_items(gen::GenObject& collection, Gone gone) {
                                [] { return gen::make_object("Velmora.Dudeze.Animation.BehaviorPropertyCollection"); });
 
 [[maybe_unused]] const bool kSequencesFollow =
-    gen::register_items_refresher(kSequence, [](gen::GenObject& sequence) { effects_of(sequence); }) &&
+    gen::register_items_refresher(kSequence, [](gen::GenObject& sequence) { follow_effects(sequence); }) &&
     gen::register_items_refresher(kSequences, [](gen::GenObject& collection) { sequences_of(collection); });
 
 }  // namespace
@@ -149,10 +179,19 @@ bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
 
 }  // namespace
 
-std::vector<Gen> effects_of(gen::GenObject& sequence) {
+void follow_effects(gen::GenObject& sequence) {
     model::Page* page = model::page_of(sequence);
-    if (!page) return slides::objects(sequence);
-    return keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, "TargetShape", *page); });
+    if (!page) return;
+    auto* memo = dynamic_cast<SequenceObject*>(&sequence);
+    if (memo && memo->followed(page)) return;
+    uint64_t changes = gen::ownership_changes();  // before the walk: what moves during it is seen next time
+    keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, "TargetShape", *page); });
+    if (memo) memo->mark(page, changes);
+}
+
+std::vector<Gen> effects_of(gen::GenObject& sequence) {
+    follow_effects(sequence);
+    return slides::objects(sequence);
 }
 
 std::vector<Gen> sequences_of(gen::GenObject& collection) {
@@ -222,11 +261,16 @@ Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int
     if (page && !on_page(target.shape, page))
         throw DotNetException{"System.ArgumentException", "The shape is not on the slide of this timeline."};
     Gen effect = new_effect(target, type, subtype, preset_class_of(type), new_timing(trigger));
-    std::vector<Gen> effects = effects_of(sequence);
-    if (index < 0 || static_cast<std::size_t>(index) >= effects.size())
+    follow_effects(sequence);
+    auto* memo = dynamic_cast<SequenceObject*>(&sequence);
+    bool followed = memo && page && memo->followed(page);
+    uint64_t changes = gen::ownership_changes();
+    if (index < 0 || static_cast<std::size_t>(index) >= sequence.item_count())
         sequence.add_item(ObjectPtr(effect));
     else
         sequence.insert_item(static_cast<std::size_t>(index), ObjectPtr(effect));
+    // The new effect's shape is on the page: still followed unless something moved meanwhile.
+    if (followed) memo->mark(page, changes);
     return effect;
 }
 

@@ -35,7 +35,9 @@ struct Target {
 };
 
 // The effects of a sequence (the sequences of a collection) without those
-// whose shape left the slide.
+// whose shape left the slide. follow_effects drops those from the items (and
+// walks the effects only when an object moved since it last did).
+void follow_effects(gen::GenObject& sequence);
 std::vector<Gen> effects_of(gen::GenObject& sequence);
 std::vector<Gen> sequences_of(gen::GenObject& collection);
 

@@ -138,11 +138,22 @@ void get_TriggerShape(Call& call, void* handle, gs::ObjectOutArg* result) {
 }
 
 int32_t get_Count(Call& call, void* handle) {
-    return sl::guarded<int32_t>(call, 0, [&] { return static_cast<int32_t>(an::effects_of(*sequence_of(handle)).size()); });
+    return sl::guarded<int32_t>(call, 0, [&] {
+        an::Gen sequence = sequence_of(handle);
+        an::follow_effects(*sequence);
+        return static_cast<int32_t>(sequence->item_count());
+    });
 }
 
 int32_t btp_SqGetItem(Call& call, void* handle, int32_t index, gs::ObjectOutArg* item) {
-    return sl::guarded<int32_t>(call, 1, [&] { return an::item_of(an::effects_of(*sequence_of(handle)), index, item); });
+    return sl::guarded<int32_t>(call, 1, [&] {
+        an::Gen sequence = sequence_of(handle);
+        an::follow_effects(*sequence);
+        gs::Value value;
+        if (index < 0 || !sequence->item(static_cast<std::size_t>(index), value)) return 2;
+        sl::set_result(item, sl::object_of(value));
+        return 0;
+    });
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::Sequence

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_map>
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
@@ -20,6 +21,10 @@ constexpr std::size_t kMaxDepth = 256;
 // parentheses, arguments and references): beyond it the formula is refused,
 // so the evaluator's stack stays bounded however the cells chain.
 constexpr std::size_t kMaxNesting = 1024;
+// What one calculation may read through ranges (cells looked up or walked),
+// and the longest text a formula makes (a cell's limit in spreadsheets).
+constexpr uint64_t kMaxRangeReads = uint64_t{1} << 26;
+constexpr std::size_t kMaxText = 32767;
 
 // A formula as an error names it: its first 64 characters.
 std::string quoted(const std::u16string& text) {
@@ -41,10 +46,12 @@ public:
     explicit Calculator(gs::GenObject& workbook) : workbook_(workbook) {}
 
     // The value of a cell: its formula's result (stored as its value), or its value.
+    // Each cell's formula is calculated once per calculation.
     gs::Value value_of(gs::GenObject& cell) {
         gs::Value formula = cell.get("Formula");
         auto* text = std::get_if<std::u16string>(&formula);
         if (!text) return cell_value(cell);
+        if (auto done = done_.find(&cell); done != done_.end()) return done->second;
         if (!visiting_.insert(&cell).second || visiting_.size() > kMaxDepth) {
             CellRef ref = ref_of_cell(cell);
             circular(cell_name(ref.row, ref.column));
@@ -52,22 +59,48 @@ public:
         gs::Value result = Parser(*this, *text, sheet_index_of(cell)).run();
         visiting_.erase(&cell);
         cell.set("Value", result);
+        done_.emplace(&cell, result);
         return result;
     }
 
 private:
     int32_t sheet_index_of(gs::GenObject& cell) { return ref_of_cell(cell).sheet; }
 
-    std::vector<Gen> range(int32_t sheet, const std::u16string& text) {
+    // The cells of a range that exist (an empty cell adds nothing), row by
+    // row; a range larger than its sheet's cells walks those instead.
+    std::vector<Gen> range(int32_t sheet, const std::u16string& text, const std::u16string& formula) {
         RangeRef range = parse_range_ref(workbook_, text, sheet, true);
         CellRef first = range.first, last = range.last;
         auto ws = worksheet_at(workbook_, first.sheet);
         std::vector<Gen> cells;
-        // Only the cells that exist take part: an empty cell adds nothing.
-        for (int32_t r = first.row; r <= last.row; ++r)
-            for (int32_t c = first.column; c <= last.column; ++c)
-                if (Gen cell = ws->cell(r, c, false)) cells.push_back(cell);
+        uint64_t area = (static_cast<uint64_t>(std::max(last.row - first.row + 1, 0)) *
+                         static_cast<uint64_t>(std::max(last.column - first.column + 1, 0)));
+        if (area <= ws->item_count()) {
+            read(area, formula);
+            for (int32_t r = first.row; r <= last.row; ++r)
+                for (int32_t c = first.column; c <= last.column; ++c)
+                    if (Gen cell = ws->cell(r, c, false)) cells.push_back(cell);
+            return cells;
+        }
+        std::vector<std::pair<CellRef, Gen>> found;
+        std::vector<Gen> all = velmora::standin::slides::objects(*ws);
+        read(all.size(), formula);
+        for (const Gen& cell : all) {
+            CellRef at = ref_of_cell(*cell);
+            if (at.row >= first.row && at.row <= last.row && at.column >= first.column && at.column <= last.column)
+                found.emplace_back(at, cell);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+            return a.first.row != b.first.row ? a.first.row < b.first.row : a.first.column < b.first.column;
+        });
+        for (auto& [at, cell] : found) cells.push_back(std::move(cell));
         return cells;
+    }
+
+    // Charges `cells` read to the calculation's budget.
+    void read(uint64_t cells, const std::u16string& formula) {
+        range_reads_ += cells;
+        if (range_reads_ > kMaxRangeReads) invalid_formula(formula);
     }
 
     // A recursive-descent reading of one formula.
@@ -85,6 +118,10 @@ private:
         }
 
     private:
+        std::u16string joined(std::u16string left, const std::u16string& right) {
+            if (left.size() + right.size() > kMaxText) invalid_formula(text_);
+            return left += right;
+        }
         void skip() {
             while (pos_ < text_.size() && text_[pos_] == u' ') ++pos_;
         }
@@ -101,7 +138,7 @@ private:
             for (;;) {
                 if (eat(u'+')) left = number_of(left) + number_of(term());
                 else if (eat(u'-')) left = number_of(left) - number_of(term());
-                else if (eat(u'&')) left = text_of_value(left) + text_of_value(term());
+                else if (eat(u'&')) left = joined(text_of_value(left), text_of_value(term()));
                 else return left;
             }
         }
@@ -165,7 +202,7 @@ private:
             std::u16string name = text_.substr(start, pos_ - start);
             if (name.empty()) invalid_formula(text_);
             if (eat(u'(')) return function(name);
-            std::vector<Gen> cells = calc_.range(sheet_, name);
+            std::vector<Gen> cells = calc_.range(sheet_, name, text_);
             if (name.find(u':') != std::u16string::npos) invalid_formula(text_);  // a range outside a function
             return cells.empty() ? gs::Value(std::monostate{}) : calc_.value_of(*cells.front());
         }
@@ -189,7 +226,7 @@ private:
                     std::u16string arg = text_.substr(start, pos_ - start);
                     while (!arg.empty() && arg.back() == u' ') arg.pop_back();
                     if (arg.find(u':') != std::u16string::npos && arg.find(u'(') == std::u16string::npos) {
-                        for (const Gen& cell : calc_.range(sheet_, arg)) {
+                        for (const Gen& cell : calc_.range(sheet_, arg, text_)) {
                             gs::Value v = calc_.value_of(*cell);
                             if (!std::holds_alternative<std::monostate>(v) && !std::holds_alternative<std::u16string>(v))
                                 numbers.push_back(number_of(v));
@@ -221,6 +258,8 @@ private:
     gs::GenObject& workbook_;
     std::set<const gs::GenObject*> visiting_;
     std::size_t nesting_ = 0;
+    std::unordered_map<const gs::GenObject*, gs::Value> done_;
+    uint64_t range_reads_ = 0;
 };
 
 Gen workbook_holding(gs::GenObject& cell) {

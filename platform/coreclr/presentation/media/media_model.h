@@ -26,17 +26,22 @@ constexpr const char* kVideoType = "Velmora.Dudeze.Video";
 // The encoded bytes an object keeps under "BinaryData" (empty: none).
 Bytes binary_data(const gen::GenObject& object);
 
-// The decoded picture of a stored picture (PPImage), decoded once per
-// content and kept on the object; null when its bytes are no image the
-// decoders read. The model is shared: draw from it, do not change it.
+// The SHA-256 digest of `data` (32 bytes): the content's identity.
+std::string content_digest(const Bytes& data);
+
+// The decoded picture of a stored picture (PPImage), decoded on first use
+// once per content and cached while the budget holds it; null when its bytes
+// are no image the decoders read. The model is shared: draw from it, do not
+// change it.
 std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject& picture);
 
 
 // The MIME type of image bytes, by their signature ("image/png"...).
 std::string image_content_type(const Bytes& data);
 
-// A new stored picture of `data`, checked: ArgumentException "Parameter is
-// not valid." when the bytes are no image the decoders read.
+// A new stored picture of `data`, checked by its header (by decoding it
+// where its format has none that is checked): ArgumentException "Parameter
+// is not valid." when the bytes are no image the decoders read.
 std::shared_ptr<gen::GenObject> new_picture(Bytes data);
 // A new stored picture of `data` as a file holds it, kept whatever the
 // decoders make of it (one they cannot read has no size and draws nothing).

@@ -1,12 +1,18 @@
 // The presentation's stored pictures and their collection: a PPImage keeps
 // the encoded bytes it was given (from bytes, a stream, a drawing image, an
 // SVG image or another picture) and answers its size and content type from
-// them, decoded by the drawing stand-in's decoders once per content.
+// them. A picture is checked by its header when stored and decoded when
+// first drawn, once per content, into a cache bounded in bytes.
+#include <openssl/evp.h>
+
 #include <functional>
+#include <list>
 #include <mutex>
+#include <unordered_map>
 
 #include "presentation/media/media_model.h"
 #include "presentation/media/media_shims.h"
+#include "drawing/images/image_codecs.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
@@ -18,47 +24,80 @@ namespace {
 
 namespace d = velmora::standin::drawing;
 
-// A stored picture with its decoded form cached beside its bytes.
-class PictureObject : public gen::GenObject {
-public:
-    PictureObject() : gen::GenObject(kPictureType) {}
-    PictureObject(const PictureObject& other) : gen::GenObject(other) {}
-    std::shared_ptr<gen::GenObject> copy_alone() const override { return std::make_shared<PictureObject>(*this); }
-
-    std::shared_ptr<const d::BitmapModel> decoded() const {
-        Bytes data = binary_data(*this);
-        std::lock_guard lock(m_mutex);
-        if (!m_decoded_once || data != m_decoded_from) {
-            m_decoded = decode(data);
-            m_decoded_from = std::move(data);
-            m_decoded_once = true;
-        }
-        return m_decoded;
+std::shared_ptr<const d::BitmapModel> decode(const Bytes& data) {
+    if (data.empty()) return nullptr;
+    try {
+        void* handle = d::load_image(data);
+        std::shared_ptr<d::BitmapModel> model = d::bitmap_model(handle);
+        free_handle(handle);
+        return model;
+    } catch (const DotNetException&) {
+        return nullptr;
     }
+}
 
-    static std::shared_ptr<const d::BitmapModel> decode(const Bytes& data) {
-        if (data.empty()) return nullptr;
-        try {
-            void* handle = d::load_image(data);
-            std::shared_ptr<d::BitmapModel> model = d::bitmap_model(handle);
-            free_handle(handle);
-            return model;
-        } catch (const DotNetException&) {
-            return nullptr;
+// The decoded pictures most recently drawn, by content, within a budget of
+// their pixels' bytes (one picture larger than the budget is not kept).
+class DecodedPictures {
+public:
+    static constexpr std::size_t kBudget = std::size_t{256} << 20;
+    // What an entry costs beside its pixels (and all a picture that is no image costs).
+    static constexpr std::size_t kEntryCost = 256;
+
+    std::shared_ptr<const d::BitmapModel> get(const Bytes& data) {
+        std::string key = content_digest(data);
+        {
+            std::lock_guard lock(m_mutex);
+            if (auto found = m_index.find(key); found != m_index.end()) {
+                m_recent.splice(m_recent.begin(), m_recent, found->second);
+                return found->second->model;
+            }
         }
+        std::shared_ptr<const d::BitmapModel> model = decode(data);  // outside the lock: it may be long
+        std::size_t cost = kEntryCost;
+        if (model) cost += static_cast<std::size_t>(model->stride()) * static_cast<std::size_t>(model->height());
+        if (cost > kBudget) return model;
+        std::lock_guard lock(m_mutex);
+        if (auto found = m_index.find(key); found != m_index.end()) return found->second->model;
+        m_recent.push_front(Entry{key, model, cost});
+        m_index.emplace(std::move(key), m_recent.begin());
+        m_bytes += cost;
+        while (m_bytes > kBudget) {
+            m_bytes -= m_recent.back().cost;
+            m_index.erase(m_recent.back().key);
+            m_recent.pop_back();
+        }
+        return model;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    mutable bool m_decoded_once = false;
-    mutable Bytes m_decoded_from;
-    mutable std::shared_ptr<const d::BitmapModel> m_decoded;
+    struct Entry {
+        std::string key;
+        std::shared_ptr<const d::BitmapModel> model;
+        std::size_t cost;
+    };
+    std::mutex m_mutex;
+    std::list<Entry> m_recent;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> m_index;
+    std::size_t m_bytes = 0;
 };
 
-const bool registered = [] {
-    gen::register_object_maker(kPictureType, [] { return std::shared_ptr<gen::GenObject>(std::make_shared<PictureObject>()); });
-    return true;
-}();
+DecodedPictures& decoded_pictures() {
+    static auto* cache = new DecodedPictures;  // outlives every drawing thread
+    return *cache;
+}
+
+// A stored picture's bytes are checked by their header where the format
+// has one the decoders check, else by decoding them.
+bool acceptable_picture(const Bytes& data) {
+    if (data.empty()) return false;
+    try {
+        if (d::check_image_header(data)) return true;
+    } catch (const DotNetException&) {
+        return false;
+    }
+    return decode(data) != nullptr;
+}
 
 Gen picture_argument(const gs::VariantArg* arg, const char* name) {
     Gen picture = required(arg, name);
@@ -75,9 +114,17 @@ Bytes binary_data(const gen::GenObject& object) {
     return {};
 }
 
+std::string content_digest(const Bytes& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr)) throw std::bad_alloc();
+    return std::string(reinterpret_cast<const char*>(digest), length);
+}
+
 std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& picture) {
-    if (auto* cached = dynamic_cast<const PictureObject*>(&picture)) return cached->decoded();
-    return PictureObject::decode(binary_data(picture));
+    Bytes data = binary_data(picture);
+    if (data.empty()) return nullptr;
+    return decoded_pictures().get(data);
 }
 
 std::string image_content_type(const Bytes& data) {
@@ -86,7 +133,7 @@ std::string image_content_type(const Bytes& data) {
 }
 
 std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
-    if (!PictureObject::decode(data)) d::throw_invalid_parameter();
+    if (!acceptable_picture(data)) d::throw_invalid_parameter();
     return kept_picture(std::move(data));
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "gen_shapes_enums_delegates.h"
@@ -741,14 +743,42 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
     }
 }
 
-// Whether `shape` has connection site `site`; a shape of custom geometry or
-// of a preset the stand-in does not lay out is taken to have it.
+// Whether `shape` has connection site `site`; a shape of custom geometry is
+// taken to have it.
 bool has_site(const gen::GenObject& shape, int64_t site) {
     if (site < 0 || site > UINT32_MAX) return false;
-    if (shape.has("GeometryPaths") || !sh::known_preset(sh::shape_type_of(shape))) return true;
+    if (shape.has("GeometryPaths")) return true;
     sh::Point at;
     return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
 }
+
+}  // namespace
+
+// The document's stored pictures by content, as far as indexed: the pages
+// of one load share it (SharedPictures), so each picture is hashed once.
+struct SharedPictures::Index {
+    const gen::GenObject* images = nullptr;  // the collection indexed
+    uint64_t version = 0;                    // its items' version when last indexed
+    std::unordered_map<std::string, Gen> by_content;
+    std::unordered_set<const gen::GenObject*> stored;
+
+    void keep(const Gen& image) {
+        by_content.emplace(media::content_digest(media::binary_data(*image)), image);
+        stored.insert(image.get());
+    }
+    // Indexes `list` anew unless it is the collection indexed, unchanged since.
+    void follow(const gen::GenObject& list) {
+        if (images == &list && version == list.items_version()) return;
+        *this = {};
+        images = &list;
+        for (const Gen& image : shapes_in(list)) keep(image);
+        version = list.items_version();
+    }
+};
+
+namespace {
+
+thread_local SharedPictures::Index* g_pictures = nullptr;
 
 // The pictures of the shapes read (frames', picture fills' and picture
 // bullets', through groups) as the document's stored pictures: one for each
@@ -757,8 +787,9 @@ void share_pictures(gen::GenObject& list) {
     Gen document = model::document_holding(list);
     if (!document) return;
     Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
-    std::vector<std::pair<media::Bytes, Gen>> stored;
-    for (const Gen& image : shapes_in(*images)) stored.emplace_back(media::binary_data(*image), image);
+    SharedPictures::Index alone;
+    SharedPictures::Index& index = g_pictures ? *g_pictures : alone;
+    index.follow(*images);
     std::vector<Gen> pending = shapes_in(list);
     while (!pending.empty()) {
         Gen shape = pending.back();
@@ -778,20 +809,32 @@ void share_pictures(gen::GenObject& list) {
         }
         for (const Gen& picture : pictures) {
             Gen image = picture ? held(*picture, "Image") : nullptr;
-            if (!image) continue;
-            media::Bytes data = media::binary_data(*image);
-            auto same = std::find_if(stored.begin(), stored.end(), [&](const auto& kept) { return kept.first == data; });
-            if (same != stored.end()) {
+            if (!image || index.stored.count(image.get())) continue;
+            auto same = index.by_content.find(media::content_digest(media::binary_data(*image)));
+            if (same != index.by_content.end()) {
                 picture->set("Image", ObjectPtr(same->second));
             } else {
                 images->add_item(ObjectPtr(image));
-                stored.emplace_back(std::move(data), image);
+                index.keep(image);
+                index.version = images->items_version();
             }
         }
     }
 }
 
 }  // namespace
+
+SharedPictures::SharedPictures() {
+    if (g_pictures) return;
+    m_index = new Index;
+    g_pictures = m_index;
+}
+
+SharedPictures::~SharedPictures() {
+    if (!m_index) return;
+    g_pictures = nullptr;
+    delete m_index;
+}
 
 void write_shapes(XmlWriter& xml, PartSink& sink, const gen::GenObject& shapes) {
     for (const Gen& shape : shapes_in(shapes)) write_shape(xml, sink, *shape);

@@ -136,16 +136,14 @@ void PackageWriter::add_part(std::string_view part_name, std::string_view conten
     if (has_part(part_name))
         throw DotNetException{"System.InvalidOperationException", "The part '" + std::string(part_name) + "' exists."};
     m_parts.push_back({std::string(part_name), std::string(content_type), std::move(data)});
+    m_names.insert(lowered(part_name));
 }
 
 void PackageWriter::add_default(std::string_view extension, std::string_view content_type) {
     m_defaults[lowered(extension)] = std::string(content_type);
 }
 
-bool PackageWriter::has_part(std::string_view part_name) const {
-    std::string key = lowered(part_name);
-    return std::any_of(m_parts.begin(), m_parts.end(), [&](const Part& p) { return lowered(p.name) == key; });
-}
+bool PackageWriter::has_part(std::string_view part_name) const { return m_names.count(lowered(part_name)) != 0; }
 
 std::string PackageWriter::relate(std::string_view source, std::string_view target, std::string_view type) {
     auto& list = m_relationships[std::string(source)];
@@ -177,6 +175,7 @@ Bytes PackageWriter::finish() {
         entries.emplace_back(relationships_part_of(source).substr(1), relationships_xml(list, source));
     for (Part& p : m_parts) entries.emplace_back(p.name.substr(1), std::move(p.data));
     m_parts.clear();
+    m_names.clear();
 
     zip_error_t error;
     zip_error_init(&error);
@@ -230,12 +229,22 @@ struct PackageReader::State {
     Bytes data;  // libzip reads from this copy
     zip_t* archive = nullptr;
     PackageLimits limits;
-    std::unordered_map<std::string, zip_uint64_t> entries;  // lowered part name -> index
+    struct Entry {
+        zip_uint64_t index;
+        uint64_t compressed;  // its stored size, 0 when not said
+    };
+    struct Relationships {
+        std::vector<Relationship> list;
+        std::unordered_map<std::string, std::size_t> by_id;  // the first of each id
+    };
+    std::unordered_map<std::string, Entry> entries;  // lowered part name -> entry
     std::vector<std::string> names;
     std::unordered_map<std::string, std::string> defaults;   // extension -> type
     std::unordered_map<std::string, std::string> overrides;  // lowered part name -> type
     mutable uint64_t total_read = 0;
-    mutable std::unordered_map<std::string, std::vector<Relationship>> relationships;
+    mutable std::unordered_map<std::string, Relationships> relationships;  // by lowered source
+
+    const Relationships& relationships_of(const PackageReader& reader, std::string_view source) const;
 
     ~State() {
         if (archive) zip_discard(archive);
@@ -269,7 +278,8 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits) : m(std::ma
         claimed += (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
         if (claimed > limits.max_total_bytes) corrupt_package("its parts are too large");
         std::string key = "/" + lowered(name);
-        if (!m->entries.emplace(key, i).second) corrupt_package("a part name is held twice");
+        uint64_t compressed = (stat.valid & ZIP_STAT_COMP_SIZE) ? stat.comp_size : 0;
+        if (!m->entries.emplace(key, State::Entry{i, compressed}).second) corrupt_package("a part name is held twice");
         m->names.push_back("/" + name);
     }
     auto types = find_part("/[Content_Types].xml");
@@ -296,7 +306,8 @@ std::string PackageReader::content_type(std::string_view part_name) const {
 std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const {
     auto found = m->entries.find(lowered(part_name));
     if (found == m->entries.end()) return std::nullopt;
-    zip_file_t* file = zip_fopen_index(m->archive, found->second, 0);
+    zip_file_t* file = zip_fopen_index(m->archive, found->second.index, 0);
+    uint64_t most = found->second.compressed * m->limits.max_ratio;
     if (!file) corrupt_package("a part cannot be opened");
     Bytes out;
     uint8_t chunk[1 << 16];
@@ -315,6 +326,10 @@ std::optional<Bytes> PackageReader::find_part(std::string_view part_name) const 
             corrupt_package("a part is too large");
         }
         out.insert(out.end(), chunk, chunk + n);
+        if (out.size() > m->limits.ratio_from_bytes && out.size() > most) {
+            zip_fclose(file);
+            corrupt_package("a part expands too far");
+        }
     }
     if (zip_fclose(file) != 0) corrupt_package("a part's data is damaged");
     return out;
@@ -328,12 +343,13 @@ Bytes PackageReader::part(std::string_view part_name) const {
 
 std::vector<std::string> PackageReader::part_names() const { return m->names; }
 
-std::vector<Relationship> PackageReader::relationships(std::string_view source) const {
+const PackageReader::State::Relationships& PackageReader::State::relationships_of(const PackageReader& reader,
+                                                                                 std::string_view source) const {
     std::string key = lowered(source);
-    if (auto cached = m->relationships.find(key); cached != m->relationships.end()) return cached->second;
-    std::vector<Relationship> list;
+    if (auto cached = relationships.find(key); cached != relationships.end()) return cached->second;
+    Relationships read;
     std::string rels_part = relationships_part_of(source);
-    if (auto data = find_part(rels_part)) {
+    if (auto data = reader.find_part(rels_part)) {
         XmlDocument doc(*data, rels_part);
         XmlNode root = doc.root();
         if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
@@ -346,21 +362,26 @@ std::vector<Relationship> PackageReader::relationships(std::string_view source) 
                 auto resolved = resolve_target(source, *target);
                 entry.target = resolved.value_or("");
             }
-            list.push_back(std::move(entry));
+            read.by_id.emplace(entry.id, read.list.size());
+            read.list.push_back(std::move(entry));
         }
     }
-    m->relationships.emplace(key, list);
-    return list;
+    return relationships.emplace(std::move(key), std::move(read)).first->second;
+}
+
+const std::vector<Relationship>& PackageReader::relationships(std::string_view source) const {
+    return m->relationships_of(*this, source).list;
 }
 
 std::optional<Relationship> PackageReader::relationship(std::string_view source, std::string_view id) const {
-    for (Relationship& r : relationships(source))
-        if (r.id == id) return r;
-    return std::nullopt;
+    const State::Relationships& held = m->relationships_of(*this, source);
+    auto found = held.by_id.find(std::string(id));
+    if (found == held.by_id.end()) return std::nullopt;
+    return held.list[found->second];
 }
 
 std::optional<Relationship> PackageReader::first_of_type(std::string_view source, std::string_view type) const {
-    for (Relationship& r : relationships(source))
+    for (const Relationship& r : relationships(source))
         if (r.type == type) return r;
     return std::nullopt;
 }

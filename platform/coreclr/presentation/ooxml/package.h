@@ -1,7 +1,8 @@
 // Open Packaging Conventions over zip (libzip): parts with their content
 // types and relationships, written to and read from memory. Reading is
-// bounded: a ceiling on entries, on each part's and on all parts'
-// uncompressed size, and part names that never leave the package.
+// bounded: a ceiling on entries far above what real decks hold, on each
+// part's and on all parts' uncompressed size and on how far a part expands
+// its compressed bytes, and part names that never leave the package.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "presentation/ooxml/xml.h"
@@ -17,9 +19,13 @@
 namespace velmora::standin::ooxml {
 
 struct PackageLimits {
-    std::size_t max_entries = 10000;
+    std::size_t max_entries = std::size_t{1} << 18;
     uint64_t max_part_bytes = uint64_t{256} << 20;
     uint64_t max_total_bytes = uint64_t{1} << 30;
+    // A part larger than this expands its compressed bytes at most
+    // `max_ratio` times (deflate reaches about 1,030 on uniform data).
+    uint64_t ratio_from_bytes = uint64_t{16} << 20;
+    uint64_t max_ratio = 500;
 };
 
 // The relationship types the parts use.
@@ -98,6 +104,7 @@ private:
         Bytes data;
     };
     std::vector<Part> m_parts;
+    std::unordered_set<std::string> m_names;  // the parts' lowered names
     std::map<std::string, std::string> m_defaults;  // extension -> content type
     std::map<std::string, std::vector<Relationship>> m_relationships;  // by source part
 };
@@ -119,8 +126,9 @@ public:
     std::optional<Bytes> find_part(std::string_view part_name) const;
     std::vector<std::string> part_names() const;
 
-    // The relationships of a part ("/" for the package), from its .rels part.
-    std::vector<Relationship> relationships(std::string_view source) const;
+    // The relationships of a part ("/" for the package), from its .rels part
+    // (read once; the list lives as long as the reader).
+    const std::vector<Relationship>& relationships(std::string_view source) const;
     std::optional<Relationship> relationship(std::string_view source, std::string_view id) const;
     // The first relationship of `type` from `source`.
     std::optional<Relationship> first_of_type(std::string_view source, std::string_view type) const;

@@ -79,6 +79,22 @@ void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes
 void read_shapes(const XmlNode& tree, PartSource& source, gen::GenObject& shapes,
                  std::map<int64_t, std::shared_ptr<gen::GenObject>>& by_id);
 
+// While alive on a thread, the shape lists read there share one index of
+// their document's stored pictures by content (one load reads many pages).
+// Scopes do not nest: an inner one is ignored.
+class SharedPictures {
+public:
+    SharedPictures();
+    ~SharedPictures();
+    SharedPictures(const SharedPictures&) = delete;
+    SharedPictures& operator=(const SharedPictures&) = delete;
+
+    struct Index;
+
+private:
+    Index* m_index = nullptr;
+};
+
 // Tables and charts as p:graphicFrame. Writing: false when `shape` is
 // neither (nothing written). Reading: false when the frame holds neither.
 bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape);

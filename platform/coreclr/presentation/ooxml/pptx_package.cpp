@@ -34,6 +34,7 @@ constexpr uint64_t kLoadElements = uint64_t{16} << 20;
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
     try {
         ReadBudget budget(kLoadBytes, kLoadElements);
+        SharedPictures pictures;
         return parts::read_package(package, warn);
     } catch (const DotNetException& e) {
         for (const char* refused : kRefusedValues)

@@ -4,6 +4,8 @@
 // path. The conversions to and from the drawing model serve ShapeUtil.
 #include "presentation/shapes/geometry_paths.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "runtime/generic.h"
@@ -61,8 +63,11 @@ PointFRec lerp(PointFRec a, PointFRec b, double t) { return {a.x + (b.x - a.x) *
 // point, as Bézier points (without the start).
 void arc(Builder& b, const std::vector<float>& data) {
     if (data.size() < 4 || !(data[0] > 0) || !(data[1] > 0) || data[3] == 0) return;
+    if (!std::isfinite(data[2]) || std::isnan(data[3])) return;
+    // An arc is at most one turn, whatever sweep it names.
+    float start = std::fmod(data[2], 360.0f), sweep = std::clamp(data[3], -360.0f, 360.0f);
     geometry::Path shape;
-    shape.add_arc({0, 0, data[0], data[1]}, data[2], data[3]);
+    shape.add_arc({0, 0, data[0], data[1]}, start, sweep);
     if (shape.points.size() < 4) return;
     double dx = b.current.x - shape.points[0].x, dy = b.current.y - shape.points[0].y;
     b.start_if_needed();
