@@ -75,9 +75,9 @@ namespace en = velmora::standin::enums::Velmora::Dudeze;
 gen::Value master_kind(const gen::Value& type) {
     const int64_t* value = std::get_if<int64_t>(&type);
     if (!value) return type;
-    if (*value == en::PlaceholderType[2]) return en::PlaceholderType[0];
+    if (*value == en::PlaceholderType::CenteredTitle) return en::PlaceholderType::Title;
     for (std::size_t content : {3, 8, 9, 10, 11, 12, 13, 15})
-        if (*value == en::PlaceholderType[content]) return en::PlaceholderType[1];
+        if (*value == en::PlaceholderType[content]) return en::PlaceholderType::Body;
     return type;
 }
 

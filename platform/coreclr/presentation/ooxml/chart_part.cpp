@@ -550,7 +550,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         if (axis && !flag(*axis, "IsAutomaticMinorUnit", true)) val(xml, "c:minorUnit", number_text(number(*axis, "MinorUnit", 1)));
         if (const char* unit = axis ? token_of(*axis, "DisplayUnit", en::DisplayUnitType, kDisplayUnits) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
-        else if (axis && axis->has("DisplayUnit") && integer(*axis, "DisplayUnit", 0) == en::DisplayUnitType[10])
+        else if (axis && axis->has("DisplayUnit") && integer(*axis, "DisplayUnit", 0) == en::DisplayUnitType::CustomValue)
             sink.warn("an axis' custom display unit (not written)");
     }
     xml.close();
@@ -606,7 +606,7 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
             if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, "HasTitle") && settings(sl::property(*axis, "Title")))
                 sink.warn("hidden axis title's settings (not written)");
     for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
-        const char* element = cx::type_xml(integer(*series, "Type", en::ChartType[0])).element;
+        const char* element = cx::type_xml(integer(*series, "Type", en::ChartType::ClusteredColumn)).element;
         std::string_view kind = element ? element : "";
         bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
         if (!markers && settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");

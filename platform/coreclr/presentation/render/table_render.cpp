@@ -94,7 +94,7 @@ void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
         fill->set("FillType", en::FillType::Solid);
         Gen solid = tx::sub_object(*fill, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
         solid->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
-        solid->set("ColorType", en::ColorType[1]);  // RGB
+        solid->set("ColorType", en::ColorType::RGB);  // RGB
     }
 }
 

@@ -567,8 +567,8 @@ double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     Gen frame = tx::frame_of(shape);
     if (!frame || !frame->has("Paragraphs")) return 0;
     Gen effective = tx::effective_frame(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
-    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType[1]);
-    if (vertical != en::TextVerticalType[1] && vertical != en::TextVerticalType[0]) return 0;
+    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType::Horizontal);
+    if (vertical != en::TextVerticalType::Horizontal && vertical != en::TextVerticalType::NotDefined) return 0;
     const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
     const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
     const double inner = width - left - right;

@@ -123,7 +123,7 @@ int32_t shape_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
         gs::Value value = velmora::standin::model::effective(*gs::self(handle), "ShapeType");
         auto* type = std::get_if<int64_t>(&value);
-        return static_cast<int32_t>(type ? *type : velmora::standin::enums::Velmora::Dudeze::ShapeType[0]);
+        return static_cast<int32_t>(type ? *type : velmora::standin::enums::Velmora::Dudeze::ShapeType::NotDefined);
     });
 }
 

@@ -146,8 +146,8 @@ Gen master_style(const gen::GenObject* frame) {
     if (!master) return nullptr;
     const char* which = "OtherStyle";
     if (Gen placeholder = held(*shape, "Placeholder")) {
-        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType[1]);
-        which = type == en::PlaceholderType[0] || type == en::PlaceholderType[2] ? "TitleStyle" : "BodyStyle";
+        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
+        which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? "TitleStyle" : "BodyStyle";
         for (std::size_t i : {4, 5, 6, 7})  // date, slide number, footer, header
             if (type == en::PlaceholderType[i]) which = "OtherStyle";
     }
@@ -545,16 +545,16 @@ void add_master_text_styles(gen::GenObject& master) {
                 ->set("FontHeight", title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
             Gen bullet = sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat");
             if (title) {
-                bullet->set("Type", en::BulletType[1]);
+                bullet->set("Type", en::BulletType::None);
                 continue;
             }
             // a hanging bullet: 18 points in at the first level, 36 more per level
             level->set("MarginLeft", 18.0 + 36.0 * depth);
             level->set("Indent", -18.0);
-            bullet->set("Type", en::BulletType[2]);
+            bullet->set("Type", en::BulletType::Symbol);
             bullet->set("Char", uint64_t{0x2022});
             bullet->set("Font", ObjectPtr(fonts::new_font_data(u"Arial")));
-            bullet->set("IsBulletHardFont", en::NullableBool[2]);
+            bullet->set("IsBulletHardFont", en::NullableBool::True);
         }
     }
 }
@@ -566,7 +566,7 @@ void add_unbulleted_style(gen::GenObject& shape) {
         Gen level = style_level(*style, depth);
         level->set("MarginLeft", 0.0);
         level->set("Indent", 0.0);
-        sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat")->set("Type", en::BulletType[1]);
+        sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat")->set("Type", en::BulletType::None);
     }
 }
 
