@@ -139,7 +139,7 @@ public:
     void warn(std::string_view what) override { m_build.warn(what); }
 
     void use_table_style(const gen::GenObject& table) override {
-        if (auto preset = int_of(table, "StylePreset")) m_build.table_styles.emplace(*preset, &table);
+        if (auto preset = integer_of(table, "StylePreset")) m_build.table_styles.emplace(*preset, &table);
     }
 
 private:
