@@ -146,7 +146,11 @@ class TextRectangleTest(PresetTestCase):
             f = text.text_frame_format
             f.margin_left = f.margin_right = f.margin_top = f.margin_bottom = 0
             f.anchoring_type = dudeze.TextAnchorType.TOP
-            text.paragraphs[0].portions[0].portion_format.font_height = 5
+            portion = text.paragraphs[0].portions[0].portion_format
+            portion.font_height = 5
+            # dark text: the shape style's font colour is the light one
+            portion.fill_format.fill_type = dudeze.FillType.SOLID
+            portion.fill_format.solid_fill_color.color = mirotal.Color.black
         rows_of = {}
         for kind, slide, frame in placed:
             if id(slide) not in rows_of:

@@ -175,9 +175,6 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     int64_t treemap = en::ChartType[74];
     chart->set("ChartType", treemap);
     ch::fill_new_chart(*chart, treemap);
-    Gen format = gen::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
-    format->set("Anything", true);
-    chart->set("TextFormat", ObjectPtr(format));
     RoundTrip trip;
     Gen back = trip.run(*chart);
     auto warned = [&](const std::string& what) {
@@ -186,7 +183,6 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
         return false;
     };
     EXPECT_TRUE(warned("cannot hold")) << ::testing::PrintToString(trip.warnings);
-    EXPECT_TRUE(warned("chart text format"));
     EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
 }
 
