@@ -61,12 +61,17 @@ install_missing() {
   command -v xpstopng >/dev/null || need+=(libgxps-utils)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
-  if [ ${#need[@]} -gt 0 ]; then
-    echo "velmora: installing ${need[*]}"
+  # The test command's independent reader of the files velmora writes
+  # (LibreOffice Impress, without what it only recommends).
+  local lean=()
+  if [ "$cmd" = test ]; then command -v soffice >/dev/null || lean+=(libreoffice-impress); fi
+  if [ ${#need[@]} -gt 0 ] || [ ${#lean[@]} -gt 0 ]; then
+    echo "velmora: installing ${need[*]} ${lean[*]}"
     local sudo=""
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${need[@]}"
+    [ ${#need[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${need[@]}"
+    [ ${#lean[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${lean[@]}"
   fi
 }
 

@@ -13,6 +13,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import image_support
+import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_graphics_support import repackaged
@@ -127,15 +128,13 @@ class InheritedPlaceholderTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(frames(loaded(again)), expected)
         del moved
 
-    @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice and poppler are needed")
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
     def test_libreoffice_reads_the_title_of_a_save(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "deck.pptx")
             with open(path, "wb") as f:
                 f.write(saved(loaded(self.data)))
-            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
-                            "--headless", "--convert-to", "pdf", "--outdir", folder, path],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+            office_support.convert(path)
             text = subprocess.run(["pdftotext", os.path.join(folder, "deck.pdf"), "-"], check=True,
                                   stdout=subprocess.PIPE, timeout=60).stdout.decode()
         for words in ("Inherited Title Words", "Body words", "Centred"):

@@ -9,12 +9,12 @@ import subprocess
 import tempfile
 import unittest
 
+import office_support
 import velmora_support
 from test_dudeze_export_pdf import ppm_pixels
 from velmora import dudeze as d, mirotal as m
 from velmora.dudeze import export
 
-OFFICE = shutil.which("soffice")
 POPPLER = shutil.which("pdftotext") and shutil.which("pdftoppm")
 WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>')
 
@@ -87,7 +87,7 @@ def styled_table():
 DECKS = {"text": title_and_content, "style": styled_shape, "table": styled_table}
 
 
-@unittest.skipUnless(OFFICE and POPPLER, "LibreOffice or poppler-utils is not installed")
+@unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
 class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
     @classmethod
     def setUpClass(cls):
@@ -102,9 +102,7 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
             deck.save(os.path.join(cls.folder, name + "-velmora.pdf"), export.SaveFormat.PDF)
             cls.decks[name] = deck
             paths.append(path)
-        profile = "file://" + os.path.join(cls.folder, "profile")
-        run(OFFICE, "-env:UserInstallation=" + profile, "--headless", "--convert-to", "pdf", "--outdir", cls.folder,
-            *paths)
+        office_support.convert(*paths, folder=cls.folder)
 
     @classmethod
     def tearDownClass(cls):
