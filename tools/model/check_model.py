@@ -5,8 +5,8 @@ prints each place that breaks one (exit 1 when any does):
 - a property is named by its generated key (prop::FillType), never by a
   string literal;
 - the model's own files (presentation/model/) include only model headers,
-  the generated objects' support and the keys: no runtime, delegate or
-  service header."""
+  the generated objects' support, the keys and enumerations' members: no
+  runtime, delegate or service header."""
 
 import os
 import re
@@ -18,7 +18,11 @@ from keys import ROOT, declared, sources  # noqa: E402
 from rewrite_keys import literal_keys  # noqa: E402
 
 MODEL = os.path.join("platform", "coreclr", "presentation", "model")
-MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h)$')
+# What model code may include: the model's own headers, the generated
+# objects' support, the keys, and the member values of the descriptions of
+# enumerations (gen_*_enums_delegates.h declare no delegates).
+MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h|gen_model_keys\.h|standin\.h|'
+                            r'gen_\w*enums_delegates\.h)$')
 
 
 def string_keys():
