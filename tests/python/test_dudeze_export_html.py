@@ -132,7 +132,8 @@ class SlideImagesTest(Case):
         from test_dudeze_render import image_of
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 10, 10, 72, 72, image_of(jpeg_of(200, 200)))
-        for compression, quality, width, media_type in ((None, None, 200, "image/png"),
+        # a JPEG picture goes in as its own file unless the options ask it smaller or re-encoded
+        for compression, quality, width, media_type in ((None, None, 200, "image/jpeg"),
                                                         (ex.PicturesCompression.DPI96, None, 96, "image/png"),
                                                         (ex.PicturesCompression.DPI72, 80, 72, "image/jpeg")):
             with self.subTest(compression=compression, quality=quality):

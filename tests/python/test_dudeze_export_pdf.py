@@ -12,7 +12,7 @@ import time
 import unittest
 
 import velmora_support
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 export = dudeze.export
 T = dudeze.ShapeType
@@ -182,6 +182,48 @@ class PdfExportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandle
         self.assertDotNetError("System.ArgumentOutOfRangeException", self.deck.save, self.path, [3],
                                export.SaveFormat.PDF)
         self.assertFalse(os.path.exists(self.path))
+
+
+def picture_bytes(image_format, colour):
+    bitmap = mirotal.Bitmap(64, 48)
+    with mirotal.Graphics.from_image(bitmap) as g:
+        g.clear(colour)
+        g.fill_ellipse(mirotal.SolidBrush(mirotal.Color.white), 8, 8, 30, 20)
+    stream = io.BytesIO()
+    bitmap.save(stream, image_format)
+    return stream.getvalue()
+
+
+@unittest.skipUnless(POPPLER and shutil.which("pdfimages"), "poppler-utils is not installed")
+class PicturesTest(velmora_support.LiveHandlesTestCase):
+    """A picture is written once however many slides show it, and a JPEG
+    file as it is (DCT), not decoded and compressed again."""
+
+    def test_written_once_and_jpeg_as_it_is(self):
+        imaging = mirotal.imaging.ImageFormat
+        jpeg, png = picture_bytes(imaging.jpeg, mirotal.Color.navy), picture_bytes(imaging.png, mirotal.Color.red)
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for _ in range(2):
+            deck.dudeze.add_empty_slide(layout)
+        pictures = [deck.images.add_image(jpeg), deck.images.add_image(png)]
+        for slide in deck.dudeze:
+            for k, picture in enumerate(pictures):
+                slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 50 + 300 * k, 100, 256, 192, picture)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "pictures.pdf")
+            deck.save(path, export.SaveFormat.PDF)
+            rows = [line.split() for line in run("pdfimages", "-list", path).decode().splitlines()[2:]]
+        by_object = {}
+        for row in rows:  # page num type width height color comp bpc enc interp object ID ...
+            if row[2] == "image":
+                by_object.setdefault((row[10], row[11]), []).append((int(row[0]), row[8], int(row[3])))
+        self.assertEqual(len(by_object), 2, rows)
+        for uses in by_object.values():
+            self.assertEqual(sorted(page for page, _, _ in uses), [1, 2, 3])
+        encodings = sorted({(enc, width) for uses in by_object.values() for _, enc, width in uses})
+        self.assertEqual(encodings, [("image", 64), ("jpeg", 64)])
+        del pictures, deck
 
 
 @unittest.skipUnless(POPPLER, "poppler-utils is not installed")

@@ -35,6 +35,16 @@ std::string content_digest(const Bytes& data);
 // change it.
 std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject& picture);
 
+// A decoded picture with what documents embed in its place: the JPEG file
+// it was decoded from (null: it is none), and the hex digest of its
+// content, which names the picture once however often it is drawn.
+struct DrawnPicture {
+    std::shared_ptr<const drawing::BitmapModel> model;
+    std::shared_ptr<const Bytes> jpeg;
+    std::string id;
+};
+DrawnPicture drawn_picture(const gen::GenObject& picture);
+
 
 // The MIME type of image bytes, by their signature ("image/png"...).
 std::string image_content_type(const Bytes& data);

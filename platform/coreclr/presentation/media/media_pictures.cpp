@@ -44,22 +44,28 @@ public:
     // What an entry costs beside its pixels (and all a picture that is no image costs).
     static constexpr std::size_t kEntryCost = 256;
 
-    std::shared_ptr<const d::BitmapModel> get(const Bytes& data) {
+    DrawnPicture get(const Bytes& data) {
         std::string key = content_digest(data);
         {
             std::lock_guard lock(m_mutex);
             if (auto found = m_index.find(key); found != m_index.end()) {
                 m_recent.splice(m_recent.begin(), m_recent, found->second);
-                return found->second->model;
+                return found->second->picture;
             }
         }
-        std::shared_ptr<const d::BitmapModel> model = decode(data);  // outside the lock: it may be long
+        DrawnPicture picture{decode(data), nullptr, hex(key)};  // decoded outside the lock: it may be long
         std::size_t cost = kEntryCost;
-        if (model) cost += static_cast<std::size_t>(model->stride()) * static_cast<std::size_t>(model->height());
-        if (cost > kBudget) return model;
+        if (picture.model) {
+            cost += static_cast<std::size_t>(picture.model->stride()) * static_cast<std::size_t>(picture.model->height());
+            if (d::sniff(data) == d::RawFormat::jpeg) {
+                picture.jpeg = std::make_shared<const Bytes>(data);
+                cost += data.size();
+            }
+        }
+        if (cost > kBudget) return picture;
         std::lock_guard lock(m_mutex);
-        if (auto found = m_index.find(key); found != m_index.end()) return found->second->model;
-        m_recent.push_front(Entry{key, model, cost});
+        if (auto found = m_index.find(key); found != m_index.end()) return found->second->picture;
+        m_recent.push_front(Entry{key, picture, cost});
         m_index.emplace(std::move(key), m_recent.begin());
         m_bytes += cost;
         while (m_bytes > kBudget) {
@@ -67,13 +73,20 @@ public:
             m_index.erase(m_recent.back().key);
             m_recent.pop_back();
         }
-        return model;
+        return picture;
     }
 
 private:
+    static std::string hex(const std::string& digest) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        std::string out;
+        for (unsigned char c : digest) out += {kHex[c >> 4], kHex[c & 15]};
+        return out;
+    }
+
     struct Entry {
         std::string key;
-        std::shared_ptr<const d::BitmapModel> model;
+        DrawnPicture picture;
         std::size_t cost;
     };
     std::mutex m_mutex;
@@ -121,10 +134,14 @@ std::string content_digest(const Bytes& data) {
     return std::string(reinterpret_cast<const char*>(digest), length);
 }
 
-std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& picture) {
+DrawnPicture drawn_picture(const gen::GenObject& picture) {
     Bytes data = binary_data(picture);
-    if (data.empty()) return nullptr;
+    if (data.empty()) return {};
     return decoded_pictures().get(data);
+}
+
+std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& picture) {
+    return drawn_picture(picture).model;
 }
 
 std::string image_content_type(const Bytes& data) {

@@ -137,22 +137,56 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
 // The image a picture or media frame shows: the image it was made with, else
 // its picture format's picture's image; decoded once from the image's bytes
 // (null: none, or bytes no codec reads).
-std::shared_ptr<const drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
+media::DrawnPicture picture_of(const gen::GenObject& shape) {
     Gen image = slides::property(shape, "Image");
     if (!image) {
         Gen format = slides::property(shape, "PictureFormat");
         Gen picture = format ? slides::property(*format, "Picture") : nullptr;
         image = picture ? slides::property(*picture, "Image") : nullptr;
     }
-    return image ? media::decoded_picture(*image) : nullptr;
+    return image ? media::drawn_picture(*image) : media::DrawnPicture{};
+}
+
+// For a document's writer (PDF, SVG): the picture's pixels, unchanged and
+// not copied, carrying the JPEG file it came from (embedded as it is) and
+// its content's id (one image however many pages show it). The surface
+// keeps the picture alive; the file and the id live as long as any
+// snapshot the writer takes of them.
+cairo_surface_t* embeddable(const media::DrawnPicture& picture) {
+    const drawing::BitmapModel& image = *picture.model;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(image.surface),
+                                                                   CAIRO_FORMAT_ARGB32, image.width(),
+                                                                   image.height(), image.stride());
+    static const cairo_user_data_key_t kHeld{};
+    auto* held = new std::shared_ptr<const drawing::BitmapModel>(picture.model);
+    auto release = [](void* p) { delete static_cast<std::shared_ptr<const drawing::BitmapModel>*>(p); };
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kHeld, held, release) != CAIRO_STATUS_SUCCESS) {
+        delete held;
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    auto attach = [&](const char* type, std::shared_ptr<const void> owner, const void* bytes, std::size_t size) {
+        auto* keep = new std::shared_ptr<const void>(std::move(owner));
+        if (cairo_surface_set_mime_data(surface, type, static_cast<const unsigned char*>(bytes), size,
+                                        [](void* p) { delete static_cast<std::shared_ptr<const void>*>(p); },
+                                        keep) != CAIRO_STATUS_SUCCESS)
+            delete keep;
+    };
+    if (picture.jpeg) attach(CAIRO_MIME_TYPE_JPEG, picture.jpeg, picture.jpeg->data(), picture.jpeg->size());
+    auto id = std::make_shared<const std::string>(picture.id);
+    attach(CAIRO_MIME_TYPE_UNIQUE_ID, id, id->data(), id->size());
+    return surface;
 }
 
 // The image stretched over the box, inside the current path, as the
 // frame's image transform operations change it.
-void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::BitmapModel& image, const Box& box) {
+void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnPicture& picture, const Box& box) {
+    const drawing::BitmapModel& image = *picture.model;
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
     cairo_surface_t* transformed = transformed_picture(shape, image);
+    const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_translate(cr, box.x, box.y);
@@ -165,12 +199,17 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const drawing::Bitm
                     double(height) / cairo_image_surface_get_height(prepared));
         cairo_set_source_surface(cr, prepared, 0, 0);
         cairo_surface_destroy(prepared);  // the source holds it
+    } else if (cairo_surface_t* file = !transformed && !pixels ? embeddable(picture) : nullptr) {
+        cairo_set_source_surface(cr, file, 0, 0);
+        cairo_surface_destroy(file);  // the source holds it
     } else {
         cairo_set_source_surface(cr, source, 0, 0);
     }
     if (transformed) cairo_surface_destroy(transformed);  // the source holds it
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // no fading edge
+    // No fading edge where cairo samples the pixels; a document's reader
+    // samples them itself (and takes an embedded file only unpadded).
+    cairo_pattern_set_extend(cairo_get_source(cr), pixels ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE);
     cairo_paint(cr);
     cairo_restore(cr);
 }
@@ -357,7 +396,7 @@ struct Painter {
             const bool filled = outline.fill != sh::fill_mode::none;
             bool decided = typed && filled && paint_shaded_fill(cr, *typed, box, outline.fill);
             if (frame_kind) {
-                if (auto image = picture_of(shape)) paint_picture(cr, shape, *image, box);
+                if (media::DrawnPicture picture = picture_of(shape); picture.model) paint_picture(cr, shape, picture, box);
                 else paint_zoom(cr, shape, f);
             } else if (!decided && !placeholder && filled) {
                 set_colour(cr, shaded(kStyleFill, outline.fill));
