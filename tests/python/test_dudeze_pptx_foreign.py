@@ -5,6 +5,7 @@ core properties; read as written, drawn where they stand, and saved again
 leaving inherited what was inherited."""
 import io
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -379,6 +380,27 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
                     cell = book.get_cell(0, name)
                     self.assertEqual((cell.value, cell.formula or None), (value, formula))
         del callback, options, deck
+
+    def test_without_a_workbook_the_caches_are_read(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+
+        def edit(parts):
+            del parts[next(n for n in parts if n.endswith(".xlsx"))]
+            text = parts["ppt/charts/chart1.xml"].decode()
+            text = re.sub(r"<c:externalData .*?</c:externalData>|<c:externalData [^>]*/>", "", text, flags=re.S)
+            text = text.replace("<c:formatCode>General</c:formatCode>", "<c:formatCode>0.0%</c:formatCode>", 1)
+            parts["ppt/charts/chart1.xml"] = text.encode()
+        back = dudeze.Presentation(repackaged(deck, edit))
+        for p in (back, loaded(saved(back))):
+            data = p.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.value for c in data.categories], ["Category %d" % n for n in range(1, 5)])
+            self.assertEqual([pt.value.data for pt in data.series[0].data_points], [4.3, 2.5, 3.5, 4.5])
+            self.assertEqual([s.number_format_of_values for s in data.series], ["0.0%", "General", "General"])
+            self.assertEqual(data.chart_data_workbook.get_cell(0, "B1").value, "Series 1")
+            del data
+        del deck
 
 
 def picture_frame(shape_id, name, rid, frame):

@@ -128,8 +128,8 @@ struct Column {
     std::vector<gs::Value> values;
 };
 
-void write_points(XmlWriter& xml, const Column& column, bool text) {
-    if (!text) xml.open("c:formatCode").text("General").close();
+void write_points(XmlWriter& xml, const Column& column, bool text, const std::string& format = "General") {
+    if (!text) xml.open("c:formatCode").text(format.empty() ? "General" : format).close();
     xml.open("c:ptCount").attr("val", static_cast<uint64_t>(column.values.size())).close();
     for (std::size_t i = 0; i < column.values.size(); ++i) {
         const gs::Value& v = column.values[i];
@@ -141,7 +141,9 @@ void write_points(XmlWriter& xml, const Column& column, bool text) {
 }
 
 // c:cat / c:val / c:xVal... as a reference with its cache, or literal points.
-void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, const Column& column, bool may_be_text) {
+// `format`: the number format of the values' cache.
+void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, const Column& column, bool may_be_text,
+                  const std::string& format = "General") {
     bool text = false;
     if (may_be_text)
         for (const gs::Value& v : column.values) text = text || std::holds_alternative<std::u16string>(v);
@@ -150,11 +152,11 @@ void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, cons
     if (!f.empty()) {
         xml.open(text ? "c:strRef" : "c:numRef").open("c:f").text(f).close();
         xml.open(text ? "c:strCache" : "c:numCache");
-        write_points(xml, column, text);
+        write_points(xml, column, text, format);
         xml.close().close();
     } else {
         xml.open(text ? "c:strLit" : "c:numLit");
-        write_points(xml, column, text);
+        write_points(xml, column, text, format);
         xml.close();
     }
     xml.close();
@@ -310,12 +312,14 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         }};
     cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy, custom);
     if (xy) {
-        write_source(xml, data, "c:xVal", point_column(series, "XValue"), true);
-        write_source(xml, data, "c:yVal", point_column(series, "YValue"), false);
-        if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, "BubbleSize"), false);
+        write_source(xml, data, "c:xVal", point_column(series, "XValue"), true, text_of(series, "NumberFormatOfXValues"));
+        write_source(xml, data, "c:yVal", point_column(series, "YValue"), false, text_of(series, "NumberFormatOfYValues"));
+        if (info.shape == ch::Shape::bubble)
+            write_source(xml, data, "c:bubbleSize", point_column(series, "BubbleSize"), false,
+                         text_of(series, "NumberFormatOfBubbleSizes"));
     } else {
         write_source(xml, data, "c:cat", category_column(data), true);
-        write_source(xml, data, "c:val", point_column(series, "Value"), false);
+        write_source(xml, data, "c:val", point_column(series, "Value"), false, text_of(series, "NumberFormatOfValues"));
     }
     if (element == "lineChart" || element == "scatterChart") {
         bool smooth = flag(series, "Smooth", t.style && std::string(t.style).rfind("smooth", 0) == 0);
@@ -580,6 +584,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
 
 struct Source {
     std::string formula;
+    std::optional<std::string> format;  // a number cache's format code
     std::vector<gs::Value> points;  // by index; none where the cache has no point
     bool text = false;
 };
@@ -591,6 +596,7 @@ void read_cache(const XmlNode& cache, bool text, Source& out, PartSource& source
     ReadBudget::charge_elements(static_cast<uint64_t>(count));
     out.points.assign(static_cast<std::size_t>(count), gs::Value{});
     out.text = text;
+    if (XmlNode code = cache.child(ns::c, "formatCode"); code && !text) out.format = code.text();
     for (const XmlNode& pt : cache.children(ns::c, "pt")) {
         auto idx = pt.int_attr("idx");
         if (!idx || *idx < 0 || *idx >= count) {
@@ -836,20 +842,23 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     struct Slot {
         const char* element;
         const char* property;
+        const char* format;  // the series' number format of these values
         std::optional<Source> read;
         std::vector<std::optional<ch::CellRef>> refs;
     };
     std::vector<Slot> slots;
     if (xy) {
-        slots.push_back({"xVal", "XValue"});
-        slots.push_back({"yVal", "YValue"});
-        if (info.shape == ch::Shape::bubble) slots.push_back({"bubbleSize", "BubbleSize"});
+        slots.push_back({"xVal", "XValue", "NumberFormatOfXValues"});
+        slots.push_back({"yVal", "YValue", "NumberFormatOfYValues"});
+        if (info.shape == ch::Shape::bubble) slots.push_back({"bubbleSize", "BubbleSize", "NumberFormatOfBubbleSizes"});
     } else {
-        slots.push_back({"val", "Value"});
+        slots.push_back({"val", "Value", "NumberFormatOfValues"});
     }
     std::size_t count = 0;
     for (Slot& slot : slots) {
         slot.read = read_source(ser.child(ns::c, slot.element), source);
+        if (slot.read && slot.read->format && !slot.read->format->empty())
+            series->set(slot.format, utf8_to_utf16(*slot.read->format));
         if (slot.read) {
             slot.refs = builder.cells(*slot.read);
             count = std::max(count, slot.read->points.size());
