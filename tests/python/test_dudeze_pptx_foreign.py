@@ -447,5 +447,18 @@ class TolerantPictureTest(velmora_support.LiveHandlesTestCase):
         del callback, options
 
 
+    def test_a_frame_without_its_picture_is_reported_when_saved(self):
+        p = dudeze.Presentation()
+        frame = p.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 1, 1, 10, 10,
+                                                      p.images.add_image(RED))
+        frame.picture_format.picture.image = None
+        options = dudeze.export.PptxOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX, options)
+        self.assertIn("a picture frame without a picture written without one", [t for _, t in received(callback)])
+        del frame, callback, options
+
+
 if __name__ == "__main__":
     unittest.main()
