@@ -168,7 +168,7 @@ OLE_FRAME = (
     '<p:oleObj spid="_x0000_s1026" name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8">'
     '<p:embed/></p:oleObj></mc:Choice><mc:Fallback>'
     '<p:oleObj name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8"><p:embed/><p:pic>'
-    '<p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip/>'
+    '<p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId3"/>'
     '<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>'
     '<a:xfrm><a:off x="1270000" y="2540000"/><a:ext cx="2540000" cy="1270000"/></a:xfrm>'
     '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic></p:oleObj>'
@@ -190,8 +190,9 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         callback = recorder()
         options.warning_callback = callback
         data = package(COMPATIBLE, extra_parts={
-            "ppt/embeddings/oleObject1.bin": EMBEDDED,
-            "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin"))]})
+            "ppt/embeddings/oleObject1.bin": EMBEDDED, "ppt/media/image1.png": RED,
+            "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
+                           (1, ("rId3", "image", "../media/image1.png"))]})
         p = dudeze.Presentation(io.BytesIO(data), options)
         texts = [text for _, text in received(callback)]
         del callback, options
@@ -214,8 +215,12 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((frame.object_name, frame.object_prog_id), ("Worksheet", "Excel.Sheet.8"))
         self.assertEqual((frame.x, frame.y, frame.width, frame.height), (100, 200, 200, 100))
         self.assertEqual(bytes(frame.embedded_data.embedded_file_data), EMBEDDED)
-        again = loaded(saved(p)).dudeze[0].shapes[4]
+        self.assertEqual(pixel(picture(p.dudeze[0]), 200, 250), (255, 0, 0))  # its substitute picture
+        deck = loaded(saved(p))
+        again = deck.dudeze[0].shapes[4]
         self.assertEqual(bytes(again.embedded_data.embedded_file_data), EMBEDDED)
+        self.assertEqual(bytes(again.substitute_picture_format.picture.image.binary_data), RED)
+        del again, deck, frame
 
 
 def connector(shape_id, name, start, end):
