@@ -10,8 +10,9 @@ ratios measured in one run, each row per unit of what grows:
 
 Every part is written and read once, pictures are stored once per content,
 relationships and effects are looked up by index, so every row should be
-"flat" (its largest size at most 1.5x its smallest). The loads per effect
-and per link leave out the load of an empty deck.
+"flat" (its largest size at most 1.5x its smallest). A load per effect
+leaves out the load of the deck with one, a load per link that of an empty
+deck.
 
     tools/velmora.sh python 3.10 bench/bench_pptx_scale.py [--quick] [--max N]
 """
@@ -145,13 +146,15 @@ def main():
 
     empty = saved(dudeze.Presentation())
     base = once(lambda: loaded(empty))
+    one = saved(effects_deck(1)[0])
     effects = wanted("effects", (10, 100, 1000) if args.quick else (10, 100, 1000, 10000))
     rows = {"add effect": [], "load per effect": [], "seq[i]": []}
     gc.disable()
     for size in effects:
         deck, sequence, box = effects_deck(size)
         package = saved(deck)  # before adding: the measure adds effects
-        rows["load per effect"].append((once(lambda: loaded(package)) - base) / size)
+        first = once(lambda: loaded(one))  # beside it, for the machine's drift
+        rows["load per effect"].append((once(lambda: loaded(package)) - first) / (size - 1))
         middle = sequence.count // 2
         rows["seq[i]"].append(once(lambda: sequence[middle]))
         rows["add effect"].append(once(lambda: sequence.add_effect(box, ET.FADE, ES.NONE, TT.ON_CLICK)))

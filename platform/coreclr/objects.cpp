@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin.h"
+#include "gen/object_counts.h"
 
 namespace velmora::standin {
 
@@ -19,6 +20,8 @@ struct Objects {
     std::unordered_map<std::string, int64_t> type_keys;
     int32_t next_identity = 0x2a000;
 };
+
+thread_local uint64_t made_here = 0;
 
 Objects& objects() {
     static auto* instance = new Objects;  // never destroyed: used at process exit
@@ -34,10 +37,16 @@ int32_t new_identity() {
 }  // namespace
 
 Object::Object(std::string type_name)
-    : type_name_(std::move(type_name)), type_key_(standin::type_key(type_name_)), identity_(new_identity()) {}
+    : type_name_(std::move(type_name)), type_key_(standin::type_key(type_name_)), identity_(new_identity()) {
+    ++made_here;
+}
 
 Object::Object(const Object& other)
-    : type_name_(other.type_name_), type_key_(other.type_key_), identity_(new_identity()), disposed_(other.disposed_) {}
+    : type_name_(other.type_name_), type_key_(other.type_key_), identity_(new_identity()), disposed_(other.disposed_) {
+    ++made_here;
+}
+
+uint64_t objects_made_on_this_thread() { return made_here; }
 
 std::u16string Object::to_string() const { return utf8_to_utf16(type_name_); }
 int32_t Object::hash_code() const { return identity_; }

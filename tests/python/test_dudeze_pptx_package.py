@@ -858,6 +858,7 @@ HOSTILE = [
     ("zip bomb", _bomb),
     ("zip bomb as the slide", lambda: _bomb("ppt/slides/slide1.xml", b" ")),
     ("zip bomb with a lying size", _lying_bomb),
+    ("a million empty shapes", _replace("ppt/slides/slide1.xml", "</p:spTree>", "<p:sp/>" * 1000000 + "</p:spTree>")),
     ("five million elements", _replace("ppt/slides/slide1.xml", "</p:sld>",
                                        '<p:extLst><p:ext uri="{0}">' + "<x/>" * (5 << 20) + "</p:ext></p:extLst></p:sld>")),
 ]

@@ -97,11 +97,19 @@ class SaveLoadTest(ImageTestCase):
                     self.assertTrue(near(pixels_of(image.clone()), pixels, tolerance))
 
     def test_png_read_by_a_separate_decoder(self):
-        stream = io.BytesIO()
-        bitmap_of(PIXELS).save(stream, ImageFormat.png)
-        width, height, rows = files.read_png(stream.getvalue())
-        self.assertEqual((width, height), (3, 2))
-        self.assertEqual(rows, PIXELS)
+        gradient = [[(x * 7 % 256, y * 11 % 256, (x * y) % 256, 255) for x in range(40)] for y in range(30)]
+        # name, pixels, the colour type written (RGB when every pixel is opaque), how far a pixel may move
+        cases = [("some transparent", PIXELS, 6, 0), ("opaque", flat(3, 2, (10, 200, 30, 255)), 2, 0),
+                 ("translucent", flat(2, 2, (200, 100, 50, 128)), 6, 1), ("varied and opaque", gradient, 2, 0)]
+        for name, pixels, colour_type, tolerance in cases:
+            with self.subTest(name):
+                stream = io.BytesIO()
+                bitmap_of(pixels).save(stream, ImageFormat.png)
+                data = stream.getvalue()
+                self.assertEqual(data[25], colour_type)
+                width, height, rows = files.read_png(data)
+                self.assertEqual((width, height), (len(pixels[0]), len(pixels)))
+                self.assertTrue(near(rows, pixels, tolerance))
 
     def test_png_made_elsewhere_loads(self):
         pixels = [[(1, 2, 3, 255), (250, 128, 0, 255)], [(0, 0, 0, 0), (77, 66, 55, 255)]]

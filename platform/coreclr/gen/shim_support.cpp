@@ -1,5 +1,5 @@
 #include "gen/shim_support.h"
-#include "gen/ownership_changes.h"
+#include "gen/object_counts.h"
 
 #include <algorithm>
 #include <cstring>

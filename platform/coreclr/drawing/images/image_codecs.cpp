@@ -108,8 +108,9 @@ struct JpegError {
 void jpeg_fail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 void jpeg_quiet(j_common_ptr, int) {}
 
-// Decodes into `rgb` (3 bytes per pixel); false on bad data.
-bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& height, PixelBudget& budget) {
+// Decodes into `rgb` (3 bytes per pixel), or checks the header alone when
+// `rgb` is null; false on bad data.
+bool jpeg_read(const Bytes& data, std::vector<uint8_t>* rgb, int& width, int& height, PixelBudget& budget) {
     jpeg_decompress_struct info;
     JpegError error;
     info.err = jpeg_std_error(&error.manager);
@@ -128,6 +129,12 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
         jpeg_destroy_decompress(&info);
         throw;
     }
+    if (!rgb) {
+        bool sound = info.image_width > 0 && info.image_height > 0 && info.image_width < 32768 &&
+                     info.image_height < 32768;
+        jpeg_destroy_decompress(&info);
+        return sound;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     width = static_cast<int>(info.output_width);
@@ -136,9 +143,9 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
         jpeg_destroy_decompress(&info);
         return false;
     }
-    rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    rgb->resize(static_cast<std::size_t>(width) * height * 3);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
+        JSAMPROW row = rgb->data() + static_cast<std::size_t>(info.output_scanline) * width * 3;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -146,32 +153,10 @@ bool jpeg_read(const Bytes& data, std::vector<uint8_t>& rgb, int& width, int& he
     return true;
 }
 
-// Reads the header alone; false on bad data.
-bool jpeg_header(const Bytes& data, PixelBudget& budget) {
-    jpeg_decompress_struct info;
-    JpegError error;
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jpeg_fail;
-    error.manager.emit_message = jpeg_quiet;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
-    jpeg_read_header(&info, TRUE);
-    int64_t width = info.image_width, height = info.image_height;
-    bool arithmetic = info.arith_code;
-    jpeg_destroy_decompress(&info);
-    if (width <= 0 || height <= 0 || width >= 32768 || height >= 32768) return false;
-    check_jpeg(width, height, arithmetic, data.size(), budget);
-    return true;
-}
-
 std::shared_ptr<BitmapModel> decode_jpeg(const Bytes& data, PixelBudget& budget) {
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
-    if (!jpeg_read(data, rgb, width, height, budget)) throw_invalid_parameter();
+    if (!jpeg_read(data, &rgb, width, height, budget)) throw_invalid_parameter();
     auto model = std::make_shared<BitmapModel>(width, height);
     uint8_t* rows = model->data();
     for (int y = 0; y < height; ++y) {
@@ -457,9 +442,11 @@ bool check_image_header(const Bytes& data) {
         if (!png_chunks_whole(data)) throw_invalid_parameter();
         return true;
     case RawFormat::gif: check_gif(data, budget); return true;
-    case RawFormat::jpeg:
-        if (!jpeg_header(data, budget)) throw_invalid_parameter();
+    case RawFormat::jpeg: {
+        int width = 0, height = 0;
+        if (!jpeg_read(data, nullptr, width, height, budget)) throw_invalid_parameter();
         return true;
+    }
     default: return false;
     }
 }

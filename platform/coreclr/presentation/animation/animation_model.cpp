@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "gen/ownership_changes.h"
+#include "gen/object_counts.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"

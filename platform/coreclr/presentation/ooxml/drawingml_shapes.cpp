@@ -718,7 +718,12 @@ void note_frame_id(const XmlNode& nv, gen::GenObject& shapes, std::size_t before
 }
 
 void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, Reading& reading) {
-    for (const XmlNode& node : tree.children(ns::p)) {
+    // Each shape makes an object at least: a list that would make more than
+    // the budget holds is refused before any is made.
+    std::vector<XmlNode> nodes = tree.children(ns::p);
+    ReadBudget::charge_objects(nodes.size());
+    for (const XmlNode& node : nodes) {
+        ReadBudget::charge_objects();
         std::string_view name = node.local_name();
         if (name == "sp")
             read_auto_shape(node, source, shapes, reading);

@@ -522,6 +522,7 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
     }
     std::vector<gen::Value> items;
     for (const XmlNode& p : body.children(ns::a, "p")) {
+        ReadBudget::charge_objects();
         auto paragraph = gen::make_object(text::kParagraph);
         read_paragraph(p, source, *paragraph);
         items.push_back(ObjectPtr(paragraph));

@@ -2,6 +2,8 @@
 // (pptx_write.cpp) and reader (pptx_read.cpp).
 #include "presentation/ooxml/pptx.h"
 
+#include <algorithm>
+
 #include "presentation/document/presentation_model.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -27,13 +29,20 @@ Bytes write_pptx(const gen::GenObject& presentation, const Warn& warn) {
     return write_package(presentation, kPresentationContentType, false, warn);
 }
 
-// What one load reads in all, the packages its charts embed included.
+// What one load reads in all, the packages its charts embed included, and
+// the objects the model makes of it: at most kLoadObjects, and beyond a
+// floor, so many per byte of the package (real decks make a few; a package
+// of a million empty shapes compresses to about 30 bytes a thousand).
 constexpr uint64_t kLoadBytes = uint64_t{1} << 30;
 constexpr uint64_t kLoadElements = uint64_t{16} << 20;
+constexpr uint64_t kLoadObjects = uint64_t{4} << 20;
+constexpr uint64_t kObjectsFloor = uint64_t{1} << 16;
+constexpr uint64_t kObjectsPerByte = 16;
 
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
     try {
-        ReadBudget budget(kLoadBytes, kLoadElements);
+        ReadBudget budget(kLoadBytes, kLoadElements,
+                          std::min<uint64_t>(kLoadObjects, kObjectsFloor + kObjectsPerByte * package.size()));
         SharedPictures pictures;
         return parts::read_package(package, warn);
     } catch (const DotNetException& e) {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "presentation/document/presentation_model.h"
+#include "gen/object_counts.h"
 #include "standin.h"
 
 namespace velmora::standin::ooxml {
@@ -24,14 +25,15 @@ namespace {
 struct Budget {
     bool active = false;
     uint64_t bytes = 0, elements = 0;
+    uint64_t objects = 0, objects_before = 0;  // the limit, and the thread's count when it began
 };
 thread_local Budget g_budget;
 
 }  // namespace
 
-ReadBudget::ReadBudget(uint64_t bytes, uint64_t elements) {
+ReadBudget::ReadBudget(uint64_t bytes, uint64_t elements, uint64_t objects) {
     if (g_budget.active) return;
-    g_budget = {true, bytes, elements};
+    g_budget = {true, bytes, elements, objects, objects_made_on_this_thread()};
     m_active = true;
 }
 
@@ -49,6 +51,13 @@ void ReadBudget::charge_elements(uint64_t elements) {
     if (!g_budget.active) return;
     if (elements > g_budget.elements) corrupt_package("its parts hold too many elements");
     g_budget.elements -= elements;
+    charge_objects();
+}
+
+void ReadBudget::charge_objects(uint64_t ahead) {
+    if (!g_budget.active) return;
+    uint64_t made = objects_made_on_this_thread() - g_budget.objects_before;
+    if (made > g_budget.objects || ahead > g_budget.objects - made) corrupt_package("its parts make too many objects");
 }
 
 // ---------------------------------------------------------------- writing

@@ -115,18 +115,23 @@ private:
 [[noreturn]] void corrupt_package(std::string_view why);
 
 // What one load may read in all, across its parts and the packages embedded
-// in them: while a budget lives on a thread, every package part read and
-// every XML element parsed there is charged to it, and going past it raises
-// the corrupt-file exception. Budgets do not nest: an inner one is ignored.
+// in them: while a budget lives on a thread, every package part read, every
+// XML element parsed and every object the model makes there is charged to
+// it, and going past it raises the corrupt-file exception. Budgets do not
+// nest: an inner one is ignored.
 class ReadBudget {
 public:
-    ReadBudget(uint64_t bytes, uint64_t elements);
+    ReadBudget(uint64_t bytes, uint64_t elements, uint64_t objects);
     ~ReadBudget();
     ReadBudget(const ReadBudget&) = delete;
     ReadBudget& operator=(const ReadBudget&) = delete;
 
     static void charge_bytes(uint64_t bytes);
     static void charge_elements(uint64_t elements);
+    // The objects made on this thread since the budget began and the
+    // `ahead` a reader is about to make, against it (readers call it as they
+    // make objects).
+    static void charge_objects(uint64_t ahead = 0);
 
 private:
     bool m_active = false;

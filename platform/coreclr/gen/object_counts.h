@@ -1,0 +1,21 @@
+// Counts of the objects' lives that caches and budgets read.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora::standin {
+
+// The .NET objects made on the calling thread so far (a load charges what it
+// makes to its budget).
+uint64_t objects_made_on_this_thread();
+
+namespace gen {
+
+// How often an object lost or changed its owner, in the whole process: what
+// is cached about where objects stand in their tree (on which page a shape
+// is) holds while the count has not moved. Becoming the owner of an object
+// that had none does not count.
+uint64_t ownership_changes();
+
+}  // namespace gen
+}  // namespace velmora::standin
