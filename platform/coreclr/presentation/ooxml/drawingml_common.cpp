@@ -232,9 +232,15 @@ void write_required_colour(XmlWriter& xml, const gen::GenObject* format) {
         xml.open("a:srgbClr").attr("val", "000000").close();
 }
 
-bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source) {
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source, std::size_t nth) {
     for (const XmlNode& node : holder.children(ns::a)) {
         std::string_view name = node.local_name();
+        bool colour = name == "srgbClr" || name == "scrgbClr" || name == "prstClr" || name == "sysClr" ||
+                      name == "schemeClr" || name == "hslClr";
+        if (colour && nth > 0) {
+            --nth;
+            continue;
+        }
         std::vector<fill::Operation> ops;
         std::optional<fill::Argb> rgb;
         if (name == "srgbClr") {

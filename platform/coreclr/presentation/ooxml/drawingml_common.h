@@ -100,8 +100,8 @@ bool has_colour(const gen::GenObject& format);
 void write_colour(XmlWriter& xml, const gen::GenObject& format);
 // A colour where the schema requires one: black when `format` is null or of no kind.
 void write_required_colour(XmlWriter& xml, const gen::GenObject* format);
-// The colour choice among the children of `holder`, into `format`; false when none.
-bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source);
+// The colour choice among the children of `holder` (the `nth` one), into `format`; false when none.
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source, std::size_t nth = 0);
 
 // ---------------------------------------------------------------- shared elements
 

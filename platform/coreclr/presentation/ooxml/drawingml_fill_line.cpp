@@ -1,11 +1,14 @@
 // Fills and lines as DrawingML.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::ooxml {
 
@@ -175,6 +178,101 @@ constexpr const char* kStretches[] = {"StretchOffsetLeft", "StretchOffsetTop", "
 
 }  // namespace
 
+// A picture's image operations as the children of its a:blip: the
+// operation's type, its element and its numbers (attribute, property, unit:
+// 'f' a fraction in 1000ths of a percent, 'a' an angle, 'e' points as EMU).
+struct BlipNumber {
+    const char* attribute;
+    const char* name;
+    char unit;
+};
+struct BlipOperation {
+    const char* type;
+    const char* element;
+    std::initializer_list<BlipNumber> numbers;
+    std::initializer_list<std::pair<const char*, const char*>> colours;  // property, wrapper element (null: none)
+};
+const BlipOperation kBlipOperations[] = {
+    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", "Threshold", 'f'}}, {}},
+    {"AlphaCeiling", "a:alphaCeiling", {}, {}},
+    {"AlphaFloor", "a:alphaFloor", {}, {}},
+    {"AlphaInverse", "a:alphaInv", {}, {}},
+    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", "Amount", 'f'}}, {}},
+    {"AlphaReplace", "a:alphaRepl", {{"a", "Alpha", 'f'}}, {}},
+    {"BiLevel", "a:biLevel", {{"thresh", "Threshold", 'f'}}, {}},
+    {"Blur", "a:blur", {{"rad", "Radius", 'e'}}, {}},
+    {"ColorChange", "a:clrChange", {}, {{"FromColor", "a:clrFrom"}, {"ToColor", "a:clrTo"}}},
+    {"ColorReplace", "a:clrRepl", {}, {{"Color", nullptr}}},
+    {"Duotone", "a:duotone", {}, {{"Color1", nullptr}, {"Color2", nullptr}}},
+    {"GrayScale", "a:grayscl", {}, {}},
+    {"HSL", "a:hsl", {{"hue", "Hue", 'a'}, {"sat", "Saturation", 'f'}, {"lum", "Luminance", 'f'}}, {}},
+    {"Luminance", "a:lum", {{"bright", "Brightness", 'f'}, {"contrast", "Contrast", 'f'}}, {}},
+    {"Tint", "a:tint", {{"hue", "Hue", 'a'}, {"amt", "Amount", 'f'}}, {}},
+};
+constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
+
+void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture) {
+    Gen list = picture ? held(*picture, "ImageTransform") : nullptr;
+    for (const Gen& operation : list ? velmora::standin::slides::objects(*list) : std::vector<Gen>{}) {
+        std::string_view type = operation->type_name();
+        if (type.rfind(kEffectsPrefix, 0) == 0) type.remove_prefix(kEffectsPrefix.size());
+        const BlipOperation* found = nullptr;
+        for (const BlipOperation& op : kBlipOperations)
+            if (type == op.type) found = &op;
+        if (!found) {
+            sink.warn("a picture's image operation of this kind (not written)");
+            continue;
+        }
+        xml.open(found->element);
+        for (const BlipNumber& n : found->numbers) {
+            double v = number_value(*operation, n.name).value_or(0);
+            xml.attr(n.attribute, n.unit == 'f' ? percent(v) : n.unit == 'a' ? angle(v) : emu(v));
+        }
+        if (type == "Blur")
+            if (gen::Value grow = operation->get("Grow"); std::get_if<bool>(&grow)) xml.attr_bool("grow", std::get<bool>(grow));
+        for (const auto& [property, wrapper] : found->colours) {
+            Gen colour = held(*operation, property);
+            if (!colour || !has_colour(*colour)) continue;
+            if (wrapper) xml.open(wrapper);
+            write_colour(xml, *colour);
+            if (wrapper) xml.close();
+        }
+        xml.close();
+    }
+}
+
+void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObject& picture) {
+    std::vector<gen::Value> items;
+    for (const XmlNode& child : blip.children(ns::a)) {
+        const BlipOperation* found = nullptr;
+        for (const BlipOperation& op : kBlipOperations)
+            if (child.local_name() == std::string_view(op.element + 2)) found = &op;
+        if (!found) {
+            if (child.local_name() != "extLst") source.warn("a picture's image operation of this kind (not read)");
+            continue;
+        }
+        Gen operation = gen::make_object(std::string(kEffectsPrefix) + found->type);
+        for (const BlipNumber& n : found->numbers) {
+            std::optional<int64_t> raw = child.int_attr(n.attribute);
+            if (!raw) continue;
+            operation->set(n.name, n.unit == 'f' ? fraction(*raw) : n.unit == 'a' ? degrees(*raw) : static_cast<double>(*raw) / 12700.0);
+        }
+        if (std::string_view(found->type) == "Blur") operation->set("Grow", child.bool_attr("grow").value_or(true));
+        std::size_t plain = 0;
+        for (const auto& [property, wrapper] : found->colours) {
+            Gen colour = sub(*operation, property, "Velmora.Dudeze.ColorFormat");
+            if (wrapper) {
+                if (XmlNode holder = child.child(ns::a, wrapper + 2)) read_colour(holder, *colour, source);
+            } else {
+                read_colour(child, *colour, source, plain);  // a duotone's two, in order
+                ++plain;
+            }
+        }
+        items.push_back(ObjectPtr(operation));
+    }
+    if (!items.empty()) sub(picture, "ImageTransform", "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
+}
+
 // The a:blip of a picture fill format, its source rectangle and its stretch
 // or tile: shared by shape fills and pictures (element "a:blipFill" or "p:blipFill").
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
@@ -187,7 +285,9 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
     if (!data.empty()) {
         std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
-        xml.open("a:blip").attr("r:embed", id).close();
+        xml.open("a:blip").attr("r:embed", id);
+        write_blip_operations(xml, sink, held(format, "Picture").get());
+        xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
     }
@@ -221,6 +321,7 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
                 Gen image = media::new_picture(*data);
                 Gen picture = sub(format, "Picture", "Velmora.Dudeze.Picture");
                 picture->set("Image", ObjectPtr(image));
+                read_blip_operations(blip, source, *picture);
             } catch (const DotNetException&) {
                 source.warn("a picture whose bytes are no image dropped");
             }
