@@ -318,6 +318,36 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
     return false;
 }
 
+void write_attributes(XmlWriter& xml, const gen::GenObject& object, std::initializer_list<Attribute> attributes) {
+    for (const Attribute& a : attributes) {
+        if (a.unit == Unit::flag) {
+            if (std::optional<bool> flag = bool_value(object, a.property)) xml.attr_bool(a.name, *flag);
+            continue;
+        }
+        std::optional<double> v = number_value(object, a.property);
+        if (!v || !std::isfinite(*v)) continue;
+        xml.attr(a.name, a.unit == Unit::points     ? emu(*v)
+                         : a.unit == Unit::angle    ? angle(*v)
+                         : a.unit == Unit::fraction ? percent(*v)
+                                                    : static_cast<int64_t>(std::llround(*v * 1000)));
+    }
+}
+
+void read_attributes(const XmlNode& node, gen::GenObject& object, std::initializer_list<Attribute> attributes) {
+    for (const Attribute& a : attributes) {
+        if (a.unit == Unit::flag) {
+            if (std::optional<bool> flag = node.bool_attr(a.name)) object.set(a.property, *flag);
+            continue;
+        }
+        std::optional<int64_t> v = node.int_attr(a.name);
+        if (!v) continue;
+        object.set(a.property, a.unit == Unit::points     ? points(*v)
+                               : a.unit == Unit::angle    ? degrees(*v)
+                               : a.unit == Unit::fraction ? fraction(*v)
+                                                          : static_cast<double>(*v) / 1000.0);
+    }
+}
+
 void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known) {
     for (const XmlNode& child : node.children()) {
         std::string_view name = child.local_name();

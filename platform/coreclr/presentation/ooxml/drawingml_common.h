@@ -3,6 +3,8 @@
 // 60000ths of a degree, 1000ths of a percent), names tables, and colours.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,6 +92,18 @@ int64_t percent(double fraction);  // 1000ths of a percent: 1.0 is 100000
 double fraction(int64_t percent);
 // An integer attribute read as points from EMUs, degrees, or a fraction.
 std::optional<double> emu_attr(const XmlNode& node, const char* attribute);
+
+// Numbers and flags kept as attributes: points as EMUs, degrees as 60000ths,
+// percentages and fractions as 1000ths of a percent.
+enum class Unit { points, angle, percent, fraction, flag };
+struct Attribute {
+    const char* name;
+    const char* property;
+    Unit unit;
+};
+// The attributes of the properties `object` holds (what it does not hold is left out).
+void write_attributes(XmlWriter& xml, const gen::GenObject& object, std::initializer_list<Attribute> attributes);
+void read_attributes(const XmlNode& node, gen::GenObject& object, std::initializer_list<Attribute> attributes);
 
 // ---------------------------------------------------------------- colours
 

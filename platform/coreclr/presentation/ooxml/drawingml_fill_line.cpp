@@ -179,35 +179,29 @@ constexpr const char* kStretches[] = {"StretchOffsetLeft", "StretchOffsetTop", "
 }  // namespace
 
 // A picture's image operations as the children of its a:blip: the
-// operation's type, its element and its numbers (attribute, property, unit:
-// 'f' a fraction in 1000ths of a percent, 'a' an angle, 'e' points as EMU).
-struct BlipNumber {
-    const char* attribute;
-    const char* name;
-    char unit;
-};
+// operation's type, its element, its numbers and flags.
 struct BlipOperation {
     const char* type;
     const char* element;
-    std::initializer_list<BlipNumber> numbers;
+    std::initializer_list<Attribute> numbers;
     std::initializer_list<std::pair<const char*, const char*>> colours;  // property, wrapper element (null: none)
 };
 const BlipOperation kBlipOperations[] = {
-    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", "Threshold", 'f'}}, {}},
+    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
     {"AlphaCeiling", "a:alphaCeiling", {}, {}},
     {"AlphaFloor", "a:alphaFloor", {}, {}},
     {"AlphaInverse", "a:alphaInv", {}, {}},
-    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", "Amount", 'f'}}, {}},
-    {"AlphaReplace", "a:alphaRepl", {{"a", "Alpha", 'f'}}, {}},
-    {"BiLevel", "a:biLevel", {{"thresh", "Threshold", 'f'}}, {}},
-    {"Blur", "a:blur", {{"rad", "Radius", 'e'}}, {}},
+    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", "Amount", Unit::fraction}}, {}},
+    {"AlphaReplace", "a:alphaRepl", {{"a", "Alpha", Unit::fraction}}, {}},
+    {"BiLevel", "a:biLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
+    {"Blur", "a:blur", {{"rad", "Radius", Unit::points}, {"grow", "Grow", Unit::flag}}, {}},
     {"ColorChange", "a:clrChange", {}, {{"FromColor", "a:clrFrom"}, {"ToColor", "a:clrTo"}}},
     {"ColorReplace", "a:clrRepl", {}, {{"Color", nullptr}}},
     {"Duotone", "a:duotone", {}, {{"Color1", nullptr}, {"Color2", nullptr}}},
     {"GrayScale", "a:grayscl", {}, {}},
-    {"HSL", "a:hsl", {{"hue", "Hue", 'a'}, {"sat", "Saturation", 'f'}, {"lum", "Luminance", 'f'}}, {}},
-    {"Luminance", "a:lum", {{"bright", "Brightness", 'f'}, {"contrast", "Contrast", 'f'}}, {}},
-    {"Tint", "a:tint", {{"hue", "Hue", 'a'}, {"amt", "Amount", 'f'}}, {}},
+    {"HSL", "a:hsl", {{"hue", "Hue", Unit::angle}, {"sat", "Saturation", Unit::fraction}, {"lum", "Luminance", Unit::fraction}}, {}},
+    {"Luminance", "a:lum", {{"bright", "Brightness", Unit::fraction}, {"contrast", "Contrast", Unit::fraction}}, {}},
+    {"Tint", "a:tint", {{"hue", "Hue", Unit::angle}, {"amt", "Amount", Unit::fraction}}, {}},
 };
 constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
 
@@ -224,12 +218,7 @@ void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject*
             continue;
         }
         xml.open(found->element);
-        for (const BlipNumber& n : found->numbers) {
-            double v = number_value(*operation, n.name).value_or(0);
-            xml.attr(n.attribute, n.unit == 'f' ? percent(v) : n.unit == 'a' ? angle(v) : emu(v));
-        }
-        if (type == "Blur")
-            if (gen::Value grow = operation->get("Grow"); std::get_if<bool>(&grow)) xml.attr_bool("grow", std::get<bool>(grow));
+        write_attributes(xml, *operation, found->numbers);
         for (const auto& [property, wrapper] : found->colours) {
             Gen colour = held(*operation, property);
             if (!colour || !has_colour(*colour)) continue;
@@ -252,12 +241,8 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
             continue;
         }
         Gen operation = gen::make_object(std::string(kEffectsPrefix) + found->type);
-        for (const BlipNumber& n : found->numbers) {
-            std::optional<int64_t> raw = child.int_attr(n.attribute);
-            if (!raw) continue;
-            operation->set(n.name, n.unit == 'f' ? fraction(*raw) : n.unit == 'a' ? degrees(*raw) : static_cast<double>(*raw) / 12700.0);
-        }
-        if (std::string_view(found->type) == "Blur") operation->set("Grow", child.bool_attr("grow").value_or(true));
+        if (std::string_view(found->type) == "Blur") operation->set("Grow", true);  // the schema's default
+        read_attributes(child, *operation, found->numbers);
         std::size_t plain = 0;
         for (const auto& [property, wrapper] : found->colours) {
             Gen colour = sub(*operation, property, "Velmora.Dudeze.ColorFormat");
