@@ -174,7 +174,18 @@ class SettingsRoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertIsNotNone(created)
         self.assertEqual(created.text[:4], str(deck.document_properties.created_time.year))
         self.assertGreater(deck.document_properties.created_time.year, 2000)
-        del deck, back
+        with zipfile.ZipFile(io.BytesIO(saved(deck))) as package, io.BytesIO() as stripped:
+            # a package without a creation time reads none, not the time it was read
+            with zipfile.ZipFile(stripped, "w") as out:
+                for item in package.infolist():
+                    data = package.read(item.filename)
+                    if item.filename == "docProps/core.xml":
+                        data = data.replace(created.text.encode(), b"").replace(
+                            b'<dcterms:created xsi:type="dcterms:W3CDTF"></dcterms:created>', b"")
+                    out.writestr(item, data)
+            read = d.Presentation(io.BytesIO(stripped.getvalue()))
+            self.assertEqual(read.document_properties.created_time.year, 1)
+        del deck, back, read
 
 
 if __name__ == "__main__":

@@ -459,6 +459,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     auto presentation = presentation::new_presentation();
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
+    // the package's creation time, or none: not the time it was read
+    if (Gen properties = slides::property(*presentation, "DocumentProperties")) properties->remove("CreatedTime");
     // The new document's pages give way to the package's.
     Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
     Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
