@@ -129,7 +129,7 @@ XML_VALUES = [
     ("docProps/custom.xml", "cu:property[1]/vt:bool", None, "true"),
     ("docProps/custom.xml", "cu:property[2]/vt:i4", None, "12"),
     ("docProps/custom.xml", "cu:property[3]/vt:lpwstr", None, "ops"),
-    ("docProps/custom.xml", "cu:property[4]/vt:r4", None, "2.5"),
+    ("docProps/custom.xml", "cu:property[4]/vt:r8", None, "2.5"),
     ("docProps/custom.xml", "cu:property[5]/vt:filetime", None, "2023-01-02T03:04:05Z"),
 ]
 

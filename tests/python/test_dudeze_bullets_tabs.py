@@ -326,9 +326,10 @@ class TextFrameTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(shown, ["A.", "B.", "C."])
 
     def test_a_new_decks_placeholders_bullets(self):
-        # (layout, placeholder, depth, bullet shown, left margin, indent)
+        # (layout, its placeholder on the slide, depth, bullet shown, left margin, indent)
         rows = [(1, 1, 0, "\u2022", 18.0, -18.0), (1, 1, 1, "\u2022", 54.0, -18.0), (1, 1, 4, "\u2022", 162.0, -18.0),
-                (1, 0, 0, "", 0.0, 0.0), (0, 1, 0, "", 0.0, 0.0), (0, 1, 2, "", 0.0, 0.0)]
+                (1, 0, 0, "", 0.0, 0.0), (0, 1, 0, "", 0.0, 0.0), (0, 1, 2, "", 0.0, 0.0),  # title, subtitle
+                (2, 1, 0, "", 0.0, 0.0), (4, 1, 0, "", 0.0, 0.0), (4, 2, 0, "\u2022", 18.0, -18.0)]  # text, content
         for layout, index, depth, shown, margin, indent in rows:
             with self.subTest(layout=layout, placeholder=index, depth=depth):
                 slide = self.deck.dudeze.add_empty_slide(self.deck.layout_dudeze[layout])

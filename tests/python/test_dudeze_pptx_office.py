@@ -54,6 +54,14 @@ def title_and_content():
     return deck
 
 
+def title_slide():
+    deck = d.Presentation()
+    title, subtitle = list(deck.dudeze[0].shapes)[:2]
+    title.text_frame.text = "Opening"
+    subtitle.text_frame.text = "Subtitle words"
+    return deck
+
+
 STYLED_BOX = (100, 150, 500, 200)
 
 
@@ -84,7 +92,7 @@ def styled_table():
     return deck
 
 
-DECKS = {"text": title_and_content, "style": styled_shape, "table": styled_table}
+DECKS = {"text": title_and_content, "title": title_slide, "style": styled_shape, "table": styled_table}
 
 
 @unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
@@ -129,6 +137,12 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
                 x = {w[0]: w[2] for w in found}
                 self.assertLess(x["Alpha"], x["Bravo"])
                 self.assertLess(x["Bravo"], x["Charlie"])
+
+    def test_a_title_slides_subtitle_has_no_bullet(self):
+        for by in ("office", "velmora"):
+            with self.subTest(by):
+                texts = [w[0] for w in words(self.pdf("title", by))]
+                self.assertEqual(texts, ["Opening", "Subtitle", "words"])
 
     def test_a_styled_shapes_text_is_light(self):
         for by in ("office", "velmora"):

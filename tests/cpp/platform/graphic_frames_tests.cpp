@@ -175,6 +175,10 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     int64_t treemap = en::ChartType[74];
     chart->set("ChartType", treemap);
     ch::fill_new_chart(*chart, treemap);
+    Gen legend = gen::make_object("Velmora.Dudeze.Charts.Legend");
+    legend->set("Overlay", true);
+    chart->set("Legend", ObjectPtr(legend));
+    chart->set("HasLegend", false);
     RoundTrip trip;
     Gen back = trip.run(*chart);
     auto warned = [&](const std::string& what) {
@@ -183,6 +187,7 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
         return false;
     };
     EXPECT_TRUE(warned("cannot hold")) << ::testing::PrintToString(trip.warnings);
+    EXPECT_TRUE(warned("hidden legend's settings"));
     EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
 }
 

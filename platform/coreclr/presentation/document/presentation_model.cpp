@@ -1,6 +1,8 @@
 // A new presentation's object graph, and what loading reads of its options.
 #include "presentation/document/presentation_model.h"
 
+#include <chrono>
+
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
@@ -45,6 +47,14 @@ std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const
     gen::Value value = presentation.get(name);
     auto* object = std::get_if<ObjectPtr>(&value);
     return object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+}
+
+// Now as a UTC DateTime's ticks and kind, to the second (as the document properties part holds it).
+int64_t utc_now_ticks() {
+    constexpr int64_t kTicksPerSecond = 10000000, kUnixEpochSeconds = int64_t{719162} * 86400;
+    constexpr int64_t kUtcKind = int64_t{1} << 62;
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    return (seconds.count() + kUnixEpochSeconds) * kTicksPerSecond | kUtcKind;
 }
 
 std::shared_ptr<gen::GenObject> view_properties() {
@@ -109,6 +119,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("DudezEize", ObjectPtr(slide_size));
     presentation->set("NotesSize", ObjectPtr(notes_size));
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
+    if (auto properties = holder(*presentation, "DocumentProperties")) properties->set("CreatedTime", utc_now_ticks());
     presentation->set("ViewProperties", ObjectPtr(view_properties()));
     presentation->set("DudezEhowSettings", ObjectPtr(slide_show_settings()));
     auto theme = make("Velmora.Dudeze.Theme.MasterTheme");

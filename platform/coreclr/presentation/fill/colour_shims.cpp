@@ -62,12 +62,12 @@ float fraction_of(Call& call, void* handle, int channel) {
     return guarded<float>(call, 0, [&] { return static_cast<float>(channel_of(call, handle, channel) / 255.0); });
 }
 
-// Hue in degrees, saturation and luminance as fractions: an HSL colour's
-// own, else those of the effective colour.
+// Hue in degrees, saturation and luminance as fractions: an HSL colour's own
+// while no operation changes it, else those of the effective colour.
 float hsl_part(Call& call, void* handle, int part) {
     return guarded<float>(call, 0, [&] {
         auto format = gs::self(handle);
-        if (fl::colour_type_of(*format) == fl::colour_type("HSL"))
+        if (fl::colour_type_of(*format) == fl::colour_type("HSL") && fl::operations(*format).empty())
             return static_cast<float>(gs::get_float(handle, part == 0 ? "Hue" : part == 1 ? "Saturation" : "Luminance"));
         fl::Hsl hsl = fl::to_hsl(fl::to_rgba(fl::effective_colour(*format)));
         return static_cast<float>(part == 0 ? hsl.h * 360.0 : part == 1 ? hsl.s : hsl.l);

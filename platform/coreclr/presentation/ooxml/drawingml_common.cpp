@@ -236,9 +236,15 @@ void write_required_colour(XmlWriter& xml, const gen::GenObject* format) {
         xml.open("a:srgbClr").attr("val", "000000").close();
 }
 
-bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source) {
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source, std::size_t nth) {
     for (const XmlNode& node : holder.children(ns::a)) {
         std::string_view name = node.local_name();
+        bool colour = name == "srgbClr" || name == "scrgbClr" || name == "prstClr" || name == "sysClr" ||
+                      name == "schemeClr" || name == "hslClr";
+        if (colour && nth > 0) {
+            --nth;
+            continue;
+        }
         std::vector<fill::Operation> ops;
         std::optional<fill::Argb> rgb;
         if (name == "srgbClr") {
@@ -314,6 +320,36 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
         return true;
     }
     return false;
+}
+
+void write_attributes(XmlWriter& xml, const gen::GenObject& object, std::initializer_list<Attribute> attributes) {
+    for (const Attribute& a : attributes) {
+        if (a.unit == Unit::flag) {
+            if (std::optional<bool> flag = bool_value(object, a.property)) xml.attr_bool(a.name, *flag);
+            continue;
+        }
+        std::optional<double> v = number_value(object, a.property);
+        if (!v || !std::isfinite(*v)) continue;
+        xml.attr(a.name, a.unit == Unit::points     ? emu(*v)
+                         : a.unit == Unit::angle    ? angle(*v)
+                         : a.unit == Unit::fraction ? percent(*v)
+                                                    : static_cast<int64_t>(std::llround(*v * 1000)));
+    }
+}
+
+void read_attributes(const XmlNode& node, gen::GenObject& object, std::initializer_list<Attribute> attributes) {
+    for (const Attribute& a : attributes) {
+        if (a.unit == Unit::flag) {
+            if (std::optional<bool> flag = node.bool_attr(a.name)) object.set(a.property, *flag);
+            continue;
+        }
+        std::optional<int64_t> v = node.int_attr(a.name);
+        if (!v) continue;
+        object.set(a.property, a.unit == Unit::points     ? points(*v)
+                               : a.unit == Unit::angle    ? degrees(*v)
+                               : a.unit == Unit::fraction ? fraction(*v)
+                                                          : static_cast<double>(*v) / 1000.0);
+    }
 }
 
 void warn_unknown(PartSource& source, const XmlNode& node, std::initializer_list<std::string_view> known) {

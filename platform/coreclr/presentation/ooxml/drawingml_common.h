@@ -3,6 +3,8 @@
 // 60000ths of a degree, 1000ths of a percent), names tables, and colours.
 #pragma once
 
+#include <initializer_list>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -95,6 +97,18 @@ using units::points;
 // An integer attribute read as points from EMUs, degrees, or a fraction.
 std::optional<double> emu_attr(const XmlNode& node, const char* attribute);
 
+// Numbers and flags kept as attributes: points as EMUs, degrees as 60000ths,
+// percentages and fractions as 1000ths of a percent.
+enum class Unit { points, angle, percent, fraction, flag };
+struct Attribute {
+    const char* name;
+    const char* property;
+    Unit unit;
+};
+// The attributes of the properties `object` holds (what it does not hold is left out).
+void write_attributes(XmlWriter& xml, const gen::GenObject& object, std::initializer_list<Attribute> attributes);
+void read_attributes(const XmlNode& node, gen::GenObject& object, std::initializer_list<Attribute> attributes);
+
 // ---------------------------------------------------------------- colours
 
 // A colour format (ColorFormat) as the colour choice of DrawingML
@@ -104,8 +118,8 @@ bool has_colour(const gen::GenObject& format);
 void write_colour(XmlWriter& xml, const gen::GenObject& format);
 // A colour where the schema requires one: black when `format` is null or of no kind.
 void write_required_colour(XmlWriter& xml, const gen::GenObject* format);
-// The colour choice among the children of `holder`, into `format`; false when none.
-bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source);
+// The colour choice among the children of `holder` (the `nth` one), into `format`; false when none.
+bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& source, std::size_t nth = 0);
 
 // ---------------------------------------------------------------- shared elements
 

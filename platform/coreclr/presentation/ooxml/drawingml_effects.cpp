@@ -18,13 +18,6 @@ constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 constexpr const char* kAlignments[] = {nullptr, "tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"};
 static_assert(std::size(kAlignments) == std::size(en::RectangleAlignment));
 
-// How an attribute is kept: points as EMUs, degrees as 60000ths, percentages as 1000ths.
-enum class Unit { points, angle, percent, flag };
-struct Attribute {
-    const char* name;
-    const char* property;
-    Unit unit;
-};
 struct Effect {
     const char* element;
     const char* property;  // of the effect format
@@ -79,16 +72,7 @@ void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
         Gen effect = held(format, e.property);
         if (!effect) continue;
         xml.open(e.element);
-        for (const Attribute& a : e.attributes) {
-            if (a.unit == Unit::flag) {
-                if (std::optional<bool> flag = bool_value(*effect, a.property)) xml.attr_bool(a.name, *flag);
-                continue;
-            }
-            std::optional<double> v = number_value(*effect, a.property);
-            if (!v || !std::isfinite(*v)) continue;
-            xml.attr(a.name, a.unit == Unit::points ? emu(*v) : a.unit == Unit::angle ? angle(*v)
-                                                                : static_cast<int64_t>(std::llround(*v * 1000)));
-        }
+        write_attributes(xml, *effect, e.attributes);
         if (e.aligned) enum_attr(xml, "algn", *effect, "RectangleAlign", en::RectangleAlignment, names(kAlignments));
         if (e.colour) write_required_colour(xml, held(*effect, e.colour).get());
         xml.close();
@@ -102,16 +86,7 @@ void dml::read_effects(const XmlNode& list, PartSource& source, gen::GenObject& 
         XmlNode node = list.child(ns::a, e.element + 2);
         if (!node) continue;
         auto effect = gen::make_object(e.type);
-        for (const Attribute& a : e.attributes) {
-            if (a.unit == Unit::flag) {
-                if (std::optional<bool> flag = node.bool_attr(a.name)) effect->set(a.property, *flag);
-                continue;
-            }
-            std::optional<int64_t> v = node.int_attr(a.name);
-            if (!v) continue;
-            effect->set(a.property, a.unit == Unit::points ? points(*v) : a.unit == Unit::angle ? degrees(*v)
-                                                                        : static_cast<double>(*v) / 1000.0);
-        }
+        read_attributes(node, *effect, e.attributes);
         if (e.aligned) read_enum(node, "algn", *effect, "RectangleAlign", en::RectangleAlignment, names(kAlignments), source);
         if (e.colour) read_colour(node, *sub(*effect, e.colour, kColorFormat), source);
         format.set(e.property, ObjectPtr(effect));

@@ -1,11 +1,14 @@
 // Fills and lines as DrawingML.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/slides/slides_model.h"
 
 namespace velmora::standin::ooxml {
 
@@ -175,6 +178,86 @@ constexpr const char* kStretches[] = {"StretchOffsetLeft", "StretchOffsetTop", "
 
 }  // namespace
 
+// A picture's image operations as the children of its a:blip: the
+// operation's type, its element, its numbers and flags.
+struct BlipOperation {
+    const char* type;
+    const char* element;
+    std::initializer_list<Attribute> numbers;
+    std::initializer_list<std::pair<const char*, const char*>> colours;  // property, wrapper element (null: none)
+};
+const BlipOperation kBlipOperations[] = {
+    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
+    {"AlphaCeiling", "a:alphaCeiling", {}, {}},
+    {"AlphaFloor", "a:alphaFloor", {}, {}},
+    {"AlphaInverse", "a:alphaInv", {}, {}},
+    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", "Amount", Unit::fraction}}, {}},
+    {"AlphaReplace", "a:alphaRepl", {{"a", "Alpha", Unit::fraction}}, {}},
+    {"BiLevel", "a:biLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
+    {"Blur", "a:blur", {{"rad", "Radius", Unit::points}, {"grow", "Grow", Unit::flag}}, {}},
+    {"ColorChange", "a:clrChange", {}, {{"FromColor", "a:clrFrom"}, {"ToColor", "a:clrTo"}}},
+    {"ColorReplace", "a:clrRepl", {}, {{"Color", nullptr}}},
+    {"Duotone", "a:duotone", {}, {{"Color1", nullptr}, {"Color2", nullptr}}},
+    {"GrayScale", "a:grayscl", {}, {}},
+    {"HSL", "a:hsl", {{"hue", "Hue", Unit::angle}, {"sat", "Saturation", Unit::fraction}, {"lum", "Luminance", Unit::fraction}}, {}},
+    {"Luminance", "a:lum", {{"bright", "Brightness", Unit::fraction}, {"contrast", "Contrast", Unit::fraction}}, {}},
+    {"Tint", "a:tint", {{"hue", "Hue", Unit::angle}, {"amt", "Amount", Unit::fraction}}, {}},
+};
+constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
+
+void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture) {
+    Gen list = picture ? held(*picture, "ImageTransform") : nullptr;
+    for (const Gen& operation : list ? velmora::standin::slides::objects(*list) : std::vector<Gen>{}) {
+        std::string_view type = operation->type_name();
+        if (type.rfind(kEffectsPrefix, 0) == 0) type.remove_prefix(kEffectsPrefix.size());
+        const BlipOperation* found = nullptr;
+        for (const BlipOperation& op : kBlipOperations)
+            if (type == op.type) found = &op;
+        if (!found) {
+            sink.warn("a picture's image operation of this kind (not written)");
+            continue;
+        }
+        xml.open(found->element);
+        write_attributes(xml, *operation, found->numbers);
+        for (const auto& [property, wrapper] : found->colours) {
+            Gen colour = held(*operation, property);
+            if (!colour || !has_colour(*colour)) continue;
+            if (wrapper) xml.open(wrapper);
+            write_colour(xml, *colour);
+            if (wrapper) xml.close();
+        }
+        xml.close();
+    }
+}
+
+void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObject& picture) {
+    std::vector<gen::Value> items;
+    for (const XmlNode& child : blip.children(ns::a)) {
+        const BlipOperation* found = nullptr;
+        for (const BlipOperation& op : kBlipOperations)
+            if (child.local_name() == std::string_view(op.element + 2)) found = &op;
+        if (!found) {
+            if (child.local_name() != "extLst") source.warn("a picture's image operation of this kind (not read)");
+            continue;
+        }
+        Gen operation = gen::make_object(std::string(kEffectsPrefix) + found->type);
+        if (std::string_view(found->type) == "Blur") operation->set("Grow", true);  // the schema's default
+        read_attributes(child, *operation, found->numbers);
+        std::size_t plain = 0;
+        for (const auto& [property, wrapper] : found->colours) {
+            Gen colour = sub(*operation, property, "Velmora.Dudeze.ColorFormat");
+            if (wrapper) {
+                if (XmlNode holder = child.child(ns::a, wrapper + 2)) read_colour(holder, *colour, source);
+            } else {
+                read_colour(child, *colour, source, plain);  // a duotone's two, in order
+                ++plain;
+            }
+        }
+        items.push_back(ObjectPtr(operation));
+    }
+    if (!items.empty()) sub(picture, "ImageTransform", "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
+}
+
 // The a:blip of a picture fill format, its source rectangle and its stretch
 // or tile: shared by shape fills and pictures (element "a:blipFill" or "p:blipFill").
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
@@ -187,7 +270,9 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
     media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
     if (!data.empty()) {
         std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
-        xml.open("a:blip").attr("r:embed", id).close();
+        xml.open("a:blip").attr("r:embed", id);
+        write_blip_operations(xml, sink, held(format, "Picture").get());
+        xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
     } else if (element == "p:blipFill") {
@@ -219,7 +304,9 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
         std::optional<std::string> id = blip.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         if (data) {
-            sub(format, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(read_image(*data, source)));
+            Gen picture = sub(format, "Picture", "Velmora.Dudeze.Picture");
+            picture->set("Image", ObjectPtr(read_image(*data, source)));
+            read_blip_operations(blip, source, *picture);
         } else {
             source.warn("a picture without its image part dropped");
         }

@@ -28,6 +28,21 @@ constexpr Action kActions[] = {
 };
 constexpr const char* kSlideJump = "ppaction://hlinksldjump";
 
+// A link's flags: the attribute, the property and the schema's default.
+struct LinkFlag {
+    const char* attribute;
+    const char* name;
+    bool fallback;
+};
+constexpr LinkFlag kLinkFlags[] = {
+    {"history", "History", true}, {"highlightClick", "HighlightClick", false}, {"endSnd", "StopSoundOnClick", false}};
+
+std::optional<bool> bool_value(const gen::GenObject& object, const char* name) {
+    gen::Value v = object.get(name);
+    if (auto* b = std::get_if<bool>(&v)) return *b;
+    return std::nullopt;
+}
+
 std::size_t action_of(const gen::GenObject& link) {
     std::optional<int64_t> value = int_value(link, "ActionType");
     if (!value) return tp::kActionUnknown;
@@ -66,7 +81,11 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     }
     xml.open(element).attr("r:id", id);
     if (!uri.empty()) xml.attr("action", uri);
+    if (std::optional<std::string> frame = text_value(*link, "TargetFrame"); frame && !frame->empty())
+        xml.attr("tgtFrame", *frame);
     if (std::optional<std::string> tip = text_value(*link, "Tooltip"); tip && !tip->empty()) xml.attr("tooltip", *tip);
+    for (const auto& [attribute, name, fallback] : kLinkFlags)
+        if (std::optional<bool> v = bool_value(*link, name); v && *v != fallback) xml.attr_bool(attribute, *v);
     xml.close();
 }
 
@@ -99,6 +118,9 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
         }
     }
     if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, "Tooltip", *tip);
+    if (std::optional<std::string> frame = node.attr("tgtFrame")) set_text(*link, "TargetFrame", *frame);
+    for (const auto& [attribute, name, fallback] : kLinkFlags)
+        if (std::optional<bool> v = node.bool_attr(attribute)) link->set(name, *v);
     container.set(property, ObjectPtr(link));
 }
 

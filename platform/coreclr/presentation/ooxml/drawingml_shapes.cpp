@@ -353,8 +353,14 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
 }
 
 // p:spPr: the frame, geometry, fill and line.
+// BlackWhiteMode in its order (from NOT_DEFINED).
+constexpr const char* kBlackWhiteModes[] = {nullptr,     "clr",       "auto",       "gray",  "ltGray", "invGray",
+                                            "grayWhite", "blackGray", "blackWhite", "black", "white",  "hidden"};
+static_assert(std::size(kBlackWhiteModes) == std::size(en::BlackWhiteMode));
+
 void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, const char* element, bool group) {
     xml.open(element);
+    enum_attr(xml, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode, names(kBlackWhiteModes));
     write_xfrm(xml, shape, "a:xfrm", group);
     if (!group) write_geometry(xml, shape, sh::frame_of(shape));
     if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
@@ -618,6 +624,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
 Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape, bool geometry) {
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
+    read_enum(sp_pr, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode, names(kBlackWhiteModes), source);
     warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))

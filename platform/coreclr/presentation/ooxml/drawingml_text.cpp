@@ -35,6 +35,8 @@ static_assert(std::size(kUnderlines) == std::size(en::TextUnderlineType));
 constexpr const char* kStrikes[] = {nullptr, "noStrike", "sngStrike", "dblStrike"};
 static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
 constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
+constexpr const char* kFontAlignments[] = {nullptr, "auto", "t", "ctr", "b", "base"};
+static_assert(std::size(kFontAlignments) == std::size(en::FontAlignment));
 static_assert(std::size(kCaps) == std::size(en::TextCapType));
 
 // TextShapeType in its order: the text warp presets.
@@ -101,12 +103,13 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
     if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
         xml.leaf(autofit);
+    if (gen::Value flat = format->get("KeepTextFlat"); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
     xml.close();
 }
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
-    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit"});
+    warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "flatTx"});
     Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
     if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
     if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
@@ -124,6 +127,7 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
         read_enum(warp, "prst", *format, "Transform", en::TextShapeType, names(kWarps), source);
     for (std::size_t i = 1; i < std::size(kAutofits); ++i)
         if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+    if (node.child(ns::a, "flatTx")) format->set("KeepTextFlat", true);
     if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
         source.warn("the font scale and line spacing reduction of a shrunk text dropped");
 }
@@ -136,6 +140,7 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.close();
         return;
     }
+    nullable_attr(xml, "kumimoji", *format, "Kumimoji");
     if (std::optional<std::string> lang = text_value(*format, "LanguageId"); lang && !lang->empty())
         xml.attr("lang", *lang);
     if (std::optional<std::string> alt = text_value(*format, "AlternativeLanguageId"); alt && !alt->empty())
@@ -148,7 +153,10 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     hundredths_attr(xml, "kern", *format, "KerningMinimalSize");
     enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType, names(kCaps));
     hundredths_attr(xml, "spc", *format, "Spacing");
+    nullable_attr(xml, "normalizeH", *format, "NormaliseHeight");
     if (std::optional<double> esc = defined(*format, "Escapement")) xml.attr("baseline", round_int(*esc * 1000));
+    nullable_attr(xml, "noProof", *format, "ProofDisabled");
+    if (std::optional<std::string> mark = text_value(*format, "BookmarkId"); mark && !mark->empty()) xml.attr("bmk", *mark);
     if (Gen line = held(*format, "LineFormat")) {
         if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
     }
@@ -173,6 +181,10 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     if (!node) return;
     warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
                                 "hlinkMouseOver"});
+    read_nullable(node, "kumimoji", format, "Kumimoji");
+    read_nullable(node, "normalizeH", format, "NormaliseHeight");
+    read_nullable(node, "noProof", format, "ProofDisabled");
+    if (std::optional<std::string> mark = node.attr("bmk")) set_text(format, "BookmarkId", *mark);
     if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
     if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
     read_hundredths(node, "sz", format, "FontHeight");
@@ -338,6 +350,7 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment, names(kAlignments));
     points_attr(xml, "defTabSz", *format, "DefaultTabSize");
     nullable_attr(xml, "rtl", *format, "RightToLeft");
+    enum_attr(xml, "fontAlgn", *format, "FontAlignment", en::FontAlignment, names(kFontAlignments));
     nullable_attr(xml, "eaLnBrk", *format, "EastAsianLineBreak");
     nullable_attr(xml, "latinLnBrk", *format, "LatinLineBreak");
     nullable_attr(xml, "hangingPunct", *format, "HangingPunctuation");
@@ -369,6 +382,7 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_enum(node, "algn", format, "Alignment", en::TextAlignment, names(kAlignments), source);
     read_points(node, "defTabSz", format, "DefaultTabSize");
     read_nullable(node, "rtl", format, "RightToLeft");
+    read_enum(node, "fontAlgn", format, "FontAlignment", en::FontAlignment, names(kFontAlignments), source);
     read_nullable(node, "eaLnBrk", format, "EastAsianLineBreak");
     read_nullable(node, "latinLnBrk", format, "LatinLineBreak");
     read_nullable(node, "hangingPunct", format, "HangingPunctuation");

@@ -138,8 +138,11 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     std::optional<std::string> link = file.attr("link", ns::r);
     if (!embed) embed = file.attr("embed", ns::r);
     std::optional<Bytes> data;
+    std::string content_type;  // the part's, as the program set it
     for (const auto& id : {embed, link})
-        if (!data && id) data = source.related_part(*id);
+        if (!data && id) data = source.related_part(*id, &content_type);
+    bool typed = !content_type.empty() && content_type != "application/octet-stream" &&
+                 content_type != (video ? "video/unknown" : "audio/unknown");
     if (data) {
         if (video) frame->set("EmbeddedVideoData", *data);
         else frame->set("EmbeddedAudioData", *data);
@@ -154,7 +157,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
         if (auto bytes = source.related_part(*id)) frame->set("Image", ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
     if (!video) {
-        shapes::embedded_audio_of(*frame);
+        if (frames::Gen audio = shapes::embedded_audio_of(*frame); audio && typed)
+            audio->set("ContentType", utf8_to_utf16(content_type));
     } else if (std::holds_alternative<Bytes>(frame->get("EmbeddedVideoData"))) {
         // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
         Bytes bytes = std::get<Bytes>(frame->get("EmbeddedVideoData"));
@@ -166,6 +170,7 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
             if (media::binary_data(*kept) == bytes) medium = kept;
         if (!medium) {
             medium = media::new_medium(std::move(bytes), true);
+            if (typed) medium->set("ContentType", utf8_to_utf16(content_type));
             if (videos) videos->add_item(ObjectPtr(medium));
         }
         frame->set("EmbeddedVideo", ObjectPtr(medium));

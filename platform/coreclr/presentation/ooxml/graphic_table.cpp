@@ -13,6 +13,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
+#include "gen_formatting_enums_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 
@@ -320,8 +321,14 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     xml.open("a:tbl").open("a:tblPr");
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
+    // the table format's fill, else the table's own
     Gen format = sl::property(table, "TableFormat");
-    if (Gen fill = format ? sl::property(*format, "FillFormat") : nullptr) write_fill(xml, sink, *fill);
+    Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
+    auto defined = [](const Gen& f) {
+        return f && f->has("FillType") && integer(*f, "FillType", en::FillType[0]) != en::FillType[0];
+    };
+    if (!defined(fill) && defined(sl::property(table, "FillFormat"))) fill = sl::property(table, "FillFormat");
+    if (fill) write_fill(xml, sink, *fill);
     write_style(xml, sink, table);
     xml.close();
     std::vector<Gen> columns = tb::columns(table);

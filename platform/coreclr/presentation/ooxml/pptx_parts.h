@@ -150,6 +150,11 @@ void read_timing(const XmlNode& node, gen::GenObject& slide,
 // as p:hf, written when its manager holds any; read back into its manager.
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page);
 void read_header_footer(const XmlNode& node, gen::GenObject& page);
+// A slide's shown date, footer and slide number as the placeholders a slide
+// holds for them (a slide has no p:hf); read back into its manager, the
+// placeholders taken out of its shapes.
+void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide);
+void read_slide_header_footer(gen::GenObject& slide);
 
 // Comments (pptx_comments.cpp): the authors' part and a slide's comments
 // part (empty: none); read back, the authors by their ids in the package,

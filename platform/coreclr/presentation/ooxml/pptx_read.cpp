@@ -534,6 +534,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     auto presentation = presentation::new_presentation();
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
+    // the package's creation time, or none: not the time it was read
+    if (Gen properties = slides::property(*presentation, "DocumentProperties")) properties->remove("CreatedTime");
     // The new document's pages give way to the package's.
     Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
     Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
@@ -677,6 +679,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, page.part);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
         if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
+        if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/text/text_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_ns_dudezehow_delegates.h"
@@ -215,6 +216,84 @@ void read_header_footer(const XmlNode& node, gen::GenObject& page) {
     // A flag not written stays the manager's own default.
     for (const auto& [attribute, name] : kHeaderFooterFlags)
         if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);
+}
+
+// A slide's date, footer and slide number: shown ones as placeholders of
+// its layout's (their place inherited), each with its text.
+struct SlidePlaceholder {
+    const char* type;   // p:ph type
+    std::size_t kind;   // PlaceholderType member
+    const char* flag;   // the manager's visibility
+    const char* text;   // the manager's text (null: the slide number field)
+    const char* name;
+    int64_t index;      // the idx when the layout has none
+};
+constexpr SlidePlaceholder kSlidePlaceholders[] = {
+    {"dt", 4, "IsDateTimeVisible", "DateTimeText", "Date Placeholder", 10},
+    {"ftr", 6, "IsFooterVisible", "FooterText", "Footer Placeholder", 11},
+    {"sldNum", 5, "IsSlideNumberVisible", nullptr, "Slide Number Placeholder", 12},
+};
+constexpr uint32_t kFirstFooterShapeId = 0x7FFFFF00;  // beside any id a page's shapes take
+
+void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
+    Gen manager = property(slide, "HeaderFooterManager");
+    if (!manager) return;
+    Gen layout = property(slide, "LayoutSlide");
+    Gen layout_shapes = layout ? property(*layout, "Shapes") : nullptr;
+    uint32_t id = kFirstFooterShapeId;
+    for (const SlidePlaceholder& ph : kSlidePlaceholders) {
+        if (!flag(manager.get(), ph.flag, false)) continue;
+        int64_t index = ph.index;
+        for (const Gen& shape : layout_shapes ? slides::objects(*layout_shapes) : std::vector<Gen>{})
+            if (Gen placeholder = property(*shape, "Placeholder"))
+                if (placeholder->get("Type") == gen::Value(en::PlaceholderType[ph.kind])) {
+                    gen::Value at = placeholder->get("Index");
+                    if (auto* v = std::get_if<uint64_t>(&at)) index = static_cast<int64_t>(*v);
+                }
+        xml.open("p:sp").open("p:nvSpPr");
+        xml.open("p:cNvPr").attr("id", static_cast<uint64_t>(id++)).attr("name", ph.name).close();
+        xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
+        xml.open("p:nvPr").open("p:ph").attr("type", ph.type).attr("sz", "quarter").attr("idx", index).close().close();
+        xml.close();  // nvSpPr
+        xml.leaf("p:spPr");
+        xml.open("p:txBody").leaf("a:bodyPr").leaf("a:lstStyle").open("a:p");
+        gen::Value given = ph.text ? manager->get(ph.text) : gen::Value{};
+        auto* words = std::get_if<std::u16string>(&given);
+        std::string text = words ? utf16_to_utf8(*words) : std::string();
+        if (!ph.text) {
+            xml.open("a:fld").attr("id", "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}").attr("type", "slidenum");
+            xml.open("a:rPr").attr("lang", "en-US").close().open("a:t").text("\xE2\x80\xB9#\xE2\x80\xBA").close();
+            xml.close();
+        } else if (!text.empty()) {
+            xml.open("a:r").open("a:rPr").attr("lang", "en-US").close().open("a:t").text(text).close().close();
+        }
+        xml.close().close();  // a:p, txBody
+        xml.close();  // sp
+    }
+}
+
+void read_slide_header_footer(gen::GenObject& slide) {
+    Gen shapes = property(slide, "Shapes");
+    if (!shapes) return;
+    std::vector<Gen> kept, all = slides::objects(*shapes);
+    Gen manager;
+    for (const Gen& shape : all) {
+        Gen placeholder = property(*shape, "Placeholder");
+        const SlidePlaceholder* found = nullptr;
+        for (const SlidePlaceholder& ph : kSlidePlaceholders)
+            if (placeholder && placeholder->get("Type") == gen::Value(en::PlaceholderType[ph.kind])) found = &ph;
+        if (!found) {
+            kept.push_back(shape);
+            continue;
+        }
+        if (!manager) manager = slides::collection(slide, "HeaderFooterManager", "Velmora.Dudeze.SlideHeaderFooterManager");
+        manager->set(found->flag, true);
+        if (!found->text) continue;
+        Gen frame = property(*shape, "TextFrame");
+        std::u16string words = frame ? text::frame_text(*frame) : std::u16string();
+        if (!words.empty()) manager->set(found->text, words);
+    }
+    if (kept.size() != all.size()) slides::set_objects(*shapes, kept);
 }
 
 }  // namespace velmora::standin::ooxml::parts

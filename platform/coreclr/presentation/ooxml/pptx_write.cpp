@@ -197,6 +197,7 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     } else if (Gen shapes = property(page, "Shapes")) {
         write_shapes(xml, sink, *shapes);
     }
+    if (page.type_name() == "Velmora.Dudeze.Slide") parts::write_slide_header_footer(xml, page);
     xml.close();
     write_customer_data(xml, sink, page);
     xml.close();
@@ -532,12 +533,11 @@ Bytes custom_xml(const gen::GenObject& p) {
             case 1: xml.open("vt:i4").text(std::to_string(integer_of(*property, "Value").value_or(0))); break;
             case 2: xml.open("vt:filetime").text(parts::date_text(integer_of(*property, "Value").value_or(0))); break;
             case 4:
-            case 5: {
+            case 5: {  // a single as a double too, which every reader takes for a real
                 auto* number = std::get_if<double>(&value);
                 char text[40];
-                bool single = integer_of(*property, "Kind") == 4;
-                std::snprintf(text, sizeof text, single ? "%.9g" : "%.17g", number ? *number : 0.0);
-                xml.open(single ? "vt:r4" : "vt:r8").text(text);
+                std::snprintf(text, sizeof text, "%.17g", number ? *number : 0.0);
+                xml.open("vt:r8").text(text);
                 break;
             }
             default: xml.open("vt:lpwstr").text(utf8_of(*property, "Value"));

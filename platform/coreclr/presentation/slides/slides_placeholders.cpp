@@ -88,7 +88,6 @@ void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     shape->set("Placeholder", ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
     shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
-    if (slot.type == subtitle) text::add_unbulleted_style(*shape);
     shapes_of(page)->add_item(ObjectPtr(shape));
 }
 
@@ -109,6 +108,18 @@ void add_all(gen::GenObject& page, std::initializer_list<Slot> slots) {
     for (const Slot& slot : slots) add_placeholder(page, slot, name_of(slot.type));
 }
 
+// A layout's subtitle, headings and captions show their text without the
+// master body style's bullets.
+void unbullet_text_slots(gen::GenObject& layout) {
+    for (const Gen& shape : objects(*shapes_of(layout)))
+        if (Gen placeholder = property(*shape, "Placeholder")) {
+            gen::Value type = placeholder->get("Type");
+            bool vertical = placeholder->get("Orientation") == gen::Value(enums::Orientation[1]);
+            if (type == gen::Value(type_value(subtitle)) || (type == gen::Value(type_value(body)) && !vertical))
+                text::add_unbulleted_style(*shape);
+        }
+}
+
 // Date, footer and slide number stay on the layout: a slide shows them through its header and footer.
 bool copied_to_slides(const gen::Value& type) {
     for (Ph kept : {date, footer, slide_number, header})
@@ -123,6 +134,7 @@ void add_master_placeholders(gen::GenObject& master) { add_all(master, kMasterSl
 void add_layout_placeholders(gen::GenObject& layout, int64_t layout_type) {
     for (const LayoutRow& row : kLayoutRows)
         if (enums::SlideLayoutType[row.type] == layout_type) add_all(layout, row.slots);
+    unbullet_text_slots(layout);
     add_all(layout, {kDate, kFooter, kNumber});
 }
 
