@@ -470,6 +470,23 @@ class BehaviorTest(Deck):
                     self.assertTrue(behaviors.contains(b))
                 del effect, made, behaviors
 
+    def test_copy_to_takes_a_list(self):
+        behaviors = self.fade().behaviors
+        behaviors.add(an.SetEffect())
+        behaviors.add(an.RotationEffect())
+        # target, index, the .NET exception (None: copied)
+        cases = [([None] * 2, 0, None), ((None,) * 3, 1, None), ([None] * 3, 2, "System.ArgumentException"),
+                 ([None] * 2, -1, "System.ArgumentOutOfRangeException"), (None, 0, "System.ArgumentNullException")]
+        for target, index, error in cases:
+            with self.subTest(target=target, index=index):
+                if error:
+                    self.assertDotNetError(error, behaviors.copy_to, target, index)
+                else:
+                    self.assertIsNone(behaviors.copy_to(target, index))
+                    self.assertEqual(list(target), [None] * len(target))  # read into an array of its own
+        with self.assertRaisesRegex(TypeError, "^can't build IBehavior value from 'int'$"):
+            behaviors.copy_to([1, 2], 0)
+
     def test_behavior_collection_refusals(self):
         behaviors = self.fade().behaviors
         self.assertDotNetError("System.ArgumentNullException", behaviors.add, None)

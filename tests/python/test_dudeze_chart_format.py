@@ -9,6 +9,7 @@ import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
+from dudeze_generic_support import same_object_as
 from chart_format_tables import BINDINGS, CHARACTERIZER, DELEGATE_COUNTS, MEMBERS, SETTINGS
 from velmora import dudeze
 from velmora import mirotal
@@ -226,15 +227,29 @@ class TrendLineTest(ChartCase):
 
 class TitleLegendTest(ChartCase):
     def test_overriding_text_frame(self):
-        title = self.chart.chart_title
-        self.assertIsNone(title.text_frame_for_overriding)
-        frame = title.add_text_frame_for_overriding(text="Sales")
-        self.assertEqual((frame.text, title.text_frame_for_overriding.text), ("Sales", "Sales"))
+        series = self.chart.chart_data.series[0]
+        trend = series.trend_lines.add(charts.TrendlineType.LINEAR)
+        # the part, reached as its class and through each interface view of it
+        parts = [("chart title", self.chart.chart_title, ("IChartTitle", "IOverridableText")),
+                 ("data label", series.labels[0], ("IDataLabel", "IOverridableText")),
+                 ("trend line", trend, ("ITrendline", "IOverridableText"))]
+        for label, part, views in parts:
+            for view in (None,) + views:
+                with self.subTest(label, view=view):
+                    target = same_object_as(getattr(charts, view), part) if view else part
+                    text = "%s %s" % (label, view)
+                    frame = target.add_text_frame_for_overriding(text=text)
+                    self.assertEqual((frame.text, part.text_frame_for_overriding.text), (text, text))
+                    self.assertEqual(target.text_frame_for_overriding.text, text)
+        self.assertIsNone(series.labels[1].text_frame_for_overriding)
         with self.assertRaisesRegex(TypeError, "can't build String from 'int'"):
-            title.add_text_frame_for_overriding(5)
+            self.chart.chart_title.add_text_frame_for_overriding(5)
         deck, chart = self.reload()
-        self.assertEqual(chart.chart_title.text_frame_for_overriding.text, "Sales")
-        del deck, chart
+        kept = chart.chart_data.series[0]
+        self.assertEqual((chart.chart_title.text_frame_for_overriding.text,
+                          kept.trend_lines[0].text_frame_for_overriding.text),
+                         ("chart title IOverridableText", "trend line IOverridableText"))
+        del deck, chart, kept, trend, series, parts
 
     def test_legend_entries_follow_the_series(self):
         legend = self.chart.legend

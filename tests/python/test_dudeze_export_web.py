@@ -363,6 +363,11 @@ class LowCodeTest(Case):
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".html"), ".html"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".gif"), ".gif"),
                      (lambda: lowcode.Convert.auto_by_extension(source, out + ".xps"), ".xps")]
+            # the packages a save writes, by the content type of their main part
+            packages = {".pptx": "presentationml.presentation.main+xml", ".PPSX": "presentationml.slideshow.main+xml",
+                        ".potm": "ms-powerpoint.template.macroEnabled.main+xml"}
+            cases += [((lambda e=e: lowcode.Convert.auto_by_extension(source, out + e)), e)
+                      for e in list(packages) + [".ppt"]]
             for call, extension in cases:
                 with self.subTest(extension=extension):
                     call()
@@ -376,6 +381,12 @@ class LowCodeTest(Case):
                         self.assertIn(data[:4], (b"II*\x00", b"MM\x00*"))
                     elif extension == ".gif":
                         self.assertEqual(data[:6], b"GIF89a")
+                    elif extension in packages:
+                        with zipfile.ZipFile(io.BytesIO(data)) as package:
+                            self.assertIn(packages[extension].encode(), package.read("[Content_Types].xml"))
+                        self.assertEqual(len(dudeze.Presentation(io.BytesIO(data)).dudeze), 2)
+                    elif extension == ".ppt":  # the presentation document, as a save in PPT writes it
+                        self.assertEqual(len(dudeze.Presentation(io.BytesIO(data)).dudeze), 2)
                     elif extension == ".xps":
                         with zipfile.ZipFile(io.BytesIO(data)) as package:
                             fixed_pages = [n for n in package.namelist() if n.endswith(".fpage")]

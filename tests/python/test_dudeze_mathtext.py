@@ -267,6 +267,14 @@ class ConstructorTest(velmora_support.LiveHandlesTestCase):
                 with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.InvalidCastException\)"):
                     kind(x for x in [a, 5])
 
+    def test_block_copy_to_takes_a_list(self):
+        block = m.MathBlock([t("a"), t("b")])
+        target = [None] * 3
+        self.assertIsNone(block.copy_to(target, 1))
+        self.assertEqual(target, [None] * 3)  # read into an array of its own
+        with self.assertRaisesRegex(RuntimeError, r"^Proxy error\(System.ArgumentException\)"):
+            block.copy_to([None] * 2, 1)
+
     def test_value_is_kept(self):
         text = t("x")
         text.value = "abc"

@@ -72,18 +72,7 @@ void call_000_Insert(Call& call, void* handle, int32_t index, const gs::VariantA
 }
 
 void call_000_CopyTo(Call& call, void* handle, const gs::VariantArg* array, int32_t array_index) {
-    sl::guarded(call, [&] {
-        if (!array || !array->value) sl::null_argument("array");
-        auto target = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(deref(array->value));
-        if (!target) throw DotNetException{"System.InvalidCastException", "Specified cast is not valid."};
-        if (array_index < 0) sl::index_out_of_range();
-        std::vector<an::Gen> items = sl::objects(*gs::self(handle));
-        if (static_cast<std::size_t>(array_index) + items.size() > target->length())
-            throw DotNetException{"System.ArgumentException",
-                                  "Destination array was not long enough. Check the destination index, length, and "
-                                  "the array's lower bounds. (Parameter 'destinationArray')"};
-        for (std::size_t i = 0; i < items.size(); ++i) target->set_object_at(array_index + i, items[i]);
-    });
+    sl::guarded(call, [&] { sl::copy_items(call, array, array_index, "D72F2413", sl::objects(*gs::self(handle))); });
 }
 
 uint8_t call_000_Remove(Call& call, void* handle, const gs::VariantArg* item) {

@@ -111,6 +111,8 @@ void get_AsIChartComponent(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace IFormattedTextContainer
 namespace IOverridableText {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
+void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
 }  // namespace IOverridableText
 namespace Axis {
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }

@@ -55,6 +55,8 @@ int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* o) { return sl::item(c, 
 }  // namespace TrendlineCollection
 namespace Trendline {
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
+void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
 }  // namespace Trendline
 namespace ITrendline {
 void get_AsIOverridableText(Call& c, void* h, Out* o) { same_view(c, h, o); }

@@ -128,21 +128,7 @@ int32_t set_item(Call& c, void* h, int32_t index, Var value, const char* name) {
     });
 }
 void copy_to(Call& c, void* h, Var array, int32_t index) {
-    sl::guarded(c, [&] {
-        if (!array || !array->value) sl::null_argument("array");
-        auto target = velmora::standin::generic::typed_array(array->value, mt::kElementArrayTag);
-        if (!target) throw DotNetException{"System.ArgumentException", "Destination array was not of the right type."};
-        std::vector<Gen> items = sl::objects(*list_of(h));
-        if (index < 0) sl::index_out_of_range();
-        std::vector<ObjectPtr> objects;
-        target->objects(objects);
-        if (static_cast<std::size_t>(index) + items.size() > objects.size())
-            throw DotNetException{"System.ArgumentException",
-                                  "Destination array was not long enough. Check the destination index, length, and "
-                                  "the array's lower bounds. (Parameter 'destinationArray')"};
-        for (std::size_t i = 0; i < items.size(); ++i) objects[static_cast<std::size_t>(index) + i] = items[i];
-        target->assign_objects(std::move(objects));
-    });
+    sl::guarded(c, [&] { sl::copy_items(c, array, index, mt::kElementArrayTag, sl::objects(*list_of(h))); });
 }
 
 // ---------------------------------------------------------------- MathML

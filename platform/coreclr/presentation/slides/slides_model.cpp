@@ -128,6 +128,20 @@ void* object_array(const Call& call, const char* tag, const std::vector<Gen>& ob
     return make_handle(array);
 }
 
+void copy_items(const Call& call, const gen::VariantArg* array, int32_t index, const char* tag,
+                const std::vector<Gen>& items) {
+    if (!array || !array->value) null_argument("array");
+    auto target = std::dynamic_pointer_cast<generic::ArrayBase>(
+        generic::read_array(call.assembly, tag, *reinterpret_cast<const generic::VariantArg*>(array)));
+    if (!target) null_argument("array");
+    if (index < 0) index_out_of_range();
+    if (static_cast<std::size_t>(index) + items.size() > target->length())
+        throw DotNetException{"System.ArgumentException",
+                              "Destination array was not long enough. Check the destination index, length, and "
+                              "the array's lower bounds. (Parameter 'destinationArray')"};
+    for (std::size_t i = 0; i < items.size(); ++i) target->set_object_at(static_cast<std::size_t>(index) + i, items[i]);
+}
+
 int32_t item(Call& call, void* handle, int32_t index, Out* out) {
     return guarded<int32_t>(call, 1, [&] {
         gen::Value held;

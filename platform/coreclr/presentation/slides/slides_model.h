@@ -68,6 +68,11 @@ Gen required(const gen::VariantArg* arg, const char* name);
 void set_result(Out* out, const Gen& object);
 // A new T[] of the calling module's element type `tag` holding `objects`.
 void* object_array(const Call& call, const char* tag, const std::vector<Gen>& objects);
+// ICollection<T>.CopyTo: `items` into the T[] argument of that tag (a .NET
+// array, a list or a sequence) from `index` on, with .NET's refusals of a
+// null array, a negative index and an array too short.
+void copy_items(const Call& call, const gen::VariantArg* array, int32_t index, const char* tag,
+                const std::vector<Gen>& items);
 inline void* slide_array(const Call& call, const std::vector<Gen>& slides) {
     return object_array(call, kSlideArrayTag, slides);
 }

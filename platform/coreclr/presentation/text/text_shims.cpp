@@ -160,20 +160,7 @@ int32_t set_item(Call& call, void* handle, int32_t index, const gs::VariantArg* 
 // The items written into a T[] from `index` on (a Python list is read into
 // a new array, as .NET reads it, and is left as it was).
 void copy_to(Call& call, void* handle, const gs::VariantArg* array, int32_t index, const char* tag) {
-    guarded(call, [&] {
-        if (!array || !array->value) sl::null_argument("array");
-        auto target = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(
-            velmora::standin::generic::read_array(
-                call.assembly, tag, *reinterpret_cast<const velmora::standin::generic::VariantArg*>(array)));
-        if (!target) sl::null_argument("array");
-        if (index < 0) sl::index_out_of_range();
-        std::vector<Gen> items = tx::items_of(*object_at(handle));
-        if (static_cast<std::size_t>(index) + items.size() > target->length())
-            throw DotNetException{"System.ArgumentException",
-                                  "Destination array was not long enough. Check the destination index, length, and "
-                                  "the array's lower bounds. (Parameter 'destinationArray')"};
-        for (std::size_t i = 0; i < items.size(); ++i) target->set_object_at(static_cast<std::size_t>(index) + i, items[i]);
-    });
+    guarded(call, [&] { sl::copy_items(call, array, index, tag, tx::items_of(*object_at(handle))); });
 }
 
 // ---------------------------------------------------------------- portions and factories

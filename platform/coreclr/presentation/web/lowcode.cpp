@@ -115,18 +115,39 @@ std::shared_ptr<gs::GenObject> input_of(void* pres, const gs::StringArg* pres_pa
     return document;
 }
 
-// Every slide of `presentation` through the writer of `format` into the file named.
+// Every slide of `presentation` written in `format` into the file named, as
+// a save in that format writes it: through an export writer, else as a
+// package or the stand-in's own document.
 void write_all(gs::GenObject& presentation, int64_t format, const gs::StringArg* out_path,
                const gs::VariantArg* options) {
     if (!out_path || out_path->length < 0)
         throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'out_path')"};
-    ex::Writer write = ex::writer_for(static_cast<int32_t>(format));
     Gen chosen = slides::argument(options);
-    velmora::standin::drawing::write_file(out_path, write(presentation, ex::all_slide_numbers(presentation), chosen.get()));
+    const auto save_format = static_cast<int32_t>(format);
+    if (ex::Writer write = ex::writer_for(save_format)) {
+        velmora::standin::drawing::write_file(out_path,
+                                              write(presentation, ex::all_slide_numbers(presentation), chosen.get()));
+        return;
+    }
+    velmora::standin::presentation::check_save_format(save_format);
+    velmora::standin::drawing::write_file(out_path,
+                                          velmora::standin::ooxml::saved_bytes(presentation, save_format, chosen.get()));
 }
 
 // SaveFormat's members by their position in the enumeration.
-constexpr std::size_t kPdf = 1, kXps = 2, kTiff = 5, kHtml = 11, kGif = 17;
+constexpr std::size_t kPdf = 1;
+
+// The SaveFormat member (by position) each file extension names: the
+// formats a save writes as themselves (the export writers, the packages and
+// the presentation document); the others have no writer.
+struct Extension {
+    const char* name;
+    std::size_t format;
+};
+constexpr Extension kExtensions[] = {
+    {"ppt", 0},  {"pdf", 1},  {"xps", 2},   {"pptx", 3},  {"ppsx", 4}, {"tif", 5},   {"tiff", 5},
+    {"pptm", 7}, {"ppsm", 8}, {"potx", 9},  {"potm", 10}, {"html", 11}, {"htm", 11}, {"gif", 17},
+};
 
 void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
             const gs::VariantArg* options) {
@@ -181,17 +202,12 @@ void auto_by_extension(Call& call, const gs::StringArg* pres_path, const gs::Str
                                                                       ? name.size() : name.rfind('.') + 1));
         std::transform(extension.begin(), extension.end(), extension.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        const std::size_t none = std::size(en::SaveFormat);
-        const std::size_t format = extension == "pdf" ? kPdf
-                                   : extension == "tif" || extension == "tiff" ? kTiff
-                                   : extension == "html" || extension == "htm" ? kHtml
-                                   : extension == "gif" ? kGif
-                                   : extension == "xps" ? kXps
-                                   : none;
-        if (format == none)
+        const Extension* known = std::find_if(std::begin(kExtensions), std::end(kExtensions),
+                                              [&](const Extension& e) { return extension == e.name; });
+        if (known == std::end(kExtensions))
             throw DotNetException{"System.NotSupportedException",
                                   "Converting to '." + extension + "' files is not supported: no writer is available."};
-        write_all(*input_of(nullptr, pres_path, true), en::SaveFormat[format], out_path, nullptr);
+        write_all(*input_of(nullptr, pres_path, true), en::SaveFormat[known->format], out_path, nullptr);
     });
 }
 
