@@ -93,7 +93,6 @@ int64_t int_of(const gen::GenObject& object, const char* name) {
 }
 
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
-constexpr int kNodeShapeType = 27;
 
 Gen shape_of(gen::GenObject& node) {
     Gen shapes = held_or_made(node, "Shapes", &new_shapes);
@@ -101,7 +100,7 @@ Gen shape_of(gen::GenObject& node) {
     Gen shape = list.empty() ? nullptr : list.front();
     if (!shape || !dynamic_cast<NodeShape*>(shape.get())) {
         shape = new_shape();
-        shape->set("ShapeType", en::ShapeType[kNodeShapeType]);
+        shape->set("ShapeType", en::ShapeType::RoundCornerRectangle);
         shapes->set_items({ObjectPtr(shape)});
     } else if (list.size() > 1) {
         shapes->set_items({ObjectPtr(shape)});
