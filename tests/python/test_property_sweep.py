@@ -102,7 +102,7 @@ def build_deck():
     def transitions():
         # one slide per kind of transition value
         for member in ("COVER", "CUT", "FLYTHROUGH", "GLITTER", "MORPH", "PUSH", "REVEAL", "RIPPLE", "SHRED",
-                       "SPLIT", "WHEEL", "ZOOM", "CIRCLE", "BLINDS", "FADE"):
+                       "SPLIT", "WHEEL", "ZOOM", "CIRCLE", "BLINDS", "FADE", "STRIPS", "FLIP"):
             extra = p.dudeze.add_empty_slide(slide.layout_slide)
             extra.slide_show_transition.type = getattr(show.TransitionType, member)
 
@@ -142,6 +142,23 @@ def build_deck():
     return p
 
 
+def makers():
+    """Constructors of types that take arguments: {type name: maker}."""
+    mt = dudeze.mathtext
+
+    def text():
+        return mt.MathematicalText("x")
+    return {
+        "velmora.dudeze.mathtext.MathArray": lambda: mt.MathArray(text()),
+        "velmora.dudeze.mathtext.MathBar": lambda: mt.MathBar(text()),
+        "velmora.dudeze.mathtext.MathDelimiter": lambda: mt.MathDelimiter(text()),
+        "velmora.dudeze.mathtext.MathFraction": lambda: mt.MathFraction(text(), text(), mt.MathFractionTypes.BAR),
+        "velmora.dudeze.mathtext.MathGroupingCharacter": lambda: mt.MathGroupingCharacter(text()),
+        "velmora.dudeze.mathtext.MathMatrix": lambda: mt.MathMatrix(2, 2),
+        "velmora.dudeze.mathtext.MathNaryOperator": lambda: mt.MathNaryOperator("x", text(), text(), text()),
+    }
+
+
 def settable_names():
     names = {}
     for row in PROPERTIES:
@@ -179,10 +196,13 @@ def walk(root, depth=10):
                     continue
                 if is_wrapper(value):
                     following.append((value, path + (attr,), name))
-            try:
-                count = min(len(obj), ITEMS)
-            except Exception:
-                count = 0
+            count = 0
+            for size in (len, lambda o: o.count):  # a collection without len() counts its items
+                try:
+                    count = min(size(obj), ITEMS)
+                    break
+                except Exception:
+                    continue
             for index in range(count):
                 try:
                     following.append((obj[index], path + (index,), name))
@@ -262,11 +282,12 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
     def objects(self, deck):
         reached = walk(deck)
         made = {}
+        with_arguments = makers()
         for name in self.by_type:
             if name in reached:
                 continue
             try:
-                made[name] = resolve(name)()
+                made[name] = with_arguments.get(name, resolve(name))()
             except Exception:
                 continue
         return reached, made
