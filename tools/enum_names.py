@@ -92,9 +92,42 @@ def file_aliases(text, include_dirs, seen=None):
     return aliases
 
 
+# A position constant of the file: `constexpr std::size_t kPdf = 1, kXps = 2;`
+CONSTANTS = re.compile(r"^[ \t]*(?:static[ \t]+)?constexpr[ \t]+(?:std::size_t|size_t|int|int32_t|int64_t|unsigned)[ \t]+"
+                       r"(k\w+[ \t]*=[ \t]*\d+(?:[ \t]*,[ \t]*k\w+[ \t]*=[ \t]*\d+)*)[ \t]*;[^\n]*\n", re.M)
+
+
+def position_constants(text):
+    """{name: position} of the file's own integer constants."""
+    found = {}
+    for match in CONSTANTS.finditer(text):
+        for item in match.group(1).split(","):
+            name, _, value = item.partition("=")
+            found[name.strip()] = int(value)
+    return found
+
+
+def drop_unused(text, names):
+    """The text without the definitions of those constants that nothing uses any more."""
+    def kept(match):
+        items = [item.strip() for item in match.group(1).split(",")]
+        used = [item for item in items
+                if item.partition("=")[0].strip() not in names
+                or len(re.findall(r"\b%s\b" % re.escape(item.partition("=")[0].strip()), text)) > 1]
+        if len(used) == len(items):
+            return match.group(0)
+        if not used:
+            return ""
+        head = match.group(0)[:match.start(1) - match.start(0)]
+        return head + ", ".join(used) + match.group(0)[match.end(1) - match.start(0):]
+    return CONSTANTS.sub(kept, text)
+
+
 def rewrite(text, known, include_dirs=()):
     """The text with literal positions named, and the uses left by position."""
     aliases = file_aliases(text, include_dirs)
+    constants = position_constants(text)
+    replaced = set()
     left = []
 
     def named(match):
@@ -103,6 +136,9 @@ def rewrite(text, known, include_dirs=()):
         if len(spaces) != 1:
             return match.group(0)
         members = known[spaces[0]][enum]
+        if index in constants:
+            replaced.add(index)
+            index = str(constants[index])
         if not re.fullmatch(r"\d+", index):
             left.append("%s%s[%s]" % (qualifier, enum, index))
             return match.group(0)
@@ -115,7 +151,7 @@ def rewrite(text, known, include_dirs=()):
     while True:  # a position inside another's brackets is named on the next round
         new = INDEXED.sub(named, text)
         if new == text:
-            return new, left
+            return drop_unused(new, replaced), left
         text, left = new, []
 
 

@@ -546,6 +546,30 @@ class NewFormTest(unittest.TestCase):
         self.assertIn('#include "py_ilist_conv.h"', src)
 
 
+class PropertyTableTest(unittest.TestCase):
+    """The table of settable properties the property sweep walks, and what a
+    never-set enumeration property answers."""
+
+    def test_settable_properties_with_their_enumeration(self):
+        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
+                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n")
+        text = replace(text, "    width  get_Width\n", "    width  get_Width\n    mode   get_Mode set_Mode\n")
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, "table.py")
+            code, err, _ = generate(text, extra=["--property-table", path])
+            self.assertEqual(code, 0, err)
+            table = {}
+            with open(path) as f:
+                exec(f.read(), table)
+        rows = [row for row in table["PROPERTIES"] if row[0] == "demo.mod.Derived"]
+        # width is read-only; the enumeration's value crosses as its width; its first member is the default
+        self.assertEqual(rows, [("demo.mod.Derived", "color", "Color", None, None),
+                                ("demo.mod.Derived", "mode", "int32", "demo.mod.Mode", "PREPEND")])
+        code, err, out = generate(text)
+        self.assertEqual(code, 0, err)
+        self.assertIn('gs::get_int(handle, "Mode", 0 /* Mode::Prepend */)', out["gen_fixture_shims.cpp"])
+
+
 class OutputShapeTest(unittest.TestCase):
     """Key shapes of the generated code: every order the description lists
     is kept, names are the literal ones, nothing is derived or sorted."""

@@ -2,6 +2,7 @@
 """Generates the wrapper code of described .NET types.
 
     velmora_gen.py --out DIR [--reference FILE]... FILE...
+    velmora_gen.py --property-table OUT [--reference FILE]... FILE...
 
 Reads every FILE (and every --reference FILE, whose types FILEs may use but
 whose code is generated elsewhere), checks them, and writes for each FILE
@@ -13,6 +14,10 @@ into DIR:
     gen_<stem>_shims.cpp  the stand-in's shim classes (compiled into libcoreclr.so)
     gen_<stem>_delegates.h  the stand-in's own delegates those classes call
                           (descriptions under a presentation/ or drawing/ folder)
+
+With --property-table it writes only OUT: the settable properties of the
+FILEs' types, for the tests' property sweep (given no --reference, the FILEs
+are read with every other description of idl/).
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other
@@ -32,6 +37,7 @@ from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_shim
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
+from vgen.property_table import emit_property_table  # noqa: E402
 
 IDL_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "idl")
 
@@ -102,11 +108,21 @@ def main(argv=None):
     parser.add_argument("--check", action="store_true", help="check the descriptions, write nothing")
     parser.add_argument("--parts", type=int, default=1,
                         help="the parts a generic collections' sources are written in")
+    parser.add_argument("--property-table", help="write the table of settable properties to this file, and nothing else")
     args = parser.parse_args(argv)
-    if not args.check and not args.out:
-        parser.error("--out is required unless --check is given")
-    if args.check and not args.reference:
+    if not args.check and not args.out and not args.property_table:
+        parser.error("--out is required unless --check or --property-table is given")
+    if (args.check or args.property_table) and not args.reference:
         args.reference = project_references(args.files)
+    if args.property_table:
+        try:
+            text = emit_property_table(load(args.files, args.reference))
+        except IdlError as error:
+            print("velmora_gen: error: %s" % error, file=sys.stderr)
+            return 1
+        os.makedirs(os.path.dirname(os.path.abspath(args.property_table)), exist_ok=True)
+        write_if_changed(args.property_table, text)
+        return 0
     try:
         model = load(args.files, args.reference)
         texts = {}

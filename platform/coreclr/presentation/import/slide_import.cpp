@@ -26,10 +26,6 @@ namespace sh = velmora::standin::shapes;
 namespace tx = velmora::standin::text;
 using Gen = std::shared_ptr<gen::GenObject>;
 
-constexpr std::size_t kRectangle = 6;                  // ShapeType.RECTANGLE
-constexpr std::size_t kNoFill = 1;                     // FillType.NO_FILL
-constexpr std::size_t kTrue = 2;                      // NullableBool.TRUE
-constexpr std::size_t kSingleUnderline = 3;            // TextUnderlineType.SINGLE
 constexpr std::size_t kSymbol = 2, kNumbered = 3;      // BulletType
 constexpr double kMargin = 36;                         // points round the content
 constexpr double kTextShare = 0.55;                    // of the height, when images follow the text
@@ -51,7 +47,7 @@ void place(gen::GenObject& slide, const Gen& shape, double x, double y, double w
 
 void no_fill(gen::GenObject& owner) {
     Gen fill = tx::sub_object(owner, "FillFormat", "Velmora.Dudeze.FillFormat");
-    fill->set("FillType", en::FillType[kNoFill]);
+    fill->set("FillType", en::FillType::NoFill);
 }
 
 // `size` NaN: the portion keeps the size of its frame.
@@ -60,9 +56,9 @@ Gen portion_of(const html::Run& run, double size) {
     portion->set("Text", run.text);
     Gen format = tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat);
     if (!std::isnan(size)) format->set("FontHeight", size);
-    if (run.bold) format->set("FontBold", en::NullableBool[kTrue]);
-    if (run.italic) format->set("FontItalic", en::NullableBool[kTrue]);
-    if (run.underline) format->set("FontUnderline", en::TextUnderlineType[kSingleUnderline]);
+    if (run.bold) format->set("FontBold", en::NullableBool::True);
+    if (run.italic) format->set("FontItalic", en::NullableBool::True);
+    if (run.underline) format->set("FontUnderline", en::TextUnderlineType::Single);
     return portion;
 }
 
@@ -96,14 +92,14 @@ struct Box {
 void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Gen& picture, const Box& box) {
     slides::collection(document, "Images", "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
     Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
-    sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType::Rectangle));
     frame->set("Image", ObjectPtr(picture));
     place(slide, frame, box.x, box.y, box.width, box.height, "Picture");
 }
 
 void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, const Box& area) {
     Gen box = gen::make_object("Velmora.Dudeze.AutoShape");
-    sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType[kRectangle]));
+    sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType::Rectangle));
     no_fill(*box);
     no_fill(*tx::sub_object(*box, "LineFormat", "Velmora.Dudeze.LineFormat"));
     // a text box's text is the theme's text colour, not the shape style's light one

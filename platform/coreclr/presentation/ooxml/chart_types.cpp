@@ -93,7 +93,7 @@ int64_t stock_type(std::size_t series, bool volume) {
 
 int64_t type_of(const TypeXml& read) {
     if (!read.element) return -1;
-    if (std::strcmp(read.element, "stockChart") == 0) return en::ChartType[kStock];
+    if (std::strcmp(read.element, "stockChart") == 0) return en::ChartType::HighLowClose;
     // The best match: the element first, then as many telling attributes as agree.
     std::ptrdiff_t best = -1;
     int best_score = -1;

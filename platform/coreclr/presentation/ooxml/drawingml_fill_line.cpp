@@ -477,7 +477,7 @@ void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
             pattern.push_back(fraction(ds.int_attr("d").value_or(0)));
             pattern.push_back(fraction(ds.int_attr("sp").value_or(0)));
         }
-        line.set("DashStyle", en::LineDashStyle[kCustomDash]);
+        line.set("DashStyle", en::LineDashStyle::Custom);
         lines::set_numbers(line, "CustomDashPattern", pattern);
     }
     if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle[kRound]);

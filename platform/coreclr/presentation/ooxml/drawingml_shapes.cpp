@@ -616,7 +616,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         source.warn("a custom geometry not kept");
         return;
     }
-    shape.set("ShapeType", en::ShapeType[kCustomType]);
+    shape.set("ShapeType", en::ShapeType::Custom);
     shape.set("GeometryPaths", array);
 }
 

@@ -34,7 +34,6 @@ constexpr PackageFormat kPackageFormats[] = {
     {8, 8, "application/vnd.ms-powerpoint.slideshow.macroEnabled.main+xml"},                        // PPSM
     {10, 9, "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"},                        // POTM
 };
-constexpr std::size_t kLoadPptx = 3, kLoadUnknown = 14;
 
 // What a package does not hold or a reader does not take in, sent to the
 // warning callback of the operation's options when no one else listens.
@@ -56,7 +55,7 @@ const char* package_content_type(int32_t save_format) {
 int64_t load_format_of(const std::string& content_type) {
     for (const PackageFormat& f : kPackageFormats)
         if (content_type == f.content_type) return load::LoadFormat[f.load_member];
-    return load::LoadFormat[kLoadPptx];
+    return load::LoadFormat::Pptx;
 }
 
 Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const gen::GenObject* options,
@@ -80,7 +79,7 @@ Sniffed sniff(const Bytes& data) {
     Sniffed out;
     if (is_zip(data)) {
         out.readable = out.package = true;
-        out.load_format = load::LoadFormat[kLoadPptx];
+        out.load_format = load::LoadFormat::Pptx;
         out.content_type = kPackageFormats[0].content_type;
         try {
             PackageReader reader(data);
@@ -96,7 +95,7 @@ Sniffed sniff(const Bytes& data) {
     presentation::DocumentInfo own = presentation::inspect_document(data);
     out.readable = own.ours;
     out.encrypted = own.encrypted;
-    out.load_format = own.ours ? load::LoadFormat[kLoadPptx] : load::LoadFormat[kLoadUnknown];
+    out.load_format = own.ours ? load::LoadFormat::Pptx : load::LoadFormat::Unknown;
     return out;
 }
 

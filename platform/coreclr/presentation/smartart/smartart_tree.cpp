@@ -90,7 +90,6 @@ bool one_of(const int (&positions)[N], int64_t layout) {
 using model::int_of;
 
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
-constexpr int kNodeShapeType = 27;
 
 Gen shape_of(gen::GenObject& node) {
     Gen shapes = held_or_made(node, "Shapes", &new_shapes);
@@ -98,7 +97,7 @@ Gen shape_of(gen::GenObject& node) {
     Gen shape = list.empty() ? nullptr : list.front();
     if (!shape || !dynamic_cast<NodeShape*>(shape.get())) {
         shape = new_shape();
-        shape->set("ShapeType", en::ShapeType[kNodeShapeType]);
+        shape->set("ShapeType", en::ShapeType::RoundCornerRectangle);
         shapes->set_items({ObjectPtr(shape)});
     } else if (list.size() > 1) {
         shapes->set_items({ObjectPtr(shape)});

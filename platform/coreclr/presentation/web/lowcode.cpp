@@ -152,7 +152,7 @@ constexpr Extension kExtensions[] = {
 void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path, const gs::StringArg* out_path,
             const gs::VariantArg* options) {
     guarded(call, [&] {
-        write_all(*input_of(pres, pres_path, by_path), en::SaveFormat[kPdf], out_path, options);
+        write_all(*input_of(pres, pres_path, by_path), en::SaveFormat::Pdf, out_path, options);
     });
 }
 

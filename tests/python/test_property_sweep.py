@@ -1,0 +1,363 @@
+"""Every settable property of every presentation type the descriptions
+declare (the generated table dudeze_properties, in the build's testing
+folder), on an object of that type: made by its constructor, or reached from
+a deck that holds slides, shapes, text, charts, tables, SmartArt, media,
+animations and comments.
+
+Per property: a never-set value is valid (a member where the property holds
+an enumeration); a value set reads back as set (float32 rounding, enumeration
+values as plain ints); and what a reached object holds survives a save and a
+load of the stand-in's own document.
+
+VELMORA_TEST_SHARD=I/N takes the types of one shard (sweep.py)."""
+import datetime
+import io
+import math
+import struct
+import types
+import unittest
+
+import sweep
+import velmora_support
+from image_support import png_bytes
+from dudeze_properties import PROPERTIES
+from velmora import dudeze, mirotal
+import velmora
+
+SCALARS = {"bool", "int8", "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64",
+           "float32", "float64", "str", "char"}
+RANGES = {"int8": (-2 ** 7, 2 ** 7), "uint8": (0, 2 ** 8), "int16": (-2 ** 15, 2 ** 15), "uint16": (0, 2 ** 16),
+          "int32": (-2 ** 31, 2 ** 31), "uint32": (0, 2 ** 32), "int64": (-2 ** 63, 2 ** 63),
+          "uint64": (0, 2 ** 64)}
+
+# The items of a collection walked (a deck's shapes hold one of each kind).
+ITEMS = 32
+# The objects of one type walked through from objects of one other type (the
+# first may be an empty collection, or a shape without the effects of a later one).
+VISITS = 24
+
+# (type, property): why it does not read back as set, or does not survive the
+# stand-in's document. Each is a fault another change mends.
+EXPECTED = {
+    ("velmora.dudeze.ColorFormat", "hue"): "HSL components are kept as bytes, not as the float32 set",
+    ("velmora.dudeze.ColorFormat", "saturation"): "HSL components are kept as bytes, not as the float32 set",
+}
+
+# Values a property holds exactly where the sweep's own would be rounded by
+# what the property means (a colour's components are bytes: 0 and 1 are exact).
+VALUES = {
+    ("velmora.dudeze.ColorFormat", "float_r"): (1.0, 0.0),
+    ("velmora.dudeze.ColorFormat", "float_g"): (1.0, 0.0),
+    ("velmora.dudeze.ColorFormat", "float_b"): (1.0, 0.0),
+}
+
+
+def resolve(name):
+    """The Python object of a full dotted name (sub-namespaces are attributes,
+    not modules)."""
+    parts = name.split(".")
+    obj = velmora
+    for part in parts[1:]:
+        obj = getattr(obj, part)
+    return obj
+
+
+def type_name(obj):
+    return "%s.%s" % (type(obj).__module__, type(obj).__name__)
+
+
+def f32(value):
+    return struct.unpack("<f", struct.pack("<f", value))[0]
+
+
+def build_deck():
+    """A deck holding one of most things a program makes."""
+    T, CT = dudeze.ShapeType, dudeze.charts.ChartType
+    an, show = dudeze.animation, dudeze.dudezehow
+    p = dudeze.Presentation()
+    slide = p.dudeze[0]
+    shapes = slide.shapes
+    png = png_bytes(2, 2, [[(255, 0, 0, 255)] * 2] * 2)
+
+    def chart():
+        c = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        series = c.chart_data.series[0]
+        series.trend_lines.add(dudeze.charts.TrendlineType.LINEAR)
+        series.data_points[0].label.data_label_format.show_value = True
+        return c
+
+    def effects():
+        effect = shapes.add_auto_shape(T.RECTANGLE, 0, 0, 10, 10).effect_format
+        for name in dir(effect):
+            if name.startswith("enable_"):
+                getattr(effect, name)()
+
+    def text():
+        frame = shapes.add_auto_shape(T.RECTANGLE, 10, 10, 200, 100).add_text_frame("Some words")
+        paragraph = frame.paragraphs[0]
+        paragraph.paragraph_format.tabs.add(10, dudeze.TabAlignment.LEFT)
+        paragraph.portions[0].add_field(dudeze.FieldType.slide_number)
+        paragraph.portions[0].portion_format.hyperlink_click = dudeze.Hyperlink("https://example.org")
+
+    def transitions():
+        # one slide per kind of transition value
+        for member in ("COVER", "CUT", "FLYTHROUGH", "GLITTER", "MORPH", "PUSH", "REVEAL", "RIPPLE", "SHRED",
+                       "SPLIT", "WHEEL", "ZOOM", "CIRCLE", "BLINDS", "FADE", "STRIPS", "FLIP"):
+            extra = p.dudeze.add_empty_slide(slide.layout_slide)
+            extra.slide_show_transition.type = getattr(show.TransitionType, member)
+
+    steps = [
+        text,
+        lambda: shapes.add_auto_shape(T.ELLIPSE, 300, 10, 100, 100).fill_format.gradient_format.gradient_stops.add(
+            0.5, dudeze.PresetColor.AZURE),
+        lambda: shapes.add_connector(T.STRAIGHT_CONNECTOR1, 0, 0, 10, 10),
+        lambda: shapes.add_group_shape().shapes.add_auto_shape(T.RECTANGLE, 0, 0, 10, 10),
+        lambda: shapes.add_table(10, 200, [50, 60], [20, 30]),
+        chart,
+        lambda: shapes.add_chart(CT.PIE, 0, 0, 200, 200),
+        lambda: shapes.add_chart(CT.SCATTER_WITH_MARKERS, 0, 0, 200, 200),
+        lambda: shapes.add_smart_art(1, 2, 300, 200, dudeze.smartart.SmartArtLayoutType.ACCENT_PROCESS),
+        lambda: shapes.add_video_frame(0, 0, 80, 60, "movie.mp4"),
+        lambda: shapes.add_audio_frame_linked(100, 200, 40, 40, "sounds/ding.wav"),
+        lambda: shapes.add_picture_frame(T.RECTANGLE, 0, 0, 10, 10, p.images.add_image(png)),
+        lambda: shapes.add_ole_object_frame(0, 0, 80, 60, "Excel.Sheet", "book.xlsx"),
+        lambda: shapes.add_math_shape(1, 2, 3, 4),
+        effects,
+        lambda: slide.notes_slide_manager.add_notes_slide(),
+        lambda: slide.timeline.main_sequence.add_effect(shapes[0], an.EffectType.FADE, an.EffectSubtype.NONE,
+                                                        an.EffectTriggerType.ON_CLICK).behaviors.add(an.SetEffect()),
+        lambda: p.comment_authors.add_author("A", "a").comments.add_comment("c", slide, mirotal.PointF(1, 1),
+                                                                          datetime.datetime(2024, 5, 6, 7, 8, 9)),
+        lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
+        lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
+        lambda: shapes.add_summary_zoom_frame(0, 0, 10, 10),
+        transitions,
+    ]
+    for step in steps:
+        try:
+            step()
+        except Exception:  # a feature the deck cannot hold is walked without it
+            pass
+            pass
+    return p
+
+
+def makers():
+    """Constructors of types that take arguments: {type name: maker}."""
+    mt = dudeze.mathtext
+
+    def text():
+        return mt.MathematicalText("x")
+    return {
+        "velmora.dudeze.mathtext.MathArray": lambda: mt.MathArray(text()),
+        "velmora.dudeze.mathtext.MathBar": lambda: mt.MathBar(text()),
+        "velmora.dudeze.mathtext.MathDelimiter": lambda: mt.MathDelimiter(text()),
+        "velmora.dudeze.mathtext.MathFraction": lambda: mt.MathFraction(text(), text(), mt.MathFractionTypes.BAR),
+        "velmora.dudeze.mathtext.MathGroupingCharacter": lambda: mt.MathGroupingCharacter(text()),
+        "velmora.dudeze.mathtext.MathMatrix": lambda: mt.MathMatrix(2, 2),
+        "velmora.dudeze.mathtext.MathNaryOperator": lambda: mt.MathNaryOperator("x", text(), text(), text()),
+    }
+
+
+def settable_names():
+    names = {}
+    for row in PROPERTIES:
+        names.setdefault(row[0], []).append(row)
+    return names
+
+
+def walk(root, depth=10):
+    """{type name: (object, path)}: the first object of each type reached
+    through properties and items, breadth first from the first slide (which
+    holds one of each kind of shape), then from the deck."""
+    found = {}
+    visits = {}
+    seen = set()
+    level = [(root.dudeze[0], ("dudeze", 0), None), (root, (), None)]
+    for _ in range(depth):
+        following = []
+        for obj, path, parent in level:
+            name = type_name(obj)
+            try:
+                identity = (name, hash(obj))  # .NET's hash: one object reached twice is walked once
+            except TypeError:
+                identity = (name, id(obj))
+            if identity in seen or visits.get((name, parent), 0) >= VISITS:
+                continue
+            seen.add(identity)
+            visits[(name, parent)] = visits.get((name, parent), 0) + 1
+            found.setdefault(name, (obj, path))
+            for attr in sorted(dir(type(obj))):
+                if attr.startswith("_") or not isinstance(getattr(type(obj), attr, None), types.GetSetDescriptorType):
+                    continue
+                try:
+                    value = getattr(obj, attr)
+                except Exception:
+                    continue
+                if is_wrapper(value):
+                    following.append((value, path + (attr,), name))
+            count = 0
+            for size in (len, lambda o: o.count):  # a collection without len() counts its items
+                try:
+                    count = min(size(obj), ITEMS)
+                    break
+                except Exception:
+                    continue
+            for index in range(count):
+                try:
+                    following.append((obj[index], path + (index,), name))
+                except Exception:
+                    break
+        level = following
+    return found
+
+
+def is_wrapper(value):
+    module = getattr(type(value), "__module__", "")
+    return module.startswith("velmora.") and not isinstance(value, (int, float, str, bytes))
+
+
+def follow(root, path):
+    obj = root
+    for step in path:
+        obj = obj[step] if isinstance(step, int) else getattr(obj, step)
+    return obj
+
+
+def valid(value, kind, enum):
+    if enum is not None:
+        return type(value) is int and value in {int(m) for m in resolve(enum)}
+    if kind == "bool":
+        return type(value) is bool
+    if kind in RANGES:
+        low, high = RANGES[kind]
+        return type(value) is int and low <= value < high
+    if kind in ("float32", "float64"):
+        return type(value) is float
+    if kind in ("str", "char"):
+        return value is None or type(value) is str
+    return True
+
+
+def new_value(kind, enum, old):
+    if enum is not None:
+        members = [int(m) for m in resolve(enum)]
+        return next(v for v in reversed(members) if v != old) if len(set(members)) > 1 else None
+    if kind == "bool":
+        return not old if type(old) is bool else True
+    if kind in RANGES:
+        return 1 if old != 1 else 2
+    if kind in ("float32", "float64"):
+        return 0.5 if old != 0.5 else 0.25
+    if kind == "str":
+        return "swept" if old != "swept" else "swept again"
+    if kind == "char":
+        return "x" if old != "x" else "y"
+    return None
+
+
+def same(got, want, kind, enum):
+    if enum is not None or kind in RANGES:
+        return type(got) is int and got == want
+    if kind == "bool":
+        return got is want
+    if kind == "float32":
+        return type(got) is float and got == f32(want)
+    if kind == "float64":
+        return type(got) is float and (got == want or (math.isnan(got) and math.isnan(want)))
+    return got == want
+
+
+def refused(error):
+    """A .NET refusal of a value it cannot take: not a fault of the sweep."""
+    return isinstance(error, (ValueError, OverflowError)) or (
+        isinstance(error, RuntimeError) and ("Argument" in str(error) or "NotSupported" in str(error)
+                                            or "InvalidOperation" in str(error)))
+
+
+class PropertySweepTest(velmora_support.LiveHandlesTestCase):
+    def setUp(self):
+        self.by_type = {name: rows for name, rows in settable_names().items() if sweep.in_shard(name)}
+
+    def objects(self, deck):
+        reached = walk(deck)
+        made = {}
+        with_arguments = makers()
+        for name in self.by_type:
+            if name in reached:
+                continue
+            try:
+                made[name] = with_arguments.get(name, resolve(name))()
+            except Exception:
+                continue
+        return reached, made
+
+    def test_defaults_set_and_reload(self):
+        deck = build_deck()
+        reached, made = self.objects(deck)
+        faults, kept, tested = [], [], set()
+        for name in sorted(self.by_type):
+            if name in reached:
+                obj, path = reached[name]
+            elif name in made:
+                obj, path = made[name], None
+            else:
+                continue
+            for _, prop, kind, enum, _default in self.by_type[name]:
+                if kind not in SCALARS and enum is None:
+                    continue
+                key = (name, prop)
+                tested.add(key)
+                try:
+                    old = getattr(obj, prop)
+                except Exception as error:
+                    faults.append((key, "get raises %r" % error))
+                    continue
+                if not valid(old, kind, enum):
+                    faults.append((key, "default %r is no %s" % (old, enum or kind)))
+                want = new_value(kind, enum, old)
+                if key in VALUES:
+                    want = next(v for v in VALUES[key] if v != old)
+                if want is None:
+                    continue
+                try:
+                    setattr(obj, prop, want)
+                except Exception as error:
+                    if not refused(error):
+                        faults.append((key, "set %r raises %r" % (want, error)))
+                    continue
+                got = getattr(obj, prop)
+                if not same(got, want, kind, enum):
+                    faults.append((key, "set %r, read %r" % (want, got)))
+                elif path is not None:
+                    kept.append((key, path, prop, kind, enum))
+        # What every reached object holds now, after all the writes, is what the document must bring back.
+        held = []
+        for key, path, prop, kind, enum in kept:
+            try:
+                held.append((key, path, prop, kind, enum, getattr(follow(deck, path), prop)))
+            except Exception:
+                continue
+        buffer = io.BytesIO()
+        deck.save(buffer, dudeze.export.SaveFormat.PPT)
+        loaded = dudeze.Presentation(io.BytesIO(buffer.getvalue()))
+        for key, path, prop, kind, enum, value in held:
+            try:
+                got = getattr(follow(loaded, path), prop)
+            except Exception as error:
+                faults.append((key, "after a reload, raises %r" % error))
+                continue
+            if not same(got, value, kind, enum):
+                faults.append((key, "held %r, reloaded %r" % (value, got)))
+        del reached, made, loaded, deck
+        if sweep.shard() == (0, 1):  # the whole table: the sweep reaches most of it
+            self.assertGreater(len(tested), 550)
+            self.assertGreater(len(held), 450)
+        unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED)
+        mended = sorted(key for key in EXPECTED if key in tested and key not in dict(faults))
+        self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
+        self.assertEqual(mended, [], "listed as expected failures, yet they pass")
+
+
+if __name__ == "__main__":
+    unittest.main()
