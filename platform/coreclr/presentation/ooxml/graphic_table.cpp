@@ -325,7 +325,7 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     Gen format = sl::property(table, "TableFormat");
     Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
     auto defined = [](const Gen& f) {
-        return f && f->has("FillType") && integer(*f, "FillType", en::FillType[0]) != en::FillType[0];
+        return f && f->has("FillType") && integer(*f, "FillType", en::FillType::NotDefined) != en::FillType::NotDefined;
     };
     if (!defined(fill) && defined(sl::property(table, "FillFormat"))) fill = sl::property(table, "FillFormat");
     if (fill) write_fill(xml, sink, *fill);

@@ -114,7 +114,7 @@ void unbullet_text_slots(gen::GenObject& layout) {
     for (const Gen& shape : objects(*shapes_of(layout)))
         if (Gen placeholder = property(*shape, "Placeholder")) {
             gen::Value type = placeholder->get("Type");
-            bool vertical = placeholder->get("Orientation") == gen::Value(enums::Orientation[1]);
+            bool vertical = placeholder->get("Orientation") == gen::Value(enums::Orientation::Vertical);
             if (type == gen::Value(type_value(subtitle)) || (type == gen::Value(type_value(body)) && !vertical))
                 text::add_unbulleted_style(*shape);
         }
