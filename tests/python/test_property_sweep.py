@@ -38,10 +38,7 @@ VISITS = 24
 
 # (type, property): why it does not read back as set, or does not survive the
 # stand-in's document. Each is a fault another change mends.
-EXPECTED = {
-    ("velmora.dudeze.ColorFormat", "hue"): "HSL components are kept as bytes, not as the float32 set",
-    ("velmora.dudeze.ColorFormat", "saturation"): "HSL components are kept as bytes, not as the float32 set",
-}
+EXPECTED = {}
 
 # Values a property holds exactly where the sweep's own would be rounded by
 # what the property means (a colour's components are bytes: 0 and 1 are exact).

@@ -151,8 +151,8 @@ void read_timing(const XmlNode& node, gen::GenObject& slide,
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page);
 void read_header_footer(const XmlNode& node, gen::GenObject& page);
 // A slide's shown date, footer and slide number as the placeholders a slide
-// holds for them (a slide has no p:hf); read back into its manager, the
-// placeholders taken out of its shapes.
+// holds for them (a slide has no p:hf), where the slide holds none of its
+// own; read back into its manager, the placeholders kept as its shapes.
 void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide);
 void read_slide_header_footer(gen::GenObject& slide);
 

@@ -241,8 +241,15 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
     Gen layout = property(slide, "LayoutSlide");
     Gen layout_shapes = layout ? property(*layout, "Shapes") : nullptr;
     uint32_t id = kFirstFooterShapeId;
+    Gen own_shapes = property(slide, "Shapes");
+    auto holds = [&](int64_t type) {  // a placeholder of the slide's own is written as its shape
+        for (const Gen& shape : own_shapes ? slides::objects(*own_shapes) : std::vector<Gen>{})
+            if (Gen placeholder = property(*shape, "Placeholder"))
+                if (placeholder->get("Type") == gen::Value(type)) return true;
+        return false;
+    };
     for (const SlidePlaceholder& ph : kSlidePlaceholders) {
-        if (!flag(manager.get(), ph.flag, false)) continue;
+        if (!flag(manager.get(), ph.flag, false) || holds(en::PlaceholderType[ph.kind])) continue;
         int64_t index = ph.index;
         for (const Gen& shape : layout_shapes ? slides::objects(*layout_shapes) : std::vector<Gen>{})
             if (Gen placeholder = property(*shape, "Placeholder"))
@@ -275,17 +282,13 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
 void read_slide_header_footer(gen::GenObject& slide) {
     Gen shapes = property(slide, "Shapes");
     if (!shapes) return;
-    std::vector<Gen> kept, all = slides::objects(*shapes);
     Gen manager;
-    for (const Gen& shape : all) {
+    for (const Gen& shape : slides::objects(*shapes)) {
         Gen placeholder = property(*shape, "Placeholder");
         const SlidePlaceholder* found = nullptr;
         for (const SlidePlaceholder& ph : kSlidePlaceholders)
             if (placeholder && placeholder->get("Type") == gen::Value(en::PlaceholderType[ph.kind])) found = &ph;
-        if (!found) {
-            kept.push_back(shape);
-            continue;
-        }
+        if (!found) continue;
         if (!manager) manager = slides::collection(slide, "HeaderFooterManager", "Velmora.Dudeze.SlideHeaderFooterManager");
         manager->set(found->flag, true);
         if (!found->text) continue;
@@ -293,7 +296,6 @@ void read_slide_header_footer(gen::GenObject& slide) {
         std::u16string words = frame ? text::frame_text(*frame) : std::u16string();
         if (!words.empty()) manager->set(found->text, words);
     }
-    if (kept.size() != all.size()) slides::set_objects(*shapes, kept);
 }
 
 }  // namespace velmora::standin::ooxml::parts
