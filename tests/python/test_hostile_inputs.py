@@ -333,5 +333,27 @@ class CostlySvgTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(result[name], ["made", "Bitmap"])
 
 
+class OutOfMemoryTest(unittest.TestCase):
+    """Memory running out while a large text is built and while what was
+    built is let go: every child ends with the text made or an
+    out-of-memory error, never with the process terminated."""
+    LIMITS_MB = (120, 160, 200, 240, 280, 320, 360)
+    OUT_OF_MEMORY = ("Proxy error(System.OutOfMemoryException): Insufficient memory to continue the execution of "
+                     "the program.")
+
+    def test_no_termination(self):
+        for limit in self.LIMITS_MB:
+            with self.subTest(limit=limit):
+                result = in_child(self, """
+                    deck = dudeze.Presentation()
+                    box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100)
+                    result = [outcome(box.text_frame.paragraphs.add_from_html, "<b>x</b>y" * 100000)]
+                    del deck, box
+                    result.append(outcome(dudeze.Presentation))
+                    """, limit=limit << 20)
+                self.assertIn(result[0], (["made", "NoneType"], ["RuntimeError", self.OUT_OF_MEMORY],
+                                          ["MemoryError", ""]))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -155,6 +155,10 @@ private:
     int32_t m_hash = 0;
     std::atomic<GenObject*> m_owner{nullptr};
     std::atomic<uint64_t> m_items_version{0};
+    // While it waits to be released by a destructor: its last reference and
+    // the next object waiting.
+    ObjectPtr m_release_hold;
+    GenObject* m_release_next = nullptr;
 };
 
 // Called after `owner` made `child` its own (the model gives ids to what
