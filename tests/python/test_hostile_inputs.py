@@ -355,5 +355,84 @@ class OutOfMemoryTest(unittest.TestCase):
                                           ["MemoryError", ""]))
 
 
+class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
+    """Text XML 1.0 cannot hold, in every place a package writes text: the
+    package still loads, each such character reads back as U+FFFD, and the
+    save reports it; tabs and vertical tabs keep their own forms."""
+    TEXT = "a\ufffeb\uffffc\ud800d\x01e\tf\udfffg\x1fh"
+    READ = "a\ufffdb\ufffdc\ufffdd\ufffde\tf\ufffdg\ufffdh"
+
+    @staticmethod
+    def last_shape(deck):
+        shapes = deck.dudeze[0].shapes
+        return shapes[len(shapes) - 1]
+
+    def places(self, deck):
+        """(name, write the text there, read it back from a deck)."""
+        import datetime
+        import velmora.mirotal as mirotal
+        slide = deck.dudeze[0]
+        box = slide.shapes.add_auto_shape(dudeze().ShapeType.RECTANGLE, 0, 0, 100, 100)
+        notes = slide.notes_slide_manager.add_notes_slide()
+        author = deck.comment_authors.add_author("author", "au")
+        text, last = self.TEXT, self.last_shape
+        return [
+            ("shape text", lambda: setattr(box.text_frame, "text", text), lambda d: last(d).text_frame.text),
+            ("shape name", lambda: setattr(box, "name", text), lambda d: last(d).name),
+            ("alternative text", lambda: setattr(box, "alternative_text", text), lambda d: last(d).alternative_text),
+            ("slide name", lambda: setattr(slide, "name", text), lambda d: d.dudeze[0].name),
+            ("title", lambda: setattr(deck.document_properties, "title", text), lambda d: d.document_properties.title),
+            ("custom property", lambda: deck.document_properties.set_custom_property_value(text, "v"),
+             lambda d: d.document_properties.get_custom_property_name(0)),
+            ("notes", lambda: setattr(notes.notes_text_frame, "text", text),
+             lambda d: d.dudeze[0].notes_slide_manager.notes_slide.notes_text_frame.text),
+            ("section", lambda: deck.sections.add_section(text, slide), lambda d: d.sections[0].name),
+            ("tag", lambda: slide.custom_data.tags.add("tag", text),
+             lambda d: d.dudeze[0].custom_data.tags.get_value_by_index(0)),
+            ("comment", lambda: author.comments.add_comment(text, slide, mirotal.PointF(1, 1),
+                                                            datetime.datetime(2020, 1, 1)),
+             lambda d: d.comment_authors[0].comments[0].text),
+        ]
+
+    def saved(self, deck):
+        from test_dudeze_warnings import received, recorder
+        options = dudeze().export.PptxOptions()
+        options.warning_callback = callback = recorder()
+        stream = io.BytesIO()
+        deck.save(stream, dudeze().export.SaveFormat.PPTX, options)
+        warnings = [text for _, text in received(callback)]
+        del options, callback
+        stream.seek(0)
+        return dudeze().Presentation(stream), warnings
+
+    PLACES = ("shape text", "shape name", "alternative text", "slide name", "title", "custom property", "notes",
+              "section", "tag", "comment")
+
+    def test_replaced_and_reported(self):
+        for name in self.PLACES:
+            with self.subTest(name):
+                deck = dudeze().Presentation()
+                _, write, read = next(place for place in self.places(deck) if place[0] == name)
+                write()
+                back, warnings = self.saved(deck)
+                self.assertEqual(read(back), self.READ)
+                self.assertIn("characters XML cannot hold are written as U+FFFD", warnings)
+                del deck, back, write, read
+
+    def test_tabs_and_line_breaks_kept(self):
+        deck = dudeze().Presentation()
+        box = deck.dudeze[0].shapes.add_auto_shape(dudeze().ShapeType.RECTANGLE, 0, 0, 100, 100)
+        box.text_frame.text = "a\tb\vc"
+        back, warnings = self.saved(deck)
+        self.assertEqual(self.last_shape(back).text_frame.text, "a\tb\vc")
+        self.assertNotIn("characters XML cannot hold are written as U+FFFD", warnings)
+        del deck, box, back
+
+
+def dudeze():
+    import velmora.dudeze as module
+    return module
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -54,8 +54,52 @@ void ReadBudget::charge_elements(uint64_t elements) {
 
 namespace {
 
+thread_local std::size_t* replaced_characters = nullptr;
+
+// U+FFFD, in place of a character XML 1.0 cannot hold.
+void replace_into(std::string& out) {
+    out += "\xEF\xBF\xBD";
+    if (replaced_characters) ++*replaced_characters;
+}
+
+// The length of the well-formed UTF-8 sequence of a character XML 1.0 holds
+// at the start of `text` (0: none; surrogates, U+FFFE and U+FFFF are not).
+std::size_t xml_character(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2)) return 0;
+        uint32_t c = (uint32_t(lead & 0x0F) << 12) | (uint32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        return c < 0x800 || (c >= 0xD800 && c < 0xE000) || c == 0xFFFE || c == 0xFFFF ? 0 : 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3)) return 0;
+        uint32_t c = (uint32_t(lead & 0x07) << 18) | (uint32_t(byte(1) & 0x3F) << 12) | (uint32_t(byte(2) & 0x3F) << 6) |
+                     (byte(3) & 0x3F);
+        return c < 0x10000 || c > 0x10FFFF ? 0 : 4;
+    }
+    return 0;
+}
+
 void escape_into(std::string& out, std::string_view text, bool attribute) {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // A character XML 1.0 cannot hold (a lone surrogate, U+FFFE,
+            // U+FFFF, a damaged sequence) is replaced, never written unreadable.
+            if (std::size_t n = xml_character(text.substr(i))) {
+                out.append(text.data() + i, n);
+                i += n;
+            } else {
+                replace_into(out);
+                ++i;
+                while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -72,14 +116,16 @@ void escape_into(std::string& out, std::string_view text, bool attribute) {
                 out += c;
                 break;
             default:
-                // Characters XML 1.0 cannot hold are dropped rather than written unreadable.
-                if (static_cast<unsigned char>(c) < 0x20) break;
-                out += c;
+                if (static_cast<unsigned char>(c) < 0x20) replace_into(out);
+                else out += c;
         }
     }
 }
 
 }  // namespace
+
+TextRepairs::TextRepairs() : m_outer(replaced_characters) { replaced_characters = &m_count; }
+TextRepairs::~TextRepairs() { replaced_characters = m_outer; }
 
 XmlWriter::XmlWriter() { m_out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
 

@@ -29,6 +29,22 @@ inline constexpr const char* xsi = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr const char* ep = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
 }  // namespace ns
 
+// While alive on a thread, counts the characters the writers there replace
+// with U+FFFD: those XML 1.0 cannot hold (controls other than tab, line feed
+// and carriage return, lone surrogates, U+FFFE, U+FFFF).
+class TextRepairs {
+public:
+    TextRepairs();
+    ~TextRepairs();
+    TextRepairs(const TextRepairs&) = delete;
+    TextRepairs& operator=(const TextRepairs&) = delete;
+    std::size_t count() const { return m_count; }
+
+private:
+    std::size_t m_count = 0;
+    std::size_t* m_outer;
+};
+
 // Writes one part's XML: elements opened and closed in order, attributes
 // right after their element's open(), text escaped. An element closed with
 // nothing inside is written self-closed.
