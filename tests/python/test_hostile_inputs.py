@@ -355,6 +355,77 @@ class OutOfMemoryTest(unittest.TestCase):
                                           ["MemoryError", ""]))
 
 
+class FullDiskTest(unittest.TestCase):
+    """Saving over a file when the disk takes no more than 1 KB (a file
+    size limit): the save fails, the file keeps what it held, and no other
+    file is left in its folder; without the limit the file is replaced."""
+    FORMATS = ("PPTX", "PDF", "PPT", "TIFF", "GIF", "XPS", "HTML", "ODP")
+    ORIGINAL = b"the original file\n" * 50
+
+    def save_in_child(self, folder, limit):
+        return in_child(self, """
+            import os, resource
+            import velmora.mirotal as mirotal
+            deck = dudeze.Presentation()
+            for _ in range(3):
+                slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+                slide.shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 10, 10, 500, 300).text_frame.text = "words " * 400
+            bitmap = mirotal.Bitmap(400, 400)
+            for x in range(400):
+                bitmap.set_pixel(x, x, mirotal.Color.from_argb(x % 256, 7 * x % 256, 3))
+            folder, limit, formats = @FOLDER@, @LIMIT@, @FORMATS@
+            if limit:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            result = {}
+            for name in formats:
+                result[name] = outcome(deck.save, os.path.join(folder, name), getattr(dudeze.export.SaveFormat, name))
+            result["bitmap"] = outcome(bitmap.save, os.path.join(folder, "bitmap"), mirotal.imaging.ImageFormat.png)
+            """.replace("@FOLDER@", repr(folder)).replace("@LIMIT@", str(limit))
+                        .replace("@FORMATS@", repr(self.FORMATS)))
+
+    def test_original_kept_on_a_full_disk(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            names = self.FORMATS + ("bitmap",)
+            for name in names:
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(self.ORIGINAL)
+            result = self.save_in_child(folder, 1 << 10)
+            for name in names:
+                with self.subTest(name):
+                    self.assertEqual(result[name][0], "RuntimeError")
+                    with open(os.path.join(folder, name), "rb") as f:
+                        self.assertEqual(f.read(), self.ORIGINAL)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(names))
+            # With room the files are replaced, their permissions kept.
+            os.chmod(os.path.join(folder, "PDF"), 0o640)
+            result = self.save_in_child(folder, 0)
+            for name in names:
+                with self.subTest(name):
+                    self.assertEqual(result[name], ["made", "NoneType"])
+                    with open(os.path.join(folder, name), "rb") as f:
+                        self.assertNotEqual(f.read(), self.ORIGINAL)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(names))
+            self.assertEqual(os.stat(os.path.join(folder, "PDF")).st_mode & 0o777, 0o640)
+
+    def test_links_and_devices_written_through(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            target = os.path.join(folder, "target.pptx")
+            with open(target, "wb") as f:
+                f.write(self.ORIGINAL)
+            os.symlink("target.pptx", os.path.join(folder, "link.pptx"))
+            import velmora.dudeze as module
+            deck = module.Presentation()
+            deck.save(os.path.join(folder, "link.pptx"), module.export.SaveFormat.PPTX)
+            deck.save("/dev/null", module.export.SaveFormat.PPTX)
+            self.assertTrue(os.path.islink(os.path.join(folder, "link.pptx")))
+            with open(target, "rb") as f:
+                self.assertEqual(f.read(2), b"PK")
+            self.assertEqual(sorted(os.listdir(folder)), ["link.pptx", "target.pptx"])
+            del deck
+
+
 class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
     """Text XML 1.0 cannot hold, in every place a package writes text: the
     package still loads, each such character reads back as U+FFFD, and the
