@@ -426,6 +426,41 @@ class FullDiskTest(unittest.TestCase):
             del deck
 
 
+class CustomGeometryTest(velmora_support.LiveHandlesTestCase):
+    """A deck whose shape has a custom geometry path saves as PPT, as the
+    stand-in's own document and sealed with a password, and loads back with
+    its paths."""
+
+    def test_paths_kept(self):
+        import velmora.dudeze as module
+        export = module.export.SaveFormat
+        for name, format_, password in (("PPT", export.PPT, None), ("own document", 0, None),
+                                        ("encrypted PPTX", export.PPTX, "s3cret")):
+            with self.subTest(name):
+                deck = module.Presentation()
+                shape = deck.dudeze[0].shapes.add_auto_shape(module.ShapeType.RECTANGLE, 10, 10, 200, 100)
+                path = module.GeometryPath()
+                path.move_to(0, 0)
+                path.line_to(200, 0)
+                path.line_to(100, 100)
+                path.close_figure()
+                shape.set_geometry_path(path)
+                if password:
+                    deck.protection_manager.encrypt(password)
+                stream = io.BytesIO()
+                deck.save(stream, format_)
+                options = module.LoadOptions()
+                if password:
+                    options.password = password
+                back = module.Presentation(io.BytesIO(stream.getvalue()), options)
+                shapes = back.dudeze[0].shapes
+                paths = shapes[len(shapes) - 1].get_geometry_paths()
+                self.assertEqual(len(paths), 1)
+                self.assertEqual([(s.path_command, list(s.segment_data)) for s in paths[0].path_data],
+                                 [(s.path_command, list(s.segment_data)) for s in path.path_data])
+                del deck, shape, path, stream, options, back, shapes, paths
+
+
 class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
     """Text XML 1.0 cannot hold, in every place a package writes text: the
     package still loads, each such character reads back as U+FFFD, and the
