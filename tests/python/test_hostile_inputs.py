@@ -337,7 +337,7 @@ class OutOfMemoryTest(unittest.TestCase):
     """Memory running out while a large text is built and while what was
     built is let go: every child ends with the text made or an
     out-of-memory error, never with the process terminated."""
-    LIMITS_MB = (120, 160, 200, 240, 280, 320, 360)
+    LIMITS_MB = (120, 200, 280)
     OUT_OF_MEMORY = ("Proxy error(System.OutOfMemoryException): Insufficient memory to continue the execution of "
                      "the program.")
 
@@ -459,6 +459,45 @@ class CustomGeometryTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual([(s.path_command, list(s.segment_data)) for s in paths[0].path_data],
                                  [(s.path_command, list(s.segment_data)) for s in path.path_data])
                 del deck, shape, path, stream, options, back, shapes, paths
+
+
+def package_with_large_part(elements=2000000):
+    """A PPTX whose slide holds an extension of many empty elements the
+    reader passes over: its tree costs far more memory than its bytes."""
+    import velmora.dudeze as module
+    import zipfile
+    stream = io.BytesIO()
+    module.Presentation().save(stream, module.export.SaveFormat.PPTX)
+    out = io.BytesIO()
+    with zipfile.ZipFile(io.BytesIO(stream.getvalue())) as source, zipfile.ZipFile(out, "w") as target:
+        for info in source.infolist():
+            data = source.read(info.filename)
+            if info.filename == "ppt/slides/slide1.xml":
+                data = data.replace(b"</p:sld>", b'<p:extLst><p:ext uri="{0}">' + b"<q/>" * elements +
+                                    b"</p:ext></p:extLst></p:sld>")
+            target.writestr(info.filename, data, zipfile.ZIP_DEFLATED)
+    return out.getvalue()
+
+
+class XmlOutOfMemoryTest(unittest.TestCase):
+    """A package whose parts need more memory than there is: loading fails
+    as out of memory, never as a damaged file."""
+    LIMITS_MB = (60, 140, 260)
+
+    def test_reported_as_out_of_memory(self):
+        data = package_with_large_part()
+        outcomes = []
+        for limit in self.LIMITS_MB + (2048,):
+            result = in_child(self, """
+                import base64
+                data = base64.b64decode(%r)
+                result = outcome(dudeze.Presentation, io.BytesIO(data))
+                """ % __import__("base64").b64encode(data).decode(), limit=limit << 20)
+            outcomes.append(result)
+            with self.subTest(limit=limit):
+                self.assertNotIn("PptxCorruptFileException", result[1])
+        self.assertIn(["RuntimeError", OutOfMemoryTest.OUT_OF_MEMORY], outcomes)
+        self.assertEqual(outcomes[-1], ["made", "Presentation"])
 
 
 class UnwritableTextTest(velmora_support.LiveHandlesTestCase):

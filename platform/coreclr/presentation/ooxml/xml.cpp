@@ -6,7 +6,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "presentation/document/presentation_model.h"
 #include "standin.h"
@@ -307,9 +309,41 @@ std::string XmlNode::text() const {
     return out;
 }
 
-XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
+namespace {
+
+thread_local bool parser_out_of_memory = false;
+
+void note_error(void*, xmlErrorPtr error) {
+    if (error && error->code == XML_ERR_NO_MEMORY) parser_out_of_memory = true;
+}
+
+}  // namespace
+
+void* parse_xml(const uint8_t* data, std::size_t size, int options) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
+    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!context) throw std::bad_alloc();
+    // Every error the parse raises passes here, those the tree builder
+    // raises without the parser's context too: a failed allocation is
+    // noted, whatever error the parser goes on to report.
+    context->sax->serror = note_error;
+    xmlStructuredErrorFunc outer = xmlStructuredError;
+    void* outer_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(nullptr, note_error);
+    parser_out_of_memory = false;
+    xmlDocPtr doc = xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(data), static_cast<int>(size),
+                                      nullptr, nullptr, options);
+    xmlSetStructuredErrorFunc(outer_context, outer);
+    if (parser_out_of_memory) {
+        if (doc) xmlFreeDoc(doc);
+        throw std::bad_alloc();
+    }
+    return doc;
+}
+
+XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
     // Each element costs its tree node: counted before the tree is built.
@@ -321,8 +355,8 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     ReadBudget::charge_elements(elements);
     // No network, no external or internal entity substitution, no DTD loading.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()),
-                                  nullptr, nullptr, options);
+    // A parser that ran out of memory says so: that is no damage of the part.
+    auto* doc = static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), options));
     if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
     m_doc = doc;
     if (doc->intSubset || doc->extSubset) {
