@@ -500,6 +500,41 @@ class XmlOutOfMemoryTest(unittest.TestCase):
         self.assertEqual(outcomes[-1], ["made", "Presentation"])
 
 
+class CostlyPatternTest(unittest.TestCase):
+    """Highlighting patterns whose program times the text is beyond what one
+    call may spend: refused with ArgumentException, the text left as it was;
+    ordinary patterns on long texts still highlight."""
+    COSTLY = [
+        ("(a{300}){300}", "a" * 100000),
+        ("[ab]{1,45000}c", "ab" * 100000),
+    ]
+    ORDINARY = [(r"\bword\b", "a word and words " * 200), ("a{2,5}", "aaaaaaa" * 200),
+                ("(" * 200 + "b" + ")" * 200, "a" * 100000 + "b")]
+
+    def test_refused_within_the_budget(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            import velmora.mirotal as mirotal
+            def highlighted(pattern, text):
+                deck = dudeze.Presentation()
+                box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100)
+                box.text_frame.text = text + "\\rsecond paragraph"
+                made = outcome(box.text_frame.highlight_regex, pattern, mirotal.Color.yellow, None)
+                portions = sum(p.portions.count for p in box.text_frame.paragraphs)
+                return made + [portions]
+            result = {"costly": [highlighted(*case) for case in inputs.CostlyPatternTest.COSTLY],
+                      "ordinary": [highlighted(*case) for case in inputs.CostlyPatternTest.ORDINARY]}
+            """)
+        for case, got in zip(self.COSTLY, result["costly"]):
+            with self.subTest(case[0][:20]):
+                self.assertEqual(got, ["RuntimeError", "Proxy error(System.ArgumentException): The pattern takes too "
+                                                       "long to match on this text.", 2])
+        for case, got in zip(self.ORDINARY, result["ordinary"]):
+            with self.subTest(case[0]):
+                self.assertEqual(got[0], "made")
+                self.assertGreater(got[2], 2)
+
+
 class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
     """Text XML 1.0 cannot hold, in every place a package writes text: the
     package still loads, each such character reads back as U+FFFD, and the

@@ -446,6 +446,8 @@ bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t&
     auto add = [&](std::vector<Thread>& list, int pc, std::size_t first, std::size_t pos) {
         stack.push_back({pc, first});
         while (!stack.empty()) {
+            if (steps_left_ == 0) throw MatchTooCostly();
+            --steps_left_;
             Thread t = stack.back();
             stack.pop_back();
             if (mark[t.pc] == generation) continue;
@@ -473,6 +475,8 @@ bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t&
     add(current, 0, start, start);
     for (std::size_t pos = start;; ++pos) {
         ++generation;  // the marks of the next list
+        if (current.size() > steps_left_) throw MatchTooCostly();
+        steps_left_ -= current.size();
         for (const Thread& t : current) {
             const Instruction& i = program_[t.pc];
             if (i.op == Instruction::match) {

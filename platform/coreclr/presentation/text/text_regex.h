@@ -22,6 +22,16 @@ struct PatternError : std::runtime_error {
     std::size_t offset;
 };
 
+// A search that would take more steps than one Regex may spend on its
+// texts (kMaxMatchSteps): the product of text and program bounds it.
+struct MatchTooCostly : std::runtime_error {
+    MatchTooCostly() : std::runtime_error("The pattern takes too long to match on this text.") {}
+};
+
+// The steps (a thread of the program at a character) one Regex may take over
+// all the texts it searches.
+constexpr unsigned long long kMaxMatchSteps = 1ull << 26;
+
 class Regex {
 public:
     // PatternError for a pattern it cannot match.
@@ -30,7 +40,8 @@ public:
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
     // The matches of the pattern in `text`, left to right, none overlapping
-    // (an empty match moves on by one), as [first, last) ranges.
+    // (an empty match moves on by one), as [first, last) ranges;
+    // MatchTooCostly once the searches took kMaxMatchSteps.
     std::vector<std::pair<std::size_t, std::size_t>> find_all(const std::u16string& text) const;
 
     struct Instruction;
@@ -39,6 +50,7 @@ private:
     bool match_at(const std::u16string& text, std::size_t start, std::size_t& end, std::size_t& first) const;
     std::vector<Instruction> program_;
     bool ignore_case_;
+    mutable unsigned long long steps_left_ = kMaxMatchSteps;
 };
 
 }  // namespace velmora::standin::text

@@ -93,8 +93,14 @@ std::string narrow(const std::u16string& text) {
 
 // Splits the paragraph's portions at the ranges' ends and sets the
 // highlight colour of the portions inside them.
-void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const void* color) {
+void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* color) {
     if (ranges.empty()) return;
+    // In order, so that the ranges a portion or piece meets are found by halving.
+    std::sort(ranges.begin(), ranges.end());
+    auto from = [&](std::size_t at) {  // the first range that ends after `at`
+        return std::upper_bound(ranges.begin(), ranges.end(), at,
+                                [](std::size_t v, const Range& r) { return v < r.second; });
+    };
     Gen portions = tx::portions_of(paragraph);
     std::vector<gs::Value> result;
     std::size_t offset = 0;
@@ -103,9 +109,9 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
         std::size_t start = offset, end = offset + text.size();
         offset = end;
         std::vector<std::size_t> cuts{start};
-        for (const Range& r : ranges) {
-            if (r.first > start && r.first < end) cuts.push_back(r.first);
-            if (r.second > start && r.second < end) cuts.push_back(r.second);
+        for (auto r = from(start); r != ranges.end() && r->first < end; ++r) {
+            if (r->first > start) cuts.push_back(r->first);
+            if (r->second < end) cuts.push_back(r->second);
         }
         cuts.push_back(end);
         std::sort(cuts.begin(), cuts.end());
@@ -114,8 +120,8 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
             Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
             piece->set("Text", text.substr(a - start, b - a));
-            bool inside = false;
-            for (const Range& r : ranges) inside = inside || (a >= r.first && b <= r.second && b > a);
+            auto r = from(a);
+            bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;
             if (inside) {
                 Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
                 Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
@@ -131,8 +137,12 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
 
 template <typename Find>
 void highlight_frame(void* handle, const void* color, Find find) {
-    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
-        highlight(*paragraph, find(tx::paragraph_text(*paragraph)), color);
+    // Every paragraph searched first: a search that fails changes nothing.
+    std::vector<Gen> paragraphs = tx::items_of(*tx::paragraphs_of(*gs::self(handle)));
+    std::vector<decltype(find(std::u16string()))> found;
+    found.reserve(paragraphs.size());
+    for (const Gen& paragraph : paragraphs) found.push_back(find(tx::paragraph_text(*paragraph)));
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) highlight(*paragraphs[i], found[i], color);
 }
 
 void highlight_text(Call& call, void* handle, const gs::StringArg* text, const void* color,
@@ -158,7 +168,11 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
         bool whole = option(options, "WholeWordsOnly");
-        highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
+        try {
+            highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
+        } catch (const tx::MatchTooCostly& error) {
+            throw DotNetException{"System.ArgumentException", error.what()};
+        }
     });
 }
 
