@@ -535,6 +535,52 @@ class CostlyPatternTest(unittest.TestCase):
                 self.assertGreater(got[2], 2)
 
 
+class HtmlImageSourceTest(unittest.TestCase):
+    """An HTML document imported with a resolver reads the images of its own
+    folder only, and only regular files: a pipe, a link out, a parent
+    folder, an absolute path or a file: URI elsewhere is left out, and the
+    import never waits."""
+
+    def test_only_the_documents_own_files(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as top:
+            folder, outside = os.path.join(top, "doc"), os.path.join(top, "outside")
+            os.makedirs(os.path.join(folder, "sub"))
+            os.makedirs(outside)
+            picture = write_png_via_drawing()
+            for where in (os.path.join(folder, "in.png"), os.path.join(folder, "sub", "in.png"),
+                          os.path.join(outside, "out.png")):
+                with open(where, "wb") as f:
+                    f.write(picture)
+            os.symlink(os.path.join(outside, "out.png"), os.path.join(folder, "link.png"))
+            os.mkfifo(os.path.join(folder, "pipe.png"))
+            sources = {"own": ["in.png", "sub/in.png", "./sub/../in.png"],
+                       "other": ["../outside/out.png", os.path.join(outside, "out.png"),
+                                 "file://" + os.path.join(outside, "out.png"), "link.png", "pipe.png",
+                                 "sub/../../outside/out.png"]}
+            result = in_child(self, """
+                resolver = getattr(dudeze, "import").ExternalResourceResolver()
+                result = {}
+                for kind, names in @SOURCES@.items():
+                    for name in names:
+                        deck = dudeze.Presentation()
+                        deck.dudeze.add_from_html('<img src="%s">' % name, resolver, @BASE@)
+                        result[name] = len(deck.images)
+                """.replace("@SOURCES@", repr(sources)).replace("@BASE@", repr("file://" + folder + "/")),
+                              timeout=60)
+            for kind, expected in (("own", 1), ("other", 0)):
+                for name in sources[kind]:
+                    with self.subTest(name):
+                        self.assertEqual(result[name], expected)
+
+
+def write_png_via_drawing():
+    import velmora.mirotal as mirotal
+    stream = io.BytesIO()
+    mirotal.Bitmap(8, 4).save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
+
+
 class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
     """Text XML 1.0 cannot hold, in every place a package writes text: the
     package still loads, each such character reads back as U+FFFD, and the

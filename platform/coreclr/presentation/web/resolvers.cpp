@@ -2,7 +2,14 @@
 // browser resolves a link (dot segments folded), an absolute one as it
 // stands; an entity opened from a local file (a path or a file: URI) as a
 // memory stream of its bytes.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,8 +86,20 @@ PyObject* resolve_uri(Call& call, const gs::StringArg* base_uri, const gs::Strin
 }
 
 std::vector<uint8_t> file_bytes(const std::string& path, std::size_t max_bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    // Opened without waiting (a pipe with no writer would block for ever):
+    // only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        throw DotNetException{"System.IO.IOException", "Could not read the file '" + path + "'."};
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        throw std::bad_alloc();
+    }
     std::vector<uint8_t> data;
     uint8_t chunk[65536];
     bool too_long = false;
@@ -126,6 +145,27 @@ std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_
                               "The URI prefix is not recognized: only local files are opened."};
     }
     return file_bytes(velmora::standin::utf16_to_utf8(uri), max_bytes);
+}
+
+std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::u16string& source, std::size_t max_bytes) {
+    auto local = [](std::u16string uri) {
+        if (uri.rfind(u"file://", 0) == 0) uri = uri.substr(7);
+        else if (has_scheme(uri) && uri.find(u':') > 1) throw DotNetException{"System.NotSupportedException",
+                                                                               "The URI prefix is not recognized: only local files are opened."};
+        return velmora::standin::utf16_to_utf8(uri);
+    };
+    auto real = [](const std::string& path) {
+        std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.empty() ? "." : path.c_str(), nullptr), std::free);
+        if (!resolved) throw DotNetException{"System.IO.FileNotFoundException", "Could not find file '" + path + "'."};
+        return std::string(resolved.get());
+    };
+    std::string folder = local(base);
+    folder = folder.substr(0, folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
+    std::string root = real(folder), path = real(local(resolve(base, source)));
+    if (path.size() <= root.size() || path.compare(0, root.size(), root) != 0 || (root != "/" && path[root.size()] != '/'))
+        throw DotNetException{"System.UnauthorizedAccessException",
+                              "Access to the path '" + path + "' outside the document's folder is denied."};
+    return file_bytes(path, max_bytes);
 }
 
 }  // namespace velmora::standin::web

@@ -17,4 +17,10 @@ std::u16string resolve_uri(const std::u16string& base, const std::u16string& rel
 // (also when it holds more than `max_bytes`).
 std::vector<uint8_t> entity_bytes(const std::u16string& absolute_uri, std::size_t max_bytes = SIZE_MAX);
 
+// The same for `source` resolved against `base`, refused unless the file it
+// names (links followed) is in the folder of `base` or below it (the
+// working folder without a base): a document names only its own files.
+std::vector<uint8_t> entity_bytes_within(const std::u16string& base, const std::u16string& source,
+                                         std::size_t max_bytes = SIZE_MAX);
+
 }  // namespace velmora::standin::web
