@@ -334,15 +334,15 @@ class FindTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssert
         self.assertEqual([len(t) for t, on in self.highlighted(frame)], [200000])
 
     def test_costly_searches_refused(self):
-        """A program too large for its text is refused before it runs, and the
-        frame keeps its portions (a lock-step matcher is linear in the text,
-        times the program's size)."""
+        """A pattern whose matching would take too long on its text is refused,
+        and the frame keeps its portions (a lock-step matcher is linear in the
+        text, times the program's size)."""
         for text, pattern in [("a" * 100000, "(a{300}){300}"), ("ab" * 100000, "[ab]{1,45000}c")]:
             with self.subTest(pattern):
                 _, _, frame = text_box(text)
                 message = self.assertDotNetError("System.ArgumentException", frame.highlight_regex, pattern,
                                                  mirotal.Color.yellow, None)
-                self.assertIn("too costly", message)
+                self.assertIn("too long to match", message)
                 self.assertEqual(self.highlighted(frame), [(text, False)])
 
     def test_html_paragraphs(self):

@@ -333,5 +333,332 @@ class CostlySvgTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(result[name], ["made", "Bitmap"])
 
 
+class OutOfMemoryTest(unittest.TestCase):
+    """Memory running out while a large text is built and while what was
+    built is let go: every child ends with the text made or an
+    out-of-memory error, never with the process terminated."""
+    LIMITS_MB = (120, 200, 280)
+    OUT_OF_MEMORY = ("Proxy error(System.OutOfMemoryException): Insufficient memory to continue the execution of "
+                     "the program.")
+
+    def test_no_termination(self):
+        for limit in self.LIMITS_MB:
+            with self.subTest(limit=limit):
+                result = in_child(self, """
+                    deck = dudeze.Presentation()
+                    box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100)
+                    result = [outcome(box.text_frame.paragraphs.add_from_html, "<b>x</b>y" * 100000)]
+                    del deck, box
+                    result.append(outcome(dudeze.Presentation))
+                    """, limit=limit << 20)
+                self.assertIn(result[0], (["made", "NoneType"], ["RuntimeError", self.OUT_OF_MEMORY],
+                                          ["MemoryError", ""]))
+
+
+class FullDiskTest(unittest.TestCase):
+    """Saving over a file when the disk takes no more than 1 KB (a file
+    size limit): the save fails, the file keeps what it held, and no other
+    file is left in its folder; without the limit the file is replaced."""
+    FORMATS = ("PPTX", "PDF", "PPT", "TIFF", "GIF", "XPS", "HTML", "ODP")
+    ORIGINAL = b"the original file\n" * 50
+
+    def save_in_child(self, folder, limit):
+        return in_child(self, """
+            import os, resource
+            import velmora.mirotal as mirotal
+            deck = dudeze.Presentation()
+            for _ in range(3):
+                slide = deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+                slide.shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 10, 10, 500, 300).text_frame.text = "words " * 400
+            bitmap = mirotal.Bitmap(400, 400)
+            for x in range(400):
+                bitmap.set_pixel(x, x, mirotal.Color.from_argb(x % 256, 7 * x % 256, 3))
+            folder, limit, formats = @FOLDER@, @LIMIT@, @FORMATS@
+            if limit:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+            result = {}
+            for name in formats:
+                result[name] = outcome(deck.save, os.path.join(folder, name), getattr(dudeze.export.SaveFormat, name))
+            result["bitmap"] = outcome(bitmap.save, os.path.join(folder, "bitmap"), mirotal.imaging.ImageFormat.png)
+            """.replace("@FOLDER@", repr(folder)).replace("@LIMIT@", str(limit))
+                        .replace("@FORMATS@", repr(self.FORMATS)))
+
+    def test_original_kept_on_a_full_disk(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            names = self.FORMATS + ("bitmap",)
+            for name in names:
+                with open(os.path.join(folder, name), "wb") as f:
+                    f.write(self.ORIGINAL)
+            result = self.save_in_child(folder, 1 << 10)
+            for name in names:
+                with self.subTest(name):
+                    self.assertEqual(result[name][0], "RuntimeError")
+                    with open(os.path.join(folder, name), "rb") as f:
+                        self.assertEqual(f.read(), self.ORIGINAL)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(names))
+            # With room the files are replaced, their permissions kept.
+            os.chmod(os.path.join(folder, "PDF"), 0o640)
+            result = self.save_in_child(folder, 0)
+            for name in names:
+                with self.subTest(name):
+                    self.assertEqual(result[name], ["made", "NoneType"])
+                    with open(os.path.join(folder, name), "rb") as f:
+                        self.assertNotEqual(f.read(), self.ORIGINAL)
+            self.assertEqual(sorted(os.listdir(folder)), sorted(names))
+            self.assertEqual(os.stat(os.path.join(folder, "PDF")).st_mode & 0o777, 0o640)
+
+    def test_links_and_devices_written_through(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as folder:
+            target = os.path.join(folder, "target.pptx")
+            with open(target, "wb") as f:
+                f.write(self.ORIGINAL)
+            os.symlink("target.pptx", os.path.join(folder, "link.pptx"))
+            import velmora.dudeze as module
+            deck = module.Presentation()
+            deck.save(os.path.join(folder, "link.pptx"), module.export.SaveFormat.PPTX)
+            deck.save("/dev/null", module.export.SaveFormat.PPTX)
+            self.assertTrue(os.path.islink(os.path.join(folder, "link.pptx")))
+            with open(target, "rb") as f:
+                self.assertEqual(f.read(2), b"PK")
+            self.assertEqual(sorted(os.listdir(folder)), ["link.pptx", "target.pptx"])
+            del deck
+
+
+class CustomGeometryTest(velmora_support.LiveHandlesTestCase):
+    """A deck whose shape has a custom geometry path saves as PPT, as the
+    stand-in's own document and sealed with a password, and loads back with
+    its paths."""
+
+    def test_paths_kept(self):
+        import velmora.dudeze as module
+        export = module.export.SaveFormat
+        for name, format_, password in (("PPT", export.PPT, None), ("own document", 0, None),
+                                        ("encrypted PPTX", export.PPTX, "s3cret")):
+            with self.subTest(name):
+                deck = module.Presentation()
+                shape = deck.dudeze[0].shapes.add_auto_shape(module.ShapeType.RECTANGLE, 10, 10, 200, 100)
+                path = module.GeometryPath()
+                path.move_to(0, 0)
+                path.line_to(200, 0)
+                path.line_to(100, 100)
+                path.close_figure()
+                shape.set_geometry_path(path)
+                if password:
+                    deck.protection_manager.encrypt(password)
+                stream = io.BytesIO()
+                deck.save(stream, format_)
+                options = module.LoadOptions()
+                if password:
+                    options.password = password
+                back = module.Presentation(io.BytesIO(stream.getvalue()), options)
+                shapes = back.dudeze[0].shapes
+                paths = shapes[len(shapes) - 1].get_geometry_paths()
+                self.assertEqual(len(paths), 1)
+                self.assertEqual([(s.path_command, list(s.segment_data)) for s in paths[0].path_data],
+                                 [(s.path_command, list(s.segment_data)) for s in path.path_data])
+                del deck, shape, path, stream, options, back, shapes, paths
+
+
+def package_with_large_part(elements=2000000):
+    """A PPTX whose slide holds an extension of many empty elements the
+    reader passes over: its tree costs far more memory than its bytes."""
+    import velmora.dudeze as module
+    import zipfile
+    stream = io.BytesIO()
+    module.Presentation().save(stream, module.export.SaveFormat.PPTX)
+    out = io.BytesIO()
+    with zipfile.ZipFile(io.BytesIO(stream.getvalue())) as source, zipfile.ZipFile(out, "w") as target:
+        for info in source.infolist():
+            data = source.read(info.filename)
+            if info.filename == "ppt/slides/slide1.xml":
+                data = data.replace(b"</p:sld>", b'<p:extLst><p:ext uri="{0}">' + b"<q/>" * elements +
+                                    b"</p:ext></p:extLst></p:sld>")
+            target.writestr(info.filename, data, zipfile.ZIP_DEFLATED)
+    return out.getvalue()
+
+
+class XmlOutOfMemoryTest(unittest.TestCase):
+    """A package whose parts need more memory than there is: loading fails
+    as out of memory, never as a damaged file."""
+    LIMITS_MB = (60, 140, 260)
+
+    def test_reported_as_out_of_memory(self):
+        data = package_with_large_part()
+        outcomes = []
+        for limit in self.LIMITS_MB + (2048,):
+            result = in_child(self, """
+                import base64
+                data = base64.b64decode(%r)
+                result = outcome(dudeze.Presentation, io.BytesIO(data))
+                """ % __import__("base64").b64encode(data).decode(), limit=limit << 20)
+            outcomes.append(result)
+            with self.subTest(limit=limit):
+                self.assertNotIn("PptxCorruptFileException", result[1])
+        self.assertIn(["RuntimeError", OutOfMemoryTest.OUT_OF_MEMORY], outcomes)
+        self.assertEqual(outcomes[-1], ["made", "Presentation"])
+
+
+class CostlyPatternTest(unittest.TestCase):
+    """Highlighting patterns whose program times the text is beyond what one
+    call may spend: refused with ArgumentException, the text left as it was;
+    ordinary patterns on long texts still highlight."""
+    COSTLY = [
+        ("(a{300}){300}", "a" * 100000),
+        ("[ab]{1,45000}c", "ab" * 100000),
+    ]
+    ORDINARY = [(r"\bword\b", "a word and words " * 200), ("a{2,5}", "aaaaaaa" * 200),
+                ("(" * 200 + "b" + ")" * 200, "a" * 100000 + "b")]
+
+    def test_refused_within_the_budget(self):
+        result = in_child(self, """
+            import test_hostile_inputs as inputs
+            import velmora.mirotal as mirotal
+            def highlighted(pattern, text):
+                deck = dudeze.Presentation()
+                box = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 100)
+                box.text_frame.text = text + "\\rsecond paragraph"
+                made = outcome(box.text_frame.highlight_regex, pattern, mirotal.Color.yellow, None)
+                portions = sum(p.portions.count for p in box.text_frame.paragraphs)
+                return made + [portions]
+            result = {"costly": [highlighted(*case) for case in inputs.CostlyPatternTest.COSTLY],
+                      "ordinary": [highlighted(*case) for case in inputs.CostlyPatternTest.ORDINARY]}
+            """)
+        for case, got in zip(self.COSTLY, result["costly"]):
+            with self.subTest(case[0][:20]):
+                self.assertEqual(got, ["RuntimeError", "Proxy error(System.ArgumentException): The pattern takes too "
+                                                       "long to match on this text.", 2])
+        for case, got in zip(self.ORDINARY, result["ordinary"]):
+            with self.subTest(case[0]):
+                self.assertEqual(got[0], "made")
+                self.assertGreater(got[2], 2)
+
+
+class HtmlImageSourceTest(unittest.TestCase):
+    """An HTML document imported with a resolver reads the images of its own
+    folder only, and only regular files: a pipe, a link out, a parent
+    folder, an absolute path or a file: URI elsewhere is left out, and the
+    import never waits."""
+
+    def test_only_the_documents_own_files(self):
+        import tempfile
+        with tempfile.TemporaryDirectory() as top:
+            folder, outside = os.path.join(top, "doc"), os.path.join(top, "outside")
+            os.makedirs(os.path.join(folder, "sub"))
+            os.makedirs(outside)
+            picture = write_png_via_drawing()
+            for where in (os.path.join(folder, "in.png"), os.path.join(folder, "sub", "in.png"),
+                          os.path.join(outside, "out.png")):
+                with open(where, "wb") as f:
+                    f.write(picture)
+            os.symlink(os.path.join(outside, "out.png"), os.path.join(folder, "link.png"))
+            os.mkfifo(os.path.join(folder, "pipe.png"))
+            sources = {"own": ["in.png", "sub/in.png", "./sub/../in.png"],
+                       "other": ["../outside/out.png", os.path.join(outside, "out.png"),
+                                 "file://" + os.path.join(outside, "out.png"), "link.png", "pipe.png",
+                                 "sub/../../outside/out.png"]}
+            result = in_child(self, """
+                resolver = getattr(dudeze, "import").ExternalResourceResolver()
+                result = {}
+                for kind, names in @SOURCES@.items():
+                    for name in names:
+                        deck = dudeze.Presentation()
+                        deck.dudeze.add_from_html('<img src="%s">' % name, resolver, @BASE@)
+                        result[name] = len(deck.images)
+                """.replace("@SOURCES@", repr(sources)).replace("@BASE@", repr("file://" + folder + "/")),
+                              timeout=60)
+            for kind, expected in (("own", 1), ("other", 0)):
+                for name in sources[kind]:
+                    with self.subTest(name):
+                        self.assertEqual(result[name], expected)
+
+
+def write_png_via_drawing():
+    import velmora.mirotal as mirotal
+    stream = io.BytesIO()
+    mirotal.Bitmap(8, 4).save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
+
+
+class UnwritableTextTest(velmora_support.LiveHandlesTestCase):
+    """Text XML 1.0 cannot hold, in every place a package writes text: the
+    package still loads, each such character reads back as U+FFFD, and the
+    save reports it; tabs and vertical tabs keep their own forms."""
+    TEXT = "a\ufffeb\uffffc\ud800d\x01e\tf\udfffg\x1fh"
+    READ = "a\ufffdb\ufffdc\ufffdd\ufffde\tf\ufffdg\ufffdh"
+
+    @staticmethod
+    def last_shape(deck):
+        shapes = deck.dudeze[0].shapes
+        return shapes[len(shapes) - 1]
+
+    def places(self, deck):
+        """(name, write the text there, read it back from a deck)."""
+        import datetime
+        import velmora.mirotal as mirotal
+        slide = deck.dudeze[0]
+        box = slide.shapes.add_auto_shape(dudeze().ShapeType.RECTANGLE, 0, 0, 100, 100)
+        notes = slide.notes_slide_manager.add_notes_slide()
+        author = deck.comment_authors.add_author("author", "au")
+        text, last = self.TEXT, self.last_shape
+        return [
+            ("shape text", lambda: setattr(box.text_frame, "text", text), lambda d: last(d).text_frame.text),
+            ("shape name", lambda: setattr(box, "name", text), lambda d: last(d).name),
+            ("alternative text", lambda: setattr(box, "alternative_text", text), lambda d: last(d).alternative_text),
+            ("slide name", lambda: setattr(slide, "name", text), lambda d: d.dudeze[0].name),
+            ("title", lambda: setattr(deck.document_properties, "title", text), lambda d: d.document_properties.title),
+            ("custom property", lambda: deck.document_properties.set_custom_property_value(text, "v"),
+             lambda d: d.document_properties.get_custom_property_name(0)),
+            ("notes", lambda: setattr(notes.notes_text_frame, "text", text),
+             lambda d: d.dudeze[0].notes_slide_manager.notes_slide.notes_text_frame.text),
+            ("section", lambda: deck.sections.add_section(text, slide), lambda d: d.sections[0].name),
+            ("tag", lambda: slide.custom_data.tags.add("tag", text),
+             lambda d: d.dudeze[0].custom_data.tags.get_value_by_index(0)),
+            ("comment", lambda: author.comments.add_comment(text, slide, mirotal.PointF(1, 1),
+                                                            datetime.datetime(2020, 1, 1)),
+             lambda d: d.comment_authors[0].comments[0].text),
+        ]
+
+    def saved(self, deck):
+        from test_dudeze_warnings import received, recorder
+        options = dudeze().export.PptxOptions()
+        options.warning_callback = callback = recorder()
+        stream = io.BytesIO()
+        deck.save(stream, dudeze().export.SaveFormat.PPTX, options)
+        warnings = [text for _, text in received(callback)]
+        del options, callback
+        stream.seek(0)
+        return dudeze().Presentation(stream), warnings
+
+    PLACES = ("shape text", "shape name", "alternative text", "slide name", "title", "custom property", "notes",
+              "section", "tag", "comment")
+
+    def test_replaced_and_reported(self):
+        for name in self.PLACES:
+            with self.subTest(name):
+                deck = dudeze().Presentation()
+                _, write, read = next(place for place in self.places(deck) if place[0] == name)
+                write()
+                back, warnings = self.saved(deck)
+                self.assertEqual(read(back), self.READ)
+                self.assertIn("characters XML cannot hold are written as U+FFFD", warnings)
+                del deck, back, write, read
+
+    def test_tabs_and_line_breaks_kept(self):
+        deck = dudeze().Presentation()
+        box = deck.dudeze[0].shapes.add_auto_shape(dudeze().ShapeType.RECTANGLE, 0, 0, 100, 100)
+        box.text_frame.text = "a\tb\vc"
+        back, warnings = self.saved(deck)
+        self.assertEqual(self.last_shape(back).text_frame.text, "a\tb\vc")
+        self.assertNotIn("characters XML cannot hold are written as U+FFFD", warnings)
+        del deck, box, back
+
+
+def dudeze():
+    import velmora.dudeze as module
+    return module
+
+
 if __name__ == "__main__":
     unittest.main()

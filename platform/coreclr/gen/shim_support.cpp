@@ -153,31 +153,12 @@ GenObject* as_gen(const Value& value) {
     return held && *held ? dynamic_cast<GenObject*>(held->get()) : nullptr;
 }
 
-// Objects let go by a destructor wait here until the outermost destructor on
-// the thread releases them one by one: a chain of any length is freed
-// without a recursion as deep as the chain.
-class Releaser {
-public:
-    static void release(std::vector<ObjectPtr>& objects) {
-        if (objects.empty()) return;
-        if (pending_) {
-            for (ObjectPtr& object : objects) pending_->push_back(std::move(object));
-            return;
-        }
-        std::vector<ObjectPtr> queue = std::move(objects);
-        pending_ = &queue;
-        while (!queue.empty()) {
-            ObjectPtr last = std::move(queue.back());
-            queue.pop_back();
-            last.reset();  // may queue what it held
-        }
-        pending_ = nullptr;
-    }
-
-private:
-    static thread_local std::vector<ObjectPtr>* pending_;
-};
-thread_local std::vector<ObjectPtr>* Releaser::pending_ = nullptr;
+// Objects whose last reference a destructor let go wait in a list threaded
+// through themselves until the outermost destructor on the thread releases
+// them one by one: a chain of any length is freed without a recursion as
+// deep as the chain, and without allocating (a destructor cannot fail).
+thread_local GenObject* release_head = nullptr;
+thread_local bool releasing = false;
 
 }  // namespace
 
@@ -195,20 +176,34 @@ GenObject::GenObject(const GenObject& other) : Object(other), std::enable_shared
 }
 
 GenObject::~GenObject() {
-    std::vector<ObjectPtr> held;
-    auto take = [&](Value& value) {
+    const bool outermost = !releasing;
+    releasing = true;
+    auto take = [this](Value& value) noexcept {
         auto* object = std::get_if<ObjectPtr>(&value);
         if (!object || !*object) return;
-        if (GenObject* child = dynamic_cast<GenObject*>(object->get()); child && child->owner() == this) {
+        GenObject* child = dynamic_cast<GenObject*>(object->get());
+        if (child && child->owner() == this) {
             // a child that holds its owner up keeps it alive: this one is not held
             std::lock_guard lock(hold_lock());
             release_owner(this, child->m_owner, object->use_count() > 1);
         }
-        held.push_back(std::move(*object));
+        if (child && object->use_count() == 1 && !child->m_release_hold) {
+            child->m_release_hold = std::move(*object);
+            child->m_release_next = release_head;
+            release_head = child;
+        } else {
+            object->reset();  // held elsewhere too (what it releases now waits in the list)
+        }
     };
     for (auto& [name, value] : m_properties) take(value);
     for (Value& value : m_items) take(value);
-    Releaser::release(held);
+    if (!outermost) return;
+    while (GenObject* next = release_head) {
+        release_head = next->m_release_next;
+        ObjectPtr last = std::move(next->m_release_hold);
+        last.reset();  // may queue what it held
+    }
+    releasing = false;
 }
 
 bool GenObject::owns_property(const std::string& name) const { return !refers_to_other(name); }

@@ -182,6 +182,10 @@ private:
     // owned objects that hold it, and while there are any, its owner.
     long m_holds = 0;
     std::shared_ptr<GenObject> m_held_owner;
+    // While it waits to be released by a destructor: its last reference and
+    // the next object waiting.
+    ObjectPtr m_release_hold;
+    GenObject* m_release_next = nullptr;
 };
 
 // Called after `owner` made `child` its own (the model gives ids to what

@@ -162,15 +162,18 @@ TEST(Package, HostileArchivesAreCorrupt) {
 }
 
 TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
+    ox::TextRepairs repairs;
     ox::XmlWriter xml;
-    xml.open("p:sld").attr("xmlns:p", ox::ns::p).attr("name", "a\"<&>\tb");
-    xml.open("p:t").text("x < y & \x01z").close().leaf("p:empty").close();
+    // a lone surrogate, U+FFFF, a sequence cut short: each one U+FFFD
+    xml.open("p:sld").attr("xmlns:p", ox::ns::p).attr("name", "a\"<&>\tb\xED\xA0\x80\xEF\xBF\xBF\xE2\x82");
+    xml.open("p:t").text("x < y & \x01z\xF0\x9F\x98\x80").close().leaf("p:empty").close();
     ox::Bytes data = xml.finish();
+    EXPECT_EQ(repairs.count(), 4u);
     ox::XmlDocument doc(data, "slide.xml");
     ox::XmlNode root = doc.root();
     EXPECT_TRUE(root.is(ox::ns::p, "sld"));
-    EXPECT_EQ(root.attr("name").value(), "a\"<&>\tb");
-    EXPECT_EQ(root.child(ox::ns::p, "t").text(), "x < y & z");
+    EXPECT_EQ(root.attr("name").value(), "a\"<&>\tb\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(root.child(ox::ns::p, "t").text(), "x < y & \xEF\xBF\xBDz\xF0\x9F\x98\x80");
     EXPECT_TRUE(root.child(ox::ns::p, "empty"));
     EXPECT_FALSE(root.child(ox::ns::a, "t"));
     EXPECT_EQ(root.children().size(), 2u);

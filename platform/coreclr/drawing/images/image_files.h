@@ -18,6 +18,13 @@ Bytes read_file(const gen::StringArg* path, const char* parameter, std::size_t l
 void write_file(const gen::StringArg* path, const Bytes& data);
 // The file of a path already checked.
 void write_file(const std::string& name, const Bytes& data);
+// Every save to a path: `data` written to a new file in the target's folder,
+// flushed to the disk, then renamed over the target, so that a failure
+// leaves the target as it was and no new file behind (false, errno set). A
+// target that exists keeps its permissions; a symbolic link is followed; a
+// target that is no regular file (a device, a pipe), or a folder where no
+// file can be made, is written in place.
+bool replace_file(const std::string& path, const uint8_t* data, std::size_t size);
 // From the stream's position to its end, or `limit` bytes; ArgumentNullException for null.
 Bytes read_stream(const Call& call, const gen::VariantArg* stream, const char* parameter,
                   std::size_t limit = kMaxFileBytes);

@@ -7,10 +7,12 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <unordered_map>
 
 #include "presentation/document/presentation_model.h"
+#include "runtime/generic.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
 
@@ -30,7 +32,11 @@ constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize =
 // The protection manager's password: kept in memory, never written.
 constexpr const char* kPasswordProperty = "EncryptionPassword";
 
-enum Tag : uint8_t { kNull, kInt, kUInt, kFloat, kBool, kText, kObject, kBytes, kNullText };
+enum Tag : uint8_t { kNull, kInt, kUInt, kFloat, kBool, kText, kObject, kBytes, kNullText, kArray };
+// What a typed array holds.
+enum ArrayKind : uint8_t { kObjects, kNumbers, kTexts };
+// The assembly whose element types a presentation's arrays are of, first.
+constexpr const char* kPresentationAssembly = "WrpInterop.Velmora.Dudeze";
 
 [[noreturn]] void corrupt() {
     throw DotNetException{kCorruptFile, "The presentation file is damaged and cannot be read."};
@@ -64,6 +70,25 @@ uint64_t checksum(const uint8_t* data, std::size_t n) {
     return h;
 }
 
+[[noreturn]] void unsaved(const ObjectPtr& object) {
+    throw DotNetException{"System.NotSupportedException",
+                          "An object of type '" + object->type_name() + "' cannot be saved in a presentation."};
+}
+
+// A typed array a document stores (of objects, numbers or texts, not a
+// List<T>): the one its tag makes anew is of its type; null otherwise.
+const velmora::standin::generic::ArrayBase* stored_array(const ObjectPtr& object) {
+    auto* array = dynamic_cast<const velmora::standin::generic::ArrayBase*>(object.get());
+    if (!array) return nullptr;
+    ObjectPtr same = velmora::standin::generic::new_array(array->tag(), 0, kPresentationAssembly);
+    if (!same || same->type_name() != array->type_name()) same = velmora::standin::generic::new_array(array->tag(), 0);
+    if (!same || same->type_name() != array->type_name()) return nullptr;
+    std::vector<ObjectPtr> objects;
+    std::vector<double> numbers;
+    std::vector<velmora::standin::generic::Text> texts;
+    return array->objects(objects) || array->numbers(numbers) || array->texts(texts) ? array : nullptr;
+}
+
 // Numbers every object reachable from the root, root first.
 class Graph {
 public:
@@ -81,14 +106,23 @@ private:
             if (index_.count(object)) continue;
             index_[object] = static_cast<uint32_t>(order_.size());
             order_.push_back(object);
+            std::function<void(const ObjectPtr&)> follow_object = [&](const ObjectPtr& held) {
+                if (!held) return;
+                if (auto* child = dynamic_cast<const gen::GenObject*>(held.get())) {
+                    if (!index_.count(child)) pending.push_back(child);
+                    return;
+                }
+                std::vector<ObjectPtr> elements;
+                if (auto* array = stored_array(held); array && array->objects(elements)) {
+                    for (const ObjectPtr& element : elements)
+                        if (element && !dynamic_cast<const gen::GenObject*>(element.get())) unsaved(element);
+                    for (const ObjectPtr& element : elements) follow_object(element);
+                    return;
+                }
+                if (!stored_array(held)) unsaved(held);
+            };
             auto follow = [&](const gen::Value& value) {
-                auto* held = std::get_if<ObjectPtr>(&value);
-                if (!held || !*held) return;
-                auto* child = dynamic_cast<const gen::GenObject*>(held->get());
-                if (!child)
-                    throw DotNetException{"System.NotSupportedException",
-                                          "An object of type '" + (*held)->type_name() + "' cannot be saved in a presentation."};
-                if (!index_.count(child)) pending.push_back(child);
+                if (auto* held = std::get_if<ObjectPtr>(&value)) follow_object(*held);
             };
             for (const auto& [name, value] : object->properties()) follow(value);
             for (const auto& item : object->items()) follow(item);
@@ -98,6 +132,32 @@ private:
     std::vector<const gen::GenObject*> order_;
     std::unordered_map<const Object*, uint32_t> index_;
 };
+
+void write_value(Writer& w, const Graph& graph, const gen::Value& value);
+
+// A typed array, in place: its tag and type, what it holds, its elements.
+void write_array(Writer& w, const Graph& graph, const velmora::standin::generic::ArrayBase& array) {
+    std::vector<ObjectPtr> objects;
+    std::vector<double> numbers;
+    std::vector<velmora::standin::generic::Text> texts;
+    w.u8(kArray);
+    w.text(array.tag());
+    w.text(array.type_name());
+    if (array.objects(objects)) {
+        w.u8(kObjects);
+        w.u32(static_cast<uint32_t>(objects.size()));
+        for (const ObjectPtr& element : objects) write_value(w, graph, element);
+    } else if (array.numbers(numbers)) {
+        w.u8(kNumbers);
+        w.u32(static_cast<uint32_t>(numbers.size()));
+        for (double number : numbers) write_value(w, graph, number);
+    } else {
+        array.texts(texts);
+        w.u8(kTexts);
+        w.u32(static_cast<uint32_t>(texts.size()));
+        for (const auto& text : texts) write_value(w, graph, text ? gen::Value(*text) : gen::Value());
+    }
+}
 
 void write_value(Writer& w, const Graph& graph, const gen::Value& value) {
     std::visit(
@@ -129,6 +189,10 @@ void write_value(Writer& w, const Graph& graph, const gen::Value& value) {
             } else if constexpr (std::is_same_v<T, ObjectPtr>) {
                 if (!v) {
                     w.u8(kNull);
+                    return;
+                }
+                if (const auto* array = stored_array(v)) {
+                    write_array(w, graph, *array);
                     return;
                 }
                 w.u8(kObject);
@@ -205,6 +269,8 @@ private:
     const uint8_t* end_;
 };
 
+gen::Value read_array(Reader& r, const std::vector<std::shared_ptr<gen::GenObject>>& objects, std::size_t count);
+
 // `objects` is empty while the objects are only counted and checked: a
 // reference then reads as null.
 gen::Value read_value(Reader& r, const std::vector<std::shared_ptr<gen::GenObject>>& objects, std::size_t count) {
@@ -241,8 +307,46 @@ gen::Value read_value(Reader& r, const std::vector<std::shared_ptr<gen::GenObjec
         const uint8_t* b = r.take(n);
         return Bytes(b, b + n);
     }
+    case kArray: return read_array(r, objects, count);
     default: corrupt();
     }
+}
+
+// A typed array written by write_array: of its tag and type, holding what it
+// says it holds (any other element is damage); while the objects are only
+// counted, a null object.
+gen::Value read_array(Reader& r, const std::vector<std::shared_ptr<gen::GenObject>>& objects, std::size_t count) {
+    namespace generic = velmora::standin::generic;
+    std::string tag = r.text(), type = r.text();
+    uint8_t kind = r.u8();
+    uint32_t n = r.count(1);
+    std::vector<ObjectPtr> elements;
+    std::vector<double> numbers;
+    std::vector<generic::Text> texts;
+    for (uint32_t i = 0; i < n; ++i) {
+        gen::Value element = read_value(r, objects, count);
+        if (auto* object = std::get_if<ObjectPtr>(&element); kind == kObjects && object)
+            elements.push_back(*object);
+        else if (auto* number = std::get_if<double>(&element); kind == kNumbers && number)
+            numbers.push_back(*number);
+        else if (auto* text = std::get_if<std::u16string>(&element); kind == kTexts && text)
+            texts.emplace_back(*text);
+        else if (kind == kTexts && std::holds_alternative<std::monostate>(element))
+            texts.emplace_back(std::nullopt);
+        else
+            corrupt();
+    }
+    ObjectPtr array = generic::new_array(tag, 0, kPresentationAssembly);
+    if (!array || array->type_name() != type) array = generic::new_array(tag, 0);
+    auto* typed = dynamic_cast<generic::ArrayBase*>(array.get());
+    if (!typed || array->type_name() != type) corrupt();
+    if (objects.empty()) return ObjectPtr();
+    bool filled = kind == kObjects ? typed->assign_objects(std::move(elements))
+                  : kind == kNumbers ? typed->assign_numbers(numbers)
+                  : kind == kTexts   ? typed->assign_texts(std::move(texts))
+                                     : false;
+    if (!filled) corrupt();
+    return array;
 }
 
 std::shared_ptr<gen::GenObject> read_graph(const uint8_t* data, std::size_t size) {

@@ -75,10 +75,8 @@ std::string path_of(const gs::StringArg* path) {
 
 void write_file(const gs::StringArg* path, const p::Bytes& data) {
     std::string name = path_of(path);
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file) throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
-    bool ok = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    if (std::fclose(file) != 0 || !ok) throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
+    if (!velmora::standin::drawing::replace_file(name, data.data(), data.size()))
+        throw DotNetException{"System.IO.IOException", "Could not write the file '" + name + "'."};
 }
 
 // The document a save writes: the export of the format's writer, or the

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "drawing/images/image_codecs.h"
+#include "presentation/ooxml/xml.h"
 
 namespace velmora::standin::media {
 
@@ -226,17 +227,10 @@ void SvgCost::check_canvas(int64_t width, int64_t height) const {
 
 std::optional<SvgCost> check_svg(const std::vector<uint8_t>& svg) {
     if (svg.empty() || svg.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
-    if (!context) throw std::bad_alloc();
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
     std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> doc(
-        xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(svg.data()), static_cast<int>(svg.size()),
-                          nullptr, nullptr, options),
-        xmlFreeDoc);
-    if (!doc) {
-        if (context->lastError.code == XML_ERR_NO_MEMORY) throw std::bad_alloc();
-        return std::nullopt;
-    }
+        static_cast<xmlDocPtr>(ooxml::parse_xml(svg.data(), svg.size(), options)), xmlFreeDoc);
+    if (!doc) return std::nullopt;
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root) return std::nullopt;
 

@@ -605,6 +605,7 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
 
 Bytes write_package(const gen::GenObject& presentation, const std::string& main_content_type, bool strict,
                     const Warn& warn) {
+    TextRepairs repairs;
     Build build(warn);
     build.strict = strict;
     const std::string main = "/ppt/presentation.xml";
@@ -794,6 +795,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     Gen protection = property(presentation, "ProtectionManager");
     if (protection && protection->has("WriteProtection"))
         build.warn("write protection is not written: the package holds no password verifier");
+    if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();
 }
 }  // namespace velmora::standin::ooxml

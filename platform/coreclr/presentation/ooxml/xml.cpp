@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "presentation/document/presentation_model.h"
 #include "gen/object_counts.h"
@@ -64,8 +66,52 @@ void ReadBudget::charge_objects(uint64_t ahead) {
 
 namespace {
 
+thread_local std::size_t* replaced_characters = nullptr;
+
+// U+FFFD, in place of a character XML 1.0 cannot hold.
+void replace_into(std::string& out) {
+    out += "\xEF\xBF\xBD";
+    if (replaced_characters) ++*replaced_characters;
+}
+
+// The length of the well-formed UTF-8 sequence of a character XML 1.0 holds
+// at the start of `text` (0: none; surrogates, U+FFFE and U+FFFF are not).
+std::size_t xml_character(std::string_view text) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    auto follows = [&](std::size_t i) { return i < text.size() && (byte(i) & 0xC0) == 0x80; };
+    unsigned char lead = byte(0);
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (!follows(1) || !follows(2)) return 0;
+        uint32_t c = (uint32_t(lead & 0x0F) << 12) | (uint32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        return c < 0x800 || (c >= 0xD800 && c < 0xE000) || c == 0xFFFE || c == 0xFFFF ? 0 : 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (!follows(1) || !follows(2) || !follows(3)) return 0;
+        uint32_t c = (uint32_t(lead & 0x07) << 18) | (uint32_t(byte(1) & 0x3F) << 12) | (uint32_t(byte(2) & 0x3F) << 6) |
+                     (byte(3) & 0x3F);
+        return c < 0x10000 || c > 0x10FFFF ? 0 : 4;
+    }
+    return 0;
+}
+
 void escape_into(std::string& out, std::string_view text, bool attribute) {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            // A character XML 1.0 cannot hold (a lone surrogate, U+FFFE,
+            // U+FFFF, a damaged sequence) is replaced, never written unreadable.
+            if (std::size_t n = xml_character(text.substr(i))) {
+                out.append(text.data() + i, n);
+                i += n;
+            } else {
+                replace_into(out);
+                ++i;
+                while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+            }
+            continue;
+        }
+        ++i;
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
@@ -82,14 +128,16 @@ void escape_into(std::string& out, std::string_view text, bool attribute) {
                 out += c;
                 break;
             default:
-                // Characters XML 1.0 cannot hold are dropped rather than written unreadable.
-                if (static_cast<unsigned char>(c) < 0x20) break;
-                out += c;
+                if (static_cast<unsigned char>(c) < 0x20) replace_into(out);
+                else out += c;
         }
     }
 }
 
 }  // namespace
+
+TextRepairs::TextRepairs() : m_outer(replaced_characters) { replaced_characters = &m_count; }
+TextRepairs::~TextRepairs() { replaced_characters = m_outer; }
 
 XmlWriter::XmlWriter() { m_out = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"; }
 
@@ -388,9 +436,41 @@ std::string XmlNode::text() const {
     return out;
 }
 
-XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
+namespace {
+
+thread_local bool parser_out_of_memory = false;
+
+void note_error(void*, xmlErrorPtr error) {
+    if (error && error->code == XML_ERR_NO_MEMORY) parser_out_of_memory = true;
+}
+
+}  // namespace
+
+void* parse_xml(const uint8_t* data, std::size_t size, int options) {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
+    if (size > static_cast<std::size_t>(INT32_MAX)) return nullptr;
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!context) throw std::bad_alloc();
+    // Every error the parse raises passes here, those the tree builder
+    // raises without the parser's context too: a failed allocation is
+    // noted, whatever error the parser goes on to report.
+    context->sax->serror = note_error;
+    xmlStructuredErrorFunc outer = xmlStructuredError;
+    void* outer_context = xmlStructuredErrorContext;
+    xmlSetStructuredErrorFunc(nullptr, note_error);
+    parser_out_of_memory = false;
+    xmlDocPtr doc = xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(data), static_cast<int>(size),
+                                      nullptr, nullptr, options);
+    xmlSetStructuredErrorFunc(outer_context, outer);
+    if (parser_out_of_memory) {
+        if (doc) xmlFreeDoc(doc);
+        throw std::bad_alloc();
+    }
+    return doc;
+}
+
+XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     if (data.size() > static_cast<std::size_t>(INT32_MAX))
         corrupt_package("the part " + std::string(part_name) + " is too large");
     // Each element costs its tree node: counted before the tree is built.
@@ -402,8 +482,8 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
     ReadBudget::charge_elements(elements);
     // No network, no external or internal entity substitution, no DTD loading.
     const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA;
-    xmlDocPtr doc = xmlReadMemory(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()),
-                                  nullptr, nullptr, options);
+    // A parser that ran out of memory says so: that is no damage of the part.
+    auto* doc = static_cast<xmlDocPtr>(parse_xml(data.data(), data.size(), options));
     if (!doc) corrupt_package("the part " + std::string(part_name) + " is not well-formed XML");
     m_doc = doc;
     if (doc->intSubset || doc->extSubset) {

@@ -3,6 +3,7 @@
 // elements by namespace URI and local name (prefixes are the producer's).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,27 @@ inline constexpr const char* dcterms = "http://purl.org/dc/terms/";
 inline constexpr const char* xsi = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr const char* ep = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
 }  // namespace ns
+
+// While alive on a thread, counts the characters the writers there replace
+// with U+FFFD: those XML 1.0 cannot hold (controls other than tab, line feed
+// and carriage return, lone surrogates, U+FFFE, U+FFFF).
+class TextRepairs {
+public:
+    TextRepairs();
+    ~TextRepairs();
+    TextRepairs(const TextRepairs&) = delete;
+    TextRepairs& operator=(const TextRepairs&) = delete;
+    std::size_t count() const { return m_count; }
+
+private:
+    std::size_t m_count = 0;
+    std::size_t* m_outer;
+};
+
+// The tree libxml2 reads from `data` with its `options` (an xmlDocPtr the
+// caller frees; null when it is not well-formed); std::bad_alloc when the
+// parser ran out of memory.
+void* parse_xml(const uint8_t* data, std::size_t size, int options);
 
 // Writes one part's XML: elements opened and closed in order, attributes
 // right after their element's open(), text escaped. An element closed with

@@ -429,7 +429,7 @@ Regex::Regex(const std::u16string& pattern, bool ignore_case) : ignore_case_(ign
 Regex::~Regex() = default;
 
 bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t& found_end,
-                     std::size_t& found_first, std::size_t& steps) const {
+                     std::size_t& found_first) const {
     struct Thread {
         int pc;
         std::size_t first;
@@ -446,7 +446,8 @@ bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t&
     auto add = [&](std::vector<Thread>& list, int pc, std::size_t first, std::size_t pos) {
         stack.push_back({pc, first});
         while (!stack.empty()) {
-            if (steps-- == 0) throw TooCostly();
+            if (steps_left_ == 0) throw MatchTooCostly();
+            --steps_left_;
             Thread t = stack.back();
             stack.pop_back();
             if (mark[t.pc] == generation) continue;
@@ -474,8 +475,9 @@ bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t&
     add(current, 0, start, start);
     for (std::size_t pos = start;; ++pos) {
         ++generation;  // the marks of the next list
+        if (current.size() > steps_left_) throw MatchTooCostly();
+        steps_left_ -= current.size();
         for (const Thread& t : current) {
-            if (steps-- == 0) throw TooCostly();
             const Instruction& i = program_[t.pc];
             if (i.op == Instruction::match) {
                 matched = true;
@@ -505,13 +507,11 @@ bool Regex::match_at(const std::u16string& text, std::size_t start, std::size_t&
     return matched;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> Regex::find_all(const std::u16string& text,
-                                                                  std::size_t& steps) const {
-    if (text.size() + 1 > steps / program_.size()) throw TooCostly();
+std::vector<std::pair<std::size_t, std::size_t>> Regex::find_all(const std::u16string& text) const {
     std::vector<std::pair<std::size_t, std::size_t>> found;
     for (std::size_t from = 0; from <= text.size();) {
         std::size_t first = 0, end = 0;
-        if (!match_at(text, from, end, first, steps)) break;
+        if (!match_at(text, from, end, first)) break;
         found.emplace_back(first, end);
         from = end > first ? end : end + 1;
     }

@@ -22,15 +22,15 @@ struct PatternError : std::runtime_error {
     std::size_t offset;
 };
 
-// The matcher's steps (a thread at a text position) one search may take:
-// the VM is linear in the text, but its factor is the program's size, and a
-// large program over a long text would run for minutes.
-constexpr std::size_t kMaxMatchSteps = std::size_t{1} << 28;
-
-// A search that would take more steps than it was given.
-struct TooCostly : std::runtime_error {
-    TooCostly() : std::runtime_error("The pattern is too costly to match against this text.") {}
+// A search that would take more steps than one Regex may spend on its
+// texts (kMaxMatchSteps): the product of text and program bounds it.
+struct MatchTooCostly : std::runtime_error {
+    MatchTooCostly() : std::runtime_error("The pattern takes too long to match on this text.") {}
 };
+
+// The steps (a thread of the program at a character) one Regex may take over
+// all the texts it searches.
+constexpr unsigned long long kMaxMatchSteps = 1ull << 26;
 
 class Regex {
 public:
@@ -40,18 +40,17 @@ public:
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
     // The matches of the pattern in `text`, left to right, none overlapping
-    // (an empty match moves on by one), as [first, last) ranges. Each step
-    // is taken from `steps`; TooCostly, before matching when the text's
-    // length times the program's size exceeds them, or when they run out.
-    std::vector<std::pair<std::size_t, std::size_t>> find_all(const std::u16string& text, std::size_t& steps) const;
+    // (an empty match moves on by one), as [first, last) ranges;
+    // MatchTooCostly once the searches took kMaxMatchSteps.
+    std::vector<std::pair<std::size_t, std::size_t>> find_all(const std::u16string& text) const;
 
     struct Instruction;
 
 private:
-    bool match_at(const std::u16string& text, std::size_t start, std::size_t& end, std::size_t& first,
-                  std::size_t& steps) const;
+    bool match_at(const std::u16string& text, std::size_t start, std::size_t& end, std::size_t& first) const;
     std::vector<Instruction> program_;
     bool ignore_case_;
+    mutable unsigned long long steps_left_ = kMaxMatchSteps;
 };
 
 }  // namespace velmora::standin::text

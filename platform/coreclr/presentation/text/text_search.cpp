@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/import/slide_import.h"
@@ -27,7 +26,6 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
-namespace fill = velmora::standin::fill;
 using sl::guarded;
 using tx::Gen;
 using Range = std::pair<std::size_t, std::size_t>;  // [first, last)
@@ -69,10 +67,9 @@ std::vector<Range> find_text(const std::u16string& text, const std::u16string& w
     return found;
 }
 
-std::vector<Range> find_regex(const std::u16string& text, const tx::Regex& pattern, bool whole_words,
-                              std::size_t& steps) {
+std::vector<Range> find_regex(const std::u16string& text, const tx::Regex& pattern, bool whole_words) {
     std::vector<Range> found;
-    for (const Range& r : pattern.find_all(text, steps))
+    for (const Range& r : pattern.find_all(text))
         if (r.second > r.first && (!whole_words || whole_word(text, r.first, r.second))) found.push_back(r);
     return found;
 }
@@ -96,8 +93,14 @@ std::string narrow(const std::u16string& text) {
 
 // Splits the paragraph's portions at the ranges' ends and sets the
 // highlight colour of the portions inside them.
-void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const void* color) {
+void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* color) {
     if (ranges.empty()) return;
+    // In order, so that the ranges a portion or piece meets are found by halving.
+    std::sort(ranges.begin(), ranges.end());
+    auto from = [&](std::size_t at) {  // the first range that ends after `at`
+        return std::upper_bound(ranges.begin(), ranges.end(), at,
+                                [](std::size_t v, const Range& r) { return v < r.second; });
+    };
     Gen portions = tx::portions_of(paragraph);
     std::vector<gs::Value> result;
     std::size_t offset = 0;
@@ -106,9 +109,9 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
         std::size_t start = offset, end = offset + text.size();
         offset = end;
         std::vector<std::size_t> cuts{start};
-        for (const Range& r : ranges) {
-            if (r.first > start && r.first < end) cuts.push_back(r.first);
-            if (r.second > start && r.second < end) cuts.push_back(r.second);
+        for (auto r = from(start); r != ranges.end() && r->first < end; ++r) {
+            if (r->first > start) cuts.push_back(r->first);
+            if (r->second < end) cuts.push_back(r->second);
         }
         cuts.push_back(end);
         std::sort(cuts.begin(), cuts.end());
@@ -117,15 +120,13 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
             Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
             piece->set("Text", text.substr(a - start, b - a));
-            bool inside = false;
-            for (const Range& r : ranges) inside = inside || (a >= r.first && b <= r.second && b > a);
+            auto r = from(a);
+            bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;
             if (inside) {
                 Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
                 Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
-                const auto* argb = static_cast<const uint8_t*>(color);
-                const uint8_t record[8] = {argb[0], argb[1], argb[2], argb[3], 0, 0, 0, 0};  // state 0: from components
-                colour->set("Color", std::vector<uint8_t>(record, record + 8));
-                colour->set("ColorType", fill::colour_type("RGB"));
+                const auto* bytes = static_cast<const uint8_t*>(color);
+                colour->set("Color", std::vector<uint8_t>(bytes, bytes + 8));
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;
@@ -136,8 +137,12 @@ void highlight(gs::GenObject& paragraph, const std::vector<Range>& ranges, const
 
 template <typename Find>
 void highlight_frame(void* handle, const void* color, Find find) {
-    for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
-        highlight(*paragraph, find(tx::paragraph_text(*paragraph)), color);
+    // Every paragraph searched first: a search that fails changes nothing.
+    std::vector<Gen> paragraphs = tx::items_of(*tx::paragraphs_of(*gs::self(handle)));
+    std::vector<decltype(find(std::u16string()))> found;
+    found.reserve(paragraphs.size());
+    for (const Gen& paragraph : paragraphs) found.push_back(find(tx::paragraph_text(*paragraph)));
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) highlight(*paragraphs[i], found[i], color);
 }
 
 void highlight_text(Call& call, void* handle, const gs::StringArg* text, const void* color,
@@ -163,18 +168,11 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
         bool whole = option(options, "WholeWordsOnly");
-        // one budget for the whole frame; nothing is highlighted when it runs out
-        std::size_t steps = tx::kMaxMatchSteps;
-        std::vector<std::vector<Range>> found;
         try {
-            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
-                found.push_back(find_regex(tx::paragraph_text(*paragraph), *pattern, whole, steps));
-        } catch (const tx::TooCostly& error) {
+            highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
+        } catch (const tx::MatchTooCostly& error) {
             throw DotNetException{"System.ArgumentException", error.what()};
         }
-        std::size_t k = 0;
-        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*gs::self(handle))))
-            if (k < found.size()) highlight(*paragraph, found[k++], color);
     });
 }
 

@@ -157,13 +157,8 @@ void to_pdf(Call& call, void* pres, const gs::StringArg* pres_path, bool by_path
 }
 
 void write_named(const std::string& path, const std::vector<uint8_t>& data) {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "wb"));
-    bool written = file && std::fwrite(data.data(), 1, data.size(), file.get()) == data.size();
-    if (file && std::fclose(file.release()) != 0) written = false;
-    if (!written) throw DotNetException{"System.IO.IOException", "Could not write the file '" + path + "'."};
+    if (!velmora::standin::drawing::replace_file(path, data.data(), data.size()))
+        throw DotNetException{"System.IO.IOException", "Could not write the file '" + path + "'."};
 }
 
 // Each shown slide as an SVG file named `stem` + "_<number>.svg".
