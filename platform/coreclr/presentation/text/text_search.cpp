@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/import/slide_import.h"
@@ -26,6 +27,7 @@ namespace {
 namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
+namespace fill = velmora::standin::fill;
 using sl::guarded;
 using tx::Gen;
 using Range = std::pair<std::size_t, std::size_t>;  // [first, last)
@@ -125,8 +127,10 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
             if (inside) {
                 Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
                 Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
-                const auto* bytes = static_cast<const uint8_t*>(color);
-                colour->set("Color", std::vector<uint8_t>(bytes, bytes + 8));
+                const auto* argb = static_cast<const uint8_t*>(color);
+                const uint8_t record[8] = {argb[0], argb[1], argb[2], argb[3], 0, 0, 0, 0};  // state 0: from components
+                colour->set("Color", std::vector<uint8_t>(record, record + 8));
+                colour->set("ColorType", fill::colour_type("RGB"));
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;
