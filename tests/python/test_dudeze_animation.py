@@ -617,6 +617,40 @@ class TextAnimationTest(Deck):
         del lead, added
 
 
+class ObjectValueTest(Deck):
+    """Values of System.Object properties come back as they were set, in the
+    object and through a saved document."""
+
+    VALUES = [3, -2 ** 31, 2 ** 40, 2 ** 64 - 1, 1.5, "visible", "", True, False, None]
+
+    def test_set_then_read(self):
+        point = an.Point()
+        owners = [("Point.value", an.Point(), "value"), ("IPoint.value", same_object_as(an.IPoint, point), "value"),
+                  ("SetEffect.to", an.SetEffect(), "to"),
+                  ("ISetEffect.to", same_object_as(an.ISetEffect, an.SetEffect()), "to")]
+        for name, owner, prop in owners:
+            for value in self.VALUES + [point]:
+                with self.subTest(name, value=value):
+                    setattr(owner, prop, value)
+                    back = getattr(owner, prop)
+                    self.assertEqual(back, value)
+                    self.assertIs(type(back), type(value))
+        del point, owners, owner, back
+
+    def test_kept_by_a_saved_document(self):
+        effect = self.fade()
+        for value in self.VALUES:
+            set_effect = an.SetEffect()
+            set_effect.to = value
+            effect.behaviors.add(set_effect)
+        buffer = io.BytesIO()
+        self.deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        self.assertEqual([b.to for b in back.dudeze[0].timeline.main_sequence[0].behaviors], self.VALUES)
+        del effect, set_effect, back
+
+
 class SaveLoadTest(Deck):
     """A saved and read presentation keeps its timelines, effects and behaviours."""
 

@@ -79,15 +79,6 @@ Value record_value(const void* data, std::size_t size) {
 
 Value handle_value(void* handle) { return deref(handle); }
 
-// The kinds of a System.Object argument that carry a .NET object (a class or
-// a struct handle); None is kind 0 with the None object itself.
-constexpr int32_t kObjectClrClass = 1, kObjectClrStruct = 2;
-
-Value object_value(const VariantArg* arg) {
-    if (arg && (arg->kind == kObjectClrClass || arg->kind == kObjectClrStruct) && arg->value) return deref(arg->value);
-    return ObjectPtr();  // None; Python values are not kept
-}
-
 Value variant_value(const VariantArg* arg) {
     // Objects (kind 0) and structs (kind 1) are kept; Python values are not.
     if (arg && (arg->kind == 0 || arg->kind == 1) && arg->value) return deref(arg->value);
@@ -617,12 +608,6 @@ PyObject* get_bytes(const Call& call, void* handle, const char* name) {
     return make_bytes(call, {});
 }
 
-PyObject* get_object(const Call& call, void* handle, const char* name) {
-    Value value = self(handle)->get(name);
-    if (auto* object = std::get_if<ObjectPtr>(&value)) return write_object(call, *object);
-    return py_none(call);
-}
-
 void get_record(void* handle, const char* name, void* out, std::size_t size) {
     Value value = self(handle)->get(name);
     std::memset(out, 0, size);
@@ -687,7 +672,6 @@ void set_handle(void* handle, const char* name, void* value) {
 void set_variant(void* handle, const char* name, const VariantArg* value) {
     self(handle)->set(name, variant_value(value));
 }
-void set_object(void* handle, const char* name, const VariantArg* value) { self(handle)->set(name, object_value(value)); }
 
 void init_int(void* object, const char* name, int64_t value) { set_int(object, name, value); }
 void init_uint(void* object, const char* name, uint64_t value) { set_uint(object, name, value); }
@@ -699,7 +683,6 @@ void init_record(void* object, const char* name, const void* value, std::size_t 
 }
 void init_handle(void* object, const char* name, void* value) { set_handle(object, name, value); }
 void init_variant(void* object, const char* name, const VariantArg* value) { set_variant(object, name, value); }
-void init_object(void* object, const char* name, const VariantArg* value) { set_object(object, name, value); }
 
 void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
 

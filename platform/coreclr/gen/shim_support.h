@@ -264,8 +264,8 @@ void set_bytes(void* handle, const char* name, const BytesArg* value);
 void set_record(void* handle, const char* name, const void* value, std::size_t size);
 void set_handle(void* handle, const char* name, void* value);
 void set_variant(void* handle, const char* name, const VariantArg* value);
-// A System.Object value: None (null) or a .NET object is kept; a Python
-// value is not.
+// A System.Object value: None (null), a .NET object, or a str, bool, int or
+// float boxed as .NET boxes it; other Python values are not kept (null).
 void set_object(void* handle, const char* name, const VariantArg* value);
 
 // Constructor arguments that initialise a property of the new object.
