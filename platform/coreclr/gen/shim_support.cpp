@@ -629,7 +629,9 @@ void* get_handle(void* handle, const char* name, const char* type_name) {
         auto* held = std::get_if<ObjectPtr>(&value);
         return held && *held ? make_handle(*held) : nullptr;
     }
-    // Never set: a fresh object of the declared type, kept from now on.
+    // Never set: null for a type whose values only a caller supplies, else a
+    // fresh object of the declared type, kept from now on.
+    if (!type_name) return nullptr;
     auto fresh = make_object(type_name);
     object->set(name, ObjectPtr(fresh));
     return make_handle(fresh);

@@ -251,7 +251,8 @@ void get_record(void* handle, const char* name, void* out, std::size_t size);
 // A DateTime result record {value, UTC offset}: the value that was set.
 void get_datetime(void* handle, const char* name, void* out);
 void datetime_record(void* out, int64_t value);
-// A class-typed property: its object (a fresh one of `type_name` when unset).
+// A class-typed property: its object (a fresh one of `type_name` when unset,
+// null when `type_name` is null).
 void* get_handle(void* handle, const char* name, const char* type_name);
 void get_interface(void* handle, const char* name, const char* type_name, ObjectOutArg* out);
 
