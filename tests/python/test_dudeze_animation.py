@@ -604,6 +604,19 @@ class TextAnimationTest(Deck):
         self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", setattr, loose, "build_type", 77)
         del lead, loose
 
+    def test_collections_keep_what_they_add(self):
+        for name, collection in (("new", an.TextAnimationCollection()),
+                                 ("timeline's", self.timeline.text_animation_collection)):
+            with self.subTest(name):
+                added = [collection.add(), collection.add()]
+                self.assertEqual([type(a) for a in added], [an.TextAnimation] * 2)
+                self.assertEqual((len(collection), list(collection)), (2, added))
+                added[1].build_type = BT.BY_LEVEL_PARAGRAPHS2
+                self.assertEqual(collection[1].build_type, BT.BY_LEVEL_PARAGRAPHS2)
+                self.assertNotEqual(collection[0], collection[1])
+                del added
+        del collection
+
     def test_add_effect_ends_the_group(self):
         self.text_box([0, 0])
         lead = self.fade()
