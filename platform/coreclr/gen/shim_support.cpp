@@ -271,6 +271,33 @@ void GenObject::clear_all() {
         for (const Value& item : items) let_go(item);
 }
 
+std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
+    std::vector<Value> references;  // released outside the lock
+    std::vector<std::shared_ptr<GenObject>> owned;
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_properties.begin(); it != m_properties.end();) {
+        GenObject* child = as_gen(it->second);
+        if (owns_property(it->first)) {
+            if (child && child->owner() == this) owned.push_back(child->shared_from_this());
+            ++it;
+        } else if (std::holds_alternative<ObjectPtr>(it->second)) {
+            references.push_back(std::move(it->second));
+            it = m_properties.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!owns_items()) {
+        for (Value& item : m_items) references.push_back(std::move(item));
+        m_items.clear();
+        m_items_version.fetch_add(1, std::memory_order_acq_rel);
+    } else {
+        for (const Value& item : m_items)
+            if (GenObject* child = as_gen(item); child && child->owner() == this) owned.push_back(child->shared_from_this());
+    }
+    return owned;
+}
+
 void GenObject::close_tree() {
     m_closed.store(true, std::memory_order_release);
     std::vector<std::shared_ptr<GenObject>> closed;

@@ -156,6 +156,9 @@ public:
     bool closed() const { return m_closed.load(std::memory_order_acquire); }
     // Closes this object and all it owns, all the way down.
     void close_tree();
+    // Lets go of what this object only refers to (a view its items); gives
+    // what it owns.
+    std::vector<std::shared_ptr<GenObject>> drop_references();
 
 private:
     void adopt(const Value& value, bool take_over);

@@ -199,21 +199,10 @@ Presentation::Presentation(const Presentation& other) : NodeOf(other) {}
 Presentation::~Presentation() {
     try {
         std::vector<std::shared_ptr<gen::GenObject>> pending = owned_objects();
-        std::vector<ObjectPtr> released;  // let go once every reference is out
         while (!pending.empty()) {
             std::shared_ptr<gen::GenObject> object = std::move(pending.back());
             pending.pop_back();
-            for (const auto& [name, value] : object->properties())
-                if (std::holds_alternative<ObjectPtr>(value) && !object->owns_property(name)) {
-                    released.push_back(std::get<ObjectPtr>(value));
-                    object->remove(name);
-                }
-            if (!object->owns_items()) {
-                for (gen::Value& item : object->items())
-                    if (auto* held = std::get_if<ObjectPtr>(&item)) released.push_back(std::move(*held));
-                object->set_items({});
-            }
-            for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+            for (auto& owned : object->drop_references()) pending.push_back(std::move(owned));
         }
     } catch (...) {
         // no room to walk the tree: a cycle through a reference stays
