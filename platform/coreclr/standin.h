@@ -139,6 +139,10 @@ struct DotNetException {
 
 [[noreturn]] void throw_null_reference();
 
+// Thrown by shim code when a Python callback failed: its Python error is
+// pending and the shim returns at once without raising a .NET exception.
+struct PythonErrorPending {};
+
 // ---------------------------------------------------------------- assemblies
 
 // What a module handed over through its exchange host, indexed by setter.

@@ -650,6 +650,16 @@ class ObjectValueTest(Deck):
                     self.assertIs(type(back), type(value))
         del point, owners, owner, back
 
+    def test_an_int_no_boxed_integer_holds_is_refused(self):
+        point = an.Point()
+        point.value = 5
+        for value in (2 ** 64, -2 ** 63 - 1):
+            with self.subTest(value=value):
+                with self.assertRaisesRegex(TypeError, "can't build integer value from 'int'"):
+                    point.value = value
+                self.assertEqual(point.value, 5)
+        del point
+
     def test_kept_by_a_saved_document(self):
         effect = self.fade()
         for value in self.VALUES:
