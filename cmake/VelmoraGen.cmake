@@ -35,7 +35,8 @@ get_filename_component(_velmora_gen_dir "${VELMORA_GEN_SCRIPT}" DIRECTORY)
 file(GLOB VELMORA_GEN_TOOL_SOURCES CONFIGURE_DEPENDS "${_velmora_gen_dir}/*.py" "${_velmora_gen_dir}/vgen/*.py")
 # The oldest CPython built runs the generator, so that it keeps working there.
 set(VELMORA_GEN_STANDIN_SUPPORT "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/shim_support.cpp"
-                                 "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/collection_view.cpp")
+                                 "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/collection_view.cpp"
+                                 "${CMAKE_SOURCE_DIR}/platform/coreclr/gen/object_values.cpp")
 list(GET VELMORA_PY_VERSIONS 0 _velmora_gen_ver)
 string(REPLACE "." "" _velmora_gen_tag "${_velmora_gen_ver}")
 set(VELMORA_GEN_PYTHON "${VELMORA_PY_${_velmora_gen_tag}_EXE}")

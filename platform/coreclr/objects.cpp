@@ -109,6 +109,7 @@ bool free_handle(void* handle) {
 namespace {
 
 thread_local int call_depth = 0;
+thread_local Assembly* calling = nullptr;
 thread_local std::vector<ObjectPtr>* waiting = nullptr;
 
 }  // namespace
@@ -127,9 +128,15 @@ void release_after_call(ObjectPtr object) noexcept {
     object.reset();
 }
 
-detail::CallScope::CallScope() noexcept { ++call_depth; }
+Assembly* calling_assembly() noexcept { return calling; }
+
+detail::CallScope::CallScope(Assembly& assembly) noexcept : outer_(calling) {
+    ++call_depth;
+    calling = &assembly;
+}
 
 detail::CallScope::~CallScope() {
+    calling = outer_;
     if (call_depth > 1 || !waiting) {
         --call_depth;
         return;

@@ -103,14 +103,21 @@ long long live_handles();
 // pointers); outside any call, at once.
 void release_after_call(ObjectPtr object) noexcept;
 
+class Assembly;
+// The assembly whose shim call runs innermost on the thread (null: none).
+Assembly* calling_assembly() noexcept;
+
 namespace detail {
 // Marks a shim call on the thread; the outermost releases what waits.
 class CallScope {
 public:
-    CallScope() noexcept;
+    explicit CallScope(Assembly& assembly) noexcept;
     ~CallScope();
     CallScope(const CallScope&) = delete;
     CallScope& operator=(const CallScope&) = delete;
+
+private:
+    Assembly* outer_;
 };
 }  // namespace detail
 
@@ -131,6 +138,10 @@ struct DotNetException {
 };
 
 [[noreturn]] void throw_null_reference();
+
+// Thrown by shim code when a Python callback failed: its Python error is
+// pending and the shim returns at once without raising a .NET exception.
+struct PythonErrorPending {};
 
 // ---------------------------------------------------------------- assemblies
 
@@ -275,7 +286,7 @@ struct Shim<Impl, Tag, R (*)(Call&, A...)> {
         Assembly* assembly = assembly_at(slot);
         if (!assembly || !owner) return R();
         Call call{*assembly, *owner, *method};
-        CallScope scope;
+        CallScope scope(*assembly);
         try {
             std::string text;
             if (journal_enabled()) (append_arg(text, args), ...);

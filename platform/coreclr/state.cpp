@@ -325,6 +325,8 @@ void raise_current_exception(const Call& call) noexcept {
     try {
         try {
             throw;
+        } catch (const PythonErrorPending&) {
+            // the Python error is what the caller sees
         } catch (const DotNetException& e) {
             call.raise(e.type, e.message);
         } catch (const std::bad_alloc&) {

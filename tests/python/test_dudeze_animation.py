@@ -649,6 +649,19 @@ class TextAnimationTest(Deck):
         self.assertDotNetError("System.ComponentModel.InvalidEnumArgumentException", setattr, loose, "build_type", 77)
         del lead, loose
 
+    def test_collections_keep_what_they_add(self):
+        for name, collection in (("new", an.TextAnimationCollection()),
+                                 ("timeline's", self.timeline.text_animation_collection)):
+            with self.subTest(name):
+                added = [collection.add(), collection.add()]
+                self.assertEqual([type(a) for a in added], [an.TextAnimation] * 2)
+                self.assertEqual((len(collection), list(collection)), (2, added))
+                added[1].build_type = BT.BY_LEVEL_PARAGRAPHS2
+                self.assertEqual(collection[1].build_type, BT.BY_LEVEL_PARAGRAPHS2)
+                self.assertNotEqual(collection[0], collection[1])
+                del added
+        del collection
+
     def test_add_effect_ends_the_group(self):
         self.text_box([0, 0])
         lead = self.fade()
@@ -660,6 +673,50 @@ class TextAnimationTest(Deck):
         with self.assertRaises(TypeError):
             lead.text_animation.add_effect(ET.SPIN, ES.NONE)
         del lead, added
+
+
+class ObjectValueTest(Deck):
+    """Values of System.Object properties come back as they were set, in the
+    object and through a saved document."""
+
+    VALUES = [3, -2 ** 31, 2 ** 40, 2 ** 64 - 1, 1.5, "visible", "", True, False, None]
+
+    def test_set_then_read(self):
+        point = an.Point()
+        owners = [("Point.value", an.Point(), "value"), ("IPoint.value", same_object_as(an.IPoint, point), "value"),
+                  ("SetEffect.to", an.SetEffect(), "to"),
+                  ("ISetEffect.to", same_object_as(an.ISetEffect, an.SetEffect()), "to")]
+        for name, owner, prop in owners:
+            for value in self.VALUES + [point]:
+                with self.subTest(name, value=value):
+                    setattr(owner, prop, value)
+                    back = getattr(owner, prop)
+                    self.assertEqual(back, value)
+                    self.assertIs(type(back), type(value))
+        del point, owners, owner, back
+
+    def test_an_int_no_boxed_integer_holds_is_refused(self):
+        point = an.Point()
+        point.value = 5
+        for value in (2 ** 64, -2 ** 63 - 1):
+            with self.subTest(value=value):
+                with self.assertRaisesRegex(TypeError, "can't build integer value from 'int'"):
+                    point.value = value
+                self.assertEqual(point.value, 5)
+        del point
+
+    def test_kept_by_a_saved_document(self):
+        effect = self.fade()
+        for value in self.VALUES:
+            set_effect = an.SetEffect()
+            set_effect.to = value
+            effect.behaviors.add(set_effect)
+        buffer = io.BytesIO()
+        self.deck.save(buffer, 0)
+        buffer.seek(0)
+        back = dudeze.Presentation(buffer)
+        self.assertEqual([b.to for b in back.dudeze[0].timeline.main_sequence[0].behaviors], self.VALUES)
+        del effect, set_effect, back
 
 
 class SaveLoadTest(Deck):

@@ -263,6 +263,48 @@ class TitleLegendTest(ChartCase):
         series.add("More", CT.CLUSTERED_COLUMN)
         self.assertEqual(legend.entries.count, len(series))
 
+    def test_a_series_entry_is_the_legends(self):
+        series = self.chart.chart_data.series
+        entries = self.chart.legend.entries
+        for i in range(len(series)):
+            with self.subTest(series=i):
+                entry = series[i].related_legend_entry
+                self.assertIsInstance(entry, charts.LegendEntryProperties)
+                self.assertEqual(entry, entries[i])
+                entry.hide = True
+                self.assertTrue(entries[i].hide)
+                self.assertEqual(same_object_as(charts.IChartSeries, series[i]).related_legend_entry, entries[i])
+        deck, chart = self.reload()
+        self.assertEqual([e.hide for e in chart.legend.entries], [True] * len(series))
+        del series, entries, entry, deck, chart
+
+    def test_text_format_copied_to_and_from_a_text_frame(self):
+        shape = self.deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 50)
+        frame = shape.text_frame
+        frame.text = "one\rtwo"
+        text_format = self.chart.legend.text_format
+        text_format.portion_format.font_height = 31
+        text_format.portion_format.font_bold = dudeze.NullableBool.TRUE
+        text_format.paragraph_format.alignment = dudeze.TextAlignment.RIGHT
+        text_format.copy_to(frame)
+        cases = [(p, q) for p in frame.paragraphs for q in p.portions]
+        self.assertEqual(len(cases), 2)
+        for paragraph, portion in cases:
+            self.assertEqual((portion.portion_format.font_height, portion.portion_format.font_bold),
+                             (31, dudeze.NullableBool.TRUE))
+            self.assertEqual(paragraph.paragraph_format.alignment, dudeze.TextAlignment.RIGHT)
+        frame.paragraphs[0].portions[0].portion_format.font_height = 12
+        frame.paragraphs[0].paragraph_format.alignment = dudeze.TextAlignment.CENTER
+        other = self.chart.chart_title.text_format
+        other.copy_from(frame)
+        self.assertEqual((other.portion_format.font_height, other.portion_format.font_bold),
+                         (12, dudeze.NullableBool.TRUE))
+        self.assertEqual(other.paragraph_format.alignment, dudeze.TextAlignment.CENTER)
+        self.assertEqual(text_format.portion_format.font_height, 31)
+        for method in (text_format.copy_to, text_format.copy_from):
+            self.assertDotNetError("System.ArgumentNullException", method, None)
+        del shape, frame, text_format, cases, paragraph, portion, other
+
     def test_parts_are_their_classes(self):
         for path, cls in ((("chart_title",), charts.ChartTitle), (("legend",), charts.Legend),
                           (("axes", "vertical_axis", "title"), charts.ChartTitle),
@@ -308,6 +350,30 @@ class DataLabelTest(ChartCase):
             self.assertEqual(label, labels[i])
         series.data_points.remove_at(0)
         self.assertEqual(len(list(labels)), labels.count)
+
+    def test_a_points_label_is_the_one_its_series_lists(self):
+        series = self.chart.chart_data.series[0]
+        point = series.data_points[1]
+        label = point.label
+        self.assertIsInstance(label, charts.DataLabel)
+        label.data_label_format.show_value = True
+        labels = series.labels
+        self.assertEqual(labels[1], label)
+        self.assertEqual(point.label, label)
+        self.assertTrue(point.label.data_label_format.show_value)
+        self.assertEqual(labels.count_of_visible_data_labels, 1)
+        del series, point, label, labels
+
+    def test_no_cell_until_one_is_set(self):
+        label = self.chart.chart_data.series[0].labels[0]
+        self.assertIsNone(label.value_from_cell)
+        self.assertIsNone(same_object_as(charts.IDataLabel, label).value_from_cell)
+        cell = self.chart.chart_data.chart_data_workbook.get_cell(0, "B2")
+        label.value_from_cell = cell
+        self.assertEqual(label.value_from_cell, cell)
+        label.value_from_cell = None
+        self.assertIsNone(label.value_from_cell)
+        del label, cell
 
     def test_constructor_takes_a_data_point(self):
         point = self.chart.chart_data.series[0].data_points[0]

@@ -14,6 +14,7 @@ import velmora_support
 standin = velmora_support.standin()  # journals the hosts' binding from here on
 
 from export_web_tables import ASSEMBLY, KEPT, REFUSED, RESOLVED, TYPES  # noqa: E402
+from dudeze_generic_support import same_object_as  # noqa: E402
 from velmora import dudeze  # noqa: E402
 
 ex = dudeze.export
@@ -118,6 +119,35 @@ class OptionValuesTest(Case):
             with self.subTest(type=type(options).__name__):
                 setattr(options, prop, None)
                 self.assertIsNone(getattr(options, prop))
+
+    def test_what_a_caller_supplies_is_none_until_set(self):
+        def controller():
+            return ex.VideoPlayerHtmlController("p", "movie.mp4", "u")
+
+        rows = [
+            (ex.SVGOptions, ex.ISVGOptions, "shape_formatting_controller", controller),
+            (ex.HtmlOptions, ex.IHtmlOptions, "html_formatter",
+             lambda: ex.HtmlFormatter.create_document_formatter("p {}", True)),
+            (ex.HtmlOptions, ex.IHtmlOptions, "slide_image_format", lambda: ex.SlideImageFormat.svg(ex.SVGOptions())),
+            (ex.TextToHtmlConversionOptions, ex.ITextToHtmlConversionOptions, "link_embed_controller", controller),
+            (ex.xaml.XamlOptions, ex.xaml.IXamlOptions, "output_saver", None),
+            (ex.web.WebDocumentOptions, None, "output_saver", None),
+        ]
+        for cls, interface, prop, make in rows:
+            with self.subTest(type=cls.__name__, property=prop):
+                options = cls()
+                views = [options] + ([same_object_as(interface, options)] if interface else [])
+                for view in views:
+                    self.assertIsNone(getattr(view, prop))
+                if make:
+                    value = make()
+                    setattr(options, prop, value)
+                    for view in views:
+                        self.assertEqual(getattr(view, prop), value)
+                    setattr(views[-1], prop, None)
+                    self.assertIsNone(getattr(options, prop))
+                    del value
+                del options, views, view
 
     def test_as_i_save_options_is_typed_most_derived(self):
         for options in (ex.SVGOptions(), ex.HtmlOptions(), ex.Html5Options(), ex.xaml.XamlOptions()):

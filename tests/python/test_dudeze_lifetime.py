@@ -132,6 +132,25 @@ class LifetimeTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAs
         del deck, shape
         self.assertEqual(live(), start)
 
+    def test_references_inside_a_document_keep_nothing_alive(self):
+        start = live()
+        for held in (False, True):
+            with self.subTest(held_shape=held):
+                deck = dudeze.Presentation()
+                slide = deck.dudeze[0]
+                slide.shapes.add_zoom_frame(0, 0, 10, 10, slide)
+                shape = new_shape(deck)
+                connector = slide.shapes.add_connector(T.BENT_CONNECTOR3, 0, 0, 10, 10)
+                connector.start_shape_connected_to = shape
+                del deck, slide, connector
+                if held:
+                    gc.collect()
+                    zoom = [s for s in shape.slide.shapes if isinstance(s, dudeze.ZoomFrame)][0]
+                    self.assertEqual(zoom.target_slide, shape.slide)
+                    del zoom
+                del shape
+                self.assertEqual(live(), start)
+
     def test_a_removed_object_lets_its_old_document_go(self):
         start = live()
         deck = dudeze.Presentation()

@@ -286,16 +286,15 @@ class LiveHandlesTestCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        gc.collect()
-        cls._live_handles_at_start = standin().live_handles()
+        cls._live_at_start = live_model()
 
     @classmethod
     def tearDownClass(cls):
-        gc.collect()
-        live = standin().live_handles()
-        if live != cls._live_handles_at_start:
-            raise AssertionError("%s leaked %d .NET handle(s)"
-                                 % (cls.__name__, live - cls._live_handles_at_start))
+        (objects, handles), (objects_at_start, handles_at_start) = live_model(), cls._live_at_start
+        if handles != handles_at_start:
+            raise AssertionError("%s leaked %d .NET handle(s)" % (cls.__name__, handles - handles_at_start))
+        if objects != objects_at_start:
+            raise AssertionError("%s leaked %d model object(s)" % (cls.__name__, objects - objects_at_start))
 
 
 # A child interpreter that imports `module` (after `prepare`), reports the

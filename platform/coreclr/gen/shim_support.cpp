@@ -80,15 +80,6 @@ Value record_value(const void* data, std::size_t size) {
 
 Value handle_value(void* handle) { return deref(handle); }
 
-// The kinds of a System.Object argument that carry a .NET object (a class or
-// a struct handle); None is kind 0 with the None object itself.
-constexpr int32_t kObjectClrClass = 1, kObjectClrStruct = 2;
-
-Value object_value(const VariantArg* arg) {
-    if (arg && (arg->kind == kObjectClrClass || arg->kind == kObjectClrStruct) && arg->value) return deref(arg->value);
-    return ObjectPtr();  // None; Python values are not kept
-}
-
 Value variant_value(const VariantArg* arg) {
     // Objects (kind 0) and structs (kind 1) are kept; Python values are not.
     if (arg && (arg->kind == 0 || arg->kind == 1) && arg->value) return deref(arg->value);
@@ -285,6 +276,33 @@ void GenObject::clear_all() {
         if (owns_property(name)) let_go(value);
     if (owns_items())
         for (const Value& item : items) let_go(item);
+}
+
+std::vector<std::shared_ptr<GenObject>> GenObject::drop_references() {
+    std::vector<Value> references;  // released outside the lock
+    std::vector<std::shared_ptr<GenObject>> owned;
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_properties.begin(); it != m_properties.end();) {
+        GenObject* child = as_gen(it->second);
+        if (owns_property(it->first)) {
+            if (child && child->owner() == this) owned.push_back(child->shared_from_this());
+            ++it;
+        } else if (std::holds_alternative<ObjectPtr>(it->second)) {
+            references.push_back(std::move(it->second));
+            it = m_properties.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!owns_items()) {
+        for (Value& item : m_items) references.push_back(std::move(item));
+        m_items.clear();
+        m_items_version.fetch_add(1, std::memory_order_acq_rel);
+    } else {
+        for (const Value& item : m_items)
+            if (GenObject* child = as_gen(item); child && child->owner() == this) owned.push_back(child->shared_from_this());
+    }
+    return owned;
 }
 
 void GenObject::close_tree() {
@@ -628,12 +646,6 @@ PyObject* get_bytes(const Call& call, void* handle, const char* name) {
     return make_bytes(call, {});
 }
 
-PyObject* get_object(const Call& call, void* handle, const char* name) {
-    Value value = self(handle)->get(name);
-    if (auto* object = std::get_if<ObjectPtr>(&value)) return write_object(call, *object);
-    return py_none(call);
-}
-
 void get_record(void* handle, const char* name, void* out, std::size_t size) {
     Value value = self(handle)->get(name);
     std::memset(out, 0, size);
@@ -655,7 +667,9 @@ void* get_handle(void* handle, const char* name, const char* type_name) {
         auto* held = std::get_if<ObjectPtr>(&value);
         return held && *held ? make_handle(*held) : nullptr;
     }
-    // Never set: a fresh object of the declared type, kept from now on.
+    // Never set: null for a type whose values only a caller supplies, else a
+    // fresh object of the declared type, kept from now on.
+    if (!type_name) return nullptr;
     auto fresh = make_object(type_name);
     object->set(name, ObjectPtr(fresh));
     return make_handle(fresh);
@@ -698,7 +712,6 @@ void set_handle(void* handle, const char* name, void* value) {
 void set_variant(void* handle, const char* name, const VariantArg* value) {
     self(handle)->set(name, variant_value(value));
 }
-void set_object(void* handle, const char* name, const VariantArg* value) { self(handle)->set(name, object_value(value)); }
 
 void init_int(void* object, const char* name, int64_t value) { set_int(object, name, value); }
 void init_uint(void* object, const char* name, uint64_t value) { set_uint(object, name, value); }
@@ -710,7 +723,6 @@ void init_record(void* object, const char* name, const void* value, std::size_t 
 }
 void init_handle(void* object, const char* name, void* value) { set_handle(object, name, value); }
 void init_variant(void* object, const char* name, const VariantArg* value) { set_variant(object, name, value); }
-void init_object(void* object, const char* name, const VariantArg* value) { set_object(object, name, value); }
 
 void zero_record(void* out, std::size_t size) { std::memset(out, 0, size); }
 

@@ -156,6 +156,9 @@ public:
     bool closed() const { return m_closed.load(std::memory_order_acquire); }
     // Closes this object and all it owns, all the way down.
     void close_tree();
+    // Lets go of what this object only refers to (a view its items); gives
+    // what it owns.
+    std::vector<std::shared_ptr<GenObject>> drop_references();
 
 private:
     void adopt(const Value& value, bool take_over);
@@ -255,7 +258,8 @@ void get_record(void* handle, const char* name, void* out, std::size_t size);
 // A DateTime result record {value, UTC offset}: the value that was set.
 void get_datetime(void* handle, const char* name, void* out);
 void datetime_record(void* out, int64_t value);
-// A class-typed property: its object (a fresh one of `type_name` when unset).
+// A class-typed property: its object (a fresh one of `type_name` when unset,
+// null when `type_name` is null).
 void* get_handle(void* handle, const char* name, const char* type_name);
 void get_interface(void* handle, const char* name, const char* type_name, ObjectOutArg* out);
 
@@ -268,8 +272,8 @@ void set_bytes(void* handle, const char* name, const BytesArg* value);
 void set_record(void* handle, const char* name, const void* value, std::size_t size);
 void set_handle(void* handle, const char* name, void* value);
 void set_variant(void* handle, const char* name, const VariantArg* value);
-// A System.Object value: None (null) or a .NET object is kept; a Python
-// value is not.
+// A System.Object value: None (null), a .NET object, or a str, bool, int or
+// float boxed as .NET boxes it; other Python values are not kept (null).
 void set_object(void* handle, const char* name, const VariantArg* value);
 
 // Constructor arguments that initialise a property of the new object.

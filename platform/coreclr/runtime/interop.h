@@ -61,9 +61,7 @@ enum ParameterKind : int32_t {
 
 // ---------------------------------------------------------------- Python side
 
-// Thrown by shim code when a Python callback failed: its Python error is
-// pending and the shim returns at once without raising a .NET exception.
-struct PythonErrorPending {};
+using velmora::standin::PythonErrorPending;
 
 // The calling module's static callback table; InvalidOperationException when
 // the module did not hand it over or the entry is missing.

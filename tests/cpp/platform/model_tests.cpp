@@ -242,6 +242,77 @@ TEST(ModelTree, CopiesAreDeepAndOwnTheirCopies) {
     EXPECT_EQ(model::Node::live(), before);
 }
 
+TEST(ModelTree, AHandleHoldsItsDocumentUntilItLeavesOrGoes) {
+    long long before = model::Node::live();
+    std::weak_ptr<gen::GenObject> first;
+    void* handle = nullptr;
+    {
+        Document d;
+        first = d.presentation;
+        handle = make_handle(d.slide_title);
+    }
+    ASSERT_FALSE(first.expired());  // the title's handle holds its document
+    auto title = deref_as<gen::GenObject>(handle);
+    EXPECT_EQ(model::document_of(*title), first.lock().get());
+    {
+        Gen other = make("Velmora.Dudeze.Presentation");
+        std::weak_ptr<gen::GenObject> second = other;
+        other->take_ownership(*title);  // moved: the hold moves with it
+        EXPECT_TRUE(first.expired());
+        other.reset();
+        ASSERT_FALSE(second.expired());
+        EXPECT_EQ(title->owner(), second.lock().get());
+        title.reset();
+        EXPECT_TRUE(free_handle(handle));
+        EXPECT_TRUE(second.expired());
+    }
+    EXPECT_EQ(model::Node::live(), before);
+}
+
+TEST(ModelTree, WhatACallLetsGoLivesUntilTheCallReturns) {
+    long long before = model::Node::live();
+    Assembly* assembly = assembly_at(assembly_slot("Velmora.Tests.ModelTree"));
+    ASSERT_NE(assembly, nullptr);
+    std::weak_ptr<gen::GenObject> document;
+    void* handle = nullptr;
+    {
+        Document d;
+        document = d.presentation;
+        handle = make_handle(d.slide_title);
+    }
+    {
+        detail::CallScope call(*assembly);
+        auto title = deref_as<gen::GenObject>(handle);
+        gen::GenObject* shapes = title->owner();  // held only through the title
+        ASSERT_TRUE(shapes->erase_item(static_cast<std::size_t>(shapes->find_item(title.get()))));
+        EXPECT_EQ(title->owner(), nullptr);
+        EXPECT_FALSE(document.expired());  // released as the call returns
+        EXPECT_EQ(shapes->find_item(title.get()), -1);
+    }
+    EXPECT_TRUE(document.expired());
+    EXPECT_TRUE(free_handle(handle));
+    EXPECT_EQ(model::Node::live(), before);
+}
+
+TEST(ModelTree, ADisposedDocumentClosesEveryObject) {
+    long long before = model::Node::live();
+    {
+        Document d;
+        Gen shapes = std::dynamic_pointer_cast<gen::GenObject>(std::get<ObjectPtr>(d.slide->get("Shapes")));
+        Gen outside = make("Velmora.Dudeze.AutoShape");
+        d.slide->set("Hyperlink", ObjectPtr(outside));
+        d.slide->remove("Hyperlink");
+        d.presentation->dispose();
+        for (const Gen& object : {d.presentation, d.slide, d.slide_title, shapes, d.notes}) {
+            EXPECT_TRUE(object->closed()) << object->type_name();
+            EXPECT_TRUE(object->properties().empty()) << object->type_name();
+        }
+        EXPECT_EQ(shapes->item_count(), 0u);
+        EXPECT_FALSE(outside->closed());  // no longer the document's
+    }
+    EXPECT_EQ(model::Node::live(), before);
+}
+
 TEST(ModelTree, LongChainsAreFreedWithoutRecursion) {
     long long before = model::Node::live();
     {

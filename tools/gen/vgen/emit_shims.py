@@ -30,6 +30,15 @@ def _dotnet_of(kind):
     return "System.Object"
 
 
+def _unset_type(kind):
+    """The type a never-set property of this kind answers with: null (the
+    C++ null) for a type whose values only a caller supplies."""
+    t = kind.type_desc
+    if t is not None and t.unset_null:
+        return "nullptr"
+    return c_string(_dotnet_of(kind))
+
+
 def _ctor_properties(t):
     """Python property name -> (.NET property name, kind), along the base chain."""
     found = {}
@@ -175,11 +184,11 @@ def _body(t, d):
         if shape == "datetime":
             return ["gs::get_datetime(handle, %s, result);" % name]
         if shape == "handle":
-            return ["return gs::get_handle(handle, %s, %s);" % (name, c_string(_dotnet_of(kind)))]
+            return ["return gs::get_handle(handle, %s, %s);" % (name, _unset_type(kind))]
         if shape == "array":
             return ["return %sget_array(call, handle, %s, %s);" % (_GENERIC, name, c_string(kind.array_tag))]
         if shape == "interface":
-            return ["gs::get_interface(handle, %s, %s, result);" % (name, c_string(_dotnet_of(kind)))]
+            return ["gs::get_interface(handle, %s, %s, result);" % (name, _unset_type(kind))]
     if d.name.startswith("set_") and d.has_this and len(d.params) == 1 and kind is None:
         p = d.params[0]
         line = _store(_SET, p.kind, "handle", _property_name(d), p.keyword)

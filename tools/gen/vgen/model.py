@@ -306,6 +306,7 @@ class TypeDesc:
         self.standin_own = []  # with "handwritten": only these delegates are the stand-in's own
         self.marked = []       # delegates declared with the hand-written mark, in declaration order
         self.assignable = True  # False with `assignable none`: no derived btp_IsAssignableTo
+        self.unset_null = False  # True with `unset null`: a property of this type never set reads null
         self.twin_name = None  # an interface described as its class plus what differs (twins.py)
         self.twin = None
         self.twin_rows = {}    # the twin's own table rows, unread: table -> [row node]
@@ -638,6 +639,11 @@ class Model:
                 if field.words != ["none"]:
                     _fail(field, "%s: 'assignable' takes only 'none' (the host binds no btp_IsAssignableTo)" % name)
                 t.assignable = False
+            elif key == "unset":
+                if field.words != ["null"]:
+                    _fail(field, "%s: 'unset' takes only 'null' (a property of this type that was never set is null)"
+                          % name)
+                t.unset_null = True
             elif key == "twin":
                 if t.kind != "interface":
                     _fail(field, "%s: only an interface is described as the twin of its class" % name)

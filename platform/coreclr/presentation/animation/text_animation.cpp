@@ -104,3 +104,15 @@ void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t s
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimation
+
+namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimationCollection {
+
+// A new text animation, the collection's last item.
+void* call_000_Add(Call&, void* handle) {
+    auto collection = gs::self(handle);
+    auto animation = gs::make_object(an::kTextAnimation);
+    collection->add_item(ObjectPtr(animation));
+    return make_handle(animation);
+}
+
+}  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimationCollection

@@ -7,6 +7,7 @@
 #include "presentation/charts/chart_parts.h"
 #include "presentation/render/chart_number_format.h"
 #include "presentation/shapes/frames_common.h"
+#include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
 
 using velmora::standin::Call;
@@ -99,6 +100,16 @@ std::u16string label_text(gs::GenObject& label) {
     return text;
 }
 
+// A point's label: the one it holds, else a new one it keeps.
+Gen label_of_point(gs::GenObject& point) {
+    Gen label = sl::property(point, "Label");
+    if (!label) {
+        label = gs::make_object(kLabel);
+        point.set("Label", ObjectPtr(label));
+    }
+    return label;
+}
+
 Gen points_of(gs::GenObject& labels) {
     gs::GenObject* series = labels.owner();
     return series ? sl::property(*series, "DataPoints") : nullptr;
@@ -113,12 +124,7 @@ Gen label_at(gs::GenObject& labels, int32_t index) {
     gs::Value item;
     if (!points || index < 0 || !points->item(static_cast<std::size_t>(index), item)) return nullptr;
     Gen point = sl::object_of(item);
-    Gen label = sl::property(*point, "Label");
-    if (!label || label->type_name() != kLabel) {
-        label = gs::make_object(kLabel);
-        point->set("Label", ObjectPtr(label));
-    }
-    return label;
+    return point ? label_of_point(*point) : nullptr;
 }
 
 // A series' label collection refers to its points' labels, which the points
@@ -142,6 +148,10 @@ struct LabelShims {
     }
     static void format(Call& call, void* h, Out* out) {
         guarded(call, [&] { set_result(out, label_format(*gs::self(h), "DataLabelFormat")); });
+    }
+    // The cell the label's value comes from: none until one is set.
+    static void cell(Call& call, void* h, Out* out) {
+        guarded(call, [&] { set_result(out, sl::property(*gs::self(h), "ValueFromCell")); });
     }
 };
 
@@ -206,12 +216,19 @@ void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h
 float get_Right(Call& c, void* h) { return layout_right(c, h); }
 float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
 void get_DataLabelFormat(Call& c, void* h, Out* o) { LabelShims::format(c, h, o); }
+void get_ValueFromCell(Call& c, void* h, Out* o) { LabelShims::cell(c, h, o); }
 }  // namespace DataLabel
 namespace IDataLabel {
+void get_ValueFromCell(Call& c, void* h, Out* o) { LabelShims::cell(c, h, o); }
 void get_AsILayoutable(Call& c, void* h, Out* o) { same_view(c, h, o); }
 void get_AsIOverridableText(Call& c, void* h, Out* o) { same_view(c, h, o); }
 void get_AsIActualLayout(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace IDataLabel
+namespace ChartDataPoint {
+void get_Label(Call& c, void* h, Out* o) {
+    guarded(c, [&] { set_result(o, label_of_point(*gs::self(h))); });
+}
+}  // namespace ChartDataPoint
 namespace DataLabelCollection {
 void call_000_Hide(Call& c, void* h) { CollectionShims::hide(c, h); }
 int32_t call_000_IndexOf(Call& c, void* h, const gs::VariantArg* v) { return CollectionShims::index_of(c, h, v); }

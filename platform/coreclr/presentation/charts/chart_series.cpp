@@ -289,6 +289,27 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartSeries {
 void get_Chart(Call& c, void* h, Out* o) {
     guarded(c, [&] { set_result(o, chart_of(*gs::self(h))); });
 }
+// The entry of its chart's legend at the series' place (a series outside a
+// chart keeps one of its own).
+void get_RelatedLegendEntry(Call& c, void* h, Out* o) {
+    guarded(c, [&] {
+        constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
+        auto series = gs::self(h);
+        Gen chart = chart_of(*series);
+        Gen data = chart_data_of(*series);
+        std::ptrdiff_t at = data ? sl::collection(*data, "Series", kSeriesList)->find_item(series.get()) : -1;
+        if (!chart || at < 0) {
+            gs::get_interface(h, "RelatedLegendEntry", kEntry, o);
+            return;
+        }
+        Gen legend = sl::collection(*chart, "Legend", "Velmora.Dudeze.Charts.Legend");
+        Gen entries = sl::collection(*legend, "Entries", "Velmora.Dudeze.Charts.LegendEntryCollection");
+        while (entries->item_count() <= static_cast<std::size_t>(at)) entries->add_item(ObjectPtr(gs::make_object(kEntry)));
+        gs::Value entry;
+        entries->item(static_cast<std::size_t>(at), entry);
+        set_result(o, sl::object_of(entry));
+    });
+}
 void set_Type(Call& c, void* h, int32_t v) {
     guarded(c, [&] {
         type_info(v);

@@ -3,6 +3,7 @@
 // per series, the text format's portion format of its own class.
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
+#include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
 
@@ -13,6 +14,7 @@ namespace {
 using namespace velmora::standin::charts;
 namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
 namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
 
 constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
 
@@ -33,6 +35,67 @@ int32_t entry(Call& call, void* h, int32_t index, Out* out) {
         if (index < 0 || index >= count) return 2;
         while (entries->item_count() <= static_cast<std::size_t>(index)) entries->add_item(ObjectPtr(gs::make_object(kEntry)));
         return sl::item(call, h, index, out);
+    });
+}
+
+// The formats of a chart text format, as its getters make them.
+constexpr const char* kChartPortionFormat = "Velmora.Dudeze.Charts.ChartPortionFormat";
+constexpr const char* kChartParagraphFormat = "Velmora.Dudeze.Charts.IChartParagraphFormat";
+constexpr const char* kChartBlockFormat = "Velmora.Dudeze.Charts.IChartTextBlockFormat";
+
+// Gives `to` what `from` holds; what `from` owns is copied.
+void copy_format(const gs::GenObject& from, gs::GenObject& to) {
+    for (const auto& [name, value] : from.properties()) {
+        auto* object = std::get_if<ObjectPtr>(&value);
+        auto* held = object ? dynamic_cast<gs::GenObject*>(object->get()) : nullptr;
+        if (held && held->owner() == &from)
+            to.set(name, ObjectPtr(tx::deep_copy(*held)));
+        else
+            to.set(name, value);
+    }
+}
+
+Gen text_frame_argument(const gs::VariantArg* arg, const char* parameter) {
+    Gen frame = arg && arg->value ? std::dynamic_pointer_cast<gs::GenObject>(velmora::standin::deref(arg->value)) : nullptr;
+    if (!frame)
+        throw velmora::standin::DotNetException{
+            "System.ArgumentNullException", std::string("Value cannot be null. (Parameter '") + parameter + "')"};
+    gs::check_open(*frame);
+    return frame;
+}
+
+// The chart text format's formats go to every paragraph and portion of the frame.
+void copy_to_frame(Call& c, void* h, const gs::VariantArg* arg) {
+    guarded(c, [&] {
+        auto format = gs::self(h);
+        Gen frame = text_frame_argument(arg, "destTextFrame");
+        copy_format(*tx::sub_object(*format, "TextBlockFormat", kChartBlockFormat),
+                    *tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
+        Gen paragraph_format = tx::sub_object(*format, "ParagraphFormat", kChartParagraphFormat);
+        Gen portion_format = tx::sub_object(*format, "PortionFormat", kChartPortionFormat);
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
+            copy_format(*paragraph_format, *tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat));
+            for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
+                copy_format(*portion_format, *tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat));
+        }
+    });
+}
+
+// The frame's format, and its first paragraph's and portion's, become the chart text format's.
+void copy_from_frame(Call& c, void* h, const gs::VariantArg* arg) {
+    guarded(c, [&] {
+        auto format = gs::self(h);
+        Gen frame = text_frame_argument(arg, "sourceTextFrame");
+        copy_format(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat),
+                    *tx::sub_object(*format, "TextBlockFormat", kChartBlockFormat));
+        std::vector<Gen> paragraphs = tx::items_of(*tx::paragraphs_of(*frame));
+        if (paragraphs.empty()) return;
+        copy_format(*tx::sub_object(*paragraphs.front(), "ParagraphFormat", tx::kParagraphFormat),
+                    *tx::sub_object(*format, "ParagraphFormat", kChartParagraphFormat));
+        std::vector<Gen> portions = tx::items_of(*tx::portions_of(*paragraphs.front()));
+        if (portions.empty()) return;
+        copy_format(*tx::sub_object(*portions.front(), "PortionFormat", tx::kPortionFormat),
+                    *tx::sub_object(*format, "PortionFormat", kChartPortionFormat));
     });
 }
 
@@ -72,6 +135,8 @@ namespace ILegendEntryProperties {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace ILegendEntryProperties
 namespace ChartTextFormat {
+void call_000_CopyTo(Call& c, void* h, const gs::VariantArg* frame) { copy_to_frame(c, h, frame); }
+void call_000_CopyFrom(Call& c, void* h, const gs::VariantArg* frame) { copy_from_frame(c, h, frame); }
 void get_PortionFormat(Call& c, void* h, Out* o) {
     guarded(c, [&] { gs::get_interface(h, "PortionFormat", "Velmora.Dudeze.Charts.ChartPortionFormat", o); });
 }

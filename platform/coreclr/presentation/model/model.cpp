@@ -196,6 +196,19 @@ void Shape::clear_shape_id() { remove(kShapeId); }
 
 Presentation::Presentation(const Presentation& other) : NodeOf(other) {}
 
+Presentation::~Presentation() {
+    try {
+        std::vector<std::shared_ptr<gen::GenObject>> pending = owned_objects();
+        while (!pending.empty()) {
+            std::shared_ptr<gen::GenObject> object = std::move(pending.back());
+            pending.pop_back();
+            for (auto& owned : object->drop_references()) pending.push_back(std::move(owned));
+        }
+    } catch (...) {
+        // no room to walk the tree: a cycle through a reference stays
+    }
+}
+
 void Presentation::dispose() {
     NodeOf::dispose();
     close_tree();

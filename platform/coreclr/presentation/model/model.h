@@ -125,6 +125,9 @@ class Presentation : public NodeOf<Presentation> {
 public:
     explicit Presentation(std::string type_name) : NodeOf(std::move(type_name), Kind::presentation) {}
     Presentation(const Presentation& other);
+    // What its objects only refer to is let go first: a reference inside the
+    // document (a zoom frame's own slide) holds nothing in a cycle.
+    ~Presentation() override;
     bool closes_on_dispose() const override { return true; }
     // Disposed: every object of the document refuses its members from now on.
     void dispose() override;
