@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "presentation/export/odp.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/export/export_formats.h"
@@ -35,6 +36,17 @@ constexpr PackageFormat kPackageFormats[] = {
     {10, 9, "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"},                        // POTM
 };
 constexpr std::size_t kLoadPptx = 3, kLoadUnknown = 14;
+// LoadFormat members of the OpenDocument forms, by position.
+constexpr std::size_t kLoadOdp = 5, kLoadOtp = 10, kLoadFodp = 13;
+
+int64_t odf_load_format(presentation::odf::Form form) {
+    switch (form) {
+        case presentation::odf::Form::presentation: return load::LoadFormat[kLoadOdp];
+        case presentation::odf::Form::template_package: return load::LoadFormat[kLoadOtp];
+        case presentation::odf::Form::flat: return load::LoadFormat[kLoadFodp];
+    }
+    return load::LoadFormat[kLoadUnknown];
+}
 
 // What a package does not hold or a reader does not take in, sent to the
 // warning callback of the operation's options when no one else listens.
@@ -72,12 +84,25 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
 
 std::shared_ptr<gen::GenObject> read_presentation(const Bytes& data, const std::u16string& password,
                                                   const Warn& warn) {
+    if (presentation::odf::form_of(data)) return presentation::odf::read(data, or_callback(warn));
     if (is_zip(data)) return read_pptx(data, or_callback(warn));
     return presentation::read_document(data, password);
 }
 
 Sniffed sniff(const Bytes& data) {
     Sniffed out;
+    if (std::optional<presentation::odf::Form> form = presentation::odf::form_of(data)) {
+        out.readable = true;
+        out.package = *form != presentation::odf::Form::flat;
+        out.load_format = odf_load_format(*form);
+        return out;
+    }
+    // a header alone that opens as XML may be a flat document: the whole file decides
+    if (data.size() <= presentation::kDocumentHeaderBytes && presentation::odf::may_be_flat(data)) {
+        out.readable = true;
+        out.load_format = odf_load_format(presentation::odf::Form::flat);
+        return out;
+    }
     if (is_zip(data)) {
         out.readable = out.package = true;
         out.load_format = load::LoadFormat[kLoadPptx];
