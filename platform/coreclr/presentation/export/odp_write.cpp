@@ -26,6 +26,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/render/slide_renderer.h"
+#include "presentation/render/table_style.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
@@ -179,7 +180,8 @@ private:
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
     void paragraph(XmlWriter& xml, gen::GenObject& paragraph);
-    std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box);
+    std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
+                              std::string& text_area);
     void notes(XmlWriter& xml, gen::GenObject& slide);
 
     Bytes content();
@@ -275,7 +277,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
                  (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") +
                  "\"";
         if (!ox::dml::bool_value(*effective, "WrapText").value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
-        props += " draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
+        props += " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
@@ -283,9 +285,13 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
 }
 
 // The shape's outline in hundredths of a point, as draw:enhanced-path commands.
-std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box) {
+std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
+                                  std::string& text_area) {
     constexpr double kScale = 100;
     sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
+    const sh::Rect& t = geometry.text;
+    text_area = number(std::round(t.x * kScale)) + " " + number(std::round(t.y * kScale)) + " " +
+                number(std::round((t.x + t.width) * kScale)) + " " + number(std::round((t.y + t.height) * kScale));
     std::string out;
     auto at = [&](float x, float y) { return number(std::round(x * kScale)) + " " + number(std::round(y * kScale)); };
     for (const sh::Outline& outline : geometry.outlines) {
@@ -336,8 +342,8 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
     frame_attributes(xml, shape, f);
     if (frame) text_body(xml, *frame);
-    std::string view_box, path = enhanced_path(shape, f, view_box);
-    xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box);
+    std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
+    xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
     int32_t type = sh::shape_type_of(shape);
     std::optional<std::size_t> at = ox::dml::position(en::ShapeType, int64_t{type});
     const char* preset = at && *at < std::size(sh::kPresetNames) ? sh::kPresetNames[*at] : nullptr;
@@ -462,6 +468,7 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         xml.open("table:table-column").attr("table:style-name", style).close();
     }
     std::vector<Gen> rows = tb::rows(shape);
+    render::GridLine grid = render::style_grid(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style = m_styles.name("table-row", "ro",
                                           "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
@@ -474,14 +481,23 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
                 continue;
             }
             xml.open("table:table-cell");
+            // the cell's own fill, else the one its table's style gives; the style's grid
             std::string props;
             Gen format = held(*cell, "CellFormat");
             Gen fill_format = format ? held(*format, "FillFormat") : nullptr;
             fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+            render::StyledCell styled = render::styled_cell(shape, r, c, rows.size(), columns.size());
             if (paint.kind == fill::FillKind::solid)
                 props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            if (!props.empty())
-                xml.attr("table:style-name", m_styles.name("table-cell", "ce", "<style:graphic-properties" + props + "/>"));
+            else if (paint.kind == fill::FillKind::not_defined && styled.filled)
+                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
+            else
+                props = " draw:fill=\"none\"";
+            std::string border = grid.drawn ? "0.75pt solid " + hex_colour(grid.colour) : "none";
+            xml.attr("table:style-name",
+                     m_styles.name("table-cell", "ce",
+                                   "<style:graphic-properties" + props + "/><style:paragraph-properties fo:border=\"" +
+                                       border + "\"/>"));
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
@@ -489,7 +505,6 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         }
         xml.close();
     }
-    if (shape.has("StylePreset")) warn("a table's style is written as its cells' own fills only");
     xml.close().close();
 }
 
@@ -590,11 +605,17 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         if (kind == en::BulletType::Numbered) warn("a numbered bullet written as a symbol bullet");
         uint64_t symbol = bullet ? static_cast<uint64_t>(ox::dml::int_value(*bullet, "Char").value_or(0x2022)) : 0x2022;
         if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
+        // each level places its bullet where the paragraph's first line starts and its text at the margin
+        double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
+        double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
         std::string levels;
         for (int64_t level = 1; level <= depth + 1; ++level)
             levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
                       utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
-                      "\"><style:list-level-properties/></text:list-level-style-bullet>";
+                      "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
+                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) +
+                      "\"/><style:text-properties fo:font-family=\"Arial\" style:use-window-font-color=\"true\" "
+                      "fo:font-size=\"100%\"/></text:list-level-style-bullet>";
         xml.open("text:list").attr("text:style-name", m_styles.list(levels));
         for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
         xml.open("text:list-item").open("text:p");
