@@ -15,7 +15,7 @@ import zlib
 
 import velmora_support
 from test_dudeze_warnings import received, recorder
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 export = dudeze.export
 
@@ -276,6 +276,37 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                 self.assertEqual(kinds[-2:], ["PictureFrame", "AutoShape"])
                 del back
         del shaded, shapes, deck
+
+    def test_pages_chosen_hidden_and_backgrounds(self):
+        deck = dudeze.Presentation()
+        layout = deck.dudeze[0].layout_slide
+        for label in ("Two", "Three"):
+            deck.dudeze.add_empty_slide(layout).shapes.add_auto_shape(
+                dudeze.ShapeType.RECTANGLE, 10, 10, 100, 50).text_frame.text = label
+        deck.dudeze[1].hidden = True
+        third = deck.dudeze[2]
+        third.background.type = dudeze.BackgroundType.OWN_BACKGROUND
+        third.background.fill_format.fill_type = dudeze.FillType.SOLID
+        third.background.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 10, 120, 200)
+        cases = [("all", None, ["", "Two", "Three"], [False, True, False]),
+                 ("chosen in their order", [3, 2], ["Three", "Two"], [False, True])]
+        for name in FORMATS:
+            for label, chosen, texts, hidden in cases:
+                with self.subTest(name=name, case=label):
+                    stream = io.BytesIO()
+                    if chosen is None:
+                        deck.save(stream, getattr(export.SaveFormat, name))
+                    else:
+                        deck.save(stream, chosen, getattr(export.SaveFormat, name))
+                    back = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                    self.assertEqual([s.shapes[len(s.shapes) - 1].text_frame.text if len(s.shapes) else ""
+                                      for s in back.dudeze][1:], texts[1:])
+                    self.assertEqual([s.hidden for s in back.dudeze], hidden)
+                    shown = back.dudeze[texts.index("Three")].background.fill_format
+                    self.assertEqual(shown.fill_type, dudeze.FillType.SOLID)
+                    self.assertEqual(shown.solid_fill_color.color.to_argb() & 0xFFFFFF, 0x0A78C8)
+                    del back, shown
+        del third, layout, deck
 
     def test_encrypted_deck_is_refused(self):
         deck = dudeze.Presentation()

@@ -645,6 +645,8 @@ void set_slide_size(gen::GenObject& document, double width, double height) {
     size->set("Size", std::move(record));
 }
 
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);
+
 }  // namespace
 
 bool may_be_flat(const Bytes& data) {
@@ -681,6 +683,20 @@ std::optional<Form> form_of(const Bytes& data) {
 }
 
 std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
+    try {
+        return read_document_of(data, warn);
+    } catch (const DotNetException& e) {
+        // a value the model refuses, read from a document: the document is damaged
+        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
+                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
+            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
+        throw;
+    }
+}
+
+namespace {
+
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
     ox::ReadBudget budget(kLoadBytes, kLoadElements);
     std::shared_ptr<gen::GenObject> out;
     double width = 0, height = 0;
@@ -710,5 +726,7 @@ std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
     if (sized) set_slide_size(*out, width, height);
     return out;
 }
+
+}  // namespace
 
 }  // namespace velmora::standin::presentation::odf
