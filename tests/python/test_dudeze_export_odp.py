@@ -263,8 +263,16 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
         shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200)
         shaded = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 400, 10, 100, 100)
         shaded.fill_format.fill_type = dudeze.FillType.GRADIENT
+        shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
+        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.FADE)
+        an = dudeze.animation
+        deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.FADE, an.EffectSubtype.NONE,
+                                                         an.EffectTriggerType.ON_CLICK)
         cases = [("chart", "a chart written as its picture"),
-                 ("gradient", "a gradient fill written as a solid fill of its first colour")]
+                 ("gradient", "a gradient fill written as a solid fill of its first colour"),
+                 ("hyperlink", "a shape's hyperlink is not written"),
+                 ("transition", "a slide transition is not written"),
+                 ("animation", "a slide's animations are not written")]
         for name in FORMATS:
             data, texts = self.saved_with_callback(deck, name)
             for label, text in cases:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
+#include "gen_ns_dudezehow_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -519,6 +520,9 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
+    if (Gen effects = held(shape, "EffectFormat"); effects && ox::dml::has_effects(*effects))
+        warn("a shape's effects are not written");
+    if (held(shape, "HyperlinkClick") || held(shape, "HyperlinkMouseOver")) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
     else if (is_a(shape, "Velmora.Dudeze.IConnector"))
@@ -558,6 +562,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
         Gen pf = tx::sub_object(*portion, "PortionFormat", "Velmora.Dudeze.PortionFormat");
         Gen e = tx::effective_portion(*pf);
+        if (held(*pf, "HyperlinkClick") || held(*pf, "HyperlinkMouseOver")) warn("a text hyperlink written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, "FontHeight").value_or(18)) + "\"";
         t += std::string(" fo:font-weight=\"") + (ox::dml::bool_value(*e, "FontBold").value_or(false) ? "bold" : "normal") + "\"";
@@ -596,6 +601,7 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         Gen bullet = held(*effective, "Bullet");
         int64_t kind = bullet ? ox::dml::int_value(*bullet, "Type").value_or(en::BulletType::None) : en::BulletType::None;
         int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, "Depth").value_or(0), 0, 8);
+        if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
         if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
             xml.open("text:p");
             paragraph(xml, *p);
@@ -650,6 +656,12 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
     else if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::none)
         warn("a slide background other than a solid colour is not written");
     if (ox::dml::bool_value(slide, "Hidden").value_or(false)) props += " presentation:visibility=\"hidden\"";
+    if (Gen transition = held(slide, "DudezEhowTransition"))
+        if (ox::dml::int_value(*transition, "Type").value_or(en::DudezEhow::TransitionType::None) != en::DudezEhow::TransitionType::None)
+            warn("a slide transition is not written");
+    if (Gen timeline = held(slide, "Timeline"))
+        if (Gen sequence = held(*timeline, "MainSequence"); sequence && sequence->item_count() > 0)
+            warn("a slide's animations are not written");
     std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     xml.attr("draw:master-page-name", "Default");
