@@ -182,16 +182,29 @@ sh::Frame Reader::frame(const XmlNode& node) {
     std::optional<std::string> transform = node.attr("transform", ns::draw);
     if (!transform) return f;
     // rotate(r) turns counter-clockwise about the box's origin, translate(x y) then places it
+    // the operations' arguments, by name ("rotate (0.5)" and "rotate(0.5)" alike)
     double r = 0, tx = 0, ty = 0;
-    std::string t = *transform;
-    if (std::size_t at = t.find("rotate("); at != std::string::npos) r = std::strtod(t.c_str() + at + 7, nullptr);
-    if (std::size_t at = t.find("translate("); at != std::string::npos) {
-        std::size_t close = t.find(')', at);
-        std::string inside = t.substr(at + 10, close == std::string::npos ? std::string::npos : close - at - 10);
+    auto arguments = [&](const char* operation) {
+        std::vector<std::string> out;
+        std::size_t at = transform->find(operation);
+        if (at == std::string::npos) return out;
+        std::size_t open = transform->find('(', at), close = transform->find(')', at);
+        if (open == std::string::npos || close == std::string::npos || close < open) return out;
+        std::string inside = transform->substr(open + 1, close - open - 1);
         std::replace(inside.begin(), inside.end(), ',', ' ');
-        std::size_t split = inside.find_first_of(' ', inside.find_first_not_of(' '));
-        tx = length(inside.substr(0, split)).value_or(0);
-        ty = split == std::string::npos ? 0 : length(inside.substr(inside.find_first_not_of(' ', split))).value_or(0);
+        for (std::size_t i = 0; i < inside.size();) {
+            std::size_t start = inside.find_first_not_of(' ', i);
+            if (start == std::string::npos) break;
+            std::size_t end = inside.find(' ', start);
+            out.push_back(inside.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            i = end == std::string::npos ? inside.size() : end;
+        }
+        return out;
+    };
+    if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
+    if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
+        tx = length(a[0]).value_or(0);
+        ty = a.size() > 1 ? length(a[1]).value_or(0) : 0;
     }
     if (!std::isfinite(r)) r = 0;
     double a = -r, c = std::cos(a), s = std::sin(a);
@@ -543,6 +556,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             text(box, *tx::ensure_frame(*shape), cls == "outline");
             return;
         }
+        if (XmlNode grid = node.child(ns::table, "table")) {
+            table(node, grid, list);
+            return;
+        }
         if (XmlNode picture = node.child(ns::draw, "image")) {
             Gen stored = image(picture);
             if (!stored) return;
@@ -551,10 +568,6 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             sub(*format, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(stored));
             set_frame(*shape, frame(node));
             named(*shape);
-            return;
-        }
-        if (XmlNode grid = node.child(ns::table, "table")) {
-            table(node, grid, list);
             return;
         }
         warn("a frame of unsupported content dropped");
