@@ -112,6 +112,12 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
         cls.data = {name: saved(deck, name) for name in FORMATS}
         cls.expected = [outline(slide.shapes) for slide in deck.dudeze]
         cls.expected_tables = [table_texts(slide.shapes) for slide in deck.dudeze]
+        oval = deck.dudeze[1].shapes[2]
+        effective = oval.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+        cls.expected_colours = [oval.fill_format.get_effective().solid_fill_color.to_argb() & 0xFFFFFF,
+                                oval.line_format.get_effective().fill_format.solid_fill_color.to_argb() & 0xFFFFFF,
+                                effective.fill_format.solid_fill_color.to_argb() & 0xFFFFFF]
+        del oval, effective
         del deck
 
     def parts(self, name):
@@ -187,6 +193,10 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
                 portion = oval.text_frame.paragraphs[0].portions[0].portion_format
                 self.assertEqual((portion.font_bold, portion.font_italic, portion.font_height),
                                  (dudeze.NullableBool.TRUE, dudeze.NullableBool.TRUE, 20))
+                # what the style gave becomes the shape's own: the same colours
+                colours = [f.solid_fill_color.color.to_argb() & 0xFFFFFF
+                           for f in (oval.fill_format, oval.line_format.fill_format, portion.fill_format)]
+                self.assertEqual(colours, self.expected_colours)
                 self.assertEqual([deck.dudeze[2].shapes[i].shape_type for i in (0, 1)],
                                  [dudeze.ShapeType.RIGHT_ARROW, dudeze.ShapeType.FIVE_POINTED_STAR])
                 self.assertEqual(deck.dudeze[2].notes_slide_manager.notes_slide.notes_text_frame.text, NOTES)
