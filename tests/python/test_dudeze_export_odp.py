@@ -180,6 +180,7 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
             with self.subTest(name):
                 deck = dudeze.Presentation(io.BytesIO(self.data[name]))
                 self.assertEqual(len(deck.dudeze), 3)
+                self.assertEqual(deck.source_format, dudeze.SourceFormat.ODP)
                 for slide, want, tables in zip(deck.dudeze, self.expected, self.expected_tables):
                     got = list(flat(outline(slide.shapes)))
                     expected = list(flat(want))
@@ -297,6 +298,8 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
 
     def test_pages_chosen_hidden_and_backgrounds(self):
         deck = dudeze.Presentation()
+        deck.slide_size.set_size(dudeze.DudezEizeType.ON_SCREEN_16X9, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+        size = (deck.slide_size.size.width, deck.slide_size.size.height)
         layout = deck.dudeze[0].layout_slide
         for label in ("Two", "Three"):
             deck.dudeze.add_empty_slide(layout).shapes.add_auto_shape(
@@ -320,6 +323,7 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                     self.assertEqual([s.shapes[len(s.shapes) - 1].text_frame.text if len(s.shapes) else ""
                                       for s in back.dudeze][1:], texts[1:])
                     self.assertEqual([s.hidden for s in back.dudeze], hidden)
+                    self.assertEqual((back.slide_size.size.width, back.slide_size.size.height), size)
                     shown = back.dudeze[texts.index("Three")].background.fill_format
                     self.assertEqual(shown.fill_type, dudeze.FillType.SOLID)
                     self.assertEqual(shown.solid_fill_color.color.to_argb() & 0xFFFFFF, 0x0A78C8)

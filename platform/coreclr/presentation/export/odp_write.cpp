@@ -433,13 +433,10 @@ void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     // drawn in its own box, upright: the frame turns it
-    gen::Value x = shape.get("X"), y = shape.get("Y"), r = shape.get("Rotation");
-    sh::Frame upright = f;
-    upright.x = upright.y = upright.rotation = 0;
-    auto& mutable_shape = const_cast<gen::GenObject&>(static_cast<const gen::GenObject&>(shape));
-    sh::set_frame(mutable_shape, upright);
+    cairo_translate(cr, f.width / 2, f.height / 2);
+    cairo_rotate(cr, -f.rotation * M_PI / 180);
+    cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
     render::paint_shape(cr, shape);
-    sh::set_frame(mutable_shape, f);
     cairo_destroy(cr);
     Bytes png;
     cairo_surface_write_to_png_stream(
