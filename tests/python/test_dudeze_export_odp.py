@@ -353,8 +353,8 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                         z.writestr(n, data)
             return out.getvalue()
         climbing = parts["content.xml"].replace(
-            b"</draw:page>", b'<draw:frame svg:width="10pt" svg:height="10pt"><draw:image xlink:href="../../etc/passwd"/>'
-            b"</draw:frame></draw:page>", 1)
+            b"</draw:page>", b'<draw:frame svg:width="10pt" svg:height="10pt">'
+            b'<draw:image xlink:href="../../etc/passwd"/></draw:frame></draw:page>', 1)
         cases = [("no content", repacked(**{"content.xml": None}), "CorruptFileException"),
                  ("content not XML", repacked(**{"content.xml": b"<office:document-content"}), "CorruptFileException"),
                  ("flat not closed", saved(dudeze.Presentation(), "FODP")[:-30], None),

@@ -34,11 +34,13 @@ struct Namespace {
     const char* prefix;
     const char* uri;
 };
-inline constexpr Namespace kNamespaces[] = {
-    {"office", ns::office}, {"style", ns::style},   {"text", ns::text},       {"table", ns::table},
-    {"draw", ns::draw},     {"fo", ns::fo},         {"xlink", ns::xlink},     {"dc", ns::dc},
-    {"meta", ns::meta},     {"presentation", ns::presentation}, {"svg", ns::svg}, {"config", ns::config},
-    {"smil", ns::smil},     {"anim", ns::anim}};
+inline constexpr Namespace kNamespaces[] = {{"office", ns::office}, {"style", ns::style},
+                                            {"text", ns::text},     {"table", ns::table},
+                                            {"draw", ns::draw},     {"fo", ns::fo},
+                                            {"xlink", ns::xlink},   {"dc", ns::dc},
+                                            {"meta", ns::meta},     {"presentation", ns::presentation},
+                                            {"svg", ns::svg},       {"config", ns::config},
+                                            {"smil", ns::smil},     {"anim", ns::anim}};
 
 // The draw:type of a preset geometry where OpenDocument names a shape of
 // its own; every other preset is "ooxml-" and the preset's name.
@@ -47,19 +49,43 @@ struct DrawType {
     const char* draw_type;
 };
 inline constexpr DrawType kDrawTypes[] = {
-    {"rect", "rectangle"},           {"roundRect", "round-rectangle"},   {"ellipse", "ellipse"},
-    {"triangle", "isosceles-triangle"}, {"rtTriangle", "right-triangle"}, {"diamond", "diamond"},
-    {"parallelogram", "parallelogram"}, {"trapezoid", "trapezoid"},       {"pentagon", "pentagon"},
-    {"hexagon", "hexagon"},          {"octagon", "octagon"},             {"star4", "star4"},
-    {"star5", "star5"},              {"star8", "star8"},                 {"star24", "star24"},
-    {"rightArrow", "right-arrow"},   {"leftArrow", "left-arrow"},        {"upArrow", "up-arrow"},
-    {"downArrow", "down-arrow"},     {"leftRightArrow", "left-right-arrow"}, {"upDownArrow", "up-down-arrow"},
-    {"smileyFace", "smiley"},        {"heart", "heart"},                 {"moon", "moon"},
-    {"sun", "sun"},                  {"plus", "cross"},                  {"can", "can"},
-    {"cube", "cube"},                {"cloud", "cloud"},                 {"donut", "ring"},
-    {"blockArc", "block-arc"},       {"chevron", "chevron"},             {"homePlate", "pentagon-right"},
-    {"frame", "frame"},              {"flowChartProcess", "flowchart-process"},
-    {"flowChartDecision", "flowchart-decision"}, {"flowChartTerminator", "flowchart-terminator"},
+    {"rect", "rectangle"},
+    {"roundRect", "round-rectangle"},
+    {"ellipse", "ellipse"},
+    {"triangle", "isosceles-triangle"},
+    {"rtTriangle", "right-triangle"},
+    {"diamond", "diamond"},
+    {"parallelogram", "parallelogram"},
+    {"trapezoid", "trapezoid"},
+    {"pentagon", "pentagon"},
+    {"hexagon", "hexagon"},
+    {"octagon", "octagon"},
+    {"star4", "star4"},
+    {"star5", "star5"},
+    {"star8", "star8"},
+    {"star24", "star24"},
+    {"rightArrow", "right-arrow"},
+    {"leftArrow", "left-arrow"},
+    {"upArrow", "up-arrow"},
+    {"downArrow", "down-arrow"},
+    {"leftRightArrow", "left-right-arrow"},
+    {"upDownArrow", "up-down-arrow"},
+    {"smileyFace", "smiley"},
+    {"heart", "heart"},
+    {"moon", "moon"},
+    {"sun", "sun"},
+    {"plus", "cross"},
+    {"can", "can"},
+    {"cube", "cube"},
+    {"cloud", "cloud"},
+    {"donut", "ring"},
+    {"blockArc", "block-arc"},
+    {"chevron", "chevron"},
+    {"homePlate", "pentagon-right"},
+    {"frame", "frame"},
+    {"flowChartProcess", "flowchart-process"},
+    {"flowChartDecision", "flowchart-decision"},
+    {"flowChartTerminator", "flowchart-terminator"},
 };
 inline constexpr const char* kOoxmlPrefix = "ooxml-";
 

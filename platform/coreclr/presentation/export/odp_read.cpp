@@ -62,9 +62,8 @@ std::optional<double> length(std::string_view text) {
     double value = std::strtod(s.c_str(), &end);
     if (end == s.c_str() || !std::isfinite(value)) return std::nullopt;
     std::string unit(end);
-    static const std::pair<const char*, double> kUnits[] = {{"pt", 1},         {"cm", 72 / 2.54}, {"mm", 72 / 25.4},
-                                                            {"in", 72},        {"pc", 12},        {"px", 0.75},
-                                                            {"", 1}};
+    static const std::pair<const char*, double> kUnits[] = {
+        {"pt", 1}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pc", 12}, {"px", 0.75}, {"", 1}};
     for (const auto& [name, factor] : kUnits)
         if (unit == name) return value * factor;
     return std::nullopt;
@@ -79,7 +78,10 @@ std::optional<fill::Argb> colour(std::string_view text) {
     if (text.size() != 7 || text[0] != '#') return std::nullopt;
     unsigned value = 0;
     for (char c : text.substr(1)) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -99,7 +101,8 @@ Bytes decode_base64(const std::string& text) {
         if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
     if (clean.size() % 4 != 0) ox::corrupt_package("an embedded picture is damaged");
     Bytes out(clean.size() / 4 * 3 + 1);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                            static_cast<int>(clean.size()));
     if (n < 0) ox::corrupt_package("an embedded picture is damaged");
     std::size_t size = static_cast<std::size_t>(n);
     for (std::size_t i = clean.size(); i > 0 && clean[i - 1] == '='; --i) --size;
@@ -139,7 +142,7 @@ private:
     const ox::PackageReader* m_package;
     Warn m_warn;
     std::set<std::string> m_warned;
-    std::map<std::string, XmlNode> m_styles;  // by name
+    std::map<std::string, XmlNode> m_styles;       // by name
     std::map<std::string, std::string> m_bullets;  // list style name -> its first level's bullet
     Gen m_document;
     std::string m_list;  // the list style of the list being read
@@ -272,7 +275,8 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
                 format->set("FontItalic", *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
             if (auto family = props.attr("font-family", ns::fo)) {
                 std::string name = *family;
-                if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"')) name = name.substr(1, name.size() - 2);
+                if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
+                    name = name.substr(1, name.size() - 2);
                 auto data = gen::make_object("Velmora.Dudeze.FontData");
                 set_text(*data, "FontName", name);
                 format->set("LatinFont", ObjectPtr(data));
@@ -329,10 +333,14 @@ Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     Gen format = sub(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
     if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties")) {
         std::string align = props.attr("text-align", ns::fo).value_or("");
-        if (align == "center") format->set("Alignment", en::TextAlignment::Center);
-        else if (align == "end" || align == "right") format->set("Alignment", en::TextAlignment::Right);
-        else if (align == "justify") format->set("Alignment", en::TextAlignment::Justify);
-        else if (align == "start" || align == "left") format->set("Alignment", en::TextAlignment::Left);
+        if (align == "center")
+            format->set("Alignment", en::TextAlignment::Center);
+        else if (align == "end" || align == "right")
+            format->set("Alignment", en::TextAlignment::Right);
+        else if (align == "justify")
+            format->set("Alignment", en::TextAlignment::Justify);
+        else if (align == "start" || align == "left")
+            format->set("Alignment", en::TextAlignment::Left);
         if (auto margin = length_attr(props, "margin-left", ns::fo)) format->set("MarginLeft", *margin);
         if (auto indent = length_attr(props, "text-indent", ns::fo)) format->set("Indent", *indent);
     }
@@ -412,7 +420,8 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
     std::vector<double> widths, heights;
     for (const XmlNode& column : node.children(ns::table, "table-column")) {
         XmlNode props = properties(column, ns::table, "style-name", "table-column-properties");
-        int64_t repeat = std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
+        int64_t repeat =
+            std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
         double width = props ? length_attr(props, "column-width", ns::style).value_or(72) : 72;
         for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) widths.push_back(std::max(0.0, width));
     }
@@ -438,8 +447,10 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
         for (const XmlNode& cell : rows[r].children(ns::table)) {
             if (c >= widths.size()) break;
             if (cell.is(ns::table, "table-cell")) {
-                int64_t rs = std::clamp<int64_t>(cell.int_attr("number-rows-spanned", ns::table).value_or(1), 1, int64_t(heights.size() - r));
-                int64_t cs = std::clamp<int64_t>(cell.int_attr("number-columns-spanned", ns::table).value_or(1), 1, int64_t(widths.size() - c));
+                int64_t rs = std::clamp<int64_t>(cell.int_attr("number-rows-spanned", ns::table).value_or(1), 1,
+                                                 int64_t(heights.size() - r));
+                int64_t cs = std::clamp<int64_t>(cell.int_attr("number-columns-spanned", ns::table).value_or(1), 1,
+                                                 int64_t(widths.size() - c));
                 if (rs > 1 || cs > 1) spans.push_back({r, c, rs, cs});
             }
             ++c;
@@ -507,7 +518,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             }
             if (Gen adjustments = held(*shape, "Adjustments")) {
                 std::vector<Gen> items = slides::objects(*adjustments);
-                for (std::size_t i = 0; i < items.size() && i < values.size(); ++i) items[i]->set("RawValue", values[i]);
+                for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
+                    items[i]->set("RawValue", values[i]);
             }
         }
         sh::Frame f = frame(node);
@@ -542,9 +554,9 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             std::string cls = node.attr("class", ns::presentation).value_or("");
             if (cls == "title" || cls == "subtitle" || cls == "outline") {
                 auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-                placeholder->set("Type", cls == "title" ? en::PlaceholderType::Title
-                                        : cls == "subtitle" ? en::PlaceholderType::Subtitle
-                                                            : en::PlaceholderType::Body);
+                placeholder->set("Type", cls == "title"      ? en::PlaceholderType::Title
+                                         : cls == "subtitle" ? en::PlaceholderType::Subtitle
+                                                             : en::PlaceholderType::Body);
                 placeholder->set("Size", en::PlaceholderSize::Full);
                 placeholder->set("Orientation", en::Orientation::Horizontal);
                 placeholder->set("Index", uint64_t{cls == "title" ? 0u : 1u});
@@ -642,7 +654,8 @@ bool page_size(const XmlNode& root, double& width, double& height) {
             for (const XmlNode& p : list.children(ns::style, "page-layout"))
                 if (p.attr("name", ns::style).value_or("") == layout)
                     if (XmlNode props = p.child(ns::style, "page-layout-properties")) {
-                        auto w = length_attr(props, "page-width", ns::fo), h = length_attr(props, "page-height", ns::fo);
+                        auto w = length_attr(props, "page-width", ns::fo),
+                             h = length_attr(props, "page-height", ns::fo);
                         if (!w || !h || !(*w > 0) || !(*h > 0) || *w > 1e5 || *h > 1e5) return false;
                         width = *w, height = *h;
                         return true;

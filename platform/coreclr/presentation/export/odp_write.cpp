@@ -17,6 +17,8 @@
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_common.h"
@@ -50,6 +52,7 @@ namespace gp = velmora::standin::geometry_paths;
 namespace tx = velmora::standin::text;
 namespace tb = velmora::standin::tables;
 namespace ox = velmora::standin::ooxml;
+namespace drawing = velmora::standin::drawing;
 using ox::XmlWriter;
 using ox::dml::Gen;
 using ox::dml::held;
@@ -163,8 +166,7 @@ public:
 
 private:
     void warn(const std::string& what) {
-        if (m_warned.insert(what).second)
-            warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+        if (m_warned.insert(what).second) warnings::warn(warnings::current(), warnings::Type::data_loss, what);
     }
 
     void page(XmlWriter& xml, gen::GenObject& slide, int index);
@@ -217,7 +219,8 @@ std::string Writer::root_open(const char* element) const {
 // ---------------------------------------------------------------- shapes
 
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty()) xml.attr("draw:name", *name);
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
     if (std::fabs(rotation) < 1e-9) {
@@ -237,8 +240,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
     switch (paint.kind) {
         case fill::FillKind::solid:
             props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
-            if (paint.colour.a < 255)
-                props += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+            if (paint.colour.a < 255) props += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
             break;
         case fill::FillKind::gradient:
         case fill::FillKind::pattern:
@@ -255,8 +257,7 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
             warn("a picture fill of a shape is not written");
             props += " draw:fill=\"none\"";
             break;
-        default:
-            props += " draw:fill=\"none\"";
+        default: props += " draw:fill=\"none\"";
     }
     lines::Line line = lines::shape_line(shape);
     if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
@@ -264,7 +265,8 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
     } else {
         props += " draw:stroke=\"solid\" svg:stroke-color=\"" + hex_colour(line.colour) + "\" svg:stroke-width=\"" +
                  pt(line.width) + "\"";
-        if (line.dash_style != 0 && line.dash_style != en::LineDashStyle::Solid && line.dash_style != en::LineDashStyle::NotDefined)
+        if (line.dash_style != 0 && line.dash_style != en::LineDashStyle::Solid &&
+            line.dash_style != en::LineDashStyle::NotDefined)
             warn("a dashed line written as a solid line");
     }
     if (Gen frame = tx::frame_of(shape)) {
@@ -272,13 +274,18 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
         Gen effective = tx::effective_frame(*format);
         auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
         props += " fo:padding-left=\"" + margin("MarginLeft") + "\" fo:padding-right=\"" + margin("MarginRight") +
-                 "\" fo:padding-top=\"" + margin("MarginTop") + "\" fo:padding-bottom=\"" + margin("MarginBottom") + "\"";
+                 "\" fo:padding-top=\"" + margin("MarginTop") + "\" fo:padding-bottom=\"" + margin("MarginBottom") +
+                 "\"";
         int64_t anchor = ox::dml::int_value(*effective, "AnchoringType").value_or(en::TextAnchorType::Top);
         props += std::string(" draw:textarea-vertical-align=\"") +
-                 (anchor == en::TextAnchorType::Center ? "middle" : anchor == en::TextAnchorType::Bottom ? "bottom" : "top") +
+                 (anchor == en::TextAnchorType::Center   ? "middle"
+                  : anchor == en::TextAnchorType::Bottom ? "bottom"
+                                                         : "top") +
                  "\"";
         if (!ox::dml::bool_value(*effective, "WrapText").value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
-        props += " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" draw:auto-grow-width=\"false\"";
+        props +=
+            " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" "
+            "draw:auto-grow-width=\"false\"";
     } else if (text_box) {
         props += " draw:auto-grow-height=\"false\"";
     }
@@ -353,7 +360,8 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
         std::string modifiers;
         if (Gen list = held(shape, "Adjustments"))
             for (const Gen& value : items(*list))
-                modifiers += (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, "RawValue").value_or(0));
+                modifiers +=
+                    (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, "RawValue").value_or(0));
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
     } else {
         xml.attr("draw:type", "non-primitive");
@@ -372,7 +380,8 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     if (sh::flipped(f.flip_h)) std::swap(x1, x2);
     if (sh::flipped(f.flip_v)) std::swap(y1, y2);
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", "line");
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty()) xml.attr("draw:name", *name);
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
     if (held(shape, "StartShapeConnectedTo") || held(shape, "EndShapeConnectedTo"))
         warn("a connector's connections written as its ends' places");
@@ -387,10 +396,16 @@ void Writer::image(XmlWriter& xml, const Bytes& data) {
         index = found->second;
     } else {
         std::string type = media::image_content_type(data);
-        std::string ext = type == "image/jpeg" ? ".jpg" : type == "image/gif" ? ".gif" : type == "image/bmp" ? ".bmp"
-                        : type == "image/tiff" ? ".tif" : type == "image/svg+xml" ? ".svg" : type == "image/png" ? ".png" : ".bin";
+        std::string ext = type == "image/jpeg"      ? ".jpg"
+                          : type == "image/gif"     ? ".gif"
+                          : type == "image/bmp"     ? ".bmp"
+                          : type == "image/tiff"    ? ".tif"
+                          : type == "image/svg+xml" ? ".svg"
+                          : type == "image/png"     ? ".png"
+                                                    : ".bin";
         index = m_pictures.size();
-        m_pictures.push_back({"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
+        m_pictures.push_back(
+            {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
         m_picture_by_digest.emplace(digest, index);
     }
     xml.open("draw:image");
@@ -416,7 +431,8 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
     if (sh::flipped(f.flip_h) || sh::flipped(f.flip_v)) warn("a picture's flips are not written");
     for (const char* crop : {"CropLeft", "CropTop", "CropRight", "CropBottom"})
-        if (format && ox::dml::number_value(*format, crop).value_or(0) != 0) warn("a picture's cropping is not written");
+        if (format && ox::dml::number_value(*format, crop).value_or(0) != 0)
+            warn("a picture's cropping is not written");
     xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, false));
     frame_attributes(xml, shape, f);
     image(xml, data);
@@ -426,29 +442,30 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
 void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why) {
     warn(why);
     sh::Frame f = sh::frame_of(shape);
-    const double scale = 2;
-    int w = std::max(1, static_cast<int>(std::ceil(f.width * scale))), h = std::max(1, static_cast<int>(std::ceil(f.height * scale)));
-    if (int64_t{w} * h > (int64_t{1} << 24)) w = h = 1;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
-    // drawn in its own box, upright: the frame turns it
-    cairo_translate(cr, f.width / 2, f.height / 2);
-    cairo_rotate(cr, -f.rotation * M_PI / 180);
-    cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
-    render::paint_shape(cr, shape);
-    cairo_destroy(cr);
-    Bytes png;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            auto* out = static_cast<Bytes*>(closure);
-            out->insert(out->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &png);
-    cairo_surface_destroy(surface);
-    xml.open("draw:frame").attr("draw:style-name", m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
+    // two pixels a point, fewer for a frame too large for that
+    constexpr double kMaxPixels = double(int64_t{1} << 22);
+    double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));
+    int w = std::clamp(static_cast<int>(std::ceil(f.width * scale)), 1, 8192);
+    int h = std::clamp(static_cast<int>(std::ceil(f.height * scale)), 1, 8192);
+    drawing::BitmapModel picture(w, h);
+    {
+        cairo_t* cr = cairo_create(picture.surface);
+        struct Release {
+            cairo_t* cr;
+            ~Release() { cairo_destroy(cr); }
+        } release{cr};
+        cairo_scale(cr, w / std::max(f.width, 1e-6), h / std::max(f.height, 1e-6));
+        // drawn in its own box, upright: the frame turns it
+        cairo_translate(cr, f.width / 2, f.height / 2);
+        cairo_rotate(cr, -f.rotation * M_PI / 180);
+        cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
+        render::paint_shape(cr, shape);
+    }
+    picture.mark_dirty();
+    Bytes png = drawing::encode_png(picture);
+    xml.open("draw:frame")
+        .attr("draw:style-name",
+              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
     frame_attributes(xml, shape, f);
     image(xml, png);
     xml.close();
@@ -456,20 +473,24 @@ void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string
 
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
-    xml.open("draw:frame").attr("draw:style-name", m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
+    xml.open("draw:frame")
+        .attr("draw:style-name",
+              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
     frame_attributes(xml, shape, f);
     xml.open("table:table");
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
-        std::string style = m_styles.name("table-column", "co",
-                                          "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
+        std::string style = m_styles.name(
+            "table-column", "co",
+            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
         xml.open("table:table-column").attr("table:style-name", style).close();
     }
     std::vector<Gen> rows = tb::rows(shape);
     render::GridLine grid = render::style_grid(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        std::string style = m_styles.name("table-row", "ro",
-                                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
+        std::string style =
+            m_styles.name("table-row", "ro",
+                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
         xml.open("table:table-row").attr("table:style-name", style);
         for (std::size_t c = 0; c < columns.size(); ++c) {
             Gen cell = tb::cell_at(shape, r, c);
@@ -511,7 +532,8 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
     if (std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
         warn("a group's rotation and flips are not written");
     xml.open("draw:g");
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty()) xml.attr("draw:name", *name);
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
     if (Gen list = held(shape, "Shapes")) shapes(xml, *list);
     xml.close();
 }
@@ -546,10 +568,10 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     Gen format = tx::sub_object(paragraph, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
     Gen effective = tx::effective_paragraph(*format);
     int64_t align = ox::dml::int_value(*effective, "Alignment").value_or(en::TextAlignment::Left);
-    const char* token = align == en::TextAlignment::Center  ? "center"
-                      : align == en::TextAlignment::Right   ? "end"
-                      : align == en::TextAlignment::Justify ? "justify"
-                                                            : "start";
+    const char* token = align == en::TextAlignment::Center    ? "center"
+                        : align == en::TextAlignment::Right   ? "end"
+                        : align == en::TextAlignment::Justify ? "justify"
+                                                              : "start";
     std::string p_props = std::string("<style:paragraph-properties fo:text-align=\"") + token + "\"";
     double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
     double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
@@ -559,18 +581,22 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
         Gen pf = tx::sub_object(*portion, "PortionFormat", "Velmora.Dudeze.PortionFormat");
         Gen e = tx::effective_portion(*pf);
-        if (held(*pf, "HyperlinkClick") || held(*pf, "HyperlinkMouseOver")) warn("a text hyperlink written as its text");
+        if (held(*pf, "HyperlinkClick") || held(*pf, "HyperlinkMouseOver"))
+            warn("a text hyperlink written as its text");
         std::string t = "<style:text-properties";
         t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, "FontHeight").value_or(18)) + "\"";
-        t += std::string(" fo:font-weight=\"") + (ox::dml::bool_value(*e, "FontBold").value_or(false) ? "bold" : "normal") + "\"";
-        t += std::string(" fo:font-style=\"") + (ox::dml::bool_value(*e, "FontItalic").value_or(false) ? "italic" : "normal") + "\"";
+        t += std::string(" fo:font-weight=\"") +
+             (ox::dml::bool_value(*e, "FontBold").value_or(false) ? "bold" : "normal") + "\"";
+        t += std::string(" fo:font-style=\"") +
+             (ox::dml::bool_value(*e, "FontItalic").value_or(false) ? "italic" : "normal") + "\"";
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
         if (!font.empty()) t += " fo:font-family=\"" + escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
         if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
         int64_t underline = ox::dml::int_value(*e, "FontUnderline").value_or(en::TextUnderlineType::None);
         if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
-            t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" style:text-underline-color=\"font-color\"";
+            t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
+                 "style:text-underline-color=\"font-color\"";
         int64_t strike = ox::dml::int_value(*e, "StrikethroughType").value_or(en::TextStrikethroughType::None);
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
@@ -596,7 +622,8 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
         Gen format = tx::sub_object(*p, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
         Gen effective = tx::effective_paragraph(*format);
         Gen bullet = held(*effective, "Bullet");
-        int64_t kind = bullet ? ox::dml::int_value(*bullet, "Type").value_or(en::BulletType::None) : en::BulletType::None;
+        int64_t kind =
+            bullet ? ox::dml::int_value(*bullet, "Type").value_or(en::BulletType::None) : en::BulletType::None;
         int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, "Depth").value_or(0), 0, 8);
         if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
         if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
@@ -654,7 +681,8 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
         warn("a slide background other than a solid colour is not written");
     if (ox::dml::bool_value(slide, "Hidden").value_or(false)) props += " presentation:visibility=\"hidden\"";
     if (Gen transition = held(slide, "DudezEhowTransition"))
-        if (ox::dml::int_value(*transition, "Type").value_or(en::DudezEhow::TransitionType::None) != en::DudezEhow::TransitionType::None)
+        if (ox::dml::int_value(*transition, "Type").value_or(en::DudezEhow::TransitionType::None) !=
+            en::DudezEhow::TransitionType::None)
             warn("a slide transition is not written");
     if (Gen timeline = held(slide, "Timeline"))
         if (Gen sequence = held(*timeline, "MainSequence"); sequence && sequence->item_count() > 0)
@@ -686,20 +714,24 @@ std::string page_layout(double width, double height) {
 constexpr const char* kMasterPage =
     "<style:master-page style:name=\"Default\" style:page-layout-name=\"PM1\" draw:style-name=\"Mdp1\"/>";
 constexpr const char* kMasterPageStyle =
-    "<style:style style:name=\"Mdp1\" style:family=\"drawing-page\"><style:drawing-page-properties draw:fill=\"none\"/></style:style>";
+    "<style:style style:name=\"Mdp1\" style:family=\"drawing-page\"><style:drawing-page-properties "
+    "draw:fill=\"none\"/></style:style>";
 
 Bytes Writer::styles() {
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
     out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle +
-           "</office:automatic-styles><office:master-styles>" + kMasterPage + "</office:master-styles></office:document-styles>";
+           "</office:automatic-styles><office:master-styles>" + kMasterPage +
+           "</office:master-styles></office:document-styles>";
     return Bytes(out.begin(), out.end());
 }
 
 std::string meta_body(const gen::GenObject& presentation) {
     std::string out = "<office:meta><meta:generator>velmora</meta:generator>";
     if (Gen properties = held(presentation, "DocumentProperties")) {
-        const std::pair<const char*, const char*> fields[] = {{"Title", "dc:title"}, {"Subject", "dc:subject"},
-                                                              {"Author", "meta:initial-creator"}, {"Comments", "dc:description"}};
+        const std::pair<const char*, const char*> fields[] = {{"Title", "dc:title"},
+                                                              {"Subject", "dc:subject"},
+                                                              {"Author", "meta:initial-creator"},
+                                                              {"Comments", "dc:description"}};
         for (const auto& [name, element] : fields)
             if (std::optional<std::string> value = text_value(*properties, name); value && !value->empty())
                 out += std::string("<") + element + ">" + escaped(*value) + "</" + element + ">";
@@ -717,8 +749,8 @@ constexpr const char* kSettingsBody =
     "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
 
 Bytes Writer::settings() {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-settings") + kSettingsBody +
-                      "</office:document-settings>";
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-settings") +
+                      kSettingsBody + "</office:document-settings>";
     return Bytes(out.begin(), out.end());
 }
 
@@ -740,7 +772,8 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle;
         m_styles.write(out);
         m_styles.write_lists(out);
-        out += std::string("</office:automatic-styles><office:master-styles>") + kMasterPage + "</office:master-styles>";
+        out +=
+            std::string("</office:automatic-styles><office:master-styles>") + kMasterPage + "</office:master-styles>";
         out += m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
@@ -753,12 +786,15 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     entries.push_back({"settings.xml", settings(), false});
     std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest xmlns:manifest=\"" +
                            std::string(ns::manifest) + "\" manifest:version=\"1.3\">";
-    manifest += std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
-                mime + "\"/>";
+    manifest +=
+        std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
+        mime + "\"/>";
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
-        manifest += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
+        manifest +=
+            std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
     for (const Picture& p : m_pictures) {
-        manifest += "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
+        manifest +=
+            "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
         entries.push_back({p.name, p.data, true});
     }
     manifest += "</manifest:manifest>";
