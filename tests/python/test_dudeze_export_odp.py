@@ -330,6 +330,24 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
                     del back, shown
         del third, layout, deck
 
+    def test_text_breaks_spaces_and_runs(self):
+        deck = dudeze.Presentation()
+        frame = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 400, 200).text_frame
+        frame.text = "Line one\vline  two\tend"
+        paragraph = frame.paragraphs[0]
+        tail = dudeze.Portion(" bold tail")
+        tail.portion_format.font_bold = dudeze.NullableBool.TRUE
+        paragraph.portions.add(tail)
+        for name in FORMATS:
+            with self.subTest(name):
+                back = dudeze.Presentation(io.BytesIO(saved(deck, name)))
+                portions = back.dudeze[0].shapes[2].text_frame.paragraphs[0].portions
+                self.assertEqual([p.text for p in portions], ["Line one\vline  two\tend", " bold tail"])
+                self.assertEqual([p.portion_format.font_bold for p in portions],
+                                 [dudeze.NullableBool.FALSE, dudeze.NullableBool.TRUE])
+                del portions, back
+        del tail, paragraph, frame, deck
+
     def test_encrypted_deck_is_refused(self):
         deck = dudeze.Presentation()
         deck.protection_manager.encrypt("s3cret")

@@ -290,42 +290,40 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
         }
         out.push_back(ObjectPtr(portion));
     };
-    // text nodes and elements in document order: the parser gives elements only, so a
-    // span's own text is read whole and text between elements through text()
-    std::vector<XmlNode> elements = parent.children();
-    if (elements.empty()) {
-        add(utf8_to_utf16(parent.text()));
-        return;
-    }
-    std::u16string all = utf8_to_utf16(parent.text());
-    std::size_t at = 0;
-    for (const XmlNode& child : elements) {
-        std::u16string inner = utf8_to_utf16(child.text());
-        std::string_view name = child.local_name();
-        std::u16string marker = name == "line-break" ? u"\v" : name == "tab" ? u"\t" : name == "s" ? u" " : u"";
-        // the text before this element belongs to the parent
-        std::size_t found = inner.empty() ? at : all.find(inner, at);
-        if (found == std::u16string::npos) found = at;
-        add(all.substr(at, found - at));
-        at = found + inner.size();
-        if (name == "span") {
-            portions(child, paragraph, out, props);
-        } else if (!marker.empty()) {
-            // a break joins the portion before it
-            if (!out.empty()) {
-                Gen last = slides::object_of(out.back());
-                last->set("Text", tx::portion_text(*last) + marker);
-            } else {
-                add(marker);
+    // the element's text, its breaks and spaces, is one portion; each span one of its own
+    std::u16string pending;
+    auto flush = [&] {
+        add(pending);
+        pending.clear();
+    };
+    for (const auto& [child, run] : parent.content()) {
+        if (!child) {
+            // white space in ODF text collapses to single spaces
+            for (char16_t c : utf8_to_utf16(run)) {
+                bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+                if (space && !pending.empty() && pending.back() == u' ') continue;
+                pending += space ? u' ' : c;
             }
-        } else if (name == "a") {
+            continue;
+        }
+        std::string_view name = child.local_name();
+        if (child.namespace_uri() != ns::text) continue;
+        if (name == "span" || name == "a") {
+            flush();
             portions(child, paragraph, out, props);
-            warn("a hyperlink in text read as its text");
+            if (name == "a") warn("a hyperlink in text read as its text");
+        } else if (name == "line-break") {
+            pending += u'\v';
+        } else if (name == "tab") {
+            pending += u'\t';
+        } else if (name == "s") {
+            int64_t count = std::clamp<int64_t>(child.int_attr("c", ns::text).value_or(1), 1, 1024);
+            pending.append(static_cast<std::size_t>(count), u' ');
         } else {
-            add(inner);
+            pending += utf8_to_utf16(child.text());
         }
     }
-    add(all.substr(std::min(at, all.size())));
+    flush();
 }
 
 Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {

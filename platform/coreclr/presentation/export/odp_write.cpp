@@ -564,6 +564,37 @@ void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
 
 // ---------------------------------------------------------------- text
 
+// Text as ODF keeps it: white space collapses there, so a space at the
+// start or after another is text:s, and a tab text:tab.
+void text_run(XmlWriter& xml, const std::u16string& text) {
+    std::u16string plain;
+    std::size_t spaces = 0;
+    auto flush = [&] {
+        if (!plain.empty()) xml.text(utf16_to_utf8(plain));
+        plain.clear();
+        if (spaces) xml.open("text:s").attr("text:c", static_cast<uint64_t>(spaces)).close();
+        spaces = 0;
+    };
+    bool after_space = true;
+    for (char16_t c : text) {
+        if (c == u' ' && after_space) {
+            if (!plain.empty()) flush();
+            ++spaces;
+            continue;
+        }
+        if (spaces) flush();
+        if (c == u'\t' || c == u'\n' || c == u'\r') {
+            flush();
+            xml.leaf(c == u'\t' ? "text:tab" : "text:line-break");
+            after_space = true;
+            continue;
+        }
+        plain += c;
+        after_space = c == u' ';
+    }
+    flush();
+}
+
 void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
     Gen format = tx::sub_object(paragraph, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
     Gen effective = tx::effective_paragraph(*format);
@@ -607,7 +638,7 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
         while (true) {
             std::size_t end = all.find(u'\v', start);
             std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-            if (!piece.empty()) xml.text(utf16_to_utf8(piece));
+            text_run(xml, piece);
             if (end == std::u16string::npos) break;
             xml.leaf("text:line-break");
             start = end + 1;
