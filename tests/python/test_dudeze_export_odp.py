@@ -43,7 +43,8 @@ def png(width=8, height=8, rgb=(200, 40, 40)):
 
 def sample_deck():
     """A title slide, a slide of bullets and an oval, and a slide of shapes
-    (a turned arrow, a star), a picture, a table, a group and notes."""
+    (a turned arrow, a star), a picture, a table, a group, a mirrored
+    connector and notes."""
     deck = dudeze.Presentation()
     first = deck.dudeze[0]
     first.shapes[0].text_frame.text = "Quarterly review"
@@ -69,6 +70,8 @@ def sample_deck():
     group = third.shapes.add_group_shape()
     group.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 450, 300, 80, 50).text_frame.text = "Inner"
     group.shapes.add_auto_shape(dudeze.ShapeType.DIAMOND, 550, 300, 80, 50)
+    line = third.shapes.add_connector(dudeze.ShapeType.STRAIGHT_CONNECTOR1, 40, 400, 200, 50)
+    line.frame = dudeze.ShapeFrame(40, 400, 200, 50, dudeze.NullableBool.TRUE, dudeze.NullableBool.FALSE, 0)
     third.notes_slide_manager.add_notes_slide().notes_text_frame.text = NOTES
     return deck
 
@@ -88,7 +91,8 @@ def outline(shapes):
     for shape in shapes:
         frame = getattr(shape, "text_frame", None)
         children = outline(shape.shapes) if isinstance(shape, dudeze.GroupShape) else []
-        out.append((type(shape).__name__, (shape.x, shape.y, shape.width, shape.height, shape.rotation),
+        flips = (shape.frame.flip_h == dudeze.NullableBool.TRUE, shape.frame.flip_v == dudeze.NullableBool.TRUE)
+        out.append((type(shape).__name__, (shape.x, shape.y, shape.width, shape.height, shape.rotation) + flips,
                     frame.text if frame is not None else "", children))
     return out
 

@@ -176,8 +176,7 @@ Gen Reader::place(gen::GenObject& list, const char* type) {
 }
 
 sh::Frame Reader::frame(const XmlNode& node) {
-    sh::Frame f;
-    f.flip_h = f.flip_v = en::NullableBool::False;
+    sh::Frame f;  // unmirrored as a new shape is
     f.width = std::max(0.0, length_attr(node, "width", ns::svg).value_or(0));
     f.height = std::max(0.0, length_attr(node, "height", ns::svg).value_or(0));
     f.x = length_attr(node, "x", ns::svg).value_or(0);
@@ -538,8 +537,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
         double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
         sh::Frame f;
         f.x = std::min(x1, x2), f.y = std::min(y1, y2), f.width = std::fabs(x2 - x1), f.height = std::fabs(y2 - y1);
-        f.flip_h = x2 < x1 ? en::NullableBool::True : en::NullableBool::False;
-        f.flip_v = y2 < y1 ? en::NullableBool::True : en::NullableBool::False;
+        if (x2 < x1) f.flip_h = en::NullableBool::True;
+        if (y2 < y1) f.flip_v = en::NullableBool::True;
         set_frame(*shape, f);
         named(*shape);
         graphic(node, *shape, true);
