@@ -160,11 +160,17 @@ void Reader::styles_of(const XmlNode& root) {
     }
 }
 
-XmlNode Reader::properties(const XmlNode& node, const char* ns_uri, const char* style_attr, const char* element) const {
+XmlNode Reader::properties(const XmlNode& node, const char* ns_uri, const char* style_attr,
+                           const char* element) const {
+    // the style's own properties, else those of the nearest style it derives from
     std::optional<std::string> name = node.attr(style_attr, ns_uri);
-    if (!name) return XmlNode();
-    auto found = m_styles.find(*name);
-    return found == m_styles.end() ? XmlNode() : found->second.child(ns::style, element);
+    for (int depth = 0; name && depth < 16; ++depth) {
+        auto found = m_styles.find(*name);
+        if (found == m_styles.end()) break;
+        if (XmlNode props = found->second.child(ns::style, element)) return props;
+        name = found->second.attr("parent-style-name", ns::style);
+    }
+    return XmlNode();
 }
 
 Gen Reader::place(gen::GenObject& list, const char* type) {
