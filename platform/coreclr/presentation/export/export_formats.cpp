@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "presentation/export/odp.h"
 #include "presentation/web/html_writer.h"
 #include "gen_ns_export_delegates.h"
 
@@ -15,6 +16,11 @@ namespace gs = velmora::standin::gen;
 // One page holding every slide the options show (the writer chooses them).
 Bytes write_html_page(const gs::GenObject& presentation, const std::vector<int32_t>&, const gs::GenObject* options) {
     return velmora::standin::web::write_html(presentation, options);
+}
+
+template <odf::Form form>
+Bytes write_odf(const gs::GenObject& presentation, const std::vector<int32_t>& slides, const gs::GenObject*) {
+    return odf::write(presentation, slides, form);
 }
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Export;
@@ -41,6 +47,9 @@ constexpr ExportFormat kFormats[] = {
     {save_format(kHtml5), &write_html_page},
     {save_format(kGif), &write_gif},
     {save_format(kXps), &write_xps},
+    {save_format(kOdp), &write_odf<odf::Form::presentation>},
+    {save_format(kOtp), &write_odf<odf::Form::template_package>},
+    {save_format(kFodp), &write_odf<odf::Form::flat>},
 };
 
 }  // namespace

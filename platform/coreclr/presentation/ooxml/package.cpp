@@ -177,6 +177,12 @@ Bytes PackageWriter::finish() {
     m_parts.clear();
     m_names.clear();
 
+    std::vector<ZipEntry> zipped;
+    for (auto& [name, data] : entries) zipped.push_back({name, std::move(data), false});
+    return write_zip(zipped);
+}
+
+Bytes write_zip(const std::vector<ZipEntry>& entries) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
@@ -191,7 +197,9 @@ Bytes PackageWriter::finish() {
         zip_discard(archive);
         zip_source_free(buffer);
     };
-    for (const auto& [name, data] : entries) {
+    for (const ZipEntry& entry : entries) {
+        const std::string& name = entry.name;
+        const Bytes& data = entry.data;
         zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
         zip_int64_t index = source ? zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -201,7 +209,7 @@ Bytes PackageWriter::finish() {
         }
         // Fixed times keep the same document's package byte for byte the same.
         zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), 0, (1 << 5) | 1, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
+        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, entry.stored ? 0 : 6);
     }
     if (zip_close(archive) != 0) {
         discard();
@@ -251,7 +259,8 @@ struct PackageReader::State {
     }
 };
 
-PackageReader::PackageReader(const Bytes& zip, PackageLimits limits) : m(std::make_unique<State>()) {
+PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging packaging)
+    : m(std::make_unique<State>()) {
     m->data = zip;
     m->limits = limits;
     if (!is_zip(m->data)) corrupt_package("it is not a zip package");
@@ -282,6 +291,7 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits) : m(std::ma
         if (!m->entries.emplace(key, State::Entry{i, compressed}).second) corrupt_package("a part name is held twice");
         m->names.push_back("/" + name);
     }
+    if (packaging == Packaging::plain) return;
     auto types = find_part("/[Content_Types].xml");
     if (!types) corrupt_package("it has no content types");
     XmlDocument doc(*types, "[Content_Types].xml");

@@ -78,6 +78,17 @@ struct Relationship {
     bool external = false;
 };
 
+// One entry of a zip that is no OPC package (an OpenDocument package):
+// stored as it is when `stored`, else deflated.
+struct ZipEntry {
+    std::string name;  // no leading slash
+    Bytes data;
+    bool stored = false;
+};
+// The zip of `entries` in their order, with fixed times (the same entries
+// give the same bytes).
+Bytes write_zip(const std::vector<ZipEntry>& entries);
+
 // Builds a package in memory. Part names are absolute ("/ppt/slides/slide1.xml").
 class PackageWriter {
 public:
@@ -112,9 +123,12 @@ private:
 // A package read from memory. Every limit, a malformed zip, a name that
 // climbs out of the package or a missing [Content_Types].xml raise the
 // corrupt-file exception.
+// `plain`: a zip of parts without content types (an OpenDocument package),
+// read with the same bounds; content_type() and relationships() give none.
+enum class Packaging { opc, plain };
 class PackageReader {
 public:
-    explicit PackageReader(const Bytes& zip, PackageLimits limits = {});
+    explicit PackageReader(const Bytes& zip, PackageLimits limits = {}, Packaging packaging = Packaging::opc);
     ~PackageReader();
     PackageReader(const PackageReader&) = delete;
     PackageReader& operator=(const PackageReader&) = delete;

@@ -436,6 +436,21 @@ std::string XmlNode::text() const {
     return out;
 }
 
+std::vector<std::pair<XmlNode, std::string>> XmlNode::content() const {
+    std::vector<std::pair<XmlNode, std::string>> out;
+    if (!m_node) return out;
+    for (const xmlNode* c = as_node(m_node)->children; c; c = c->next) {
+        if (c->type == XML_ELEMENT_NODE) {
+            out.emplace_back(XmlNode(c), std::string());
+        } else if ((c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) && c->content) {
+            const char* run = reinterpret_cast<const char*>(c->content);
+            if (!out.empty() && !out.back().first) out.back().second += run;
+            else out.emplace_back(XmlNode(), run);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 thread_local bool parser_out_of_memory = false;

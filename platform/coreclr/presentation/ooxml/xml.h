@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velmora::standin::ooxml {
@@ -105,6 +106,9 @@ public:
     std::optional<bool> bool_attr(const char* local, const char* ns_uri = nullptr) const;
     // The text content of the element and its descendants.
     std::string text() const;
+    // The element's own children in document order, text included: each
+    // child element (with empty text), or a run of text (with a null node).
+    std::vector<std::pair<XmlNode, std::string>> content() const;
 
 private:
     const void* m_node = nullptr;

@@ -1,0 +1,36 @@
+// OpenDocument presentations: the package (ODP, OTP) and the flat XML
+// document (FODP) a save writes, and the reader that loads them back.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "presentation/document/presentation_model.h"
+
+namespace velmora::standin::presentation::odf {
+
+enum class Form { presentation, template_package, flat };
+
+inline constexpr const char* kPresentationMime = "application/vnd.oasis.opendocument.presentation";
+inline constexpr const char* kTemplateMime = "application/vnd.oasis.opendocument.presentation-template";
+
+// The slides numbered (from 1, in order) in the form asked; what the form
+// cannot hold is sent to the running save's warning callback.
+Bytes write(const gen::GenObject& presentation, const std::vector<int32_t>& slides, Form form);
+
+// Which form `data` is by its content (nullopt: none of them).
+std::optional<Form> form_of(const Bytes& data);
+// Whether `data` starts as XML does (a flat document may follow).
+bool may_be_flat(const Bytes& data);
+
+// A presentation read from an OpenDocument presentation of any form; what it
+// does not take in goes to `warn`. A damaged or hostile document raises the
+// corrupt-file exception.
+using Warn = std::function<void(std::string_view)>;
+std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn);
+
+}  // namespace velmora::standin::presentation::odf

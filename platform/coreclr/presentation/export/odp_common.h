@@ -1,0 +1,106 @@
+// What the OpenDocument writer and reader share: namespaces, the shape
+// names of preset geometries, units and colours as attributes hold them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::standin::presentation::odf {
+
+namespace ns {
+inline constexpr const char* office = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+inline constexpr const char* style = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+inline constexpr const char* text = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+inline constexpr const char* table = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+inline constexpr const char* draw = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0";
+inline constexpr const char* fo = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+inline constexpr const char* xlink = "http://www.w3.org/1999/xlink";
+inline constexpr const char* dc = "http://purl.org/dc/elements/1.1/";
+inline constexpr const char* meta = "urn:oasis:names:tc:opendocument:xmlns:meta:1.0";
+inline constexpr const char* presentation = "urn:oasis:names:tc:opendocument:xmlns:presentation:1.0";
+inline constexpr const char* svg = "urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0";
+inline constexpr const char* config = "urn:oasis:names:tc:opendocument:xmlns:config:1.0";
+inline constexpr const char* manifest = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
+inline constexpr const char* smil = "urn:oasis:names:tc:opendocument:xmlns:smil-compatible:1.0";
+inline constexpr const char* anim = "urn:oasis:names:tc:opendocument:xmlns:animation:1.0";
+inline constexpr const char* loext = "urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0";
+}  // namespace ns
+
+// The prefixes and namespaces a document's root declares.
+struct Namespace {
+    const char* prefix;
+    const char* uri;
+};
+inline constexpr Namespace kNamespaces[] = {{"office", ns::office}, {"style", ns::style},
+                                            {"text", ns::text},     {"table", ns::table},
+                                            {"draw", ns::draw},     {"fo", ns::fo},
+                                            {"xlink", ns::xlink},   {"dc", ns::dc},
+                                            {"meta", ns::meta},     {"presentation", ns::presentation},
+                                            {"svg", ns::svg},       {"config", ns::config},
+                                            {"smil", ns::smil},     {"anim", ns::anim}};
+
+// The draw:type of a preset geometry where OpenDocument names a shape of
+// its own; every other preset is "ooxml-" and the preset's name.
+struct DrawType {
+    const char* preset;
+    const char* draw_type;
+};
+inline constexpr DrawType kDrawTypes[] = {
+    {"rect", "rectangle"},
+    {"roundRect", "round-rectangle"},
+    {"ellipse", "ellipse"},
+    {"triangle", "isosceles-triangle"},
+    {"rtTriangle", "right-triangle"},
+    {"diamond", "diamond"},
+    {"parallelogram", "parallelogram"},
+    {"trapezoid", "trapezoid"},
+    {"pentagon", "pentagon"},
+    {"hexagon", "hexagon"},
+    {"octagon", "octagon"},
+    {"star4", "star4"},
+    {"star5", "star5"},
+    {"star8", "star8"},
+    {"star24", "star24"},
+    {"rightArrow", "right-arrow"},
+    {"leftArrow", "left-arrow"},
+    {"upArrow", "up-arrow"},
+    {"downArrow", "down-arrow"},
+    {"leftRightArrow", "left-right-arrow"},
+    {"upDownArrow", "up-down-arrow"},
+    {"smileyFace", "smiley"},
+    {"heart", "heart"},
+    {"moon", "moon"},
+    {"sun", "sun"},
+    {"plus", "cross"},
+    {"can", "can"},
+    {"cube", "cube"},
+    {"cloud", "cloud"},
+    {"donut", "ring"},
+    {"blockArc", "block-arc"},
+    {"chevron", "chevron"},
+    {"homePlate", "pentagon-right"},
+    {"frame", "frame"},
+    {"flowChartProcess", "flowchart-process"},
+    {"flowChartDecision", "flowchart-decision"},
+    {"flowChartTerminator", "flowchart-terminator"},
+};
+inline constexpr const char* kOoxmlPrefix = "ooxml-";
+
+inline std::string draw_type_of(std::string_view preset) {
+    for (const DrawType& t : kDrawTypes)
+        if (preset == t.preset) return t.draw_type;
+    return std::string(kOoxmlPrefix) + std::string(preset);
+}
+
+// The preset a draw:type names (empty: none).
+inline std::string preset_of(std::string_view draw_type) {
+    for (const DrawType& t : kDrawTypes)
+        if (draw_type == t.draw_type) return t.preset;
+    if (draw_type.substr(0, 6) == kOoxmlPrefix) return std::string(draw_type.substr(6));
+    return {};
+}
+
+}  // namespace velmora::standin::presentation::odf

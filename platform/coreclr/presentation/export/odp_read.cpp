@@ -1,0 +1,761 @@
+// OpenDocument presentations read into the model: pages, their shapes with
+// frames, fills, lines and text, pictures, tables, groups and notes.
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "presentation/export/odp.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/shapes/preset_names.h"
+#include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shapes_adjustments.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/tables/table_grid.h"
+#include "presentation/text/text_model.h"
+#include "standin.h"
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+namespace tx = velmora::standin::text;
+namespace tb = velmora::standin::tables;
+namespace ox = velmora::standin::ooxml;
+using ox::XmlDocument;
+using ox::XmlNode;
+using ox::dml::Gen;
+using ox::dml::held;
+using ox::dml::set_text;
+using ox::dml::sub;
+
+// What one load reads in all.
+constexpr uint64_t kLoadBytes = uint64_t{1} << 30;
+constexpr uint64_t kLoadElements = uint64_t{16} << 20;
+// A table's grid at most (as the package reader allows).
+constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
+constexpr int kMaxNesting = 64;
+
+// A length in points ("2.5cm", "12pt", "0.5in"...); nullopt when it is none.
+std::optional<double> length(std::string_view text) {
+    std::string s(text);
+    char* end = nullptr;
+    double value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || !std::isfinite(value)) return std::nullopt;
+    std::string unit(end);
+    static const std::pair<const char*, double> kUnits[] = {
+        {"pt", 1}, {"cm", 72 / 2.54}, {"mm", 72 / 25.4}, {"in", 72}, {"pc", 12}, {"px", 0.75}, {"", 1}};
+    for (const auto& [name, factor] : kUnits)
+        if (unit == name) return value * factor;
+    return std::nullopt;
+}
+
+std::optional<double> length_attr(const XmlNode& node, const char* name, const char* ns_uri) {
+    std::optional<std::string> text = node.attr(name, ns_uri);
+    return text ? length(*text) : std::nullopt;
+}
+
+std::optional<fill::Argb> colour(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    unsigned value = 0;
+    for (char c : text.substr(1)) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return fill::Argb{255, uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+}
+
+void set_solid(gen::GenObject& fill_format, const fill::Argb& c) {
+    fill_format.set("FillType", en::FillType::Solid);
+    Gen format = sub(fill_format, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, "Color", c);
+    format->set("ColorType", en::ColorType::RGB);
+}
+
+Bytes decode_base64(const std::string& text) {
+    std::string clean;
+    for (char c : text)
+        if (!std::isspace(static_cast<unsigned char>(c))) clean += c;
+    if (clean.size() % 4 != 0) ox::corrupt_package("an embedded picture is damaged");
+    Bytes out(clean.size() / 4 * 3 + 1);
+    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
+                            static_cast<int>(clean.size()));
+    if (n < 0) ox::corrupt_package("an embedded picture is damaged");
+    std::size_t size = static_cast<std::size_t>(n);
+    for (std::size_t i = clean.size(); i > 0 && clean[i - 1] == '='; --i) --size;
+    out.resize(size);
+    return out;
+}
+
+class Reader {
+public:
+    Reader(const ox::PackageReader* package, const Warn& warn) : m_package(package), m_warn(warn) {}
+
+    void styles_of(const XmlNode& root);
+    std::shared_ptr<gen::GenObject> presentation(const XmlNode& content);
+
+private:
+    void warn(const std::string& what) {
+        if (m_warned.insert(what).second && m_warn) m_warn(what);
+    }
+    // The properties element `element` of the automatic or common style named so.
+    XmlNode properties(const XmlNode& node, const char* ns_uri, const char* style_attr, const char* element) const;
+
+    void page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout);
+    void shapes(const XmlNode& parent, gen::GenObject& list, int depth);
+    void shape(const XmlNode& node, gen::GenObject& list, int depth);
+    Gen place(gen::GenObject& list, const char* type);
+    sh::Frame frame(const XmlNode& node);
+    void set_frame(gen::GenObject& shape, const sh::Frame& f);
+    void graphic(const XmlNode& node, gen::GenObject& shape, bool lines);
+    void text(const XmlNode& holder, gen::GenObject& frame, bool outline);
+    void paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline);
+    Gen paragraph(const XmlNode& p, int depth, bool listed, bool outline);
+    void portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
+                  const XmlNode& inherited);
+    Gen image(const XmlNode& node);
+    void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
+
+    const ox::PackageReader* m_package;
+    Warn m_warn;
+    std::set<std::string> m_warned;
+    std::map<std::string, XmlNode> m_styles;       // by name
+    std::map<std::string, std::string> m_bullets;  // list style name -> its first level's bullet
+    Gen m_document;
+    std::string m_list;  // the list style of the list being read
+};
+
+void Reader::styles_of(const XmlNode& root) {
+    for (const char* holder : {"styles", "automatic-styles"}) {
+        XmlNode list = root.child(ns::office, holder);
+        for (const XmlNode& s : list ? list.children(ns::style, "style") : std::vector<XmlNode>{})
+            if (std::optional<std::string> name = s.attr("name", ns::style)) m_styles[*name] = s;
+        for (const XmlNode& s : list ? list.children(ns::text, "list-style") : std::vector<XmlNode>{})
+            if (std::optional<std::string> name = s.attr("name", ns::style))
+                if (XmlNode level = s.child(ns::text, "list-level-style-bullet"))
+                    m_bullets[*name] = level.attr("bullet-char", ns::text).value_or("\u2022");
+    }
+}
+
+XmlNode Reader::properties(const XmlNode& node, const char* ns_uri, const char* style_attr,
+                           const char* element) const {
+    // the style's own properties, else those of the nearest style it derives from
+    std::optional<std::string> name = node.attr(style_attr, ns_uri);
+    for (int depth = 0; name && depth < 16; ++depth) {
+        auto found = m_styles.find(*name);
+        if (found == m_styles.end()) break;
+        if (XmlNode props = found->second.child(ns::style, element)) return props;
+        name = found->second.attr("parent-style-name", ns::style);
+    }
+    return XmlNode();
+}
+
+Gen Reader::place(gen::GenObject& list, const char* type) {
+    Gen shape = gen::make_object(type);
+    list.add_item(ObjectPtr(shape));
+    model::renew_shape_id(*shape);
+    sh::unique_id(*shape);
+    return shape;
+}
+
+sh::Frame Reader::frame(const XmlNode& node) {
+    sh::Frame f;  // unmirrored as a new shape is
+    f.width = std::max(0.0, length_attr(node, "width", ns::svg).value_or(0));
+    f.height = std::max(0.0, length_attr(node, "height", ns::svg).value_or(0));
+    f.x = length_attr(node, "x", ns::svg).value_or(0);
+    f.y = length_attr(node, "y", ns::svg).value_or(0);
+    std::optional<std::string> transform = node.attr("transform", ns::draw);
+    if (!transform) return f;
+    // rotate(r) turns counter-clockwise about the box's origin, translate(x y) then places it
+    // the operations' arguments, by name ("rotate (0.5)" and "rotate(0.5)" alike)
+    double r = 0, tx = 0, ty = 0;
+    auto arguments = [&](const char* operation) {
+        std::vector<std::string> out;
+        std::size_t at = transform->find(operation);
+        if (at == std::string::npos) return out;
+        std::size_t open = transform->find('(', at), close = transform->find(')', at);
+        if (open == std::string::npos || close == std::string::npos || close < open) return out;
+        std::string inside = transform->substr(open + 1, close - open - 1);
+        std::replace(inside.begin(), inside.end(), ',', ' ');
+        for (std::size_t i = 0; i < inside.size();) {
+            std::size_t start = inside.find_first_not_of(' ', i);
+            if (start == std::string::npos) break;
+            std::size_t end = inside.find(' ', start);
+            out.push_back(inside.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            i = end == std::string::npos ? inside.size() : end;
+        }
+        return out;
+    };
+    if (std::vector<std::string> a = arguments("rotate"); !a.empty()) r = std::strtod(a[0].c_str(), nullptr);
+    if (std::vector<std::string> a = arguments("translate"); !a.empty()) {
+        tx = length(a[0]).value_or(0);
+        ty = a.size() > 1 ? length(a[1]).value_or(0) : 0;
+    }
+    if (!std::isfinite(r)) r = 0;
+    double a = -r, c = std::cos(a), s = std::sin(a);
+    double cx = tx + (f.width / 2 * c - f.height / 2 * s), cy = ty + (f.width / 2 * s + f.height / 2 * c);
+    f.x = cx - f.width / 2;
+    f.y = cy - f.height / 2;
+    double degrees = std::fmod(a * 180 / M_PI, 360.0);
+    if (degrees < 0) degrees += 360;
+    if (std::fabs(degrees - 360) < 1e-6) degrees = 0;
+    f.rotation = degrees;
+    return f;
+}
+
+void Reader::set_frame(gen::GenObject& shape, const sh::Frame& f) {
+    try {
+        sh::set_frame(shape, f);
+    } catch (const DotNetException&) {
+        warn("a shape frame out of range dropped");
+    }
+}
+
+void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
+    XmlNode props = properties(node, ns::draw, "style-name", "graphic-properties");
+    if (!props) props = properties(node, ns::presentation, "style-name", "graphic-properties");
+    if (!props) return;
+    std::string fill = props.attr("fill", ns::draw).value_or("");
+    Gen fill_format = sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat");
+    if (fill == "solid") {
+        if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(*fill_format, *c);
+    } else if (fill == "none") {
+        fill_format->set("FillType", en::FillType::NoFill);
+    } else if (!fill.empty()) {
+        warn("a fill other than a solid colour is not read");
+    }
+    if (!lines) return;
+    std::string stroke = props.attr("stroke", ns::draw).value_or("");
+    Gen line = sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat");
+    Gen line_fill = sub(*line, "FillFormat", "Velmora.Dudeze.LineFillFormat");
+    if (stroke == "none") {
+        line_fill->set("FillType", en::FillType::NoFill);
+    } else if (stroke == "solid" || stroke == "dash") {
+        if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
+        if (auto w = length_attr(props, "stroke-width", ns::svg)) line->set("Width", std::max(0.0, *w));
+        if (stroke == "dash") warn("a dashed line read as a solid line");
+    }
+}
+
+// ---------------------------------------------------------------- text
+
+void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vector<gen::Value>& out,
+                      const XmlNode& inherited) {
+    (void)paragraph;
+    XmlNode own = properties(parent, ns::text, "style-name", "text-properties");
+    XmlNode props = own ? own : inherited;
+    auto add = [&](const std::u16string& content) {
+        if (content.empty()) return;
+        Gen portion = gen::make_object(tx::kPortion);
+        portion->set("Text", content);
+        Gen format = sub(*portion, "PortionFormat", tx::kPortionFormat);
+        if (props) {
+            if (auto size = length_attr(props, "font-size", ns::fo)) format->set("FontHeight", *size);
+            if (auto weight = props.attr("font-weight", ns::fo))
+                format->set("FontBold", *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
+            if (auto italic = props.attr("font-style", ns::fo))
+                format->set("FontItalic", *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
+            if (auto family = props.attr("font-family", ns::fo)) {
+                std::string name = *family;
+                if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
+                    name = name.substr(1, name.size() - 2);
+                auto data = gen::make_object("Velmora.Dudeze.FontData");
+                set_text(*data, "FontName", name);
+                format->set("LatinFont", ObjectPtr(data));
+            }
+            if (auto c = colour(props.attr("color", ns::fo).value_or("")))
+                set_solid(*sub(*format, "FillFormat", "Velmora.Dudeze.FillFormat"), *c);
+            if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
+                format->set("FontUnderline", en::TextUnderlineType::Single);
+            if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
+                format->set("StrikethroughType", en::TextStrikethroughType::Single);
+        }
+        out.push_back(ObjectPtr(portion));
+    };
+    // the element's text, its breaks and spaces, is one portion; each span one of its own
+    std::u16string pending;
+    auto flush = [&] {
+        add(pending);
+        pending.clear();
+    };
+    for (const auto& [child, run] : parent.content()) {
+        if (!child) {
+            // white space in ODF text collapses to single spaces
+            for (char16_t c : utf8_to_utf16(run)) {
+                bool space = c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+                if (space && !pending.empty() && pending.back() == u' ') continue;
+                pending += space ? u' ' : c;
+            }
+            continue;
+        }
+        std::string_view name = child.local_name();
+        if (child.namespace_uri() != ns::text) continue;
+        if (name == "span" || name == "a") {
+            flush();
+            portions(child, paragraph, out, props);
+            if (name == "a") warn("a hyperlink in text read as its text");
+        } else if (name == "line-break") {
+            pending += u'\v';
+        } else if (name == "tab") {
+            pending += u'\t';
+        } else if (name == "s") {
+            int64_t count = std::clamp<int64_t>(child.int_attr("c", ns::text).value_or(1), 1, 1024);
+            pending.append(static_cast<std::size_t>(count), u' ');
+        } else {
+            pending += utf8_to_utf16(child.text());
+        }
+    }
+    flush();
+}
+
+Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
+    Gen paragraph = gen::make_object(tx::kParagraph);
+    Gen format = sub(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+    if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties")) {
+        std::string align = props.attr("text-align", ns::fo).value_or("");
+        if (align == "center")
+            format->set("Alignment", en::TextAlignment::Center);
+        else if (align == "end" || align == "right")
+            format->set("Alignment", en::TextAlignment::Right);
+        else if (align == "justify")
+            format->set("Alignment", en::TextAlignment::Justify);
+        else if (align == "start" || align == "left")
+            format->set("Alignment", en::TextAlignment::Left);
+        if (auto margin = length_attr(props, "margin-left", ns::fo)) format->set("MarginLeft", *margin);
+        if (auto indent = length_attr(props, "text-indent", ns::fo)) format->set("Indent", *indent);
+    }
+    if (depth > 0) format->set("Depth", int64_t{std::min(depth, 8)});
+    if (listed || outline) {
+        Gen bullet = sub(*format, "Bullet", "Velmora.Dudeze.BulletFormat");
+        bullet->set("Type", listed ? en::BulletType::Symbol : en::BulletType::None);
+    }
+    std::vector<gen::Value> items;
+    portions(p, *paragraph, items, XmlNode());
+    tx::portions_of(*paragraph)->set_items(std::move(items));
+    return paragraph;
+}
+
+void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int depth, bool listed, bool outline) {
+    if (depth > kMaxNesting) ox::corrupt_package("lists nest too deep");
+    for (const XmlNode& child : parent.children()) {
+        if (child.is(ns::text, "p") || child.is(ns::text, "h")) {
+            Gen p = paragraph(child, depth, listed, outline);
+            if (listed) {
+                std::string symbol = m_bullets.count(m_list) ? m_bullets[m_list] : "\u2022";
+                std::u16string wide = utf8_to_utf16(symbol);
+                if (!wide.empty())
+                    held(*held(*p, "ParagraphFormat"), "Bullet")->set("Char", static_cast<uint64_t>(wide[0]));
+            }
+            out.push_back(ObjectPtr(p));
+        } else if (child.is(ns::text, "list")) {
+            std::string saved = m_list;
+            if (auto name = child.attr("style-name", ns::text)) m_list = *name;
+            paragraphs(child, out, listed ? depth + 1 : depth, true, outline);
+            m_list = saved;
+        } else if (child.is(ns::text, "list-item") || child.is(ns::text, "list-header")) {
+            paragraphs(child, out, depth, listed, outline);
+        }
+    }
+}
+
+void Reader::text(const XmlNode& holder, gen::GenObject& frame, bool outline) {
+    std::vector<gen::Value> items;
+    paragraphs(holder, items, 0, false, outline);
+    if (items.empty()) return;
+    tx::paragraphs_of(frame)->set_items(std::move(items));
+}
+
+// ---------------------------------------------------------------- shapes
+
+Gen Reader::image(const XmlNode& node) {
+    Bytes data;
+    if (XmlNode binary = node.child(ns::office, "binary-data")) {
+        data = decode_base64(binary.text());
+    } else if (std::optional<std::string> href = node.attr("href", ns::xlink); href && m_package) {
+        std::optional<std::string> part = ox::resolve_target("/content.xml", *href);
+        std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
+        if (!found) {
+            warn("a picture outside the document dropped");
+            return nullptr;
+        }
+        data = std::move(*found);
+    }
+    if (data.empty()) return nullptr;
+    Gen stored;
+    try {
+        stored = media::new_picture(data);
+    } catch (const DotNetException&) {
+        warn("a picture no decoder reads kept as its file holds it");
+        stored = media::kept_picture(data);
+    }
+    Gen images = slides::collection(*m_document, "Images", "Velmora.Dudeze.ImageCollection");
+    std::string digest = media::content_digest(data);
+    for (const Gen& held_image : slides::objects(*images))
+        if (media::content_digest(media::binary_data(*held_image)) == digest) return held_image;
+    images->add_item(ObjectPtr(stored));
+    return stored;
+}
+
+void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {
+    std::vector<double> widths, heights;
+    for (const XmlNode& column : node.children(ns::table, "table-column")) {
+        XmlNode props = properties(column, ns::table, "style-name", "table-column-properties");
+        int64_t repeat =
+            std::clamp<int64_t>(column.int_attr("number-columns-repeated", ns::table).value_or(1), 1, kMaxGrid);
+        double width = props ? length_attr(props, "column-width", ns::style).value_or(72) : 72;
+        for (int64_t i = 0; i < repeat && widths.size() <= kMaxGrid; ++i) widths.push_back(std::max(0.0, width));
+    }
+    std::vector<XmlNode> rows = node.children(ns::table, "table-row");
+    for (const XmlNode& row : rows) {
+        XmlNode props = properties(row, ns::table, "style-name", "table-row-properties");
+        heights.push_back(std::max(0.0, props ? length_attr(props, "row-height", ns::style).value_or(20) : 20));
+    }
+    if (widths.size() > kMaxGrid || heights.size() > kMaxGrid || widths.size() * heights.size() > kMaxCells)
+        ox::corrupt_package("a table's grid is too large");
+    if (widths.empty() || heights.empty()) {
+        warn("table without rows or columns");
+        return;
+    }
+    Gen shape = place(list, tb::kTable);
+    tb::build_grid(*shape, widths, heights);
+    sh::Frame f = frame(frame_node);
+    set_frame(*shape, f);
+    if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, "Name", *name);
+    std::vector<tb::SpanAt> spans;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::size_t c = 0;
+        for (const XmlNode& cell : rows[r].children(ns::table)) {
+            if (c >= widths.size()) break;
+            if (cell.is(ns::table, "table-cell")) {
+                int64_t rs = std::clamp<int64_t>(cell.int_attr("number-rows-spanned", ns::table).value_or(1), 1,
+                                                 int64_t(heights.size() - r));
+                int64_t cs = std::clamp<int64_t>(cell.int_attr("number-columns-spanned", ns::table).value_or(1), 1,
+                                                 int64_t(widths.size() - c));
+                if (rs > 1 || cs > 1) spans.push_back({r, c, rs, cs});
+            }
+            ++c;
+        }
+    }
+    tb::set_merges(*shape, spans);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::size_t c = 0;
+        for (const XmlNode& cell : rows[r].children(ns::table)) {
+            if (c >= widths.size()) break;
+            Gen target = tb::cell_at(*shape, r, c++);
+            if (!target || !cell.is(ns::table, "table-cell")) continue;
+            text(cell, *tx::ensure_frame(*target), false);
+            if (XmlNode props = properties(cell, ns::table, "style-name", "graphic-properties"))
+                if (props.attr("fill", ns::draw).value_or("") == "solid")
+                    if (auto colour_value = colour(props.attr("fill-color", ns::draw).value_or("")))
+                        set_solid(*sub(*sub(*target, "CellFormat", "Velmora.Dudeze.CellFormat"), "FillFormat",
+                                       "Velmora.Dudeze.FillFormat"),
+                                  *colour_value);
+        }
+    }
+}
+
+// The ShapeType of a preset name (a rectangle when unknown).
+int32_t shape_type_named(const std::string& preset, bool& known) {
+    for (std::size_t i = 0; i < std::size(sh::kPresetNames); ++i)
+        if (sh::kPresetNames[i] && preset == sh::kPresetNames[i]) {
+            known = true;
+            return static_cast<int32_t>(en::ShapeType[i]);
+        }
+    known = false;
+    return sh::shape_type::rectangle;
+}
+
+void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
+    std::string_view name = node.local_name();
+    bool draw = node.namespace_uri() == ns::draw;
+    auto named = [&](gen::GenObject& shape) {
+        if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(shape, "Name", *n);
+    };
+    if (draw && name == "g") {
+        if (depth >= kMaxNesting) ox::corrupt_package("groups nest too deep");
+        Gen group = place(list, "Velmora.Dudeze.GroupShape");
+        named(*group);
+        shapes(node, *sub(*group, "Shapes", "Velmora.Dudeze.ShapeCollection"), depth + 1);
+        return;
+    }
+    if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse")) {
+        Gen shape = place(list, "Velmora.Dudeze.AutoShape");
+        std::string preset = name == "rect" ? "rect" : name == "ellipse" ? "ellipse" : "";
+        XmlNode geometry = node.child(ns::draw, "enhanced-geometry");
+        if (preset.empty()) preset = preset_of(geometry.attr("type", ns::draw).value_or(""));
+        bool known = false;
+        int32_t type = shape_type_named(preset, known);
+        if (!known) warn("a shape of a geometry without a preset read as a rectangle");
+        sh::set_shape_type(*shape, type);
+        if (auto modifiers = geometry ? geometry.attr("modifiers", ns::draw) : std::nullopt; modifiers && known) {
+            std::vector<int64_t> values;
+            for (char* at = modifiers->data(); *at;) {
+                char* end = nullptr;
+                long long v = std::strtoll(at, &end, 10);
+                if (end == at) break;
+                values.push_back(v);
+                at = end;
+            }
+            if (Gen adjustments = held(*shape, "Adjustments")) {
+                std::vector<Gen> items = slides::objects(*adjustments);
+                for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
+                    items[i]->set("RawValue", values[i]);
+            }
+        }
+        sh::Frame f = frame(node);
+        if (geometry) {
+            if (geometry.bool_attr("mirror-horizontal", ns::draw).value_or(false)) f.flip_h = en::NullableBool::True;
+            if (geometry.bool_attr("mirror-vertical", ns::draw).value_or(false)) f.flip_v = en::NullableBool::True;
+        }
+        set_frame(*shape, f);
+        named(*shape);
+        graphic(node, *shape, true);
+        if (node.child(ns::text, "p") || node.child(ns::text, "list")) text(node, *tx::ensure_frame(*shape), false);
+        return;
+    }
+    if (draw && (name == "connector" || name == "line")) {
+        Gen shape = place(list, name == "connector" ? "Velmora.Dudeze.Connector" : "Velmora.Dudeze.AutoShape");
+        sh::set_shape_type(*shape, name == "connector" ? sh::shape_type::straight_connector : sh::shape_type::line);
+        double x1 = length_attr(node, "x1", ns::svg).value_or(0), y1 = length_attr(node, "y1", ns::svg).value_or(0);
+        double x2 = length_attr(node, "x2", ns::svg).value_or(0), y2 = length_attr(node, "y2", ns::svg).value_or(0);
+        sh::Frame f;
+        f.x = std::min(x1, x2), f.y = std::min(y1, y2), f.width = std::fabs(x2 - x1), f.height = std::fabs(y2 - y1);
+        if (x2 < x1) f.flip_h = en::NullableBool::True;
+        if (y2 < y1) f.flip_v = en::NullableBool::True;
+        set_frame(*shape, f);
+        named(*shape);
+        graphic(node, *shape, true);
+        return;
+    }
+    if (draw && name == "frame") {
+        if (XmlNode box = node.child(ns::draw, "text-box")) {
+            Gen shape = place(list, "Velmora.Dudeze.AutoShape");
+            sh::set_shape_type(*shape, sh::shape_type::rectangle);
+            std::string cls = node.attr("class", ns::presentation).value_or("");
+            if (cls == "title" || cls == "subtitle" || cls == "outline") {
+                auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
+                placeholder->set("Type", cls == "title"      ? en::PlaceholderType::Title
+                                         : cls == "subtitle" ? en::PlaceholderType::Subtitle
+                                                             : en::PlaceholderType::Body);
+                placeholder->set("Size", en::PlaceholderSize::Full);
+                placeholder->set("Orientation", en::Orientation::Horizontal);
+                placeholder->set("Index", uint64_t{cls == "title" ? 0u : 1u});
+                shape->set("Placeholder", ObjectPtr(placeholder));
+            }
+            set_frame(*shape, frame(node));
+            named(*shape);
+            graphic(node, *shape, true);
+            text(box, *tx::ensure_frame(*shape), cls == "outline");
+            return;
+        }
+        if (XmlNode grid = node.child(ns::table, "table")) {
+            table(node, grid, list);
+            return;
+        }
+        if (XmlNode picture = node.child(ns::draw, "image")) {
+            Gen stored = image(picture);
+            if (!stored) return;
+            Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
+            Gen format = sub(*shape, "PictureFormat", "Velmora.Dudeze.PictureFillFormat");
+            sub(*format, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(stored));
+            set_frame(*shape, frame(node));
+            named(*shape);
+            return;
+        }
+        warn("a frame of unsupported content dropped");
+        return;
+    }
+    warn("unsupported shape element " + std::string(name) + " dropped");
+}
+
+void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
+    for (const XmlNode& child : parent.children()) {
+        if (child.is(ns::presentation, "notes") || child.is(ns::office, "forms") || child.is(ns::anim, "par") ||
+            child.is(ns::svg, "title") || child.is(ns::svg, "desc"))
+            continue;
+        shape(child, list, depth);
+    }
+}
+
+void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
+    Gen slide = gen::make_object("Velmora.Dudeze.Slide");
+    slide->set("LayoutSlide", ObjectPtr(layout));
+    slides.add_item(ObjectPtr(slide));
+    slide->set("SlideNumber", static_cast<int64_t>(slides.item_count()));
+    (void)document;
+    if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
+        if (props.attr("visibility", ns::presentation).value_or("") == "hidden") slide->set("Hidden", true);
+        if (props.attr("fill", ns::draw).value_or("") == "solid")
+            if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
+                Gen background = slides::collection(*slide, "Background", "Velmora.Dudeze.Background");
+                background->set("Type", en::BackgroundType::OwnBackground);
+                set_solid(*slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat"), *c);
+            }
+    }
+    Gen list = slides::collection(*slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    shapes(node, *list, 0);
+    if (XmlNode notes = node.child(ns::presentation, "notes")) {
+        for (const XmlNode& frame : notes.children(ns::draw, "frame")) {
+            if (frame.attr("class", ns::presentation).value_or("") != "notes") continue;
+            XmlNode box = frame.child(ns::draw, "text-box");
+            if (!box) continue;
+            Gen manager = slides::collection(*slide, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager");
+            Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
+            manager->set("NotesSlide", ObjectPtr(notes_slide));
+            text(box, *slides::collection(*notes_slide, "NotesTextFrame", "Velmora.Dudeze.TextFrame"), false);
+        }
+    }
+}
+
+std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
+    auto document = new_presentation();
+    m_document = document;
+    document->set("SourceFormat", en::SourceFormat::Odp);
+    Gen layouts = held(*document, "LayoutDudeze");
+    Gen layout;
+    for (const Gen& each : layouts ? slides::objects(*layouts) : std::vector<Gen>{})
+        if (ox::dml::int_value(*each, "LayoutType") == kBlankLayout) layout = each;
+    if (!layout && layouts) layout = slides::objects(*layouts).front();
+    Gen slides = held(*document, "Dudeze");
+    slides->set_items({});
+    XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
+    if (!body) ox::corrupt_package("it holds no presentation");
+    for (const XmlNode& page_node : body.children(ns::draw, "page")) page(page_node, *document, *slides, layout);
+    return document;
+}
+
+// The page size of the first master page's layout, in points.
+bool page_size(const XmlNode& root, double& width, double& height) {
+    XmlNode masters = root.child(ns::office, "master-styles");
+    XmlNode master = masters ? masters.child(ns::style, "master-page") : XmlNode();
+    std::string layout = master ? master.attr("page-layout-name", ns::style).value_or("") : "";
+    for (const char* holder : {"automatic-styles", "styles"})
+        if (XmlNode list = root.child(ns::office, holder))
+            for (const XmlNode& p : list.children(ns::style, "page-layout"))
+                if (p.attr("name", ns::style).value_or("") == layout)
+                    if (XmlNode props = p.child(ns::style, "page-layout-properties")) {
+                        auto w = length_attr(props, "page-width", ns::fo),
+                             h = length_attr(props, "page-height", ns::fo);
+                        if (!w || !h || !(*w > 0) || !(*h > 0) || *w > 1e5 || *h > 1e5) return false;
+                        width = *w, height = *h;
+                        return true;
+                    }
+    return false;
+}
+
+void set_slide_size(gen::GenObject& document, double width, double height) {
+    Gen size = slides::collection(document, "DudezEize", "Velmora.Dudeze.DudezEize");
+    Bytes record(2 * sizeof(double));
+    std::memcpy(record.data(), &width, sizeof width);
+    std::memcpy(record.data() + sizeof width, &height, sizeof height);
+    size->set("Size", std::move(record));
+}
+
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);
+
+}  // namespace
+
+bool may_be_flat(const Bytes& data) {
+    std::size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    while (at < data.size() && std::isspace(data[at])) ++at;
+    return at < data.size() && data[at] == '<';
+}
+
+std::optional<Form> form_of(const Bytes& data) {
+    if (ox::is_zip(data)) {
+        try {
+            ox::PackageReader package(data, {}, ox::Packaging::plain);
+            if (package.has_part("/[Content_Types].xml")) return std::nullopt;
+            std::optional<Bytes> mime = package.find_part("/mimetype");
+            if (!mime || mime->size() > 256) return std::nullopt;
+            std::string type(mime->begin(), mime->end());
+            if (type == kPresentationMime) return Form::presentation;
+            if (type == kTemplateMime) return Form::template_package;
+        } catch (const DotNetException&) {
+            // a damaged zip: no OpenDocument package
+        }
+        return std::nullopt;
+    }
+    if (ox::is_zip(data) || !may_be_flat(data)) return std::nullopt;
+    try {
+        XmlDocument doc(data, "document");
+        XmlNode root = doc.root();
+        if (root.is(ns::office, "document") && root.attr("mimetype", ns::office).value_or("") == kPresentationMime)
+            return Form::flat;
+    } catch (const DotNetException&) {
+        // not XML
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
+    try {
+        return read_document_of(data, warn);
+    } catch (const DotNetException& e) {
+        // a value the model refuses, read from a document: the document is damaged
+        for (const char* refused : {"System.Argument", "System.InvalidCast", "System.Format", "System.Overflow",
+                                    "System.IndexOutOfRange", "System.ComponentModel.InvalidEnumArgument"})
+            if (e.type.rfind(refused, 0) == 0) ox::corrupt_package(e.message);
+        throw;
+    }
+}
+
+namespace {
+
+std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
+    ox::ReadBudget budget(kLoadBytes, kLoadElements);
+    std::shared_ptr<gen::GenObject> out;
+    double width = 0, height = 0;
+    bool sized = false;
+    if (ox::is_zip(data)) {
+        ox::PackageReader package(data, {}, ox::Packaging::plain);
+        XmlDocument content(package.part("/content.xml"), "content.xml");
+        if (!content.root().is(ns::office, "document-content")) ox::corrupt_package("its content is damaged");
+        Reader reader(&package, warn);
+        std::optional<Bytes> styles_part = package.find_part("/styles.xml");
+        std::unique_ptr<XmlDocument> styles;
+        if (styles_part) {
+            styles = std::make_unique<XmlDocument>(*styles_part, "styles.xml");
+            reader.styles_of(styles->root());
+            sized = page_size(styles->root(), width, height);
+        }
+        reader.styles_of(content.root());
+        out = reader.presentation(content.root());
+    } else {
+        XmlDocument doc(data, "document");
+        if (!doc.root().is(ns::office, "document")) ox::corrupt_package("it is no OpenDocument presentation");
+        Reader reader(nullptr, warn);
+        reader.styles_of(doc.root());
+        sized = page_size(doc.root(), width, height);
+        out = reader.presentation(doc.root());
+    }
+    if (sized) set_slide_size(*out, width, height);
+    return out;
+}
+
+}  // namespace
+
+}  // namespace velmora::standin::presentation::odf

@@ -1,0 +1,847 @@
+// OpenDocument presentations written from the model: the package of
+// content, styles, meta and settings with its pictures (ODP, OTP), or the
+// same held in one flat XML document (FODP).
+#include <cairo.h>
+#include <openssl/evp.h>
+
+#include <cmath>
+#include <cstring>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "gen_formatting_enums_delegates.h"
+#include "gen_ns_dudezehow_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
+#include "presentation/document/presentation_output.h"
+#include "presentation/export/odp.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/lines/line_model.h"
+#include "presentation/media/media_model.h"
+#include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/render/slide_renderer.h"
+#include "presentation/render/table_style.h"
+#include "presentation/shapes/geometry_paths.h"
+#include "presentation/shapes/preset_names.h"
+#include "presentation/shapes/shape_geometry.h"
+#include "presentation/shapes/shape_placement.h"
+#include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/tables/table_grid.h"
+#include "presentation/text/text_effective.h"
+#include "presentation/text/text_model.h"
+#include "presentation/warnings/warnings.h"
+#include "standin.h"
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+namespace sh = velmora::standin::shapes;
+namespace gp = velmora::standin::geometry_paths;
+namespace tx = velmora::standin::text;
+namespace tb = velmora::standin::tables;
+namespace ox = velmora::standin::ooxml;
+namespace drawing = velmora::standin::drawing;
+using ox::XmlWriter;
+using ox::dml::Gen;
+using ox::dml::held;
+using ox::dml::text_value;
+
+constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
+constexpr const char* kPictureFrame = "Velmora.Dudeze.PictureFrame";
+constexpr const char* kChart = "Velmora.Dudeze.Charts.Chart";
+
+std::string number(double value) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.4f", std::fabs(value) < 5e-5 ? 0.0 : value);
+    std::string s = out;
+    while (s.size() > 1 && s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+std::string pt(double value) { return number(value) + "pt"; }
+
+std::string hex_colour(const fill::Argb& c) {
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02x%02x%02x", c.r, c.g, c.b);
+    return out;
+}
+
+std::string base64(const Bytes& data) {
+    std::string out(4 * ((data.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+// The markup an XmlWriter made, without its XML declaration.
+std::string fragment(XmlWriter& xml) {
+    Bytes bytes = xml.finish();
+    std::string s(bytes.begin(), bytes.end());
+    std::size_t end = s.find("?>");
+    if (end != std::string::npos) s.erase(0, s.find('<', end));
+    return s;
+}
+
+std::vector<Gen> items(const gen::GenObject& list) {
+    std::vector<Gen> out;
+    for (const gen::Value& item : list.items())
+        if (Gen object = slides::object_of(item)) out.push_back(object);
+    return out;
+}
+
+bool is_a(const gen::GenObject& shape, const char* type) { return gen::is_assignable(shape.type_name(), type); }
+
+// An automatic style: its family, its properties' markup; styles of the
+// same markup share one name.
+class Styles {
+public:
+    std::string name(const std::string& family, const char* prefix, const std::string& body) {
+        std::string key = family + '\n' + body;
+        auto found = m_names.find(key);
+        if (found != m_names.end()) return found->second;
+        std::string made = prefix + std::to_string(++m_counts[prefix]);
+        m_names.emplace(key, made);
+        m_order.push_back({made, family, body});
+        return made;
+    }
+    void write(std::string& out) const {
+        for (const Entry& e : m_order)
+            out += "<style:style style:name=\"" + e.name + "\" style:family=\"" + e.family + "\">" + e.body +
+                   "</style:style>";
+    }
+    // A list style: its levels' markup.
+    std::string list(const std::string& body) {
+        auto found = m_lists.find(body);
+        if (found != m_lists.end()) return found->second;
+        std::string made = "L" + std::to_string(m_lists.size() + 1);
+        m_lists.emplace(body, made);
+        m_list_order.push_back({made, "", body});
+        return made;
+    }
+    void write_lists(std::string& out) const {
+        for (const Entry& e : m_list_order)
+            out += "<text:list-style style:name=\"" + e.name + "\">" + e.body + "</text:list-style>";
+    }
+
+private:
+    struct Entry {
+        std::string name, family, body;
+    };
+    std::map<std::string, std::string> m_names, m_lists;
+    std::map<std::string, int> m_counts;
+    std::vector<Entry> m_order, m_list_order;
+};
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+class Writer {
+public:
+    Writer(const gen::GenObject& presentation, Form form) : m_presentation(presentation), m_form(form) {}
+
+    Bytes run(const std::vector<int32_t>& numbers);
+
+private:
+    void warn(const std::string& what) {
+        if (m_warned.insert(what).second) warnings::warn(warnings::current(), warnings::Type::data_loss, what);
+    }
+
+    void page(XmlWriter& xml, gen::GenObject& slide, int index);
+    void shapes(XmlWriter& xml, const gen::GenObject& list);
+    void shape(XmlWriter& xml, gen::GenObject& shape);
+    void frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
+    std::string graphic_style(const gen::GenObject& shape, bool text_box);
+    void auto_shape(XmlWriter& xml, gen::GenObject& shape);
+    void connector(XmlWriter& xml, gen::GenObject& shape);
+    void picture(XmlWriter& xml, gen::GenObject& shape);
+    void table(XmlWriter& xml, gen::GenObject& shape);
+    void group(XmlWriter& xml, gen::GenObject& shape);
+    void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
+    void image(XmlWriter& xml, const Bytes& data);
+    void text_body(XmlWriter& xml, gen::GenObject& frame);
+    void paragraph(XmlWriter& xml, gen::GenObject& paragraph);
+    std::string enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
+                              std::string& text_area);
+    void notes(XmlWriter& xml, gen::GenObject& slide);
+
+    Bytes content();
+    Bytes styles();
+    Bytes meta();
+    Bytes settings();
+    std::string root_open(const char* element) const;
+
+    const gen::GenObject& m_presentation;
+    Form m_form;
+    Styles m_styles;
+    std::set<std::string> m_warned;
+    struct Picture {
+        std::string name;
+        Bytes data;
+        std::string type;
+    };
+    std::vector<Picture> m_pictures;
+    std::map<std::string, std::size_t> m_picture_by_digest;
+    std::string m_body;
+    double m_width = 720, m_height = 540;
+};
+
+std::string Writer::root_open(const char* element) const {
+    std::string out = std::string("<") + element;
+    for (const Namespace& n : kNamespaces) out += std::string(" xmlns:") + n.prefix + "=\"" + n.uri + "\"";
+    out += " office:version=\"1.3\"";
+    if (m_form == Form::flat) out += std::string(" office:mimetype=\"") + kPresentationMime + "\"";
+    return out + ">";
+}
+
+// ---------------------------------------------------------------- shapes
+
+void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
+    xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
+    double rotation = std::fmod(f.rotation, 360.0);
+    if (std::fabs(rotation) < 1e-9) {
+        xml.attr("svg:x", pt(f.x)).attr("svg:y", pt(f.y));
+        return;
+    }
+    // turned clockwise about its centre: OpenDocument turns counter-clockwise about the box's origin
+    double a = rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    double cx = f.x + f.width / 2, cy = f.y + f.height / 2;
+    double tx = cx - (f.width / 2 * c - f.height / 2 * s), ty = cy - (f.width / 2 * s + f.height / 2 * c);
+    xml.attr("draw:transform", "rotate(" + number(-a) + ") translate(" + pt(tx) + " " + pt(ty) + ")");
+}
+
+std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
+    std::string props;
+    fill::Fill paint = fill::shape_fill(shape);
+    switch (paint.kind) {
+        case fill::FillKind::solid:
+            props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+            if (paint.colour.a < 255) props += " draw:opacity=\"" + number(paint.colour.a * 100.0 / 255) + "%\"";
+            break;
+        case fill::FillKind::gradient:
+        case fill::FillKind::pattern:
+            // the first colour stands for the fill
+            props += " draw:fill=\"solid\" draw:fill-color=\"" +
+                     hex_colour(paint.kind == fill::FillKind::pattern ? paint.fore
+                                : paint.stops.empty()                 ? paint.colour
+                                                                      : paint.stops.front().colour) +
+                     "\"";
+            warn(std::string("a ") + (paint.kind == fill::FillKind::pattern ? "pattern" : "gradient") +
+                 " fill written as a solid fill of its first colour");
+            break;
+        case fill::FillKind::picture:
+            warn("a picture fill of a shape is not written");
+            props += " draw:fill=\"none\"";
+            break;
+        default: props += " draw:fill=\"none\"";
+    }
+    lines::Line line = lines::shape_line(shape);
+    if (line.paint.kind == fill::FillKind::none || line.paint.kind == fill::FillKind::not_defined || !line.defined) {
+        props += " draw:stroke=\"none\"";
+    } else {
+        props += " draw:stroke=\"solid\" svg:stroke-color=\"" + hex_colour(line.colour) + "\" svg:stroke-width=\"" +
+                 pt(line.width) + "\"";
+        if (line.dash_style != 0 && line.dash_style != en::LineDashStyle::Solid &&
+            line.dash_style != en::LineDashStyle::NotDefined)
+            warn("a dashed line written as a solid line");
+    }
+    if (Gen frame = tx::frame_of(shape)) {
+        Gen format = tx::sub_object(*frame, "TextFrameFormat", "Velmora.Dudeze.TextFrameFormat");
+        Gen effective = tx::effective_frame(*format);
+        auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
+        props += " fo:padding-left=\"" + margin("MarginLeft") + "\" fo:padding-right=\"" + margin("MarginRight") +
+                 "\" fo:padding-top=\"" + margin("MarginTop") + "\" fo:padding-bottom=\"" + margin("MarginBottom") +
+                 "\"";
+        int64_t anchor = ox::dml::int_value(*effective, "AnchoringType").value_or(en::TextAnchorType::Top);
+        props += std::string(" draw:textarea-vertical-align=\"") +
+                 (anchor == en::TextAnchorType::Center   ? "middle"
+                  : anchor == en::TextAnchorType::Bottom ? "bottom"
+                                                         : "top") +
+                 "\"";
+        if (!ox::dml::bool_value(*effective, "WrapText").value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
+        props +=
+            " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" "
+            "draw:auto-grow-width=\"false\"";
+    } else if (text_box) {
+        props += " draw:auto-grow-height=\"false\"";
+    }
+    return m_styles.name("graphic", "gr", "<style:graphic-properties" + props + "/>");
+}
+
+// The shape's outline in hundredths of a point, as draw:enhanced-path commands.
+std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& f, std::string& view_box,
+                                  std::string& text_area) {
+    constexpr double kScale = 100;
+    sh::Geometry geometry = sh::geometry_of(shape, f.width, f.height);
+    const sh::Rect& t = geometry.text;
+    text_area = number(std::round(t.x * kScale)) + " " + number(std::round(t.y * kScale)) + " " +
+                number(std::round((t.x + t.width) * kScale)) + " " + number(std::round((t.y + t.height) * kScale));
+    std::string out;
+    auto at = [&](float x, float y) { return number(std::round(x * kScale)) + " " + number(std::round(y * kScale)); };
+    for (const sh::Outline& outline : geometry.outlines) {
+        std::vector<gp::Segment> flat = gp::from_drawing_path(gp::to_drawing_path(outline.segments));
+        for (const gp::Segment& s : flat) {
+            const std::vector<float>& d = s.data;
+            if (s.command == gp::command::move_to && d.size() >= 2)
+                out += "M " + at(d[0], d[1]) + " ";
+            else if (s.command == gp::command::line_to && d.size() >= 2)
+                out += "L " + at(d[0], d[1]) + " ";
+            else if (s.command == gp::command::cubic_bezier_to && d.size() >= 6)
+                out += "C " + at(d[0], d[1]) + " " + at(d[2], d[3]) + " " + at(d[4], d[5]) + " ";
+            else if (s.command == gp::command::close)
+                out += "Z ";
+        }
+        if (outline.fill == sh::fill_mode::none) out += "F ";
+        if (!outline.stroked) out += "S ";
+        out += "N ";
+    }
+    view_box = "0 0 " + number(std::round(f.width * kScale)) + " " + number(std::round(f.height * kScale));
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+// The presentation object class of a placeholder that has one.
+const char* placeholder_class(const gen::GenObject& shape) {
+    Gen ph = held(shape, "Placeholder");
+    if (!ph) return nullptr;
+    int64_t type = ox::dml::int_value(*ph, "Type").value_or(en::PlaceholderType::Object);
+    if (type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle) return "title";
+    if (type == en::PlaceholderType::Subtitle) return "subtitle";
+    if (type == en::PlaceholderType::Body || type == en::PlaceholderType::Object) return "outline";
+    return nullptr;
+}
+
+void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
+    sh::Frame f = sh::frame_of(shape);
+    Gen frame = tx::frame_of(shape);
+    if (const char* cls = placeholder_class(shape)) {
+        xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, true)).attr("presentation:class", cls);
+        xml.attr("presentation:user-transformed", "true");
+        frame_attributes(xml, shape, f);
+        xml.open("draw:text-box");
+        if (frame) text_body(xml, *frame);
+        xml.close().close();
+        return;
+    }
+    xml.open("draw:custom-shape").attr("draw:style-name", graphic_style(shape, false));
+    frame_attributes(xml, shape, f);
+    if (frame) text_body(xml, *frame);
+    std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
+    xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
+    int32_t type = sh::shape_type_of(shape);
+    std::optional<std::size_t> at = ox::dml::position(en::ShapeType, int64_t{type});
+    const char* preset = at && *at < std::size(sh::kPresetNames) ? sh::kPresetNames[*at] : nullptr;
+    if (preset && !shape.has("GeometryPaths")) {
+        xml.attr("draw:type", draw_type_of(preset));
+        std::string modifiers;
+        if (Gen list = held(shape, "Adjustments"))
+            for (const Gen& value : items(*list))
+                modifiers +=
+                    (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, "RawValue").value_or(0));
+        if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
+    } else {
+        xml.attr("draw:type", "non-primitive");
+    }
+    if (sh::flipped(f.flip_h)) xml.attr("draw:mirror-horizontal", "true");
+    if (sh::flipped(f.flip_v)) xml.attr("draw:mirror-vertical", "true");
+    xml.attr("draw:enhanced-path", path);
+    xml.close();
+    xml.close();
+}
+
+void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
+    sh::Frame f = sh::frame_of(shape);
+    if (std::fabs(f.rotation) > 1e-9) warn("a connector's rotation written as the line between its ends");
+    double x1 = f.x, y1 = f.y, x2 = f.x + f.width, y2 = f.y + f.height;
+    if (sh::flipped(f.flip_h)) std::swap(x1, x2);
+    if (sh::flipped(f.flip_v)) std::swap(y1, y2);
+    xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", "line");
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
+    xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
+    if (held(shape, "StartShapeConnectedTo") || held(shape, "EndShapeConnectedTo"))
+        warn("a connector's connections written as its ends' places");
+    xml.close();
+}
+
+void Writer::image(XmlWriter& xml, const Bytes& data) {
+    std::string digest = media::content_digest(data);
+    auto found = m_picture_by_digest.find(digest);
+    std::size_t index;
+    if (found != m_picture_by_digest.end()) {
+        index = found->second;
+    } else {
+        std::string type = media::image_content_type(data);
+        std::string ext = type == "image/jpeg"      ? ".jpg"
+                          : type == "image/gif"     ? ".gif"
+                          : type == "image/bmp"     ? ".bmp"
+                          : type == "image/tiff"    ? ".tif"
+                          : type == "image/svg+xml" ? ".svg"
+                          : type == "image/png"     ? ".png"
+                                                    : ".bin";
+        index = m_pictures.size();
+        m_pictures.push_back(
+            {"Pictures/" + std::to_string(index + 1) + ext, data, type.empty() ? "application/octet-stream" : type});
+        m_picture_by_digest.emplace(digest, index);
+    }
+    xml.open("draw:image");
+    if (m_form == Form::flat) {
+        xml.open("office:binary-data").text(base64(m_pictures[index].data)).close();
+    } else {
+        xml.attr("xlink:href", m_pictures[index].name).attr("xlink:type", "simple").attr("xlink:show", "embed");
+        xml.attr("xlink:actuate", "onLoad");
+    }
+    xml.close();
+}
+
+void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
+    Gen format = held(shape, "PictureFormat");
+    Gen picture = format ? held(*format, "Picture") : nullptr;
+    Gen stored = picture ? held(*picture, "Image") : nullptr;
+    if (!stored) stored = held(shape, "Image");
+    Bytes data = stored ? media::binary_data(*stored) : Bytes{};
+    if (data.empty()) {
+        as_picture(xml, shape, "a picture frame without a picture written as its drawing");
+        return;
+    }
+    sh::Frame f = sh::frame_of(shape);
+    if (sh::flipped(f.flip_h) || sh::flipped(f.flip_v)) warn("a picture's flips are not written");
+    for (const char* crop : {"CropLeft", "CropTop", "CropRight", "CropBottom"})
+        if (format && ox::dml::number_value(*format, crop).value_or(0) != 0)
+            warn("a picture's cropping is not written");
+    xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, false));
+    frame_attributes(xml, shape, f);
+    image(xml, data);
+    xml.close();
+}
+
+void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why) {
+    warn(why);
+    sh::Frame f = sh::frame_of(shape);
+    // two pixels a point, fewer for a frame too large for that
+    constexpr double kMaxPixels = double(int64_t{1} << 22);
+    double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));
+    int w = std::clamp(static_cast<int>(std::ceil(f.width * scale)), 1, 8192);
+    int h = std::clamp(static_cast<int>(std::ceil(f.height * scale)), 1, 8192);
+    drawing::BitmapModel picture(w, h);
+    {
+        cairo_t* cr = cairo_create(picture.surface);
+        struct Release {
+            cairo_t* cr;
+            ~Release() { cairo_destroy(cr); }
+        } release{cr};
+        cairo_scale(cr, w / std::max(f.width, 1e-6), h / std::max(f.height, 1e-6));
+        // drawn in its own box, upright: the frame turns it
+        cairo_translate(cr, f.width / 2, f.height / 2);
+        cairo_rotate(cr, -f.rotation * M_PI / 180);
+        cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
+        render::paint_shape(cr, shape);
+    }
+    picture.mark_dirty();
+    Bytes png = drawing::encode_png(picture);
+    xml.open("draw:frame")
+        .attr("draw:style-name",
+              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
+    frame_attributes(xml, shape, f);
+    image(xml, png);
+    xml.close();
+}
+
+void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
+    sh::Frame f = sh::frame_of(shape);
+    xml.open("draw:frame")
+        .attr("draw:style-name",
+              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
+    frame_attributes(xml, shape, f);
+    xml.open("table:table");
+    std::vector<Gen> columns = tb::columns(shape);
+    for (const Gen& column : columns) {
+        std::string style = m_styles.name(
+            "table-column", "co",
+            "<style:table-column-properties style:column-width=\"" + pt(tb::column_width(*column)) + "\"/>");
+        xml.open("table:table-column").attr("table:style-name", style).close();
+    }
+    std::vector<Gen> rows = tb::rows(shape);
+    render::GridLine grid = render::style_grid(shape);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::string style =
+            m_styles.name("table-row", "ro",
+                          "<style:table-row-properties style:row-height=\"" + pt(tb::row_height(*rows[r])) + "\"/>");
+        xml.open("table:table-row").attr("table:style-name", style);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            Gen cell = tb::cell_at(shape, r, c);
+            Gen anchor = cell ? tb::anchor_of(shape, cell, r, c) : nullptr;
+            if (!cell || anchor.get() != cell.get()) {
+                xml.leaf("table:covered-table-cell");
+                continue;
+            }
+            xml.open("table:table-cell");
+            // the cell's own fill, else the one its table's style gives; the style's grid
+            std::string props;
+            Gen format = held(*cell, "CellFormat");
+            Gen fill_format = format ? held(*format, "FillFormat") : nullptr;
+            fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+            render::StyledCell styled = render::styled_cell(shape, r, c, rows.size(), columns.size());
+            if (paint.kind == fill::FillKind::solid)
+                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
+            else if (paint.kind == fill::FillKind::not_defined && styled.filled)
+                props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
+            else
+                props = " draw:fill=\"none\"";
+            std::string border = grid.drawn ? "0.75pt solid " + hex_colour(grid.colour) : "none";
+            xml.attr("table:style-name",
+                     m_styles.name("table-cell", "ce",
+                                   "<style:graphic-properties" + props + "/><style:paragraph-properties fo:border=\"" +
+                                       border + "\"/>"));
+            if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
+            if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
+            if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
+            xml.close();
+        }
+        xml.close();
+    }
+    xml.close().close();
+}
+
+void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
+    sh::Frame f = sh::frame_of(shape);
+    if (std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
+        warn("a group's rotation and flips are not written");
+    xml.open("draw:g");
+    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+        xml.attr("draw:name", *name);
+    if (Gen list = held(shape, "Shapes")) shapes(xml, *list);
+    xml.close();
+}
+
+void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
+    if (Gen effects = held(shape, "EffectFormat"); effects && ox::dml::has_effects(*effects))
+        warn("a shape's effects are not written");
+    if (held(shape, "HyperlinkClick") || held(shape, "HyperlinkMouseOver")) warn("a shape's hyperlink is not written");
+    if (sh::is_group(shape))
+        group(xml, shape);
+    else if (is_a(shape, "Velmora.Dudeze.IConnector"))
+        connector(xml, shape);
+    else if (shape.type_name() == kPictureFrame)
+        picture(xml, shape);
+    else if (shape.type_name() == kAutoShape)
+        auto_shape(xml, shape);
+    else if (shape.type_name() == tb::kTable)
+        table(xml, shape);
+    else if (shape.type_name() == kChart)
+        as_picture(xml, shape, "a chart written as its picture");
+    else
+        as_picture(xml, shape, "a shape of kind " + std::string(shape.type_name()) + " written as its picture");
+}
+
+void Writer::shapes(XmlWriter& xml, const gen::GenObject& list) {
+    for (const Gen& item : items(list)) shape(xml, *item);
+}
+
+// ---------------------------------------------------------------- text
+
+// Text as ODF keeps it: white space collapses there, so a space at the
+// start or after another is text:s, and a tab text:tab.
+void text_run(XmlWriter& xml, const std::u16string& text) {
+    std::u16string plain;
+    std::size_t spaces = 0;
+    auto flush = [&] {
+        if (!plain.empty()) xml.text(utf16_to_utf8(plain));
+        plain.clear();
+        if (spaces) xml.open("text:s").attr("text:c", static_cast<uint64_t>(spaces)).close();
+        spaces = 0;
+    };
+    bool after_space = true;
+    for (char16_t c : text) {
+        if (c == u' ' && after_space) {
+            if (!plain.empty()) flush();
+            ++spaces;
+            continue;
+        }
+        if (spaces) flush();
+        if (c == u'\t' || c == u'\n' || c == u'\r') {
+            flush();
+            xml.leaf(c == u'\t' ? "text:tab" : "text:line-break");
+            after_space = true;
+            continue;
+        }
+        plain += c;
+        after_space = c == u' ';
+    }
+    flush();
+}
+
+void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
+    Gen format = tx::sub_object(paragraph, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
+    Gen effective = tx::effective_paragraph(*format);
+    int64_t align = ox::dml::int_value(*effective, "Alignment").value_or(en::TextAlignment::Left);
+    const char* token = align == en::TextAlignment::Center    ? "center"
+                        : align == en::TextAlignment::Right   ? "end"
+                        : align == en::TextAlignment::Justify ? "justify"
+                                                              : "start";
+    std::string p_props = std::string("<style:paragraph-properties fo:text-align=\"") + token + "\"";
+    double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
+    double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
+    p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"/>";
+    xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
+    Gen portions = held(paragraph, "Portions");
+    for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
+        Gen pf = tx::sub_object(*portion, "PortionFormat", "Velmora.Dudeze.PortionFormat");
+        Gen e = tx::effective_portion(*pf);
+        if (held(*pf, "HyperlinkClick") || held(*pf, "HyperlinkMouseOver"))
+            warn("a text hyperlink written as its text");
+        std::string t = "<style:text-properties";
+        t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, "FontHeight").value_or(18)) + "\"";
+        t += std::string(" fo:font-weight=\"") +
+             (ox::dml::bool_value(*e, "FontBold").value_or(false) ? "bold" : "normal") + "\"";
+        t += std::string(" fo:font-style=\"") +
+             (ox::dml::bool_value(*e, "FontItalic").value_or(false) ? "italic" : "normal") + "\"";
+        std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
+        if (!font.empty()) t += " fo:font-family=\"" + escaped(font) + "\"";
+        fill::Fill paint = tx::effective_text_fill(*portion);
+        if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
+        int64_t underline = ox::dml::int_value(*e, "FontUnderline").value_or(en::TextUnderlineType::None);
+        if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
+            t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
+                 "style:text-underline-color=\"font-color\"";
+        int64_t strike = ox::dml::int_value(*e, "StrikethroughType").value_or(en::TextStrikethroughType::None);
+        if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
+            t += " style:text-line-through-style=\"solid\"";
+        t += "/>";
+        xml.open("text:span").attr("text:style-name", m_styles.name("text", "T", t));
+        std::u16string all = tx::portion_text(*portion);
+        std::size_t start = 0;
+        while (true) {
+            std::size_t end = all.find(u'\v', start);
+            std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+            text_run(xml, piece);
+            if (end == std::u16string::npos) break;
+            xml.leaf("text:line-break");
+            start = end + 1;
+        }
+        xml.close();
+    }
+}
+
+void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
+    Gen list = held(frame, "Paragraphs");
+    for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
+        Gen format = tx::sub_object(*p, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
+        Gen effective = tx::effective_paragraph(*format);
+        Gen bullet = held(*effective, "Bullet");
+        int64_t kind =
+            bullet ? ox::dml::int_value(*bullet, "Type").value_or(en::BulletType::None) : en::BulletType::None;
+        int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, "Depth").value_or(0), 0, 8);
+        if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
+        if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
+            xml.open("text:p");
+            paragraph(xml, *p);
+            xml.close();
+            continue;
+        }
+        if (kind == en::BulletType::Numbered) warn("a numbered bullet written as a symbol bullet");
+        uint64_t symbol = bullet ? static_cast<uint64_t>(ox::dml::int_value(*bullet, "Char").value_or(0x2022)) : 0x2022;
+        if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
+        // each level places its bullet where the paragraph's first line starts and its text at the margin
+        double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
+        double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
+        std::string levels;
+        for (int64_t level = 1; level <= depth + 1; ++level)
+            levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
+                      utf16_to_utf8(std::u16string(1, static_cast<char16_t>(symbol))) +
+                      "\"><style:list-level-properties text:space-before=\"" + pt(std::max(0.0, margin + indent)) +
+                      "\" text:min-label-width=\"" + pt(std::max(0.0, -indent)) +
+                      "\"/><style:text-properties fo:font-family=\"Arial\" style:use-window-font-color=\"true\" "
+                      "fo:font-size=\"100%\"/></text:list-level-style-bullet>";
+        xml.open("text:list").attr("text:style-name", m_styles.list(levels));
+        for (int64_t level = 0; level < depth; ++level) xml.open("text:list-item").open("text:list");
+        xml.open("text:list-item").open("text:p");
+        paragraph(xml, *p);
+        xml.close().close();
+        for (int64_t level = 0; level < depth; ++level) xml.close().close();
+        xml.close();
+    }
+}
+
+// ---------------------------------------------------------------- pages
+
+void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
+    Gen manager = held(slide, "NotesSlideManager");
+    Gen notes = manager ? held(*manager, "NotesSlide") : nullptr;
+    Gen frame = notes ? held(*notes, "NotesTextFrame") : nullptr;
+    if (!frame || tx::frame_text(*frame).empty()) return;
+    xml.open("presentation:notes");
+    xml.open("draw:frame").attr("presentation:class", "notes");
+    xml.attr("svg:x", pt(m_width * 0.1)).attr("svg:y", pt(m_height * 0.55));
+    xml.attr("svg:width", pt(m_width * 0.8)).attr("svg:height", pt(m_height * 0.4));
+    xml.open("draw:text-box");
+    text_body(xml, *frame);
+    xml.close().close().close();
+}
+
+void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
+    std::string props;
+    fill::Fill background = fill::page_background(slide);
+    if (background.kind == fill::FillKind::solid)
+        props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(background.colour) + "\"";
+    else if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::none)
+        warn("a slide background other than a solid colour is not written");
+    if (ox::dml::bool_value(slide, "Hidden").value_or(false)) props += " presentation:visibility=\"hidden\"";
+    if (Gen transition = held(slide, "DudezEhowTransition"))
+        if (ox::dml::int_value(*transition, "Type").value_or(en::DudezEhow::TransitionType::None) !=
+            en::DudezEhow::TransitionType::None)
+            warn("a slide transition is not written");
+    if (Gen timeline = held(slide, "Timeline"))
+        if (Gen sequence = held(*timeline, "MainSequence"); sequence && sequence->item_count() > 0)
+            warn("a slide's animations are not written");
+    std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
+    xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
+    xml.attr("draw:master-page-name", "Default");
+    if (Gen list = held(slide, "Shapes")) shapes(xml, *list);
+    notes(xml, slide);
+    xml.close();
+}
+
+Bytes Writer::content() {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-content");
+    out += "<office:automatic-styles>";
+    m_styles.write(out);
+    m_styles.write_lists(out);
+    out += "</office:automatic-styles>" + m_body + "</office:document-content>";
+    return Bytes(out.begin(), out.end());
+}
+
+std::string page_layout(double width, double height) {
+    return "<style:page-layout style:name=\"PM1\"><style:page-layout-properties fo:margin-top=\"0pt\" "
+           "fo:margin-bottom=\"0pt\" fo:margin-left=\"0pt\" fo:margin-right=\"0pt\" fo:page-width=\"" +
+           pt(width) + "\" fo:page-height=\"" + pt(height) + "\" style:print-orientation=\"" +
+           (width >= height ? "landscape" : "portrait") + "\"/></style:page-layout>";
+}
+
+constexpr const char* kMasterPage =
+    "<style:master-page style:name=\"Default\" style:page-layout-name=\"PM1\" draw:style-name=\"Mdp1\"/>";
+constexpr const char* kMasterPageStyle =
+    "<style:style style:name=\"Mdp1\" style:family=\"drawing-page\"><style:drawing-page-properties "
+    "draw:fill=\"none\"/></style:style>";
+
+Bytes Writer::styles() {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-styles");
+    out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle +
+           "</office:automatic-styles><office:master-styles>" + kMasterPage +
+           "</office:master-styles></office:document-styles>";
+    return Bytes(out.begin(), out.end());
+}
+
+std::string meta_body(const gen::GenObject& presentation) {
+    std::string out = "<office:meta><meta:generator>velmora</meta:generator>";
+    if (Gen properties = held(presentation, "DocumentProperties")) {
+        const std::pair<const char*, const char*> fields[] = {{"Title", "dc:title"},
+                                                              {"Subject", "dc:subject"},
+                                                              {"Author", "meta:initial-creator"},
+                                                              {"Comments", "dc:description"}};
+        for (const auto& [name, element] : fields)
+            if (std::optional<std::string> value = text_value(*properties, name); value && !value->empty())
+                out += std::string("<") + element + ">" + escaped(*value) + "</" + element + ">";
+    }
+    return out + "</office:meta>";
+}
+
+Bytes Writer::meta() {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-meta") +
+                      meta_body(m_presentation) + "</office:document-meta>";
+    return Bytes(out.begin(), out.end());
+}
+
+constexpr const char* kSettingsBody =
+    "<office:settings><config:config-item-set config:name=\"ooo:view-settings\"/></office:settings>";
+
+Bytes Writer::settings() {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document-settings") +
+                      kSettingsBody + "</office:document-settings>";
+    return Bytes(out.begin(), out.end());
+}
+
+Bytes Writer::run(const std::vector<int32_t>& numbers) {
+    slide_size(m_presentation, m_width, m_height);
+    Gen list = held(m_presentation, "Dudeze");
+    std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
+    XmlWriter body;
+    body.open("office:body").open("office:presentation");
+    int index = 0;
+    for (int32_t number : numbers)
+        if (number >= 1 && static_cast<std::size_t>(number) <= all.size()) page(body, *all[number - 1], ++index);
+    body.close().close();
+    m_body = fragment(body);
+
+    if (m_form == Form::flat) {
+        std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + root_open("office:document");
+        out += meta_body(m_presentation) + kSettingsBody;
+        out += "<office:styles/><office:automatic-styles>" + page_layout(m_width, m_height) + kMasterPageStyle;
+        m_styles.write(out);
+        m_styles.write_lists(out);
+        out +=
+            std::string("</office:automatic-styles><office:master-styles>") + kMasterPage + "</office:master-styles>";
+        out += m_body + "</office:document>";
+        return Bytes(out.begin(), out.end());
+    }
+    const char* mime = m_form == Form::template_package ? kTemplateMime : kPresentationMime;
+    std::vector<ox::ZipEntry> entries;
+    entries.push_back({"mimetype", Bytes(mime, mime + std::strlen(mime)), true});
+    entries.push_back({"content.xml", content(), false});
+    entries.push_back({"styles.xml", styles(), false});
+    entries.push_back({"meta.xml", meta(), false});
+    entries.push_back({"settings.xml", settings(), false});
+    std::string manifest = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><manifest:manifest xmlns:manifest=\"" +
+                           std::string(ns::manifest) + "\" manifest:version=\"1.3\">";
+    manifest +=
+        std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
+        mime + "\"/>";
+    for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
+        manifest +=
+            std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
+    for (const Picture& p : m_pictures) {
+        manifest +=
+            "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";
+        entries.push_back({p.name, p.data, true});
+    }
+    manifest += "</manifest:manifest>";
+    entries.push_back({"META-INF/manifest.xml", Bytes(manifest.begin(), manifest.end()), false});
+    return ox::write_zip(entries);
+}
+
+}  // namespace
+
+Bytes write(const gen::GenObject& presentation, const std::vector<int32_t>& slides, Form form) {
+    // a package would hold an encrypted presentation in the clear
+    if (!encryption_password(presentation).empty())
+        throw DotNetException{"System.NotSupportedException",
+                              "An encrypted presentation cannot be saved as an OpenDocument presentation."};
+    Writer writer(presentation, form);
+    return writer.run(slides);
+}
+
+}  // namespace velmora::standin::presentation::odf

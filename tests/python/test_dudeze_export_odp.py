@@ -1,0 +1,400 @@
+"""OpenDocument saves (ODP, OTP, FODP): the package's structure, what
+LibreOffice makes of each (pages and their words against velmora's own PDF),
+and the deck loaded back: slides, shape kinds, frames, texts and notes."""
+import io
+import os
+import re
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+import zlib
+
+import velmora_support
+from test_dudeze_warnings import received, recorder
+from velmora import dudeze, mirotal
+
+export = dudeze.export
+
+OFFICE = "urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+DRAW = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+TEXT = "urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+MANIFEST = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"
+MIME = {"ODP": "application/vnd.oasis.opendocument.presentation",
+        "OTP": "application/vnd.oasis.opendocument.presentation-template",
+        "FODP": "application/vnd.oasis.opendocument.presentation"}
+FORMATS = ("ODP", "OTP", "FODP")
+TEXTS = ["Quarterly review", "Prepared by Ada", "Agenda points", "Revenue grew", "Costs fell", "Hiring paused",
+         "Oval", "Region", "Sales", "North", "Inner"]
+NOTES = "Speaker notes here"
+
+
+def png(width=8, height=8, rgb=(200, 40, 40)):
+    raw = b"".join(b"\0" + bytes(rgb) * width for _ in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def sample_deck():
+    """A title slide, a slide of bullets and an oval, and a slide of shapes
+    (a turned arrow, a star), a picture, a table, a group, a mirrored
+    connector and notes."""
+    deck = dudeze.Presentation()
+    first = deck.dudeze[0]
+    first.shapes[0].text_frame.text = "Quarterly review"
+    first.shapes[1].text_frame.text = "Prepared by Ada"
+    second = deck.dudeze.add_empty_slide(deck.layout_dudeze[1])
+    second.shapes[0].text_frame.text = "Agenda points"
+    second.shapes[1].text_frame.text = "Revenue grew\nCosts fell\nHiring paused"
+    oval = second.shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 500, 300, 120, 80)
+    oval.text_frame.text = "Oval"
+    portion = oval.text_frame.paragraphs[0].portions[0].portion_format
+    portion.font_bold = dudeze.NullableBool.TRUE
+    portion.font_italic = dudeze.NullableBool.TRUE
+    portion.font_height = 20
+    third = deck.dudeze.add_empty_slide(deck.layout_dudeze[6])
+    arrow = third.shapes.add_auto_shape(dudeze.ShapeType.RIGHT_ARROW, 40, 40, 200, 80)
+    arrow.rotation = 30
+    third.shapes.add_auto_shape(dudeze.ShapeType.FIVE_POINTED_STAR, 300, 40, 100, 100)
+    third.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 450, 40, 96, 96, deck.images.add_image(png()))
+    table = third.shapes.add_table(40, 250, [100, 100, 100], [30, 30])
+    table.rows[0][0].text_frame.text = "Region"
+    table.rows[0][1].text_frame.text = "Sales"
+    table.rows[1][0].text_frame.text = "North"
+    group = third.shapes.add_group_shape()
+    group.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 450, 300, 80, 50).text_frame.text = "Inner"
+    group.shapes.add_auto_shape(dudeze.ShapeType.DIAMOND, 550, 300, 80, 50)
+    line = third.shapes.add_connector(dudeze.ShapeType.STRAIGHT_CONNECTOR1, 40, 400, 200, 50)
+    line.frame = dudeze.ShapeFrame(40, 400, 200, 50, dudeze.NullableBool.TRUE, dudeze.NullableBool.FALSE, 0)
+    third.notes_slide_manager.add_notes_slide().notes_text_frame.text = NOTES
+    return deck
+
+
+def saved(deck, name, options=None):
+    stream = io.BytesIO()
+    if options is None:
+        deck.save(stream, getattr(export.SaveFormat, name))
+    else:
+        deck.save(stream, getattr(export.SaveFormat, name), options)
+    return stream.getvalue()
+
+
+def outline(shapes):
+    """(kind, frame, text, children) of each shape, in order."""
+    out = []
+    for shape in shapes:
+        frame = getattr(shape, "text_frame", None)
+        children = outline(shape.shapes) if isinstance(shape, dudeze.GroupShape) else []
+        flips = (shape.frame.flip_h == dudeze.NullableBool.TRUE, shape.frame.flip_v == dudeze.NullableBool.TRUE)
+        out.append((type(shape).__name__, (shape.x, shape.y, shape.width, shape.height, shape.rotation) + flips,
+                    frame.text if frame is not None else "", children))
+    return out
+
+
+def table_texts(shapes):
+    return [[cell.text_frame.text for cell in row] for shape in shapes if isinstance(shape, dudeze.Table)
+            for row in shape.rows]
+
+
+def flat(items):
+    for kind, frame, text, children in items:
+        yield kind, frame, text
+        yield from flat(children)
+
+
+class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        deck = sample_deck()
+        cls.data = {name: saved(deck, name) for name in FORMATS}
+        cls.expected = [outline(slide.shapes) for slide in deck.dudeze]
+        cls.expected_tables = [table_texts(slide.shapes) for slide in deck.dudeze]
+        oval = deck.dudeze[1].shapes[2]
+        effective = oval.text_frame.paragraphs[0].portions[0].portion_format.get_effective()
+        cls.expected_colours = [oval.fill_format.get_effective().solid_fill_color.to_argb() & 0xFFFFFF,
+                                oval.line_format.get_effective().fill_format.solid_fill_color.to_argb() & 0xFFFFFF,
+                                effective.fill_format.solid_fill_color.to_argb() & 0xFFFFFF]
+        del oval, effective
+        del deck
+
+    def parts(self, name):
+        if name == "FODP":
+            return None, ET.fromstring(self.data[name])
+        archive = zipfile.ZipFile(io.BytesIO(self.data[name]))
+        return archive, ET.fromstring(archive.read("content.xml"))
+
+    def test_package_structure(self):
+        for name in ("ODP", "OTP"):
+            with self.subTest(name):
+                archive, content = self.parts(name)
+                entries = archive.infolist()
+                first = entries[0]
+                self.assertEqual(first.filename, "mimetype")
+                self.assertEqual(first.compress_type, zipfile.ZIP_STORED)
+                self.assertEqual(first.extra, b"")
+                self.assertEqual(archive.read("mimetype").decode(), MIME[name])
+                # the local header's name ends at byte 38, the mime type follows uncompressed
+                self.assertEqual(self.data[name][30:38], b"mimetype")
+                self.assertEqual(self.data[name][38:38 + len(MIME[name])].decode(), MIME[name])
+                manifest = ET.fromstring(archive.read("META-INF/manifest.xml"))
+                listed = {e.get("{%s}full-path" % MANIFEST): e.get("{%s}media-type" % MANIFEST)
+                          for e in manifest.iter("{%s}file-entry" % MANIFEST)}
+                self.assertEqual(listed.pop("/"), MIME[name])
+                stored = {e.filename for e in entries} - {"mimetype", "META-INF/manifest.xml"}
+                self.assertEqual(set(listed), stored)
+                self.assertLessEqual({"content.xml", "styles.xml", "meta.xml", "settings.xml"}, stored)
+                pictures = [n for n in stored if n.startswith("Pictures/")]
+                self.assertEqual(len(pictures), 1)
+                self.assertEqual(listed[pictures[0]], "image/png")
+                self.assertEqual(archive.read(pictures[0]), png())
+                for part in ("styles.xml", "meta.xml", "settings.xml"):
+                    self.assertEqual(ET.fromstring(archive.read(part)).get("{%s}version" % OFFICE), "1.3")
+
+    def test_content_holds_pages_shapes_and_texts(self):
+        for name in FORMATS:
+            with self.subTest(name):
+                _, root = self.parts(name)
+                if name == "FODP":
+                    self.assertEqual(root.tag, "{%s}document" % OFFICE)
+                    self.assertEqual(root.get("{%s}mimetype" % OFFICE), MIME[name])
+                    images = list(root.iter("{%s}image" % DRAW))
+                    self.assertEqual(len(images), 1)
+                    self.assertIsNotNone(images[0].find("{%s}binary-data" % OFFICE))
+                pages = list(root.iter("{%s}page" % DRAW))
+                self.assertEqual(len(pages), 3)
+                paragraphs = ["".join(p.itertext()) for p in root.iter("{%s}p" % TEXT)]
+                for text in TEXTS + [NOTES]:
+                    self.assertIn(text, paragraphs)
+                types = [g.get("{%s}type" % DRAW) for g in pages[2].iter("{%s}enhanced-geometry" % DRAW)]
+                self.assertEqual(types, ["right-arrow", "star5", "rectangle", "diamond"])
+                self.assertEqual(len(list(pages[2].iter("{urn:oasis:names:tc:opendocument:xmlns:table:1.0}table"))), 1)
+                self.assertEqual(len(list(pages[2].iter("{%s}g" % DRAW))), 1)
+                turned = next(pages[2].iter("{%s}custom-shape" % DRAW))
+                self.assertRegex(turned.get("{%s}transform" % DRAW), r"^rotate\(-0\.5236\) translate\(")
+
+    def test_loaded_back(self):
+        for name in FORMATS:
+            with self.subTest(name):
+                deck = dudeze.Presentation(io.BytesIO(self.data[name]))
+                self.assertEqual(len(deck.dudeze), 3)
+                self.assertEqual(deck.source_format, dudeze.SourceFormat.ODP)
+                for slide, want, tables in zip(deck.dudeze, self.expected, self.expected_tables):
+                    got = list(flat(outline(slide.shapes)))
+                    expected = list(flat(want))
+                    self.assertEqual([(k, t) for k, _, t in got], [(k, t) for k, _, t in expected])
+                    for (_, frame, _), (_, wanted, _) in zip(got, expected):
+                        for value, target in zip(frame, wanted):
+                            self.assertAlmostEqual(value, target, delta=0.5)
+                    self.assertEqual(table_texts(slide.shapes), tables)
+                oval = deck.dudeze[1].shapes[2]
+                self.assertEqual(oval.shape_type, dudeze.ShapeType.ELLIPSE)
+                portion = oval.text_frame.paragraphs[0].portions[0].portion_format
+                self.assertEqual((portion.font_bold, portion.font_italic, portion.font_height),
+                                 (dudeze.NullableBool.TRUE, dudeze.NullableBool.TRUE, 20))
+                # what the style gave becomes the shape's own: the same colours
+                colours = [f.solid_fill_color.color.to_argb() & 0xFFFFFF
+                           for f in (oval.fill_format, oval.line_format.fill_format, portion.fill_format)]
+                self.assertEqual(colours, self.expected_colours)
+                self.assertEqual([deck.dudeze[2].shapes[i].shape_type for i in (0, 1)],
+                                 [dudeze.ShapeType.RIGHT_ARROW, dudeze.ShapeType.FIVE_POINTED_STAR])
+                self.assertEqual(deck.dudeze[2].notes_slide_manager.notes_slide.notes_text_frame.text, NOTES)
+                body = deck.dudeze[1].shapes[1].text_frame.paragraphs
+                self.assertEqual([p.paragraph_format.bullet.type for p in body], [dudeze.BulletType.SYMBOL] * 3)
+                del deck, oval, portion, body
+
+    def test_load_format_known_by_content(self):
+        cases = [("ODP", dudeze.LoadFormat.ODP), ("OTP", dudeze.LoadFormat.OTP), ("FODP", dudeze.LoadFormat.FODP)]
+        factory = dudeze.PresentationFactory.instance
+        with tempfile.TemporaryDirectory() as folder:
+            for name, want in cases:
+                with self.subTest(name):
+                    # the file's name says nothing: the content decides
+                    path = os.path.join(folder, name + ".bin")
+                    with open(path, "wb") as out:
+                        out.write(self.data[name])
+                    self.assertEqual(factory.get_presentation_info(path).load_format, want)
+                    self.assertEqual(factory.get_presentation_info(io.BytesIO(self.data[name])).load_format, want)
+            self.assertEqual(factory.get_presentation_info(io.BytesIO(b"<?xml version='1.0'?><a/>")).load_format,
+                             dudeze.LoadFormat.UNKNOWN)
+
+    @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice or poppler absent")
+    def test_libreoffice_shows_the_same_pages_and_words(self):
+        deck = sample_deck()
+        own = io.BytesIO()
+        deck.save(own, export.SaveFormat.PDF)
+        del deck
+        with tempfile.TemporaryDirectory() as folder:
+            own_path = os.path.join(folder, "own.pdf")
+            with open(own_path, "wb") as out:
+                out.write(own.getvalue())
+            want = words_per_page(own_path)
+            self.assertEqual(len(want), 3)
+            sources = []
+            for name in FORMATS:
+                path = os.path.join(folder, "%s.%s" % (name.lower(), name.lower()))
+                with open(path, "wb") as out:
+                    out.write(self.data[name])
+                sources.append(path)
+            converted = os.path.join(folder, "out")
+            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
+                            "--headless", "--convert-to", "pdf", "--outdir", converted] + sources,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240, check=True)
+            for name in FORMATS:
+                with self.subTest(name):
+                    got = words_per_page(os.path.join(converted, name.lower() + ".pdf"))
+                    self.assertEqual(got, want)
+
+
+def words_per_page(path):
+    """The sorted words of each page (letters and digits only: bullets and
+    layout differ between renderers)."""
+    text = subprocess.run(["pdftotext", path, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
+    pages = text.split("\f")
+    if pages and not pages[-1].strip():
+        pages.pop()
+    return [sorted(re.findall(r"\w+", page)) for page in pages]
+
+
+class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
+    def saved_with_callback(self, deck, name):
+        options = export.PptxOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        data = saved(deck, name, options)
+        texts = [text for _, text in received(callback)]
+        del callback, options
+        return data, texts
+
+    def test_what_has_no_form_is_warned(self):
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200)
+        shaded = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 400, 10, 100, 100)
+        shaded.fill_format.fill_type = dudeze.FillType.GRADIENT
+        shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
+        deck.dudeze[0].slide_show_transition.type = int(dudeze.dudezehow.TransitionType.FADE)
+        an = dudeze.animation
+        deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.FADE, an.EffectSubtype.NONE,
+                                                         an.EffectTriggerType.ON_CLICK)
+        cases = [("chart", "a chart written as its picture"),
+                 ("gradient", "a gradient fill written as a solid fill of its first colour"),
+                 ("hyperlink", "a shape's hyperlink is not written"),
+                 ("transition", "a slide transition is not written"),
+                 ("animation", "a slide's animations are not written")]
+        for name in FORMATS:
+            data, texts = self.saved_with_callback(deck, name)
+            for label, text in cases:
+                with self.subTest(name=name, case=label):
+                    self.assertIn(text, texts)
+            with self.subTest(name=name, case="chart read back as its picture"):
+                back = dudeze.Presentation(io.BytesIO(data))
+                kinds = [type(s).__name__ for s in back.dudeze[0].shapes]
+                self.assertEqual(kinds[-2:], ["PictureFrame", "AutoShape"])
+                del back
+        del shaded, shapes, deck
+
+    def test_pages_chosen_hidden_and_backgrounds(self):
+        deck = dudeze.Presentation()
+        deck.slide_size.set_size(dudeze.DudezEizeType.ON_SCREEN_16X9, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+        size = (deck.slide_size.size.width, deck.slide_size.size.height)
+        layout = deck.dudeze[0].layout_slide
+        for label in ("Two", "Three"):
+            deck.dudeze.add_empty_slide(layout).shapes.add_auto_shape(
+                dudeze.ShapeType.RECTANGLE, 10, 10, 100, 50).text_frame.text = label
+        deck.dudeze[1].hidden = True
+        third = deck.dudeze[2]
+        third.background.type = dudeze.BackgroundType.OWN_BACKGROUND
+        third.background.fill_format.fill_type = dudeze.FillType.SOLID
+        third.background.fill_format.solid_fill_color.color = mirotal.Color.from_argb(255, 10, 120, 200)
+        cases = [("all", None, ["", "Two", "Three"], [False, True, False]),
+                 ("chosen in their order", [3, 2], ["Three", "Two"], [False, True])]
+        for name in FORMATS:
+            for label, chosen, texts, hidden in cases:
+                with self.subTest(name=name, case=label):
+                    stream = io.BytesIO()
+                    if chosen is None:
+                        deck.save(stream, getattr(export.SaveFormat, name))
+                    else:
+                        deck.save(stream, chosen, getattr(export.SaveFormat, name))
+                    back = dudeze.Presentation(io.BytesIO(stream.getvalue()))
+                    self.assertEqual([s.shapes[len(s.shapes) - 1].text_frame.text if len(s.shapes) else ""
+                                      for s in back.dudeze][1:], texts[1:])
+                    self.assertEqual([s.hidden for s in back.dudeze], hidden)
+                    self.assertEqual((back.slide_size.size.width, back.slide_size.size.height), size)
+                    shown = back.dudeze[texts.index("Three")].background.fill_format
+                    self.assertEqual(shown.fill_type, dudeze.FillType.SOLID)
+                    self.assertEqual(shown.solid_fill_color.color.to_argb() & 0xFFFFFF, 0x0A78C8)
+                    del back, shown
+        del third, layout, deck
+
+    def test_text_breaks_spaces_and_runs(self):
+        deck = dudeze.Presentation()
+        frame = deck.dudeze[0].shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 400, 200).text_frame
+        frame.text = "Line one\vline  two\tend"
+        paragraph = frame.paragraphs[0]
+        tail = dudeze.Portion(" bold tail")
+        tail.portion_format.font_bold = dudeze.NullableBool.TRUE
+        paragraph.portions.add(tail)
+        for name in FORMATS:
+            with self.subTest(name):
+                back = dudeze.Presentation(io.BytesIO(saved(deck, name)))
+                portions = back.dudeze[0].shapes[2].text_frame.paragraphs[0].portions
+                self.assertEqual([p.text for p in portions], ["Line one\vline  two\tend", " bold tail"])
+                self.assertEqual([p.portion_format.font_bold for p in portions],
+                                 [dudeze.NullableBool.FALSE, dudeze.NullableBool.TRUE])
+                del portions, back
+        del tail, paragraph, frame, deck
+
+    def test_encrypted_deck_is_refused(self):
+        deck = dudeze.Presentation()
+        deck.protection_manager.encrypt("s3cret")
+        for name in FORMATS:
+            with self.subTest(name):
+                with self.assertRaisesRegex(RuntimeError, r"NotSupportedException.*encrypted"):
+                    saved(deck, name)
+        del deck
+
+    def test_damaged_documents(self):
+        good = saved(dudeze.Presentation(), "ODP")
+        archive = zipfile.ZipFile(io.BytesIO(good))
+        parts = {i.filename: archive.read(i.filename) for i in archive.infolist()}
+
+        def repacked(**changes):
+            out = io.BytesIO()
+            with zipfile.ZipFile(out, "w") as z:
+                z.writestr("mimetype", parts["mimetype"], compress_type=zipfile.ZIP_STORED)
+                for n, data in {**parts, **changes}.items():
+                    if n != "mimetype" and data is not None:
+                        z.writestr(n, data)
+            return out.getvalue()
+        climbing = parts["content.xml"].replace(
+            b"</draw:page>", b'<draw:frame svg:width="10pt" svg:height="10pt">'
+            b'<draw:image xlink:href="../../etc/passwd"/></draw:frame></draw:page>', 1)
+        cases = [("no content", repacked(**{"content.xml": None}), "CorruptFileException"),
+                 ("content not XML", repacked(**{"content.xml": b"<office:document-content"}), "CorruptFileException"),
+                 ("flat not closed", saved(dudeze.Presentation(), "FODP")[:-30], None),
+                 ("picture outside", repacked(**{"content.xml": climbing}), "")]
+        for label, data, error in cases:
+            with self.subTest(label):
+                if error:
+                    with self.assertRaisesRegex(RuntimeError, error):
+                        dudeze.Presentation(io.BytesIO(data))
+                elif error is None:
+                    # no longer an OpenDocument presentation by its content: not read as one
+                    with self.assertRaises(RuntimeError):
+                        dudeze.Presentation(io.BytesIO(data))
+                else:
+                    deck = dudeze.Presentation(io.BytesIO(data))
+                    self.assertEqual([type(s).__name__ for s in deck.dudeze[0].shapes][-1:], ["AutoShape"])
+                    del deck
+
+
+if __name__ == "__main__":
+    unittest.main()
