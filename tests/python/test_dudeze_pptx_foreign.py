@@ -5,6 +5,7 @@ core properties; read as written, drawn where they stand, and saved again
 leaving inherited what was inherited."""
 import io
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -167,7 +168,7 @@ OLE_FRAME = (
     '<p:oleObj spid="_x0000_s1026" name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8">'
     '<p:embed/></p:oleObj></mc:Choice><mc:Fallback>'
     '<p:oleObj name="Worksheet" r:id="rId2" imgW="4000" imgH="2000" progId="Excel.Sheet.8"><p:embed/><p:pic>'
-    '<p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip/>'
+    '<p:nvPicPr><p:cNvPr id="0" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId3"/>'
     '<a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr>'
     '<a:xfrm><a:off x="1270000" y="2540000"/><a:ext cx="2540000" cy="1270000"/></a:xfrm>'
     '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr></p:pic></p:oleObj>'
@@ -189,8 +190,9 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         callback = recorder()
         options.warning_callback = callback
         data = package(COMPATIBLE, extra_parts={
-            "ppt/embeddings/oleObject1.bin": EMBEDDED,
-            "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin"))]})
+            "ppt/embeddings/oleObject1.bin": EMBEDDED, "ppt/media/image1.png": RED,
+            "slide rels": [(1, ("rId2", "oleObject", "../embeddings/oleObject1.bin")),
+                           (1, ("rId3", "image", "../media/image1.png"))]})
         p = dudeze.Presentation(io.BytesIO(data), options)
         texts = [text for _, text in received(callback)]
         del callback, options
@@ -213,8 +215,12 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((frame.object_name, frame.object_prog_id), ("Worksheet", "Excel.Sheet.8"))
         self.assertEqual((frame.x, frame.y, frame.width, frame.height), (100, 200, 200, 100))
         self.assertEqual(bytes(frame.embedded_data.embedded_file_data), EMBEDDED)
-        again = loaded(saved(p)).dudeze[0].shapes[4]
+        self.assertEqual(pixel(picture(p.dudeze[0]), 200, 250), (255, 0, 0))  # its substitute picture
+        deck = loaded(saved(p))
+        again = deck.dudeze[0].shapes[4]
         self.assertEqual(bytes(again.embedded_data.embedded_file_data), EMBEDDED)
+        self.assertEqual(bytes(again.substitute_picture_format.picture.image.binary_data), RED)
+        del again, deck, frame
 
 
 def connector(shape_id, name, start, end):
@@ -380,6 +386,27 @@ class ChartWorkbookTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual((cell.value, cell.formula or None), (value, formula))
         del callback, options, deck
 
+    def test_without_a_workbook_the_caches_are_read(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 0, 0, 300, 200)
+
+        def edit(parts):
+            del parts[next(n for n in parts if n.endswith(".xlsx"))]
+            text = parts["ppt/charts/chart1.xml"].decode()
+            text = re.sub(r"<c:externalData .*?</c:externalData>|<c:externalData [^>]*/>", "", text, flags=re.S)
+            text = text.replace("<c:formatCode>General</c:formatCode>", "<c:formatCode>0.0%</c:formatCode>", 1)
+            parts["ppt/charts/chart1.xml"] = text.encode()
+        back = dudeze.Presentation(repackaged(deck, edit))
+        for p in (back, loaded(saved(back))):
+            data = p.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.value for c in data.categories], ["Category %d" % n for n in range(1, 5)])
+            self.assertEqual([pt.value.data for pt in data.series[0].data_points], [4.3, 2.5, 3.5, 4.5])
+            self.assertEqual([s.number_format_of_values for s in data.series], ["0.0%", "General", "General"])
+            self.assertEqual(data.chart_data_workbook.get_cell(0, "B1").value, "Series 1")
+            del data
+        del deck
+
 
 def picture_frame(shape_id, name, rid, frame):
     return ('<p:pic><p:nvPicPr><p:cNvPr id="%d" name="%s"/><p:cNvPicPr><a:picLocks noChangeAspect="1"/></p:cNvPicPr>'
@@ -423,6 +450,19 @@ class TolerantPictureTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual([bytes(s.picture_format.picture.image.binary_data) for s in back.dudeze[0].shapes],
                          [data for _, data, _, _ in PICTURES])
         del callback, options
+
+
+    def test_a_frame_without_its_picture_is_reported_when_saved(self):
+        p = dudeze.Presentation()
+        frame = p.dudeze[0].shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 1, 1, 10, 10,
+                                                      p.images.add_image(RED))
+        frame.picture_format.picture.image = None
+        options = dudeze.export.PptxOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX, options)
+        self.assertIn("a picture frame without a picture written without one", [t for _, t in received(callback)])
+        del frame, callback, options
 
 
 if __name__ == "__main__":

@@ -180,3 +180,64 @@ TEST(Package, XmlWriterEscapesAndReaderFindsByNamespace) {
     for (int i = 0; i < 300; ++i) deep += "</a>";
     EXPECT_THROW(ox::XmlDocument(bytes(deep), "deep.xml"), DotNetException);
 }
+
+// Markup compatibility as a part is parsed: (the root's content, the names
+// of the root's children read, whether a block was dropped whole).
+struct CompatibilityCase {
+    const char* name;
+    const char* content;
+    const char* children;
+    bool dropped;
+};
+
+TEST(Package, MarkupCompatibilityChoosesWhatTheReaderUnderstands) {
+    const CompatibilityCase cases[] = {
+        {"unknown choice: the fallback",
+         "<mc:AlternateContent><mc:Choice xmlns:n=\"urn:new\" Requires=\"n\"><n:x/></mc:Choice>"
+         "<mc:Fallback><p:old/></mc:Fallback></mc:AlternateContent>", "old", false},
+        {"first understood choice",
+         "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:undeclared/></mc:Choice>"
+         "<mc:Choice Requires=\"p a\"><p:chosen/><p:too/></mc:Choice><mc:Fallback><p:old/></mc:Fallback>"
+         "</mc:AlternateContent><p:after/>", "chosen too after", false},
+        {"a block in the fallback",
+         "<mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x/></mc:Choice><mc:Fallback><mc:AlternateContent>"
+         "<mc:Choice Requires=\"a\"><p:inner/></mc:Choice></mc:AlternateContent></mc:Fallback>"
+         "</mc:AlternateContent>", "inner", false},
+        {"neither", "<p:before/><mc:AlternateContent><mc:Choice Requires=\"zz\"><p:x/></mc:Choice>"
+         "</mc:AlternateContent>", "before", true},
+        {"ignorable left out, other unknown kept, extension lists whole",
+         "<p:grp xmlns:i=\"urn:ignorable\" xmlns:k=\"urn:kept\" mc:Ignorable=\"i\"><i:gone/><k:kept/>"
+         "<p:extLst><i:inside/></p:extLst></p:grp>", "grp", false},
+    };
+    for (const CompatibilityCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = std::string("<p:sld xmlns:p=\"") + ox::ns::p + "\" xmlns:a=\"" + ox::ns::a +
+                          "\" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">" +
+                          c.content + "</p:sld>";
+        uint64_t before = ox::XmlDocument::alternates_dropped();
+        ox::XmlDocument doc(bytes(xml), "slide.xml");
+        std::string names;
+        for (const ox::XmlNode& child : doc.root().children())
+            names += (names.empty() ? "" : " ") + std::string(child.local_name());
+        EXPECT_EQ(names, c.children);
+        EXPECT_EQ(ox::XmlDocument::alternates_dropped() != before, c.dropped);
+    }
+    // Inside the group: the ignorable element left out, the unknown one and the extension's kept.
+    ox::XmlDocument doc(bytes(std::string("<p:sld xmlns:p=\"") + ox::ns::p +
+                              "\" xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">" +
+                              cases[4].content + "</p:sld>"),
+                        "slide.xml");
+    ox::XmlNode group = doc.root().child(ox::ns::p, "grp");
+    EXPECT_EQ(group.children().size(), 2u);
+    EXPECT_TRUE(group.child("urn:kept", "kept"));
+    EXPECT_TRUE(group.child(ox::ns::p, "extLst").child("urn:ignorable", "inside"));
+    // Content keeps the namespace declared on the block it leaves.
+    ox::XmlDocument moved(bytes(std::string("<p:sld xmlns:p=\"") + ox::ns::p +
+                                "\"><mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/"
+                                "markup-compatibility/2006\"><mc:Choice xmlns:x=\"" + ox::ns::a +
+                                "\" Requires=\"x\"><x:t x:v=\"1\"/></mc:Choice></mc:AlternateContent></p:sld>"),
+                          "slide.xml");
+    ox::XmlNode t = moved.root().child(ox::ns::a, "t");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t.attr("v", ox::ns::a).value_or(""), "1");
+}

@@ -185,9 +185,10 @@ const gen::GenObject* holder_of(const gen::GenObject& start, std::string_view pr
 }
 
 gen::Value effective(const gen::GenObject& start, std::string_view property) {
-    if (const gen::GenObject* holder = holder_of(start, property)) return holder->get(std::string(property));
     const Inherited* row = find_inherited(property);
-    return row ? row->fallback() : gen::Value{};
+    if (!row) return start.get(std::string(property));
+    if (const gen::GenObject* holder = holder_of(start, property)) return holder->get(std::string(property));
+    return row->fallback();
 }
 
 }  // namespace velmora::standin::model

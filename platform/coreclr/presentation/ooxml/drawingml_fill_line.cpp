@@ -190,6 +190,8 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         xml.open("a:blip").attr("r:embed", id).close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
+    } else if (element == "p:blipFill") {
+        sink.warn("a picture frame without a picture written without one");
     }
     write_rect(xml, "a:srcRect", format, kCrops);
     bool tile = int_value(format, "PictureFillMode") == std::optional<int64_t>(en::PictureFillMode::Tile);

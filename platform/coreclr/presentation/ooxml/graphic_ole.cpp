@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
@@ -60,7 +61,6 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
-    if (sl::property(frame, "SubstitutePictureFormat")) sink.warn("OLE object frame's substitute picture (not written)");
     open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole");
     xml.open("p:oleObj");
     if (std::string name = text_of(frame, "ObjectName"); !name.empty()) xml.attr("name", name);
@@ -69,6 +69,19 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     if (flag(frame, "IsObjectIcon")) xml.attr_bool("showAsIcon", true);
     if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, "UpdateAutomatic")).close();
     else xml.leaf("p:embed");
+    // the picture shown in place of the object, over the frame
+    Gen substitute = sl::property(frame, "SubstitutePictureFormat");
+    Gen picture = substitute ? sl::property(*substitute, "Picture") : nullptr;
+    if (picture && sl::property(*picture, "Image")) {
+        xml.open("p:pic").open("p:nvPicPr");
+        xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
+        xml.close();
+        dml::write_picture_fill(xml, sink, *substitute, "p:blipFill", nullptr);
+        xml.open("p:spPr");
+        write_xfrm(xml, frame, "a:xfrm");
+        xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+        xml.close().close();
+    }
     xml.close();
     close_frame(xml);
 }
@@ -96,7 +109,8 @@ void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen:
             source.warn("OLE object without its embedded data");
         }
     }
-    if (ole.child(ns::p, "pic")) source.warn("OLE object frame's substitute picture (not read)");
+    if (XmlNode fill = ole.child(ns::p, "pic").child(ns::p, "blipFill"))
+        dml::read_picture_fill(fill, source, *sl::collection(*shape, "SubstitutePictureFormat", "Velmora.Dudeze.PictureFillFormat"));
     place_shape(shapes, shape, frame, source);
 }
 

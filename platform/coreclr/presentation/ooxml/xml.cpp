@@ -197,11 +197,13 @@ thread_local uint64_t g_alternates_dropped = 0;
 
 bool is_mc(const xmlNode* node, const char* local) { return named(node, kMarkupCompatibility, local); }
 
+// The prefixes an attribute lists: mc:Ignorable (of the markup-compatibility
+// namespace) on any element, Requires (of none) on mc:Choice.
 std::vector<std::string> prefixes_of(const xmlNode* node, const char* attribute) {
     std::vector<std::string> out;
-    xmlChar* value = xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(attribute));
-    if (!value) value = xmlGetNsProp(node, reinterpret_cast<const xmlChar*>(attribute),
-                                     reinterpret_cast<const xmlChar*>(kMarkupCompatibility));
+    xmlChar* value = is_mc(node, "Choice") ? xmlGetNoNsProp(node, reinterpret_cast<const xmlChar*>(attribute))
+                                           : xmlGetNsProp(node, reinterpret_cast<const xmlChar*>(attribute),
+                                                          reinterpret_cast<const xmlChar*>(kMarkupCompatibility));
     if (!value) return out;
     std::string text(reinterpret_cast<const char*>(value));
     xmlFree(value);
@@ -406,6 +408,9 @@ XmlDocument::XmlDocument(const Bytes& data, std::string_view part_name) {
         m_doc = nullptr;
         corrupt_package("the part " + std::string(part_name) + " is empty or nested too deeply");
     }
+    // a part that never names the markup-compatibility namespace has nothing to apply
+    std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+    if (text.find(kMarkupCompatibility) == std::string_view::npos) return;
     xmlNode* top = xmlDocGetRootElement(doc);
     std::vector<const xmlChar*> ignorable;
     for (const std::string& prefix : prefixes_of(top, "Ignorable"))

@@ -134,13 +134,15 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
     }
 }
 
-// The image a picture or media frame shows: the image it was made with, else
-// its picture format's picture's image; decoded once from the image's bytes
-// (null: none, or bytes no codec reads).
+// The image a picture, media or OLE object frame shows: the image it was
+// made with, else its picture format's (an OLE frame's substitute picture
+// format's) picture's image; decoded once from the image's bytes (null:
+// none, or bytes no codec reads).
 std::shared_ptr<const drawing::BitmapModel> picture_of(const gen::GenObject& shape) {
     Gen image = slides::property(shape, "Image");
     if (!image) {
         Gen format = slides::property(shape, "PictureFormat");
+        if (!format) format = slides::property(shape, "SubstitutePictureFormat");
         Gen picture = format ? slides::property(*format, "Picture") : nullptr;
         image = picture ? slides::property(*picture, "Image") : nullptr;
     }
