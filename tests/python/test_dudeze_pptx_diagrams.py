@@ -3,19 +3,17 @@ the data model, layout, quick style and colours parts, and the drawing of the
 diagram's shapes PowerPoint stores beside them; read into the node tree,
 drawn from the stored drawing while the diagram is as read, and saved again
 with every part."""
-import io
 import os
 import shutil
 import subprocess
 import tempfile
 import unittest
 import xml.etree.ElementTree as ET
-import zipfile
 
-import image_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import package, parts_of, xfrm
+from test_dudeze_pptx_foreign import pixel
 from velmora import dudeze
 
 sa = dudeze.smartart
@@ -70,7 +68,7 @@ def drawing():
         '<dsp:sp modelId="{Z%d}"><dsp:nvSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr>%s'
         '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="%s"/></a:solidFill>'
         '</dsp:spPr>%s<dsp:txXfrm>%s</dsp:txXfrm></dsp:sp>'
-        % (n, xfrm(*box).replace("a:xfrm", "a:xfrm"), fill, text_body("dsp:txBody", NODES[n][3]),
+        % (n, xfrm(*box), fill, text_body("dsp:txBody", NODES[n][3]),
            xfrm(*box)[len("<a:xfrm>"):-len("</a:xfrm>")])
         for n, (box, fill) in enumerate(BOXES))
     return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<dsp:drawing %s xmlns:dsp="%s"><dsp:spTree>'
@@ -108,17 +106,8 @@ def deck():
     extra = {name: content for name, (_, _, _, content) in DIAGRAM_PARTS.items()}
     extra["slide rels"] = [(1, (rid, kind, "../" + name[len("ppt/"):]))
                            for name, (rid, kind, _, _) in DIAGRAM_PARTS.items()]
-    data = package([(1, TITLE + FRAME)], extra_parts=extra)
-    parts = parts_of(data)
-    overrides = "".join('<Override PartName="/%s" ContentType="%s"/>' % (name, ct)
-                        for name, (_, _, ct, _) in DIAGRAM_PARTS.items())
-    parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(b"</Types>", overrides.encode() + b"</Types>")
-    out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
-        for name, content in parts.items():
-            z.writestr(name, content)
-    return out.getvalue()
-
+    return package([(1, TITLE + FRAME)], extra_parts=extra,
+                   content_types={name: ct for name, (_, _, ct, _) in DIAGRAM_PARTS.items()})
 
 def tree_of(collection):
     return [[n.text_frame.text, tree_of(n.child_nodes)] for n in collection]
@@ -140,11 +129,6 @@ def diagram_parts(data):
     types = {o.get("PartName").lstrip("/"): o.get("ContentType") for o in ET.fromstring(parts["[Content_Types].xml"])
              if o.get("PartName")}
     return found, types, parts
-
-
-def pixel(png, x, y):
-    _, _, rows = image_support.read_png(png)
-    return rows[y][x][:3]
 
 
 class DiagramReadTest(velmora_support.LiveHandlesTestCase):
