@@ -175,8 +175,11 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     int64_t treemap = en::ChartType[74];
     chart->set("ChartType", treemap);
     ch::fill_new_chart(*chart, treemap);
+    // the chart's text format is held, and read back
     Gen format = gen::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
-    format->set("Anything", true);
+    Gen portion = gen::make_object("Velmora.Dudeze.Charts.ChartPortionFormat");
+    portion->set("FontHeight", 18.0);
+    format->set("PortionFormat", ObjectPtr(portion));
     chart->set("TextFormat", ObjectPtr(format));
     RoundTrip trip;
     Gen back = trip.run(*chart);
@@ -186,8 +189,12 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
         return false;
     };
     EXPECT_TRUE(warned("cannot hold")) << ::testing::PrintToString(trip.warnings);
-    EXPECT_TRUE(warned("chart text format"));
+    EXPECT_FALSE(warned("text format")) << ::testing::PrintToString(trip.warnings);
     EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
+    Gen text = slides::property(*back, "TextFormat");
+    Gen read = text ? slides::property(*text, "PortionFormat") : nullptr;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::get<double>(read->get("FontHeight")), 18.0);
 }
 
 }  // namespace
