@@ -3,6 +3,7 @@ the data model, layout, quick style and colours parts, and the drawing of the
 diagram's shapes PowerPoint stores beside them; read into the node tree,
 drawn from the stored drawing while the diagram is as read, and saved again
 with every part."""
+import io
 import os
 import shutil
 import subprocess
@@ -12,7 +13,9 @@ import xml.etree.ElementTree as ET
 
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
-from pptx_foreign_support import package, parts_of, xfrm
+from pptx_foreign_support import package, parts_of, rels, xfrm
+from test_dudeze_pptx_foreign import RED
+from test_dudeze_warnings import received, recorder
 from test_dudeze_pptx_foreign import pixel
 from velmora import dudeze
 
@@ -63,14 +66,17 @@ def data_model():
             % (DIAGRAM_NS, "".join(points), "".join(reversed(links)), DSP))
 
 
-def drawing():
+def drawing(first_fill=None):
+    fills = ['<a:solidFill><a:srgbClr val="%s"/></a:solidFill>' % fill for _, fill in BOXES]
+    if first_fill:
+        fills[0] = first_fill
     shapes = "".join(
         '<dsp:sp modelId="{Z%d}"><dsp:nvSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr>%s'
-        '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="%s"/></a:solidFill>'
+        '<a:prstGeom prst="rect"><a:avLst/></a:prstGeom>%s'
         '</dsp:spPr>%s<dsp:txXfrm>%s</dsp:txXfrm></dsp:sp>'
-        % (n, xfrm(*box), fill, text_body("dsp:txBody", NODES[n][3]),
+        % (n, xfrm(*box), fills[n], text_body("dsp:txBody", NODES[n][3]),
            xfrm(*box)[len("<a:xfrm>"):-len("</a:xfrm>")])
-        for n, (box, fill) in enumerate(BOXES))
+        for n, (box, _) in enumerate(BOXES))
     return ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<dsp:drawing %s xmlns:dsp="%s"><dsp:spTree>'
             '<dsp:nvGrpSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvGrpSpPr/></dsp:nvGrpSpPr><dsp:grpSpPr/>%s'
             '</dsp:spTree></dsp:drawing>' % (DIAGRAM_NS, DSP, shapes))
@@ -102,8 +108,13 @@ DIAGRAM_PARTS = {  # part name -> (relationship id, type, content type, bytes)
 }
 
 
-def deck():
+def deck(drawing_part=None, more_parts=None):
+    """The deck of a title and the diagram; `drawing_part` in place of the
+    drawing, `more_parts` (name -> bytes) besides."""
     extra = {name: content for name, (_, _, _, content) in DIAGRAM_PARTS.items()}
+    if drawing_part:
+        extra["ppt/diagrams/drawing1.xml"] = drawing_part
+    extra.update(more_parts or {})
     extra["slide rels"] = [(1, (rid, kind, "../" + name[len("ppt/"):]))
                            for name, (rid, kind, _, _) in DIAGRAM_PARTS.items()]
     return package([(1, TITLE + FRAME)], extra_parts=extra,
@@ -197,6 +208,25 @@ class DiagramReadTest(velmora_support.LiveHandlesTestCase):
         back = loaded(again).dudeze[0].shapes[1]
         self.assertEqual(tree_of(back.nodes), [["Alpha", []], ["Beta", [["Epsilon", []]]]])
         self.assertEqual(back.layout, sa.SmartArtLayoutType.VERTICAL_BULLET_LIST)
+
+    def test_parts_naming_relationships_of_their_own_are_written_from_the_model(self):
+        picture_fill = '<a:blipFill><a:blip r:embed="rId1"/><a:stretch><a:fillRect/></a:stretch></a:blipFill>'
+        data = deck(drawing(picture_fill), {"ppt/diagrams/_rels/drawing1.xml.rels":
+                                            rels(("rId1", "image", "../media/image1.png")),
+                                            "ppt/media/image1.png": RED})
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        p = dudeze.Presentation(io.BytesIO(data), options)
+        self.assertIn("pictures and links inside a SmartArt diagram's parts not kept",
+                      [text for _, text in received(callback)])
+        found, _, _ = diagram_parts(saved(p))
+        for kind in ("diagramData", "diagramDrawing"):
+            with self.subTest(kind):
+                self.assertNotIn(b"r:embed", found[kind][1])
+                self.assertIn(b"Delta", found[kind][1])
+        self.assertEqual(tree_of(loaded(saved(p)).dudeze[0].shapes[1].nodes), EXPECTED_TREE)
+        del callback, options
 
     @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice and poppler are needed")
     def test_libreoffice_reads_the_nodes_of_a_save(self):

@@ -180,6 +180,24 @@ Bytes replace_all(Bytes data, std::string_view from, std::string_view to) {
     return Bytes(out.begin(), out.end());
 }
 
+// Whether a part's XML names relationships of its own (pictures, links): an
+// attribute of a prefix it binds to the relationships namespace. Such a
+// part's bytes are not kept, its relationships being another part's.
+bool names_relationships(const Bytes& data) {
+    const std::string text(data.begin(), data.end());
+    const std::string bound = std::string("=\"") + ns::r + "\"";
+    for (std::size_t at = text.find(bound); at != std::string::npos; at = text.find(bound, at + 1)) {
+        std::size_t colon = text.rfind(':', at), start = text.rfind(' ', at);
+        if (colon == std::string::npos || start == std::string::npos || colon < start) continue;
+        const std::string use = " " + text.substr(colon + 1, at - colon - 1) + ":";
+        for (std::size_t hit = text.find(use); hit != std::string::npos; hit = text.find(use, hit + 1)) {
+            std::size_t end = text.find_first_of("=> /", hit + use.size());
+            if (end != std::string::npos && text[end] == '=') return true;
+        }
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- reading
 
 struct Point {
@@ -466,7 +484,7 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
     diagram->set("Layout", layout_of(definition_id(kLayout, "loTypeId")));
     if (auto v = style_of(definition_id(kStyle, "qsTypeId"))) diagram->set("QuickStyle", *v);
     if (auto v = colors_of(definition_id(kColors, "csTypeId"))) diagram->set("ColorStyle", *v);
-    diagram->set(kData.kept, *data);
+    bool keep_data = !names_relationships(*data);
     if (XmlNode dir = pr_set.child(kDgm, "presLayoutVars").child(kDgm, "dir"))
         if (dir.attr("val").value_or("norm") == "rev") diagram->set("IsReversed", true);
 
@@ -483,11 +501,18 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
         std::unique_ptr<PartSource> drawing_source = holder->source_of(*id);
         Gen stored = read_drawing(*drawing, drawing_source ? *drawing_source : *holder);
         if (!stored) continue;
-        diagram->set(kDrawing.kept, *drawing);
-        diagram->set(kStoredDrawingId, utf8_to_utf16(*id));
+        if (keep_data && !names_relationships(*drawing)) {
+            diagram->set(kDrawing.kept, *drawing);
+            diagram->set(kStoredDrawingId, utf8_to_utf16(*id));
+        } else {
+            keep_data = false;
+        }
         diagram->set(sa::kStoredDrawing, ObjectPtr(stored));
         break;
     }
+    // parts naming relationships of their own are written again from the model
+    if (keep_data) diagram->set(kData.kept, *data);
+    else source.warn("pictures and links inside a SmartArt diagram's parts not kept");
     place_shape(shapes, diagram, frame, source);
     diagram->set(sa::kStoredState, sa::drawn_state(*diagram));
     return true;
