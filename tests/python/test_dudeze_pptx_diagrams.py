@@ -42,12 +42,12 @@ def text_body(tag, text):
         tag, text, tag)
 
 
-def data_model():
+def data_model(nodes=NODES):
     points = ['<dgm:pt modelId="{D0}" type="doc"><dgm:prSet loTypeId="%slayout/vList2" qsTypeId="%squickstyle/'
               'simple3" csTypeId="%scolors/colorful2"/><dgm:spPr/>%s</dgm:pt>'
               % (PRESET, PRESET, PRESET, text_body("dgm:t", ""))]
     links = []
-    for n, (model, parent, order, text) in enumerate(NODES):
+    for n, (model, parent, order, text) in enumerate(nodes):
         points.append('<dgm:pt modelId="%s"><dgm:prSet phldrT="[Text]"/><dgm:spPr/>%s</dgm:pt>'
                       % (model, text_body("dgm:t", text)))
         points.append('<dgm:pt modelId="{P%d}" type="parTrans" cxnId="{X%d}"><dgm:prSet/><dgm:spPr/></dgm:pt>'
@@ -108,10 +108,12 @@ DIAGRAM_PARTS = {  # part name -> (relationship id, type, content type, bytes)
 }
 
 
-def deck(drawing_part=None, more_parts=None):
+def deck(drawing_part=None, more_parts=None, nodes=None):
     """The deck of a title and the diagram; `drawing_part` in place of the
-    drawing, `more_parts` (name -> bytes) besides."""
+    drawing, `more_parts` (name -> bytes) besides, the data model of `nodes`."""
     extra = {name: content for name, (_, _, _, content) in DIAGRAM_PARTS.items()}
+    if nodes:
+        extra["ppt/diagrams/data1.xml"] = data_model(nodes)
     if drawing_part:
         extra["ppt/diagrams/drawing1.xml"] = drawing_part
     extra.update(more_parts or {})
@@ -160,6 +162,19 @@ class DiagramReadTest(velmora_support.LiveHandlesTestCase):
                          (sa.SmartArtLayoutType.VERTICAL_BULLET_LIST, sa.SmartArtQuickStyleType.SUBTLE_EFFECT,
                           sa.SmartArtColorType.COLORFUL_ACCENT_COLORS_2TO_3))
         self.assertEqual([n.level for n in art.all_nodes], [1, 1, 2, 1])
+
+    def test_connections_that_loop_or_name_no_point_read_each_node_once(self):
+        cases = [
+            ("a loop without the document", [("{A1}", "{B2}", 0, "Alpha"), ("{B2}", "{A1}", 0, "Beta")],
+             [["Alpha", [["Beta", []]]]]),
+            ("a parent that is no point", [("{A1}", "{D0}", 0, "Alpha"), ("{B2}", "{Q9}", 0, "Beta")],
+             [["Alpha", []], ["Beta", []]]),
+            ("a node its own parent", [("{A1}", "{A1}", 0, "Alpha"), ("{B2}", "{A1}", 0, "Beta")],
+             [["Alpha", [["Beta", []]]]]),
+        ]
+        for what, nodes, tree in cases:
+            with self.subTest(what):
+                self.assertEqual(tree_of(loaded(deck(nodes=nodes)).dudeze[0].shapes[1].nodes), tree)
 
     def test_the_picture_shows_the_stored_drawing_until_the_diagram_changes(self):
         p = loaded(self.data)

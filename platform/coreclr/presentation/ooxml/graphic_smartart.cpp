@@ -207,16 +207,16 @@ struct Point {
 
 struct DataModel {
     std::map<std::string, Point> points;
+    std::vector<std::string> order;  // the points' ids as the model lists them
     // parent's model id -> (order, child's model id)
     std::map<std::string, std::vector<std::pair<int64_t, std::string>>> children;
-    std::set<std::string> has_parent;
 };
 
 DataModel parse_model(const XmlNode& root) {
     DataModel m;
     for (const XmlNode& pt : root.child(kDgm, "ptLst").children(kDgm, "pt")) {
         std::string id = pt.attr("modelId").value_or("");
-        if (!id.empty()) m.points.emplace(id, Point{pt.attr("type").value_or("node"), pt});
+        if (!id.empty() && m.points.emplace(id, Point{pt.attr("type").value_or("node"), pt}).second) m.order.push_back(id);
     }
     for (const XmlNode& cxn : root.child(kDgm, "cxnLst").children(kDgm, "cxn")) {
         std::string type = cxn.attr("type").value_or("parOf");
@@ -224,7 +224,6 @@ DataModel parse_model(const XmlNode& root) {
         std::string from = cxn.attr("srcId").value_or(""), to = cxn.attr("destId").value_or("");
         if (from.empty() || to.empty() || from == to) continue;
         m.children[from].emplace_back(cxn.int_attr("srcOrd").value_or(0), to);
-        m.has_parent.insert(to);
     }
     for (auto& [parent, list] : m.children)
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -236,7 +235,7 @@ bool is_node_point(const Point& p) { return p.type == "node" || p.type == "asst"
 // The nodes under `parent` in their order, each point once: a model whose
 // connections loop reads each node where it is first reached.
 void build(const DataModel& m, const std::string& parent, gen::GenObject& into, PartSource& source,
-           std::set<std::string>& seen, std::map<const gen::GenObject*, std::string>& ids, std::size_t depth) {
+           std::set<std::string>& seen, std::size_t depth) {
     auto found = m.children.find(parent);
     if (found == m.children.end() || depth > model::kMaxDepth) return;
     for (const auto& [order, id] : found->second) {
@@ -246,8 +245,7 @@ void build(const DataModel& m, const std::string& parent, gen::GenObject& into, 
         into.add_item(ObjectPtr(node));
         if (point->second.type == "asst") node->set("IsAssistant", true);
         if (XmlNode t = point->second.node.child(kDgm, "t")) read_text_body(t, source, *text::ensure_frame(*node));
-        ids[node.get()] = id;
-        build(m, id, *sa::children_of(*node), source, seen, ids, depth + 1);
+        build(m, id, *sa::children_of(*node), source, seen, depth + 1);
     }
 }
 
@@ -461,13 +459,12 @@ bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& so
     Gen roots = gen::make_object("Velmora.Dudeze.SmartArt.ISmartArtNodeCollection");
     diagram->set("Nodes", ObjectPtr(roots));
     std::set<std::string> seen;
-    std::map<const gen::GenObject*, std::string> ids;
-    if (!doc_id.empty()) build(m, doc_id, *roots, data_source, seen, ids, 0);
-    // nodes no connection places: roots in the model's order
-    DataModel loose = m;
-    for (const auto& [id, point] : m.points)
-        if (is_node_point(point) && !m.has_parent.count(id)) loose.children[""].emplace_back(0, id);
-    build(loose, "", *roots, data_source, seen, ids, 0);
+    if (!doc_id.empty()) build(m, doc_id, *roots, data_source, seen, 0);
+    // nodes the document's tree does not reach: roots in the model's order (no point's id is empty)
+    auto& loose = m.children[""];
+    for (const std::string& id : m.order)
+        if (is_node_point(m.points[id]) && !seen.count(id)) loose.emplace_back(0, id);
+    build(m, "", *roots, data_source, seen, 0);
 
     // the definitions' unique ids, else the document point's
     XmlNode pr_set = doc_id.empty() ? XmlNode{} : m.points[doc_id].node.child(kDgm, "prSet");
