@@ -68,17 +68,19 @@ LAYOUTS = (
 )
 
 
-def package(slides, core=None, extra_parts=None):
+def package(slides, core=None, extra_parts=None, content_types=None):
     """A package of the master, the two layouts and `slides`: (layout number,
     shape tree XML) pairs; `core` the docProps/core.xml body; `extra_parts`
     part name -> bytes, and (slide number, relationship tuple) pairs under
-    the key "slide rels"."""
+    the key "slide rels"; `content_types` part name -> content type of the
+    extra parts that need their own."""
     extra = dict(extra_parts or {})
     slide_rels = extra.pop("slide rels", [])
     overrides = ['<Override PartName="/ppt/presentation.xml" ContentType="%spresentation.main+xml"/>' % _PML,
                  '<Override PartName="/ppt/slideMasters/slideMaster1.xml" ContentType="%sslideMaster+xml"/>' % _PML,
                  '<Override PartName="/ppt/theme/theme1.xml" ContentType="application/vnd.openxmlformats-'
                  'officedocument.theme+xml"/>']
+    overrides += ['<Override PartName="/%s" ContentType="%s"/>' % item for item in (content_types or {}).items()]
     parts = {}
     layout_ids = ""
     for n, (kind, shapes) in enumerate(LAYOUTS, 1):

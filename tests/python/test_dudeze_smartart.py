@@ -303,26 +303,30 @@ class SmartArtPictureTest(velmora_support.LiveHandlesTestCase):
 
 class SmartArtFileTest(velmora_support.LiveHandlesTestCase):
     def test_save_and_load_keep_a_diagram(self):
-        p, _, art = new_diagram(L.STACKED_LIST)
-        art.quick_style = sa.SmartArtQuickStyleType.POLISHED
-        art.is_reversed = True
-        art.nodes[0].text_frame.text = "one"
-        child = art.nodes[0].child_nodes.add_node()
-        child.text_frame.text = "under"
-        child.is_assistant = True
-        art.nodes[2].remove()
-        boxes = [(n.shapes[0].x, n.shapes[0].y) for n in art.all_nodes]
-        buffer = io.BytesIO()
-        p.save(buffer, dudeze.export.SaveFormat.PPT)  # a package holds no SmartArt yet
-        buffer.seek(0)
-        back = dudeze.Presentation(buffer).dudeze[0].shapes[0]
-        self.assertIs(type(back), sa.SmartArt)
-        self.assertEqual((back.layout, back.quick_style, back.is_reversed),
-                         (L.STACKED_LIST, sa.SmartArtQuickStyleType.POLISHED, True))
-        self.assertEqual(tree_of(back.nodes), [["one", [["under", []]]], ["", []]])
-        self.assertIs(back.nodes[0].child_nodes[0].is_assistant, True)
-        self.assertEqual([(n.shapes[0].x, n.shapes[0].y) for n in back.all_nodes], boxes)
-        self.assertEqual(back.nodes[0].shapes[0].text_frame.text, "one")
+        for form in (dudeze.export.SaveFormat.PPT, dudeze.export.SaveFormat.PPTX):
+            with self.subTest(form):
+                p, _, art = new_diagram(L.STACKED_LIST)
+                art.quick_style = sa.SmartArtQuickStyleType.POLISHED
+                art.color_style = sa.SmartArtColorType.GRADIENT_LOOP_ACCENT3
+                art.is_reversed = True
+                art.nodes[0].text_frame.text = "one"
+                child = art.nodes[0].child_nodes.add_node()
+                child.text_frame.text = "under"
+                child.is_assistant = True
+                art.nodes[2].remove()
+                boxes = [(n.shapes[0].x, n.shapes[0].y) for n in art.all_nodes]
+                buffer = io.BytesIO()
+                p.save(buffer, form)
+                buffer.seek(0)
+                back = dudeze.Presentation(buffer).dudeze[0].shapes[0]
+                self.assertIs(type(back), sa.SmartArt)
+                self.assertEqual((back.layout, back.quick_style, back.color_style, back.is_reversed),
+                                 (L.STACKED_LIST, sa.SmartArtQuickStyleType.POLISHED,
+                                  sa.SmartArtColorType.GRADIENT_LOOP_ACCENT3, True))
+                self.assertEqual(tree_of(back.nodes), [["one", [["under", []]]], ["", []]])
+                self.assertIs(back.nodes[0].child_nodes[0].is_assistant, True)
+                self.assertEqual([(n.shapes[0].x, n.shapes[0].y) for n in back.all_nodes], boxes)
+                self.assertEqual(back.nodes[0].shapes[0].text_frame.text, "one")
 
     def test_copies_are_whole_and_apart(self):
         p, slide, art = new_diagram()

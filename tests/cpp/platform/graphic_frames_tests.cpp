@@ -179,6 +179,12 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     legend->set("Overlay", true);
     chart->set("Legend", ObjectPtr(legend));
     chart->set("HasLegend", false);
+    // the chart's text format is held, and read back
+    Gen format = gen::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
+    Gen portion = gen::make_object("Velmora.Dudeze.Charts.ChartPortionFormat");
+    portion->set("FontHeight", 18.0);
+    format->set("PortionFormat", ObjectPtr(portion));
+    chart->set("TextFormat", ObjectPtr(format));
     RoundTrip trip;
     Gen back = trip.run(*chart);
     auto warned = [&](const std::string& what) {
@@ -188,7 +194,12 @@ TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     };
     EXPECT_TRUE(warned("cannot hold")) << ::testing::PrintToString(trip.warnings);
     EXPECT_TRUE(warned("hidden legend's settings"));
+    EXPECT_FALSE(warned("text format")) << ::testing::PrintToString(trip.warnings);
     EXPECT_EQ(std::get<int64_t>(back->get("Type")), en::ChartType[0]);
+    Gen text = slides::property(*back, "TextFormat");
+    Gen read = text ? slides::property(*text, "PortionFormat") : nullptr;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::get<double>(read->get("FontHeight")), 18.0);
 }
 
 }  // namespace

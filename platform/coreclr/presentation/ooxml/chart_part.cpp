@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/chart_options.h"
 #include "presentation/ooxml/chart_types.h"
 #include "presentation/ooxml/chart_workbook.h"
@@ -245,6 +247,21 @@ void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject&
         write_line(xml, sink, *line);
     else if (no_line)
         xml.open("a:ln").leaf("a:noFill").close();
+    xml.close();
+}
+
+// The chart area's fill and line (the chart shape's own) as the chart space's c:spPr.
+bool fill_defined(const gs::GenObject* fill) {
+    return fill && integer(*fill, "FillType", fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
+}
+void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart) {
+    Gen fill = sl::property(chart, "FillFormat"), line = sl::property(chart, "LineFormat");
+    const bool filled = fill_defined(fill.get());
+    const bool lined = line && fill_defined(sl::property(*line, "FillFormat").get());
+    if (!filled && !lined) return;
+    xml.open("c:spPr");
+    if (filled) write_fill(xml, sink, *fill);
+    if (lined) write_line(xml, sink, *line);
     xml.close();
 }
 
@@ -654,6 +671,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
+    if (Gen area = sl::property(chart, "PlotArea")) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
     if (flag(chart, "HasLegend", true)) {
         xml.open("c:legend");
@@ -677,6 +695,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
     if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
+    write_chart_area(xml, sink, chart);
     if (Gen text = sl::property(chart, "TextFormat"); has_settings(text)) {
         bool any = false;
         for (const char* part : {"TextBlockFormat", "ParagraphFormat", "PortionFormat"}) any = any || has_settings(sl::property(*text, part));
@@ -1268,7 +1287,13 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (const auto& [element, series] : firsts)
         if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
     cx::read_view3d(chart, chart_shape);
-    cx::read_layout(plot, *tx::sub_object(chart_shape, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea"));
+    Gen plot_area = tx::sub_object(chart_shape, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea");
+    cx::read_layout(plot, *plot_area);
+    read_shape_properties(plot, source, *plot_area);
+    if (XmlNode sp_pr = space.child(ns::c, "spPr")) {
+        if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *tx::sub_object(chart_shape, "FillFormat", kFill));
+        if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(chart_shape, "LineFormat", kLine));
+    }
     cx::read_data_table(plot, chart_shape);
     if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
         constexpr const char* kBlanks[] = {"gap", "span", "zero"};

@@ -1,6 +1,6 @@
 // What the graphic frame writers and readers share: the frame's non-visual
 // properties and transform, EMU conversions, and the table, chart and OLE
-// object bodies.
+// object bodies, SmartArt diagrams.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ using Gen = std::shared_ptr<gen::GenObject>;
 
 inline constexpr const char* kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
 inline constexpr const char* kChartUri = "http://schemas.openxmlformats.org/drawingml/2006/chart";
+inline constexpr const char* kDiagramUri = "http://schemas.openxmlformats.org/drawingml/2006/diagram";
 
 using units::emu;
 using units::points;
@@ -65,5 +66,10 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes);
+
+bool is_smart_art(const gen::GenObject& shape);
+void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& diagram);
+// False when the diagram's data model is missing (the frame is dropped with a warning).
+bool read_smart_art(const XmlNode& frame, const XmlNode& rel_ids, PartSource& source, gen::GenObject& shapes);
 
 }  // namespace velmora::standin::ooxml::frames

@@ -1,4 +1,4 @@
-// Tables, charts and OLE objects as graphic frames: the frame around them
+// Tables, charts, OLE objects and SmartArt as graphic frames: the frame around them
 // (ids, name, locks, transform) and the dispatch by the kind of shape or
 // graphic data.
 #include <algorithm>
@@ -176,6 +176,10 @@ bool write_graphic_frame(XmlWriter& xml, PartSink& sink, const gen::GenObject& s
         frames::write_ole(xml, sink, shape);
         return true;
     }
+    if (frames::is_smart_art(shape)) {
+        frames::write_smart_art(xml, sink, shape);
+        return true;
+    }
     return false;
 }
 
@@ -193,6 +197,10 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ref = data.child(ns::c, "chart");
         if (!ref) return false;
         return frames::read_chart(frame, ref, source, shapes);
+    }
+    if (uri == frames::kDiagramUri) {
+        XmlNode ids = data.child(frames::kDiagramUri, "relIds");
+        return ids && frames::read_smart_art(frame, ids, source, shapes);
     }
     if (uri == "http://schemas.openxmlformats.org/presentationml/2006/ole") {
         XmlNode ole = data.child(ns::p, "oleObj");

@@ -82,7 +82,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
             double along = i * band + offset;
-            colour(cr, p.colour_of(k));
+            colour(cr, p.colour_at(k, i));
             if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
             else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
             cairo_fill(cr);
@@ -155,7 +155,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     if (total <= 0) return;
     bool outside = false;
     for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
-    double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0), cx = plot.x + plot.w / 2,
+    double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * label_size() : 0), cx = plot.x + plot.w / 2,
            cy = plot.y + plot.h / 2;
     if (r <= 1) return;
     double angle = -M_PI / 2 + p.first_slice * M_PI / 180;

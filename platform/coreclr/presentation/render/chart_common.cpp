@@ -47,6 +47,38 @@ std::u16string text_of(const gs::GenObject& object, const char* name) {
 }
 
 const Rgb& accent(std::size_t i) { return kAccents[i % std::size(kAccents)]; }
+
+namespace {
+
+constexpr double kLabelSize = 9, kTitleSize = 14;
+thread_local double t_label = kLabelSize, t_title = kTitleSize;
+
+// The font height a text format's portion format sets (0: none).
+double font_height(const gs::GenObject* text_format) {
+    Gen portion = text_format ? sl::property(*text_format, "PortionFormat") : nullptr;
+    double v = real_of(portion.get(), "FontHeight", 0);
+    return std::isfinite(v) && v >= 1 && v <= 400 ? v : 0;
+}
+
+}  // namespace
+
+double label_size() { return t_label; }
+double title_size() { return t_title; }
+
+// The chart's text format sizes its labels; its title keeps the default
+// proportion to them unless the title's own text format sets a size.
+TextSizes::TextSizes(const gs::GenObject& chart) : m_label(t_label), m_title(t_title) {
+    double base = font_height(sl::property(chart, "TextFormat").get());
+    Gen title = sl::property(chart, "ChartTitle");
+    double own = font_height(title ? sl::property(*title, "TextFormat").get() : nullptr);
+    t_label = base > 0 ? base : kLabelSize;
+    t_title = own > 0 ? own : base > 0 ? base * kTitleSize / kLabelSize : kTitleSize;
+}
+
+TextSizes::~TextSizes() {
+    t_label = m_label;
+    t_title = m_title;
+}
 void colour(cairo_t* cr, const Rgb& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
 std::string utf8(const std::u16string& text) {
@@ -144,8 +176,8 @@ void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, 
         if (!labelled) continue;
         colour(cr, kText);
         std::string text = utf8(format_number(std::fabs(v) < 1e-12 * std::max(1.0, std::fabs(m.s.major)) ? 0.0 : v, code));
-        if (vertical) text_at(cr, text, far ? plot.x + plot.w + 3 : plot.x - 3, at, kLabelSize, far ? 0 : 1, 0.5);
-        else text_at(cr, text, at, far ? plot.y - 3 : plot.y + plot.h + 3, kLabelSize, 0.5, far ? 1 : 0);
+        if (vertical) text_at(cr, text, far ? plot.x + plot.w + 3 : plot.x - 3, at, label_size(), far ? 0 : 1, 0.5);
+        else text_at(cr, text, at, far ? plot.y - 3 : plot.y + plot.h + 3, label_size(), 0.5, far ? 1 : 0);
     }
 }
 
@@ -159,8 +191,8 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
     for (std::size_t i = 0; i < n; ++i) {
         std::string name = i < p.categories.size() ? p.categories[i] : std::to_string(i + 1);
         double c = (i + 0.5) / n;
-        if (vertical) text_at(cr, name, plot.x - 3, plot.y + plot.h * (1 - c), kLabelSize, 1, 0.5);
-        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + 3, kLabelSize, 0.5, 0);
+        if (vertical) text_at(cr, name, plot.x - 3, plot.y + plot.h * (1 - c), label_size(), 1, 0.5);
+        else text_at(cr, name, plot.x + plot.w * c, plot.y + plot.h + 3, label_size(), 0.5, 0);
     }
 }
 
@@ -190,7 +222,7 @@ std::string label_text(const Plot& p, std::size_t series, std::size_t point, dou
 void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y) {
     if (text.empty()) return;
     colour(cr, kText);
-    text_at(cr, text, x, y, kLabelSize, align_x, align_y);
+    text_at(cr, text, x, y, label_size(), align_x, align_y);
 }
 
 }  // namespace velmora::standin::render::chart

@@ -31,7 +31,7 @@ void draw_waterfall(cairo_t* cr, const Plot& p, Area plot) {
     double band = plot.w / vs.size(), bar = band * 0.6;
     for (std::size_t i = 0; i < vs.size(); ++i) {
         double a = map.at(from[i]), b = map.at(to[i]), x = plot.x + i * band + (band - bar) / 2;
-        colour(cr, total_at(i) ? accent(2) : vs[i] >= 0 ? accent(0) : accent(1));
+        colour(cr, total_at(i) ? p.accent(2) : vs[i] >= 0 ? p.accent(0) : p.accent(1));
         cairo_rectangle(cr, x, std::min(a, b), bar, std::max(std::fabs(a - b), 1.0));
         cairo_fill(cr);
         if (i + 1 < vs.size()) {  // the connector to the next column
@@ -60,9 +60,9 @@ void draw_funnel(cairo_t* cr, const Plot& p, Area plot) {
         cairo_fill(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         std::string text = label_text(p, 0, i);
-        if (!text.empty()) text_at(cr, text, cx, y + bar / 2, kLabelSize, 0.5, 0.5);
+        if (!text.empty()) text_at(cr, text, cx, y + bar / 2, label_size(), 0.5, 0.5);
         colour(cr, kText);
-        if (i < p.categories.size()) text_at(cr, p.categories[i], plot.x, y + bar / 2, kLabelSize, 0, 0.5);
+        if (i < p.categories.size()) text_at(cr, p.categories[i], plot.x, y + bar / 2, label_size(), 0, 0.5);
     }
 }
 

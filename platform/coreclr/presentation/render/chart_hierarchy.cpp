@@ -102,18 +102,18 @@ void draw_treemap(cairo_t* cr, const Plot& p, Area plot) {
             std::size_t point = key - groups;
             tile(cr, area, p.colour_of(point));
             cairo_set_source_rgb(cr, 1, 1, 1);
-            if (point < p.categories.size()) text_at(cr, p.categories[point], area.x + 4, area.y + 4, kLabelSize, 0, 0);
+            if (point < p.categories.size()) text_at(cr, p.categories[point], area.x + 4, area.y + 4, label_size(), 0, 0);
             std::string text = label_text(p, 0, point);
-            if (!text.empty()) text_at(cr, text, area.x + 4, area.y + 6 + kLabelSize, kLabelSize, 0, 0);
+            if (!text.empty()) text_at(cr, text, area.x + 4, area.y + 6 + label_size(), label_size(), 0, 0);
             continue;
         }
         for (const auto& [point, a] : squarify(inner[key], area)) {
-            tile(cr, a, accent(key));
+            tile(cr, a, p.accent(key));
             cairo_set_source_rgb(cr, 1, 1, 1);
-            if (point < p.categories.size()) text_at(cr, p.categories[point], a.x + 4, a.y + 4, kLabelSize, 0, 0);
+            if (point < p.categories.size()) text_at(cr, p.categories[point], a.x + 4, a.y + 4, label_size(), 0, 0);
         }
         cairo_set_source_rgb(cr, 1, 1, 1);
-        text_at(cr, p.parent_names[key], area.x + area.w - 4, area.y + 4, kLabelSize, 1, 0);
+        text_at(cr, p.parent_names[key], area.x + area.w - 4, area.y + 4, label_size(), 1, 0);
     }
 }
 
@@ -138,7 +138,7 @@ void draw_sunburst(cairo_t* cr, const Plot& p, Area plot) {
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
         double mid = from + sweep / 2, d = (inner + outer) / 2;
-        text_at(cr, text, cx + d * std::cos(mid), cy + d * std::sin(mid), kLabelSize, 0.5, 0.5);
+        text_at(cr, text, cx + d * std::cos(mid), cy + d * std::sin(mid), label_size(), 0.5, 0.5);
     };
     double angle = -M_PI / 2;
     for (std::size_t i = 0; i < vs.size();) {
@@ -153,10 +153,10 @@ void draw_sunburst(cairo_t* cr, const Plot& p, Area plot) {
         double start = angle;
         for (; i < vs.size() && group_of(p, i) == g; ++i) {
             double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
-            segment(angle, sweep, middle, r, accent(g), i < p.categories.size() ? p.categories[i] : "");
+            segment(angle, sweep, middle, r, p.accent(g), i < p.categories.size() ? p.categories[i] : "");
             angle += sweep;
         }
-        segment(start, angle - start, hole, middle, accent(g), p.parent_names[g]);
+        segment(start, angle - start, hole, middle, p.accent(g), p.parent_names[g]);
     }
 }
 

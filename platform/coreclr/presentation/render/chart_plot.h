@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,25 @@ struct Rgb {
 inline constexpr Rgb kGrid{0xD9 / 255.0, 0xD9 / 255.0, 0xD9 / 255.0};
 inline constexpr Rgb kText{0x59 / 255.0, 0x59 / 255.0, 0x59 / 255.0};
 inline constexpr Rgb kDark{0x40 / 255.0, 0x40 / 255.0, 0x40 / 255.0};
-inline constexpr double kLabelSize = 9, kTitleSize = 14, kPad = 6;
+inline constexpr double kPad = 6;
 
 // The default theme's accent colours, by place.
 const Rgb& accent(std::size_t i);
+
+// The sizes of labels and titles in points: the defaults, or those a chart's
+// text format sets while a TextSizes made for it lives on the thread.
+double label_size();
+double title_size();
+class TextSizes {
+public:
+    explicit TextSizes(const gs::GenObject& chart);
+    ~TextSizes();
+    TextSizes(const TextSizes&) = delete;
+    TextSizes& operator=(const TextSizes&) = delete;
+
+private:
+    double m_label, m_title;
+};
 void colour(cairo_t* cr, const Rgb& c);
 
 struct Area {
@@ -59,6 +75,8 @@ struct Plot {
     std::vector<std::vector<Labels>> point_labels;       // a point's own, by series then point
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
+    std::vector<std::vector<std::optional<Rgb>>> point_colours;  // a point's own fill, by series then point
+    std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
@@ -67,7 +85,14 @@ struct Plot {
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;
+    const Rgb& accent(std::size_t i) const { return accents.empty() ? chart::accent(i) : accents[i % accents.size()]; }
     const Rgb& colour_of(std::size_t i) const { return i < colours.size() ? colours[i] : accent(i); }
+    // A point's own fill, else its series' colour.
+    const Rgb& colour_at(std::size_t series, std::size_t point) const {
+        if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
+            return *point_colours[series][point];
+        return colour_of(series);
+    }
     // A point's labels: its own where it shows something, else its series'.
     const Labels& label_of(std::size_t series, std::size_t point) const;
 };

@@ -12,7 +12,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
     std::size_t n = point_count(p);
     if (n < 1) return;
     double cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
-    double r = std::min(plot.w, plot.h) / 2 - 2 * kLabelSize;
+    double r = std::min(plot.w, plot.h) / 2 - 2 * label_size();
     if (r <= 2) return;
     Gen axis = axis_of(p, "VerticalAxis");
     Mapping map = mapping_for(p, value_range(p), axis.get(), 0, r);
@@ -50,7 +50,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         point(i, r + 3, x, y);
         double a = -M_PI / 2 + 2 * M_PI * static_cast<double>(i) / static_cast<double>(n);
         colour(cr, kText);
-        text_at(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), x, y, kLabelSize,
+        text_at(cr, i < p.categories.size() ? p.categories[i] : std::to_string(i + 1), x, y, label_size(),
                 0.5 - 0.5 * std::cos(a), 0.5 - 0.5 * std::sin(a));
     }
     for (std::size_t k = p.values.size(); k-- > 0;) {

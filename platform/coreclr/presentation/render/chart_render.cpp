@@ -25,15 +25,31 @@ using namespace velmora::standin::render::chart;
 namespace ch = velmora::standin::charts;
 namespace sl = velmora::standin::slides;
 
-// The solid fill a part's format sets, else the accent colour of its place.
-Rgb fill_colour(gs::GenObject& part, std::size_t index) {
+Rgb rgb_of(const fill::Fill& f) { return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0}; }
+
+// The solid fill a part's format sets.
+std::optional<Rgb> own_fill(const gs::GenObject& part) {
     Gen format = sl::property(part, "Format");
     Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
-    if (fill_format) {
-        fill::Fill f = fill::effective_fill(*fill_format);
-        if (f.kind == fill::FillKind::solid) return Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+    if (!fill_format) return std::nullopt;
+    fill::Fill f = fill::effective_fill(*fill_format);
+    return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
+}
+
+// The solid fill a part's format sets, else the accent colour of its place.
+Rgb fill_colour(const gs::GenObject& part, const Plot& p, std::size_t index) {
+    return own_fill(part).value_or(p.accent(index));
+}
+
+// The accents of the theme the chart's slide follows, in order.
+std::vector<Rgb> theme_accents(const gs::GenObject& chart) {
+    std::vector<Rgb> out;
+    const fill::Context context{&chart, nullptr};
+    for (const char* slot : {"Accent1", "Accent2", "Accent3", "Accent4", "Accent5", "Accent6"}) {
+        fill::Argb c = fill::theme_colour(slot, context);
+        out.push_back(Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0});
     }
-    return accent(index);
+    return out;
 }
 
 int64_t integer_of(const gs::GenObject& object, const char* name) {
@@ -67,6 +83,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     auto& chart = const_cast<gs::GenObject&>(chart_object);
     p.chart = chart.shared_from_this();
     ch::kind_of_chart(chart, p.kind);
+    p.accents = theme_accents(chart);
     p.type = chart.has("Type") ? ch::int_of(chart, "Type") : ch::int_of(chart, "ChartType");
     Gen data = sl::property(chart, "ChartData");
     if (!data) return p;
@@ -88,7 +105,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.formats.push_back(text_of(*series, xy ? "NumberFormatOfYValues" : "NumberFormatOfValues"));
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
-        if (!by_point) p.colours.push_back(fill_colour(*series, p.colours.size()));
+        if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
+        p.point_colours.emplace_back();
         if (p.values.size() == 1 && ch::chart_kind(type, kind))
             if (Gen group = ch::group_of_series(*series)) {
                 p.first_slice = real_of(group.get(), "FirstSliceAngle", 0);
@@ -96,7 +114,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
             }
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
-                if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p.colours.size()));
+                if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
+                p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
                 // What is no finite number is drawn as 0; magnitudes are kept where their
                 // sums stay finite.
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
@@ -132,7 +151,7 @@ Plot read_plot(const gs::GenObject& chart_object) {
     if (p.kind.family == Family::surface) surface_legend(p);
     if (at == types::waterfall) {
         p.legend = {"Increase", "Decrease", "Total"};
-        p.legend_colours = {accent(0), accent(1), accent(2)};
+        p.legend_colours = {p.accent(0), p.accent(1), p.accent(2)};
     }
     return p;
 }
@@ -156,25 +175,25 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
     gs::Value pos = legend ? legend->get("Position") : gs::Value{};
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
-    double entry = kLabelSize + 4;
+    double entry = label_size() + 4;
     if (!row) {
         double widest = 0;
-        cairo_set_font_size(cr, kLabelSize);
+        cairo_set_font_size(cr, label_size());
         for (const auto& n : names) {
             cairo_text_extents_t e;
             cairo_text_extents(cr, n.c_str(), &e);
             widest = std::max(widest, e.x_advance);
         }
-        double w = widest + kLabelSize + 3 * kPad;
+        double w = widest + label_size() + 3 * kPad;
         bool left = at && *at == 8020;
         double x = left ? a.x + kPad : a.x + a.w - w + kPad;
         double y = a.y + a.h / 2 - entry * names.size() / 2;
         for (std::size_t i = 0; i < names.size(); ++i) {
             colour(cr, key(i));
-            cairo_rectangle(cr, x, y + i * entry + 2, kLabelSize - 2, kLabelSize - 2);
+            cairo_rectangle(cr, x, y + i * entry + 2, label_size() - 2, label_size() - 2);
             cairo_fill(cr);
             colour(cr, kText);
-            text_at(cr, names[i], x + kLabelSize + 2, y + i * entry + kLabelSize / 2 + 1, kLabelSize, 0, 0.5);
+            text_at(cr, names[i], x + label_size() + 2, y + i * entry + label_size() / 2 + 1, label_size(), 0, 0.5);
         }
         return left ? Area{a.x + w, a.y, a.w - w, a.h} : Area{a.x, a.y, a.w - w, a.h};
     }
@@ -183,14 +202,14 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
     double x = a.x + kPad;
     for (std::size_t i = 0; i < names.size(); ++i) {
         colour(cr, key(i));
-        cairo_rectangle(cr, x, y + 2, kLabelSize - 2, kLabelSize - 2);
+        cairo_rectangle(cr, x, y + 2, label_size() - 2, label_size() - 2);
         cairo_fill(cr);
         colour(cr, kText);
-        cairo_set_font_size(cr, kLabelSize);
+        cairo_set_font_size(cr, label_size());
         cairo_text_extents_t e;
         cairo_text_extents(cr, names[i].c_str(), &e);
-        text_at(cr, names[i], x + kLabelSize + 2, y + kLabelSize / 2 + 1, kLabelSize, 0, 0.5);
-        x += kLabelSize + 2 + e.x_advance + 2 * kPad;
+        text_at(cr, names[i], x + label_size() + 2, y + label_size() / 2 + 1, label_size(), 0, 0.5);
+        x += label_size() + 2 + e.x_advance + 2 * kPad;
     }
     double h = entry + 2 * kPad;
     return top ? Area{a.x, a.y + h, a.w, a.h - h} : Area{a.x, a.y, a.w, a.h - h};
@@ -212,6 +231,7 @@ bool combined(const Plot& p) {
 Plot group_of(const Plot& p, int64_t type, bool secondary) {
     Plot g;
     g.chart = p.chart;
+    g.accents = p.accents;
     g.type = type;
     ch::chart_kind(type, g.kind);
     g.categories = p.categories;
@@ -224,6 +244,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_labels.push_back(p.point_labels[k]);
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
+        g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
     }
@@ -291,26 +312,43 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     if (!(width > 0) || !(height > 0)) return;
     cairo_save(cr);
     Plot p = read_plot(chart);
+    TextSizes sizes(chart);
+    // the chart area: white and outlined unless its own fill and line say otherwise
+    Gen area_fill = sl::property(chart, "FillFormat"), area_line = sl::property(chart, "LineFormat");
+    Gen line_fill = area_line ? sl::property(*area_line, "FillFormat") : nullptr;
+    fill::Fill back = area_fill ? fill::effective_fill(*area_fill) : fill::Fill{};
+    fill::Fill edge = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
     cairo_rectangle(cr, 0, 0, width, height);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill_preserve(cr);
-    colour(cr, kGrid);
-    cairo_set_line_width(cr, 0.75);
-    cairo_stroke(cr);
+    if (back.kind != fill::FillKind::none) {
+        colour(cr, back.kind == fill::FillKind::solid ? rgb_of(back) : Rgb{1, 1, 1});
+        cairo_fill_preserve(cr);
+    }
+    if (edge.kind != fill::FillKind::none) {
+        colour(cr, edge.kind == fill::FillKind::solid ? rgb_of(edge) : kGrid);
+        cairo_set_line_width(cr, 0.75);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
     cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     Area a{kPad, kPad, width - 2 * kPad, height - 2 * kPad};
     if (ch::flag(chart, "HasTitle", false)) {
         colour(cr, kText);
-        text_at(cr, title_text(p), width / 2, a.y, kTitleSize, 0.5, 0);
-        a.y += kTitleSize + kPad;
-        a.h -= kTitleSize + kPad;
+        text_at(cr, title_text(p), width / 2, a.y, title_size(), 0.5, 0);
+        a.y += title_size() + kPad;
+        a.h -= title_size() + kPad;
     }
     std::ptrdiff_t at = type_position(p.type);
     bool by_point = coloured_by_point(p);
     bool round = by_point || p.kind.family == Family::radar || at == types::funnel;
     if (ch::flag(chart, "HasLegend", true)) a = draw_legend(cr, p, a, by_point);
     bool drawn = true;
-    Area plot = round ? a : Area{a.x + 36, a.y + kPad, a.w - 36 - kPad, a.h - kLabelSize - 3 * kPad};
+    Area plot = round ? a : Area{a.x + 36, a.y + kPad, a.w - 36 - kPad, a.h - label_size() - 3 * kPad};
+    if (Gen plot_area = sl::property(chart, "PlotArea"); plot_area && plot.w > 1 && plot.h > 1)
+        if (std::optional<Rgb> inside = own_fill(*plot_area)) {
+            colour(cr, *inside);
+            cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);
+            cairo_fill(cr);
+        }
     if (plot.w > 1 && plot.h > 1) {
         bool combinable = p.kind.family == Family::column || p.kind.family == Family::bar ||
                           p.kind.family == Family::line || p.kind.family == Family::area || p.kind.family == Family::mixed;
@@ -346,7 +384,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                        std::string_view("A chart of a type the renderer does not draw is shown as a labelled frame."),
                        warnings::Record::not_implemented);
         colour(cr, kText);
-        text_at(cr, "Chart", width / 2, height / 2, kTitleSize, 0.5, 0.5);
+        text_at(cr, "Chart", width / 2, height / 2, title_size(), 0.5, 0.5);
     }
     cairo_restore(cr);
 }

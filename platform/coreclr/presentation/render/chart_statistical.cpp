@@ -151,7 +151,7 @@ void draw_histogram(cairo_t* cr, const Plot& p, Area plot, bool pareto) {
     if (total <= 0) return;
     Mapping share{Scale{0, 1, 0.1, 0.02}, plot.y + plot.h, -plot.h, false};
     value_axis(cr, share, plot, true, nullptr, u"0%", true);
-    colour(cr, accent(1));
+    colour(cr, p.accent(1));
     cairo_set_line_width(cr, 2.25);
     double run = 0, band = plot.w / vs.size();
     for (std::size_t i = 0; i < vs.size(); ++i) {
@@ -204,7 +204,7 @@ void draw_box_whisker(cairo_t* cr, const Plot& p, Area plot) {
             if (v < low || v > high) cairo_arc(cr, cx, map.at(v), 2.5, 0, 2 * M_PI), cairo_fill(cr);
         colour(cr, kText);
         text_at(cr, k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1), cx, plot.y + plot.h + 3,
-                kLabelSize, 0.5, 0);
+                label_size(), 0.5, 0);
     }
 }
 

@@ -30,7 +30,7 @@ void surface_legend(Plot& p) {
     for (std::size_t i = 0; s.min + i * s.major < s.max - s.major * 1e-9 && i < 50; ++i) {
         double a = s.min + i * s.major;
         p.legend.push_back(utf8(format_number(a, code)) + "-" + utf8(format_number(a + s.major, code)));
-        p.legend_colours.push_back(accent(i));
+        p.legend_colours.push_back(p.accent(i));
     }
 }
 
@@ -48,11 +48,11 @@ void draw_surface(cairo_t* cr, const Plot& p, Area plot) {
     category_axis(cr, p, n, plot, false);
     for (std::size_t k = 0; k < m; ++k)
         text_at(cr, k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1), plot.x - 3, y_of(k),
-                kLabelSize, 1, 0.5);
+                label_size(), 1, 0.5);
     if (wire) {
         cairo_set_line_width(cr, 2);
         auto segment = [&](double x0, double y0, double x1, double y1, double v) {
-            colour(cr, accent(band(s, v)));
+            colour(cr, p.accent(band(s, v)));
             cairo_move_to(cr, x0, y0);
             cairo_line_to(cr, x1, y1);
             cairo_stroke(cr);
@@ -78,7 +78,7 @@ void draw_surface(cairo_t* cr, const Plot& p, Area plot) {
             double ti = fi - i0, tk = fk - k0;
             double v = (1 - tk) * ((1 - ti) * value(k0, i0) + ti * value(k0, i1)) +
                        tk * ((1 - ti) * value(k1, i0) + ti * value(k1, i1));
-            colour(cr, accent(band(s, v)));
+            colour(cr, p.accent(band(s, v)));
             cairo_rectangle(cr, plot.x + col * sw, plot.y + plot.h - (row + 1) * sh, sw + 0.5, sh + 0.5);
             cairo_fill(cr);
         }

@@ -1,12 +1,16 @@
-// SmartArt on a slide picture: the node shapes of a diagram, arranged from
-// its node tree, each drawn as a shape of its own in the diagram's box.
+// SmartArt on a slide picture: the drawing stored with a diagram read from a
+// package while the diagram is as read, else the node shapes arranged from
+// its node tree; each drawn as a shape of its own in the diagram's box.
 #include "presentation/render/smartart_render.h"
 
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
+#include "presentation/slides/slides_model.h"
 #include "presentation/smartart/smartart_tree.h"
 
 namespace velmora::standin::render {
+
+using smartart::Gen;
 
 void draw_smart_art(const gen::GenObject& shape, const cairo_matrix_t& base, const LeafDrawer& leaf) {
     if (!smartart::is_diagram(shape)) return;
@@ -14,6 +18,10 @@ void draw_smart_art(const gen::GenObject& shape, const cairo_matrix_t& base, con
     auto& diagram = const_cast<gen::GenObject&>(shape);
     cairo_matrix_t box = shapes::frame_matrix(shapes::frame_of(shape)), inner;
     cairo_matrix_multiply(&inner, &box, &base);
+    if (Gen stored = smartart::stored_drawing(diagram)) {
+        for (const Gen& part : slides::objects(*stored)) leaf(*part, inner);
+        return;
+    }
     for (const auto& part : smartart::node_shapes(diagram)) leaf(*part, inner);
 }
 

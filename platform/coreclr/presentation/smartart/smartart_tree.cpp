@@ -280,4 +280,34 @@ gen::GenObject* node_of_shape(const gen::GenObject& shape) {
     return node && is_node(*node) && property(*node, "Shapes").get() == list ? node : nullptr;
 }
 
+std::u16string drawn_state(gen::GenObject& diagram) {
+    std::u16string out;
+    auto number = [&](double v) {
+        std::string t = std::to_string(v);
+        out.append(t.begin(), t.end());
+        out += u'|';
+    };
+    const shapes::Frame f = shapes::frame_of(diagram);
+    number(f.width);
+    number(f.height);
+    for (const char* name : {"Layout", "QuickStyle", "ColorStyle"}) number(static_cast<double>(int_of(diagram, name)));
+    gen::Value reversed = diagram.get("IsReversed");
+    auto* on = std::get_if<bool>(&reversed);
+    out += on && *on ? u'R' : u'-';
+    for (const Gen& node : all_nodes(diagram)) {
+        number(level_of(*node));
+        if (Gen frame = text::frame_of(*node)) out += text::frame_text(*frame);
+        out += u'\n';
+    }
+    return out;
+}
+
+Gen stored_drawing(gen::GenObject& diagram) {
+    Gen shapes = property(diagram, kStoredDrawing);
+    if (!shapes) return nullptr;
+    gen::Value state = diagram.get(kStoredState);
+    auto* text = std::get_if<std::u16string>(&state);
+    return text && *text == drawn_state(diagram) ? shapes : nullptr;
+}
+
 }  // namespace velmora::standin::smartart

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -58,5 +59,16 @@ Gen shapes_of(gen::GenObject& node);
 std::vector<Gen> node_shapes(gen::GenObject& diagram);
 // The node a SmartArt shape draws (null: none).
 gen::GenObject* node_of_shape(const gen::GenObject& shape);
+
+// A diagram read from a package keeps the drawing its producer stored with
+// it (a shape list, kStoredDrawing) and what that drawing was drawn from
+// (kStoredState, drawn_state() at the read).
+inline constexpr const char* kStoredDrawing = "StoredDrawing";
+inline constexpr const char* kStoredState = "StoredDrawingState";
+// The nodes' levels and texts, the layout, styles, direction and size.
+std::u16string drawn_state(gen::GenObject& diagram);
+// The stored drawing's shapes while the diagram is as it was read (null:
+// none stored, or the diagram has changed since).
+Gen stored_drawing(gen::GenObject& diagram);
 
 }  // namespace velmora::standin::smartart
