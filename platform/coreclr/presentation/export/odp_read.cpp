@@ -48,9 +48,6 @@ using ox::dml::held;
 using ox::dml::set_text;
 using ox::dml::sub;
 
-// What one load reads in all.
-constexpr uint64_t kLoadBytes = uint64_t{1} << 30;
-constexpr uint64_t kLoadElements = uint64_t{16} << 20;
 // A table's grid at most (as the package reader allows).
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 100000;
 constexpr int kMaxNesting = 64;
@@ -726,7 +723,7 @@ std::shared_ptr<gen::GenObject> read(const Bytes& data, const Warn& warn) {
 namespace {
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn) {
-    ox::ReadBudget budget(kLoadBytes, kLoadElements);
+    ox::LoadBudget budget(data.size());
     std::shared_ptr<gen::GenObject> out;
     double width = 0, height = 0;
     bool sized = false;

@@ -39,10 +39,12 @@ constexpr uint64_t kLoadObjects = uint64_t{4} << 20;
 constexpr uint64_t kObjectsFloor = uint64_t{1} << 16;
 constexpr uint64_t kObjectsPerByte = 16;
 
+LoadBudget::LoadBudget(std::size_t size)
+    : ReadBudget(kLoadBytes, kLoadElements, std::min<uint64_t>(kLoadObjects, kObjectsFloor + kObjectsPerByte * size)) {}
+
 std::shared_ptr<gen::GenObject> read_pptx(const Bytes& package, const Warn& warn) {
     try {
-        ReadBudget budget(kLoadBytes, kLoadElements,
-                          std::min<uint64_t>(kLoadObjects, kObjectsFloor + kObjectsPerByte * package.size()));
+        LoadBudget budget(package.size());
         SharedPictures pictures;
         return parts::read_package(package, warn);
     } catch (const DotNetException& e) {

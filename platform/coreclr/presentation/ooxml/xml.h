@@ -162,6 +162,14 @@ public:
 private:
     bool m_active = false;
 };
+
+// The budget of one load of a file of `size` bytes (a package, an
+// OpenDocument file): its bytes and elements, and the objects the model
+// makes of it, at most so many per byte of the file beyond a floor.
+class LoadBudget : public ReadBudget {
+public:
+    explicit LoadBudget(std::size_t size);
+};
 // A part holds at most this many elements whatever the budget.
 constexpr uint64_t kMaxPartElements = uint64_t{4} << 20;
 
