@@ -1,7 +1,8 @@
 """Slide pictures draw every chart type from its data: radar, stock,
 surface, combination and the statistical and hierarchical types, with
-logarithmic and secondary value axes; data labels where their position
-asks; number formats on labels."""
+logarithmic and secondary value axes; exploded slices, second plots of a
+pie and smooth lines; data labels where their position asks; number
+formats on labels."""
 import io
 import unittest
 
@@ -45,6 +46,20 @@ def _group_setting(name, value):
     return set_up
 
 
+def _second_point_exploded_30(chart):
+    chart.chart_data.series[0].data_points[1].explosion = 30
+
+
+def _series_exploded_30(chart):
+    chart.chart_data.series[0].explosion = 30
+
+
+def _split_last_3(chart):
+    group = chart.chart_data.series_groups[0]
+    group.pie_split_by = int(charts.PieSplitType.BY_POS)
+    group.pie_split_position = 3
+
+
 def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
@@ -76,6 +91,9 @@ SETUPS = {
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
+    "second_point_exploded_30": _second_point_exploded_30,
+    "series_exploded_30": _series_exploded_30,
+    "split_last_3": _split_last_3,
     "first_slice_90": _group_setting("first_slice_angle", 90),
     "hole_80": _group_setting("doughnut_hole_size", 80),
     "sizes_1_and_4": _sizes_1_and_4,
@@ -135,6 +153,29 @@ class ChartTypesTest(ChartPictureCase):
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
                 del picture
+
+    def test_smooth_lines_curve_through_their_points(self):
+        # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the
+        # points and leaves it between them
+        def rows_of_line(picture, x):
+            return [y for y in range(12, 513) if picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF == 0xFF4472C4]
+
+        found = {}
+        for smooth in (False, True):
+            chart = self.make(CT.LINE, [[1, 5, 1, 5]])
+            chart.chart_data.series[0].smooth = smooth
+            del chart
+            picture = self.picture()
+            found[smooth] = [rows_of_line(picture, x) for x in (125, 208, 330)]
+            del picture
+        for at, (straight, curved) in enumerate(zip(found[False], found[True])):
+            with self.subTest(at=at):
+                self.assertTrue(straight and curved)
+                apart = abs(sum(straight) / len(straight) - sum(curved) / len(curved))
+                if at == 0:
+                    self.assertLess(apart, 3)
+                else:
+                    self.assertGreater(apart, 12)
 
     def test_values_near_the_largest_double(self):
         # their sums overflow: the slices and tiles are still drawn, in their shares

@@ -1,5 +1,6 @@
-// Columns and bars (clustered, stacked, 100 %), lines (with markers) and
-// areas, pie and doughnut slices, scatter points and bubbles (their areas
+// Columns and bars (clustered, stacked, 100 %), lines (with markers,
+// straight or smooth) and areas, pie and doughnut slices (exploded where
+// they say, a pie's smaller points in a second pie or bar), scatter points and bubbles (their areas
 // following their sizes, the largest a quarter of the plot across), each with its
 // data labels where its series shows them.
 #include <algorithm>
@@ -49,6 +50,27 @@ std::vector<std::vector<double>> stacked(const Plot& p, std::vector<std::vector<
 bool with_markers(const Plot& p) {
     std::ptrdiff_t at = type_position(p.type);
     return at >= types::line_with_markers && at <= types::percent_line_with_markers;
+}
+
+// A path through the points: straight segments, or a Catmull-Rom curve
+// through each point (as cubic Beziers, the ends' neighbours the ends themselves).
+void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, bool smooth) {
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        if (!i) {
+            cairo_move_to(cr, pts[0].first, pts[0].second);
+            continue;
+        }
+        if (!smooth) {
+            cairo_line_to(cr, pts[i].first, pts[i].second);
+            continue;
+        }
+        const auto& a = pts[i > 1 ? i - 2 : 0];
+        const auto& b = pts[i - 1];
+        const auto& c = pts[i];
+        const auto& d = pts[i + 1 < pts.size() ? i + 1 : i];
+        cairo_curve_to(cr, b.first + (c.first - a.first) / 6, b.second + (c.second - a.second) / 6,
+                       c.first - (d.first - b.first) / 6, c.second - (d.second - b.second) / 6, c.first, c.second);
+    }
 }
 
 void marker(cairo_t* cr, double x, double y, double half) {
@@ -118,7 +140,9 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         const auto& ys = tops[k];
         if (ys.empty()) continue;
         colour(cr, p.colour_of(k));
-        for (std::size_t i = 0; i < ys.size(); ++i) (i ? cairo_line_to : cairo_move_to)(cr, x_at(i), map.at(ys[i]));
+        std::vector<std::pair<double, double>> pts;
+        for (std::size_t i = 0; i < ys.size(); ++i) pts.emplace_back(x_at(i), map.at(ys[i]));
+        through(cr, pts, !area && k < p.smooth.size() && p.smooth[k]);
         if (area) {
             for (std::size_t i = ys.size(); i-- > 0;)
                 cairo_line_to(cr, x_at(i), map.at(bases.empty() ? floor_value : bases[k][i]));
@@ -147,45 +171,143 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         }
 }
 
+namespace {
+
+// The points a pie of pie or bar of pie moves to its second plot: the last
+// ones by position (two unless the chart says), those under a value, or
+// those under a percentage of the total.
+std::vector<bool> second_plot_points(const Plot& p, const std::vector<double>& vs, double total) {
+    namespace ps = velmora::standin::enums::Velmora::Dudeze::Charts;
+    std::size_t n = vs.size();
+    std::vector<bool> second(n, false);
+    if ((p.split_by == ps::PieSplitType::ByValue || p.split_by == ps::PieSplitType::ByPercentage) && p.split_at >= 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            double v = std::max(vs[i], 0.0);
+            second[i] = (p.split_by == ps::PieSplitType::ByValue ? v : 100 * v / total) < p.split_at;
+        }
+        return second;
+    }
+    double wanted = p.split_by == ps::PieSplitType::ByPos && p.split_at >= 0 ? std::floor(p.split_at) : 2;
+    std::size_t count = n > 1 ? std::min<std::size_t>(n - 1, static_cast<std::size_t>(std::max(wanted, 0.0))) : 0;
+    for (std::size_t i = n - count; i < n; ++i) second[i] = true;
+    return second;
+}
+
+struct Placed {
+    std::string text;
+    double x, y, ax, ay;
+};
+
+// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
+// moved out along its middle by `out` (a share of the radius), its label kept for later.
+void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
+           double out, double share, bool doughnut, std::vector<Placed>& placed) {
+    double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
+    cx += out * r * c, cy += out * r * s;
+    colour(cr, p.colour_of(i));
+    cairo_new_path(cr);
+    if (doughnut) {
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+        cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
+    } else {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    std::string text = i < p.values.front().size() ? label_text(p, 0, i, share) : std::string();
+    if (text.empty()) return;
+    // Inside the slice (best fit, centre, inside end) or outside its arc.
+    const Labels& l = p.label_of(0, i);
+    double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
+    if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+    else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+}
+
+// A pie whose smaller points go to a second pie or a stacked bar on its
+// right, joined to the slice that stands for them (in the colour after the
+// points') by two lines.
+void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
+    const auto& vs = p.values.front();
+    double total = 0;
+    for (double v : vs) total += std::max(v, 0.0);
+    std::vector<bool> second = second_plot_points(p, vs, total);
+    double other = 0;
+    for (std::size_t i = 0; i < vs.size(); ++i) other += second[i] ? std::max(vs[i], 0.0) : 0;
+    double across = 2 + p.split_gap + 2 * p.second_size;
+    double r = 0.95 * std::min(plot.h / 2, plot.w / across), r2 = r * p.second_size;
+    if (r <= 1) return;
+    double left = plot.x + (plot.w - across * r) / 2, cy = plot.y + plot.h / 2;
+    double cx = left + r, cx2 = left + (2 + p.split_gap + p.second_size) * r;
+    std::vector<Placed> placed;
+    // The slice of the second plot's points faces it, centred on the right.
+    double sweep_other = 2 * M_PI * other / total, angle = sweep_other / 2;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        if (second[i]) continue;
+        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
+        slice(cr, p, i, cx, cy, r, angle, sweep, i < p.explosion.size() ? p.explosion[i] : 0, share, false, placed);
+        angle += sweep;
+    }
+    if (other <= 0) {
+        for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+        return;
+    }
+    slice(cr, p, vs.size(), cx, cy, r, -sweep_other / 2, sweep_other, 0, 0, false, placed);
+    // The joining lines: from the slice's arc ends to the second plot's top and bottom.
+    double top_x = cx + r * std::cos(-sweep_other / 2), top_y = cy + r * std::sin(-sweep_other / 2);
+    double bottom_y = cy - (top_y - cy);
+    double x2 = bar ? cx2 - r2 * 0.35 : cx2;
+    cairo_set_source_rgb(cr, kDark.r, kDark.g, kDark.b);
+    cairo_set_line_width(cr, 0.75);
+    cairo_move_to(cr, top_x, top_y), cairo_line_to(cr, x2, cy - r2);
+    cairo_move_to(cr, top_x, bottom_y), cairo_line_to(cr, x2, cy + r2);
+    cairo_stroke(cr);
+    double along = 0, start = M_PI;  // the second pie's first point faces the first pie
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        if (!second[i]) continue;
+        double v = std::max(vs[i], 0.0), part = v / other;
+        if (bar) {
+            // stacked from the bottom, as wide as 0.7 of the second plot's radius
+            double h = 2 * r2 * part, y = cy + r2 - along * 2 * r2 - h;
+            colour(cr, p.colour_of(i));
+            cairo_rectangle(cr, cx2 - 0.35 * r2, y, 0.7 * r2, h);
+            cairo_fill(cr);
+            std::string text = label_text(p, 0, i, v / total);
+            if (!text.empty()) placed.push_back({text, cx2, y + h / 2, 0.5, 0.5});
+        } else {
+            if (along == 0) start = M_PI - M_PI * part;
+            slice(cr, p, i, cx2, cy, r2, start, 2 * M_PI * part, 0, v / total, false, placed);
+            start += 2 * M_PI * part;
+        }
+        along += part;
+    }
+    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+}
+
+}  // namespace
+
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     if (p.values.empty()) return;
     const auto& vs = p.values.front();
     double total = 0;
     for (double v : vs) total += std::max(v, 0.0);
     if (total <= 0) return;
+    std::ptrdiff_t at_type = type_position(p.type);
+    if (!doughnut && (at_type == types::pie_of_pie || at_type == types::bar_of_pie))
+        return draw_pie_of_pie(cr, p, plot, at_type == types::bar_of_pie);
     bool outside = false;
     for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
-    double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0), cx = plot.x + plot.w / 2,
-           cy = plot.y + plot.h / 2;
+    // exploded slices keep inside the plot: the pie shrinks by the farthest one
+    double farthest = 0;
+    for (double e : p.explosion) farthest = std::max(farthest, e);
+    double r = (std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0)) / (1 + farthest),
+           cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
     if (r <= 1) return;
     double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
-    struct Placed {
-        std::string text;
-        double x, y, ax, ay;
-    };
     std::vector<Placed> placed;
     for (std::size_t i = 0; i < vs.size(); ++i) {
-        double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
-        colour(cr, p.colour_of(i));
-        cairo_new_path(cr);
-        if (doughnut) {
-            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-            cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
-        } else {
-            cairo_move_to(cr, cx, cy);
-            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-        }
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        std::string text = label_text(p, 0, i, std::max(vs[i], 0.0) / total);
-        if (!text.empty()) {
-            // Inside the slice (best fit, centre, inside end) or outside its arc.
-            double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
-            const Labels& l = p.label_of(0, i);
-            double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
-            if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-            else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
-        }
+        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
+        slice(cr, p, i, cx, cy, r, angle, sweep, i < p.explosion.size() ? p.explosion[i] : 0, share, doughnut, placed);
         angle += sweep;
     }
     for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
@@ -207,8 +329,9 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
         if (lined && p.values[k].size() > 1) {
-            for (std::size_t i = 0; i < p.values[k].size(); ++i)
-                (i ? cairo_line_to : cairo_move_to)(cr, mx.at(p.xs[k][i]), my.at(p.values[k][i]));
+            std::vector<std::pair<double, double>> pts;
+            for (std::size_t i = 0; i < p.values[k].size(); ++i) pts.emplace_back(mx.at(p.xs[k][i]), my.at(p.values[k][i]));
+            through(cr, pts, k < p.smooth.size() && p.smooth[k]);
             cairo_set_line_width(cr, 2.25);
             cairo_stroke(cr);
         }

@@ -64,6 +64,13 @@ struct Plot {
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
     double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
     double hole = 0.5;       // a doughnut's hole, a share of its radius
+    std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
+    std::vector<bool> smooth;       // each series' line drawn as a curve through its points
+    // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
+    // where (the count of last points, a percentage or a value; negative: the type's default),
+    // the second plot's size as a share of the first's, the gap between them as a share of the radius.
+    int64_t split_by = 0;
+    double split_at = -1, second_size = 0.75, split_gap = 1.0;
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;
@@ -87,7 +94,8 @@ enum : std::ptrdiff_t {
     line_with_markers = 22, percent_line_with_markers = 24, scatter_with_markers = 53,
     scatter_smooth_with_markers = 54, scatter_straight_with_markers = 56, scatter_straight = 57,
     open_high_low_close = 59, volume_high_low_close = 60, volume_open_high_low_close = 61,
-    wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
+    pie_of_pie = 28, exploded_pie = 29, exploded_pie_3d = 30, bar_of_pie = 31, scatter_smooth = 55,
+    exploded_doughnut = 67, wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
     treemap = 74, sunburst = 75, histogram = 76, pareto = 77, box_and_whisker = 78, waterfall = 79, funnel = 80,
 };
 }  // namespace types

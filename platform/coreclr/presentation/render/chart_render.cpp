@@ -89,10 +89,20 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.series_types.push_back(type);
         p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p.colours.size()));
+        std::ptrdiff_t at_type = type_position(type);
+        p.smooth.push_back(ch::flag(*series, "Smooth", at_type == types::scatter_smooth_with_markers ||
+                                                           at_type == types::scatter_smooth));
+        bool exploded = at_type == types::exploded_pie || at_type == types::exploded_pie_3d ||
+                        at_type == types::exploded_doughnut;
+        double series_explosion = std::clamp(real_of(series.get(), "Explosion", exploded ? 25 : 0), 0.0, 400.0);
         if (p.values.size() == 1 && ch::chart_kind(type, kind))
             if (Gen group = ch::group_of_series(*series)) {
                 p.first_slice = real_of(group.get(), "FirstSliceAngle", 0);
                 p.hole = std::clamp(real_of(group.get(), "DoughnutHoleSize", 50), 10.0, 90.0) / 100;
+                p.second_size = std::clamp(real_of(group.get(), "SecondPieSize", 75), 5.0, 200.0) / 100;
+                p.split_gap = std::clamp(real_of(group.get(), "GapWidth", 100), 0.0, 500.0) / 100;
+                p.split_by = group->has("PieSplitBy") ? integer_of(*group, "PieSplitBy") : 0;
+                p.split_at = group->has("PieSplitPosition") ? real_of(group.get(), "PieSplitPosition", -1) : -1;
             }
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
@@ -104,6 +114,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.xs.back().push_back(xy ? finite(ch::number_at(*point, "XValue")) : 0.0);
                 p.sizes.back().push_back(kind.family == Family::bubble ? finite(ch::number_at(*point, "BubbleSize")) : 0.0);
                 p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
+                if (p.values.size() == 1)
+                    p.explosion.push_back(std::clamp(real_of(point.get(), "Explosion", series_explosion), 0.0, 400.0) / 100);
                 Gen label = sl::property(*point, "Label");
                 p.point_labels.back().push_back(labels_of(label ? sl::property(*label, "DataLabelFormat") : nullptr));
             }
@@ -224,6 +236,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_labels.push_back(p.point_labels[k]);
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
+        g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
     }
