@@ -1,4 +1,4 @@
-// Columns and bars (clustered, stacked, 100 %), lines (with markers,
+// Columns and bars (clustered, stacked, 100 %; boxes in 3-D), lines (with markers,
 // straight or smooth) and areas, pie and doughnut slices (exploded where
 // they say, a pie's smaller points in a second pie or bar), scatter points and bubbles (their areas
 // following their sizes, the largest a quarter of the plot across), each with its
@@ -85,11 +85,25 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
     Gen axis = axis_of(p, horizontal ? "HorizontalAxis" : "VerticalAxis");
+    // In 3-D the bars stand in a box: the grid on its back wall, the bars between its front and back.
+    bool deep = !shared && p.kind.three_d;
+    View view;
+    if (deep) {
+        Area front;
+        view = view_of(p, plot, 0.6 * (horizontal ? plot.h : plot.w) / n, front);
+        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
+        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
+        draw_walls(cr, p, view, front);
+        Mapping on_back = mapping_for(p, value_range(p), axis.get(), horizontal ? back.x : back.y + back.h,
+                                      horizontal ? back.w : -back.h);
+        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p));
+        plot = front;
+    }
     Mapping map = shared ? *shared
                          : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
                                        horizontal ? plot.w : -plot.h);
     if (!shared) {
-        value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
+        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
         category_axis(cr, p, n, plot, horizontal);
     }
     std::vector<std::vector<double>> bases;
@@ -98,16 +112,22 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double band = (horizontal ? plot.h : plot.w) / n;
     double bar = clustered ? band / (m + 1.5) : band / 2.5;
     double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
-    for (std::size_t k = 0; k < m; ++k)
-        for (std::size_t i = 0; i < p.values[k].size(); ++i) {
+    // category by category, so that a bar's side lies behind the next one's front
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < m; ++k) {
+            if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
             double along = i * band + offset;
             colour(cr, p.colour_of(k));
-            if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
-            else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
-            cairo_fill(cr);
+            if (deep && horizontal) draw_box(cr, view, p.colour_of(k), a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
+            else if (deep) draw_box(cr, view, p.colour_of(k), plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8);
+            else {
+                if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
+                else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
+                cairo_fill(cr);
+            }
             std::string text = label_text(p, k, i);
             if (text.empty()) continue;
             // Along the bar: outside its end (the default of clustered bars), inside its end or
@@ -127,9 +147,22 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
     Gen axis = axis_of(p, "VerticalAxis");
+    // In 3-D each series is a ribbon (an area a slab) in its own row of the box, the first in front.
+    bool deep = !shared && p.kind.three_d;
+    View view;
+    if (deep) {
+        Area front;
+        view = view_of(p, plot, 0.25 * plot.w * m / n, front);
+        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
+        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
+        draw_walls(cr, p, view, front);
+        value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
+                   source_format(p));
+        plot = front;
+    }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
     if (!shared) {
-        value_axis(cr, map, plot, true, axis.get(), source_format(p));
+        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p));
         category_axis(cr, p, n, plot, false);
     }
     std::vector<std::vector<double>> bases;
@@ -142,6 +175,35 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         colour(cr, p.colour_of(k));
         std::vector<std::pair<double, double>> pts;
         for (std::size_t i = 0; i < ys.size(); ++i) pts.emplace_back(x_at(i), map.at(ys[i]));
+        if (deep) {
+            double z0 = (k + 0.15) / m, z1 = (k + 0.85) / m;
+            const Rgb& c = p.colour_of(k);
+            auto base_at = [&](std::size_t i) { return map.at(bases.empty() ? floor_value : bases[k][i]); };
+            for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+                auto [xa, ya] = pts[i];
+                auto [xb, yb] = pts[i + 1];
+                // a segment's face is lit as it faces up
+                double up = (xb - xa) / std::hypot(xb - xa, yb - ya);
+                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)});
+            }
+            if (area) {
+                std::size_t last = pts.size() - 1;
+                face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
+                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)});
+                std::vector<View::Point> front_face;
+                for (const auto& [x, y] : pts) front_face.push_back(view.at(x, y, z0));
+                for (std::size_t i = pts.size(); i-- > 0;) front_face.push_back(view.at(pts[i].first, base_at(i), z0));
+                face(cr, c, 1, front_face);
+            } else {
+                // the ribbon's front edge, so that a ribbon seen edge-on still shows
+                colour(cr, c);
+                cairo_new_path(cr);
+                for (const auto& [x, y] : pts) cairo_line_to(cr, view.at(x, y, z0).x, view.at(x, y, z0).y);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            }
+            continue;
+        }
         through(cr, pts, !area && k < p.smooth.size() && p.smooth[k]);
         if (area) {
             for (std::size_t i = ys.size(); i-- > 0;)
@@ -300,17 +362,50 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     // exploded slices keep inside the plot: the pie shrinks by the farthest one
     double farthest = 0;
     for (double e : p.explosion) farthest = std::max(farthest, e);
-    double r = (std::min(plot.w, plot.h) / 2 - (outside ? 2 * kLabelSize : 0)) / (1 + farthest),
-           cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
+    // In 3-D the pie tilts back by its rotation about x and stands on its side, darker.
+    double tilt = p.kind.three_d ? std::clamp(std::sin(std::fabs(p.rot_x) * M_PI / 180), 0.2, 1.0) : 1;
+    double room = std::min(plot.w / 2, plot.h / 2 / (tilt + (p.kind.three_d ? 0.2 : 0)));
+    double r = (room - (outside ? 2 * kLabelSize : 0)) / (1 + farthest), cx = plot.x + plot.w / 2,
+           cy = plot.y + plot.h / 2;
     if (r <= 1) return;
-    double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
+    double thick = p.kind.three_d ? 0.2 * r : 0;
+    cy -= thick / 2;
+    double start = -M_PI / 2 + p.first_slice * M_PI / 180;
+    auto out_of = [&](std::size_t i) { return i < p.explosion.size() ? p.explosion[i] : 0.0; };
+    if (p.kind.three_d) {
+        // the sides of the front half, each slice's part of its arc that faces the viewer
+        double angle = start;
+        for (std::size_t i = 0; i < vs.size(); ++i) {
+            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
+            double ox = cx + out_of(i) * r * std::cos(mid), oy = cy + out_of(i) * r * std::sin(mid) * tilt;
+            for (double turn : {-2 * M_PI, 0.0, 2 * M_PI, 4 * M_PI}) {
+                double lo = std::max(angle + turn, 0.0), hi = std::min(angle + sweep + turn, M_PI);
+                if (hi <= lo) continue;
+                std::vector<View::Point> band;
+                const int steps = 24;
+                for (int j = 0; j <= steps; ++j) {
+                    double a = lo + (hi - lo) * j / steps;
+                    band.push_back({ox + r * std::cos(a), oy + r * tilt * std::sin(a)});
+                }
+                for (int j = steps; j >= 0; --j) band.push_back({band[j].x, band[j].y + thick});
+                face(cr, p.colour_of(i), 0.7, band);
+            }
+            angle += sweep;
+        }
+    }
     std::vector<Placed> placed;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, tilt);
+    cairo_translate(cr, -cx, -cy);
+    double angle = start;
     for (std::size_t i = 0; i < vs.size(); ++i) {
         double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
-        slice(cr, p, i, cx, cy, r, angle, sweep, i < p.explosion.size() ? p.explosion[i] : 0, share, doughnut, placed);
+        slice(cr, p, i, cx, cy, r, angle, sweep, out_of(i), share, doughnut, placed);
         angle += sweep;
     }
-    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+    cairo_restore(cr);
+    for (const Placed& l : placed) label_at(cr, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {

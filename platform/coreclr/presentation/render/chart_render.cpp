@@ -140,6 +140,24 @@ Plot read_plot(const gs::GenObject& chart_object) {
         if (!group.empty()) p.parent_names.push_back(utf8(group));
         p.parents.push_back(static_cast<int>(p.parent_names.size()) - 1);
     }
+    // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
+    bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
+    Gen view = sl::property(chart, "Rotation3D");
+    p.rot_x = std::clamp(real_of(view.get(), "RotationX", pie ? 30 : 15), -90.0, 90.0);
+    p.rot_y = real_of(view.get(), "RotationY", pie ? 0 : 20);
+    p.perspective = std::clamp(real_of(view.get(), "Perspective", 30), 0.0, 240.0);
+    p.depth = std::clamp(real_of(view.get(), "DepthPercents", 100), 20.0, 2000.0) / 100;
+    const char* walls[] = {"Floor", "SideWall", "BackWall"};
+    for (int i = 0; i < 3; ++i) {
+        Gen wall = sl::property(chart, walls[i]);
+        Gen format = wall ? sl::property(*wall, "Format") : nullptr;
+        Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
+        if (!fill_format) continue;
+        fill::Fill f = fill::effective_fill(*fill_format);
+        if (f.kind != fill::FillKind::solid) continue;
+        p.wall_filled[i] = true;
+        p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
+    }
     std::ptrdiff_t at = type_position(p.type);
     if (p.kind.family == Family::surface) surface_legend(p);
     if (at == types::waterfall) {
