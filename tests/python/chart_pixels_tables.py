@@ -77,6 +77,22 @@ CASES = (
      [((190, 80, 210, 120), ACCENT1), ((355, 120, 365, 155), ACCENT2)], []),
     ("combination_primary", "CLUSTERED_COLUMN", [[1, 1], [100, 200]], "second_as_line",
      [((355, 120, 365, 155), ACCENT2)], [(100, 80, 190, 240)]),
+    # exploded slices leave the centre empty; the second plot of a pie of pie or bar of pie
+    # (x 495..695, the last two points unless the split says) and the slice standing for it
+    ("point_exploded", "PIE", [[1, 1, 1, 1]], "second_point_exploded_30",
+     [((495, 405, 505, 415), ACCENT2), ((420, 120, 430, 130), ACCENT1)], [(364, 274, 372, 282)]),
+    ("series_exploded", "PIE", [[1, 1, 1, 1]], "series_exploded_30",
+     [((420, 120, 430, 130), ACCENT1)], [(352, 262, 368, 278)]),
+    ("exploded_type", "EXPLODED_PIE", [[1, 1, 1, 1]], None,
+     [((420, 120, 430, 130), ACCENT1)], [(352, 262, 368, 278)]),
+    ("pie_of_pie", "PIE_OF_PIE", [[4, 4, 1, 1]], None,
+     [((510, 265, 520, 275), ACCENT3), ((670, 265, 680, 275), 0xFFFFC000), ((250, 265, 260, 275), ACCENT5)],
+     [(340, 250, 400, 290)]),
+    ("pie_of_pie_last_three", "PIE_OF_PIE", [[4, 1, 1, 1]], "split_last_3",
+     [((510, 265, 520, 275), ACCENT2)], [(340, 250, 400, 290)]),
+    ("bar_of_pie", "BAR_OF_PIE", [[4, 4, 1, 1]], None,
+     [((590, 330, 600, 340), ACCENT3), ((590, 200, 600, 210), 0xFFFFC000), ((250, 265, 260, 275), ACCENT5)],
+     [(650, 250, 680, 290), (340, 250, 400, 290)]),
 )
 
 # (value, number format code, text)

@@ -1,15 +1,18 @@
 """Slide pictures draw every chart type from its data: radar, stock,
 surface, combination and the statistical and hierarchical types, with
-logarithmic and secondary value axes; data labels where their position
-asks; number formats on labels."""
+logarithmic and secondary value axes; exploded slices, second plots of a
+pie and smooth lines; data labels where their position asks; number
+formats on labels."""
 import io
 import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
 from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+
+ACCENTS = ACCENTS_OF_SERIES
 from test_dudeze_warnings import export, received, recorder
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 charts = dudeze.charts
 CT = charts.ChartType
@@ -45,6 +48,20 @@ def _group_setting(name, value):
     return set_up
 
 
+def _second_point_exploded_30(chart):
+    chart.chart_data.series[0].data_points[1].explosion = 30
+
+
+def _series_exploded_30(chart):
+    chart.chart_data.series[0].explosion = 30
+
+
+def _split_last_3(chart):
+    group = chart.chart_data.series_groups[0]
+    group.pie_split_by = int(charts.PieSplitType.BY_POS)
+    group.pie_split_position = 3
+
+
 def _last_is_total(chart):
     chart.chart_data.series[0].data_points[2].set_as_total = True
 
@@ -76,6 +93,9 @@ SETUPS = {
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
+    "second_point_exploded_30": _second_point_exploded_30,
+    "series_exploded_30": _series_exploded_30,
+    "split_last_3": _split_last_3,
     "first_slice_90": _group_setting("first_slice_angle", 90),
     "hole_80": _group_setting("doughnut_hole_size", 80),
     "sizes_1_and_4": _sizes_1_and_4,
@@ -135,6 +155,88 @@ class ChartTypesTest(ChartPictureCase):
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
                 del picture
+
+    def test_smooth_lines_curve_through_their_points(self):
+        # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the
+        # points and leaves it between them
+        def rows_of_line(picture, x):
+            return [y for y in range(12, 513) if picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF == 0xFF4472C4]
+
+        found = {}
+        for smooth in (False, True):
+            chart = self.make(CT.LINE, [[1, 5, 1, 5]])
+            chart.chart_data.series[0].smooth = smooth
+            del chart
+            picture = self.picture()
+            found[smooth] = [rows_of_line(picture, x) for x in (125, 208, 330)]
+            del picture
+        for at, (straight, curved) in enumerate(zip(found[False], found[True])):
+            with self.subTest(at=at):
+                self.assertTrue(straight and curved)
+                apart = abs(sum(straight) / len(straight) - sum(curved) / len(curved))
+                if at == 0:
+                    self.assertLess(apart, 3)
+                else:
+                    self.assertGreater(apart, 12)
+
+    def test_three_d_faces_in_their_projection(self):
+        # (type, values, set-up): a box's or slab's front in the accent, its side darker, its top
+        # or the pie's top lighter or equal, and the rotation moving the side across
+        def shades(picture, y, x0=40, x1=700):
+            found = []
+            for x in range(x0, x1):
+                c = picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+                r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
+                if c == 0xFF4472C4:
+                    found.append(("front", x))
+                elif b > r + 20 and b < 0x9C and g < 0x5A:
+                    found.append(("dark", x))
+            return found
+
+        for type_name, rotation_y in (("CLUSTERED_COLUMN_3D", None), ("CLUSTERED_COLUMN_3D", 340), ("COLUMN_3D", None),
+                                      ("CLUSTERED_BAR_3D", None), ("AREA_3D", None)):
+            with self.subTest((type_name, rotation_y)):
+                chart = self.make(getattr(CT, type_name), [[4, 4]])
+                if rotation_y is not None:
+                    chart.rotation_3d.rotation_y = rotation_y
+                del chart
+                picture = self.picture()
+                bar = type_name == "CLUSTERED_BAR_3D"
+                found = shades(picture, 150 if bar else 400)
+                fronts = [x for kind, x in found if kind == "front"]
+                darks = [x for kind, x in found if kind == "dark"]
+                self.assertTrue(fronts and darks, found[:5])
+                # the side lies right of the front when turned right, left of it when turned left
+                if rotation_y == 340:
+                    self.assertLess(min(darks), min(fronts))
+                else:
+                    self.assertGreater(max(darks), max(fronts))
+                del picture
+
+    def test_three_d_pie_stands_on_its_side(self):
+        # the front half's side below the top's rim is darker than the top; the flat pie has none
+        for type_name, sided in (("PIE_3D", True), ("PIE", False)):
+            with self.subTest(type_name):
+                self.make(getattr(CT, type_name), [[1, 1]])
+                picture = self.picture()
+                column = [picture.get_pixel(300, y).to_argb() & 0xFFFFFFFF for y in range(270, 540)]
+                accents = {c for c in column if c in ACCENTS}
+                darker = [c for c in column if c != 0xFFFFFFFF and c not in ACCENTS and (c >> 16 & 255) < 0xB0
+                          and (c & 255) < 0x90 and (c >> 8 & 255) < 0x80]
+                self.assertTrue(accents)
+                self.assertEqual(len(darker) > 10, sided, [hex(c) for c in darker[:4]])
+                del picture
+
+    def test_three_d_walls_filled_as_their_format_says(self):
+        chart = self.make(CT.CLUSTERED_COLUMN_3D, [[1, 1]])
+        fill = chart.back_wall.format.fill
+        fill.fill_type = dudeze.FillType.SOLID
+        fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+        del fill, chart
+        picture = self.picture()
+        seen = {picture.get_pixel(x, 60).to_argb() & 0xFFFFFFFF for x in range(100, 650, 5)}
+        self.assertIn(0xFF00C800, seen)
+        del picture
 
     def test_values_near_the_largest_double(self):
         # their sums overflow: the slices and tiles are still drawn, in their shares

@@ -132,6 +132,32 @@ class EffectPixelsTest(OneRectangleCase):
         self.assert_pixels(picture, [((200, 298), WHITE), ((200, 150), STYLE)])
 
 
+    def test_reflection_scale_skew_and_direction(self):
+        # the box spans x 100..300, y 100..200; an opaque reflection, (settings, shown, clear)
+        cases = (
+            ({}, [(200, 210), (200, 290)], [(200, 310), (90, 250)]),
+            ({"scale_vertical": -50}, [(200, 240)], [(200, 270)]),
+            ({"scale_vertical": -100, "scale_horizontal": 50}, [(200, 240)], [(120, 240), (280, 240)]),
+            ({"direction": 0, "distance": 50}, [(320, 240)], [(120, 240)]),
+            ({"skew_horizontal": 30}, [(70, 290)], [(290, 290)]),
+        )
+        for settings, shown, clear in cases:
+            with self.subTest(settings):
+                self.effects.enable_reflection_effect()
+                reflection = self.effects.reflection_effect
+                reflection.start_reflection_opacity = reflection.end_reflection_opacity = 100
+                reflection.end_pos_alpha = 100
+                for name, value in settings.items():
+                    setattr(reflection, name, value)
+                del reflection
+                picture = self.slide.get_thumbnail()
+                for x, y in shown:
+                    self.assertTrue(near(argb(picture, x, y), STYLE), (x, y, hex(argb(picture, x, y))))
+                for x, y in clear:
+                    self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+                del picture
+                self.effects.disable_reflection_effect()
+
 class PictureOperationPixelsTest(velmora_support.LiveHandlesTestCase):
     def picture(self, *operations, left=RED, right=GREEN):
         deck = dudeze.Presentation()

@@ -1,7 +1,8 @@
 """Decks saved as PPTX read by another program: LibreOffice converts them to
 PDF, and poppler reads its pages back (words with their boxes, pixels). A
 new deck's text styles, a shape style's text colour and a table's style
-come out of LibreOffice as velmora draws them."""
+come out of LibreOffice as velmora draws them, and so do tables of several
+styles (their fills, lines, bold and light header text) and of none."""
 import os
 import re
 import shutil
@@ -92,7 +93,32 @@ def styled_table():
     return deck
 
 
-DECKS = {"text": title_and_content, "title": title_slide, "style": styled_shape, "table": styled_table}
+STYLES = ("MEDIUM_STYLE_2_ACCENT_1", "LIGHT_STYLE_1_ACCENT_2", "DARK_STYLE1", "MEDIUM_STYLE_3_ACCENT_4",
+          "THEMED_STYLE_1_ACCENT_1", "LIGHT_STYLE_3_ACCENT_6")
+
+
+def styled_tables():
+    """Slide 1: six presets with header rows, bands and text; slide 2: a table of no style."""
+    deck = d.Presentation()
+    slide = deck.dudeze[0]
+    for shape in list(slide.shapes):
+        slide.shapes.remove(shape)
+    for i, preset in enumerate(STYLES):
+        table = slide.shapes.add_table(30 + 340 * (i % 2), 30 + 160 * (i // 2), [100.0] * 3, [30.0] * 4)
+        table.style_preset = getattr(d.TableStylePreset, preset)
+        table.first_row, table.horizontal_banding = True, True
+        for r in range(4):
+            for c in range(3):
+                table.rows[r][c].text_frame.text = "Head" if r == 0 else str(r * 10 + c)
+    plain = deck.dudeze.add_empty_slide(deck.layout_dudeze[6]).shapes.add_table(100, 100, [150.0] * 2, [40.0] * 3)
+    for r in range(3):
+        for c in range(2):
+            plain.rows[r][c].text_frame.text = "cell"
+    return deck
+
+
+DECKS = {"text": title_and_content, "title": title_slide, "style": styled_shape, "table": styled_table,
+         "tables": styled_tables}
 
 
 @unittest.skipUnless(office_support.OFFICE and POPPLER, office_support.WHY + " or poppler-utils is not installed")
@@ -165,6 +191,21 @@ class OfficeReadsTheDeckTest(velmora_support.LiveHandlesTestCase):
                 with self.subTest(by, row=row):
                     got = pixel(TABLE_AT[0] + 75, TABLE_AT[1] + ROW * row + ROW // 2)
                     self.assertLess(max(abs(a - b) for a, b in zip(got, colour)), 8, got)
+
+
+    def test_styled_tables_look_as_office_draws_them(self):
+        # whole pages at 72 dpi: the mean difference per channel (0-255) and the share of
+        # pixels off by more than 64 in some channel; text antialiasing alone gives about 0.3 / 0.002
+        for page in (1, 2):
+            with self.subTest(page=page):
+                got = [ppm_pixels(run("pdftoppm", "-r", "72", "-f", str(page), "-l", str(page), self.pdf("tables", by)))
+                       for by in ("office", "velmora")]
+                self.assertEqual(got[0][:2], got[1][:2])
+                a, b = got[0][2], got[1][2]
+                mean = sum(abs(p - q) for p, q in zip(a, b)) / len(a)
+                off = sum(1 for i in range(0, len(a), 3) if max(abs(a[i + k] - b[i + k]) for k in range(3)) > 64)
+                self.assertLess(mean, 0.8)
+                self.assertLess(off / (len(a) // 3), 0.006)
 
 
 if __name__ == "__main__":

@@ -2,7 +2,8 @@
 turned and flipped, in groups that turn and mirror it; the same picture
 through a thumbnail, a drawing Graphics and SVG; connectors between their
 ends, pictures with their image, a layout's and master's shapes; connection
-sites and shape elements following the geometry."""
+sites and shape elements following the geometry; extrusions and bevels
+under the shape's camera."""
 import ctypes
 import io
 import re
@@ -139,6 +140,47 @@ class ShapePixelsTest(Deck):
         shape = self.place(T.TRIANGLE, BOX)
         shape.adjustments[0].raw_value = 0  # the apex over the left side: a right triangle
         self.assert_shows(self.slide.get_thumbnail(), FILL, [(110, 120)], [(290, 120)])
+
+
+class ThreeDPixelsTest(Deck):
+    """A rectangle at (200, 150) of 200 by 150 in accent 1, extruded by 40 points."""
+
+    def test_extrusion_shows_its_side_as_the_camera_sees_it(self):
+        def side(c):  # accent 1 darkened
+            r, g, b = c >> 16 & 255, c >> 8 & 255, c & 255
+            return c != WHITE and b > r + 30 and b < 0x90
+
+        above_right, below_left = (410, 145), (190, 310)
+        for camera, depth, shown, hidden in (
+                ("OBLIQUE_TOP_RIGHT", 40, [above_right, (405, 200)], [below_left]),
+                ("OBLIQUE_BOTTOM_LEFT", 40, [below_left, (195, 200)], [above_right]),
+                ("ORTHOGRAPHIC_FRONT", 40, [], [above_right, below_left]),
+                ("OBLIQUE_TOP_RIGHT", 0, [], [above_right, below_left])):
+            with self.subTest((camera, depth)):
+                self.shapes.clear()
+                shape = self.place(dudeze.ShapeType.RECTANGLE, (200, 150, 200, 150))
+                shape.three_d_format.extrusion_height = depth
+                shape.three_d_format.camera.camera_type = getattr(dudeze.CameraPresetType, camera)
+                del shape
+                picture = self.slide.get_thumbnail(1, 1)
+                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)  # the front face over its side
+                for x, y in shown:
+                    self.assertTrue(side(argb(picture, x, y)), (x, y, hex(argb(picture, x, y))))
+                for x, y in hidden:
+                    self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+                del picture
+
+    def test_a_top_bevel_lights_a_rim_inside_the_outline(self):
+        shape = self.place(dudeze.ShapeType.RECTANGLE, (200, 150, 200, 150))
+        bevel = shape.three_d_format.bevel_top
+        bevel.bevel_type, bevel.width, bevel.height = dudeze.BevelPresetType.CIRCLE, 8, 4
+        del bevel, shape
+        picture = self.slide.get_thumbnail(1, 1)
+        rim, middle = argb(picture, 204, 225), argb(picture, 300, 225)
+        self.assertEqual(middle, 0xFF4472C4)
+        self.assertTrue(all((rim >> s & 255) > (middle >> s & 255) for s in (0, 8, 16)), hex(rim))
+        self.assertEqual(argb(picture, 195, 225), WHITE)
+        del picture
 
 
 class GroupPixelsTest(Deck):

@@ -1,7 +1,10 @@
 """Slide pictures draw a table as its grid: a cell's fill inside its
 rectangle only, borders between cells but none inside a merged cell, and a
 cell's text inside its own cell."""
+import io
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import velmora_support
 from test_dudeze_render import argb
@@ -31,6 +34,16 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
     def picture(self):
         return self.slide.get_thumbnail(1, 1)
 
+    def grid(self):
+        self.table.style_preset = int(dudeze.TableStylePreset.NO_STYLE_TABLE_GRID)
+
+    def test_no_line_where_nothing_sets_one(self):
+        # no style and no borders of their own: neither the grid nor the outline is drawn
+        picture = self.picture()
+        for x, y in ((200, 125), (200, 175), (150, 150), (150, 100), (100, 125), (300, 175), (250, 200)):
+            with self.subTest((x, y)):
+                self.assertEqual(argb(picture, x, y), WHITE)
+
     def test_cell_fill_stays_in_its_cell(self):
         fill = self.table.rows[0][1].cell_format.fill_format
         fill.fill_type = dudeze.FillType.SOLID
@@ -44,6 +57,7 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
 
     def test_merged_cell_has_no_inner_border(self):
         t = self.table
+        self.grid()
         self.assertTrue(dark(argb(self.picture(), 200, 125)))  # the border between the two top cells
         t.merge_cells(t.rows[0][0], t.rows[0][1], False)
         picture = self.picture()
@@ -53,6 +67,7 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
 
     def test_cell_borders(self):
         t = self.table
+        self.grid()
         right = t.rows[0][0].cell_format.border_right
         right.width = 6.0
         right.fill_format.fill_type = dudeze.FillType.SOLID
@@ -63,7 +78,7 @@ class TablePixelsTest(velmora_support.LiveHandlesTestCase):
         for (x, y), wanted in (((198, 125), RED), ((202, 125), RED), ((196, 125), WHITE), ((250, 100), WHITE)):
             with self.subTest((x, y)):
                 self.assertEqual(argb(picture, x, y), wanted)
-        self.assertTrue(dark(argb(picture, 200, 175)))  # the row below keeps the default line
+        self.assertTrue(dark(argb(picture, 200, 175)))  # the row below keeps the style's line
         self.assertTrue(dark(argb(picture, 150, 100)) or dark(argb(picture, 150, 99)))
 
     def test_cell_text_appears_in_its_cell(self):
@@ -192,6 +207,66 @@ class TableStylePixelsTest(velmora_support.LiveHandlesTestCase):
         self.assertTrue(any(dark(c) for c in body))
         self.assertFalse(any(dark(c) for c in header), [hex(c) for c in header[:5]])
         self.assertTrue(any(all((c >> s & 255) > 200 for s in (0, 8, 16)) for c in header))
+
+    def test_the_styles_outline_and_rules(self):
+        # (preset, flags, [(x, y), check]): the top and left edges at y 100 and x 100, the line
+        # under the first row at y 150 (pixel 149 lies wholly inside a 3 pt line, half inside a 1 pt one)
+        white = lambda c: c == WHITE  # noqa: E731
+        cases = (
+            ("MEDIUM_STYLE_2_ACCENT_1", ("first_row",), (((150, 149), white), ((150, 146), lambda c: c == ACCENT1))),
+            ("MEDIUM_STYLE_2_ACCENT_1", (), (((150, 149), lambda c: c != WHITE), ((150, 146), lambda c: c != WHITE))),
+            ("LIGHT_STYLE_1_ACCENT_1", (), (((150, 100), lambda c: c != WHITE and not dark(c)), ((100, 175), white),
+                                           ((99, 175), white), ((200, 175), white), ((150, 150), white))),
+            ("LIGHT_STYLE_1_ACCENT_1", ("first_row",), (((150, 150), lambda c: c != WHITE), ((150, 200), white))),
+            ("LIGHT_STYLE_2_ACCENT_1", (), (((100, 175), lambda c: c != WHITE), ((200, 175), white))),
+            ("DARK_STYLE1", ("first_row",), (((150, 149), lambda c: all((c >> s & 255) > 0xE0 for s in (0, 8, 16))),
+                                              ((150, 120), dark))),
+        )
+        for preset, on, checks in cases:
+            self.table.style_preset = int(getattr(dudeze.TableStylePreset, preset))
+            for flag in ("first_row", "horizontal_banding"):
+                setattr(self.table, flag, flag in on)
+            picture = self.slide.get_thumbnail(1, 1)
+            for (x, y), check in checks:
+                with self.subTest((preset, on, x, y)):
+                    colour = argb(picture, x, y)
+                    self.assertTrue(check(colour), hex(colour))
+            del picture
+
+    def test_header_text_is_bold(self):
+        # the same text in the header row and the row below, both dark on white: the header's is heavier
+        self.table.style_preset = int(dudeze.TableStylePreset.LIGHT_STYLE_1_ACCENT_1)
+        self.table.horizontal_banding = False
+        for row in (0, 1):
+            self.table.rows[row][0].text_frame.text = "WWWW"
+        for first_row, heavier in ((True, True), (False, False)):
+            with self.subTest(first_row=first_row):
+                self.table.first_row = first_row
+                picture = self.slide.get_thumbnail(1, 1)
+                header, body = (sum(1 for x in range(103, 197) for y in range(y0 + 3, y0 + 47)
+                                    if dark(argb(picture, x, y))) for y0 in (100, 150))
+                self.assertTrue(header and body)
+                self.assertEqual(header > 1.15 * body, heavier, (header, body))
+                del picture
+
+    def test_the_written_style_gives_what_is_drawn(self):
+        # the package's table style: the header bold and light on its accent, a 3 pt light rule under it
+        self.table.style_preset = int(dudeze.TableStylePreset.MEDIUM_STYLE_2_ACCENT_1)
+        buffer = io.BytesIO()
+        self.deck.save(buffer, dudeze.export.SaveFormat.PPTX)
+        with zipfile.ZipFile(buffer) as package:
+            styles = ET.fromstring(package.read("ppt/tableStyles.xml"))
+        ns = {"a": "http://schemas.openxmlformats.org/drawingml/2006/main"}
+        first = styles.find("a:tblStyle/a:firstRow", ns)
+        self.assertEqual(first.find("a:tcTxStyle", ns).get("b"), "on")
+        self.assertEqual(first.find("a:tcTxStyle/a:srgbClr", ns).get("val"), "FFFFFF")
+        self.assertEqual(first.find("a:tcStyle/a:fill/a:solidFill/a:srgbClr", ns).get("val"), "4472C4")
+        self.assertEqual(first.find("a:tcStyle/a:tcBdr/a:bottom/a:ln", ns).get("w"), "38100")
+        whole = styles.find("a:tblStyle/a:wholeTbl/a:tcStyle/a:tcBdr", ns)
+        self.assertEqual([whole.find("a:%s/a:ln/a:solidFill/a:srgbClr" % side, ns).get("val")
+                          for side in ("left", "top", "insideH", "insideV")], ["FFFFFF"] * 4)
+        band = styles.find("a:tblStyle/a:band1H", ns)
+        self.assertIsNone(band.find("a:tcTxStyle", ns))
 
 
 if __name__ == "__main__":

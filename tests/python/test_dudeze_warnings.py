@@ -72,7 +72,7 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
 
     def three_d(self):
         shape = self.slide.shapes.add_auto_shape(T.RECTANGLE, 10, 150, 100, 100)
-        shape.three_d_format.depth = 12
+        shape.three_d_format.contour_width = 2  # a contour is kept but not drawn
 
     def aligned(self, alignment):
         self.text_in("DejaVu Sans")
@@ -95,7 +95,7 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         cases = [
             ("substituted font", lambda: self.text_in(MISSING_FONT), [(minor, PLAIN, FONT_TEXT)]),
             ("installed font", lambda: self.text_in("DejaVu Sans"), []),
-            ("3-D depth", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
+            ("3-D contour", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
             ("map chart", lambda: self.chart(dudeze.charts.ChartType.MAP), [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
             ("radar chart", lambda: self.chart(dudeze.charts.ChartType.RADAR), []),
             ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY), []),

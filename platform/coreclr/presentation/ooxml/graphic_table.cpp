@@ -32,7 +32,7 @@ constexpr const char* kFillFormat = "Velmora.Dudeze.FillFormat";
 constexpr const char* kLineFormat = "Velmora.Dudeze.LineFormat";
 // A grid beyond these is damaged.
 constexpr std::size_t kMaxGrid = 1000, kMaxCells = 1 << 16;
-constexpr double kGridWidth = 1.0;  // a style's grid lines, in points, as the renderer draws them
+constexpr double kGridWidth = 1.0;  // a style's absent line, in points
 
 // The table's flags: its property and the attribute of a:tblPr.
 constexpr std::pair<const char*, const char*> kFlags[] = {
@@ -199,35 +199,55 @@ void write_solid(XmlWriter& xml, const fill::Argb& c) {
     xml.close();
 }
 
-// A part of a style: its text colour where its text is light (the whole
-// table's dark), its borders (the whole table's grid) and its fill.
+void write_style_line(XmlWriter& xml, const char* side, const render::GridLine& line) {
+    xml.open(side).open("a:ln").attr("w", emu(line.drawn ? line.width : kGridWidth));
+    if (line.drawn)
+        write_solid(xml, line.colour);
+    else
+        xml.leaf("a:noFill");
+    xml.close().close();
+}
+
+// A part of a style as the renderer draws it: its text's weight and colour
+// (the whole table's dark where it sets none), its borders (the whole
+// table's outside and inside lines, a part's rule on its side toward the
+// body) and its fill.
 void write_style_part(XmlWriter& xml, const char* element, const render::StyleParts& parts, render::StylePart part) {
     bool whole = part == render::kWholeTable;
-    if (!whole && !parts.set[part]) return;
+    const render::GridLine& rule = parts.rule[part];
+    if (!whole && !parts.set[part] && !parts.light[part] && !parts.bold[part] && !rule.drawn) return;
     xml.open(element);
-    if (whole || parts.light[part]) {
-        xml.open("a:tcTxStyle").open("a:fontRef").attr("idx", "minor").close();
-        write_srgb(xml, parts.light[part] ? parts.text : fill::Argb{255, 0, 0, 0});
+    if (whole || parts.light[part] || parts.bold[part]) {
+        xml.open("a:tcTxStyle");
+        if (parts.bold[part]) xml.attr("b", "on");
+        if (whole || parts.light[part]) {
+            xml.open("a:fontRef").attr("idx", "minor").close();
+            write_srgb(xml, parts.light[part] ? parts.texts[part] : fill::Argb{255, 0, 0, 0});
+        }
         xml.close();
     }
     xml.open("a:tcStyle");
     xml.open("a:tcBdr");
-    if (whole)
-        for (const char* side : {"a:left", "a:right", "a:top", "a:bottom", "a:insideH", "a:insideV"}) {
-            xml.open(side).open("a:ln").attr("w", emu(kGridWidth));
-            if (parts.grid.drawn)
-                write_solid(xml, parts.grid.colour);
-            else
-                xml.leaf("a:noFill");
-            xml.close().close();
-        }
+    if (whole) {
+        write_style_line(xml, "a:left", parts.outer_v);
+        write_style_line(xml, "a:right", parts.outer_v);
+        write_style_line(xml, "a:top", parts.outer_h);
+        write_style_line(xml, "a:bottom", parts.outer_h);
+        write_style_line(xml, "a:insideH", parts.inner_h);
+        write_style_line(xml, "a:insideV", parts.inner_v);
+    } else if (rule.drawn) {
+        static constexpr const char* kSides[render::kStyleParts] = {nullptr, nullptr, "a:bottom", "a:top", "a:right", "a:left"};
+        if (kSides[part]) write_style_line(xml, kSides[part], rule);
+    }
     xml.close();
-    xml.open("a:fill");
-    if (parts.set[part])
-        write_solid(xml, parts.fills[part]);
-    else
-        xml.leaf("a:noFill");
-    xml.close();
+    if (whole || parts.set[part]) {
+        xml.open("a:fill");
+        if (parts.set[part])
+            write_solid(xml, parts.fills[part]);
+        else
+            xml.leaf("a:noFill");
+        xml.close();
+    }
     xml.close();  // tcStyle
     xml.close();
 }

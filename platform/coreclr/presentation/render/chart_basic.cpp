@@ -1,5 +1,6 @@
-// Columns and bars (clustered, stacked, 100 %), lines (with markers) and
-// areas, pie and doughnut slices, scatter points and bubbles (their areas
+// Columns and bars (clustered, stacked, 100 %; boxes in 3-D), lines (with markers,
+// straight or smooth) and areas, pie and doughnut slices (exploded where
+// they say, a pie's smaller points in a second pie or bar), scatter points and bubbles (their areas
 // following their sizes, the largest a quarter of the plot across), each with its
 // data labels where its series shows them.
 #include <algorithm>
@@ -51,6 +52,27 @@ bool with_markers(const Plot& p) {
     return at >= types::line_with_markers && at <= types::percent_line_with_markers;
 }
 
+// A path through the points: straight segments, or a Catmull-Rom curve
+// through each point (as cubic Beziers, the ends' neighbours the ends themselves).
+void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, bool smooth) {
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        if (!i) {
+            cairo_move_to(cr, pts[0].first, pts[0].second);
+            continue;
+        }
+        if (!smooth) {
+            cairo_line_to(cr, pts[i].first, pts[i].second);
+            continue;
+        }
+        const auto& a = pts[i > 1 ? i - 2 : 0];
+        const auto& b = pts[i - 1];
+        const auto& c = pts[i];
+        const auto& d = pts[i + 1 < pts.size() ? i + 1 : i];
+        cairo_curve_to(cr, b.first + (c.first - a.first) / 6, b.second + (c.second - a.second) / 6,
+                       c.first - (d.first - b.first) / 6, c.second - (d.second - b.second) / 6, c.first, c.second);
+    }
+}
+
 void marker(cairo_t* cr, double x, double y, double half) {
     cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
     cairo_fill(cr);
@@ -63,11 +85,25 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
     Gen axis = axis_of(p, horizontal ? "HorizontalAxis" : "VerticalAxis");
+    // In 3-D the bars stand in a box: the grid on its back wall, the bars between its front and back.
+    bool deep = !shared && p.kind.three_d;
+    View view;
+    if (deep) {
+        Area front;
+        view = view_of(p, plot, 0.6 * (horizontal ? plot.h : plot.w) / n, front);
+        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
+        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
+        draw_walls(cr, p, view, front);
+        Mapping on_back = mapping_for(p, value_range(p), axis.get(), horizontal ? back.x : back.y + back.h,
+                                      horizontal ? back.w : -back.h);
+        value_axis(cr, on_back, back, !horizontal, axis.get(), source_format(p));
+        plot = front;
+    }
     Mapping map = shared ? *shared
                          : mapping_for(p, value_range(p), axis.get(), horizontal ? plot.x : plot.y + plot.h,
                                        horizontal ? plot.w : -plot.h);
     if (!shared) {
-        value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
+        if (!deep) value_axis(cr, map, plot, !horizontal, axis.get(), source_format(p));
         category_axis(cr, p, n, plot, horizontal);
     }
     std::vector<std::vector<double>> bases;
@@ -76,16 +112,23 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     double band = (horizontal ? plot.h : plot.w) / n;
     double bar = clustered ? band / (m + 1.5) : band / 2.5;
     double zero = map.log ? map.s.min : std::clamp(0.0, map.s.min, map.s.max);
-    for (std::size_t k = 0; k < m; ++k)
-        for (std::size_t i = 0; i < p.values[k].size(); ++i) {
+    // category by category, so that a bar's side lies behind the next one's front
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < m; ++k) {
+            if (i >= p.values[k].size()) continue;
             double base = clustered ? zero : bases[k][i];
             double a = map.at(base), b = map.at(tops[k][i]);
             double offset = clustered ? (band - m * bar) / 2 + k * bar : (band - bar) / 2;
             double along = i * band + offset;
-            colour(cr, p.colour_at(k, i));
-            if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
-            else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
-            cairo_fill(cr);
+            Rgb shown = p.colour_at(k, i);
+            colour(cr, shown);
+            if (deep && horizontal) draw_box(cr, view, shown, a, plot.y + plot.h - along - bar, b, plot.y + plot.h - along, 0.2, 0.8);
+            else if (deep) draw_box(cr, view, shown, plot.x + along, a, plot.x + along + bar, b, 0.2, 0.8);
+            else {
+                if (horizontal) cairo_rectangle(cr, std::min(a, b), plot.y + plot.h - along - bar, std::fabs(b - a), bar);
+                else cairo_rectangle(cr, plot.x + along, std::min(a, b), bar, std::fabs(b - a));
+                cairo_fill(cr);
+            }
             std::string text = label_text(p, k, i);
             if (text.empty()) continue;
             // Along the bar: outside its end (the default of clustered bars), inside its end or
@@ -105,9 +148,22 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
     Gen axis = axis_of(p, "VerticalAxis");
+    // In 3-D each series is a ribbon (an area a slab) in its own row of the box, the first in front.
+    bool deep = !shared && p.kind.three_d;
+    View view;
+    if (deep) {
+        Area front;
+        view = view_of(p, plot, 0.25 * plot.w * m / n, front);
+        View::Point a = view.at(front.x, front.y, 1), b = view.at(front.x + front.w, front.y + front.h, 1);
+        Area back{a.x, a.y, b.x - a.x, b.y - a.y};
+        draw_walls(cr, p, view, front);
+        value_axis(cr, mapping_for(p, value_range(p), axis.get(), back.y + back.h, -back.h), back, true, axis.get(),
+                   source_format(p));
+        plot = front;
+    }
     Mapping map = shared ? *shared : mapping_for(p, value_range(p), axis.get(), plot.y + plot.h, -plot.h);
     if (!shared) {
-        value_axis(cr, map, plot, true, axis.get(), source_format(p));
+        if (!deep) value_axis(cr, map, plot, true, axis.get(), source_format(p));
         category_axis(cr, p, n, plot, false);
     }
     std::vector<std::vector<double>> bases;
@@ -118,7 +174,38 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         const auto& ys = tops[k];
         if (ys.empty()) continue;
         colour(cr, p.colour_of(k));
-        for (std::size_t i = 0; i < ys.size(); ++i) (i ? cairo_line_to : cairo_move_to)(cr, x_at(i), map.at(ys[i]));
+        std::vector<std::pair<double, double>> pts;
+        for (std::size_t i = 0; i < ys.size(); ++i) pts.emplace_back(x_at(i), map.at(ys[i]));
+        if (deep) {
+            double z0 = (k + 0.15) / m, z1 = (k + 0.85) / m;
+            const Rgb& c = p.colour_of(k);
+            auto base_at = [&](std::size_t i) { return map.at(bases.empty() ? floor_value : bases[k][i]); };
+            for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+                auto [xa, ya] = pts[i];
+                auto [xb, yb] = pts[i + 1];
+                // a segment's face is lit as it faces up
+                double up = (xb - xa) / std::hypot(xb - xa, yb - ya);
+                face(cr, c, area ? 1.2 : 0.75 + 0.35 * up, {view.at(xa, ya, z0), view.at(xb, yb, z0), view.at(xb, yb, z1), view.at(xa, ya, z1)});
+            }
+            if (area) {
+                std::size_t last = pts.size() - 1;
+                face(cr, c, 0.7, {view.at(pts[last].first, pts[last].second, z0), view.at(pts[last].first, pts[last].second, z1),
+                                  view.at(pts[last].first, base_at(last), z1), view.at(pts[last].first, base_at(last), z0)});
+                std::vector<View::Point> front_face;
+                for (const auto& [x, y] : pts) front_face.push_back(view.at(x, y, z0));
+                for (std::size_t i = pts.size(); i-- > 0;) front_face.push_back(view.at(pts[i].first, base_at(i), z0));
+                face(cr, c, 1, front_face);
+            } else {
+                // the ribbon's front edge, so that a ribbon seen edge-on still shows
+                colour(cr, c);
+                cairo_new_path(cr);
+                for (const auto& [x, y] : pts) cairo_line_to(cr, view.at(x, y, z0).x, view.at(x, y, z0).y);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            }
+            continue;
+        }
+        through(cr, pts, !area && k < p.smooth.size() && p.smooth[k]);
         if (area) {
             for (std::size_t i = ys.size(); i-- > 0;)
                 cairo_line_to(cr, x_at(i), map.at(bases.empty() ? floor_value : bases[k][i]));
@@ -147,48 +234,179 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
         }
 }
 
+namespace {
+
+// The points a pie of pie or bar of pie moves to its second plot: the last
+// ones by position (two unless the chart says), those under a value, or
+// those under a percentage of the total.
+std::vector<bool> second_plot_points(const Plot& p, const std::vector<double>& vs, double total) {
+    namespace ps = velmora::standin::enums::Velmora::Dudeze::Charts;
+    std::size_t n = vs.size();
+    std::vector<bool> second(n, false);
+    if ((p.split_by == ps::PieSplitType::ByValue || p.split_by == ps::PieSplitType::ByPercentage) && p.split_at >= 0) {
+        for (std::size_t i = 0; i < n; ++i) {
+            double v = std::max(vs[i], 0.0);
+            second[i] = (p.split_by == ps::PieSplitType::ByValue ? v : 100 * v / total) < p.split_at;
+        }
+        return second;
+    }
+    double wanted = p.split_by == ps::PieSplitType::ByPos && p.split_at >= 0 ? std::floor(p.split_at) : 2;
+    std::size_t count = n > 1 ? std::min<std::size_t>(n - 1, static_cast<std::size_t>(std::max(wanted, 0.0))) : 0;
+    for (std::size_t i = n - count; i < n; ++i) second[i] = true;
+    return second;
+}
+
+struct Placed {
+    std::string text;
+    double x, y, ax, ay;
+};
+
+// One slice from `angle` over `sweep` of a pie or doughnut at (cx, cy),
+// moved out along its middle by `out` (a share of the radius), its label kept for later.
+void slice(cairo_t* cr, const Plot& p, std::size_t i, double cx, double cy, double r, double angle, double sweep,
+           double out, double share, bool doughnut, std::vector<Placed>& placed) {
+    double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
+    cx += out * r * c, cy += out * r * s;
+    colour(cr, p.colour_of(i));
+    cairo_new_path(cr);
+    if (doughnut) {
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+        cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
+    } else {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, angle, angle + sweep);
+    }
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    std::string text = i < p.values.front().size() ? label_text(p, 0, i, share) : std::string();
+    if (text.empty()) return;
+    // Inside the slice (best fit, centre, inside end) or outside its arc.
+    const Labels& l = p.label_of(0, i);
+    double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
+    if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
+    else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
+}
+
+// A pie whose smaller points go to a second pie or a stacked bar on its
+// right, joined to the slice that stands for them (in the colour after the
+// points') by two lines.
+void draw_pie_of_pie(cairo_t* cr, const Plot& p, Area plot, bool bar) {
+    const auto& vs = p.values.front();
+    double total = 0;
+    for (double v : vs) total += std::max(v, 0.0);
+    std::vector<bool> second = second_plot_points(p, vs, total);
+    double other = 0;
+    for (std::size_t i = 0; i < vs.size(); ++i) other += second[i] ? std::max(vs[i], 0.0) : 0;
+    double across = 2 + p.split_gap + 2 * p.second_size;
+    double r = 0.95 * std::min(plot.h / 2, plot.w / across), r2 = r * p.second_size;
+    if (r <= 1) return;
+    double left = plot.x + (plot.w - across * r) / 2, cy = plot.y + plot.h / 2;
+    double cx = left + r, cx2 = left + (2 + p.split_gap + p.second_size) * r;
+    std::vector<Placed> placed;
+    // The slice of the second plot's points faces it, centred on the right.
+    double sweep_other = 2 * M_PI * other / total, angle = sweep_other / 2;
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        if (second[i]) continue;
+        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
+        slice(cr, p, i, cx, cy, r, angle, sweep, i < p.explosion.size() ? p.explosion[i] : 0, share, false, placed);
+        angle += sweep;
+    }
+    if (other <= 0) {
+        for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+        return;
+    }
+    slice(cr, p, vs.size(), cx, cy, r, -sweep_other / 2, sweep_other, 0, 0, false, placed);
+    // The joining lines: from the slice's arc ends to the second plot's top and bottom.
+    double top_x = cx + r * std::cos(-sweep_other / 2), top_y = cy + r * std::sin(-sweep_other / 2);
+    double bottom_y = cy - (top_y - cy);
+    double x2 = bar ? cx2 - r2 * 0.35 : cx2;
+    cairo_set_source_rgb(cr, kDark.r, kDark.g, kDark.b);
+    cairo_set_line_width(cr, 0.75);
+    cairo_move_to(cr, top_x, top_y), cairo_line_to(cr, x2, cy - r2);
+    cairo_move_to(cr, top_x, bottom_y), cairo_line_to(cr, x2, cy + r2);
+    cairo_stroke(cr);
+    double along = 0, start = M_PI;  // the second pie's first point faces the first pie
+    for (std::size_t i = 0; i < vs.size(); ++i) {
+        if (!second[i]) continue;
+        double v = std::max(vs[i], 0.0), part = v / other;
+        if (bar) {
+            // stacked from the bottom, as wide as 0.7 of the second plot's radius
+            double h = 2 * r2 * part, y = cy + r2 - along * 2 * r2 - h;
+            colour(cr, p.colour_of(i));
+            cairo_rectangle(cr, cx2 - 0.35 * r2, y, 0.7 * r2, h);
+            cairo_fill(cr);
+            std::string text = label_text(p, 0, i, v / total);
+            if (!text.empty()) placed.push_back({text, cx2, y + h / 2, 0.5, 0.5});
+        } else {
+            if (along == 0) start = M_PI - M_PI * part;
+            slice(cr, p, i, cx2, cy, r2, start, 2 * M_PI * part, 0, v / total, false, placed);
+            start += 2 * M_PI * part;
+        }
+        along += part;
+    }
+    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+}
+
+}  // namespace
+
 void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
     if (p.values.empty()) return;
     const auto& vs = p.values.front();
     double total = 0;
     for (double v : vs) total += std::max(v, 0.0);
     if (total <= 0) return;
+    std::ptrdiff_t at_type = type_position(p.type);
+    if (!doughnut && (at_type == types::pie_of_pie || at_type == types::bar_of_pie))
+        return draw_pie_of_pie(cr, p, plot, at_type == types::bar_of_pie);
     bool outside = false;
     for (std::size_t i = 0; i < vs.size(); ++i) outside |= at(p.label_of(0, i), "outside_end");
-    double r = std::min(plot.w, plot.h) / 2 - (outside ? 2 * label_size() : 0), cx = plot.x + plot.w / 2,
+    // exploded slices keep inside the plot: the pie shrinks by the farthest one
+    double farthest = 0;
+    for (double e : p.explosion) farthest = std::max(farthest, e);
+    // In 3-D the pie tilts back by its rotation about x and stands on its side, darker.
+    double tilt = p.kind.three_d ? std::clamp(std::sin(std::fabs(p.rot_x) * M_PI / 180), 0.2, 1.0) : 1;
+    double room = std::min(plot.w / 2, plot.h / 2 / (tilt + (p.kind.three_d ? 0.2 : 0)));
+    double r = (room - (outside ? 2 * label_size() : 0)) / (1 + farthest), cx = plot.x + plot.w / 2,
            cy = plot.y + plot.h / 2;
     if (r <= 1) return;
-    double angle = -M_PI / 2 + p.first_slice * M_PI / 180;
-    struct Placed {
-        std::string text;
-        double x, y, ax, ay;
-    };
+    double thick = p.kind.three_d ? 0.2 * r : 0;
+    cy -= thick / 2;
+    double start = -M_PI / 2 + p.first_slice * M_PI / 180;
+    auto out_of = [&](std::size_t i) { return i < p.explosion.size() ? p.explosion[i] : 0.0; };
+    if (p.kind.three_d) {
+        // the sides of the front half, each slice's part of its arc that faces the viewer
+        double angle = start;
+        for (std::size_t i = 0; i < vs.size(); ++i) {
+            double sweep = 2 * M_PI * std::max(vs[i], 0.0) / total, mid = angle + sweep / 2;
+            double ox = cx + out_of(i) * r * std::cos(mid), oy = cy + out_of(i) * r * std::sin(mid) * tilt;
+            for (double turn : {-2 * M_PI, 0.0, 2 * M_PI, 4 * M_PI}) {
+                double lo = std::max(angle + turn, 0.0), hi = std::min(angle + sweep + turn, M_PI);
+                if (hi <= lo) continue;
+                std::vector<View::Point> band;
+                const int steps = 24;
+                for (int j = 0; j <= steps; ++j) {
+                    double a = lo + (hi - lo) * j / steps;
+                    band.push_back({ox + r * std::cos(a), oy + r * tilt * std::sin(a)});
+                }
+                for (int j = steps; j >= 0; --j) band.push_back({band[j].x, band[j].y + thick});
+                face(cr, p.colour_of(i), 0.7, band);
+            }
+            angle += sweep;
+        }
+    }
     std::vector<Placed> placed;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, tilt);
+    cairo_translate(cr, -cx, -cy);
+    double angle = start;
     for (std::size_t i = 0; i < vs.size(); ++i) {
-        double sweep = 2 * M_PI * (std::max(vs[i], 0.0) / total);
-        colour(cr, p.colour_of(i));
-        cairo_new_path(cr);
-        if (doughnut) {
-            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-            cairo_arc_negative(cr, cx, cy, r * p.hole, angle + sweep, angle);
-        } else {
-            cairo_move_to(cr, cx, cy);
-            cairo_arc(cr, cx, cy, r, angle, angle + sweep);
-        }
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        std::string text = label_text(p, 0, i, std::max(vs[i], 0.0) / total);
-        if (!text.empty()) {
-            // Inside the slice (best fit, centre, inside end) or outside its arc.
-            double mid = angle + sweep / 2, c = std::cos(mid), s = std::sin(mid);
-            const Labels& l = p.label_of(0, i);
-            double d = doughnut ? (1 + p.hole) / 2 : at(l, "inside_end") ? 0.8 : at(l, "center") ? 0.5 : 0.65;
-            if (at(l, "outside_end")) placed.push_back({text, cx + (r + 4) * c, cy + (r + 4) * s, c >= 0 ? 0.0 : 1.0, 0.5 - 0.5 * s});
-            else placed.push_back({text, cx + d * r * c, cy + d * r * s, 0.5, 0.5});
-        }
+        double share = std::max(vs[i], 0.0) / total, sweep = 2 * M_PI * share;
+        slice(cr, p, i, cx, cy, r, angle, sweep, out_of(i), share, doughnut, placed);
         angle += sweep;
     }
-    for (const Placed& l : placed) label_at(cr, l.text, l.x, l.y, l.ax, l.ay);
+    cairo_restore(cr);
+    for (const Placed& l : placed) label_at(cr, l.text, l.x, cy + (l.y - cy) * tilt, l.ax, l.ay);
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
@@ -207,8 +425,9 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
     for (std::size_t k = 0; k < p.values.size(); ++k) {
         colour(cr, p.colour_of(k));
         if (lined && p.values[k].size() > 1) {
-            for (std::size_t i = 0; i < p.values[k].size(); ++i)
-                (i ? cairo_line_to : cairo_move_to)(cr, mx.at(p.xs[k][i]), my.at(p.values[k][i]));
+            std::vector<std::pair<double, double>> pts;
+            for (std::size_t i = 0; i < p.values[k].size(); ++i) pts.emplace_back(mx.at(p.xs[k][i]), my.at(p.values[k][i]));
+            through(cr, pts, k < p.smooth.size() && p.smooth[k]);
             cairo_set_line_width(cr, 2.25);
             cairo_stroke(cr);
         }

@@ -225,4 +225,61 @@ void label_at(cairo_t* cr, const std::string& text, double x, double y, double a
     text_at(cr, text, x, y, label_size(), align_x, align_y);
 }
 
+View::Point View::at(double x, double y, double z) const {
+    double k = 1 - shrink * z;
+    return {cx + (x + dx * z - cx) * k, cy + (y + dy * z - cy) * k};
+}
+
+View view_of(const Plot& p, const Area& plot, double deep, Area& front) {
+    View v;
+    double rx = p.rot_x * M_PI / 180, ry = p.rot_y * M_PI / 180;
+    deep = std::min(deep * p.depth, 0.35 * std::min(plot.w, plot.h));
+    v.dx = deep * std::sin(ry), v.dy = -deep * std::sin(rx);
+    front = plot;
+    if (v.dx > 0) front.w -= v.dx;
+    else front.x -= v.dx, front.w += v.dx;
+    if (v.dy < 0) front.y -= v.dy, front.h += v.dy;
+    else front.h -= v.dy;
+    v.cx = front.x + front.w / 2 + v.dx, v.cy = front.y + front.h / 2 + v.dy;
+    v.shrink = std::clamp(p.perspective, 0.0, 240.0) / 240 * 0.25;
+    return v;
+}
+
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+    auto part = [&](double x) { return light <= 1 ? x * light : x + (1 - x) * (light - 1); };
+    cairo_set_source_rgb(cr, part(c.r), part(c.g), part(c.b));
+    cairo_new_path(cr);
+    for (const View::Point& pt : corners) cairo_line_to(cr, pt.x, pt.y);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& f) {
+    double x0 = f.x, x1 = f.x + f.w, y0 = f.y, y1 = f.y + f.h;
+    double side = v.dx >= 0 ? x0 : x1, floor = v.dy <= 0 ? y1 : y0;
+    const std::vector<View::Point> walls[3] = {
+        {v.at(x0, floor, 0), v.at(x1, floor, 0), v.at(x1, floor, 1), v.at(x0, floor, 1)},
+        {v.at(side, y0, 0), v.at(side, y1, 0), v.at(side, y1, 1), v.at(side, y0, 1)},
+        {v.at(x0, y0, 1), v.at(x1, y0, 1), v.at(x1, y1, 1), v.at(x0, y1, 1)}};
+    for (int i = 0; i < 3; ++i) {
+        if (p.wall_filled[i]) face(cr, p.walls[i], 1, walls[i]);
+        cairo_new_path(cr);
+        for (const View::Point& pt : walls[i]) cairo_line_to(cr, pt.x, pt.y);
+        cairo_close_path(cr);
+        colour(cr, kGrid);
+        cairo_set_line_width(cr, 0.75);
+        cairo_stroke(cr);
+    }
+}
+
+void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
+              double z1) {
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    double side = v.dx >= 0 ? x1 : x0, cap = v.dy <= 0 ? y0 : y1;
+    face(cr, c, 0.7, {v.at(side, y0, z0), v.at(side, y0, z1), v.at(side, y1, z1), v.at(side, y1, z0)});
+    face(cr, c, 1.2, {v.at(x0, cap, z0), v.at(x1, cap, z0), v.at(x1, cap, z1), v.at(x0, cap, z1)});
+    face(cr, c, 1, {v.at(x0, y0, z0), v.at(x1, y0, z0), v.at(x1, y1, z0), v.at(x0, y1, z0)});
+}
+
 }  // namespace velmora::standin::render::chart

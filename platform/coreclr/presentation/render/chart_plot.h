@@ -82,6 +82,18 @@ struct Plot {
     std::vector<std::vector<bool>> totals;               // waterfall points set as totals
     double first_slice = 0;  // a pie's first slice angle, degrees clockwise from the top
     double hole = 0.5;       // a doughnut's hole, a share of its radius
+    std::vector<double> explosion;  // each slice's distance from the centre, a share of the radius
+    std::vector<bool> smooth;       // each series' line drawn as a curve through its points
+    // A pie of pie or bar of pie: how its points split (a PieSplitType value, 0: by position),
+    // where (the count of last points, a percentage or a value; negative: the type's default),
+    // the second plot's size as a share of the first's, the gap between them as a share of the radius.
+    int64_t split_by = 0;
+    double split_at = -1, second_size = 0.75, split_gap = 1.0;
+    // A 3-D chart's view: its rotations about the x and y axes (degrees), its
+    // perspective (0-240 as the file holds it) and depth (a share of the width).
+    double rot_x = 15, rot_y = 20, perspective = 30, depth = 1;
+    bool wall_filled[3] = {};  // the floor, side wall and back wall where their formats fill them
+    Rgb walls[3] = {};
     std::vector<std::string> legend;                     // entries when not series or categories
     std::vector<Rgb> legend_colours;
     Gen chart;
@@ -112,7 +124,8 @@ enum : std::ptrdiff_t {
     line_with_markers = 22, percent_line_with_markers = 24, scatter_with_markers = 53,
     scatter_smooth_with_markers = 54, scatter_straight_with_markers = 56, scatter_straight = 57,
     open_high_low_close = 59, volume_high_low_close = 60, volume_open_high_low_close = 61,
-    wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
+    pie_of_pie = 28, exploded_pie = 29, exploded_pie_3d = 30, bar_of_pie = 31, scatter_smooth = 55,
+    exploded_doughnut = 67, wireframe_surface = 63, wireframe_contour = 65, radar_with_markers = 71, filled_radar = 72,
     treemap = 74, sunburst = 75, histogram = 76, pareto = 77, box_and_whisker = 78, waterfall = 79, funnel = 80,
 };
 }  // namespace types
@@ -141,6 +154,32 @@ void category_axis(cairo_t* cr, const Plot& p, std::size_t n, const Area& plot, 
 std::string label_text(const Plot& p, std::size_t series, std::size_t point, double share = -1);
 // Draws a label at (x, y) aligned as asked.
 void label_at(cairo_t* cr, const std::string& text, double x, double y, double align_x, double align_y);
+
+// Where a point of a 3-D plot's box lies on the page: (x, y) on its front
+// plane, z from the front (0) to the back (1). The back plane lies up and
+// aside as the rotations turn it, smaller about the plot's centre as the
+// perspective shrinks it.
+struct View {
+    double dx = 0, dy = 0;
+    double cx = 0, cy = 0, shrink = 0;
+    struct Point {
+        double x, y;
+    };
+    Point at(double x, double y, double z) const;
+};
+// The view of a 3-D plot inside `plot` whose depth is `deep` points at the
+// front; `front` gets the front plane's area (the plot less the depth's room).
+View view_of(const Plot& p, const Area& plot, double deep, Area& front);
+// A flat face in a colour scaled toward black (`light` under 1) or white (over 1).
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners);
+// The floor, side and back walls of the view's box over `front`, filled
+// where their formats say, outlined in the grid's colour.
+void draw_walls(cairo_t* cr, const Plot& p, const View& v, const Area& front);
+// A box over [x0, x1] by [y0, y1] of the front plane, from depth z0 to z1:
+// its front, its top or bottom and its side as the view shows them (the
+// top lighter, the side darker than the front).
+void draw_box(cairo_t* cr, const View& v, const Rgb& c, double x0, double y0, double x1, double y1, double z0,
+              double z1);
 
 void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared = nullptr);
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared = nullptr);

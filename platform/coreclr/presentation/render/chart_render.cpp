@@ -107,10 +107,20 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.point_colours.emplace_back();
+        std::ptrdiff_t at_type = type_position(type);
+        p.smooth.push_back(ch::flag(*series, "Smooth", at_type == types::scatter_smooth_with_markers ||
+                                                           at_type == types::scatter_smooth));
+        bool exploded = at_type == types::exploded_pie || at_type == types::exploded_pie_3d ||
+                        at_type == types::exploded_doughnut;
+        double series_explosion = std::clamp(real_of(series.get(), "Explosion", exploded ? 25 : 0), 0.0, 400.0);
         if (p.values.size() == 1 && ch::chart_kind(type, kind))
             if (Gen group = ch::group_of_series(*series)) {
                 p.first_slice = real_of(group.get(), "FirstSliceAngle", 0);
                 p.hole = std::clamp(real_of(group.get(), "DoughnutHoleSize", 50), 10.0, 90.0) / 100;
+                p.second_size = std::clamp(real_of(group.get(), "SecondPieSize", 75), 5.0, 200.0) / 100;
+                p.split_gap = std::clamp(real_of(group.get(), "GapWidth", 100), 0.0, 500.0) / 100;
+                p.split_by = group->has("PieSplitBy") ? integer_of(*group, "PieSplitBy") : 0;
+                p.split_at = group->has("PieSplitPosition") ? real_of(group.get(), "PieSplitPosition", -1) : -1;
             }
         if (Gen points = sl::property(*series, "DataPoints"))
             for (const Gen& point : sl::objects(*points)) {
@@ -123,6 +133,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.xs.back().push_back(xy ? finite(ch::number_at(*point, "XValue")) : 0.0);
                 p.sizes.back().push_back(kind.family == Family::bubble ? finite(ch::number_at(*point, "BubbleSize")) : 0.0);
                 p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
+                if (p.values.size() == 1)
+                    p.explosion.push_back(std::clamp(real_of(point.get(), "Explosion", series_explosion), 0.0, 400.0) / 100);
                 Gen label = sl::property(*point, "Label");
                 p.point_labels.back().push_back(labels_of(label ? sl::property(*label, "DataLabelFormat") : nullptr));
             }
@@ -146,6 +158,24 @@ Plot read_plot(const gs::GenObject& chart_object) {
         }
         if (!group.empty()) p.parent_names.push_back(utf8(group));
         p.parents.push_back(static_cast<int>(p.parent_names.size()) - 1);
+    }
+    // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
+    bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
+    Gen view = sl::property(chart, "Rotation3D");
+    p.rot_x = std::clamp(real_of(view.get(), "RotationX", pie ? 30 : 15), -90.0, 90.0);
+    p.rot_y = real_of(view.get(), "RotationY", pie ? 0 : 20);
+    p.perspective = std::clamp(real_of(view.get(), "Perspective", 30), 0.0, 240.0);
+    p.depth = std::clamp(real_of(view.get(), "DepthPercents", 100), 20.0, 2000.0) / 100;
+    const char* walls[] = {"Floor", "SideWall", "BackWall"};
+    for (int i = 0; i < 3; ++i) {
+        Gen wall = sl::property(chart, walls[i]);
+        Gen format = wall ? sl::property(*wall, "Format") : nullptr;
+        Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
+        if (!fill_format) continue;
+        fill::Fill f = fill::effective_fill(*fill_format);
+        if (f.kind != fill::FillKind::solid) continue;
+        p.wall_filled[i] = true;
+        p.walls[i] = Rgb{f.colour.r / 255.0, f.colour.g / 255.0, f.colour.b / 255.0};
     }
     std::ptrdiff_t at = type_position(p.type);
     if (p.kind.family == Family::surface) surface_legend(p);
@@ -245,6 +275,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
         g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
+        g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
     }

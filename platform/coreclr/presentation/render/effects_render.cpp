@@ -6,9 +6,9 @@
 // colour, an inner shadow that mask's inverse inside the outline; a fill
 // overlay blends its fill over the shape's drawing, a blur blurs it (within
 // its box unless it grows), a soft edge fades it towards its outline; a
-// reflection is the drawing mirrored below the box, fading from its start to
-// its end opacity between its start and end positions, blurred by its
-// radius; the operations (grey scale, bi-level, the alpha operations, tint,
+// reflection is the drawing scaled (mirrored) and skewed about its
+// alignment point and moved in its direction, fading from its start to its
+// end opacity between its start and end positions, blurred by its radius; the operations (grey scale, bi-level, the alpha operations, tint,
 // duotone, luminance, colour change and replace, HSL, fill overlay) are
 // per-pixel arithmetic on straight colours, a blur operation blurs the image.
 #include "presentation/render/effects_render.h"
@@ -494,35 +494,66 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     }
     cairo_restore(cr);
     if (Gen reflection = effect_of(shape, "ReflectionEffect")) {
-        // mirrored about the box's bottom edge, moved down by the distance
-        // the opacity goes from its start to its end value between the start
-        // and end positions (parts of the height); nothing shows past the end
-        double start = clamp01(number(*reflection, "StartReflectionOpacity", 50) / 100);
-        double end = clamp01(number(*reflection, "EndReflectionOpacity") / 100);
-        double from = clamp01(number(*reflection, "StartPosAlpha") / 100);
-        double to = std::max(from, clamp01(number(*reflection, "EndPosAlpha", 100) / 100));
-        double gap = std::clamp(number(*reflection, "Distance"), -kMaxOffset, kMaxOffset);
-        double bottom = box.y + box.height;
-        cairo_save(cr);
-        cairo_matrix_t mirror;
-        cairo_matrix_init(&mirror, 1, 0, 0, -1, 0, 2 * bottom + gap);
-        cairo_pattern_t* fade = cairo_pattern_create_linear(0, bottom + gap, 0, bottom + gap + box.height);
-        cairo_pattern_add_color_stop_rgba(fade, from, 0, 0, 0, start);
-        cairo_pattern_add_color_stop_rgba(fade, to, 0, 0, 0, end);
-        if (to < 1) cairo_pattern_add_color_stop_rgba(fade, std::min(1.0, to + 1e-3), 0, 0, 0, 0);
-        cairo_push_group(cr);
-        cairo_transform(cr, &mirror);
-        cairo_set_source(cr, drawing);
-        cairo_paint(cr);
-        cairo_pattern_t* reflected = cairo_pop_group(cr);
-        double blur_radius = number(*reflection, "BlurRadius") * scale_of(ctm);
-        Box below{box.x, bottom + gap, box.width, box.height};
-        replace(reflected, blurred_drawing(cr, reflected, below, blur_radius, true));
-        cairo_set_source(cr, reflected);
-        cairo_mask(cr, fade);
-        cairo_pattern_destroy(reflected);
-        cairo_pattern_destroy(fade);
-        cairo_restore(cr);
+        // The drawing scaled (a negative scale mirrors it) and skewed about the
+        // point of its box its alignment names, then moved by the distance in
+        // its direction; unset, it is mirrored about the box's bottom edge and
+        // moved down. The opacity goes from its start to its end value between
+        // the start and end positions (parts of the height, from the aligned
+        // edge); nothing shows past the end.
+        const gen::GenObject& r = *reflection;
+        double start = clamp01(number(r, "StartReflectionOpacity", 50) / 100);
+        double end = clamp01(number(r, "EndReflectionOpacity") / 100);
+        double from = clamp01(number(r, "StartPosAlpha") / 100);
+        double to = std::max(from, clamp01(number(r, "EndPosAlpha", 100) / 100));
+        double gap = std::clamp(number(r, "Distance"), -kMaxOffset, kMaxOffset);
+        double direction = (r.has("Direction") ? number(r, "Direction") : 90) * kPi / 180;
+        double sx = (r.has("ScaleHorizontal") ? number(r, "ScaleHorizontal", 100) : 100) / 100;
+        double sy = (r.has("ScaleVertical") ? number(r, "ScaleVertical", -100) : -100) / 100;
+        double kx = std::clamp(number(r, "SkewHorizontal"), -89.0, 89.0) * kPi / 180;
+        double ky = std::clamp(number(r, "SkewVertical"), -89.0, 89.0) * kPi / 180;
+        gen::Value held = r.get("RectangleAlign");
+        auto* value = std::get_if<int64_t>(&held);
+        std::size_t align = 8;  // the bottom edge's middle
+        for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
+            if (en::RectangleAlignment[i] == *value) align = i;
+        int column = static_cast<int>((align - 1) % 3), row = static_cast<int>((align - 1) / 3);
+        double ax = box.x + box.width * column / 2, ay = box.y + box.height * row / 2;
+        cairo_matrix_t warp, shaped, back;
+        cairo_matrix_init_translate(&warp, -ax, -ay);
+        cairo_matrix_init(&shaped, sx, std::tan(ky) * sy, std::tan(kx) * sx, sy, 0, 0);
+        cairo_matrix_multiply(&warp, &warp, &shaped);
+        cairo_matrix_init_translate(&back, ax + gap * std::cos(direction), ay + gap * std::sin(direction));
+        cairo_matrix_multiply(&warp, &warp, &back);
+        bool usable_warp = std::fabs(warp.xx * warp.yy - warp.xy * warp.yx) > 1e-9;
+        if (usable_warp) {
+            cairo_save(cr);
+            // the fade runs from the aligned edge across the drawing (from the bottom up when centred)
+            double near_y = row == 0 ? box.y : box.y + box.height, far_y = row == 0 ? box.y + box.height : box.y;
+            cairo_pattern_t* fade = cairo_pattern_create_linear(0, near_y, 0, far_y);
+            cairo_pattern_add_color_stop_rgba(fade, from, 0, 0, 0, start);
+            cairo_pattern_add_color_stop_rgba(fade, to, 0, 0, 0, end);
+            if (to < 1) cairo_pattern_add_color_stop_rgba(fade, std::min(1.0, to + 1e-3), 0, 0, 0, 0);
+            cairo_push_group(cr);
+            cairo_transform(cr, &warp);
+            cairo_set_source(cr, drawing);
+            cairo_mask(cr, fade);
+            cairo_pattern_t* reflected = cairo_pop_group(cr);
+            // where the reflection lands: the warped box's extents
+            double xs[4] = {box.x, box.x + box.width, box.x, box.x + box.width};
+            double ys[4] = {box.y, box.y, box.y + box.height, box.y + box.height};
+            double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            for (int i = 0; i < 4; ++i) {
+                cairo_matrix_transform_point(&warp, &xs[i], &ys[i]);
+                x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]), y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
+            }
+            double blur_radius = number(r, "BlurRadius") * scale_of(ctm);
+            replace(reflected, blurred_drawing(cr, reflected, Box{x0, y0, x1 - x0, y1 - y0}, blur_radius, true));
+            cairo_set_source(cr, reflected);
+            cairo_paint(cr);
+            cairo_pattern_destroy(reflected);
+            cairo_pattern_destroy(fade);
+            cairo_restore(cr);
+        }
     }
     cairo_pattern_destroy(drawing);
 }

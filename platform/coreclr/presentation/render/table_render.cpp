@@ -1,7 +1,8 @@
 // A table frame drawn as its grid: each visible cell (a merged cell is one)
-// is filled with its cell format's fill (else its table style's), outlined by its borders (a thin
-// black line where a border sets nothing of its own) and shows its text
-// through the text layer, inside its margins and with its anchoring.
+// is filled with its cell format's fill (else its table style's), outlined
+// by its borders (the style's line where a border sets nothing of its own,
+// none where the style sets none either) and shows its text through the
+// text layer, inside its margins and with its anchoring.
 #include "presentation/render/table_render.h"
 #include "presentation/render/table_style.h"
 
@@ -16,6 +17,7 @@
 #include "presentation/text/text_model.h"
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
 
 namespace velmora::standin::render {
 
@@ -28,8 +30,6 @@ namespace tb = velmora::standin::tables;
 namespace tx = velmora::standin::text;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using Gen = std::shared_ptr<gen::GenObject>;
-
-constexpr double kDefaultBorder = 1.0;
 
 double number(const gen::GenObject& object, const char* name, double fallback) {
     gen::Value v = object.get(name);
@@ -54,14 +54,14 @@ void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell
     cairo_fill(cr);
 }
 
-// One border: its own width and paint where it sets them, else the default
-// line (the table style's grid). Default lines are drawn first (`own` false), a cell's own borders
-// over them, so a neighbour's default line does not hide them.
+// One border: its own width and paint where it sets them, else the style's
+// line of that edge. The style's lines are drawn first (`own` false), a
+// cell's own borders over them, so a neighbour's style line does not hide them.
 void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, double x0, double y0, double x1,
-                   double y1, bool own, const GridLine& grid) {
+                   double y1, bool own, const GridLine& styled) {
     Gen line = format ? sl::property(*format, name) : nullptr;
-    double width = kDefaultBorder;
-    fl::Argb colour = grid.colour;
+    double width = styled.width;
+    fl::Argb colour = styled.colour;
     bool set = false;
     if (line) {
         double given = number(*line, "Width", std::nan(""));
@@ -73,7 +73,7 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
             colour = effective.colour;
         }
     }
-    if (set != own || !(width > 0) || (!own && !grid.drawn)) return;
+    if (set != own || !(width > 0) || (!own && !styled.drawn)) return;
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     cairo_set_line_width(cr, width);
@@ -81,14 +81,20 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     cairo_stroke(cr);
 }
 
-// Text without a colour of its own takes the style's light text colour:
-// each paragraph's default portion format gets it as a solid fill.
-void lighten_text(gen::GenObject& frame, const fl::Argb& colour) {
+// Text without a colour or weight of its own takes the style's: each
+// paragraph's default portion format gets the colour as a solid fill and
+// the weight as its boldness.
+void style_text(gen::GenObject& frame, const StyledCell& styled) {
+    const fl::Argb& colour = styled.text;
     drawing::ColorRec record{colour.a, colour.r, colour.g, colour.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
         Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
         Gen portion = tx::sub_object(*format, "DefaultPortionFormat", tx::kPortionFormat);
+        if (styled.bold && number(*portion, "FontBold", static_cast<double>(en::NullableBool::NotDefined)) ==
+                               static_cast<double>(en::NullableBool::NotDefined))
+            portion->set("FontBold", en::NullableBool::True);
+        if (!styled.light_text) continue;
         Gen fill = tx::sub_object(*portion, "FillFormat", "Velmora.Dudeze.FillFormat");
         if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType::NotDefined)) continue;
         fill->set("FillType", en::FillType::Solid);
@@ -104,7 +110,7 @@ std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell
     Gen frame = tx::frame_of(cell);
     if (!frame || !frame->has("Paragraphs")) return nullptr;
     Gen copy = tx::deep_copy(*frame);
-    if (styled.light_text) lighten_text(*copy, styled.text);
+    if (styled.light_text || styled.bold) style_text(*copy, styled);
     Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
     for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
         format->set(name, number(cell, name, 0));
@@ -140,7 +146,8 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             const Gen& cell = cells[c];
             if (tb::anchor_of(table, cell, r, c) != cell || tb::row_span(*cell) > 1) continue;
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            if (auto holder = text_holder(*cell, styled_cell(table, r, c, rows.size(), columns.size())))
+            std::size_t r1 = r + static_cast<std::size_t>(tb::row_span(*cell));
+            if (auto holder = text_holder(*cell, styled_cell(table, r, c, r1, c1, rows.size(), columns.size())))
                 height = std::max(height, text_height(cr, *holder, xs[c1] - xs[c]));
         }
         ys.push_back(ys.back() + height);
@@ -159,22 +166,22 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
             visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
-                               styled_cell(table, r, c, rows.size(), columns.size())});
+                               styled_cell(table, r, c, r1, c1, rows.size(), columns.size())});
         }
     }
     for (const Visible& v : visible) {
         paint_cell_fill(cr, v.format.get(), v.styled, v.area);
         draw_cell_text(cr, *v.cell, v.area, v.styled);
     }
-    GridLine grid = style_grid(table);
     for (bool own : {false, true})
         for (const Visible& v : visible) {
             const gen::GenObject* f = v.format.get();
             double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
-            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own, grid);
-            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own, grid);
-            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own, grid);
-            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own, grid);
+            const auto& edges = v.styled.edges;
+            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own, edges[kTop]);
+            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own, edges[kBottom]);
+            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own, edges[kLeft]);
+            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own, edges[kRight]);
         }
 }
 

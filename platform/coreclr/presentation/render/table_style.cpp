@@ -1,7 +1,8 @@
-// Table style presets drawn in outline from the theme's colours: each
-// preset's whole-table, banded and first/last row and column fills (an
-// accent colour, its tints and shades, or the dark and light theme
-// colours), and whether its text is light there. Parts apply in the order
+// Table style presets from the theme's colours: each preset's whole-table,
+// banded and first/last row and column fills (an accent colour, its tints
+// and shades, or the dark and light theme colours), their text colour and
+// weight, the table's outside and inside lines and the rules that set the
+// first and last rows and columns apart. Parts apply in the order
 // whole table, vertical bands, horizontal bands, last column, first column,
 // last row, first row, the later over the earlier.
 #include "presentation/render/table_style.h"
@@ -83,49 +84,76 @@ enum {
 };
 
 Parts parts_of(const Preset& p, const Palette& palette) {
-    Parts out;
-    fill::Argb a = palette.slot(p.accent);
+    Parts parts;
+    fill::Argb a = palette.slot(p.accent), dark = palette.slot(0), light = palette.light();
     auto put = [&](int part, fill::Argb c, bool light_text = false) {
-        out.fills[part] = c, out.set[part] = true, out.light[part] = light_text;
+        parts.fills[part] = c, parts.set[part] = true;
+        if (light_text) parts.light[part] = true, parts.texts[part] = light;
     };
+    auto text = [&](int part, fill::Argb c) { parts.light[part] = true, parts.texts[part] = c; };
+    auto rule = [&](int part, fill::Argb c, double width) { parts.rule[part] = GridLine{true, c, width}; };
+    auto line = [](fill::Argb c, double width = 1.0) { return GridLine{true, c, width}; };
+    auto all_lines = [&](GridLine l) { parts.outer_h = parts.outer_v = parts.inner_h = parts.inner_v = l; };
+    auto outside = [&](GridLine l) { parts.outer_h = parts.outer_v = l; };
     auto tint = [&](double share) { return Palette::mixed(a, share, true); };
     auto shade = [&](double share) { return Palette::mixed(a, share, false); };
+    // Every style but the two plain ones sets the text of its first and last rows and columns bold.
+    if (p.style != Style::none && p.style != Style::grid)
+        for (int part : {first_row, last_row, first_col, last_col}) parts.bold[part] = true;
     switch (p.style) {
-        case Style::none: case Style::grid: break;
-        case Style::light1: put(band, tint(0.2)); break;
-        case Style::light2: put(first_row, a, true); break;
-        case Style::light3: put(band, tint(0.2)); break;
+        case Style::none: break;
+        case Style::grid: all_lines(line(dark)); break;
+        case Style::light1:
+            parts.outer_h = line(a), put(band, tint(0.2));
+            rule(first_row, a, 1.0), rule(last_row, a, 1.0);
+            break;
+        case Style::light2:
+            outside(line(a)), put(first_row, a, true), rule(last_row, a, 2.0);
+            break;
+        case Style::light3:
+            all_lines(line(a)), put(band, tint(0.2)), text(first_row, a);
+            rule(first_row, a, 2.0), rule(last_row, a, 2.0);
+            break;
         case Style::medium1:
-            put(whole, palette.light()), put(band, tint(0.2)), put(first_row, a, true);
+            outside(line(a)), parts.inner_h = line(a);
+            put(whole, light), put(band, tint(0.2)), put(first_row, a, true), rule(last_row, a, 3.0);
             break;
         case Style::medium2:
-            put(whole, tint(0.2)), put(band, tint(0.4));
+            all_lines(line(light)), put(whole, tint(0.2)), put(band, tint(0.4));
             for (int part : {first_row, last_row, first_col, last_col}) put(part, a, true);
+            rule(first_row, light, 3.0), rule(last_row, light, 3.0);
             break;
         case Style::medium3:
-            put(whole, palette.light()), put(band, Palette::mixed(palette.slot(0), 0.2, true)), put(first_row, a, true);
+            parts.outer_h = line(dark, 2.0);
+            put(whole, light), put(band, Palette::mixed(dark, 0.2, true)), put(first_row, a, true);
             put(first_col, a, true), put(last_col, a, true);
+            rule(first_row, dark, 2.0), rule(last_row, dark, 2.0);
             break;
         case Style::medium4:
-            put(whole, tint(0.2)), put(band, tint(0.4)), put(first_row, tint(0.2)), put(last_row, tint(0.2));
+            all_lines(line(a)), put(whole, tint(0.2)), put(band, tint(0.4)), put(first_row, tint(0.2));
+            text(first_row, a), put(last_row, tint(0.2)), rule(last_row, a, 2.0);
             break;
-        case Style::dark1:
+        case Style::dark1: {
+            fill::Argb side = p.accent ? shade(0.6) : tint(0.5);
             put(whole, p.accent ? shade(0.8) : tint(0.75), true), put(band, p.accent ? shade(0.6) : tint(0.6), true);
-            put(first_row, palette.slot(0), true), put(last_row, palette.slot(0), true);
-            put(first_col, p.accent ? shade(0.6) : tint(0.5), true), put(last_col, p.accent ? shade(0.6) : tint(0.5), true);
+            put(first_row, dark, true), put(last_row, dark, true), put(first_col, side, true), put(last_col, side, true);
+            for (int part : {first_row, last_row, first_col, last_col}) rule(part, light, 2.0);
             break;
+        }
         case Style::dark2:
             put(whole, tint(0.2)), put(band, tint(0.4)), put(first_row, palette.slot(p.second ? p.second : 0), true);
-            put(last_row, tint(0.5));
+            put(last_row, tint(0.5)), rule(last_row, dark, 2.0);
             break;
-        case Style::themed1: put(band, tint(0.4)), put(first_row, a, true); break;
+        case Style::themed1:
+            all_lines(line(a)), put(band, tint(0.4)), put(first_row, a, true), rule(last_row, a, 2.0);
+            break;
         case Style::themed2:
-            put(whole, a, true), put(band, tint(0.8), true), put(first_row, a, true);
+            outside(line(tint(0.5))), put(whole, a, true), put(band, tint(0.8), true), put(first_row, a, true);
+            rule(first_row, light, 2.0), rule(last_row, light, 2.0), rule(first_col, light, 1.0), rule(last_col, light, 1.0);
             break;
     }
-    return out;
+    return parts;
 }
-
 
 // The preset of the table's StylePreset (null: none set, or no member).
 const Preset* preset_of(const gen::GenObject& table) {
@@ -139,50 +167,52 @@ const Preset* preset_of(const gen::GenObject& table) {
 
 }  // namespace
 
-GridLine style_grid(const gen::GenObject& table) {
-    const Preset* p = preset_of(table);
-    if (!p) return {};
-    Palette palette{fill::Context{&table, nullptr}};
-    switch (p->style) {
-        case Style::grid: return {};
-        case Style::light2: case Style::light3: case Style::medium1: case Style::medium4: case Style::themed1:
-            return {true, palette.slot(p->accent)};
-        case Style::medium2: case Style::themed2: return {true, palette.light()};
-        default: return {false, {}};
-    }
-}
-
 bool style_parts(const gen::GenObject& table, StyleParts& out) {
     const Preset* p = preset_of(table);
     if (!p) return false;
-    Palette palette{fill::Context{&table, nullptr}};
-    out = parts_of(*p, palette);
-    out.text = palette.light();
-    out.grid = style_grid(table);
+    out = parts_of(*p, Palette{fill::Context{&table, nullptr}});
     return true;
 }
 
-StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
-                       std::size_t columns) {
+StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t c0, std::size_t r1,
+                       std::size_t c1, std::size_t rows, std::size_t columns) {
     const Preset* p = preset_of(table);
-    if (!p || p->style == Style::none || p->style == Style::grid) return {};
-    Palette palette{fill::Context{&table, nullptr}};
-    Parts parts = parts_of(*p, palette);
+    if (!p) return {};
+    Parts parts = parts_of(*p, Palette{fill::Context{&table, nullptr}});
     bool fr = flag(table, "FirstRow"), lr = flag(table, "LastRow"), fc = flag(table, "FirstCol"), lc = flag(table, "LastCol");
     StyledCell out;
+    out.edges = {r0 == 0 ? parts.outer_h : parts.inner_h, r1 >= rows ? parts.outer_h : parts.inner_h,
+                 c0 == 0 ? parts.outer_v : parts.inner_v, c1 >= columns ? parts.outer_v : parts.inner_v};
     auto apply = [&](int part) {
-        if (!parts.set[part]) return;
-        out.filled = true, out.colour = parts.fills[part], out.light_text = parts.light[part];
+        if (parts.set[part]) out.filled = true, out.colour = parts.fills[part];
+        if (parts.light[part]) out.light_text = parts.light[part], out.text = parts.texts[part];
+        out.bold = out.bold || parts.bold[part];
     };
-    out.text = palette.light();
+    // A part's rule lies on the line between it and the body, on the cells of both sides.
+    auto rule = [&](int part, std::size_t at, bool across) {
+        const GridLine& line = parts.rule[part];
+        if (!line.drawn) return;
+        if (across) {
+            if (r1 == at) out.edges[kBottom] = line;
+            if (r0 == at) out.edges[kTop] = line;
+        } else {
+            if (c1 == at) out.edges[kRight] = line;
+            if (c0 == at) out.edges[kLeft] = line;
+        }
+    };
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
+    std::size_t r = r0, c = c0;
     if (flag(table, "VerticalBanding") && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
     if (flag(table, "HorizontalBanding") && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
-    if (lc && c + 1 == columns) apply(last_col);
+    if (lc && c1 >= columns) apply(last_col);
     if (fc && c == 0) apply(first_col);
-    if (lr && r + 1 == rows) apply(last_row);
+    if (lr && r1 >= rows) apply(last_row);
     if (fr && r == 0) apply(first_row);
+    if (lc && columns > 1) rule(last_col, columns - 1, false);
+    if (fc) rule(first_col, 1, false);
+    if (lr && rows > 1) rule(last_row, rows - 1, true);
+    if (fr) rule(first_row, 1, true);
     return out;
 }
 

@@ -1,6 +1,7 @@
-// The fills a table's style preset gives its cells (table_style.cpp).
+// What a table's style preset gives its cells (table_style.cpp).
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "gen/shim_support.h"
@@ -8,36 +9,45 @@
 
 namespace velmora::standin::render {
 
+// A line the style draws on a cell's edge (none where it sets nothing).
+struct GridLine {
+    bool drawn = false;
+    fill::Argb colour{255, 0, 0, 0};
+    double width = 1.0;  // points
+};
+
+enum Edge { kTop, kBottom, kLeft, kRight, kEdges };
+
 struct StyledCell {
     bool filled = false;
     fill::Argb colour;
-    bool light_text = false;  // the part's text is light (on a dark or accent fill)...
-    fill::Argb text;          // ...in this colour
+    bool light_text = false;  // the part sets its text's colour...
+    fill::Argb text;          // ...to this one
+    bool bold = false;        // the part's text is bold
+    std::array<GridLine, kEdges> edges;  // the style's line on each edge of the cell
 };
 
 // What the table's preset and its flags (first and last row and column,
-// horizontal and vertical banding) give the cell at row `r`, column `c` of
-// a table of `rows` by `columns`.
-StyledCell styled_cell(const gen::GenObject& table, std::size_t r, std::size_t c, std::size_t rows,
-                       std::size_t columns);
+// horizontal and vertical banding) give the cell spanning rows [r0, r1) and
+// columns [c0, c1) of a table of `rows` by `columns`.
+StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t c0, std::size_t r1,
+                       std::size_t c1, std::size_t rows, std::size_t columns);
 
-// The line a cell border takes where it sets nothing of its own: a thin
-// black one without a style, else the style's grid (none, accent or light).
-struct GridLine {
-    bool drawn = true;
-    fill::Argb colour{255, 0, 0, 0};
-};
-GridLine style_grid(const gen::GenObject& table);
-
-// A preset's parts as a package's table style defines them, each part's fill
-// where it sets one and whether its text is light (in `text`), the grid.
+// A preset's parts as a package's table style defines them: each part's fill
+// where it sets one, its text colour where it sets one, whether its text is
+// bold, the line it draws toward the table's body (the first row's bottom,
+// the last row's top, the first column's right, the last column's left),
+// and the whole table's outside and inside lines, across (top and bottom)
+// and down (left and right).
 enum StylePart { kWholeTable, kBand, kFirstRow, kLastRow, kFirstColumn, kLastColumn, kStyleParts };
 struct StyleParts {
     bool set[kStyleParts] = {};
     fill::Argb fills[kStyleParts];
-    bool light[kStyleParts] = {};
-    fill::Argb text;
-    GridLine grid;
+    bool light[kStyleParts] = {};  // the part sets its text colour, in texts[part]
+    fill::Argb texts[kStyleParts];
+    bool bold[kStyleParts] = {};
+    GridLine rule[kStyleParts];
+    GridLine outer_h, outer_v, inner_h, inner_v;
 };
 // False when the table has no preset (none set, or not a member).
 bool style_parts(const gen::GenObject& table, StyleParts& out);
