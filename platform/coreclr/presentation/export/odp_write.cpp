@@ -486,7 +486,6 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
         xml.open("table:table-column").attr("table:style-name", style).close();
     }
     std::vector<Gen> rows = tb::rows(shape);
-    render::GridLine grid = render::style_grid(shape);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::string style =
             m_styles.name("table-row", "ro",
@@ -505,18 +504,26 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             Gen format = held(*cell, "CellFormat");
             Gen fill_format = format ? held(*format, "FillFormat") : nullptr;
             fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
-            render::StyledCell styled = render::styled_cell(shape, r, c, rows.size(), columns.size());
+            const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
+            const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
+            render::StyledCell styled = render::styled_cell(shape, r, c, row_end, column_end, rows.size(), columns.size());
             if (paint.kind == fill::FillKind::solid)
                 props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(paint.colour) + "\"";
             else if (paint.kind == fill::FillKind::not_defined && styled.filled)
                 props = " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(styled.colour) + "\"";
             else
                 props = " draw:fill=\"none\"";
-            std::string border = grid.drawn ? "0.75pt solid " + hex_colour(grid.colour) : "none";
+            std::string borders;
+            for (const auto& [edge, side] : {std::pair{render::kTop, "top"}, std::pair{render::kBottom, "bottom"},
+                                             std::pair{render::kLeft, "left"}, std::pair{render::kRight, "right"}}) {
+                const render::GridLine& line = styled.edges[edge];
+                borders += std::string(" fo:border-") + side + "=\"" +
+                           (line.drawn ? pt(line.width) + " solid " + hex_colour(line.colour) : std::string("none")) + "\"";
+            }
             xml.attr("table:style-name",
                      m_styles.name("table-cell", "ce",
-                                   "<style:graphic-properties" + props + "/><style:paragraph-properties fo:border=\"" +
-                                       border + "\"/>"));
+                                   "<style:graphic-properties" + props + "/><style:paragraph-properties" + borders +
+                                       "/>"));
             if (int32_t span = tb::col_span(*cell); span > 1) xml.attr("table:number-columns-spanned", span);
             if (int32_t span = tb::row_span(*cell); span > 1) xml.attr("table:number-rows-spanned", span);
             if (Gen frame = tx::frame_of(*cell)) text_body(xml, *frame);
