@@ -229,6 +229,15 @@ class MathMlTest(velmora_support.LiveHandlesTestCase):
         "grouping character": [b"<mover>", "\u23de".encode()],
     }
 
+    def test_a_deep_tree_is_written_to_a_depth(self):
+        element = t("x")
+        for _ in range(20000):
+            element = element.divide("y")
+        written = math_ml(element)
+        self.assertTrue(written.endswith(b"</mfrac></math>"))
+        self.assertIn(b"<mi>&#x2026;</mi>", written)
+        del element
+
     def test_each_kind(self):
         for case, make, _ in KINDS:
             with self.subTest(case=case):

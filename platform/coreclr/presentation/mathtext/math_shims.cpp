@@ -208,7 +208,17 @@ std::string under_over(const std::string& base, const Gen& under, const Gen& ove
     return base;
 }
 
+// Elements nest without limit; MathML is written to this depth, a deeper
+// operand as an ellipsis, so a deep tree cannot exhaust the stack.
+constexpr int kMaxMathMlDepth = 512;
+thread_local int g_math_ml_depth = 0;
+
 std::string math_ml(const gs::GenObject& element) {
+    if (g_math_ml_depth >= kMaxMathMlDepth) return "<mi>&#x2026;</mi>";
+    struct Deeper {
+        Deeper() { ++g_math_ml_depth; }
+        ~Deeper() { --g_math_ml_depth; }
+    } deeper;
     std::string name = element.type_name().substr(std::string(mt::kNs).size());
     auto at = [&](const char* property) { return row(sl::property(element, property)); };
     if (name == "MathematicalText") return token_of(mt::linear_form(element));
