@@ -104,6 +104,13 @@ public:
         return found == m_load.pages.end() ? nullptr : found->second;
     }
 
+    std::shared_ptr<gen::GenObject> slide_with_id(int64_t id) override {
+        for (const auto& [name, page] : m_load.pages)
+            if (page->type_name() == "Velmora.Dudeze.Slide" && static_cast<int64_t>(model::slide_id_of(*page)) == id)
+                return page;
+        return nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:

@@ -186,7 +186,8 @@ bool understood(const xmlChar* href) {
         ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
         "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
         "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
-        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility};
+        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
+        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom"};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;
