@@ -661,8 +661,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, *main);
         read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
     }
+    if (!parts::read_modify_verifier(presentation_root, *presentation))
+        load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
+                                          "notesSz", "custDataLst", "defaultTextStyle", "modifyVerifier", "extLst"});
 
     // A page holding an id another page took first gets its own.
     std::set<uint64_t> held;

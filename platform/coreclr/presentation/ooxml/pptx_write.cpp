@@ -761,6 +761,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     write_customer_data(xml, main_sink, presentation);
     if (Gen style = property(presentation, "DefaultTextStyle"))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
+    parts::write_modify_verifier(xml, presentation);
     write_sections(xml, presentation, names.slides);
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
@@ -792,7 +793,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
     }
     Gen protection = property(presentation, "ProtectionManager");
-    if (protection && protection->has("WriteProtection"))
+    if (protection && protection->has("WriteProtection") && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
     return build.package.finish();
 }
