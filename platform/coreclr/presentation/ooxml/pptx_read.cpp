@@ -187,11 +187,15 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     XmlNode bg = common.child(ns::p, "bg");
     if (!bg) return;
     XmlNode properties = bg.child(ns::p, "bgPr");
-    if (!properties) {
-        source.warn("themed backgrounds (the theme's background style) are not read");
+    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    if (XmlNode reference = bg.child(ns::p, "bgRef"); reference && !properties) {
+        background->set("Type", en::BackgroundType::Themed);
+        std::optional<int64_t> index = reference.int_attr("idx");
+        if (index && *index >= 0 && *index <= UINT16_MAX) background->set("StyleIndex", static_cast<uint64_t>(*index));
+        dml::read_colour(reference, *slides::collection(*background, "StyleColor", "Velmora.Dudeze.ColorFormat"), source);
         return;
     }
-    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    if (!properties) return;
     background->set("Type", en::BackgroundType::OwnBackground);  // its own
     Gen fill_format = slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat");
     read_fill(properties, source, *fill_format);

@@ -171,8 +171,16 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    int type = position_in(en::BackgroundType, integer_of(*background, "Type"));
-    if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
+    if (position_in(en::BackgroundType, integer_of(*background, "Type")) != 1) return;
+    // themed: the theme's background fill style (1001 the first) in the style colour
+    int64_t index = integer_of(*background, "StyleIndex").value_or(0);
+    xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
+    Gen colour = property(*background, "StyleColor");
+    if (colour && dml::has_colour(*colour))
+        dml::write_colour(xml, *colour);
+    else
+        xml.open("a:schemeClr").attr("val", "bg1").close();
+    xml.close().close();
 }
 
 // The tree of a page's shapes, or of what `instead` writes (a notes page's body).
