@@ -143,8 +143,9 @@ private:
 
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
-void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
-void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
+// A page's transition, its sound a medium of the page's part.
+void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn);
+void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn);
 
 // A slide's animation timeline (pptx_timing.cpp): written after its
 // transition, read once its shapes are, `shapes` by their ids in the part.

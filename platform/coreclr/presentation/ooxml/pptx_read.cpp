@@ -685,9 +685,9 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         warn_unread(load, page.root,
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", slide ? "timing" : "", "hf",
                      "txStyles", "extLst"});
-        parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
-        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
+        parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
+        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
         if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
         if (page.root.is(ns::p, "sldMaster"))

@@ -244,7 +244,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
-    parts::write_transition(xml, master, build.warn);
+    parts::write_transition(xml, sink, master, build.warn);
     parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
     xml.close();
@@ -260,7 +260,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     show_master_shapes(xml, page);
     write_tree(xml, sink, page);
     write_master_override(xml);
-    parts::write_transition(xml, page, warn);
+    parts::write_transition(xml, sink, page, warn);
     if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
