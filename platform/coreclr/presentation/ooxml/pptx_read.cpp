@@ -214,26 +214,29 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     return by_id;
 }
 
-// The notes text: the body placeholder's text frame; other shapes of a
-// notes page are not read.
+// The notes text (the body placeholder's text frame) and the page's own
+// shapes (the slide image and the header and footer placeholders are the
+// page's layout).
 void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     XmlNode common = root.child(ns::p, "cSld");
     read_background(common, source, notes);
     XmlNode tree = common.child(ns::p, "spTree");
-    for (XmlNode shape : tree.children(ns::p, nullptr)) {
-        if (shape.is(ns::p, "nvGrpSpPr") || shape.is(ns::p, "grpSpPr") || shape.is(ns::p, "extLst")) continue;
+    for (XmlNode shape : tree.children(ns::p, "sp")) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
-        std::string type = ph ? ph.attr("type").value_or("obj") : std::string();  // the schema's default
-        if (shape.is(ns::p, "sp") && ph && type == "body") {
+        if (ph && ph.attr("type").value_or("obj") == "body")
             if (XmlNode body = shape.child(ns::p, "txBody")) {
                 Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
                 read_text_body(body, source, *frame);
+                break;
             }
-            continue;
-        }
-        if (ph) continue;  // the slide image and the header and footer placeholders
-        source.warn("shapes on notes pages other than the notes text are not read");
     }
+    Gen shapes = slides::collection(notes, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    std::map<int64_t, Gen> by_id;
+    read_shapes(tree, source, *shapes, by_id);
+    std::vector<Gen> own;
+    for (const Gen& shape : slides::objects(*shapes))
+        if (!slides::property(*shape, "Placeholder")) own.push_back(shape);
+    slides::set_objects(*shapes, own);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 

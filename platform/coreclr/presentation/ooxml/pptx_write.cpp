@@ -281,16 +281,18 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) 
     });
 }
 
-// The notes page: its notes text as the body placeholder (the page's own
-// shapes are not written).
+// The notes page: its notes text as the body placeholder, then the page's
+// own shapes.
 Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
         Gen frame = property(notes, "NotesTextFrame");
-        if (Gen shapes = property(notes, "Shapes"); shapes && shapes->item_count() > 0)
-            sink.warn("shapes on notes pages other than the notes text are not written");
-        const uint32_t id = 2;
+        Gen shapes = property(notes, "Shapes");
+        // the body takes an id none of the page's shapes holds
+        uint32_t id = 2;
+        for (const Gen& shape : shapes ? slides::objects(*shapes) : std::vector<Gen>{})
+            id = std::max(id, model::shape_id_of(*shape) + 1);
         xml.open("p:sp").open("p:nvSpPr");
         xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
         xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
@@ -299,6 +301,7 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
         xml.leaf("p:spPr");
         if (frame) write_text_body(xml, sink, *frame, "p:txBody");
         xml.close();
+        if (shapes) write_shapes(xml, sink, *shapes);
     });
     write_master_override(xml);
     xml.close();
