@@ -402,11 +402,11 @@ class ListsTest(velmora_support.LiveHandlesTestCase):
         m.MathBlock(fraction).write_as_math_ml(buffer)
         self.assertEqual(buffer.getvalue(),
                          b'<math xmlns="http://www.w3.org/1998/Math/MathML"><mfrac><mrow><mi>x</mi></mrow>'
-                         b'<mrow><mi>2</mi></mrow></mfrac></math>')
+                         b'<mrow><mn>2</mn></mrow></mfrac></math>')
         paragraph = m.MathParagraph(m.MathBlock(t("<")))
         buffer = io.BytesIO()
         paragraph.write_as_math_ml(buffer)
-        self.assertIn(b"<mi>&lt;</mi>", buffer.getvalue())
+        self.assertIn(b"<mo>&lt;</mo>", buffer.getvalue())
         with self.assertRaises(TypeError):
             paragraph.write_as_math_ml(io.StringIO())
 

@@ -176,7 +176,10 @@ COMPATIBLE = [(1,
     alternate(("p14", text_box(2, "Newer")), (None, text_box(2, "Older")))
     + alternate(("zz", text_box(3, "Undeclared")), ("a", text_box(3, "Chosen")), (None, text_box(3, "Fallback")))
     + alternate(("p14", text_box(4, "Dropped")))
-    + text_box(5, "Math", RUN % "Before " + alternate(("a14", '<a14:m>x</a14:m>'), (None, RUN % "x+1")) + RUN % " after")
+    + text_box(5, "Math", RUN % "Before " + alternate(("a14", '<a14:m>x</a14:m>'), (None, RUN % "y")) + RUN % " and "
+               + alternate(("a14", '<a14:m><m:oMath xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math">'
+                                   '<m:r><m:t>x+1</m:t></m:r></m:oMath></a14:m>'), (None, RUN % "x plus 1"))
+               + RUN % " after")
     + '<p:grpSp xmlns:zz="urn:example:later" mc:Ignorable="zz"><p:nvGrpSpPr><p:cNvPr id="6" name="Group"/>'
       '<p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/><zz:later/>' + text_box(7, "Inner") + '</p:grpSp>'
     + OLE_FRAME)]
@@ -201,7 +204,8 @@ class MarkupCompatibilityTest(velmora_support.LiveHandlesTestCase):
         p, warnings = self.load()
         shapes = p.dudeze[0].shapes
         self.assertEqual([s.name for s in shapes], ["Older", "Chosen", "Math", "Group", "Object 1"])
-        self.assertEqual(shapes[2].text_frame.text, "Before x+1 after")
+        # a14 math is read where it holds Office Math, else the fallback
+        self.assertEqual(shapes[2].text_frame.text, "Before y and x+1 after")
         self.assertEqual([s.name for s in shapes[3].shapes], ["Inner"])
         self.assertIn("markup-compatibility content with no choice the reader understands and no fallback is not read",
                       warnings)

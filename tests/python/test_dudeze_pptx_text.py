@@ -191,17 +191,6 @@ class TextRoundTripTest(velmora_support.LiveHandlesTestCase):
                 read = lambda data: zipfile.ZipFile(io.BytesIO(data)).read(part)
                 self.assertEqual(read(twice), read(once))
 
-    def test_a_math_portion_comes_back_as_its_linear_text(self):
-        p = d.Presentation()
-        frame = p.dudeze[0].shapes.add_auto_shape(d.ShapeType.RECTANGLE, 10, 10, 400, 200).add_text_frame("")
-        portion = d.mathtext.MathPortion()
-        portion.math_paragraph.add(d.mathtext.MathBlock(d.mathtext.MathematicalText("x").divide("2")))
-        frame.paragraphs[0].portions.add(portion)
-        back = loaded(saved(p))
-        read = back.dudeze[0].shapes[-1].text_frame.paragraphs[0].portions
-        self.assertEqual([type(r).__name__ for r in read][-1:], ["Portion"])
-        self.assertEqual(read[read.count - 1].text, "x/2")
-
     def test_the_slide_draws_the_same(self):
         original = deck()
         back = loaded(saved(original))

@@ -75,10 +75,7 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
 TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     auto deck = presentation::new_presentation();
     Gen slide = slides::objects(*slides::property(*deck, "Dudeze")).front();
-    Gen manager = slides::collection(*slide, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager");
-    Gen notes = slides::collection(*manager, "NotesSlide", "Velmora.Dudeze.NotesSlide");
-    Gen shapes = slides::collection(*notes, "Shapes", "Velmora.Dudeze.ShapeCollection");
-    shapes->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.AutoShape")));
+    // a digest without the package's verifier (kept by an older document)
     slides::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
     slides::set_transition_type(*slides::transition_of(*slide), en::DudezEhow::TransitionType[22]);  // vortex
     Gen modules = slides::collection(*slides::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
@@ -87,7 +84,6 @@ TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     ox::write_pptx(*deck, collected.warn());
     EXPECT_EQ(collected.count("slide show transitions of types the standard does not list are not written"), 1);
     EXPECT_EQ(collected.count("VBA projects are not written: their binary form is the stand-in's own"), 1);
-    EXPECT_EQ(collected.count("shapes on notes pages other than the notes text are not written"), 1);
     EXPECT_EQ(collected.count("write protection is not written: the package holds no password verifier"), 1);
     Collected quiet;
     ox::write_pptx(*presentation::new_presentation(), quiet.warn());

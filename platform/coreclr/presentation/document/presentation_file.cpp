@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "presentation/document/presentation_model.h"
@@ -513,6 +514,71 @@ bool digest_matches(const Bytes& digest, const std::u16string& password) {
     Key key;
     derive_key(password, digest.data(), kIterations, key);
     return CRYPTO_memcmp(digest.data() + kSaltSize, key.bytes, kKeySize) == 0;
+}
+
+Bytes verifier_hash(const std::u16string& password, const Bytes& salt, int64_t spins) {
+    if (spins < 0 || spins > 10000000) return {};
+    Bytes hash(64);
+    unsigned int length = 0;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context) crypto_failed();
+    Bytes text;
+    for (char16_t c : password) {
+        text.push_back(static_cast<uint8_t>(c & 0xFF));
+        text.push_back(static_cast<uint8_t>(c >> 8));
+    }
+    if (EVP_DigestInit_ex(context.get(), EVP_sha512(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), salt.data(), salt.size()) != 1 ||
+        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), hash.data(), &length) != 1)
+        crypto_failed();
+    for (int64_t round = 0; round < spins; ++round) {
+        const uint8_t number[4] = {static_cast<uint8_t>(round), static_cast<uint8_t>(round >> 8),
+                                   static_cast<uint8_t>(round >> 16), static_cast<uint8_t>(round >> 24)};
+        if (EVP_DigestInit_ex(context.get(), EVP_sha512(), nullptr) != 1 ||
+            EVP_DigestUpdate(context.get(), hash.data(), hash.size()) != 1 ||
+            EVP_DigestUpdate(context.get(), number, sizeof number) != 1 ||
+            EVP_DigestFinal_ex(context.get(), hash.data(), &length) != 1)
+            crypto_failed();
+    }
+    return hash;
+}
+
+PasswordVerifier password_verifier(const std::u16string& password) {
+    PasswordVerifier verifier;
+    verifier.salt.resize(16);
+    if (RAND_bytes(verifier.salt.data(), static_cast<int>(verifier.salt.size())) != 1) crypto_failed();
+    verifier.hash = verifier_hash(password, verifier.salt, verifier.spins);
+    return verifier;
+}
+
+void keep_verifier(gen::GenObject& manager, const PasswordVerifier& verifier) {
+    manager.set("WriteProtectionSalt", verifier.salt);
+    manager.set("WriteProtectionHash", verifier.hash);
+    manager.set("WriteProtectionSpins", verifier.spins);
+}
+
+std::optional<PasswordVerifier> kept_verifier(const gen::GenObject& manager) {
+    gen::Value salt = manager.get("WriteProtectionSalt"), hash = manager.get("WriteProtectionHash"),
+               spins = manager.get("WriteProtectionSpins");
+    auto* s = std::get_if<Bytes>(&salt);
+    auto* h = std::get_if<Bytes>(&hash);
+    auto* n = std::get_if<int64_t>(&spins);
+    if (!s || !h || !n) return std::nullopt;
+    return PasswordVerifier{*s, *h, *n};
+}
+
+bool verifier_matches(const PasswordVerifier& verifier, const std::u16string& password) {
+    Bytes hash = verifier_hash(password, verifier.salt, verifier.spins);
+    return !hash.empty() && hash.size() == verifier.hash.size() &&
+           CRYPTO_memcmp(hash.data(), verifier.hash.data(), hash.size()) == 0;
+}
+
+bool write_protection_matches(const gen::GenObject& manager, const std::u16string& password) {
+    gen::Value digest = manager.get("WriteProtection");
+    if (auto* bytes = std::get_if<Bytes>(&digest)) return digest_matches(*bytes, password);
+    std::optional<PasswordVerifier> verifier = kept_verifier(manager);
+    return verifier && verifier_matches(*verifier, password);
 }
 
 Bytes write_document(const gen::GenObject& presentation) {

@@ -62,6 +62,27 @@ bool check_password(const Bytes& data, const std::u16string& password);
 Bytes password_digest(const std::u16string& password);
 bool digest_matches(const Bytes& digest, const std::u16string& password);
 
+// The same password as a package's write protection verifier: SHA-512 of a
+// random salt and the UTF-16LE password, spun kVerifierSpins times (each
+// round hashing the last hash and the round's number).
+inline constexpr int64_t kVerifierSpins = 100000;
+struct PasswordVerifier {
+    Bytes salt, hash;
+    int64_t spins = kVerifierSpins;
+};
+PasswordVerifier password_verifier(const std::u16string& password);
+// The hash of `password` under a verifier's salt and spin count (empty when
+// the spin count is out of range).
+Bytes verifier_hash(const std::u16string& password, const Bytes& salt, int64_t spins);
+// The verifier a protection manager keeps ("WriteProtectionVerifier": salt,
+// hash and spin count), and whether `password` matches it.
+void keep_verifier(gen::GenObject& manager, const PasswordVerifier& verifier);
+std::optional<PasswordVerifier> kept_verifier(const gen::GenObject& manager);
+bool verifier_matches(const PasswordVerifier& verifier, const std::u16string& password);
+// Whether `password` lifts a protection manager's write protection (its
+// digest, else the verifier a package gave it).
+bool write_protection_matches(const gen::GenObject& manager, const std::u16string& password);
+
 // Load options as .NET reads them before a load: the password, and the
 // interruption token, whose request cancels the load.
 struct LoadSettings {

@@ -361,22 +361,22 @@ struct Protection {
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'password')"};
             auto manager = gs::self(h);
             manager->set("WriteProtection", p::password_digest(gs::text_of(password)));
+            p::keep_verifier(*manager, p::password_verifier(gs::text_of(password)));
             manager->set("IsWriteProtected", true);
         });
     }
     static void remove_write_protection(Call& call, void* h) {
         guarded(call, [&] {
             auto manager = gs::self(h);
-            manager->remove("WriteProtection");
+            for (const char* name : {"WriteProtection", "WriteProtectionSalt", "WriteProtectionHash", "WriteProtectionSpins"})
+                manager->remove(name);
             manager->set("IsWriteProtected", false);
         });
     }
     static uint8_t check_write_protection(Call& call, void* h, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
-            gs::Value digest = gs::self(h)->get("WriteProtection");
-            auto* bytes = std::get_if<p::Bytes>(&digest);
-            if (!bytes || !password || password->length < 0) return uint8_t{0};
-            return static_cast<uint8_t>(p::digest_matches(*bytes, gs::text_of(password)) ? 1 : 0);
+            if (!password || password->length < 0) return uint8_t{0};
+            return static_cast<uint8_t>(p::write_protection_matches(*gs::self(h), gs::text_of(password)) ? 1 : 0);
         });
     }
 };

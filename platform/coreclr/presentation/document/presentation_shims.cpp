@@ -286,10 +286,8 @@ struct Info {
     static uint8_t check_write_protection(Call& call, void* handle, const gs::StringArg* password) {
         return guarded(call, uint8_t{0}, [&] {
             auto protection = protection_of(*ox::read_presentation(bound_data(handle), {}));
-            gs::Value digest = protection ? protection->get("WriteProtection") : gs::Value{};
-            auto* bytes = std::get_if<p::Bytes>(&digest);
-            if (!bytes || !password || password->length < 0) return uint8_t{0};
-            return static_cast<uint8_t>(p::digest_matches(*bytes, gs::text_of(password)) ? 1 : 0);
+            if (!protection || !password || password->length < 0) return uint8_t{0};
+            return static_cast<uint8_t>(p::write_protection_matches(*protection, gs::text_of(password)) ? 1 : 0);
         });
     }
     static void read_properties(Call& call, void* handle, Out* result) {

@@ -1,5 +1,6 @@
 // What the math element classes, blocks, paragraphs and math portions answer:
 // constructors, element lists and MathML over the tree of math_tree.h.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "presentation/mathtext/math_tree.h"
 #include "runtime/generic.h"
 #include "runtime/interop.h"
+#include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
 
 using velmora::standin::Call;
@@ -21,6 +23,7 @@ namespace gs = velmora::standin::gen;
 namespace sl = velmora::standin::slides;
 namespace mt = velmora::standin::mathtext;
 using mt::Gen;
+namespace en = velmora::standin::enums::Velmora::Dudeze::MathText;
 using Out = gs::ObjectOutArg;
 using Str = const gs::StringArg*;
 using Var = const gs::VariantArg*;
@@ -148,24 +151,151 @@ std::string escaped(const std::u16string& text) {
 std::string math_ml(const gs::GenObject& element);
 
 std::string row(const Gen& element) { return element ? "<mrow>" + math_ml(*element) + "</mrow>" : "<mrow/>"; }
+std::string operator_of(char16_t sign) { return "<mo>" + escaped(std::u16string(1, sign)) + "</mo>"; }
+
+int64_t number_of(const gs::GenObject& element, const char* name, int64_t fallback) {
+    gs::Value value = element.get(name);
+    if (auto* v = std::get_if<int64_t>(&value)) return *v;
+    if (auto* v = std::get_if<uint64_t>(&value)) return static_cast<int64_t>(*v);
+    return fallback;
+}
+char16_t char_of(const gs::GenObject& element, const char* name, char16_t fallback) {
+    return static_cast<char16_t>(number_of(element, name, fallback));
+}
+bool flag_of(const gs::GenObject& element, const char* name) { return element.get(name) == gs::Value(true); }
+
+// A text as a number, an operator (one sign that is no letter or digit) or an identifier.
+std::string token_of(const std::u16string& text) {
+    bool digits = !text.empty() && text.find_first_not_of(u"0123456789.,") == std::u16string::npos &&
+                  text.front() != u'.' && text.front() != u',';
+    if (digits) return "<mn>" + escaped(text) + "</mn>";
+    bool sign = text.size() == 1 && !(text[0] >= u'0' && text[0] <= u'9') && !(text[0] >= u'a' && text[0] <= u'z') &&
+                !(text[0] >= u'A' && text[0] <= u'Z') && !(text[0] >= 0x0370 && text[0] <= 0x03FF);
+    if (sign) return "<mo>" + escaped(text) + "</mo>";
+    return "<mi>" + escaped(text) + "</mi>";
+}
+
+// A table of rows, each a <mtr> of its cells.
+std::string table_of(const std::vector<Gen>& cells, std::size_t columns) {
+    std::string out = "<mtable>";
+    for (std::size_t i = 0; i < cells.size(); i += columns) {
+        out += "<mtr>";
+        for (std::size_t c = i; c < cells.size() && c < i + columns; ++c) out += "<mtd>" + row(cells[c]) + "</mtd>";
+        out += "</mtr>";
+    }
+    return out + "</mtable>";
+}
+
+// An operand under or over a base: munder, mover or munderover.
+std::string under_over(const std::string& base, const Gen& under, const Gen& over, const char* attributes = "") {
+    if (under && over) return "<munderover" + std::string(attributes) + ">" + base + row(under) + row(over) + "</munderover>";
+    if (under) return "<munder" + std::string(attributes) + ">" + base + row(under) + "</munder>";
+    if (over) return "<mover" + std::string(attributes) + ">" + base + row(over) + "</mover>";
+    return base;
+}
+
+// Elements nest without limit; MathML is written to this depth, a deeper
+// operand as an ellipsis, so a deep tree cannot exhaust the stack.
+constexpr int kMaxMathMlDepth = 512;
+thread_local int g_math_ml_depth = 0;
 
 std::string math_ml(const gs::GenObject& element) {
+    if (g_math_ml_depth >= kMaxMathMlDepth) return "<mi>&#x2026;</mi>";
+    struct Deeper {
+        Deeper() { ++g_math_ml_depth; }
+        ~Deeper() { --g_math_ml_depth; }
+    } deeper;
     std::string name = element.type_name().substr(std::string(mt::kNs).size());
     auto at = [&](const char* property) { return row(sl::property(element, property)); };
-    if (name == "MathematicalText") return "<mi>" + escaped(mt::linear_form(element)) + "</mi>";
-    if (name == "MathFraction") return "<mfrac>" + at("Numerator") + at("Denominator") + "</mfrac>";
+    if (name == "MathematicalText") return token_of(mt::linear_form(element));
+    if (name == "MathFraction") {
+        int64_t type = number_of(element, "FractionType", en::MathFractionTypes::Bar);
+        if (type == en::MathFractionTypes::Linear) return "<mrow>" + at("Numerator") + "<mo>/</mo>" + at("Denominator") + "</mrow>";
+        const char* attributes = type == en::MathFractionTypes::Skewed ? " bevelled=\"true\""
+                                 : type == en::MathFractionTypes::NoBar ? " linethickness=\"0\""
+                                                                        : "";
+        return std::string("<mfrac") + attributes + ">" + at("Numerator") + at("Denominator") + "</mfrac>";
+    }
+    if (name == "MathFunction") return "<mrow>" + at("Name") + "<mo>&#x2061;</mo>" + at("Base") + "</mrow>";
     if (name == "MathSubscriptElement") return "<msub>" + at("Base") + at("Subscript") + "</msub>";
     if (name == "MathSuperscriptElement") return "<msup>" + at("Base") + at("Superscript") + "</msup>";
     if (name == "MathRightSubSuperscriptElement")
         return "<msubsup>" + at("Base") + at("Subscript") + at("Superscript") + "</msubsup>";
+    if (name == "MathLeftSubSuperscriptElement")
+        return "<mmultiscripts>" + at("Base") + "<mprescripts/>" + at("Subscript") + at("Superscript") + "</mmultiscripts>";
     if (name == "MathRadical") {
         Gen degree = sl::property(element, "Degree");
         return degree ? "<mroot>" + at("Base") + row(degree) + "</mroot>" : "<msqrt>" + at("Base") + "</msqrt>";
     }
+    if (name == "MathDelimiter") {
+        std::string inner = operator_of(char_of(element, "BeginningCharacter", u'('));
+        bool first = true;
+        for (const Gen& child : mt::children_of(element)) {
+            if (!first) inner += operator_of(char_of(element, "SeparatorCharacter", u'|'));
+            first = false;
+            inner += row(child);
+        }
+        return "<mrow>" + inner + operator_of(char_of(element, "EndingCharacter", u')')) + "</mrow>";
+    }
+    if (name == "MathNaryOperator") {
+        std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, "Operator", u'∑'))) + "</mo>";
+        Gen lower = flag_of(element, "HideSubscript") ? nullptr : sl::property(element, "Subscript");
+        Gen upper = flag_of(element, "HideSuperscript") ? nullptr : sl::property(element, "Superscript");
+        std::string limits;
+        if (number_of(element, "LimitLocation", 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
+            limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
+                     : lower        ? "<msub>" + sign + row(lower) + "</msub>"
+                                    : "<msup>" + sign + row(upper) + "</msup>";
+        } else {
+            limits = under_over(sign, lower, upper);
+        }
+        return "<mrow>" + limits + at("Base") + "</mrow>";
+    }
+    if (name == "MathLimit") {
+        Gen limit = sl::property(element, "Limit");
+        bool upper = flag_of(element, "UpperLimit");
+        return under_over(at("Base"), upper ? nullptr : limit, upper ? limit : nullptr);
+    }
+    if (name == "MathAccent")
+        return "<mover accent=\"true\">" + at("Base") + operator_of(char_of(element, "Character", 0x0302)) + "</mover>";
+    if (name == "MathBar") {
+        bool bottom = number_of(element, "Position", en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Bottom;
+        return bottom ? "<munder accentunder=\"true\">" + at("Base") + "<mo>&#x005F;</mo></munder>"
+                      : "<mover accent=\"true\">" + at("Base") + "<mo>&#x00AF;</mo></mover>";
+    }
+    if (name == "MathGroupingCharacter") {
+        std::string sign = operator_of(char_of(element, "Character", u'⏟'));
+        bool top = number_of(element, "Position", en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Top;
+        return top ? "<mover>" + at("Base") + sign + "</mover>" : "<munder>" + at("Base") + sign + "</munder>";
+    }
+    if (name == "MathBorderBox") {
+        static const std::pair<const char*, const char*> sides[] = {
+            {"HideTop", "top"}, {"HideBottom", "bottom"}, {"HideLeft", "left"}, {"HideRight", "right"}};
+        static const std::pair<const char*, const char*> strikes[] = {
+            {"StrikethroughHorizontal", "horizontalstrike"},
+            {"StrikethroughVertical", "verticalstrike"},
+            {"StrikethroughBottomLeftToTopRight", "updiagonalstrike"},
+            {"StrikethroughTopLeftToBottomRight", "downdiagonalstrike"}};
+        std::string notation;
+        bool all_sides = true;
+        for (const auto& [property, _] : sides) all_sides = all_sides && !flag_of(element, property);
+        auto add = [&](const char* word) { notation += (notation.empty() ? "" : " ") + std::string(word); };
+        if (all_sides) add("box");
+        else
+            for (const auto& [property, word] : sides)
+                if (!flag_of(element, property)) add(word);
+        for (const auto& [property, word] : strikes)
+            if (flag_of(element, property)) add(word);
+        return "<menclose notation=\"" + notation + "\">" + at("Base") + "</menclose>";
+    }
+    if (name == "MathMatrix")
+        return table_of(sl::objects(element),
+                        static_cast<std::size_t>(std::max<int64_t>(1, number_of(element, "ColumnCount", 1))));
+    if (name == "MathArray") return table_of(mt::children_of(element), 1);
     std::string inner;
     for (const Gen& child : mt::children_of(element)) inner += math_ml(*child);
     if (name == "MathBlock") return inner;
-    return "<mrow>" + inner + "</mrow>";
+    return "<mrow>" + inner + "</mrow>";  // a box groups its base
 }
 
 void write_math_ml(Call& call, const std::string& body, Var stream) {

@@ -14,6 +14,7 @@
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/shapes/geometry_paths.h"
 #include "presentation/shapes/preset_names.h"
@@ -431,6 +432,8 @@ void write_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
         write_picture(xml, sink, shape);
     else if (shape.type_name() == kAutoShape)
         write_auto_shape(xml, sink, shape);
+    else if (write_zoom_frame(xml, sink, shape))
+        return;
     else if (!write_graphic_frame(xml, sink, shape))
         sink.warn("a shape of kind " + std::string(shape.type_name()) + " not written");
 }

@@ -7,6 +7,7 @@
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/drawingml_math.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
 
@@ -405,6 +406,26 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
         read_r_pr(defaults, source, *sub(format, "DefaultPortionFormat", text::kPortionFormat));
 }
 
+// A portion's text as runs; a "\v" is a line break inside the paragraph.
+void write_runs(XmlWriter& xml, PartSink& sink, const std::u16string& all, const gen::GenObject* format) {
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        std::size_t end = all.find(u'\v', start);
+        std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
+        if (!piece.empty() || (end == std::u16string::npos && start == 0)) {
+            xml.open("a:r");
+            write_r_pr(xml, sink, format, "a:rPr");
+            xml.open("a:t").text(utf16_to_utf8(piece)).close();
+            xml.close();
+        }
+        if (end == std::u16string::npos) break;
+        xml.open("a:br");
+        write_r_pr(xml, sink, format, "a:rPr");
+        xml.close();
+        start = end + 1;
+    }
+}
+
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
     xml.open("a:p");
     Gen p_format = held(paragraph, "ParagraphFormat");
@@ -412,7 +433,6 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
     if (Gen portions = held(paragraph, "Portions")) {
         for (const Gen& portion : text::items_of(*portions)) {
             Gen format = held(*portion, "PortionFormat");
-            if (mathtext::is_math_portion(*portion)) sink.warn("a math portion written as its linear text");
             if (Gen field = held(*portion, "Field")) {
                 Gen kind = held(*field, "Type");
                 // a field's id is a GUID of its own; its place in the part makes it unique
@@ -428,24 +448,20 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
                 xml.close();
                 continue;
             }
-            std::u16string all = text::portion_text(*portion);
-            // a "\v" is a line break inside the paragraph
-            std::size_t start = 0;
-            while (start <= all.size()) {
-                std::size_t end = all.find(u'\v', start);
-                std::u16string piece = all.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start);
-                if (!piece.empty() || (end == std::u16string::npos && start == 0)) {
-                    xml.open("a:r");
-                    write_r_pr(xml, sink, format.get(), "a:rPr");
-                    xml.open("a:t").text(utf16_to_utf8(piece)).close();
-                    xml.close();
-                }
-                if (end == std::u16string::npos) break;
-                xml.open("a:br");
-                write_r_pr(xml, sink, format.get(), "a:rPr");
-                xml.close();
-                start = end + 1;
+            if (!mathtext::is_math_portion(*portion)) {
+                write_runs(xml, sink, text::portion_text(*portion), format.get());
+                continue;
             }
+            // Office Math where it is read, its linear text elsewhere
+            xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+            xml.open("mc:Choice").attr("xmlns:a14", ns::a14).attr("Requires", "a14").open("a14:m");
+            write_math_paragraph(
+                xml, *portion,
+                [&](const gen::GenObject* own) { write_r_pr(xml, sink, own ? own : format.get(), "a:rPr"); },
+                [&](const std::string& what) { sink.warn(what); });
+            xml.close().close().open("mc:Fallback");
+            write_runs(xml, sink, text::portion_text(*portion), format.get());
+            xml.close().close();
         }
     }
     if (Gen end = held(paragraph, "EndParagraphPortionFormat")) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
@@ -475,8 +491,18 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
     auto joins = [&](const Gen& portion) {
         return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
     };
-    for (const XmlNode& child : node.children(ns::a)) {
+    for (const XmlNode& child : node.children()) {
         std::string_view n = child.local_name();
+        if (child.is(ns::a14, "m")) {
+            settle();
+            items.push_back(ObjectPtr(read_math_portion(
+                child, [&](const XmlNode& r_pr, gen::GenObject& format) { read_r_pr(r_pr, source, format); })));
+            previous = nullptr;
+            joined.clear();
+            after_break = false;
+            continue;
+        }
+        if (child.namespace_uri() != ns::a) continue;
         if (n == "r" || n == "br") {
             bool line_break = n == "br";
             std::u16string content = line_break ? std::u16string(u"\v") : utf8_to_utf16(child.child(ns::a, "t").text());

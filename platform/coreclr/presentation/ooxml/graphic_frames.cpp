@@ -8,6 +8,7 @@
 
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/shapes/shape_locks.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -191,6 +192,10 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode tbl = data.child(ns::a, "tbl");
         if (!tbl) return false;
         frames::read_table(frame, tbl, source, shapes);
+        return true;
+    }
+    if (uri == kSlideZoomNs) {
+        read_zoom_frame(frame, data, source, shapes);
         return true;
     }
     if (uri == frames::kChartUri) {

@@ -64,6 +64,11 @@ public:
     virtual std::unique_ptr<PartSource> source_of(std::string_view id) = 0;
     virtual std::optional<std::string> external_target(std::string_view id) = 0;
     virtual std::shared_ptr<gen::GenObject> related_page(std::string_view id) = 0;
+    // The slide of the package with this slide id (null: none).
+    virtual std::shared_ptr<gen::GenObject> slide_with_id(int64_t id) {
+        (void)id;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 

@@ -115,6 +115,12 @@ std::optional<Bytes> guid_bytes(std::string_view text);
 // A random (version 4) Guid in .NET's byte order.
 Bytes new_guid();
 
+// Write protection as p:modifyVerifier (nothing when the presentation keeps
+// no verifier), and read back; false when the element is there but holds no
+// SHA-512 verifier.
+void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation);
+bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation);
+
 // The view settings (viewProps) and the slide show settings (presProps).
 Bytes view_props_xml(const gen::GenObject& presentation);
 void read_view_props(const XmlNode& root, gen::GenObject& presentation);
@@ -137,8 +143,9 @@ private:
 
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
-void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn);
-void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn);
+// A page's transition, its sound a medium of the page's part.
+void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn);
+void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn);
 
 // A slide's animation timeline (pptx_timing.cpp): written after its
 // transition, read once its shapes are, `shapes` by their ids in the part.

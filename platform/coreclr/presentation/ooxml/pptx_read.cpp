@@ -104,6 +104,13 @@ public:
         return found == m_load.pages.end() ? nullptr : found->second;
     }
 
+    std::shared_ptr<gen::GenObject> slide_with_id(int64_t id) override {
+        for (const auto& [name, page] : m_load.pages)
+            if (page->type_name() == "Velmora.Dudeze.Slide" && static_cast<int64_t>(model::slide_id_of(*page)) == id)
+                return page;
+        return nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
@@ -180,11 +187,15 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     XmlNode bg = common.child(ns::p, "bg");
     if (!bg) return;
     XmlNode properties = bg.child(ns::p, "bgPr");
-    if (!properties) {
-        source.warn("themed backgrounds (the theme's background style) are not read");
+    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    if (XmlNode reference = bg.child(ns::p, "bgRef"); reference && !properties) {
+        background->set("Type", en::BackgroundType::Themed);
+        std::optional<int64_t> index = reference.int_attr("idx");
+        if (index && *index >= 0 && *index <= UINT16_MAX) background->set("StyleIndex", static_cast<uint64_t>(*index));
+        dml::read_colour(reference, *slides::collection(*background, "StyleColor", "Velmora.Dudeze.ColorFormat"), source);
         return;
     }
-    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    if (!properties) return;
     background->set("Type", en::BackgroundType::OwnBackground);  // its own
     Gen fill_format = slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat");
     read_fill(properties, source, *fill_format);
@@ -203,26 +214,29 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     return by_id;
 }
 
-// The notes text: the body placeholder's text frame; other shapes of a
-// notes page are not read.
+// The notes text (the body placeholder's text frame) and the page's own
+// shapes (the slide image and the header and footer placeholders are the
+// page's layout).
 void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
     XmlNode common = root.child(ns::p, "cSld");
     read_background(common, source, notes);
     XmlNode tree = common.child(ns::p, "spTree");
-    for (XmlNode shape : tree.children(ns::p, nullptr)) {
-        if (shape.is(ns::p, "nvGrpSpPr") || shape.is(ns::p, "grpSpPr") || shape.is(ns::p, "extLst")) continue;
+    for (XmlNode shape : tree.children(ns::p, "sp")) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
-        std::string type = ph ? ph.attr("type").value_or("obj") : std::string();  // the schema's default
-        if (shape.is(ns::p, "sp") && ph && type == "body") {
+        if (ph && ph.attr("type").value_or("obj") == "body")
             if (XmlNode body = shape.child(ns::p, "txBody")) {
                 Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
                 read_text_body(body, source, *frame);
+                break;
             }
-            continue;
-        }
-        if (ph) continue;  // the slide image and the header and footer placeholders
-        source.warn("shapes on notes pages other than the notes text are not read");
     }
+    Gen shapes = slides::collection(notes, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    std::map<int64_t, Gen> by_id;
+    read_shapes(tree, source, *shapes, by_id);
+    std::vector<Gen> own;
+    for (const Gen& shape : slides::objects(*shapes))
+        if (!slides::property(*shape, "Placeholder")) own.push_back(shape);
+    slides::set_objects(*shapes, own);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
 
@@ -656,8 +670,10 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Source source(load, *main);
         read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
     }
+    if (!parts::read_modify_verifier(presentation_root, *presentation))
+        load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "custDataLst", "defaultTextStyle", "extLst"});
+                                          "notesSz", "custDataLst", "defaultTextStyle", "modifyVerifier", "extLst"});
 
     // A page holding an id another page took first gets its own.
     std::set<uint64_t> held;
@@ -674,9 +690,9 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         warn_unread(load, page.root,
                     {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", slide ? "timing" : "", "hf",
                      "txStyles", "extLst"});
-        parts::read_transition(page.root.child(ns::p, "transition"), *page.page, load.warn);
-        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         Source source(load, page.part);
+        parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
+        parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
         if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
         if (slide) parts::read_slide_header_footer(*page.page);

@@ -5,6 +5,8 @@
 // header and footer flags as p:hf.
 #include <algorithm>
 
+#include "presentation/media/media_model.h"
+#include "presentation/ooxml/package.h"
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/text/text_model.h"
 #include "presentation/slides/slides_model.h"
@@ -85,16 +87,67 @@ int type_position(std::optional<int64_t> type) {
     return -1;
 }
 
+// The transition's sound as p:sndAc: the sound started (a medium of the
+// part), or the sound playing stopped.
+void write_sound(XmlWriter& xml, PartSink& sink, const gen::GenObject& transition, bool start, bool stop) {
+    if (stop) {
+        xml.open("p:sndAc").leaf("p:endSnd").close();
+        return;
+    }
+    if (!start) return;
+    Gen sound = property(transition, "Sound");
+    media::Bytes data = media::binary_data(*sound);
+    if (data.empty()) {
+        sink.warn("a transition sound without its bytes not written");
+        return;
+    }
+    gen::Value type = sound->get("ContentType");
+    auto* text = std::get_if<std::u16string>(&type);
+    std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
+    std::string id = sink.add_media(data, content_type, rel::audio);
+    xml.open("p:sndAc").open("p:stSnd");
+    if (flag(&transition, "SoundLoop", false)) xml.attr("loop", "1");
+    gen::Value name = transition.get("SoundName");
+    auto* written = std::get_if<std::u16string>(&name);
+    xml.open("p:snd").attr("r:embed", id).attr("name", written ? utf16_to_utf8(*written) : std::string());
+    if (flag(&transition, "SoundIsBuiltIn", false)) xml.attr("builtIn", "1");
+    xml.close().close().close();
+}
+
+void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transition) {
+    if (node.child(ns::p, "endSnd")) {
+        transition.set("SoundMode", show::TransitionSoundMode::StopPrevoiusSound);
+        return;
+    }
+    XmlNode start = node.child(ns::p, "stSnd");
+    XmlNode sound = start.child(ns::p, "snd");
+    std::optional<std::string> id = sound.attr("embed", ns::r);
+    std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+    if (!data || data->empty()) {
+        source.warn("a transition sound not in the package dropped");
+        return;
+    }
+    transition.set("Sound", ObjectPtr(media::new_medium(std::move(*data), false)));
+    transition.set("SoundMode", show::TransitionSoundMode::StartSound);
+    transition.set("SoundLoop", start.bool_attr("loop").value_or(false));
+    transition.set("SoundName", utf8_to_utf16(sound.attr("name").value_or("")));
+    transition.set("SoundIsBuiltIn", sound.bool_attr("builtIn").value_or(false));
+}
+
 }  // namespace
 
-void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn) {
+void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
     Gen transition = property(page, "DudezEhowTransition");
     if (!transition) return;
     int type = type_position(number(transition.get(), "Type"));
     bool click = flag(transition.get(), "AdvanceOnClick", true);
     bool after = flag(transition.get(), "AdvanceAfter", false);
     const char* speed = name_of(kSpeeds, show::TransitionSpeed, number(transition.get(), "Speed"));
-    if (type <= 0 && click && !after) return;  // nothing to say
+    Gen sound = property(*transition, "Sound");
+    std::optional<int64_t> mode = number(transition.get(), "SoundMode");
+    bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
+    bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
+    if (type <= 0 && click && !after && !start_sound && !stop_sound) return;  // nothing to say
     if (type >= static_cast<int>(std::size(kTypes))) {
         warn("slide show transitions of types the standard does not list are not written");
         type = 0;
@@ -132,11 +185,11 @@ void write_transition(XmlWriter& xml, const gen::GenObject& page, Warnings& warn
         if (direction) xml.attr("dir", direction);
         xml.close();
     }
-    if (property(*transition, "Sound")) warn("the sounds of slide show transitions are not written");
+    write_sound(xml, sink, *transition, start_sound, stop_sound);
     xml.close();
 }
 
-void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) {
+void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
     Gen transition = slides::transition_of(page);
     if (auto speed = member_of(kSpeeds, show::TransitionSpeed, node.attr("spd"))) transition->set("Speed", *speed);
@@ -146,10 +199,8 @@ void read_transition(const XmlNode& node, gen::GenObject& page, Warnings& warn) 
         transition->set("AdvanceAfterTime", static_cast<uint64_t>(*time));
     }
     for (XmlNode child : node.children()) {
-        if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) {
-            if (child.is(ns::p, "sndAc")) warn("the sounds of slide show transitions are not read");
-            continue;
-        }
+        if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
+        if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) continue;
         std::size_t type = 0;
         for (std::size_t i = 1; i < std::size(kTypes); ++i)
             if (child.is(ns::p, kTypes[i].element)) type = i;

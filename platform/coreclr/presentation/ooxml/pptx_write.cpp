@@ -171,8 +171,16 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    int type = position_in(en::BackgroundType, integer_of(*background, "Type"));
-    if (type == 1) sink.warn("themed backgrounds (the theme's background style) are not written");
+    if (position_in(en::BackgroundType, integer_of(*background, "Type")) != 1) return;
+    // themed: the theme's background fill style (1001 the first) in the style colour
+    int64_t index = integer_of(*background, "StyleIndex").value_or(0);
+    xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
+    Gen colour = property(*background, "StyleColor");
+    if (colour && dml::has_colour(*colour))
+        dml::write_colour(xml, *colour);
+    else
+        xml.open("a:schemeClr").attr("val", "bg1").close();
+    xml.close().close();
 }
 
 // The tree of a page's shapes, or of what `instead` writes (a notes page's body).
@@ -237,7 +245,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         for (const auto& [id, rid] : layouts) xml.open("p:sldLayoutId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
-    parts::write_transition(xml, master, build.warn);
+    parts::write_transition(xml, sink, master, build.warn);
     parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
     xml.close();
@@ -253,7 +261,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     show_master_shapes(xml, page);
     write_tree(xml, sink, page);
     write_master_override(xml);
-    parts::write_transition(xml, page, warn);
+    parts::write_transition(xml, sink, page, warn);
     if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
@@ -274,16 +282,18 @@ Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) 
     });
 }
 
-// The notes page: its notes text as the body placeholder (the page's own
-// shapes are not written).
+// The notes page: its notes text as the body placeholder, then the page's
+// own shapes.
 Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
         Gen frame = property(notes, "NotesTextFrame");
-        if (Gen shapes = property(notes, "Shapes"); shapes && shapes->item_count() > 0)
-            sink.warn("shapes on notes pages other than the notes text are not written");
-        const uint32_t id = 2;
+        Gen shapes = property(notes, "Shapes");
+        // the body takes an id none of the page's shapes holds
+        uint32_t id = 2;
+        for (const Gen& shape : shapes ? slides::objects(*shapes) : std::vector<Gen>{})
+            id = std::max(id, model::shape_id_of(*shape) + 1);
         xml.open("p:sp").open("p:nvSpPr");
         xml.open("p:cNvPr").attr("id", id).attr("name", "Notes Placeholder " + std::to_string(id - 1)).close();
         xml.open("p:cNvSpPr").open("a:spLocks").attr("noGrp", "1").close().close();
@@ -292,6 +302,7 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
         xml.leaf("p:spPr");
         if (frame) write_text_body(xml, sink, *frame, "p:txBody");
         xml.close();
+        if (shapes) write_shapes(xml, sink, *shapes);
     });
     write_master_override(xml);
     xml.close();
@@ -762,6 +773,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     write_customer_data(xml, main_sink, presentation);
     if (Gen style = property(presentation, "DefaultTextStyle"))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
+    parts::write_modify_verifier(xml, presentation);
     write_sections(xml, presentation, names.slides);
     xml.close();
     build.add(main, main_content_type.c_str(), xml.finish());
@@ -793,7 +805,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
     }
     Gen protection = property(presentation, "ProtectionManager");
-    if (protection && protection->has("WriteProtection"))
+    if (protection && protection->has("WriteProtection") && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();

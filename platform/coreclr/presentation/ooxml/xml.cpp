@@ -235,7 +235,7 @@ int depth_of(const xmlNode* root, int limit) {
 
 // ---------------------------------------------------------------- markup compatibility
 
-constexpr const char* kMarkupCompatibility = "http://schemas.openxmlformats.org/markup-compatibility/2006";
+constexpr const char* kMarkupCompatibility = ns::mc;
 
 // The namespaces whose elements the readers take in.
 bool understood(const xmlChar* href) {
@@ -243,7 +243,8 @@ bool understood(const xmlChar* href) {
         ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
         "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
         "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
-        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility};
+        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
+        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom"};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;
@@ -274,6 +275,23 @@ std::vector<std::string> prefixes_of(const xmlNode* node, const char* attribute)
     return out;
 }
 
+// Of the 2010 drawing namespace the text reader takes in Office Math (a14:m
+// holding m:oMath or m:oMathPara): a choice requiring it is read when such
+// math is all it holds.
+bool math_only(const xmlNode* branch) {
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, ns::a14, "m")) return false;
+        bool math = false;
+        for (const xmlNode* o = c->children; o; o = o->next)
+            math = math || named(o, ns::math, "oMath") || named(o, ns::math, "oMathPara");
+        if (!math) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -283,7 +301,8 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
         bool all = !required.empty();
         for (const std::string& prefix : required) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            if (!found || !understood(found->href)) all = false;
+            if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch))))
+                all = false;
         }
         if (all) return branch;
     }

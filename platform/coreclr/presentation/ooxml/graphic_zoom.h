@@ -1,0 +1,16 @@
+// Slide zoom frames in a package: written as the slide zoom graphic frame
+// with a fallback picture, read from the graphic frame.
+#pragma once
+
+#include "presentation/ooxml/drawingml_common.h"
+
+namespace velmora::standin::ooxml {
+
+inline constexpr const char* kSlideZoomNs = "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom";
+
+// Writes a slide zoom frame; false for any other shape.
+bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom);
+// The slide zoom of a graphic frame's data (of kSlideZoomNs), placed in `shapes`.
+void read_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes);
+
+}  // namespace velmora::standin::ooxml

@@ -1,0 +1,64 @@
+// Write protection as presentation.xml's p:modifyVerifier: the SHA-512
+// verifier's salt, hash and spin count in base64, never the password.
+#include <openssl/evp.h>
+
+#include "presentation/document/presentation_model.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/slides/slides_model.h"
+
+namespace velmora::standin::ooxml::parts {
+
+namespace {
+
+std::string base64(const Bytes& data) {
+    std::string out(4 * ((data.size() + 2) / 3), '\0');
+    int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data.data(), static_cast<int>(data.size()));
+    out.resize(static_cast<std::size_t>(std::max(length, 0)));
+    return out;
+}
+
+// Decoded base64 (nullopt: not base64).
+std::optional<Bytes> unbase64(const std::string& text) {
+    if (text.empty() || text.size() % 4 != 0 || text.size() > 4096) return std::nullopt;
+    Bytes out(text.size() / 4 * 3);
+    int length =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (length < 0) return std::nullopt;
+    std::size_t padding = text.size() - text.find_last_not_of('=') - 1;
+    if (padding > 2) return std::nullopt;
+    out.resize(static_cast<std::size_t>(length) - padding);
+    return out;
+}
+
+}  // namespace
+
+void write_modify_verifier(XmlWriter& xml, const gen::GenObject& presentation) {
+    std::shared_ptr<gen::GenObject> protection = slides::property(presentation, "ProtectionManager");
+    std::optional<presentation::PasswordVerifier> verifier =
+        protection ? presentation::kept_verifier(*protection) : std::nullopt;
+    if (!verifier) return;
+    xml.open("p:modifyVerifier")
+        .attr("algorithmName", "SHA-512")
+        .attr("hashValue", base64(verifier->hash))
+        .attr("saltValue", base64(verifier->salt))
+        .attr("spinValue", verifier->spins)
+        .close();
+}
+
+bool read_modify_verifier(const XmlNode& root, gen::GenObject& presentation) {
+    XmlNode node = root.child(ns::p, "modifyVerifier");
+    if (!node) return true;
+    std::optional<Bytes> hash = unbase64(node.attr("hashValue").value_or(""));
+    std::optional<Bytes> salt = unbase64(node.attr("saltValue").value_or(""));
+    std::optional<int64_t> spins = node.int_attr("spinValue");
+    if (node.attr("algorithmName") != std::optional<std::string>("SHA-512") || !hash || hash->size() != 64 || !salt ||
+        !spins || *spins < 0 || *spins > 10000000)
+        return false;
+    auto protection = slides::collection(presentation, "ProtectionManager", "Velmora.Dudeze.ProtectionManager");
+    presentation::keep_verifier(*protection, {*salt, *hash, *spins});
+    protection->set("IsWriteProtected", true);
+    return true;
+}
+
+}  // namespace velmora::standin::ooxml::parts
