@@ -471,7 +471,7 @@ struct Reader {
         std::vector<XmlNode> mcs =
             properties ? properties.child(ns::math, "mcs").children(ns::math, "mc") : std::vector<XmlNode>{};
         for (std::size_t c = 0; c < columns; ++c)
-            made.set("ColumnAlignment." + std::to_string(c), en::MathHorizontalAlignment[2]);
+            made.set("ColumnAlignment." + std::to_string(c), en::MathHorizontalAlignment::Center);
         for (const XmlNode& mc : mcs) {
             XmlNode pr = mc.child(ns::math, "mcPr");
             std::optional<std::string> count = pr ? val(pr.child(ns::math, "count")) : std::nullopt;
