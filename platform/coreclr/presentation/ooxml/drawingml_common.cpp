@@ -71,6 +71,22 @@ std::optional<std::size_t> Names::find(std::string_view token) const {
     return std::nullopt;
 }
 
+void enum_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* property,
+               const gen::EnumTokens& tokens) {
+    if (const char* token = tokens.to_xml(int_value(object, property))) xml.attr(attribute, token);
+}
+
+void read_enum(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* property,
+               const gen::EnumTokens& tokens, PartSource& source) {
+    std::optional<std::string> token = node.attr(attribute);
+    if (!token) return;
+    if (std::optional<int64_t> member = tokens.from_xml(*token)) {
+        object.set(property, *member);
+        return;
+    }
+    source.warn(std::string("unknown value of ") + attribute + " dropped");
+}
+
 std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
     std::optional<std::size_t> at = position(en::NullableBool, int_value(object, name));
     if (!at || *at == 0) return std::nullopt;
@@ -100,12 +116,6 @@ std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
 
 namespace {
 
-// SchemeColor in its order.
-constexpr const char* kSchemeTokens[] = {nullptr, "bg1",     "tx1",     "bg2",     "tx2",   "accent1",
-                                         "accent2", "accent3", "accent4", "accent5", "accent6", "hlink",
-                                         "folHlink", "phClr",  "dk1",     "lt1",     "dk2",   "lt2"};
-static_assert(std::size(kSchemeTokens) == std::size(en::SchemeColor));
-
 // ColorTransformOperation in its order; hue operations take degrees, the
 // rest fractions, the last five none... except as marked.
 struct OperationToken {
@@ -119,17 +129,6 @@ constexpr OperationToken kOperations[] = {
     {"redOff", 'f'},   {"redMod", 'f'}, {"green", 'f'},    {"greenOff", 'f'}, {"greenMod", 'f'}, {"blue", 'f'},
     {"blueOff", 'f'},  {"blueMod", 'f'}, {"gamma", '-'},   {"invGamma", '-'}};
 static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
-
-// SystemColor in its order.
-constexpr const char* kSystemTokens[] = {
-    nullptr,         "scrollBar",      "background",  "activeCaption",         "inactiveCaption",
-    "menu",          "window",         "windowFrame", "menuText",              "windowText",
-    "captionText",   "activeBorder",   "inactiveBorder", "appWorkspace",       "highlight",
-    "highlightText", "btnFace",        "btnShadow",   "grayText",              "btnText",
-    "inactiveCaptionText", "btnHighlight", "3dDkShadow", "3dLight",            "infoText",
-    "infoBk",        "hotLight",       "gradientActiveCaption", "gradientInactiveCaption", "menuHighlight",
-    "menuBar"};
-static_assert(std::size(kSystemTokens) == std::size(en::SystemColor));
 
 // A preset colour's token: its member name with a small first letter.
 std::string preset_token(std::string_view name) {
@@ -204,7 +203,7 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
     if (!kind || *kind == kNone) return;
     fill::Context context{&format, nullptr};
     const char* scheme = nullptr;
-    if (*kind == kScheme) scheme = kSchemeTokens[position(en::SchemeColor, int_value(format, "SchemeColor")).value_or(0)];
+    if (*kind == kScheme) scheme = en::SchemeColor::to_xml(int_value(format, "SchemeColor"));
     if (scheme) {
         xml.open("a:schemeClr").attr("val", scheme);
     } else if (*kind == kHsl) {
@@ -216,7 +215,7 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
                                                           : std::string_view();
                !preset.empty()) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
-    } else if (const char* system = *kind == kSystem ? names(kSystemTokens).at(position(en::SystemColor, int_value(format, "SystemColor")))
+    } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, "SystemColor"))
                                                      : nullptr) {
         xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
@@ -268,21 +267,21 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
             format.set("ColorType", en::ColorType[kPreset]);
             format.set("PresetColor", *preset);
         } else if (name == "sysClr") {
-            std::optional<std::size_t> at = names(kSystemTokens).find(node.attr("val").value_or(""));
-            if (at) {
+            std::optional<int64_t> system = en::SystemColor::from_xml(node.attr("val").value_or(""));
+            if (system) {
                 format.set("ColorType", en::ColorType[kSystem]);
-                format.set("SystemColor", en::SystemColor[*at]);
+                format.set("SystemColor", *system);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
             }
         } else if (name == "schemeClr") {
-            std::optional<std::size_t> at = names(kSchemeTokens).find(node.attr("val").value_or(""));
-            if (!at) {
+            std::optional<int64_t> slot = en::SchemeColor::from_xml(node.attr("val").value_or(""));
+            if (!slot) {
                 source.warn("a scheme colour of an unknown slot dropped");
                 return false;
             }
             format.set("ColorType", en::ColorType[kScheme]);
-            format.set("SchemeColor", en::SchemeColor[*at]);
+            format.set("SchemeColor", *slot);
         } else if (name == "hslClr") {
             format.set("ColorType", en::ColorType[kHsl]);
             format.set("Hue", degrees(node.int_attr("hue").value_or(0)));
