@@ -4,12 +4,16 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -641,4 +645,81 @@ TEST(DrawingML, MasterTextStylesAsXmlAndBack) {
     ox::read_text_styles(doc.root().child(ox::ns::p, "txStyles"), part, *copy);
     EXPECT_EQ(write(*copy), xml);
     EXPECT_TRUE(part.warnings.empty());
+}
+
+// Every enumeration with file tokens: each row's member is one of the
+// enumeration's, its token names it both ways, no token names two members,
+// and a member without a row (or no member) writes nothing.
+struct TokenTable {
+    const char* name;
+    gen::EnumTokens tokens;
+    std::vector<int64_t> members;
+    template <std::size_t N>
+    TokenTable(const char* name, gen::EnumTokens tokens, const int64_t (&members)[N])
+        : name(name), tokens(tokens), members(members, members + N) {}
+};
+
+TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
+    namespace ch = velmora::standin::enums::Velmora::Dudeze::Charts;
+    const TokenTable tables[] = {
+    {"MarkerStyleType", ch::MarkerStyleType::xml, ch::MarkerStyleType},
+    {"LegendDataLabelPosition", ch::LegendDataLabelPosition::xml, ch::LegendDataLabelPosition},
+    {"ChartShapeType", ch::ChartShapeType::xml, ch::ChartShapeType},
+    {"PieSplitType", ch::PieSplitType::xml, ch::PieSplitType},
+    {"TickLabelPositionType", ch::TickLabelPositionType::xml, ch::TickLabelPositionType},
+    {"DisplayUnitType", ch::DisplayUnitType::xml, ch::DisplayUnitType},
+    {"SchemeColor", en::SchemeColor::xml, en::SchemeColor},
+    {"SystemColor", en::SystemColor::xml, en::SystemColor},
+    {"RectangleAlignment", en::RectangleAlignment::xml, en::RectangleAlignment},
+    {"PatternStyle", en::PatternStyle::xml, en::PatternStyle},
+    {"GradientShape", en::GradientShape::xml, en::GradientShape},
+    {"TileFlip", en::TileFlip::xml, en::TileFlip},
+    {"LineCapStyle", en::LineCapStyle::xml, en::LineCapStyle},
+    {"LineStyle", en::LineStyle::xml, en::LineStyle},
+    {"LineAlignment", en::LineAlignment::xml, en::LineAlignment},
+    {"LineDashStyle", en::LineDashStyle::xml, en::LineDashStyle},
+    {"LineArrowheadStyle", en::LineArrowheadStyle::xml, en::LineArrowheadStyle},
+    {"LineArrowheadWidth", en::LineArrowheadWidth::xml, en::LineArrowheadWidth},
+    {"LineArrowheadLength", en::LineArrowheadLength::xml, en::LineArrowheadLength},
+    {"PlaceholderType", en::PlaceholderType::xml, en::PlaceholderType},
+    {"PlaceholderSize", en::PlaceholderSize::xml, en::PlaceholderSize},
+    {"Orientation", en::Orientation::xml, en::Orientation},
+    {"FontCollectionIndex", en::FontCollectionIndex::xml, en::FontCollectionIndex},
+    {"BlackWhiteMode", en::BlackWhiteMode::xml, en::BlackWhiteMode},
+    {"TextAnchorType", en::TextAnchorType::xml, en::TextAnchorType},
+    {"TextVerticalType", en::TextVerticalType::xml, en::TextVerticalType},
+    {"TextAutofitType", en::TextAutofitType::xml, en::TextAutofitType},
+    {"TextAlignment", en::TextAlignment::xml, en::TextAlignment},
+    {"TextUnderlineType", en::TextUnderlineType::xml, en::TextUnderlineType},
+    {"TextStrikethroughType", en::TextStrikethroughType::xml, en::TextStrikethroughType},
+    {"FontAlignment", en::FontAlignment::xml, en::FontAlignment},
+    {"TextCapType", en::TextCapType::xml, en::TextCapType},
+    {"TextShapeType", en::TextShapeType::xml, en::TextShapeType},
+    {"NumberedBulletStyle", en::NumberedBulletStyle::xml, en::NumberedBulletStyle},
+    {"TabAlignment", en::TabAlignment::xml, en::TabAlignment},
+    {"MaterialPresetType", en::MaterialPresetType::xml, en::MaterialPresetType},
+    {"LightRigPresetType", en::LightRigPresetType::xml, en::LightRigPresetType},
+    {"CameraPresetType", en::CameraPresetType::xml, en::CameraPresetType},
+    {"BevelPresetType", en::BevelPresetType::xml, en::BevelPresetType},
+    {"LightingDirection", en::LightingDirection::xml, en::LightingDirection},
+    };
+    for (const TokenTable& table : tables) {
+        SCOPED_TRACE(table.name);
+        ASSERT_GT(table.tokens.count, 0u);
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < table.tokens.count; ++i) {
+            const gen::EnumToken& row = table.tokens.rows[i];
+            EXPECT_NE(std::find(table.members.begin(), table.members.end(), row.value), table.members.end()) << row.token;
+            EXPECT_TRUE(seen.insert(row.token).second) << row.token;
+            EXPECT_EQ(table.tokens.from_xml(row.token), row.value) << row.token;
+            EXPECT_STREQ(table.tokens.to_xml(row.value), row.token);
+        }
+        for (int64_t member : table.members) {
+            const char* token = table.tokens.to_xml(member);
+            if (token) EXPECT_EQ(table.tokens.from_xml(token), member);
+        }
+        EXPECT_EQ(table.tokens.to_xml(std::nullopt), nullptr);
+        EXPECT_EQ(table.tokens.from_xml(""), std::nullopt);
+        EXPECT_EQ(table.tokens.from_xml(std::string(table.tokens.rows[0].token) + "x"), std::nullopt);
+    }
 }
