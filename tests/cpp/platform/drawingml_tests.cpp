@@ -176,7 +176,7 @@ Gen colour_rgb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
     return c;
 }
 
-Gen colour_scheme(const char* slot, std::vector<fill::Operation> ops = {}) {
+Gen colour_scheme(int64_t slot, std::vector<fill::Operation> ops = {}) {
     Gen c = make("Velmora.Dudeze.ColorFormat");
     fill::set_scheme(*c, slot, std::move(ops));
     return c;
@@ -213,8 +213,8 @@ struct Sample : Deck {
         line->set("EndArrowheadLength", en::LineArrowheadLength[1]);
         Gen line_fill = sub(*line, "FillFormat", "Velmora.Dudeze.LineFillFormat");
         line_fill->set("FillType", en::FillType[2]);
-        line_fill->set("SolidFillColor", ObjectPtr(colour_scheme("Accent2", {{fill::operation_value("MultiplyLuminance"), 0.75},
-                                                                              {fill::operation_value("AddLuminance"), 0.25}})));
+        line_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Accent2, {{en::ColorTransformOperation::MultiplyLuminance, 0.75},
+                                                                              {en::ColorTransformOperation::AddLuminance, 0.25}})));
         Gen link = text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://example.com/?a=1&b=2"));
         link->set("Tooltip", std::u16string(u"Go"));
         rect->set("HyperlinkClick", ObjectPtr(link));
@@ -233,7 +233,7 @@ struct Sample : Deck {
         gradient->set("GradientShape", en::GradientShape[1]);
         gradient->set("LinearGradientAngle", 45.0);
         Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
-        for (auto [pos, c] : {std::pair{0.0, colour_rgb(255, 255, 0, 0)}, std::pair{1.0, colour_scheme("Accent1")}}) {
+        for (auto [pos, c] : {std::pair{0.0, colour_rgb(255, 255, 0, 0)}, std::pair{1.0, colour_scheme(en::SchemeColor::Accent1)}}) {
             Gen stop = make("Velmora.Dudeze.GradientStop");
             stop->set("Position", pos);
             stop->set("Color", ObjectPtr(c));
@@ -260,7 +260,7 @@ struct Sample : Deck {
         Gen pattern = sub(*pattern_fill, "PatternFormat", "Velmora.Dudeze.PatternFormat");
         pattern->set("PatternStyle", en::PatternStyle[19]);  // trellis
         pattern->set("ForeColor", ObjectPtr(colour_rgb(255, 0, 0, 255)));
-        pattern->set("BackColor", ObjectPtr(colour_scheme("Background1")));
+        pattern->set("BackColor", ObjectPtr(colour_scheme(en::SchemeColor::Background1)));
 
         group = add("Velmora.Dudeze.GroupShape", *shapes, {0, 0, 0, 0, 0, 0, 0});
         Gen inner = slides::collection(*group, "Shapes", "Velmora.Dudeze.ShapeCollection");
@@ -293,7 +293,7 @@ struct Sample : Deck {
         shapes::lock_of(*group)->set("UngroupingLocked", true);
         Gen style = sub(*arrow, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
         style->set("FillStyleIndex", int64_t{3});
-        style->set("FillColor", ObjectPtr(colour_scheme("Accent4")));
+        style->set("FillColor", ObjectPtr(colour_scheme(en::SchemeColor::Accent4)));
         style->set("FontCollectionIndex", en::FontCollectionIndex[2]);
 
         linked = add("Velmora.Dudeze.AutoShape", *shapes, {600, 400, 50, 50, 0, 0, 0}, en::ShapeType[6]);
@@ -491,7 +491,7 @@ TEST(DrawingML, TextBodiesAsXmlAndBack) {
     rf->set("LatinFont", ObjectPtr(latin));
     Gen text_fill = sub(*rf, "FillFormat", "Velmora.Dudeze.FillFormat");
     text_fill->set("FillType", en::FillType[2]);
-    text_fill->set("SolidFillColor", ObjectPtr(colour_scheme("Text2")));
+    text_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Text2)));
     rf->set("HyperlinkClick", ObjectPtr(text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://x.test/"))));
 
     Gen numbered = sub(*pf, "Bullet", "Velmora.Dudeze.BulletFormat");
