@@ -663,6 +663,9 @@ TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
     namespace ch = velmora::standin::enums::Velmora::Dudeze::Charts;
     const TokenTable tables[] = {
     {"MarkerStyleType", ch::MarkerStyleType::xml, ch::MarkerStyleType},
+    {"TickMarkType", ch::TickMarkType::xml, ch::TickMarkType},
+    {"DisplayBlanksAsType", ch::DisplayBlanksAsType::xml, ch::DisplayBlanksAsType},
+    {"LegendPositionType", ch::LegendPositionType::xml, ch::LegendPositionType},
     {"LegendDataLabelPosition", ch::LegendDataLabelPosition::xml, ch::LegendDataLabelPosition},
     {"ChartShapeType", ch::ChartShapeType::xml, ch::ChartShapeType},
     {"PieSplitType", ch::PieSplitType::xml, ch::PieSplitType},

@@ -52,8 +52,6 @@ constexpr std::size_t kMaxPoints = 1 << 16;
 constexpr std::size_t kMaxChartPoints = 1 << 18;
 constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
-// LegendPositionType members as written.
-constexpr const char* kLegendPositions[] = {"b", "l", "r", "t", "tr"};
 // The label flags: the label format's property and the element, in the order of c:dLbls.
 constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowLegendKey", "showLegendKey"},     {"ShowValue", "showVal"},        {"ShowCategoryName", "showCatName"},
@@ -499,9 +497,8 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
 }
 
 const char* tick_mark(const gs::GenObject* axis, const char* name, const char* fallback) {
-    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};  // TickMarkType from CROSS
-    std::ptrdiff_t at = axis && axis->has(name) ? member_index(en::TickMarkType, integer(*axis, name, 0)) : -1;
-    return at >= 0 ? kMarks[at] : fallback;
+    const char* token = axis && axis->has(name) ? en::TickMarkType::to_xml(integer(*axis, name, 0)) : nullptr;
+    return token ? token : fallback;
 }
 
 void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
@@ -655,10 +652,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         xml.open("c:legend");
         Gen legend = sl::property(chart, "Legend");
         int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType::Right) : en::LegendPositionType::Right;
-        std::size_t at = 2;
-        for (std::size_t i = 0; i < std::size(en::LegendPositionType); ++i)
-            if (en::LegendPositionType[i] == position) at = i;
-        val(xml, "c:legendPos", kLegendPositions[at]);
+        const char* token = en::LegendPositionType::to_xml(position);
+        val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
         Gen entries = legend ? sl::property(*legend, "Entries") : nullptr;
         std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
@@ -668,9 +663,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
-    constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
-    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap));
-    if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
+    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap)))
+        val(xml, "c:dispBlanksAs", blanks);
     if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
@@ -1143,11 +1137,8 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         axis->set("NumberFormat", utf8_to_utf16(format.attr("formatCode").value_or("")));
         axis->set("IsNumberFormatLinkedToSource", format.bool_attr("sourceLinked").value_or(false));
     }
-    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};
     for (auto [element, property] : {std::pair{"majorTickMark", "MajorTickMark"}, std::pair{"minorTickMark", "MinorTickMark"}}) {
-        std::string v = val_of(node, element, "");
-        for (std::size_t i = 0; i < std::size(kMarks); ++i)
-            if (v == kMarks[i]) axis->set(property, en::TickMarkType[i]);
+        if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, ""))) axis->set(property, *mark);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
         axis->set("CrossType", en::CrossesType::Custom);
@@ -1274,10 +1265,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     cx::read_data_table(plot, chart_shape);
     if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
-        constexpr const char* kBlanks[] = {"gap", "span", "zero"};
-        std::string v = blanks.attr("val").value_or("zero");
-        for (std::size_t i = 0; i < std::size(kBlanks); ++i)
-            if (v == kBlanks[i]) chart_shape.set("DisplayBlanksAs", en::DisplayBlanksAsType[i]);
+        if (std::optional<int64_t> shown = en::DisplayBlanksAsType::from_xml(blanks.attr("val").value_or("zero")))
+            chart_shape.set("DisplayBlanksAs", *shown);
     }
 
     XmlNode title = chart.child(ns::c, "title");
@@ -1287,9 +1276,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     chart_shape.set("HasLegend", bool(legend));
     if (legend) {
         Gen l = tx::sub_object(chart_shape, "Legend", kLegend);
-        std::string pos = val_of(legend, "legendPos", "r");
-        for (std::size_t i = 0; i < std::size(kLegendPositions); ++i)
-            if (pos == kLegendPositions[i]) l->set("Position", en::LegendPositionType[i]);
+        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set("Position", *at);
         if (bool_val(legend, "overlay", false)) l->set("Overlay", true);
         cx::read_layout(legend, *l);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");

@@ -94,7 +94,7 @@ std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
 }
 
 void set_nullable(gen::GenObject& object, const char* name, bool value) {
-    object.set(name, en::NullableBool[value ? 2 : 1]);
+    object.set(name, value ? en::NullableBool::True : en::NullableBool::False);
 }
 
 void nullable_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
@@ -188,7 +188,7 @@ void write_operations(XmlWriter& xml, const gen::GenObject& format) {
 
 void set_rgb(gen::GenObject& format, const fill::Argb& c) {
     lines::set_colour_record(format, "Color", c);
-    format.set("ColorType", en::ColorType[kRgb]);
+    format.set("ColorType", en::ColorType::RGB);
 }
 
 }  // namespace
@@ -264,12 +264,12 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a preset colour of an unknown name dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType[kPreset]);
+            format.set("ColorType", en::ColorType::Preset);
             format.set("PresetColor", *preset);
         } else if (name == "sysClr") {
             std::optional<int64_t> system = en::SystemColor::from_xml(node.attr("val").value_or(""));
             if (system) {
-                format.set("ColorType", en::ColorType[kSystem]);
+                format.set("ColorType", en::ColorType::System);
                 format.set("SystemColor", *system);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
@@ -280,10 +280,10 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a scheme colour of an unknown slot dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType[kScheme]);
+            format.set("ColorType", en::ColorType::Scheme);
             format.set("SchemeColor", *slot);
         } else if (name == "hslClr") {
-            format.set("ColorType", en::ColorType[kHsl]);
+            format.set("ColorType", en::ColorType::HSL);
             format.set("Hue", degrees(node.int_attr("hue").value_or(0)));
             format.set("Saturation", fraction(node.int_attr("sat").value_or(0)));
             format.set("Luminance", fraction(node.int_attr("lum").value_or(0)));

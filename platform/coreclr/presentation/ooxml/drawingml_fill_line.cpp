@@ -450,10 +450,10 @@ void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
         line.set("DashStyle", en::LineDashStyle::Custom);
         lines::set_numbers(line, "CustomDashPattern", pattern);
     }
-    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle[kRound]);
-    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle[kBevel]);
+    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle::Round);
+    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle::Bevel);
     if (XmlNode miter = node.child(ns::a, "miter")) {
-        line.set("JoinStyle", en::LineJoinStyle[kMiter]);
+        line.set("JoinStyle", en::LineJoinStyle::Miter);
         if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set("MiterLimit", fraction(*limit));
     }
     read_end(node.child(ns::a, "headEnd"), line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength",

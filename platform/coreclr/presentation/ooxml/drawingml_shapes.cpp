@@ -484,8 +484,8 @@ Xfrm read_xfrm(const XmlNode& xfrm) {
     if (!xfrm) return out;
     sh::Frame& f = out.frame;
     f.rotation = degrees(xfrm.int_attr("rot").value_or(0));
-    f.flip_h = en::NullableBool[xfrm.bool_attr("flipH").value_or(false) ? 2 : 1];
-    f.flip_v = en::NullableBool[xfrm.bool_attr("flipV").value_or(false) ? 2 : 1];
+    f.flip_h = xfrm.bool_attr("flipH").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
+    f.flip_v = xfrm.bool_attr("flipV").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
     XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
     f.x = emu_attr(off, "x").value_or(0);
     f.y = emu_attr(off, "y").value_or(0);

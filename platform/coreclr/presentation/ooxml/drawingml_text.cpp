@@ -246,18 +246,18 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         set_nullable(*bullet, "IsBulletHardFont", true);
     }
     if (node.child(ns::a, "buNone")) {
-        bullet->set("Type", en::BulletType[kBulletNone]);
+        bullet->set("Type", en::BulletType::None);
     } else if (XmlNode number = node.child(ns::a, "buAutoNum")) {
-        bullet->set("Type", en::BulletType[kBulletNumbered]);
+        bullet->set("Type", en::BulletType::Numbered);
         read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle::xml, source);
         if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
             bullet->set("NumberedBulletStartWith", *start);
     } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
-        bullet->set("Type", en::BulletType[kBulletSymbol]);
+        bullet->set("Type", en::BulletType::Symbol);
         std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
         if (!c.empty()) bullet->set("Char", static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
-        bullet->set("Type", en::BulletType[kBulletPicture]);
+        bullet->set("Type", en::BulletType::Picture);
         std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
