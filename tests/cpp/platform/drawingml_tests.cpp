@@ -14,6 +14,7 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_ns_dudezehow_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -661,8 +662,14 @@ struct TokenTable {
 
 TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
     namespace ch = velmora::standin::enums::Velmora::Dudeze::Charts;
+    namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
     const TokenTable tables[] = {
     {"MarkerStyleType", ch::MarkerStyleType::xml, ch::MarkerStyleType},
+    {"TransitionSpeed", show::TransitionSpeed::xml, show::TransitionSpeed},
+    {"TransitionEightDirectionType", show::TransitionEightDirectionType::xml, show::TransitionEightDirectionType},
+    {"TransitionSideDirectionType", show::TransitionSideDirectionType::xml, show::TransitionSideDirectionType},
+    {"TransitionCornerDirectionType", show::TransitionCornerDirectionType::xml, show::TransitionCornerDirectionType},
+    {"TransitionInOutDirectionType", show::TransitionInOutDirectionType::xml, show::TransitionInOutDirectionType},
     {"TickMarkType", ch::TickMarkType::xml, ch::TickMarkType},
     {"DisplayBlanksAsType", ch::DisplayBlanksAsType::xml, ch::DisplayBlanksAsType},
     {"LegendPositionType", ch::LegendPositionType::xml, ch::LegendPositionType},
