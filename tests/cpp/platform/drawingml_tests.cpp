@@ -664,6 +664,7 @@ TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
     namespace ch = velmora::standin::enums::Velmora::Dudeze::Charts;
     namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
     const TokenTable tables[] = {
+    {"ColorTransformOperation", en::ColorTransformOperation::xml, en::ColorTransformOperation},
     {"MarkerStyleType", ch::MarkerStyleType::xml, ch::MarkerStyleType},
     {"TransitionSpeed", show::TransitionSpeed::xml, show::TransitionSpeed},
     {"TransitionEightDirectionType", show::TransitionEightDirectionType::xml, show::TransitionEightDirectionType},

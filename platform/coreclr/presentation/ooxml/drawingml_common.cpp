@@ -116,19 +116,19 @@ std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
 
 namespace {
 
-// ColorTransformOperation in its order; hue operations take degrees, the
-// rest fractions, the last five none... except as marked.
-struct OperationToken {
-    const char* token;
-    char unit;  // 'f' fraction, 'h' hue angle, '-' no value
-};
-constexpr OperationToken kOperations[] = {
-    {"tint", 'f'},     {"shade", 'f'},  {"comp", '-'},     {"inv", '-'},     {"gray", '-'},    {"alpha", 'f'},
-    {"alphaOff", 'f'}, {"alphaMod", 'f'}, {"hue", 'h'},    {"hueOff", 'h'},  {"hueMod", 'f'},  {"sat", 'f'},
-    {"satOff", 'f'},   {"satMod", 'f'}, {"lum", 'f'},      {"lumOff", 'f'},  {"lumMod", 'f'},  {"red", 'f'},
-    {"redOff", 'f'},   {"redMod", 'f'}, {"green", 'f'},    {"greenOff", 'f'}, {"greenMod", 'f'}, {"blue", 'f'},
-    {"blueOff", 'f'},  {"blueMod", 'f'}, {"gamma", '-'},   {"invGamma", '-'}};
-static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
+// How a colour operation's value is written: 'h' a hue angle, '-' none, 'f' a fraction.
+char operation_unit(int64_t operation) {
+    switch (operation) {
+        case en::ColorTransformOperation::SetHue:
+        case en::ColorTransformOperation::AddHue: return 'h';
+        case en::ColorTransformOperation::Complement:
+        case en::ColorTransformOperation::Inverse:
+        case en::ColorTransformOperation::Grayscale:
+        case en::ColorTransformOperation::Gamma:
+        case en::ColorTransformOperation::InverseGamma: return '-';
+        default: return 'f';
+    }
+}
 
 // A preset colour's token: its member name with a small first letter.
 std::string preset_token(std::string_view name) {
@@ -176,12 +176,12 @@ std::optional<fill::Argb> parse_hex(std::string_view text) {
 
 void write_operations(XmlWriter& xml, const gen::GenObject& format) {
     for (const fill::Operation& op : fill::operations(format)) {
-        std::optional<std::size_t> at = position(en::ColorTransformOperation, op.type);
-        if (!at) continue;
-        const OperationToken& t = kOperations[*at];
-        xml.open(std::string("a:") + t.token);
-        if (t.unit == 'f') xml.attr("val", percent(op.parameter));
-        if (t.unit == 'h') xml.attr("val", angle(op.parameter));
+        const char* token = en::ColorTransformOperation::to_xml(op.type);
+        if (!token) continue;
+        xml.open(std::string("a:") + token);
+        char unit = operation_unit(op.type);
+        if (unit == 'f') xml.attr("val", percent(op.parameter));
+        if (unit == 'h') xml.attr("val", angle(op.parameter));
         xml.close();
     }
 }
@@ -293,16 +293,15 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
         // an RGB colour's own alpha is kept in its value, as the writer gives it
         for (const XmlNode& op : node.children(ns::a)) {
             std::string_view token = op.local_name();
-            std::size_t i = 0;
-            while (i < std::size(kOperations) && token != kOperations[i].token) ++i;
-            if (i == std::size(kOperations)) continue;
+            std::optional<int64_t> type = en::ColorTransformOperation::from_xml(token);
+            if (!type) continue;
             int64_t raw = op.int_attr("val").value_or(0);
-            double parameter = kOperations[i].unit == 'h' ? degrees(raw) : fraction(raw);
-            if (rgb && i == 5 && ops.empty()) {  // alpha
+            double parameter = operation_unit(*type) == 'h' ? degrees(raw) : fraction(raw);
+            if (rgb && *type == en::ColorTransformOperation::SetAlpha && ops.empty()) {
                 rgb->a = static_cast<uint8_t>(std::lround(std::clamp(parameter, 0.0, 1.0) * 255));
                 continue;
             }
-            ops.push_back(fill::Operation{en::ColorTransformOperation[i], parameter});
+            ops.push_back(fill::Operation{*type, parameter});
         }
         if (rgb) set_rgb(format, *rgb);
         format.remove("ColorTransform");
