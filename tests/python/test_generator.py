@@ -391,6 +391,14 @@ class RefusalTest(unittest.TestCase):
          "Derived.call_001_Rotate: keyword 'angle' is used twice"),
         ("repeated enum member", ("    ROTATE_90_X  getsa_Rotate90X", "    APPEND  getsa_Rotate90X"),
          "Mode.APPEND: 'APPEND' is used twice"),
+        ("file token given twice in one vocabulary",
+         ("    APPEND       getsa_Append = 7", '    APPEND       getsa_Append = 7 xml "pre"\n    X  getsa_X xml "pre"'),
+         'Mode.X: the file token "pre" is given twice'),
+        ("second file token of a member in one vocabulary",
+         ("    APPEND       getsa_Append = 7", '    APPEND       getsa_Append = 7 xml "app" xml "add"'),
+         "Mode.APPEND: a second file token in one vocabulary"),
+        ("file token not quoted", ("    APPEND       getsa_Append = 7", "    APPEND       getsa_Append = 7 xml app"),
+         'Mode.APPEND: a file token is written in double quotes (xml "token")'),
         ("repeated namespace entry", ("classes  Derived Base Stock", "classes  Derived Base Derived"),
          "namespace demo.mod: Derived is listed twice"),
         ("bad hash", ("hash    33333333", "hash    3333333g"), "Stock: 'hash' must be eight upper-case hexadecimal digits"),
@@ -859,6 +867,37 @@ class OutputShapeTest(unittest.TestCase):
                     self.assertIn("namespace %s {\nPyObject* call_000_Clone(Call& call, void* handle);\n}" % named,
                                   out["gen_fixture_delegates.h"])
                     self.assertNotIn("shim_11111111_Base::call_000_Clone", shims)
+
+    def test_enumeration_file_tokens(self):
+        # Tokens per vocabulary as (member, token) rows in member order; a
+        # member without one has no row; one token may recur across vocabularies.
+        text = replace(textwrap.dedent(FIXTURE), "    PREPEND      getsa_Prepend\n",
+                       '    PREPEND      getsa_Prepend xml "pre" xml.chart "first"\n')
+        text = replace(text, "    ROTATE_90_X  getsa_Rotate90X\n", '    ROTATE_90_X  getsa_Rotate90X xml.chart "pre"\n'
+                       '    NONE  getsa_None = -1\n')
+        text = replace(text, "    APPEND       getsa_Append = 7\n", '    APPEND       getsa_Append = 7 xml "app"\n')
+        code, err, out = run_generator({"runtime": RUNTIME, "presentation/fixture": text}, ["presentation/fixture"],
+                                       references=["runtime"])
+        self.assertEqual(code, 0, err)
+        header = out["gen_fixture_delegates.h"]
+        mode = header[header.index("struct Mode {"):header.index("};\ninline constexpr int64_t Mode[]")]
+        self.assertIn(
+            "    static constexpr ::velmora::standin::gen::EnumToken xml_rows[] = {\n"
+            '        {Prepend, "pre"},\n        {Append, "app"},\n    };\n'
+            "    static constexpr ::velmora::standin::gen::EnumTokens xml{xml_rows};\n"
+            "    static constexpr const char* to_xml(std::optional<int64_t> value) { return xml.to_xml(value); }\n"
+            "    static constexpr std::optional<int64_t> from_xml(std::string_view token) { return xml.from_xml(token); }\n",
+            mode)
+        self.assertIn(
+            "    static constexpr ::velmora::standin::gen::EnumToken xml_chart_rows[] = {\n"
+            '        {Prepend, "first"},\n        {Rotate90X, "pre"},\n    };\n', mode)
+        self.assertIn("to_xml_chart(std::optional<int64_t> value) { return xml_chart.to_xml(value); }", mode)
+        self.assertNotIn("None", mode[mode.index("xml_rows"):])
+        # Without tokens an enumeration has its members only.
+        code, err, out = run_generator({"runtime": RUNTIME, "presentation/fixture": textwrap.dedent(FIXTURE)},
+                                       ["presentation/fixture"], references=["runtime"])
+        self.assertEqual(code, 0, err)
+        self.assertNotIn("xml", out["gen_fixture_delegates.h"])
 
     def test_continued_lists_read_as_one_line(self):
         text = replace(textwrap.dedent(FIXTURE), "    rotate_transform  call_000_Rotate call_001_Rotate\n",

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -218,6 +219,31 @@ bool is_member(const int64_t (&members)[N], int64_t value) {
         if (member == value) return true;
     return false;
 }
+// The file token of one member of an enumeration, and the generated table of
+// them in one vocabulary (a member without a token has no row).
+struct EnumToken {
+    int64_t value;
+    const char* token;
+};
+struct EnumTokens {
+    const EnumToken* rows;
+    std::size_t count;
+    template <std::size_t N>
+    constexpr EnumTokens(const EnumToken (&table)[N]) : rows(table), count(N) {}
+    // The token of member `value` (null: unset, or a member without one).
+    constexpr const char* to_xml(std::optional<int64_t> value) const {
+        if (value)
+            for (std::size_t i = 0; i < count; ++i)
+                if (rows[i].value == *value) return rows[i].token;
+        return nullptr;
+    }
+    // The member whose token is `token` (nullopt: none).
+    constexpr std::optional<int64_t> from_xml(std::string_view token) const {
+        for (std::size_t i = 0; i < count; ++i)
+            if (token == rows[i].token) return rows[i].value;
+        return std::nullopt;
+    }
+};
 // InvalidEnumArgumentException unless `value` is a member of the enumeration `name`.
 void check_member(bool member, const char* parameter, int64_t value, const char* name);
 // A type whose objects do more than generated ones (an equality of their

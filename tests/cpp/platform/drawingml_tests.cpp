@@ -4,12 +4,17 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gen_formatting_enums_delegates.h"
+#include "gen_ns_charts_enums_delegates.h"
+#include "gen_ns_dudezehow_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
@@ -172,7 +177,7 @@ Gen colour_rgb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
     return c;
 }
 
-Gen colour_scheme(const char* slot, std::vector<fill::Operation> ops = {}) {
+Gen colour_scheme(int64_t slot, std::vector<fill::Operation> ops = {}) {
     Gen c = make("Velmora.Dudeze.ColorFormat");
     fill::set_scheme(*c, slot, std::move(ops));
     return c;
@@ -209,8 +214,8 @@ struct Sample : Deck {
         line->set("EndArrowheadLength", en::LineArrowheadLength[1]);
         Gen line_fill = sub(*line, "FillFormat", "Velmora.Dudeze.LineFillFormat");
         line_fill->set("FillType", en::FillType[2]);
-        line_fill->set("SolidFillColor", ObjectPtr(colour_scheme("Accent2", {{fill::operation_value("MultiplyLuminance"), 0.75},
-                                                                              {fill::operation_value("AddLuminance"), 0.25}})));
+        line_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Accent2, {{en::ColorTransformOperation::MultiplyLuminance, 0.75},
+                                                                              {en::ColorTransformOperation::AddLuminance, 0.25}})));
         Gen link = text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://example.com/?a=1&b=2"));
         link->set("Tooltip", std::u16string(u"Go"));
         rect->set("HyperlinkClick", ObjectPtr(link));
@@ -229,7 +234,7 @@ struct Sample : Deck {
         gradient->set("GradientShape", en::GradientShape[1]);
         gradient->set("LinearGradientAngle", 45.0);
         Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
-        for (auto [pos, c] : {std::pair{0.0, colour_rgb(255, 255, 0, 0)}, std::pair{1.0, colour_scheme("Accent1")}}) {
+        for (auto [pos, c] : {std::pair{0.0, colour_rgb(255, 255, 0, 0)}, std::pair{1.0, colour_scheme(en::SchemeColor::Accent1)}}) {
             Gen stop = make("Velmora.Dudeze.GradientStop");
             stop->set("Position", pos);
             stop->set("Color", ObjectPtr(c));
@@ -256,7 +261,7 @@ struct Sample : Deck {
         Gen pattern = sub(*pattern_fill, "PatternFormat", "Velmora.Dudeze.PatternFormat");
         pattern->set("PatternStyle", en::PatternStyle[19]);  // trellis
         pattern->set("ForeColor", ObjectPtr(colour_rgb(255, 0, 0, 255)));
-        pattern->set("BackColor", ObjectPtr(colour_scheme("Background1")));
+        pattern->set("BackColor", ObjectPtr(colour_scheme(en::SchemeColor::Background1)));
 
         group = add("Velmora.Dudeze.GroupShape", *shapes, {0, 0, 0, 0, 0, 0, 0});
         Gen inner = slides::collection(*group, "Shapes", "Velmora.Dudeze.ShapeCollection");
@@ -289,7 +294,7 @@ struct Sample : Deck {
         shapes::lock_of(*group)->set("UngroupingLocked", true);
         Gen style = sub(*arrow, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
         style->set("FillStyleIndex", int64_t{3});
-        style->set("FillColor", ObjectPtr(colour_scheme("Accent4")));
+        style->set("FillColor", ObjectPtr(colour_scheme(en::SchemeColor::Accent4)));
         style->set("FontCollectionIndex", en::FontCollectionIndex[2]);
 
         linked = add("Velmora.Dudeze.AutoShape", *shapes, {600, 400, 50, 50, 0, 0, 0}, en::ShapeType[6]);
@@ -487,7 +492,7 @@ TEST(DrawingML, TextBodiesAsXmlAndBack) {
     rf->set("LatinFont", ObjectPtr(latin));
     Gen text_fill = sub(*rf, "FillFormat", "Velmora.Dudeze.FillFormat");
     text_fill->set("FillType", en::FillType[2]);
-    text_fill->set("SolidFillColor", ObjectPtr(colour_scheme("Text2")));
+    text_fill->set("SolidFillColor", ObjectPtr(colour_scheme(en::SchemeColor::Text2)));
     rf->set("HyperlinkClick", ObjectPtr(text_parts::new_hyperlink(text_parts::kActionHyperlink, std::u16string(u"https://x.test/"))));
 
     Gen numbered = sub(*pf, "Bullet", "Velmora.Dudeze.BulletFormat");
@@ -641,4 +646,91 @@ TEST(DrawingML, MasterTextStylesAsXmlAndBack) {
     ox::read_text_styles(doc.root().child(ox::ns::p, "txStyles"), part, *copy);
     EXPECT_EQ(write(*copy), xml);
     EXPECT_TRUE(part.warnings.empty());
+}
+
+// Every enumeration with file tokens: each row's member is one of the
+// enumeration's, its token names it both ways, no token names two members,
+// and a member without a row (or no member) writes nothing.
+struct TokenTable {
+    const char* name;
+    gen::EnumTokens tokens;
+    std::vector<int64_t> members;
+    template <std::size_t N>
+    TokenTable(const char* name, gen::EnumTokens tokens, const int64_t (&members)[N])
+        : name(name), tokens(tokens), members(members, members + N) {}
+};
+
+TEST(EnumTokens, EveryTokenNamesItsMemberBothWays) {
+    namespace ch = velmora::standin::enums::Velmora::Dudeze::Charts;
+    namespace show = velmora::standin::enums::Velmora::Dudeze::DudezEhow;
+    const TokenTable tables[] = {
+    {"ColorTransformOperation", en::ColorTransformOperation::xml, en::ColorTransformOperation},
+    {"MarkerStyleType", ch::MarkerStyleType::xml, ch::MarkerStyleType},
+    {"TransitionSpeed", show::TransitionSpeed::xml, show::TransitionSpeed},
+    {"TransitionEightDirectionType", show::TransitionEightDirectionType::xml, show::TransitionEightDirectionType},
+    {"TransitionSideDirectionType", show::TransitionSideDirectionType::xml, show::TransitionSideDirectionType},
+    {"TransitionCornerDirectionType", show::TransitionCornerDirectionType::xml, show::TransitionCornerDirectionType},
+    {"TransitionInOutDirectionType", show::TransitionInOutDirectionType::xml, show::TransitionInOutDirectionType},
+    {"TickMarkType", ch::TickMarkType::xml, ch::TickMarkType},
+    {"DisplayBlanksAsType", ch::DisplayBlanksAsType::xml, ch::DisplayBlanksAsType},
+    {"LegendPositionType", ch::LegendPositionType::xml, ch::LegendPositionType},
+    {"LegendDataLabelPosition", ch::LegendDataLabelPosition::xml, ch::LegendDataLabelPosition},
+    {"ChartShapeType", ch::ChartShapeType::xml, ch::ChartShapeType},
+    {"PieSplitType", ch::PieSplitType::xml, ch::PieSplitType},
+    {"TickLabelPositionType", ch::TickLabelPositionType::xml, ch::TickLabelPositionType},
+    {"DisplayUnitType", ch::DisplayUnitType::xml, ch::DisplayUnitType},
+    {"SchemeColor", en::SchemeColor::xml, en::SchemeColor},
+    {"SystemColor", en::SystemColor::xml, en::SystemColor},
+    {"RectangleAlignment", en::RectangleAlignment::xml, en::RectangleAlignment},
+    {"PatternStyle", en::PatternStyle::xml, en::PatternStyle},
+    {"GradientShape", en::GradientShape::xml, en::GradientShape},
+    {"TileFlip", en::TileFlip::xml, en::TileFlip},
+    {"LineCapStyle", en::LineCapStyle::xml, en::LineCapStyle},
+    {"LineStyle", en::LineStyle::xml, en::LineStyle},
+    {"LineAlignment", en::LineAlignment::xml, en::LineAlignment},
+    {"LineDashStyle", en::LineDashStyle::xml, en::LineDashStyle},
+    {"LineArrowheadStyle", en::LineArrowheadStyle::xml, en::LineArrowheadStyle},
+    {"LineArrowheadWidth", en::LineArrowheadWidth::xml, en::LineArrowheadWidth},
+    {"LineArrowheadLength", en::LineArrowheadLength::xml, en::LineArrowheadLength},
+    {"PlaceholderType", en::PlaceholderType::xml, en::PlaceholderType},
+    {"PlaceholderSize", en::PlaceholderSize::xml, en::PlaceholderSize},
+    {"Orientation", en::Orientation::xml, en::Orientation},
+    {"FontCollectionIndex", en::FontCollectionIndex::xml, en::FontCollectionIndex},
+    {"BlackWhiteMode", en::BlackWhiteMode::xml, en::BlackWhiteMode},
+    {"TextAnchorType", en::TextAnchorType::xml, en::TextAnchorType},
+    {"TextVerticalType", en::TextVerticalType::xml, en::TextVerticalType},
+    {"TextAutofitType", en::TextAutofitType::xml, en::TextAutofitType},
+    {"TextAlignment", en::TextAlignment::xml, en::TextAlignment},
+    {"TextUnderlineType", en::TextUnderlineType::xml, en::TextUnderlineType},
+    {"TextStrikethroughType", en::TextStrikethroughType::xml, en::TextStrikethroughType},
+    {"FontAlignment", en::FontAlignment::xml, en::FontAlignment},
+    {"TextCapType", en::TextCapType::xml, en::TextCapType},
+    {"TextShapeType", en::TextShapeType::xml, en::TextShapeType},
+    {"NumberedBulletStyle", en::NumberedBulletStyle::xml, en::NumberedBulletStyle},
+    {"TabAlignment", en::TabAlignment::xml, en::TabAlignment},
+    {"MaterialPresetType", en::MaterialPresetType::xml, en::MaterialPresetType},
+    {"LightRigPresetType", en::LightRigPresetType::xml, en::LightRigPresetType},
+    {"CameraPresetType", en::CameraPresetType::xml, en::CameraPresetType},
+    {"BevelPresetType", en::BevelPresetType::xml, en::BevelPresetType},
+    {"LightingDirection", en::LightingDirection::xml, en::LightingDirection},
+    };
+    for (const TokenTable& table : tables) {
+        SCOPED_TRACE(table.name);
+        ASSERT_GT(table.tokens.count, 0u);
+        std::set<std::string> seen;
+        for (std::size_t i = 0; i < table.tokens.count; ++i) {
+            const gen::EnumToken& row = table.tokens.rows[i];
+            EXPECT_NE(std::find(table.members.begin(), table.members.end(), row.value), table.members.end()) << row.token;
+            EXPECT_TRUE(seen.insert(row.token).second) << row.token;
+            EXPECT_EQ(table.tokens.from_xml(row.token), row.value) << row.token;
+            EXPECT_STREQ(table.tokens.to_xml(row.value), row.token);
+        }
+        for (int64_t member : table.members) {
+            const char* token = table.tokens.to_xml(member);
+            if (token) EXPECT_EQ(table.tokens.from_xml(token), member);
+        }
+        EXPECT_EQ(table.tokens.to_xml(std::nullopt), nullptr);
+        EXPECT_EQ(table.tokens.from_xml(""), std::nullopt);
+        EXPECT_EQ(table.tokens.from_xml(std::string(table.tokens.rows[0].token) + "x"), std::nullopt);
+    }
 }

@@ -29,7 +29,7 @@ constexpr int kWidth = 200, kHeight = 100;
 Gen red_colour() {
     auto colour = std::make_shared<gen::GenObject>("Velmora.Dudeze.ColorFormat");
     ln::set_colour_record(*colour, "Color", {255, 255, 0, 0});
-    colour->set("ColorType", fill::colour_type("RGB"));
+    colour->set("ColorType", en::ColorType::RGB);
     return colour;
 }
 

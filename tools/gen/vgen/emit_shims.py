@@ -11,7 +11,7 @@ binds Foo's definition instead of declaring its own."""
 import re
 
 from .emit_module import delegate_params, delegate_return
-from .model import TypeDesc, unset_member
+from .model import TypeDesc, token_vocabularies, unset_member
 from .writer import Writer, c_name, c_string
 
 
@@ -310,6 +310,23 @@ def _member_name(t, m):
     return m.delegate_name[len("getsa_"):]
 
 
+def _emit_enum_tokens(w, t, vocabulary):
+    """The file tokens of one vocabulary as a table of (member, token) rows in
+    member order, and to_xml/from_xml over it (suffixed by a named vocabulary)."""
+    suffix = "_" + vocabulary if vocabulary else ""
+    rows = ["{%s, %s}" % (_member_name(t, m), c_string(m.tokens[vocabulary]))
+            for m in t.members if vocabulary in m.tokens]
+    w.line("    static constexpr ::velmora::standin::gen::EnumToken xml%s_rows[] = {" % suffix)
+    for row in rows:
+        w.line("        %s," % row)
+    w.line("    };")
+    w.line("    static constexpr ::velmora::standin::gen::EnumTokens xml%s{xml%s_rows};" % (suffix, suffix))
+    w.line("    static constexpr const char* to_xml%s(std::optional<int64_t> value) { return xml%s.to_xml(value); }"
+           % (suffix, suffix))
+    w.line("    static constexpr std::optional<int64_t> from_xml%s(std::string_view token) { return xml%s.from_xml(token); }"
+           % (suffix, suffix))
+
+
 def _emit_enum_tables(w, desc):
     """Per enumeration, a struct of its named members (Name::Member, by its
     .NET name) and, under the same name, the array of its members' values in
@@ -325,6 +342,8 @@ def _emit_enum_tables(w, desc):
         w.line("struct %s {" % t.name)
         for m in t.members:
             w.line("    static constexpr int64_t %s = %d;" % (_member_name(t, m), values[m.delegate_name]))
+        for vocabulary in token_vocabularies(t):
+            _emit_enum_tokens(w, t, vocabulary)
         w.line("};")
         w.line("inline constexpr int64_t %s[] = {%s};" % (
             t.name, ", ".join("%s::%s" % (t.name, d.name[len("getsa_"):]) for d in t.delegates)))

@@ -25,6 +25,7 @@ _KIND_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(/[A-Za-z_][A-Za-z0-9_]*)?$")
 _TYPED_WORD = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*!?$")
 _SHIM_TAIL = re.compile(r"_([0-9A-F]{8})$")
 
+_XML_VOCABULARY = re.compile(r"^xml(\.[a-z][a-z0-9_]*)?$")
 TYPE_KINDS = ("class", "static class", "interface", "struct", "enum", "value", "host")
 # Where a host class keeps its binding state (assembly, not-valid flag, error):
 # "first" (its base, the generated shape), "last" (a member after the
@@ -225,11 +226,17 @@ class SlotRow:
 
 
 class EnumMember:
-    def __init__(self, name, delegate_name, standin_value, node):
+    def __init__(self, name, delegate_name, standin_value, node, tokens=None):
         self.name = name
         self.delegate_name = delegate_name
         self.standin_value = standin_value
         self.node = node
+        self.tokens = tokens or {}  # vocabulary ("" for the default one) -> file token
+
+
+def token_vocabularies(t):
+    """The vocabularies of file tokens enumeration t's members hold, the default one ("") first."""
+    return sorted({v for m in t.members for v in m.tokens})
 
 
 def unset_member(t):
@@ -709,6 +716,16 @@ class Model:
                 for item in field.children:
                     words = item.words
                     value = None
+                    tokens = {}
+                    while len(words) >= 3 and _XML_VOCABULARY.match(words[-2]):
+                        vocabulary, token = words[-2][len("xml."):] if "." in words[-2] else "", words[-1]
+                        if len(token) < 2 or token[0] != '"' or token[-1] != '"' or '"' in token[1:-1]:
+                            _fail(item, '%s.%s: a file token is written in double quotes (xml "token")'
+                                  % (name, item.key))
+                        if vocabulary in tokens:
+                            _fail(item, "%s.%s: a second file token in one vocabulary" % (name, item.key))
+                        tokens[vocabulary] = token[1:-1]
+                        words = words[:-2]
                     if len(words) == 3 and words[1] == "=":
                         try:
                             value = int(words[2], 0)
@@ -718,7 +735,7 @@ class Model:
                     if len(words) != 1:
                         _fail(item, "%s.%s: a member names its getsa_ delegate (and optionally '= value')"
                               % (name, item.key))
-                    t.members.append(EnumMember(item.key, words[0], value, item))
+                    t.members.append(EnumMember(item.key, words[0], value, item, dict(reversed(tokens.items()))))
             else:
                 _fail(field, "%s: unknown field '%s'" % (name, key))
         if t.module and not _DOTTED.match(t.module):
@@ -1037,6 +1054,12 @@ class Model:
                     if name in seen:
                         _fail(m.node, "%s.%s: '%s' is used twice" % (t.name, m.name, name))
                     seen.add(name)
+                for vocabulary, token in m.tokens.items():
+                    key = ("xml", vocabulary, token)
+                    if key in seen:
+                        _fail(m.node, "%s.%s: the file token \"%s\"%s is given twice" % (
+                            t.name, m.name, token, " of vocabulary " + vocabulary if vocabulary else ""))
+                    seen.add(key)
                 if not m.delegate_name.startswith("getsa_"):
                     _fail(m.node, "%s.%s: an enumeration member is read by a getsa_ delegate" % (t.name, m.name))
             for index, m in enumerate(t.members):

@@ -6,6 +6,10 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
+#include "gen_presentation_enums_delegates.h"
+#include "gen_slides_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 namespace velmora::standin::presentation {
 
@@ -20,16 +24,21 @@ gen::Value size_record(double width, double height) {
     return Bytes(bytes, bytes + sizeof record);
 }
 
-// DudezEizeType.OnScreen and SlideOrientation.Landscape: a new slide size.
-constexpr int64_t kOnScreenSize = 101;
-constexpr int64_t kLandscape = 101;
 
 // The layouts a new master brings, in .NET's order, with their SlideLayoutType values.
 constexpr std::pair<const char16_t*, int64_t> kLayouts[] = {
-    {u"Title Slide", -47},          {u"Title and Content", -29},     {u"Section Header", -43},
-    {u"Two Content", -11},          {u"Comparison", 30},             {u"Title Only", -70},
-    {u"Blank", kBlankLayout},       {u"Content with Caption", 103},  {u"Picture with Caption", -75},
-    {u"Title and Vertical Text", -52}, {u"Vertical Title and Text", 94}};
+    {u"Title Slide", en::SlideLayoutType::Title},
+    {u"Title and Content", en::SlideLayoutType::Object},
+    {u"Section Header", en::SlideLayoutType::SectionHeader},
+    {u"Two Content", en::SlideLayoutType::TwoObjects},
+    {u"Comparison", en::SlideLayoutType::TwoTextAndTwoObjects},
+    {u"Title Only", en::SlideLayoutType::TitleOnly},
+    {u"Blank", en::SlideLayoutType::Blank},
+    {u"Content with Caption", en::SlideLayoutType::TitleObjectAndCaption},
+    {u"Picture with Caption", en::SlideLayoutType::PictureAndCaption},
+    {u"Title and Vertical Text", en::SlideLayoutType::VerticalText},
+    {u"Vertical Title and Text", en::SlideLayoutType::VerticalTitleAndText},
+};
 
 // Property holders a new document has from the start, each of its class.
 constexpr std::pair<const char*, const char*> kHolders[] = {
@@ -108,8 +117,8 @@ std::shared_ptr<gen::GenObject> new_presentation() {
 
     auto slide_size = make("Velmora.Dudeze.DudezEize");
     slide_size->set("Size", size_record(720, 540));
-    slide_size->set("Type", kOnScreenSize);
-    slide_size->set("Orientation", kLandscape);
+    slide_size->set("Type", en::DudezEizeType::OnScreen);
+    slide_size->set("Orientation", en::SlideOrientation::Landscape);
     auto notes_size = make("Velmora.Dudeze.NotesSize");
     notes_size->set("Size", size_record(540, 720));
 
@@ -127,7 +136,7 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     presentation->set("MasterTheme", ObjectPtr(theme));
     presentation->set("VbaProject", ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
     presentation->set("FirstSlideNumber", int64_t{1});
-    presentation->set("SourceFormat", kSourceFormatPptx);
+    presentation->set("SourceFormat", en::SourceFormat::Pptx);
     return presentation;
 }
 

@@ -22,13 +22,6 @@ constexpr const char* kCorruptFile = "Velmora.Dudeze.PptxCorruptFileException";
 constexpr const char* kUnsupportedFormat = "Velmora.Dudeze.PptxUnsupportedFormatException";
 constexpr const char* kInvalidPassword = "Velmora.Dudeze.InvalidPasswordException";
 
-// The LoadFormat and SourceFormat values the stand-in's enumerations give.
-constexpr int64_t kLoadFormatPptx = 23858;
-constexpr int64_t kLoadFormatUnknown = 110967;
-constexpr int64_t kSourceFormatPptx = 8020;
-// SlideLayoutType.Blank.
-constexpr int64_t kBlankLayout = 3;
-
 // What a new presentation holds: one master with its layouts, one empty
 // slide on the first layout, the default slide and notes sizes, and the
 // document's property holders.

@@ -11,6 +11,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_views_delegates.h"
+#include "gen_presentation_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -211,11 +214,6 @@ std::shared_ptr<gs::GenObject> copy_of(void* handle) {
 
 // ---------------------------------------------------------------- slide size
 
-// The stand-in's DudezEizeType, DudezEizeScaleType and SlideOrientation values.
-constexpr int64_t kCustomSlideSize = 47615;
-constexpr int32_t kEnsureFit = 8020;
-constexpr int32_t kMaximize = 15939;
-constexpr int64_t kPortrait = 8020;
 
 // The size each predefined type stands for, in points, landscape.
 struct TypeSize {
@@ -263,13 +261,13 @@ void store_size(gs::GenObject& size, PageSize to) {
 // slide size to another: EnsureFit keeps them inside, Maximize fills the new
 // size; either keeps their proportions and centres them.
 void scale_content(const gs::GenObject& size, PageSize from, PageSize to, int32_t scale_type) {
-    if (scale_type != kEnsureFit && scale_type != kMaximize) return;
+    if (scale_type != en::DudezEizeScaleType::EnsureFit && scale_type != en::DudezEizeScaleType::Maximize) return;
     if (!(from.width > 0 && from.height > 0)) return;
     namespace m = velmora::standin::model;
     auto document = m::document_holding(size);
     if (!document) return;
     double sx = to.width / from.width, sy = to.height / from.height;
-    double factor = scale_type == kEnsureFit ? std::min(sx, sy) : std::max(sx, sy);
+    double factor = scale_type == en::DudezEizeScaleType::EnsureFit ? std::min(sx, sy) : std::max(sx, sy);
     double dx = (to.width - from.width * factor) / 2, dy = (to.height - from.height * factor) / 2;
     for (const auto& page : m::pages_of(*document)) {
         const m::Node* typed = m::node(page.get());
@@ -304,7 +302,7 @@ void set_custom_size(Call& call, void* handle, float width, float height, int32_
         PageSize to{width, height};
         scale_content(*size, size_of(*size), to, scale_type);
         store_size(*size, to);
-        size->set("Type", kCustomSlideSize);
+        size->set("Type", en::DudezEizeType::Custom);
     });
 }
 
@@ -314,7 +312,7 @@ void set_typed_size(Call& call, void* handle, int32_t type, int32_t scale_type) 
     guarded(call, [&] {
         auto size = gs::self(handle);
         PageSize from = size_of(*size), to = from;
-        if (type != kCustomSlideSize) {
+        if (type != en::DudezEizeType::Custom) {
             const TypeSize* found = nullptr;
             for (const auto& entry : kTypeSizes)
                 if (entry.type == type) found = &entry;
@@ -323,7 +321,7 @@ void set_typed_size(Call& call, void* handle, int32_t type, int32_t scale_type) 
                                       "The slide size type is not defined. (Parameter 'type')"};
             to = {found->width, found->height};
             gs::Value orientation = size->get("Orientation");
-            if (auto* value = std::get_if<int64_t>(&orientation); value && *value == kPortrait)
+            if (auto* value = std::get_if<int64_t>(&orientation); value && *value == en::SlideOrientation::Portrait)
                 std::swap(to.width, to.height);
         }
         scale_content(*size, from, to, scale_type);

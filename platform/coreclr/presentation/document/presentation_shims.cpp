@@ -13,6 +13,9 @@
 #include "presentation/warnings/warnings.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_loading_delegates.h"
+#include "gen_text_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 using velmora::standin::Call;
 using velmora::standin::PyObject;
@@ -125,9 +128,6 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
 // What the factory found in a file or stream: its bytes, bound to the information.
 constexpr const char* kInfoType = "Velmora.Dudeze.PresentationInfo";
 
-// NullableBool values of the stand-in's enumeration.
-constexpr int64_t kNotDefined = -120, kFalse = -47, kTrue = 26;
-
 std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) {
     gs::Value value = presentation.get("ProtectionManager");
     auto* object = std::get_if<ObjectPtr>(&value);
@@ -141,13 +141,13 @@ std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     info->set("IsPasswordProtected", found.encrypted);
     info->set("LoadFormat", found.load_format);
     // Write protection is known only of a document that opens without a password.
-    int64_t write_protected = kNotDefined;
+    int64_t write_protected = en::NullableBool::NotDefined;
     if (found.readable && !found.encrypted) {
         try {
             auto protection = protection_of(*ox::read_presentation(data, {}));
             gs::Value flag = protection ? protection->get("IsWriteProtected") : gs::Value{};
             auto* yes = std::get_if<bool>(&flag);
-            write_protected = yes && *yes ? kTrue : kFalse;
+            write_protected = yes && *yes ? en::NullableBool::True : en::NullableBool::False;
         } catch (const DotNetException&) {
             // a damaged document: nothing is known of it
         }

@@ -634,7 +634,7 @@ std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     Gen layouts = held(*document, "LayoutDudeze");
     Gen layout;
     for (const Gen& each : layouts ? slides::objects(*layouts) : std::vector<Gen>{})
-        if (ox::dml::int_value(*each, "LayoutType") == kBlankLayout) layout = each;
+        if (ox::dml::int_value(*each, "LayoutType") == en::SlideLayoutType::Blank) layout = each;
     if (!layout && layouts) layout = slides::objects(*layouts).front();
     Gen slides = held(*document, "Dudeze");
     slides->set_items({});

@@ -40,9 +40,6 @@ int index_named(const char* const (&names)[N], const char* name) {
     return -1;
 }
 
-constexpr const char* kColorTypes[] = {"NotDefined", "RGB", "RGBPercentage", "HSL", "Scheme", "System", "Preset"};
-static_assert(std::size(kColorTypes) == std::size(en::ColorType));
-
 constexpr const char* kSchemeColors[] = {"NotDefined", "Background1", "Text1", "Background2", "Text2",
                                          "Accent1", "Accent2", "Accent3", "Accent4", "Accent5", "Accent6",
                                          "Hyperlink", "FollowedHyperlink", "StyleColor", "Dark1", "Light1",
@@ -265,21 +262,6 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     return c;
 }
 
-int64_t colour_type(const char* member) {
-    int i = index_named(kColorTypes, member);
-    return i < 0 ? en::ColorType::NotDefined : en::ColorType[i];
-}
-
-int64_t scheme_value(const char* member) {
-    int i = index_named(kSchemeColors, member);
-    return i < 0 ? en::SchemeColor::NotDefined : en::SchemeColor[i];
-}
-
-int64_t operation_value(const char* member) {
-    int i = index_named(kOperations, member);
-    return i < 0 ? -1 : en::ColorTransformOperation[i];
-}
-
 int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType::NotDefined); }
 
 std::string_view preset_name(int64_t preset_value) {
@@ -371,9 +353,9 @@ Argb effective_colour(const GenObject& format, const Context& context) {
 
 Argb effective_colour(const GenObject& format) { return effective_colour(format, Context{&format, nullptr}); }
 
-void set_scheme(GenObject& format, const char* scheme_member, std::vector<Operation> ops) {
-    format.set("ColorType", colour_type("Scheme"));
-    format.set("SchemeColor", scheme_value(scheme_member));
+void set_scheme(GenObject& format, int64_t scheme, std::vector<Operation> ops) {
+    format.set("ColorType", en::ColorType::Scheme);
+    format.set("SchemeColor", scheme);
     if (ops.empty()) return;
     auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
     for (const Operation& op : ops) {

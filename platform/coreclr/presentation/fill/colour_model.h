@@ -72,12 +72,9 @@ std::optional<int64_t> preset_value(std::string_view name);
 Argb system_colour(int64_t system_value);
 
 // ColorType values, as the enumeration gives them.
-int64_t colour_type(const char* member);  // "RGB", "HSL", "Scheme", ...
 int64_t colour_type_of(const gen::GenObject& format);
 
 // Makes `format` the given scheme colour (a style's default references).
-void set_scheme(gen::GenObject& format, const char* scheme_member, std::vector<Operation> ops = {});
-int64_t scheme_value(const char* member);  // "Accent1", "Text1", ...
-int64_t operation_value(const char* member);  // "Tint", "Shade", ...
+void set_scheme(gen::GenObject& format, int64_t scheme, std::vector<Operation> ops = {});
 
 }  // namespace velmora::standin::fill

@@ -9,6 +9,7 @@
 #include "gen_formatting_fill_delegates.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_formatting_enums_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -18,14 +19,15 @@ namespace {
 
 namespace gs = velmora::standin::gen;
 namespace fl = velmora::standin::fill;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::slides;
 using velmora::standin::drawing::ColorRec;
 
-void store_rgb(gs::GenObject& format, const fl::Argb& c, const char* kind) {
+void store_rgb(gs::GenObject& format, const fl::Argb& c, int64_t kind) {
     ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     format.set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
-    format.set("ColorType", fl::colour_type(kind));
+    format.set("ColorType", kind);
 }
 
 fl::Argb base_of(const gs::GenObject& format) {
@@ -33,7 +35,7 @@ fl::Argb base_of(const gs::GenObject& format) {
 }
 
 // A channel of the base colour set, the format made an RGB colour.
-void set_channel(Call& call, void* handle, int channel, double value, const char* kind) {
+void set_channel(Call& call, void* handle, int channel, double value, int64_t kind) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         fl::Argb c = base_of(*format);
@@ -55,7 +57,7 @@ uint8_t channel_of(Call& call, void* handle, int channel) {
 // Percent channels are fractions of full intensity (0..1).
 void set_fraction(Call& call, void* handle, int channel, float value) {
     double v = value != value ? 0.0 : value < 0 ? 0.0 : value > 1 ? 1.0 : value;
-    set_channel(call, handle, channel, static_cast<double>(static_cast<int>(v * 255.0 + 0.5)), "RGBPercentage");
+    set_channel(call, handle, channel, static_cast<double>(static_cast<int>(v * 255.0 + 0.5)), en::ColorType::RGBPercentage);
 }
 
 float fraction_of(Call& call, void* handle, int channel) {
@@ -67,7 +69,7 @@ float fraction_of(Call& call, void* handle, int channel) {
 float hsl_part(Call& call, void* handle, int part) {
     return guarded<float>(call, 0, [&] {
         auto format = gs::self(handle);
-        if (fl::colour_type_of(*format) == fl::colour_type("HSL") && fl::operations(*format).empty())
+        if (fl::colour_type_of(*format) == en::ColorType::HSL && fl::operations(*format).empty())
             return static_cast<float>(gs::get_float(handle, part == 0 ? "Hue" : part == 1 ? "Saturation" : "Luminance"));
         fl::Hsl hsl = fl::to_hsl(fl::to_rgba(fl::effective_colour(*format)));
         return static_cast<float>(part == 0 ? hsl.h * 360.0 : part == 1 ? hsl.s : hsl.l);
@@ -78,7 +80,7 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         double h, s, l;
-        if (fl::colour_type_of(*format) == fl::colour_type("HSL")) {
+        if (fl::colour_type_of(*format) == en::ColorType::HSL) {
             h = gs::get_float(handle, "Hue");
             s = gs::get_float(handle, "Saturation");
             l = gs::get_float(handle, "Luminance");
@@ -90,15 +92,15 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
         format->set("Hue", h);
         format->set("Saturation", s);
         format->set("Luminance", l);
-        format->set("ColorType", fl::colour_type("HSL"));
+        format->set("ColorType", en::ColorType::HSL);
     });
 }
 
-void set_kind(Call& call, void* handle, const char* property, const char* kind, int32_t value) {
+void set_kind(Call& call, void* handle, const char* property, int64_t kind, int32_t value) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         format->set(property, static_cast<int64_t>(value));
-        format->set("ColorType", fl::colour_type(kind));
+        format->set("ColorType", kind);
     });
 }
 
@@ -114,7 +116,7 @@ void set_colour(Call& call, void* handle, const void* value) {
     guarded(call, [&] {
         ColorRec record;
         std::memcpy(&record, value, sizeof record);
-        store_rgb(*gs::self(handle), fl::Argb{record.a, record.r, record.g, record.b}, "RGB");
+        store_rgb(*gs::self(handle), fl::Argb{record.a, record.r, record.g, record.b}, en::ColorType::RGB);
     });
 }
 
@@ -244,15 +246,15 @@ void clear(Call& call, void* handle) {
     }                                                                                                \
     void get_Color(Call& c, void* h, void* r) { colour(c, h, r); }                                   \
     void set_Color(Call& c, void* h, const void* v) { set_colour(c, h, v); }                         \
-    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, "PresetColor", "Preset", v); } \
-    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SystemColor", "System", v); } \
-    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SchemeColor", "Scheme", v); } \
+    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, "PresetColor", en::ColorType::Preset, v); } \
+    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SystemColor", en::ColorType::System, v); } \
+    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SchemeColor", en::ColorType::Scheme, v); } \
     uint8_t get_R(Call& c, void* h) { return channel_of(c, h, 0); }                                  \
     uint8_t get_G(Call& c, void* h) { return channel_of(c, h, 1); }                                  \
     uint8_t get_B(Call& c, void* h) { return channel_of(c, h, 2); }                                  \
-    void set_R(Call& c, void* h, uint8_t v) { set_channel(c, h, 0, v, "RGB"); }                      \
-    void set_G(Call& c, void* h, uint8_t v) { set_channel(c, h, 1, v, "RGB"); }                      \
-    void set_B(Call& c, void* h, uint8_t v) { set_channel(c, h, 2, v, "RGB"); }                      \
+    void set_R(Call& c, void* h, uint8_t v) { set_channel(c, h, 0, v, en::ColorType::RGB); }                      \
+    void set_G(Call& c, void* h, uint8_t v) { set_channel(c, h, 1, v, en::ColorType::RGB); }                      \
+    void set_B(Call& c, void* h, uint8_t v) { set_channel(c, h, 2, v, en::ColorType::RGB); }                      \
     float get_FloatR(Call& c, void* h) { return fraction_of(c, h, 0); }                              \
     float get_FloatG(Call& c, void* h) { return fraction_of(c, h, 1); }                              \
     float get_FloatB(Call& c, void* h) { return fraction_of(c, h, 2); }                              \

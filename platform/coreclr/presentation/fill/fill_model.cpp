@@ -146,11 +146,11 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
 
 void set_style_reference(GenObject& format, const char* reference) {
     if (std::strcmp(reference, "FontColor") == 0) {
-        set_scheme(format, "Light1");
+        set_scheme(format, en::SchemeColor::Light1);
     } else if (std::strcmp(reference, "LineColor") == 0) {
-        set_scheme(format, "Accent1", {Operation{operation_value("Shade"), 0.5}});
+        set_scheme(format, en::SchemeColor::Accent1, {Operation{en::ColorTransformOperation::Shade, 0.5}});
     } else {
-        set_scheme(format, "Accent1");
+        set_scheme(format, en::SchemeColor::Accent1);
     }
 }
 

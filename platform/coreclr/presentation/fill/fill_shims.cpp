@@ -177,7 +177,7 @@ void background_effective(Call& call, void* handle, Out* out) {
         fl::Fill fill = page ? fl::page_background(*page) : fl::Fill{};
         if (fill.kind == fl::FillKind::not_defined) {
             fill.kind = fl::FillKind::solid;
-            fill.colour = fl::scheme_colour(fl::scheme_value("Background1"), fl::Context{background.get(), nullptr});
+            fill.colour = fl::scheme_colour(en::SchemeColor::Background1, fl::Context{background.get(), nullptr});
         }
         auto data = gs::make_object("Velmora.Dudeze.BackgroundEffectiveData");
         data->set("FillFormat", ObjectPtr(snapshot(fill)));
@@ -205,10 +205,10 @@ void colour_stop(gs::GenObject& stop, Given given, const void* record, int32_t v
         dr::ColorRec plain{c.a, c.r, c.g, c.b, 0};
         const auto* bytes = reinterpret_cast<const uint8_t*>(&plain);
         colour->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof plain));
-        colour->set("ColorType", fl::colour_type("RGB"));
+        colour->set("ColorType", en::ColorType::RGB);
     } else {
         colour->set(given == Given::preset ? "PresetColor" : "SchemeColor", static_cast<int64_t>(value));
-        colour->set("ColorType", fl::colour_type(given == Given::preset ? "Preset" : "Scheme"));
+        colour->set("ColorType", given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
     }
 }
 

@@ -105,7 +105,7 @@ void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks,
     // a text box's text is the theme's text colour, not the shape style's light one
     fill::set_scheme(*tx::sub_object(*tx::sub_object(*box, "ShapeStyle", "Velmora.Dudeze.ShapeStyle"), "FontColor",
                                      "Velmora.Dudeze.ColorFormat"),
-                     "Text1");
+                     en::SchemeColor::Text1);
     Gen frame = tx::ensure_frame(*box);
     Gen paragraphs = tx::paragraphs_of(*frame);
     std::vector<gen::Value> items;

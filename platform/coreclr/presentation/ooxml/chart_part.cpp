@@ -52,47 +52,23 @@ constexpr std::size_t kMaxPoints = 1 << 16;
 constexpr std::size_t kMaxChartPoints = 1 << 18;
 constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
-// LegendPositionType members as written.
-constexpr const char* kLegendPositions[] = {"b", "l", "r", "t", "tr"};
 // The label flags: the label format's property and the element, in the order of c:dLbls.
 constexpr std::pair<const char*, const char*> kLabelFlags[] = {
     {"ShowLegendKey", "showLegendKey"},     {"ShowValue", "showVal"},        {"ShowCategoryName", "showCatName"},
     {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
 };
 
-// Enumerations as the chart part writes them, in member order (null: not written).
-constexpr const char* kMarkerSymbols[] = {nullptr, "circle", "dash",   "diamond",  "dot", "none",
-                                          "picture", "plus",  "square", "star", "triangle", "x"};
-static_assert(std::size(kMarkerSymbols) == std::size(en::MarkerStyleType));
-constexpr const char* kLabelPositions[] = {nullptr, "b", "bestFit", "ctr", "inBase", "inEnd", "l", "outEnd", "r", "t"};
-static_assert(std::size(kLabelPositions) == std::size(en::LegendDataLabelPosition));
-constexpr const char* kBarShapes[] = {nullptr, "box", "cone", "coneToMax", "cylinder", "pyramid", "pyramidToMax"};
-static_assert(std::size(kBarShapes) == std::size(en::ChartShapeType));
-constexpr const char* kSplitTypes[] = {"auto", "cust", "percent", "pos", "val"};
-static_assert(std::size(kSplitTypes) == std::size(en::PieSplitType));
-constexpr const char* kTickLabelPositions[] = {"high", "low", "nextTo", "none"};
-static_assert(std::size(kTickLabelPositions) == std::size(en::TickLabelPositionType));
-constexpr const char* kDisplayUnits[] = {nullptr,       "hundreds",       "thousands", "tenThousands",
-                                         "hundredThousands", "millions", "tenMillions", "hundredMillions",
-                                         "billions",    "trillions",      nullptr};
-static_assert(std::size(kDisplayUnits) == std::size(en::DisplayUnitType));
-
 // The token of an enumeration property's member (null: unset, or a member not written).
-template <std::size_t N>
-const char* token_of(const gs::GenObject& object, const char* name, const int64_t (&members)[N],
-                     const char* const (&tokens)[N]) {
+const char* token_of(const gs::GenObject& object, const char* name, const gs::EnumTokens& tokens) {
     if (!object.has(name)) return nullptr;
-    std::ptrdiff_t at = member_index(members, integer(object, name, 0));
-    return at < 0 ? nullptr : tokens[at];
+    return tokens.to_xml(integer(object, name, 0));
 }
 // Sets an enumeration property from the token of an element's val (nothing for an unknown token).
-template <std::size_t N>
 void read_token(const XmlNode& parent, const char* element, gs::GenObject& object, const char* name,
-                const int64_t (&members)[N], const char* const (&tokens)[N]) {
+                const gs::EnumTokens& tokens) {
     XmlNode node = parent.child(ns::c, element);
     std::optional<std::string> v = node ? node.attr("val") : std::nullopt;
-    for (std::size_t i = 0; v && i < N; ++i)
-        if (tokens[i] && *v == tokens[i]) object.set(name, members[i]);
+    if (std::optional<int64_t> member = v ? tokens.from_xml(*v) : std::nullopt) object.set(name, *member);
 }
 std::optional<bool> held_bool(const gs::GenObject& object, const char* name) {
     gs::Value v = object.get(name);
@@ -267,7 +243,7 @@ void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart
 
 // A marker's symbol, size and format; `none`: the series' type shows no markers.
 void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, bool none) {
-    const char* symbol = marker ? token_of(*marker, "Symbol", en::MarkerStyleType, kMarkerSymbols) : nullptr;
+    const char* symbol = marker ? token_of(*marker, "Symbol", en::MarkerStyleType::xml) : nullptr;
     int64_t size = marker ? integer(*marker, "Size", 0) : 0;
     bool sized = size >= 2 && size <= 72;
     Gen format = marker ? sl::property(*marker, "Format") : nullptr;
@@ -288,7 +264,7 @@ bool has_settings(const Gen& part) { return part && !part->properties().empty();
 void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
     if (std::string code = text_of(format, "NumberFormat"); !code.empty())
         xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
-    if (const char* position = token_of(format, "Position", en::LegendDataLabelPosition, kLabelPositions))
+    if (const char* position = token_of(format, "Position", en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
     for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
     if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
@@ -324,7 +300,7 @@ void read_label_format(const XmlNode& holder, gs::GenObject& format) {
         format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
         format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
     }
-    read_token(holder, "dLblPos", format, "Position", en::LegendDataLabelPosition, kLabelPositions);
+    read_token(holder, "dLblPos", format, "Position", en::LegendDataLabelPosition::xml);
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
     if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
@@ -429,7 +405,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         val_bool(xml, "c:smooth", smooth);
     }
     if (element == "bar3DChart")
-        if (const char* shape = token_of(series, "Bar3DShape", en::ChartShapeType, kBarShapes)) val(xml, "c:shape", shape);
+        if (const char* shape = token_of(series, "Bar3DShape", en::ChartShapeType::xml)) val(xml, "c:shape", shape);
     xml.close();
 }
 
@@ -471,7 +447,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (element == "lineChart") val_bool(xml, "c:marker", true);
     if (element == "ofPieChart") {
         val(xml, "c:gapWidth", setting("GapWidth", 100, 0, 500));
-        if (const char* split = settings ? token_of(*settings, "PieSplitBy", en::PieSplitType, kSplitTypes) : nullptr;
+        if (const char* split = settings ? token_of(*settings, "PieSplitBy", en::PieSplitType::xml) : nullptr;
             split && std::string_view(split) != "auto") {
             val(xml, "c:splitType", split);
             if (settings->has("PieSplitPosition") && std::string_view(split) != "cust")
@@ -521,9 +497,8 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
 }
 
 const char* tick_mark(const gs::GenObject* axis, const char* name, const char* fallback) {
-    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};  // TickMarkType from CROSS
-    std::ptrdiff_t at = axis && axis->has(name) ? member_index(en::TickMarkType, integer(*axis, name, 0)) : -1;
-    return at >= 0 ? kMarks[at] : fallback;
+    const char* token = axis && axis->has(name) ? en::TickMarkType::to_xml(integer(*axis, name, 0)) : nullptr;
+    return token ? token : fallback;
 }
 
 void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id, int64_t cross, const char* position,
@@ -540,7 +515,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
     val(xml, "c:majorTickMark", tick_mark(axis, "MajorTickMark", "out"));
     val(xml, "c:minorTickMark", tick_mark(axis, "MinorTickMark", "none"));
-    const char* label_position = axis ? token_of(*axis, "TickLabelPosition", en::TickLabelPositionType, kTickLabelPositions) : nullptr;
+    const char* label_position = axis ? token_of(*axis, "TickLabelPosition", en::TickLabelPositionType::xml) : nullptr;
     val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
     if (double rotation = axis ? number(*axis, "TickLabelRotationAngle", 0) : 0; std::isfinite(rotation) && rotation != 0) {
         xml.open("c:txPr").open("a:bodyPr").attr("rot", static_cast<int64_t>(std::llround(rotation * 60000))).close();
@@ -565,7 +540,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         val(xml, "c:crossBetween", xy ? "midCat" : "between");
         if (axis && !flag(*axis, "IsAutomaticMajorUnit", true)) val(xml, "c:majorUnit", number_text(number(*axis, "MajorUnit", 1)));
         if (axis && !flag(*axis, "IsAutomaticMinorUnit", true)) val(xml, "c:minorUnit", number_text(number(*axis, "MinorUnit", 1)));
-        if (const char* unit = axis ? token_of(*axis, "DisplayUnit", en::DisplayUnitType, kDisplayUnits) : nullptr)
+        if (const char* unit = axis ? token_of(*axis, "DisplayUnit", en::DisplayUnitType::xml) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
         else if (axis && axis->has("DisplayUnit") && integer(*axis, "DisplayUnit", 0) == en::DisplayUnitType::CustomValue)
             sink.warn("an axis' custom display unit (not written)");
@@ -677,10 +652,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         xml.open("c:legend");
         Gen legend = sl::property(chart, "Legend");
         int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType::Right) : en::LegendPositionType::Right;
-        std::size_t at = 2;
-        for (std::size_t i = 0; i < std::size(en::LegendPositionType); ++i)
-            if (en::LegendPositionType[i] == position) at = i;
-        val(xml, "c:legendPos", kLegendPositions[at]);
+        const char* token = en::LegendPositionType::to_xml(position);
+        val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
         Gen entries = legend ? sl::property(*legend, "Entries") : nullptr;
         std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
@@ -690,9 +663,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
-    constexpr const char* kBlanks[] = {"gap", "span", "zero"};  // DisplayBlanksAsType from GAP
-    std::ptrdiff_t blanks = member_index(en::DisplayBlanksAsType, integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap));
-    if (blanks >= 0 && blanks < 3) val(xml, "c:dispBlanksAs", kBlanks[blanks]);
+    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap)))
+        val(xml, "c:dispBlanksAs", blanks);
     if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
@@ -927,7 +899,7 @@ void read_marker(const XmlNode& holder, PartSource& source, gs::GenObject& owner
     XmlNode size = marker.child(ns::c, "size");
     if ((symbol.empty() || (symbol == "none" && !markers_by_type)) && !size && !marker.child(ns::c, "spPr")) return;
     Gen made = tx::sub_object(owner, "Marker", "Velmora.Dudeze.Charts.Marker");
-    if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, "Symbol", en::MarkerStyleType, kMarkerSymbols);
+    if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, "Symbol", en::MarkerStyleType::xml);
     if (auto v = size ? size.int_attr("val") : std::nullopt; v && *v >= 2 && *v <= 72) made->set("Size", *v);
     read_shape_properties(marker, source, *made);
 }
@@ -991,7 +963,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
     if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set("InvertIfNegative", invert.bool_attr("val").value_or(true));
-    read_token(ser, "shape", *series, "Bar3DShape", en::ChartShapeType, kBarShapes);
+    read_token(ser, "shape", *series, "Bar3DShape", en::ChartShapeType::xml);
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
         if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
     if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
@@ -1123,7 +1095,7 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
         bool pie = name == "pieChart" || name == "pie3DChart" || name == "ofPieChart" || name == "doughnutChart";
         if (varied != pie) group.set("IsColorVaried", varied);
     }
-    read_token(element, "splitType", group, "PieSplitBy", en::PieSplitType, kSplitTypes);
+    read_token(element, "splitType", group, "PieSplitBy", en::PieSplitType::xml);
     if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set("PieSplitPosition", *position);
     cx::read_up_down_bars(element, group);
 }
@@ -1165,11 +1137,8 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         axis->set("NumberFormat", utf8_to_utf16(format.attr("formatCode").value_or("")));
         axis->set("IsNumberFormatLinkedToSource", format.bool_attr("sourceLinked").value_or(false));
     }
-    constexpr const char* kMarks[] = {"cross", "in", "none", "out"};
     for (auto [element, property] : {std::pair{"majorTickMark", "MajorTickMark"}, std::pair{"minorTickMark", "MinorTickMark"}}) {
-        std::string v = val_of(node, element, "");
-        for (std::size_t i = 0; i < std::size(kMarks); ++i)
-            if (v == kMarks[i]) axis->set(property, en::TickMarkType[i]);
+        if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, ""))) axis->set(property, *mark);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
         axis->set("CrossType", en::CrossesType::Custom);
@@ -1179,13 +1148,13 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         axis->set("LabelOffset", static_cast<uint64_t>(*offset));
-    read_token(node, "tickLblPos", *axis, "TickLabelPosition", en::TickLabelPositionType, kTickLabelPositions);
+    read_token(node, "tickLblPos", *axis, "TickLabelPosition", en::TickLabelPositionType::xml);
     if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
         if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000)
             axis->set("TickLabelRotationAngle", static_cast<double>(*rot) / 60000.0);
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
         axis->set("TickMarksSpacing", static_cast<uint64_t>(*marks));
-    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, "DisplayUnit", en::DisplayUnitType, kDisplayUnits);
+    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, "DisplayUnit", en::DisplayUnitType::xml);
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
         axis->set("TickLabelSpacing", static_cast<uint64_t>(*skip));
         axis->set("IsAutomaticTickLabelSpacing", false);
@@ -1296,10 +1265,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     cx::read_data_table(plot, chart_shape);
     if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
-        constexpr const char* kBlanks[] = {"gap", "span", "zero"};
-        std::string v = blanks.attr("val").value_or("zero");
-        for (std::size_t i = 0; i < std::size(kBlanks); ++i)
-            if (v == kBlanks[i]) chart_shape.set("DisplayBlanksAs", en::DisplayBlanksAsType[i]);
+        if (std::optional<int64_t> shown = en::DisplayBlanksAsType::from_xml(blanks.attr("val").value_or("zero")))
+            chart_shape.set("DisplayBlanksAs", *shown);
     }
 
     XmlNode title = chart.child(ns::c, "title");
@@ -1309,9 +1276,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     chart_shape.set("HasLegend", bool(legend));
     if (legend) {
         Gen l = tx::sub_object(chart_shape, "Legend", kLegend);
-        std::string pos = val_of(legend, "legendPos", "r");
-        for (std::size_t i = 0; i < std::size(kLegendPositions); ++i)
-            if (pos == kLegendPositions[i]) l->set("Position", en::LegendPositionType[i]);
+        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set("Position", *at);
         if (bool_val(legend, "overlay", false)) l->set("Overlay", true);
         cx::read_layout(legend, *l);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");

@@ -71,6 +71,22 @@ std::optional<std::size_t> Names::find(std::string_view token) const {
     return std::nullopt;
 }
 
+void enum_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* property,
+               const gen::EnumTokens& tokens) {
+    if (const char* token = tokens.to_xml(int_value(object, property))) xml.attr(attribute, token);
+}
+
+void read_enum(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* property,
+               const gen::EnumTokens& tokens, PartSource& source) {
+    std::optional<std::string> token = node.attr(attribute);
+    if (!token) return;
+    if (std::optional<int64_t> member = tokens.from_xml(*token)) {
+        object.set(property, *member);
+        return;
+    }
+    source.warn(std::string("unknown value of ") + attribute + " dropped");
+}
+
 std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
     std::optional<std::size_t> at = position(en::NullableBool, int_value(object, name));
     if (!at || *at == 0) return std::nullopt;
@@ -78,7 +94,7 @@ std::optional<bool> nullable(const gen::GenObject& object, const char* name) {
 }
 
 void set_nullable(gen::GenObject& object, const char* name, bool value) {
-    object.set(name, en::NullableBool[value ? 2 : 1]);
+    object.set(name, value ? en::NullableBool::True : en::NullableBool::False);
 }
 
 void nullable_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* name) {
@@ -100,36 +116,19 @@ std::optional<double> emu_attr(const XmlNode& node, const char* attribute) {
 
 namespace {
 
-// SchemeColor in its order.
-constexpr const char* kSchemeTokens[] = {nullptr, "bg1",     "tx1",     "bg2",     "tx2",   "accent1",
-                                         "accent2", "accent3", "accent4", "accent5", "accent6", "hlink",
-                                         "folHlink", "phClr",  "dk1",     "lt1",     "dk2",   "lt2"};
-static_assert(std::size(kSchemeTokens) == std::size(en::SchemeColor));
-
-// ColorTransformOperation in its order; hue operations take degrees, the
-// rest fractions, the last five none... except as marked.
-struct OperationToken {
-    const char* token;
-    char unit;  // 'f' fraction, 'h' hue angle, '-' no value
-};
-constexpr OperationToken kOperations[] = {
-    {"tint", 'f'},     {"shade", 'f'},  {"comp", '-'},     {"inv", '-'},     {"gray", '-'},    {"alpha", 'f'},
-    {"alphaOff", 'f'}, {"alphaMod", 'f'}, {"hue", 'h'},    {"hueOff", 'h'},  {"hueMod", 'f'},  {"sat", 'f'},
-    {"satOff", 'f'},   {"satMod", 'f'}, {"lum", 'f'},      {"lumOff", 'f'},  {"lumMod", 'f'},  {"red", 'f'},
-    {"redOff", 'f'},   {"redMod", 'f'}, {"green", 'f'},    {"greenOff", 'f'}, {"greenMod", 'f'}, {"blue", 'f'},
-    {"blueOff", 'f'},  {"blueMod", 'f'}, {"gamma", '-'},   {"invGamma", '-'}};
-static_assert(std::size(kOperations) == std::size(en::ColorTransformOperation));
-
-// SystemColor in its order.
-constexpr const char* kSystemTokens[] = {
-    nullptr,         "scrollBar",      "background",  "activeCaption",         "inactiveCaption",
-    "menu",          "window",         "windowFrame", "menuText",              "windowText",
-    "captionText",   "activeBorder",   "inactiveBorder", "appWorkspace",       "highlight",
-    "highlightText", "btnFace",        "btnShadow",   "grayText",              "btnText",
-    "inactiveCaptionText", "btnHighlight", "3dDkShadow", "3dLight",            "infoText",
-    "infoBk",        "hotLight",       "gradientActiveCaption", "gradientInactiveCaption", "menuHighlight",
-    "menuBar"};
-static_assert(std::size(kSystemTokens) == std::size(en::SystemColor));
+// How a colour operation's value is written: 'h' a hue angle, '-' none, 'f' a fraction.
+char operation_unit(int64_t operation) {
+    switch (operation) {
+        case en::ColorTransformOperation::SetHue:
+        case en::ColorTransformOperation::AddHue: return 'h';
+        case en::ColorTransformOperation::Complement:
+        case en::ColorTransformOperation::Inverse:
+        case en::ColorTransformOperation::Grayscale:
+        case en::ColorTransformOperation::Gamma:
+        case en::ColorTransformOperation::InverseGamma: return '-';
+        default: return 'f';
+    }
+}
 
 // A preset colour's token: its member name with a small first letter.
 std::string preset_token(std::string_view name) {
@@ -177,19 +176,19 @@ std::optional<fill::Argb> parse_hex(std::string_view text) {
 
 void write_operations(XmlWriter& xml, const gen::GenObject& format) {
     for (const fill::Operation& op : fill::operations(format)) {
-        std::optional<std::size_t> at = position(en::ColorTransformOperation, op.type);
-        if (!at) continue;
-        const OperationToken& t = kOperations[*at];
-        xml.open(std::string("a:") + t.token);
-        if (t.unit == 'f') xml.attr("val", percent(op.parameter));
-        if (t.unit == 'h') xml.attr("val", angle(op.parameter));
+        const char* token = en::ColorTransformOperation::to_xml(op.type);
+        if (!token) continue;
+        xml.open(std::string("a:") + token);
+        char unit = operation_unit(op.type);
+        if (unit == 'f') xml.attr("val", percent(op.parameter));
+        if (unit == 'h') xml.attr("val", angle(op.parameter));
         xml.close();
     }
 }
 
 void set_rgb(gen::GenObject& format, const fill::Argb& c) {
     lines::set_colour_record(format, "Color", c);
-    format.set("ColorType", en::ColorType[kRgb]);
+    format.set("ColorType", en::ColorType::RGB);
 }
 
 }  // namespace
@@ -204,7 +203,7 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
     if (!kind || *kind == kNone) return;
     fill::Context context{&format, nullptr};
     const char* scheme = nullptr;
-    if (*kind == kScheme) scheme = kSchemeTokens[position(en::SchemeColor, int_value(format, "SchemeColor")).value_or(0)];
+    if (*kind == kScheme) scheme = en::SchemeColor::to_xml(int_value(format, "SchemeColor"));
     if (scheme) {
         xml.open("a:schemeClr").attr("val", scheme);
     } else if (*kind == kHsl) {
@@ -216,7 +215,7 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
                                                           : std::string_view();
                !preset.empty()) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
-    } else if (const char* system = *kind == kSystem ? names(kSystemTokens).at(position(en::SystemColor, int_value(format, "SystemColor")))
+    } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, "SystemColor"))
                                                      : nullptr) {
         xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
@@ -265,26 +264,26 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a preset colour of an unknown name dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType[kPreset]);
+            format.set("ColorType", en::ColorType::Preset);
             format.set("PresetColor", *preset);
         } else if (name == "sysClr") {
-            std::optional<std::size_t> at = names(kSystemTokens).find(node.attr("val").value_or(""));
-            if (at) {
-                format.set("ColorType", en::ColorType[kSystem]);
-                format.set("SystemColor", en::SystemColor[*at]);
+            std::optional<int64_t> system = en::SystemColor::from_xml(node.attr("val").value_or(""));
+            if (system) {
+                format.set("ColorType", en::ColorType::System);
+                format.set("SystemColor", *system);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
             }
         } else if (name == "schemeClr") {
-            std::optional<std::size_t> at = names(kSchemeTokens).find(node.attr("val").value_or(""));
-            if (!at) {
+            std::optional<int64_t> slot = en::SchemeColor::from_xml(node.attr("val").value_or(""));
+            if (!slot) {
                 source.warn("a scheme colour of an unknown slot dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType[kScheme]);
-            format.set("SchemeColor", en::SchemeColor[*at]);
+            format.set("ColorType", en::ColorType::Scheme);
+            format.set("SchemeColor", *slot);
         } else if (name == "hslClr") {
-            format.set("ColorType", en::ColorType[kHsl]);
+            format.set("ColorType", en::ColorType::HSL);
             format.set("Hue", degrees(node.int_attr("hue").value_or(0)));
             format.set("Saturation", fraction(node.int_attr("sat").value_or(0)));
             format.set("Luminance", fraction(node.int_attr("lum").value_or(0)));
@@ -294,16 +293,15 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
         // an RGB colour's own alpha is kept in its value, as the writer gives it
         for (const XmlNode& op : node.children(ns::a)) {
             std::string_view token = op.local_name();
-            std::size_t i = 0;
-            while (i < std::size(kOperations) && token != kOperations[i].token) ++i;
-            if (i == std::size(kOperations)) continue;
+            std::optional<int64_t> type = en::ColorTransformOperation::from_xml(token);
+            if (!type) continue;
             int64_t raw = op.int_attr("val").value_or(0);
-            double parameter = kOperations[i].unit == 'h' ? degrees(raw) : fraction(raw);
-            if (rgb && i == 5 && ops.empty()) {  // alpha
+            double parameter = operation_unit(*type) == 'h' ? degrees(raw) : fraction(raw);
+            if (rgb && *type == en::ColorTransformOperation::SetAlpha && ops.empty()) {
                 rgb->a = static_cast<uint8_t>(std::lround(std::clamp(parameter, 0.0, 1.0) * 255));
                 continue;
             }
-            ops.push_back(fill::Operation{en::ColorTransformOperation[i], parameter});
+            ops.push_back(fill::Operation{*type, parameter});
         }
         if (rgb) set_rgb(format, *rgb);
         format.remove("ColorTransform");

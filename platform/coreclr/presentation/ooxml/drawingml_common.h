@@ -61,24 +61,11 @@ constexpr Names names(const char* const (&table)[N]) {
 
 // Writes the attribute of an enumeration property by its token (nothing when
 // unset or without a token).
-template <std::size_t N>
 void enum_attr(XmlWriter& xml, const char* attribute, const gen::GenObject& object, const char* property,
-               const int64_t (&members)[N], const Names& tokens) {
-    if (const char* token = tokens.at(position(members, int_value(object, property)))) xml.attr(attribute, token);
-}
+               const gen::EnumTokens& tokens);
 // Sets the enumeration property from the attribute's token; an unknown token is warned about.
-template <std::size_t N>
 void read_enum(const XmlNode& node, const char* attribute, gen::GenObject& object, const char* property,
-               const int64_t (&members)[N], const Names& tokens, PartSource& source) {
-    std::optional<std::string> token = node.attr(attribute);
-    if (!token) return;
-    std::optional<std::size_t> at = tokens.find(*token);
-    if (at && *at < N) {
-        object.set(property, members[*at]);
-        return;
-    }
-    source.warn(std::string("unknown value of ") + attribute + " dropped");
-}
+               const gen::EnumTokens& tokens, PartSource& source);
 
 // NullableBool: NotDefined, False, True.
 std::optional<bool> nullable(const gen::GenObject& object, const char* name);

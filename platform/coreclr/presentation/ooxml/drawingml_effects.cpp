@@ -14,9 +14,6 @@ using namespace dml;
 namespace {
 
 constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
-// RectangleAlignment in its order.
-constexpr const char* kAlignments[] = {nullptr, "tl", "t", "tr", "l", "ctr", "r", "bl", "b", "br"};
-static_assert(std::size(kAlignments) == std::size(en::RectangleAlignment));
 
 struct Effect {
     const char* element;
@@ -73,7 +70,7 @@ void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
         if (!effect) continue;
         xml.open(e.element);
         write_attributes(xml, *effect, e.attributes);
-        if (e.aligned) enum_attr(xml, "algn", *effect, "RectangleAlign", en::RectangleAlignment, names(kAlignments));
+        if (e.aligned) enum_attr(xml, "algn", *effect, "RectangleAlign", en::RectangleAlignment::xml);
         if (e.colour) write_required_colour(xml, held(*effect, e.colour).get());
         xml.close();
     }
@@ -87,7 +84,7 @@ void dml::read_effects(const XmlNode& list, PartSource& source, gen::GenObject& 
         if (!node) continue;
         auto effect = gen::make_object(e.type);
         read_attributes(node, *effect, e.attributes);
-        if (e.aligned) read_enum(node, "algn", *effect, "RectangleAlign", en::RectangleAlignment, names(kAlignments), source);
+        if (e.aligned) read_enum(node, "algn", *effect, "RectangleAlign", en::RectangleAlignment::xml, source);
         if (e.colour) read_colour(node, *sub(*effect, e.colour, kColorFormat), source);
         format.set(e.property, ObjectPtr(effect));
     }

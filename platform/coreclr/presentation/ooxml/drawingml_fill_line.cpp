@@ -21,20 +21,7 @@ constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 
 enum FillPosition : std::size_t { kNotDefined, kNoFill, kSolid, kGradient, kPattern, kPicture, kGroup };
 
-// PatternStyle in its order.
-constexpr const char* kPatterns[] = {
-    nullptr,     nullptr,     "pct5",      "pct10",     "pct20",      "pct25",     "pct30",      "pct40",
-    "pct50",     "pct60",     "pct70",     "pct75",     "pct80",      "pct90",     "dkHorz",     "dkVert",
-    "dkDnDiag",  "dkUpDiag",  "smCheck",   "trellis",   "ltHorz",     "ltVert",    "ltDnDiag",   "ltUpDiag",
-    "smGrid",    "dotDmnd",   "wdDnDiag",  "wdUpDiag",  "dashDnDiag", "dashUpDiag", "narVert",   "narHorz",
-    "dashVert",  "dashHorz",  "lgConfetti", "lgGrid",   "horzBrick",  "lgCheck",   "smConfetti", "zigZag",
-    "solidDmnd", "diagBrick", "openDmnd",  "plaid",     "sphere",     "weave",     "dotGrid",    "divot",
-    "shingle",   "wave",      "horz",      "vert",      "cross",      "dnDiag",    "upDiag",     "diagCross"};
-static_assert(std::size(kPatterns) == std::size(en::PatternStyle));
 
-// GradientShape: the path gradients' token (linear has none).
-constexpr const char* kPaths[] = {nullptr, nullptr, "rect", "circle", "shape"};
-static_assert(std::size(kPaths) == std::size(en::GradientShape));
 // GradientDirection: the focus rectangle (l, t, r, b in 1000ths of a percent).
 struct Focus {
     int64_t l, t, r, b;
@@ -42,8 +29,6 @@ struct Focus {
 constexpr Focus kFocus[] = {{0, 0, 0, 0},         {0, 0, 100000, 100000}, {100000, 0, 0, 100000},
                             {0, 100000, 100000, 0}, {100000, 100000, 0, 0}, {50000, 50000, 50000, 50000}};
 static_assert(std::size(kFocus) == std::size(en::GradientDirection));
-constexpr const char* kTileFlips[] = {nullptr, "none", "x", "y", "xy"};
-static_assert(std::size(kTileFlips) == std::size(en::TileFlip));
 
 void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* name, PartSource& source) {
     if (!holder) return;
@@ -59,7 +44,7 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
         xml.close();
         return;
     }
-    enum_attr(xml, "flip", *gradient, "TileFlip", en::TileFlip, names(kTileFlips));
+    enum_attr(xml, "flip", *gradient, "TileFlip", en::TileFlip::xml);
     if (Gen stops = held(*gradient, "GradientStops"); stops && stops->item_count()) {
         xml.open("a:gsLst");
         for (const gen::Value& item : stops->items()) {
@@ -73,7 +58,7 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
         xml.close();
     }
     std::optional<std::size_t> shape = position(en::GradientShape, int_value(*gradient, "GradientShape"));
-    if (const char* path = names(kPaths).at(shape)) {
+    if (const char* path = en::GradientShape::to_xml(int_value(*gradient, "GradientShape"))) {
         xml.open("a:path").attr("path", path);
         std::optional<std::size_t> direction = position(en::GradientDirection, int_value(*gradient, "GradientDirection"));
         if (direction && *direction > 0) {
@@ -92,7 +77,7 @@ void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
 void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
     read_nullable(node, "rotWithShape", fill, "RotateWithShape");
     Gen gradient = sub(fill, "GradientFormat", "Velmora.Dudeze.GradientFormat");
-    read_enum(node, "flip", *gradient, "TileFlip", en::TileFlip, names(kTileFlips), source);
+    read_enum(node, "flip", *gradient, "TileFlip", en::TileFlip::xml, source);
     if (XmlNode list = node.child(ns::a, "gsLst")) {
         Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
         const std::vector<XmlNode> entries = list.children(ns::a, "gs");
@@ -113,7 +98,7 @@ void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source
         gradient->set("LinearGradientAngle", degrees(lin.int_attr("ang").value_or(0)));
         read_nullable(lin, "scaled", *gradient, "LinearGradientScaled");
     } else if (XmlNode path = node.child(ns::a, "path")) {
-        read_enum(path, "path", *gradient, "GradientShape", en::GradientShape, names(kPaths), source);
+        read_enum(path, "path", *gradient, "GradientShape", en::GradientShape::xml, source);
         if (XmlNode focus = path.child(ns::a, "fillToRect")) {
             Focus f{focus.int_attr("l").value_or(0), focus.int_attr("t").value_or(0), focus.int_attr("r").value_or(0),
                     focus.int_attr("b").value_or(0)};
@@ -128,7 +113,7 @@ void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {
     Gen pattern = held(fill, "PatternFormat");
     xml.open("a:pattFill");
     if (pattern) {
-        enum_attr(xml, "prst", *pattern, "PatternStyle", en::PatternStyle, names(kPatterns));
+        enum_attr(xml, "prst", *pattern, "PatternStyle", en::PatternStyle::xml);
         Gen fore = held(*pattern, "ForeColor");
         if (fore && has_colour(*fore)) xml.open("a:fgClr"), write_colour(xml, *fore), xml.close();
         Gen back = held(*pattern, "BackColor");
@@ -139,7 +124,7 @@ void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {
 
 void read_pattern(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
     Gen pattern = sub(fill, "PatternFormat", "Velmora.Dudeze.PatternFormat");
-    read_enum(node, "prst", *pattern, "PatternStyle", en::PatternStyle, names(kPatterns), source);
+    read_enum(node, "prst", *pattern, "PatternStyle", en::PatternStyle::xml, source);
     read_colour_into(node.child(ns::a, "fgClr"), *pattern, "ForeColor", source);
     read_colour_into(node.child(ns::a, "bgClr"), *pattern, "BackColor", source);
 }
@@ -388,29 +373,14 @@ void read_fill(const XmlNode& holder, PartSource& source, gen::GenObject& fill) 
 
 namespace {
 
-constexpr const char* kCaps[] = {nullptr, "rnd", "sq", "flat"};
-static_assert(std::size(kCaps) == std::size(en::LineCapStyle));
-constexpr const char* kCompounds[] = {nullptr, "sng", "dbl", "thickThin", "thinThick", "tri"};
-static_assert(std::size(kCompounds) == std::size(en::LineStyle));
-constexpr const char* kAlignments[] = {nullptr, "ctr", "in"};
-static_assert(std::size(kAlignments) == std::size(en::LineAlignment));
-constexpr const char* kDashes[] = {nullptr,  "solid",    "dot",          "dash",        "lgDash",      "dashDot",
-                                   "lgDashDot", "lgDashDotDot", "sysDash", "sysDot", "sysDashDot", "sysDashDotDot",
-                                   nullptr};
-static_assert(std::size(kDashes) == std::size(en::LineDashStyle));
-constexpr const char* kArrows[] = {nullptr, "none", "triangle", "stealth", "diamond", "oval", "arrow"};
-static_assert(std::size(kArrows) == std::size(en::LineArrowheadStyle));
-constexpr const char* kArrowWidths[] = {nullptr, "sm", "med", "lg"};
-static_assert(std::size(kArrowWidths) == std::size(en::LineArrowheadWidth));
-static_assert(std::size(kArrowWidths) == std::size(en::LineArrowheadLength));
 constexpr std::size_t kCustomDash = 12;
 enum Join : std::size_t { kJoinNone, kRound, kBevel, kMiter };
 
 void write_end(XmlWriter& xml, const char* element, const gen::GenObject& line, const char* style, const char* width,
                const char* length) {
-    const char* type = names(kArrows).at(position(en::LineArrowheadStyle, int_value(line, style)));
-    const char* w = names(kArrowWidths).at(position(en::LineArrowheadWidth, int_value(line, width)));
-    const char* len = names(kArrowWidths).at(position(en::LineArrowheadLength, int_value(line, length)));
+    const char* type = en::LineArrowheadStyle::to_xml(int_value(line, style));
+    const char* w = en::LineArrowheadWidth::to_xml(int_value(line, width));
+    const char* len = en::LineArrowheadLength::to_xml(int_value(line, length));
     if (!type && !w && !len) return;
     xml.open(element);
     if (type) xml.attr("type", type);
@@ -422,9 +392,9 @@ void write_end(XmlWriter& xml, const char* element, const gen::GenObject& line, 
 void read_end(const XmlNode& node, gen::GenObject& line, const char* style, const char* width, const char* length,
               PartSource& source) {
     if (!node) return;
-    read_enum(node, "type", line, style, en::LineArrowheadStyle, names(kArrows), source);
-    read_enum(node, "w", line, width, en::LineArrowheadWidth, names(kArrowWidths), source);
-    read_enum(node, "len", line, length, en::LineArrowheadLength, names(kArrowWidths), source);
+    read_enum(node, "type", line, style, en::LineArrowheadStyle::xml, source);
+    read_enum(node, "w", line, width, en::LineArrowheadWidth::xml, source);
+    read_enum(node, "len", line, length, en::LineArrowheadLength::xml, source);
 }
 
 }  // namespace
@@ -432,12 +402,12 @@ void read_end(const XmlNode& node, gen::GenObject& line, const char* style, cons
 void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std::string_view element) {
     xml.open(element);
     if (std::optional<double> width = number_value(line, "Width"); width && *width > 0) xml.attr("w", emu(*width));
-    enum_attr(xml, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps));
-    enum_attr(xml, "cmpd", line, "Style", en::LineStyle, names(kCompounds));
-    enum_attr(xml, "algn", line, "Alignment", en::LineAlignment, names(kAlignments));
+    enum_attr(xml, "cap", line, "CapStyle", en::LineCapStyle::xml);
+    enum_attr(xml, "cmpd", line, "Style", en::LineStyle::xml);
+    enum_attr(xml, "algn", line, "Alignment", en::LineAlignment::xml);
     if (Gen fill = held(line, "FillFormat")) write_fill(xml, sink, *fill);
     std::optional<std::size_t> dash = position(en::LineDashStyle, int_value(line, "DashStyle"));
-    if (const char* token = names(kDashes).at(dash)) {
+    if (const char* token = en::LineDashStyle::to_xml(int_value(line, "DashStyle"))) {
         xml.open("a:prstDash").attr("val", token).close();
     } else if (dash && *dash == kCustomDash) {
         xml.open("a:custDash");
@@ -465,12 +435,12 @@ void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std:
 void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
     warn_unknown(source, node, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "prstDash", "custDash", "round", "bevel", "miter", "headEnd", "tailEnd"});
     if (std::optional<double> width = emu_attr(node, "w")) line.set("Width", std::max(0.0, *width));
-    read_enum(node, "cap", line, "CapStyle", en::LineCapStyle, names(kCaps), source);
-    read_enum(node, "cmpd", line, "Style", en::LineStyle, names(kCompounds), source);
-    read_enum(node, "algn", line, "Alignment", en::LineAlignment, names(kAlignments), source);
+    read_enum(node, "cap", line, "CapStyle", en::LineCapStyle::xml, source);
+    read_enum(node, "cmpd", line, "Style", en::LineStyle::xml, source);
+    read_enum(node, "algn", line, "Alignment", en::LineAlignment::xml, source);
     read_fill(node, source, *sub(line, "FillFormat", "Velmora.Dudeze.LineFillFormat"));
     if (XmlNode dash = node.child(ns::a, "prstDash")) {
-        read_enum(dash, "val", line, "DashStyle", en::LineDashStyle, names(kDashes), source);
+        read_enum(dash, "val", line, "DashStyle", en::LineDashStyle::xml, source);
     } else if (XmlNode custom = node.child(ns::a, "custDash")) {
         std::vector<double> pattern;
         for (const XmlNode& ds : custom.children(ns::a, "ds")) {
@@ -480,10 +450,10 @@ void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
         line.set("DashStyle", en::LineDashStyle::Custom);
         lines::set_numbers(line, "CustomDashPattern", pattern);
     }
-    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle[kRound]);
-    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle[kBevel]);
+    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle::Round);
+    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle::Bevel);
     if (XmlNode miter = node.child(ns::a, "miter")) {
-        line.set("JoinStyle", en::LineJoinStyle[kMiter]);
+        line.set("JoinStyle", en::LineJoinStyle::Miter);
         if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set("MiterLimit", fraction(*limit));
     }
     read_end(node.child(ns::a, "headEnd"), line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength",

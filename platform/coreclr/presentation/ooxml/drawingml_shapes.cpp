@@ -42,15 +42,6 @@ constexpr const auto& kPresets = sh::kPresetNames;
 static_assert(std::size(kPresets) == std::size(en::ShapeType));
 constexpr std::size_t kCustomType = 1;
 
-// PlaceholderType, PlaceholderSize and Orientation in their orders.
-constexpr const char* kPlaceholderTypes[] = {"title", "body", "ctrTitle", "subTitle", "dt",     "sldNum",
-                                             "ftr",   "hdr",  "obj",      "chart",    "tbl",    "clipArt",
-                                             "dgm",   "media", "sldImg",  "pic"};
-static_assert(std::size(kPlaceholderTypes) == std::size(en::PlaceholderType));
-constexpr const char* kPlaceholderSizes[] = {"full", "half", "quarter"};
-static_assert(std::size(kPlaceholderSizes) == std::size(en::PlaceholderSize));
-constexpr const char* kOrientations[] = {"horz", "vert"};
-static_assert(std::size(kOrientations) == std::size(en::Orientation));
 
 constexpr const char* kAutoShape = "Velmora.Dudeze.AutoShape";
 constexpr const char* kGroupShape = "Velmora.Dudeze.GroupShape";
@@ -145,8 +136,6 @@ constexpr StyleRef kStyleRefs[] = {{"a:lnRef", "LineStyleIndex", "LineColor"},
                                    {"a:fillRef", "FillStyleIndex", "FillColor"},
                                    {"a:effectRef", "EffectStyleIndex", "EffectColor"},
                                    {"a:fontRef", "FontCollectionIndex", "FontColor"}};
-constexpr const char* kFontCollections[] = {"none", "minor", "major"};
-static_assert(std::size(kFontCollections) == std::size(en::FontCollectionIndex));
 
 bool styled(const gen::GenObject& shape) {
     const model::Node* node = model::node(&shape);
@@ -163,7 +152,7 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
         xml.open(ref.element);
         std::optional<int64_t> index = style ? int_value(*style, ref.index) : std::nullopt;
         if (std::string_view(ref.index) == "FontCollectionIndex") {
-            const char* token = names(kFontCollections).at(position(en::FontCollectionIndex, index));
+            const char* token = en::FontCollectionIndex::to_xml(index);
             xml.attr("idx", token ? token : "minor");
         } else {
             int64_t fallback = ref.index[0] == 'L' ? (connector ? 1 : 2) : ref.index[0] == 'F' ? (connector ? 0 : 1) : 0;
@@ -189,7 +178,7 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
         XmlNode r = node.child(ns::a, ref.element + 2);
         if (!r) continue;
         if (std::string_view(ref.index) == "FontCollectionIndex") {
-            read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex, names(kFontCollections), source);
+            read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex::xml, source);
         } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
             if (ref.index[0] == 'F')
                 style->set(ref.index, *index);
@@ -207,12 +196,16 @@ void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
     Gen ph = held(shape, "Placeholder");
     if (!ph) return;
     xml.open("p:ph");
-    std::optional<std::size_t> type = position(en::PlaceholderType, int_value(*ph, "Type"));
-    if (type && *type != 8) xml.attr("type", kPlaceholderTypes[*type]);  // obj: the default
-    std::optional<std::size_t> orient = position(en::Orientation, int_value(*ph, "Orientation"));
-    if (orient && *orient != 0) xml.attr("orient", kOrientations[*orient]);
-    std::optional<std::size_t> size = position(en::PlaceholderSize, int_value(*ph, "Size"));
-    if (size && *size != 0) xml.attr("sz", kPlaceholderSizes[*size]);
+    // Left out at their defaults: obj, horz and full.
+    std::optional<int64_t> type = int_value(*ph, "Type");
+    if (type != en::PlaceholderType::Object)
+        if (const char* token = en::PlaceholderType::to_xml(type)) xml.attr("type", token);
+    std::optional<int64_t> orient = int_value(*ph, "Orientation");
+    if (orient != en::Orientation::Horizontal)
+        if (const char* token = en::Orientation::to_xml(orient)) xml.attr("orient", token);
+    std::optional<int64_t> size = int_value(*ph, "Size");
+    if (size != en::PlaceholderSize::Full)
+        if (const char* token = en::PlaceholderSize::to_xml(size)) xml.attr("sz", token);
     if (std::optional<int64_t> index = int_value(*ph, "Index"); index && *index > 0) xml.attr("idx", *index);
     xml.close();
 }
@@ -354,14 +347,10 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
 }
 
 // p:spPr: the frame, geometry, fill and line.
-// BlackWhiteMode in its order (from NOT_DEFINED).
-constexpr const char* kBlackWhiteModes[] = {nullptr,     "clr",       "auto",       "gray",  "ltGray", "invGray",
-                                            "grayWhite", "blackGray", "blackWhite", "black", "white",  "hidden"};
-static_assert(std::size(kBlackWhiteModes) == std::size(en::BlackWhiteMode));
 
 void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, const char* element, bool group) {
     xml.open(element);
-    enum_attr(xml, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode, names(kBlackWhiteModes));
+    enum_attr(xml, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode::xml);
     write_xfrm(xml, shape, "a:xfrm", group);
     if (!group) write_geometry(xml, shape, sh::frame_of(shape));
     if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
@@ -479,9 +468,9 @@ void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, 
     placeholder->set("Size", en::PlaceholderSize::Full);
     placeholder->set("Orientation", en::Orientation::Horizontal);
     placeholder->set("Index", uint64_t{0});
-    read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType, names(kPlaceholderTypes), source);
-    read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize, names(kPlaceholderSizes), source);
-    read_enum(ph, "orient", *placeholder, "Orientation", en::Orientation, names(kOrientations), source);
+    read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType::xml, source);
+    read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize::xml, source);
+    read_enum(ph, "orient", *placeholder, "Orientation", en::Orientation::xml, source);
     if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
         placeholder->set("Index", static_cast<uint64_t>(*idx));
     shape.set("Placeholder", ObjectPtr(placeholder));
@@ -498,8 +487,8 @@ Xfrm read_xfrm(const XmlNode& xfrm) {
     if (!xfrm) return out;
     sh::Frame& f = out.frame;
     f.rotation = degrees(xfrm.int_attr("rot").value_or(0));
-    f.flip_h = en::NullableBool[xfrm.bool_attr("flipH").value_or(false) ? 2 : 1];
-    f.flip_v = en::NullableBool[xfrm.bool_attr("flipV").value_or(false) ? 2 : 1];
+    f.flip_h = xfrm.bool_attr("flipH").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
+    f.flip_v = xfrm.bool_attr("flipV").value_or(false) ? en::NullableBool::True : en::NullableBool::False;
     XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
     f.x = emu_attr(off, "x").value_or(0);
     f.y = emu_attr(off, "y").value_or(0);
@@ -627,7 +616,7 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
 Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape, bool geometry) {
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
-    read_enum(sp_pr, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode, names(kBlackWhiteModes), source);
+    read_enum(sp_pr, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode::xml, source);
     warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))

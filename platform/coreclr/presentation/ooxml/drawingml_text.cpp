@@ -19,37 +19,7 @@ using namespace dml;
 
 namespace {
 
-constexpr const char* kAnchors[] = {nullptr, "t", "ctr", "b", "just", "dist"};
-static_assert(std::size(kAnchors) == std::size(en::TextAnchorType));
-constexpr const char* kVerticals[] = {nullptr,        "horz",   "vert",          "vert270",
-                                      "wordArtVert",  "eaVert", "mongolianVert", "wordArtVertRtl"};
-static_assert(std::size(kVerticals) == std::size(en::TextVerticalType));
-constexpr const char* kAutofits[] = {nullptr, "a:noAutofit", "a:normAutofit", "a:spAutoFit"};
-static_assert(std::size(kAutofits) == std::size(en::TextAutofitType));
-constexpr const char* kAlignments[] = {nullptr, "l", "ctr", "r", "just", "justLow", "dist"};
-static_assert(std::size(kAlignments) == std::size(en::TextAlignment));
-constexpr const char* kUnderlines[] = {nullptr,    "none",       "words",   "sng",        "dbl",         "heavy",
-                                       "dotted",   "dottedHeavy", "dash",   "dashHeavy",  "dashLong",    "dashLongHeavy",
-                                       "dotDash",  "dotDashHeavy", "dotDotDash", "dotDotDashHeavy", "wavy", "wavyHeavy",
-                                       "wavyDbl"};
-static_assert(std::size(kUnderlines) == std::size(en::TextUnderlineType));
-constexpr const char* kStrikes[] = {nullptr, "noStrike", "sngStrike", "dblStrike"};
-static_assert(std::size(kStrikes) == std::size(en::TextStrikethroughType));
-constexpr const char* kCaps[] = {nullptr, "none", "small", "all"};
-constexpr const char* kFontAlignments[] = {nullptr, "auto", "t", "ctr", "b", "base"};
-static_assert(std::size(kFontAlignments) == std::size(en::FontAlignment));
-static_assert(std::size(kCaps) == std::size(en::TextCapType));
 
-// TextShapeType in its order: the text warp presets.
-constexpr const char* kWarps[] = {
-    nullptr, "textNoShape", "textPlain", "textStop", "textTriangle", "textTriangleInverted", "textChevron",
-    "textChevronInverted", "textRingInside", "textRingOutside", "textArchUp", "textArchDown", "textCircle",
-    "textButton", "textArchUpPour", "textArchDownPour", "textCirclePour", "textButtonPour", "textCurveUp",
-    "textCurveDown", "textCanUp", "textCanDown", "textWave1", "textWave2", "textDoubleWave1", "textWave4",
-    "textInflate", "textDeflate", "textInflateBottom", "textDeflateBottom", "textInflateTop", "textDeflateTop",
-    "textDeflateInflate", "textDeflateInflateDeflate", "textFadeRight", "textFadeLeft", "textFadeUp",
-    "textFadeDown", "textSlantUp", "textSlantDown", "textCascadeUp", "textCascadeDown", nullptr,};
-static_assert(std::size(kWarps) == std::size(en::TextShapeType));
 constexpr const char* kFontData = "Velmora.Dudeze.FontData";
 constexpr int kStyleLevels = 9;
 constexpr const char* kMasterStyles[][2] = {
@@ -97,12 +67,12 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
     if (std::optional<int64_t> columns = int_value(*format, "ColumnCount"); columns && *columns > 0)
         xml.attr("numCol", *columns);
     points_attr(xml, "spcCol", *format, "ColumnSpacing");
-    enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals));
-    enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors));
+    enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType::xml);
+    enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType::xml);
     nullable_attr(xml, "anchorCtr", *format, "CenterText");
-    if (const char* warp = names(kWarps).at(position(en::TextShapeType, int_value(*format, "Transform"))))
+    if (const char* warp = en::TextShapeType::to_xml(int_value(*format, "Transform")))
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
-    if (const char* autofit = names(kAutofits).at(position(en::TextAutofitType, int_value(*format, "AutofitType"))))
+    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, "AutofitType")))
         xml.leaf(autofit);
     if (gen::Value flat = format->get("KeepTextFlat"); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
     xml.close();
@@ -121,13 +91,13 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     if (std::optional<int64_t> columns = node.int_attr("numCol"); columns && *columns > 0 && *columns <= 16)
         format->set("ColumnCount", *columns);
     read_points(node, "spcCol", *format, "ColumnSpacing");
-    read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType, names(kVerticals), source);
-    read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType, names(kAnchors), source);
+    read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType::xml, source);
+    read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType::xml, source);
     read_nullable(node, "anchorCtr", *format, "CenterText");
     if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
-        read_enum(warp, "prst", *format, "Transform", en::TextShapeType, names(kWarps), source);
-    for (std::size_t i = 1; i < std::size(kAutofits); ++i)
-        if (node.child(ns::a, kAutofits[i] + 2)) format->set("AutofitType", en::TextAutofitType[i]);
+        read_enum(warp, "prst", *format, "Transform", en::TextShapeType::xml, source);
+    for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // members walked: the a: element of each
+        if (node.child(ns::a, autofit.token + 2)) format->set("AutofitType", autofit.value);
     if (node.child(ns::a, "flatTx")) format->set("KeepTextFlat", true);
     if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
         source.warn("the font scale and line spacing reduction of a shrunk text dropped");
@@ -149,10 +119,10 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     hundredths_attr(xml, "sz", *format, "FontHeight");
     nullable_attr(xml, "b", *format, "FontBold");
     nullable_attr(xml, "i", *format, "FontItalic");
-    enum_attr(xml, "u", *format, "FontUnderline", en::TextUnderlineType, names(kUnderlines));
-    enum_attr(xml, "strike", *format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes));
+    enum_attr(xml, "u", *format, "FontUnderline", en::TextUnderlineType::xml);
+    enum_attr(xml, "strike", *format, "StrikethroughType", en::TextStrikethroughType::xml);
     hundredths_attr(xml, "kern", *format, "KerningMinimalSize");
-    enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType, names(kCaps));
+    enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType::xml);
     hundredths_attr(xml, "spc", *format, "Spacing");
     nullable_attr(xml, "normalizeH", *format, "NormaliseHeight");
     if (std::optional<double> esc = defined(*format, "Escapement")) xml.attr("baseline", round_int(*esc * 1000));
@@ -191,10 +161,10 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_hundredths(node, "sz", format, "FontHeight");
     read_nullable(node, "b", format, "FontBold");
     read_nullable(node, "i", format, "FontItalic");
-    read_enum(node, "u", format, "FontUnderline", en::TextUnderlineType, names(kUnderlines), source);
-    read_enum(node, "strike", format, "StrikethroughType", en::TextStrikethroughType, names(kStrikes), source);
+    read_enum(node, "u", format, "FontUnderline", en::TextUnderlineType::xml, source);
+    read_enum(node, "strike", format, "StrikethroughType", en::TextStrikethroughType::xml, source);
     read_hundredths(node, "kern", format, "KerningMinimalSize");
-    read_enum(node, "cap", format, "TextCapType", en::TextCapType, names(kCaps), source);
+    read_enum(node, "cap", format, "TextCapType", en::TextCapType::xml, source);
     read_hundredths(node, "spc", format, "Spacing");
     if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
     if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
@@ -217,20 +187,6 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 
 // ---------------------------------------------------------------- bullets
 
-// NumberedBulletStyle in its order.
-constexpr const char* kNumberings[] = {
-    nullptr,           "alphaLcPeriod",    "alphaUcPeriod",   "arabicParenR",     "arabicPeriod",
-    "romanLcParenBoth", "romanLcParenR",   "romanLcPeriod",   "romanUcPeriod",    "alphaLcParenBoth",
-    "alphaLcParenR",   "alphaUcParenBoth", "alphaUcParenR",   "arabicParenBoth",  "arabicPlain",
-    "romanUcParenBoth", "romanUcParenR",   "ea1ChsPlain",     "ea1ChsPeriod",     "circleNumDbPlain",
-    "circleNumWdWhitePlain", "circleNumWdBlackPlain", "ea1ChtPlain", "ea1ChtPeriod", "arabic1Minus",
-    "arabic2Minus",    "hebrew2Minus",     "ea1JpnKorPlain",  "ea1JpnKorPeriod",  "arabicDbPlain",
-    "arabicDbPeriod",  "thaiAlphaPeriod",  "thaiAlphaParenR", "thaiAlphaParenBoth", "thaiNumPeriod",
-    "thaiNumParenR",   "thaiNumParenBoth", "hindiAlphaPeriod", "hindiNumPeriod",  "ea1JpnChsDbPeriod",
-    "hindiNumParenR",  "hindiAlpha1Period"};
-static_assert(std::size(kNumberings) == std::size(en::NumberedBulletStyle));
-constexpr const char* kTabAlignments[] = {"l", "ctr", "r", "dec"};
-static_assert(std::size(kTabAlignments) == std::size(en::TabAlignment));
 
 enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
 
@@ -251,7 +207,7 @@ void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) 
         xml.leaf("a:buNone");
     } else if (kind == kBulletNumbered) {
         xml.open("a:buAutoNum");
-        const char* scheme = names(kNumberings).at(position(en::NumberedBulletStyle, int_value(bullet, "NumberedBulletStyle")));
+        const char* scheme = en::NumberedBulletStyle::to_xml(int_value(bullet, "NumberedBulletStyle"));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
         if (std::optional<int64_t> start = int_value(bullet, "NumberedBulletStartWith"); start && *start != 1)
             xml.attr("startAt", *start);
@@ -291,18 +247,18 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
         set_nullable(*bullet, "IsBulletHardFont", true);
     }
     if (node.child(ns::a, "buNone")) {
-        bullet->set("Type", en::BulletType[kBulletNone]);
+        bullet->set("Type", en::BulletType::None);
     } else if (XmlNode number = node.child(ns::a, "buAutoNum")) {
-        bullet->set("Type", en::BulletType[kBulletNumbered]);
-        read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle, names(kNumberings), source);
+        bullet->set("Type", en::BulletType::Numbered);
+        read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle::xml, source);
         if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
             bullet->set("NumberedBulletStartWith", *start);
     } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
-        bullet->set("Type", en::BulletType[kBulletSymbol]);
+        bullet->set("Type", en::BulletType::Symbol);
         std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
         if (!c.empty()) bullet->set("Char", static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
-        bullet->set("Type", en::BulletType[kBulletPicture]);
+        bullet->set("Type", en::BulletType::Picture);
         std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
@@ -348,10 +304,10 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
     if (std::optional<int64_t> depth = int_value(*format, "Depth"); depth && *depth >= 0 && *depth <= 8)
         xml.attr("lvl", *depth);
     points_attr(xml, "indent", *format, "Indent");
-    enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment, names(kAlignments));
+    enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment::xml);
     points_attr(xml, "defTabSz", *format, "DefaultTabSize");
     nullable_attr(xml, "rtl", *format, "RightToLeft");
-    enum_attr(xml, "fontAlgn", *format, "FontAlignment", en::FontAlignment, names(kFontAlignments));
+    enum_attr(xml, "fontAlgn", *format, "FontAlignment", en::FontAlignment::xml);
     nullable_attr(xml, "eaLnBrk", *format, "EastAsianLineBreak");
     nullable_attr(xml, "latinLnBrk", *format, "LatinLineBreak");
     nullable_attr(xml, "hangingPunct", *format, "HangingPunctuation");
@@ -363,7 +319,7 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.open("a:tabLst");
         for (const Gen& tab : text::items_of(*tabs)) {
             xml.open("a:tab").attr("pos", emu(number_value(*tab, "Position").value_or(0)));
-            enum_attr(xml, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments));
+            enum_attr(xml, "algn", *tab, "Alignment", en::TabAlignment::xml);
             xml.close();
         }
         xml.close();
@@ -380,10 +336,10 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     read_points(node, "marR", format, "MarginRight");
     if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
     read_points(node, "indent", format, "Indent");
-    read_enum(node, "algn", format, "Alignment", en::TextAlignment, names(kAlignments), source);
+    read_enum(node, "algn", format, "Alignment", en::TextAlignment::xml, source);
     read_points(node, "defTabSz", format, "DefaultTabSize");
     read_nullable(node, "rtl", format, "RightToLeft");
-    read_enum(node, "fontAlgn", format, "FontAlignment", en::FontAlignment, names(kFontAlignments), source);
+    read_enum(node, "fontAlgn", format, "FontAlignment", en::FontAlignment::xml, source);
     read_nullable(node, "eaLnBrk", format, "EastAsianLineBreak");
     read_nullable(node, "latinLnBrk", format, "LatinLineBreak");
     read_nullable(node, "hangingPunct", format, "HangingPunctuation");
@@ -397,7 +353,7 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
             auto tab = gen::make_object("Velmora.Dudeze.Tab");
             tab->set("Position", emu_attr(t, "pos").value_or(0));
             tab->set("Alignment", en::TabAlignment::Left);
-            read_enum(t, "algn", *tab, "Alignment", en::TabAlignment, names(kTabAlignments), source);
+            read_enum(t, "algn", *tab, "Alignment", en::TabAlignment::xml, source);
             items.push_back(ObjectPtr(tab));
         }
         sub(format, "Tabs", "Velmora.Dudeze.TabCollection")->set_items(std::move(items));

@@ -15,41 +15,6 @@ using namespace dml;
 
 namespace {
 
-constexpr const char* kMaterials[] = {
-    nullptr, "clear", "dkEdge", "flat", "legacyMatte", "legacyMetal", "legacyPlastic", "legacyWireframe",
-    "matte", "metal", "plastic", "powder", "softEdge", "softmetal", "translucentPowder", "warmMatte",};
-static_assert(std::size(kMaterials) == std::size(en::MaterialPresetType));
-constexpr const char* kLightRigs[] = {
-    nullptr, "balanced", "brightRoom", "chilly", "contrasting", "flat", "flood", "freezing", "glow", "harsh",
-    "legacyFlat1", "legacyFlat2", "legacyFlat3", "legacyFlat4", "legacyHarsh1", "legacyHarsh2", "legacyHarsh3",
-    "legacyHarsh4", "legacyNormal1", "legacyNormal2", "legacyNormal3", "legacyNormal4", "morning", "soft",
-    "sunrise", "sunset", "threePt", "twoPt",};
-static_assert(std::size(kLightRigs) == std::size(en::LightRigPresetType));
-constexpr const char* kCameras[] = {
-    nullptr, "isometricBottomDown", "isometricBottomUp", "isometricLeftDown", "isometricLeftUp",
-    "isometricOffAxis1Left", "isometricOffAxis1Right", "isometricOffAxis1Top", "isometricOffAxis2Left",
-    "isometricOffAxis2Right", "isometricOffAxis2Top", "isometricOffAxis3Bottom", "isometricOffAxis3Left",
-    "isometricOffAxis3Right", "isometricOffAxis4Bottom", "isometricOffAxis4Left", "isometricOffAxis4Right",
-    "isometricRightDown", "isometricRightUp", "isometricTopDown", "isometricTopUp", "legacyObliqueBottom",
-    "legacyObliqueBottomLeft", "legacyObliqueBottomRight", "legacyObliqueFront", "legacyObliqueLeft",
-    "legacyObliqueRight", "legacyObliqueTop", "legacyObliqueTopLeft", "legacyObliqueTopRight",
-    "legacyPerspectiveBottom", "legacyPerspectiveBottomLeft", "legacyPerspectiveBottomRight",
-    "legacyPerspectiveFront", "legacyPerspectiveLeft", "legacyPerspectiveRight", "legacyPerspectiveTop",
-    "legacyPerspectiveTopLeft", "legacyPerspectiveTopRight", "obliqueBottom", "obliqueBottomLeft",
-    "obliqueBottomRight", "obliqueLeft", "obliqueRight", "obliqueTop", "obliqueTopLeft", "obliqueTopRight",
-    "orthographicFront", "perspectiveAbove", "perspectiveAboveLeftFacing", "perspectiveAboveRightFacing",
-    "perspectiveBelow", "perspectiveContrastingLeftFacing", "perspectiveContrastingRightFacing",
-    "perspectiveFront", "perspectiveHeroicExtremeLeftFacing", "perspectiveHeroicExtremeRightFacing",
-    "perspectiveHeroicLeftFacing", "perspectiveHeroicRightFacing", "perspectiveLeft", "perspectiveRelaxed",
-    "perspectiveRelaxedModerately", "perspectiveRight",};
-static_assert(std::size(kCameras) == std::size(en::CameraPresetType));
-constexpr const char* kBevels[] = {
-    nullptr, "angle", "artDeco", "circle", "convex", "coolSlant", "cross", "divot", "hardEdge", "relaxedInset",
-    "riblet", "slope", "softRound",};
-static_assert(std::size(kBevels) == std::size(en::BevelPresetType));
-// LightingDirection in its order.
-constexpr const char* kDirections[] = {nullptr, "tl", "t", "tr", "r", "br", "b", "bl", "l"};
-static_assert(std::size(kDirections) == std::size(en::LightingDirection));
 
 constexpr const char* kColorFormat = "Velmora.Dudeze.ColorFormat";
 
@@ -76,7 +41,7 @@ void write_bevel(XmlWriter& xml, const gen::GenObject& format, const char* prope
     Gen bevel = held(format, property);
     if (!bevel) return;
     std::optional<double> w = defined(*bevel, "Width"), h = defined(*bevel, "Height");
-    const char* type = names(kBevels).at(position(en::BevelPresetType, int_value(*bevel, "BevelType")));
+    const char* type = en::BevelPresetType::to_xml(int_value(*bevel, "BevelType"));
     if (!w && !h && !type) return;
     xml.open(element);
     if (w) xml.attr("w", emu(*w));
@@ -92,7 +57,7 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
     bevel->set("Width", emu_attr(node, "w").value_or(6.0));
     bevel->set("Height", emu_attr(node, "h").value_or(6.0));
     if (node.attr("prst"))
-        read_enum(node, "prst", *bevel, "BevelType", en::BevelPresetType, names(kBevels), source);
+        read_enum(node, "prst", *bevel, "BevelType", en::BevelPresetType::xml, source);
     else
         bevel->set("BevelType", en::BevelPresetType::Circle);  // circle
 }
@@ -104,7 +69,7 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
     if (camera || rig) {
         xml.open("a:scene3d");
         xml.open("a:camera");
-        const char* type = camera ? names(kCameras).at(position(en::CameraPresetType, int_value(*camera, "CameraType"))) : nullptr;
+        const char* type = camera ? en::CameraPresetType::to_xml(int_value(*camera, "CameraType")) : nullptr;
         xml.attr("prst", type ? type : "orthographicFront");
         if (camera) {
             if (std::optional<double> fov = defined(*camera, "FieldOfViewAngle")) xml.attr("fov", angle(*fov));
@@ -113,8 +78,8 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
         }
         xml.close();
         xml.open("a:lightRig");
-        const char* light = rig ? names(kLightRigs).at(position(en::LightRigPresetType, int_value(*rig, "LightType"))) : nullptr;
-        const char* direction = rig ? names(kDirections).at(position(en::LightingDirection, int_value(*rig, "Direction"))) : nullptr;
+        const char* light = rig ? en::LightRigPresetType::to_xml(int_value(*rig, "LightType")) : nullptr;
+        const char* direction = rig ? en::LightingDirection::to_xml(int_value(*rig, "Direction")) : nullptr;
         xml.attr("rig", light ? light : "threePt").attr("dir", direction ? direction : "t");
         if (rig) write_rotation(xml, *rig);
         xml.close();
@@ -122,7 +87,7 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
     }
     std::optional<double> depth = defined(format, "Depth"), extrusion = defined(format, "ExtrusionHeight"),
                           contour = defined(format, "ContourWidth");
-    const char* material = names(kMaterials).at(position(en::MaterialPresetType, int_value(format, "Material")));
+    const char* material = en::MaterialPresetType::to_xml(int_value(format, "Material"));
     Gen extrusion_colour = held(format, "ExtrusionColor"), contour_colour = held(format, "ContourColor");
     bool colours = (extrusion_colour && has_colour(*extrusion_colour)) || (contour_colour && has_colour(*contour_colour));
     bool bevels = held(format, "BevelTop") || held(format, "BevelBottom");
@@ -149,22 +114,22 @@ void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject
     Gen format = sub(owner, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat");
     if (XmlNode camera = scene.child(ns::a, "camera")) {
         Gen c = sub(*format, "Camera", "Velmora.Dudeze.Camera");
-        read_enum(camera, "prst", *c, "CameraType", en::CameraPresetType, names(kCameras), source);
+        read_enum(camera, "prst", *c, "CameraType", en::CameraPresetType::xml, source);
         if (std::optional<int64_t> fov = camera.int_attr("fov")) c->set("FieldOfViewAngle", degrees(*fov));
         if (std::optional<int64_t> zoom = camera.int_attr("zoom")) c->set("Zoom", fraction(*zoom));
         read_rotation(camera, *c);
     }
     if (XmlNode rig = scene.child(ns::a, "lightRig")) {
         Gen r = sub(*format, "LightRig", "Velmora.Dudeze.LightRig");
-        read_enum(rig, "rig", *r, "LightType", en::LightRigPresetType, names(kLightRigs), source);
-        read_enum(rig, "dir", *r, "Direction", en::LightingDirection, names(kDirections), source);
+        read_enum(rig, "rig", *r, "LightType", en::LightRigPresetType::xml, source);
+        read_enum(rig, "dir", *r, "Direction", en::LightingDirection::xml, source);
         read_rotation(rig, *r);
     }
     if (!shape) return;
     if (std::optional<double> z = emu_attr(shape, "z")) format->set("Depth", *z);
     if (std::optional<double> h = emu_attr(shape, "extrusionH")) format->set("ExtrusionHeight", *h);
     if (std::optional<double> w = emu_attr(shape, "contourW")) format->set("ContourWidth", *w);
-    read_enum(shape, "prstMaterial", *format, "Material", en::MaterialPresetType, names(kMaterials), source);
+    read_enum(shape, "prstMaterial", *format, "Material", en::MaterialPresetType::xml, source);
     read_bevel(shape.child(ns::a, "bevelT"), *format, "BevelTop", source);
     read_bevel(shape.child(ns::a, "bevelB"), *format, "BevelBottom", source);
     if (XmlNode c = shape.child(ns::a, "extrusionClr")) read_colour(c, *sub(*format, "ExtrusionColor", kColorFormat), source);

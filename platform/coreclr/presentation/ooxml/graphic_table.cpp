@@ -51,10 +51,6 @@ constexpr std::pair<const char*, const char*> kBorders[] = {
 constexpr std::pair<const char*, const char*> kMargins[] = {
     {"MarginLeft", "marL"}, {"MarginRight", "marR"}, {"MarginTop", "marT"}, {"MarginBottom", "marB"}};
 
-// TextAnchorType members (from TOP) and TextVerticalType members (from HORIZONTAL) as written.
-constexpr const char* kAnchors[] = {"t", "ctr", "b", "just", "dist"};
-constexpr const char* kVerticals[] = {"horz", "vert", "vert270", "wordArtVert", "eaVert", "mongolianVert",
-                                      "wordArtVertRtl"};
 
 // The built-in table styles known by their identifiers and names: a
 // TableStylePreset member's position (every member but Custom and None).
@@ -256,10 +252,10 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     xml.open("a:tcPr");
     for (const auto& [property, attribute] : kMargins)
         if (cell.has(property)) xml.attr(attribute, emu(number(cell, property, 0)));
-    std::ptrdiff_t vert = member_index(en::TextVerticalType, integer(cell, "TextVerticalType", en::TextVerticalType::NotDefined));
-    if (vert >= 1) xml.attr("vert", kVerticals[vert - 1]);
-    std::ptrdiff_t anchor = member_index(en::TextAnchorType, integer(cell, "TextAnchorType", en::TextAnchorType::NotDefined));
-    if (anchor >= 1) xml.attr("anchor", kAnchors[anchor - 1]);
+    if (const char* vert = en::TextVerticalType::to_xml(integer(cell, "TextVerticalType", en::TextVerticalType::NotDefined)))
+        xml.attr("vert", vert);
+    if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, "TextAnchorType", en::TextAnchorType::NotDefined)))
+        xml.attr("anchor", anchor);
     if (cell.has("AnchorCenter")) xml.attr_bool("anchorCtr", flag(cell, "AnchorCenter"));
     if (Gen format = sl::property(cell, "CellFormat")) {
         for (const auto& [property, element] : kBorders)
@@ -300,11 +296,9 @@ void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObje
             if (value >= 0 && value < 1e6) cell.set(property, value);
         }
     if (auto v = tc_pr.attr("vert"))
-        for (std::size_t i = 0; i < std::size(kVerticals); ++i)
-            if (*v == kVerticals[i]) cell.set("TextVerticalType", en::TextVerticalType[i + 1]);
+        if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) cell.set("TextVerticalType", *vert);
     if (auto v = tc_pr.attr("anchor"))
-        for (std::size_t i = 0; i < std::size(kAnchors); ++i)
-            if (*v == kAnchors[i]) cell.set("TextAnchorType", en::TextAnchorType[i + 1]);
+        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) cell.set("TextAnchorType", *anchor);
     if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set("AnchorCenter", *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);

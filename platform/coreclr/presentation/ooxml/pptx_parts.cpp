@@ -8,9 +8,11 @@
 #include <random>
 
 #include "drawing/values/drawing_values.h"
+#include "gen_formatting_enums_delegates.h"
 
 namespace velmora::standin::ooxml::parts {
 
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace {
 
 constexpr int64_t kTicksPerSecond = 10000000;
@@ -204,7 +206,7 @@ void store_rgb(gen::GenObject& format, const fill::Argb& c) {
     drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     format.set("Color", Bytes(bytes, bytes + sizeof record));
-    format.set("ColorType", fill::colour_type("RGB"));
+    format.set("ColorType", en::ColorType::RGB);
 }
 
 std::string guid_text(const Bytes& g) {

@@ -655,7 +655,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (member == 6 && std::lround(size->first) == 960 && std::lround(size->second) == 540) member = 16;
         holder->set("Type", en::DudezEizeType[member]);
         // The package says no orientation: a page taller than wide is upright.
-        holder->set("Orientation", en::SlideOrientation[size->second > size->first ? 1 : 0]);
+        holder->set("Orientation", size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
     }
     if (auto size = extent_of(presentation_root.child(ns::p, "notesSz"), "notes size")) {
         Gen holder = slides::collection(*presentation, "NotesSize", "Velmora.Dudeze.NotesSize");

@@ -44,13 +44,6 @@ constexpr TypeElement kTypes[] = {
     {"zoom", Value::in_out},
 };
 
-constexpr const char* kSpeeds[] = {"fast", "med", "slow"};
-constexpr const char* kOrientations[] = {"horz", "vert"};
-constexpr const char* kEight[] = {"ld", "lu", "rd", "ru", "l", "u", "d", "r"};
-constexpr const char* kSides[] = {"l", "u", "d", "r"};
-constexpr const char* kCorners[] = {"ld", "lu", "rd", "ru"};
-constexpr const char* kInOut[] = {"in", "out"};
-
 std::optional<int64_t> number(const gen::GenObject* object, const char* name) {
     if (!object) return std::nullopt;
     gen::Value value = object->get(name);
@@ -66,19 +59,8 @@ bool flag(const gen::GenObject* object, const char* name, bool fallback) {
     return v ? *v : fallback;
 }
 
-template <std::size_t N, std::size_t M>
-const char* name_of(const char* const (&names)[N], const int64_t (&members)[M], std::optional<int64_t> value) {
-    static_assert(N <= M);
-    for (std::size_t i = 0; value && i < N; ++i)
-        if (members[i] == *value) return names[i];
-    return nullptr;
-}
-
-template <std::size_t N, std::size_t M>
-std::optional<int64_t> member_of(const char* const (&names)[N], const int64_t (&members)[M], const std::optional<std::string>& name) {
-    for (std::size_t i = 0; name && i < N; ++i)
-        if (*name == names[i]) return members[i];
-    return std::nullopt;
+std::optional<int64_t> member_of(const gen::EnumTokens& tokens, const std::optional<std::string>& token) {
+    return token ? tokens.from_xml(*token) : std::nullopt;
 }
 
 int type_position(std::optional<int64_t> type) {
@@ -142,7 +124,7 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     int type = type_position(number(transition.get(), "Type"));
     bool click = flag(transition.get(), "AdvanceOnClick", true);
     bool after = flag(transition.get(), "AdvanceAfter", false);
-    const char* speed = name_of(kSpeeds, show::TransitionSpeed, number(transition.get(), "Speed"));
+    const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), "Speed"));
     Gen sound = property(*transition, "Sound");
     std::optional<int64_t> mode = number(transition.get(), "SoundMode");
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
@@ -163,16 +145,16 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
         xml.open(std::string("p:") + kind.element);
         const char* direction = nullptr;
         switch (kind.value) {
-            case Value::orientation: direction = name_of(kOrientations, en::Orientation, number(v, "Direction")); break;
-            case Value::eight: direction = name_of(kEight, show::TransitionEightDirectionType, number(v, "Direction")); break;
-            case Value::side: direction = name_of(kSides, show::TransitionSideDirectionType, number(v, "Direction")); break;
+            case Value::orientation: direction = en::Orientation::to_xml(number(v, "Direction")); break;
+            case Value::eight: direction = show::TransitionEightDirectionType::to_xml(number(v, "Direction")); break;
+            case Value::side: direction = show::TransitionSideDirectionType::to_xml(number(v, "Direction")); break;
             case Value::corner:
-                direction = name_of(kCorners, show::TransitionCornerDirectionType, number(v, "Direction"));
+                direction = show::TransitionCornerDirectionType::to_xml(number(v, "Direction"));
                 break;
-            case Value::in_out: direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction")); break;
+            case Value::in_out: direction = show::TransitionInOutDirectionType::to_xml(number(v, "Direction")); break;
             case Value::split:
-                if (const char* o = name_of(kOrientations, en::Orientation, number(v, "Orientation"))) xml.attr("orient", o);
-                direction = name_of(kInOut, show::TransitionInOutDirectionType, number(v, "Direction"));
+                if (const char* o = en::Orientation::to_xml(number(v, "Orientation"))) xml.attr("orient", o);
+                direction = show::TransitionInOutDirectionType::to_xml(number(v, "Direction"));
                 break;
             case Value::black:
                 if (flag(v, "FromBlack", false)) xml.attr("thruBlk", "1");
@@ -192,7 +174,7 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
     Gen transition = slides::transition_of(page);
-    if (auto speed = member_of(kSpeeds, show::TransitionSpeed, node.attr("spd"))) transition->set("Speed", *speed);
+    if (auto speed = member_of(show::TransitionSpeed::xml, node.attr("spd"))) transition->set("Speed", *speed);
     if (auto click = node.bool_attr("advClick")) transition->set("AdvanceOnClick", *click);
     if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
         transition->set("AdvanceAfter", true);
@@ -214,14 +196,14 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
         auto dir = child.attr("dir");
         std::optional<int64_t> direction;
         switch (kTypes[type].value) {
-            case Value::orientation: direction = member_of(kOrientations, en::Orientation, dir); break;
-            case Value::eight: direction = member_of(kEight, show::TransitionEightDirectionType, dir); break;
-            case Value::side: direction = member_of(kSides, show::TransitionSideDirectionType, dir); break;
-            case Value::corner: direction = member_of(kCorners, show::TransitionCornerDirectionType, dir); break;
-            case Value::in_out: direction = member_of(kInOut, show::TransitionInOutDirectionType, dir); break;
+            case Value::orientation: direction = member_of(en::Orientation::xml, dir); break;
+            case Value::eight: direction = member_of(show::TransitionEightDirectionType::xml, dir); break;
+            case Value::side: direction = member_of(show::TransitionSideDirectionType::xml, dir); break;
+            case Value::corner: direction = member_of(show::TransitionCornerDirectionType::xml, dir); break;
+            case Value::in_out: direction = member_of(show::TransitionInOutDirectionType::xml, dir); break;
             case Value::split:
-                direction = member_of(kInOut, show::TransitionInOutDirectionType, dir);
-                if (auto o = member_of(kOrientations, en::Orientation, child.attr("orient"))) value->set("Orientation", *o);
+                direction = member_of(show::TransitionInOutDirectionType::xml, dir);
+                if (auto o = member_of(en::Orientation::xml, child.attr("orient"))) value->set("Orientation", *o);
                 break;
             case Value::black:
                 if (auto black = child.bool_attr("thruBlk")) value->set("FromBlack", *black);

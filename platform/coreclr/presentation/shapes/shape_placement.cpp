@@ -1,5 +1,8 @@
 // A shape's box placed on its slide through its frame and its groups.
 #include "presentation/shapes/shape_placement.h"
+#include "gen_text_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +11,6 @@ namespace velmora::standin::shapes {
 
 namespace {
 
-// NullableBool.True as the stand-in's enumeration gives it.
-constexpr int64_t kTrue = 26;
 // Groups nest no deeper than this (as the frames count them).
 constexpr int kMaxNesting = 64;
 
@@ -25,7 +26,7 @@ cairo_matrix_t about_centre(double cx, double cy, const Frame& f) {
 
 }  // namespace
 
-bool flipped(int64_t nullable_bool) { return nullable_bool == kTrue; }
+bool flipped(int64_t nullable_bool) { return nullable_bool == en::NullableBool::True; }
 
 cairo_matrix_t frame_matrix(const Frame& f) {
     cairo_matrix_t m = about_centre(f.x + f.width / 2, f.y + f.height / 2, f);

@@ -9,9 +9,6 @@
 
 namespace velmora::standin::shapes {
 
-// ShapeType.Rectangle as the stand-in's enumeration gives it.
-constexpr int32_t kRectangle = 47615;
-
 // Sets the shape type; the shape's adjustments become that type's defaults.
 void set_shape_type(gen::GenObject& shape, int32_t shape_type);
 

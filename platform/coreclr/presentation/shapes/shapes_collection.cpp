@@ -27,6 +27,7 @@ using velmora::standin::ObjectPtr;
 namespace {
 
 namespace gs = velmora::standin::gen;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace generic = velmora::standin::generic;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
@@ -456,7 +457,7 @@ void call_000_InsertAudioFrameLinked(Call& c, void* h, int32_t i, B4, SA f, Out*
 }
 int32_t call_000_IndexOf(Call& c, void* h, VA s) { return index_of(c, h, s); }
 void call_000_AddMathShape(Call& c, void* h, B4, Out* r) {
-    add_geometry(c, h, kEnd, kAutoShape, sh::kRectangle, BOX, r);
+    add_geometry(c, h, kEnd, kAutoShape, en::ShapeType::Rectangle, BOX, r);
 }
 void call_000_InsertGroupShape(Call& c, void* h, int32_t i, Out* r) { add_group(c, h, at(i), nullptr, r); }
 void call_000_AddPictureFrame(Call& c, void* h, int32_t t, B4, VA p, Out* r) {

@@ -14,6 +14,10 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_shapes_enums_delegates.h"
+#include "gen_text_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -24,12 +28,6 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
-// ShapeType.StraightConnector1 as the stand-in's enumeration gives it: the
-// type of a connector never given one.
-constexpr int64_t kStraightConnector = 768244;
-// NullableBool.False and NullableBool.True as the stand-in's enumeration gives them.
-constexpr int64_t kFalse = -47;
-constexpr int64_t kTrue = 26;
 
 // The object a property holds, made of `type` when it holds none or one
 // that cannot be used as `as`.
@@ -79,7 +77,7 @@ int32_t connector_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
         gs::Value value = gs::self(handle)->get("ShapeType");
         auto* type = std::get_if<int64_t>(&value);
-        return static_cast<int32_t>(type ? *type : kStraightConnector);
+        return static_cast<int32_t>(type ? *type : en::ShapeType::StraightConnector1);
     });
 }
 
@@ -129,8 +127,8 @@ void reroute(Call& call, void* handle) {
         f.width = std::fabs(x1 - x0);
         f.height = std::fabs(y1 - y0);
         f.rotation = 0;
-        f.flip_h = x1 < x0 ? kTrue : kFalse;
-        f.flip_v = y1 < y0 ? kTrue : kFalse;
+        f.flip_h = x1 < x0 ? en::NullableBool::True : en::NullableBool::False;
+        f.flip_v = y1 < y0 ? en::NullableBool::True : en::NullableBool::False;
         sh::set_frame(*connector, f);
     });
 }

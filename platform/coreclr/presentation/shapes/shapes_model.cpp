@@ -12,15 +12,15 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
+#include "gen_text_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 namespace velmora::standin::shapes {
 
 namespace {
 
 constexpr const char* kShapes = "Shapes";
-// NullableBool.NotDefined as the stand-in's enumeration gives it: a frame
-// that never flipped.
-constexpr int64_t kNotDefined = -120;
 
 using slides::object_of;
 using slides::objects;
@@ -36,7 +36,7 @@ double number(const gen::GenObject& object, const char* name) {
 int64_t flip(const gen::GenObject& object, const char* name) {
     gen::Value value = object.get(name);
     auto* i = std::get_if<int64_t>(&value);
-    return i ? *i : kNotDefined;
+    return i ? *i : en::NullableBool::NotDefined;
 }
 
 }  // namespace

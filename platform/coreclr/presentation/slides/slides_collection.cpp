@@ -17,12 +17,14 @@
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_slides_enums_delegates.h"
 
 using velmora::standin::Call;
 
 namespace {
 
 namespace gs = velmora::standin::gen;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace generic = velmora::standin::generic;
 namespace drawing = velmora::standin::drawing;
 using namespace velmora::standin::slides;
@@ -33,7 +35,6 @@ using Slides = Items;
 
 constexpr const char* kSlideType = "Velmora.Dudeze.Slide";
 constexpr std::size_t kMaxImportedImageBytes = 64u << 20;  // an image an HTML document refers to
-using velmora::standin::presentation::kBlankLayout;
 
 Collection collection_of(void* handle) { return gs::self(handle); }
 
@@ -160,7 +161,7 @@ std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
     Gen layouts = all.empty() ? nullptr : property(*all.front(), "LayoutDudeze");
     std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
     for (const Gen& layout : own)
-        if (layout->get("LayoutType") == gs::Value(kBlankLayout)) return layout;
+        if (layout->get("LayoutType") == gs::Value(en::SlideLayoutType::Blank)) return layout;
     return own.empty() ? nullptr : own.front();
 }
 

@@ -11,6 +11,9 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_headers_footers_delegates.h"
 #include "gen_slides_masters_delegates.h"
+#include "gen_slides_enums_delegates.h"
+
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 
 using velmora::standin::Call;
 
@@ -32,8 +35,6 @@ constexpr std::pair<const char*, const char*> kManagerTypes[] = {
     {"Velmora.Dudeze.MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlideHeaderFooterManager"},
 };
 
-// SlideLayoutType.TITLE: the layout of a title slide.
-constexpr int64_t kTitleLayout = -47;
 
 Gen manager_of(gs::GenObject& page) {
     if (Gen held = property(page, kManager)) return held;
@@ -152,7 +153,7 @@ void set_title_slides(Call& call, void* handle, bool is_visible) {
         for (const Gen& slide : pages_of(*document).slides)
             if (Gen layout = property(*slide, "LayoutSlide")) {
                 gs::Value type = layout->get("LayoutType");
-                if (auto* value = std::get_if<int64_t>(&type); value && *value == kTitleLayout) titles.push_back(slide);
+                if (auto* value = std::get_if<int64_t>(&type); value && *value == en::SlideLayoutType::Title) titles.push_back(slide);
             }
         for (const char* name : {"IsFooterVisible", "IsSlideNumberVisible", "IsDateTimeVisible"})
             apply(titles, name, flag(is_visible));

@@ -16,6 +16,7 @@
 #include "presentation/text/text_regex.h"
 #include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
+#include "gen_formatting_enums_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -28,6 +29,7 @@ namespace gs = velmora::standin::gen;
 namespace tx = velmora::standin::text;
 namespace sl = velmora::standin::slides;
 namespace fill = velmora::standin::fill;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 using sl::guarded;
 using tx::Gen;
 using Range = std::pair<std::size_t, std::size_t>;  // [first, last)
@@ -130,7 +132,7 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
                 const auto* argb = static_cast<const uint8_t*>(color);
                 const uint8_t record[8] = {argb[0], argb[1], argb[2], argb[3], 0, 0, 0, 0};  // state 0: from components
                 colour->set("Color", std::vector<uint8_t>(record, record + 8));
-                colour->set("ColorType", fill::colour_type("RGB"));
+                colour->set("ColorType", en::ColorType::RGB);
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;

@@ -15,6 +15,7 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
+#include "gen_formatting_enums_delegates.h"
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -25,6 +26,7 @@ namespace gs = velmora::standin::gen;
 namespace sl = velmora::standin::slides;
 namespace th = velmora::standin::theme;
 namespace fl = velmora::standin::fill;
+namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace dr = velmora::standin::drawing;
 namespace model = velmora::standin::model;
 using sl::guarded;
@@ -80,9 +82,9 @@ void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
     fl::Context context{source, nullptr};
     for (const char* slot : kSlots) {
         Gen format = sl::property(copy, slot);
-        if (format && fl::colour_type_of(*format) != fl::colour_type("NotDefined")) continue;
+        if (format && fl::colour_type_of(*format) != en::ColorType::NotDefined) continue;
         Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
-        fixed->set("ColorType", fl::colour_type("RGB"));
+        fixed->set("ColorType", en::ColorType::RGB);
         fixed->set("Color", colour_record(fl::theme_colour(slot, context)));
         copy.set(slot, ObjectPtr(fixed));
     }

@@ -19,7 +19,7 @@ bool is_abort(int64_t answer) { return answer == en::ReturnAction::Abort; }
 
 }  // namespace
 
-int64_t return_action(bool abort) { return en::ReturnAction[abort ? 1 : 0]; }
+int64_t return_action(bool abort) { return abort ? en::ReturnAction::Abort : en::ReturnAction::Continue; }
 
 int64_t answer_of(gen::GenObject& callback, const gen::GenObject& info) {
     if (auto* receiver = dynamic_cast<Receiver*>(&callback)) return receiver->warning(info);
