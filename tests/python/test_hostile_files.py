@@ -290,5 +290,33 @@ class PdfImportLimitsTest(unittest.TestCase):
                 self.assertEqual(result[name], [slides, 1])
 
 
+class HtmlImageBudgetTest(unittest.TestCase):
+
+    def test_one_pixel_budget_per_import(self):
+        # 2^26 pixels for the import's images together: four of 2^24 fit,
+        # and each further one is left out without being decoded
+        result = in_child(self, """
+            import os, shutil, tempfile
+            folder = tempfile.mkdtemp()
+            try:
+                with open(os.path.join(folder, "large.png"), "wb") as f:
+                    f.write(files.png(4096, 4096))
+                with open(os.path.join(folder, "small.png"), "wb") as f:
+                    f.write(files.png(8, 8))
+                resolver = getattr(dudeze, "import").ExternalResourceResolver()
+                result = {}
+                for name, html in (("large ones", '<img src="large.png">' * 6),
+                                   ("a small one after the budget", '<img src="large.png">' * 5 + '<img src="small.png">')):
+                    deck = dudeze.Presentation()
+                    deck.dudeze.add_from_html(html, resolver, "file://" + folder + "/")
+                    result[name] = len(deck.images)
+                    del deck
+                del resolver
+            finally:
+                shutil.rmtree(folder)
+            """)
+        self.assertEqual(result, {"large ones": 4, "a small one after the budget": 4})
+
+
 if __name__ == "__main__":
     unittest.main()
