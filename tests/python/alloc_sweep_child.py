@@ -1,6 +1,7 @@
 """One run of the allocation-failure sweep (test_alloc_failures.py):
 
     alloc_sweep_child.py START STOP
+    alloc_sweep_child.py --new K
 
 makes the allocations START to STOP-1 (counted from here; STOP 0: every one
 from START on) fail while importing the modules and making representative
@@ -8,7 +9,13 @@ calls, each step on its own so that later steps run after a failed one. With
 Unless VELMORA_ALLOC_RETRY=0, an import that failed is tried again at once, in the same
 process, and a failed presentation import again after the hook is removed
 (without it, the presentation module is not imported a second time). Prints one JSON line: the outcome of each step and the
-faults (SystemError, an error escaping as anything but an Exception)."""
+faults (SystemError, an error escaping as anything but an Exception).
+
+With --new (the fault library preloaded), the document steps (PPTX save and
+load, a thumbnail, PDF export) run on a deck made beforehand, each with the
+K-th C++ allocation of the step failing (K 0: none); the report holds each
+step's C++ allocations too. A failed allocation must surface as MemoryError
+or a .NET OutOfMemoryException, and every step must work again after it."""
 import json
 import os
 import sys
@@ -76,7 +83,56 @@ def _steps():
                 out.append(type(e).__name__)
         return out
 
-    return [imports, presentation, values, pen, path, matrix, disposal, errors]
+    return [imports, presentation, values, pen, path, matrix, disposal, errors] + _document_steps(_deck)
+
+
+def _deck():
+    """A deck of text, a picture and a table, made once."""
+    if not _made:
+        import io
+        import velmora.dudeze as dudeze
+        import velmora.mirotal as mirotal
+        deck = dudeze.Presentation()
+        slide = deck.dudeze[0]
+        box = slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 20, 20, 300, 100)
+        box.add_text_frame("Sweep")
+        stream = io.BytesIO()
+        mirotal.Bitmap(16, 16).save(stream, mirotal.imaging.ImageFormat.png)
+        picture = deck.images.add_image(io.BytesIO(stream.getvalue()))
+        slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 340, 20, 64, 64, picture)
+        slide.shapes.add_table(20, 200, [80.0, 80.0], [30.0, 30.0])
+        saved = io.BytesIO()
+        deck.save(saved, dudeze.export.SaveFormat.PPTX)
+        _made.extend([deck, saved.getvalue()])
+    return _made
+
+
+_made = []
+
+
+def _document_steps(made):
+    def save_pptx():
+        import io
+        import velmora.dudeze as dudeze
+        made()[0].save(io.BytesIO(), dudeze.export.SaveFormat.PPTX)
+
+    def load_pptx():
+        import io
+        import velmora.dudeze as dudeze
+        return len(dudeze.Presentation(io.BytesIO(made()[1])).dudeze)
+
+    def thumbnail():
+        return made()[0].dudeze[0].get_thumbnail(0.25, 0.25).width
+
+    def pdf_export():
+        import io
+        import velmora.dudeze as dudeze
+        made()[0].save(io.BytesIO(), dudeze.export.SaveFormat.PDF)
+
+    return [save_pptx, load_pptx, thumbnail, pdf_export]
+
+
+DOCUMENT_STEPS = ("save_pptx", "load_pptx", "thumbnail", "pdf_export")
 
 
 IMPORTS = ("imports", "presentation")
@@ -97,7 +153,50 @@ def attempt(step, faults, when=""):
         return type(e).__name__
 
 
+def out_of_memory(error):
+    """Whether a step's error reports running out of memory."""
+    return isinstance(error, MemoryError) or "OutOfMemoryException" in str(error)
+
+
+def main_new(k):
+    import ctypes
+    library = ctypes.CDLL(None)
+    library.velmora_fault_new_count.restype = ctypes.c_long
+    arm = library.velmora_fault_new_arm
+    arm.argtypes = [ctypes.c_long]
+    steps = [step for step in _steps() if step.__name__ in DOCUMENT_STEPS]
+    import velmora.dudeze  # noqa: F401
+    _deck()
+    outcomes, counts, faults = [], [], []
+    for step in steps:
+        arm(k)
+        try:
+            step()
+            outcome = "ok"
+        except SystemError as e:
+            faults.append("%s: SystemError: %s" % (step.__name__, e))
+            outcome = "SystemError"
+        except Exception as e:
+            outcome = type(e).__name__
+            if not out_of_memory(e):
+                faults.append("%s: %s: %s" % (step.__name__, outcome, e))
+        except BaseException as e:
+            faults.append("%s: %s escaped" % (step.__name__, type(e).__name__))
+            outcome = type(e).__name__
+        counts.append(library.velmora_fault_new_count())
+        arm(0)
+        outcomes.append(outcome)
+    for step in steps:
+        try:
+            step()
+        except Exception as e:
+            faults.append("%s after the failure: %s: %s" % (step.__name__, type(e).__name__, e))
+    print(json.dumps({"outcomes": outcomes, "counts": counts, "faults": faults}))
+
+
 def main():
+    if sys.argv[1] == "--new":
+        return main_new(int(sys.argv[2]))
     start, stop = int(sys.argv[1]), int(sys.argv[2])
     retry = os.environ.get("VELMORA_ALLOC_RETRY", "1") != "0"
     outcomes, retries, faults = [], [], []

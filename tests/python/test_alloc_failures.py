@@ -4,7 +4,9 @@ one child interpreter per k. Every run succeeds or raises; none crashes or
 raises SystemError. A run takes the first allocations (in its first shard) and
 its shard's part of a seeded sample of the rest, the presentation module's
 import included (sweep.py); VELMORA_SWEEP=full (or VELMORA_ALLOC_SWEEP=full) takes
-every k (see docs/failure-testing.md)."""
+every k (see docs/failure-testing.md). The document steps (PPTX save and
+load, a thumbnail, PDF export) run a second sweep over the C++ allocations,
+counted and failed by the fault library (alloc_sweep_child.py --new)."""
 import concurrent.futures
 import json
 import os
@@ -13,14 +15,18 @@ import sys
 import unittest
 
 import sweep
+import velmora_support
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CHILD = os.path.join(HERE, "alloc_sweep_child.py")
-STEPS = 8
+STEPS = 12
 ALL_OK = ["ok"] * STEPS
 FIRST = 64  # every one of the first allocations
 SAMPLE = 400  # drawn from the rest, over every shard
 SAMPLE_SANITIZED = 160
+NEW_FIRST = 16  # C++ allocations of each document step
+NEW_SAMPLE = 96
+FAULT_LIBRARY = velmora_support.fault_library()
 
 try:
     import _testcapi
@@ -29,9 +35,10 @@ except ImportError:
     HAVE_HOOK = False
 
 
-def run_child(start, stop):
+def run_child(start, stop, env=None):
     """(returncode, report or None, stderr) of one run."""
-    process = subprocess.run([sys.executable, CHILD, str(start), str(stop)],
+    args = ["--new", str(start)] if stop is None else [str(start), str(stop)]
+    process = subprocess.run([sys.executable, CHILD] + args, env=env,
                              cwd=HERE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                              universal_newlines=True, timeout=300)
     lines = process.stdout.strip().splitlines()
@@ -106,6 +113,35 @@ class AllocationFailureTest(unittest.TestCase):
         failed = {"MemoryError", "ImportError"}
         self.assertTrue({o for o, _ in outcomes} & failed, outcomes)
         self.assertTrue({p for o, p in outcomes if o == "ok"} & failed, outcomes)
+
+
+@unittest.skipUnless(FAULT_LIBRARY, "the fault library is not built")
+@unittest.skipIf("libasan" in os.environ.get("LD_PRELOAD", ""), "the sanitizer runtime owns operator new")
+class CxxAllocationFailureTest(unittest.TestCase):
+    def test_every_cxx_allocation_may_fail(self):
+        env = dict(os.environ, **velmora_support.fault_preload_env(FAULT_LIBRARY))
+        code, report, stderr = run_child(0, None, env)
+        self.assertEqual((code, report and report["faults"]), (0, []), stderr[-3000:])
+        self.assertEqual(report["outcomes"], ["ok"] * 4)
+        counts = report["counts"]
+        if os.environ.get("VELMORA_ALLOC_SWEEP") == "full":
+            os.environ["VELMORA_SWEEP"] = "full"
+        sweep.announce("C++ allocation sweep over %d allocations" % max(counts))
+        index, _ = sweep.shard()
+        drawn = sweep.sample(1, max(counts) + 1, NEW_SAMPLE, salt="new", head=NEW_FIRST)
+        ks = [k for k in drawn if (index == 0 if k <= NEW_FIRST else sweep.in_shard(k))]
+        problems, failed = [], set()
+        with concurrent.futures.ThreadPoolExecutor(workers()) as pool:
+            for k, (code, report, stderr) in zip(ks, pool.map(lambda k: run_child(k, None, env), ks)):
+                if code != 0:
+                    problems.append("k=%d: exit %d: %s" % (k, code, stderr[-1500:]))
+                    continue
+                problems.extend("k=%d: %s" % (k, f) for f in report["faults"])
+                failed.update(i for i, outcome in enumerate(report["outcomes"]) if outcome != "ok")
+        self.assertEqual(problems, [])
+        # the failures reached every step
+        if index == 0:
+            self.assertEqual(failed, {0, 1, 2, 3})
 
 
 if __name__ == "__main__":

@@ -251,6 +251,22 @@ class HtmlImportTest(velmora_support.DotNetAssertions, velmora_support.LiveHandl
                     self.assertEqual(shown[0][1], first)
                 del made
 
+    def test_one_import_keeps_bounded_blocks_and_runs(self):
+        # text past 10000 paragraphs or 50000 runs in all is left out
+        cases = [
+            ("paragraphs at the count", "<p>x</p>" * 10000, 10000, 10000),
+            ("paragraphs past the count", "<p>x</p>" * 10001 + "<p>last</p>", 10000, 10000),
+            ("runs past the count", "<p>" + "<b>x</b>y" * 25001 + "</p><p>after</p>", 1, 50000),
+        ]
+        for name, html, paragraphs, runs in cases:
+            with self.subTest(name):
+                made = self.deck.dudeze.add_from_html(html)
+                frame = made[0].shapes[0].text_frame
+                self.assertEqual(frame.paragraphs.count, paragraphs)
+                self.assertEqual(sum(paragraph.portions.count for paragraph in frame.paragraphs), runs)
+                self.assertNotIn("last", frame.paragraphs[paragraphs - 1].text)
+                del made, frame
+
 
 class HtmlImageTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     """Images of an HTML document come only through the resolver the caller gives."""

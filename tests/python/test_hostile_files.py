@@ -14,6 +14,7 @@ import unittest
 import zlib
 
 import velmora_support
+from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page
 
 NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
 CORRUPT = "Proxy error(Velmora.Dudeze.PptxCorruptFileException): The presentation file is damaged and cannot be read."
@@ -220,6 +221,101 @@ class SealedDocumentTest(unittest.TestCase):
                 with self.assertRaises(RuntimeError) as caught:
                     factory.read_presentation(crafted, options)
                 self.assertEqual(str(caught.exception), CORRUPT)
+
+
+TOO_LARGE = "Proxy error(System.IO.InvalidDataException): The PDF document is too large to import: it holds %s."
+
+
+def pdf_bombs():
+    """(name, a maker of the document, what it holds past the limits)."""
+    return [
+        ("pages past the count", lambda: pdf_document(*[(10, 10)] * 1001), "more than 1000 pages"),
+        ("forms 4 wide and 30 deep", lambda: pdf_forms(4, 30), "form XObjects nested more than 12 deep"),
+        ("forms one past the depth", lambda: pdf_forms(1, 13), "form XObjects nested more than 12 deep"),
+        ("forms drawn past the count", lambda: pdf_forms(4, 8), "more than 50000 form XObjects drawn"),
+        ("content past its bytes", lambda: pdf_page(b" " * ((128 << 20) + 1)), "more than 128 MiB of page content"),
+        ("a form's content drawn past the bytes", lambda: pdf_page(
+            b"/F Do " * 300, [("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b" " * (1 << 19))]),
+         "more than 128 MiB of page content"),
+        ("an image past its pixels", lambda: pdf_image(100000, 100000), "an image of more than 268435456 pixels"),
+        ("an image drawn past the import's pixels", lambda: pdf_image(16384, 16384, 9),
+         "more than 2147483648 image pixels drawn"),
+        ("path operators past the count", lambda: pdf_page(b"0 0 m " * 500001),
+         "more than 500000 path operators on a page"),
+        ("paths of forms past the count", lambda: pdf_page(b"/F Do " * 5001, [
+            ("F", "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", b"0 0 1 1 re f " * 100)]),
+         "more than 500000 path operators on a page"),
+    ]
+
+
+def pdf_within_limits():
+    """(name, document, slides made): documents at the limits still import."""
+    return [
+        ("pages at the count", pdf_document(*[(10, 10)] * 1000), 1000),
+        ("forms at the depth", pdf_forms(1, 12), 1),
+        ("forms drawn many times", pdf_forms(4, 6), 1),
+        ("path operators", pdf_page(b"0 0 m " * 500000), 1),
+        ("images", pdf_image(1000, 1000, 4), 1),
+    ]
+
+
+class PdfImportLimitsTest(unittest.TestCase):
+    # A PDF document is walked before any page is drawn: what costs too much
+    # is refused at once, as a bad document is.
+
+    def test_refused_before_drawing(self):
+        result = in_child(self, """
+            result = {}
+            for name, make, _ in files.pdf_bombs():
+                deck = dudeze.Presentation()
+                result[name] = [outcome(deck.dudeze.add_from_pdf, io.BytesIO(make())), len(deck.dudeze)]
+                del deck
+            """)
+        for name, _, holds in pdf_bombs():
+            with self.subTest(name):
+                self.assertEqual(result[name], [["RuntimeError", TOO_LARGE % holds], 1])
+
+    def test_within_the_limits(self):
+        result = in_child(self, """
+            result = {}
+            for name, data, _ in files.pdf_within_limits():
+                deck = dudeze.Presentation()
+                deck.slide_size.set_size(36.0, 27.0, dudeze.DudezEizeScaleType.DO_NOT_SCALE)
+                made = deck.dudeze.add_from_pdf(io.BytesIO(data))
+                result[name] = [len(made), len(made[0].shapes)]
+                del made, deck
+            """)
+        for name, _, slides in pdf_within_limits():
+            with self.subTest(name):
+                self.assertEqual(result[name], [slides, 1])
+
+
+class HtmlImageBudgetTest(unittest.TestCase):
+
+    def test_one_pixel_budget_per_import(self):
+        # 2^26 pixels for the import's images together: four of 2^24 fit,
+        # and each further one is left out without being decoded
+        result = in_child(self, """
+            import os, shutil, tempfile
+            folder = tempfile.mkdtemp()
+            try:
+                with open(os.path.join(folder, "large.png"), "wb") as f:
+                    f.write(files.png(4096, 4096))
+                with open(os.path.join(folder, "small.png"), "wb") as f:
+                    f.write(files.png(8, 8))
+                resolver = getattr(dudeze, "import").ExternalResourceResolver()
+                result = {}
+                for name, html in (("large ones", '<img src="large.png">' * 6),
+                                   ("a small one after the budget", '<img src="large.png">' * 5 + '<img src="small.png">')):
+                    deck = dudeze.Presentation()
+                    deck.dudeze.add_from_html(html, resolver, "file://" + folder + "/")
+                    result[name] = len(deck.images)
+                    del deck
+                del resolver
+            finally:
+                shutil.rmtree(folder)
+            """)
+        self.assertEqual(result, {"large ones": 4, "a small one after the budget": 4})
 
 
 if __name__ == "__main__":

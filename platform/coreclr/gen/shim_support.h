@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -75,6 +76,15 @@ bool is_assignable(std::string_view type_name, std::string_view target);
 // What a property holds.
 using Value = std::variant<std::monostate, int64_t, uint64_t, double, bool, std::u16string, ObjectPtr,
                            std::vector<uint8_t>>;
+
+// A copy of `value` that throws std::bad_alloc cleanly when memory runs
+// out: libstdc++ 12's variant copy constructor crashes when the copy of its
+// alternative throws, its emplace does not.
+inline Value copy_of(const Value& value) {
+    Value out;
+    std::visit([&out](const auto& held) { out.template emplace<std::decay_t<decltype(held)>>(held); }, value);
+    return out;
+}
 
 // The object the generated shims make: a .NET object with named properties.
 //

@@ -436,19 +436,26 @@ bool png_chunks_whole(const Bytes& data) {
 
 bool check_image_header(const Bytes& data) {
     PixelBudget budget;
+    return check_image_header(data, budget);
+}
+
+bool check_image_header(const Bytes& data, PixelBudget& budget) {
+    PixelBudget left = budget;
     switch (sniff(data)) {
     case RawFormat::png:
-        check_png(data, budget);
+        check_png(data, left);
         if (!png_chunks_whole(data)) throw_invalid_parameter();
-        return true;
-    case RawFormat::gif: check_gif(data, budget); return true;
+        break;
+    case RawFormat::gif: check_gif(data, left); break;
     case RawFormat::jpeg: {
         int width = 0, height = 0;
-        if (!jpeg_read(data, nullptr, width, height, budget)) throw_invalid_parameter();
-        return true;
+        if (!jpeg_read(data, nullptr, width, height, left)) throw_invalid_parameter();
+        break;
     }
     default: return false;
     }
+    budget = left;
+    return true;
 }
 
 std::vector<std::shared_ptr<BitmapModel>> decode_frames(const Bytes& data) {

@@ -12,6 +12,8 @@
 
 namespace velmora::standin::drawing {
 
+class PixelBudget;
+
 using Bytes = std::vector<uint8_t>;
 
 // The format of a file's bytes, by its signature (memory_bmp: unknown).
@@ -24,6 +26,8 @@ std::shared_ptr<BitmapModel> decode_image(const Bytes& data);
 // PNG's chunks as whole), without decoding (ArgumentException when refused);
 // false for the other formats, which only their decoder checks.
 bool check_image_header(const Bytes& data);
+// The same, taking the pixels from `budget` (left as it was when refused).
+bool check_image_header(const Bytes& data, PixelBudget& budget);
 // The frames of a GIF file, each composed on its logical screen.
 std::vector<std::shared_ptr<BitmapModel>> decode_gif(const Bytes& data);
 // The frames of any image file (one but for a GIF or TIFF).

@@ -17,6 +17,7 @@
 #include <poppler-page.h>
 #include <poppler-page-renderer.h>
 
+#include "presentation/document/pdf_limits.h"
 #include "standin.h"
 
 namespace velmora::standin::pdf {
@@ -42,6 +43,7 @@ Document open(const std::vector<uint8_t>& data) {
     if (!document) not_a_pdf();
     if (document->is_locked())
         throw DotNetException{"Velmora.Dudeze.InvalidPasswordException", "The PDF document is protected by a password."};
+    check_limits(data);
     return document;
 }
 
@@ -87,12 +89,17 @@ std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double 
     renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
     renderer.set_image_format(poppler::image::format_argb32);
     renderer.set_paper_color(0xFFFFFFFF);
+    // Each page's box on the slide and the pixels on its picture's longer
+    // side; past the import's pixel budget every picture is drawn smaller.
     std::vector<PagePicture> pictures;
+    std::vector<std::unique_ptr<poppler::page>> pages;
+    std::vector<double> sides, longest;
+    double rendered = 0;
     for (int i = 0, n = document->pages(); i < n; ++i) {
         PagePicture picture;
         std::unique_ptr<poppler::page> page(document->create_page(i));
         poppler::rectf box = page ? page->page_rect(poppler::crop_box) : poppler::rectf();
-        double w = box.width(), h = box.height();
+        double w = box.width(), h = box.height(), pixels = 0;
         if (page && (page->orientation() == poppler::page::landscape || page->orientation() == poppler::page::seascape))
             std::swap(w, h);
         if (page && w > 0 && h > 0 && std::isfinite(w) && std::isfinite(h) && slide_width > 0 && slide_height > 0) {
@@ -101,13 +108,24 @@ std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double 
             picture.height = h * fit;
             picture.x = (slide_width - picture.width) / 2;
             picture.y = (slide_height - picture.height) / 2;
-            double pixels = std::min(std::max(picture.width, picture.height) * kPixelsPerPoint,
-                                     static_cast<double>(kMaxPicturePixels));
-            double dpi = 72.0 * pixels / std::max(w, h);
-            poppler::image image = renderer.render_page(page.get(), dpi, dpi);
-            if (image.is_valid()) picture.png = png_of(image);
+            pixels = std::min(std::max(picture.width, picture.height) * kPixelsPerPoint,
+                              static_cast<double>(kMaxPicturePixels));
+            rendered += pixels * pixels * std::min(w, h) / std::max(w, h);
         }
         pictures.push_back(std::move(picture));
+        pages.push_back(std::move(page));
+        sides.push_back(pixels);
+        longest.push_back(std::max(w, h));
+    }
+    double scale = rendered > static_cast<double>(kMaxRenderedPixels)
+                       ? std::sqrt(static_cast<double>(kMaxRenderedPixels) / rendered)
+                       : 1.0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (sides[i] <= 0) continue;
+        double dpi = 72.0 * std::max(1.0, sides[i] * scale) / longest[i];
+        poppler::image image = renderer.render_page(pages[i].get(), dpi, dpi);
+        if (image.is_valid()) pictures[i].png = png_of(image);
+        pages[i].reset();
     }
     return pictures;
 }

@@ -10,7 +10,8 @@ namespace velmora::standin::pdf {
 
 // System.IO.InvalidDataException when `data` is no PDF document,
 // Velmora.Dudeze.InvalidPasswordException when it cannot be opened without
-// a password.
+// a password; System.IO.InvalidDataException too for a document past the
+// limits of pdf_limits.h.
 std::size_t page_count(const std::vector<uint8_t>& data);
 
 // A page drawn as PNG bytes, and the box (points) it takes on the slide:
@@ -27,7 +28,8 @@ constexpr int kMaxPicturePixels = 4096;
 
 // Every page of the document (errors as page_count), drawn for a slide of
 // `slide_width` x `slide_height` points. A page poppler cannot draw gives
-// an empty picture.
+// an empty picture. Past kMaxRenderedPixels together, every picture is
+// drawn smaller.
 std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double slide_width, double slide_height);
 
 }  // namespace velmora::standin::pdf

@@ -136,7 +136,10 @@ public:
     }
     void flush() {
         trim();
-        if (has_text()) blocks.push_back(std::move(m_block));
+        if (has_text()) {
+            m_runs += m_block.runs.size();
+            blocks.push_back(std::move(m_block));
+        }
         m_block = Block{};
         m_space = false;
     }
@@ -146,6 +149,7 @@ private:
     int m_bold = 0, m_italic = 0, m_underline = 0;
     Block m_block;
     bool m_space = false;
+    std::size_t m_runs = 0;  // of the blocks kept
 
     bool has_text() const { return !m_block.runs.empty(); }
 
@@ -202,12 +206,18 @@ private:
         }
     }
 
+    // Text past kMaxBlocks blocks or kMaxRuns runs is left out.
     void put(char16_t c) {
-        if (!has_text()) start_block();
+        if (!has_text()) {
+            if (blocks.size() >= kMaxBlocks) return;
+            start_block();
+        }
         bool bold = m_bold > 0 || m_block.kind == Block::Kind::heading, italic = m_italic > 0, underline = m_underline > 0;
         auto& runs = m_block.runs;
-        if (runs.empty() || runs.back().bold != bold || runs.back().italic != italic || runs.back().underline != underline)
+        if (runs.empty() || runs.back().bold != bold || runs.back().italic != italic || runs.back().underline != underline) {
+            if (m_runs + runs.size() >= kMaxRuns) return;
             runs.push_back(Run{{}, bold, italic, underline});
+        }
         runs.back().text += c;
     }
 };

@@ -2,8 +2,9 @@
 // and list items as blocks of formatted runs. It reads in one pass without
 // recursion, keeps at most kMaxOpen elements open (deeper ones are read as
 // text of the innermost kept one), stores no attribute value but an image's
-// source (bounded), and ends
-// an unterminated tag, comment or quoted value at the end of the input.
+// source (bounded), keeps at most kMaxBlocks blocks and kMaxRuns runs
+// (text past them is left out), and ends an unterminated tag, comment or
+// quoted value at the end of the input.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,9 @@
 namespace velmora::standin::html {
 
 constexpr std::size_t kMaxOpen = 256;
+// Blocks of one document, and runs of all its blocks together.
+constexpr std::size_t kMaxBlocks = 10000;
+constexpr std::size_t kMaxRuns = 50000;
 
 struct Run {
     std::u16string text;  // a line break inside a block is '\v'

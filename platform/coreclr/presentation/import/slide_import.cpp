@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "drawing/images/image_codecs.h"
+#include "drawing/images/image_limits.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/model/model.h"
@@ -129,12 +131,25 @@ void add_page_picture(gen::GenObject& document, gen::GenObject& slide, const pdf
 
 void add_html_content(gen::GenObject& document, gen::GenObject& slide, const std::vector<html::Block>& blocks,
                       const std::vector<std::vector<uint8_t>>& images, double slide_width, double slide_height) {
+    // One pixel budget for the import's images, taken by each image's
+    // header before it is decoded (or by its size once decoded, for the
+    // formats without a header check); an image past it is left out.
     std::vector<Gen> pictures;
+    drawing::PixelBudget budget;
     for (const auto& data : images) {
         try {
-            pictures.push_back(media::new_picture(data));
+            drawing::PixelBudget left = budget;
+            bool checked = drawing::check_image_header(data, left);
+            Gen picture = media::new_picture(data);
+            if (!checked) {
+                auto model = media::decoded_picture(*picture);
+                if (!model) continue;
+                left.take(model->width(), model->height());
+            }
+            pictures.push_back(std::move(picture));
+            budget = left;
         } catch (const DotNetException&) {
-            // bytes no decoder reads: the image is left out
+            // bytes no decoder reads, or pixels past the budget: the image is left out
         }
     }
     Box area{kMargin, kMargin, slide_width - 2 * kMargin, slide_height - 2 * kMargin};

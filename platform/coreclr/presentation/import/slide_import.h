@@ -27,7 +27,8 @@ std::vector<std::shared_ptr<gen::GenObject>> html_paragraphs(const std::vector<h
 // points, inside a margin: a text box holding one paragraph a block
 // (headings bold and larger, list items bulleted at their depth, runs bold,
 // italic and underlined as read), then the images (encoded bytes; those no
-// decoder reads are left out) side by side below it, each fitted to its
+// decoder reads, and those past one kMaxDecodedPixels budget for them all,
+// are left out) side by side below it, each fitted to its
 // cell keeping its aspect and added to the document's images. Nothing to
 // show adds nothing.
 void add_html_content(gen::GenObject& document, gen::GenObject& slide, const std::vector<html::Block>& blocks,
