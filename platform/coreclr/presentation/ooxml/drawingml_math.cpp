@@ -247,7 +247,7 @@ struct Writer {
             value("count", "1");
             std::optional<int64_t> alignment = integer(matrix, ("ColumnAlignment." + std::to_string(c)).c_str());
             for (std::size_t i = 0; alignment && i < std::size(en::MathHorizontalAlignment); ++i)
-                if (en::MathHorizontalAlignment[i] == *alignment && kColumnAlignments[i])
+                if (en::MathHorizontalAlignment[i] == *alignment && kColumnAlignments[i])  // members walked
                     value("mcJc", kColumnAlignments[i]);
             xml.close().close();
         }
@@ -482,7 +482,7 @@ struct Reader {
             for (std::size_t n = 0; n < span && column < columns; ++n, ++column)
                 for (std::size_t i = 0; i < std::size(kColumnAlignments); ++i)
                     if (kColumnAlignments[i] && jc == kColumnAlignments[i])
-                        made.set("ColumnAlignment." + std::to_string(column), en::MathHorizontalAlignment[i]);
+                        made.set("ColumnAlignment." + std::to_string(column), en::MathHorizontalAlignment[i]);  // members walked
         }
     }
 };
@@ -496,7 +496,7 @@ void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const W
     if (paragraph) {
         std::optional<int64_t> justification = integer(*paragraph, "Justification");
         for (std::size_t i = 0; justification && i < std::size(en::MathJustification); ++i)
-            if (en::MathJustification[i] == *justification) {
+            if (en::MathJustification[i] == *justification) {  // members walked
                 xml.open("m:oMathParaPr");
                 xml.open("m:jc").attr("m:val", kJustifications[i]).close();
                 xml.close();
@@ -525,7 +525,7 @@ Gen read_math_portion(const XmlNode& math, const ReadRunProperties& r_pr) {
         if (XmlNode jc = child.child(ns::math, "oMathParaPr").child(ns::math, "jc")) {
             std::string v = val(jc).value_or("");
             for (std::size_t i = 0; i < std::size(kJustifications); ++i)
-                if (v == kJustifications[i]) paragraph->set("Justification", en::MathJustification[i]);
+                if (v == kJustifications[i]) paragraph->set("Justification", en::MathJustification[i]);  // members walked
         }
         for (const XmlNode& o_math : child.children(ns::math, "oMath")) read_block(o_math);
     }
