@@ -7,6 +7,9 @@
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
 #include "runtime/generic.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
@@ -35,16 +38,16 @@ void store_points(Call& call, gs::GenObject& path, const gs::VariantArg* pts) {
     auto typed = std::dynamic_pointer_cast<velmora::standin::generic::ArrayBase>(array);
     std::size_t count = 0;
     const auto* records = typed ? static_cast<const uint8_t*>(typed->raw_items(sizeof(PointRecord), count)) : nullptr;
-    path.set("Points", std::vector<uint8_t>(records, records + count * sizeof(PointRecord)));
+    path.set(prop::Points, std::vector<uint8_t>(records, records + count * sizeof(PointRecord)));
 }
 
 an::Gen command(Call& call, int32_t type, const gs::VariantArg* pts, int32_t pts_type, bool relative) {
     gs::check_member(gs::is_member(en::MotionCommandPathType, type), "type", type, "MotionCommandPathType");
     gs::check_member(gs::is_member(en::MotionPathPointsType, pts_type), "ptsType", pts_type, "MotionPathPointsType");
     auto path = gs::make_object(std::string(kNamespace) + "MotionCmdPath");
-    path->set("CommandType", int64_t{type});
-    path->set("PointsType", int64_t{pts_type});
-    path->set("IsRelative", relative);
+    path->set(prop::CommandType, int64_t{type});
+    path->set(prop::PointsType, int64_t{pts_type});
+    path->set(prop::IsRelative, relative);
     store_points(call, *path, pts);
     return path;
 }
@@ -191,7 +194,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Animation::MotionCmdPath
 
 void* get_Points(Call& call, void* handle) {
     return sl::guarded<void*>(call, nullptr, [&]() -> void* {
-        gs::Value value = gs::self(handle)->get("Points");
+        gs::Value value = gs::self(handle)->get(prop::Points);
         const auto* bytes = std::get_if<std::vector<uint8_t>>(&value);
         if (!bytes) return nullptr;
         std::size_t count = bytes->size() / sizeof(PointRecord);
@@ -208,7 +211,7 @@ void set_Points(Call& call, void* handle, const gs::VariantArg* value) {
     sl::guarded(call, [&] {
         auto path = gs::self(handle);
         if (!value || !value->value)
-            path->remove("Points");
+            path->remove(prop::Points);
         else
             store_points(call, *path, value);
     });

@@ -10,6 +10,9 @@
 #include "presentation/model/model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::animation {
 namespace {
@@ -41,18 +44,18 @@ int64_t preset_class_of(int64_t type) {
 
 Gen new_timing(int64_t trigger) {
     auto timing = gen::make_object(kTiming);
-    timing->set("Accelerate", 0.0);
-    timing->set("Decelerate", 0.0);
-    timing->set("AutoReverse", false);
-    timing->set("Duration", 0.5);
-    timing->set("RepeatCount", 1.0);
-    timing->set("RepeatUntilEndSlide", false);
-    timing->set("RepeatUntilNextClick", false);
-    timing->set("RepeatDuration", 0.0);
-    timing->set("Restart", at(en::EffectRestartType, 0));
-    timing->set("Speed", 1.0);
-    timing->set("TriggerDelayTime", 0.0);
-    timing->set("TriggerType", trigger);
+    timing->set(prop::Accelerate, 0.0);
+    timing->set(prop::Decelerate, 0.0);
+    timing->set(prop::AutoReverse, false);
+    timing->set(prop::Duration, 0.5);
+    timing->set(prop::RepeatCount, 1.0);
+    timing->set(prop::RepeatUntilEndSlide, false);
+    timing->set(prop::RepeatUntilNextClick, false);
+    timing->set(prop::RepeatDuration, 0.0);
+    timing->set(prop::Restart, at(en::EffectRestartType, 0));
+    timing->set(prop::Speed, 1.0);
+    timing->set(prop::TriggerDelayTime, 0.0);
+    timing->set(prop::TriggerType, trigger);
     return timing;
 }
 
@@ -168,11 +171,11 @@ bool follow_shape(gen::GenObject& holder, const char* name, model::Page& page) {
     Gen here = counterpart(page, shape);
     if (!here) return false;
     holder.set(name, ObjectPtr(here));
-    if (Gen paragraph = object_at(holder, "Paragraph")) {
+    if (Gen paragraph = object_at(holder, prop::Paragraph)) {
         std::vector<Gen> source = paragraphs_of_shape(*shape), copied = paragraphs_of_shape(*here);
         auto at = std::find(source.begin(), source.end(), paragraph);
         if (at == source.end() || static_cast<std::size_t>(at - source.begin()) >= copied.size()) return false;
-        holder.set("Paragraph", ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
+        holder.set(prop::Paragraph, ObjectPtr(copied[static_cast<std::size_t>(at - source.begin())]));
     }
     return true;
 }
@@ -185,7 +188,7 @@ void follow_effects(gen::GenObject& sequence) {
     auto* memo = dynamic_cast<SequenceObject*>(&sequence);
     if (memo && memo->followed(page)) return;
     uint64_t changes = gen::ownership_changes();  // before the walk: what moves during it is seen next time
-    keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, "TargetShape", *page); });
+    keep_items(sequence, [page](gen::GenObject& effect) { return !follow_shape(effect, prop::TargetShape, *page); });
     if (memo) memo->mark(page, changes);
 }
 
@@ -198,11 +201,11 @@ std::vector<Gen> sequences_of(gen::GenObject& collection) {
     model::Page* page = model::page_of(collection);
     if (!page) return slides::objects(collection);
     return keep_items(collection,
-                      [page](gen::GenObject& sequence) { return !follow_shape(sequence, "TriggerShape", *page); });
+                      [page](gen::GenObject& sequence) { return !follow_shape(sequence, prop::TriggerShape, *page); });
 }
 
-Gen target_shape(const gen::GenObject& effect) { return object_at(effect, "TargetShape"); }
-Gen target_paragraph(const gen::GenObject& effect) { return object_at(effect, "Paragraph"); }
+Gen target_shape(const gen::GenObject& effect) { return object_at(effect, prop::TargetShape); }
+Gen target_paragraph(const gen::GenObject& effect) { return object_at(effect, prop::Paragraph); }
 
 Gen owner_of_type(const gen::GenObject& object, const char* type) {
     gen::GenObject* owner = object.owner();
@@ -226,8 +229,8 @@ std::vector<Gen> paragraphs_of_shape(gen::GenObject& shape) {
 }
 
 int32_t depth_of(const gen::GenObject& paragraph) {
-    Gen format = text::held(paragraph, "ParagraphFormat");
-    gen::Value depth = format ? format->get("Depth") : gen::Value();
+    Gen format = text::held(paragraph, prop::ParagraphFormat);
+    gen::Value depth = format ? format->get(prop::Depth) : gen::Value();
     const int64_t* value = std::get_if<int64_t>(&depth);
     return value && *value > 0 ? static_cast<int32_t>(std::min<int64_t>(*value, 8)) : 0;
 }
@@ -236,16 +239,16 @@ namespace {
 
 Gen new_effect(const Target& target, int64_t type, int64_t subtype, int64_t preset, const Gen& timing) {
     auto effect = gen::make_object(kEffect);
-    effect->set("Type", type);
-    effect->set("Subtype", subtype);
-    effect->set("PresetClassType", preset);
-    effect->set("Timing", ObjectPtr(timing));
-    effect->set("TargetShape", ObjectPtr(target.shape));
-    if (target.paragraph) effect->set("Paragraph", ObjectPtr(target.paragraph));
+    effect->set(prop::Type, type);
+    effect->set(prop::Subtype, subtype);
+    effect->set(prop::PresetClassType, preset);
+    effect->set(prop::Timing, ObjectPtr(timing));
+    effect->set(prop::TargetShape, ObjectPtr(target.shape));
+    if (target.paragraph) effect->set(prop::Paragraph, ObjectPtr(target.paragraph));
     if (target.grouping >= 0) {
-        effect->set(target.minor ? "ChartMinorGrouping" : "ChartMajorGrouping", target.grouping);
-        if (target.series >= 0) effect->set("SeriesIndex", int64_t{target.series});
-        if (target.category >= 0) effect->set("CategoryIndex", int64_t{target.category});
+        effect->set(target.minor ? prop::ChartMinorGrouping : prop::ChartMajorGrouping, target.grouping);
+        if (target.series >= 0) effect->set(prop::SeriesIndex, int64_t{target.series});
+        if (target.category >= 0) effect->set(prop::CategoryIndex, int64_t{target.category});
     }
     return effect;
 }
@@ -276,18 +279,18 @@ Gen add_effect(gen::GenObject& sequence, const Target& target, int32_t type, int
 
 Gen sequence_of_trigger(gen::GenObject& collection, const Gen& trigger) {
     for (const Gen& sequence : sequences_of(collection))
-        if (object_at(*sequence, "TriggerShape") == trigger) return sequence;
+        if (object_at(*sequence, prop::TriggerShape) == trigger) return sequence;
     auto sequence = gen::make_object(kSequence);
-    sequence->set("TriggerShape", ObjectPtr(trigger));
+    sequence->set(prop::TriggerShape, ObjectPtr(trigger));
     collection.add_item(ObjectPtr(sequence));
     return sequence;
 }
 
 Gen copy_effect(const gen::GenObject& effect, const Target& target, int64_t trigger) {
-    Gen timing = object_at(effect, "Timing");
+    Gen timing = object_at(effect, prop::Timing);
     Gen copy = timing ? text::deep_copy(*timing) : new_timing(trigger);
-    copy->set("TriggerType", trigger);
-    return new_effect(target, int_of(effect, "Type"), int_of(effect, "Subtype"), int_of(effect, "PresetClassType"), copy);
+    copy->set(prop::TriggerType, trigger);
+    return new_effect(target, int_of(effect, prop::Type), int_of(effect, prop::Subtype), int_of(effect, prop::PresetClassType), copy);
 }
 
 }  // namespace velmora::standin::animation

@@ -8,6 +8,9 @@
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
@@ -134,7 +137,7 @@ int32_t call_000_GetCount(Call& call, void* handle, const gs::VariantArg* shape)
 }
 
 void get_TriggerShape(Call& call, void* handle, gs::ObjectOutArg* result) {
-    an::held_or_null(call, handle, "TriggerShape", result);
+    an::held_or_null(call, handle, prop::TriggerShape, result);
 }
 
 int32_t get_Count(Call& call, void* handle) {
@@ -214,14 +217,14 @@ void get_Sequence(Call& call, void* handle, gs::ObjectOutArg* result) {
     });
 }
 
-void get_Sound(Call& call, void* handle, gs::ObjectOutArg* result) { an::held_or_null(call, handle, "Sound", result); }
+void get_Sound(Call& call, void* handle, gs::ObjectOutArg* result) { an::held_or_null(call, handle, prop::Sound, result); }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::Effect
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Animation::CommandEffect {
 
 void get_ShapeTarget(Call& call, void* handle, gs::ObjectOutArg* result) {
-    an::held_or_null(call, handle, "ShapeTarget", result);
+    an::held_or_null(call, handle, prop::ShapeTarget, result);
 }
 
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Animation::CommandEffect

@@ -8,6 +8,9 @@
 
 #include "gen_ns_animation_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::PyObject;
 
@@ -22,9 +25,9 @@ struct Stock {
 
 constexpr Stock kStock[] = {
     {"PptX", u"ppt_x"}, {"PptY", u"ppt_y"}, {"PptW", u"ppt_w"}, {"PptH", u"ppt_h"}, {"PptC", u"ppt_c"},
-    {"PptR", u"ppt_r"}, {"XShear", u"x_shear"}, {"YShear", u"y_shear"}, {"Image", u"image"},
-    {"ScaleX", u"scale_x"}, {"ScaleY", u"scale_y"}, {"R", u"r"}, {"StyleOpacity", u"style_opacity"},
-    {"StyleRotation", u"style_rotation"}, {"StyleVisibility", u"style_visibility"}, {"StyleColor", u"style_color"},
+    {"PptR", u"ppt_r"}, {"XShear", u"x_shear"}, {"YShear", u"y_shear"}, {prop::Image, u"image"},
+    {"ScaleX", u"scale_x"}, {"ScaleY", u"scale_y"}, {prop::R, u"r"}, {"StyleOpacity", u"style_opacity"},
+    {"StyleRotation", u"style_rotation"}, {"StyleVisibility", u"style_visibility"}, {prop::StyleColor, u"style_color"},
     {"StyleFontSize", u"style_font_size"}, {"StyleFontWeight", u"style_font_weight"},
     {"StyleFontStyle", u"style_font_style"}, {"StyleFontFamily", u"style_font_family"},
     {"StyleTextEffectEmboss", u"style_text_effect_emboss"}, {"StyleTextShadow", u"style_text_shadow"},
@@ -37,7 +40,7 @@ constexpr Stock kStock[] = {
     {"ImageDataCropRight", u"image_data_crop_right"}, {"ImageDataGain", u"image_data_gain"},
     {"ImageDataBlacklevel", u"image_data_blacklevel"}, {"ImageDataGamma", u"image_data_gamma"},
     {"ImageDataGrayscale", u"image_data_grayscale"}, {"ImageDataChromakey", u"image_data_chromakey"},
-    {"FillOn", u"fill_on"}, {"FillType", u"fill_type"}, {"FillOpacity", u"fill_opacity"},
+    {"FillOn", u"fill_on"}, {prop::FillType, u"fill_type"}, {"FillOpacity", u"fill_opacity"},
     {"FillColor2", u"fill_color2"}, {"FillMethod", u"fill_method"}, {"FillOpacity2", u"fill_opacity2"},
     {"FillAngle", u"fill_angle"}, {"FillFocus", u"fill_focus"}, {"FillFocusPositionX", u"fill_focus_position_x"},
     {"FillFocusPositionY", u"fill_focus_position_y"}, {"FillFocusSizeX", u"fill_focus_size_x"},
@@ -50,7 +53,7 @@ constexpr Stock kStock[] = {
     {"StrokeStartArrowWidth", u"stroke_start_arrow_width"},
     {"StrokeStartArrowLength", u"stroke_start_arrow_length"}, {"StrokeEndArrowWidth", u"stroke_end_arrow_width"},
     {"StrokeEndArrowLength", u"stroke_end_arrow_length"}, {"ShadowOn", u"shadow_on"},
-    {"ShadowType", u"shadow_type"}, {"ShadowColor", u"shadow_color"}, {"ShadowColor2", u"shadow_color2"},
+    {"ShadowType", u"shadow_type"}, {prop::ShadowColor, u"shadow_color"}, {"ShadowColor2", u"shadow_color2"},
     {"ShadowOpacity", u"shadow_opacity"}, {"ShadowOffsetX", u"shadow_offset_x"},
     {"ShadowOffsetY", u"shadow_offset_y"}, {"ShadowOffset2X", u"shadow_offset_2x"},
     {"ShadowOffset2Y", u"shadow_offset_2y"}, {"ShadowOriginX", u"shadow_origin_x"},
@@ -72,7 +75,7 @@ constexpr Stock kStock[] = {
     {"ExtrusionBackDepth", u"extrusion_back_depth"}, {"ExtrusionForeDepth", u"extrusion_fore_depth"},
     {"ExtrusionOrientationX", u"extrusion_orientation_x"}, {"ExtrusionOrientationY", u"extrusion_orientation_y"},
     {"ExtrusionOrientationZ", u"extrusion_orientation_z"},
-    {"ExtrusionOrientationAngle", u"extrusion_orientation_angle"}, {"ExtrusionColor", u"extrusion_color"},
+    {"ExtrusionOrientationAngle", u"extrusion_orientation_angle"}, {prop::ExtrusionColor, u"extrusion_color"},
     {"ExtrusionRotationAngleX", u"extrusion_rotation_angle_x"},
     {"ExtrusionRotationAngleY", u"extrusion_rotation_angle_y"},
     {"ExtrusionLockRotationCenter", u"extrusion_lock_rotation_center"},
@@ -91,8 +94,8 @@ const std::map<std::u16string, an::Gen>& stock() {
             void* handle = gs::stock_object(entry.member, kProperty);
             auto property = std::dynamic_pointer_cast<gs::GenObject>(deref(handle));
             free_handle(handle);
-            property->set("Value", std::u16string(entry.value));
-            property->set("IsCustom", false);
+            property->set(prop::Value, std::u16string(entry.value));
+            property->set(prop::IsCustom, false);
             (*objects)[entry.value] = property;
         }
     });
@@ -109,8 +112,8 @@ an::Gen by_value(const std::u16string& value) {
     an::Gen& property = (*custom)[value];
     if (!property) {
         property = gs::make_object(kProperty);
-        property->set("Value", value);
-        property->set("IsCustom", true);
+        property->set(prop::Value, value);
+        property->set(prop::IsCustom, true);
     }
     return property;
 }
@@ -135,7 +138,7 @@ void* call_000_GetOrCreateByValue(Call& call, const gs::StringArg* property_valu
 
 PyObject* get_Value(Call& call, void* handle) {
     return sl::guarded<PyObject*>(call, nullptr, [&] {
-        gs::Value value = property_of(handle)->get("Value");
+        gs::Value value = property_of(handle)->get(prop::Value);
         const auto* text = std::get_if<std::u16string>(&value);
         return text ? gs::make_str(call, *text) : gs::py_none(call);
     });
@@ -143,7 +146,7 @@ PyObject* get_Value(Call& call, void* handle) {
 
 uint8_t get_IsCustom(Call& call, void* handle) {
     return sl::guarded<uint8_t>(call, 0, [&] {
-        gs::Value value = property_of(handle)->get("IsCustom");
+        gs::Value value = property_of(handle)->get(prop::IsCustom);
         const bool* custom = std::get_if<bool>(&value);
         return static_cast<uint8_t>(!custom || *custom);
     });
@@ -163,7 +166,7 @@ int32_t call_000_IndexOf(Call& call, void* handle, const gs::StringArg* property
         std::u16string value = value_argument(property_value);
         std::vector<an::Gen> items = sl::objects(*gs::self(handle));
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i] && items[i]->get("Value") == gs::Value(value)) return static_cast<int32_t>(i);
+            if (items[i] && items[i]->get(prop::Value) == gs::Value(value)) return static_cast<int32_t>(i);
         return -1;
     });
 }

@@ -10,6 +10,9 @@
 #include "gen_ns_animation_delegates.h"
 #include "gen_ns_animation_enums_delegates.h"
 #include "presentation/animation/animation_shims.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze::Animation;
 
@@ -24,8 +27,8 @@ std::size_t position_of(const int64_t* members, std::size_t count, int64_t value
 }
 
 int64_t trigger_of(const gs::GenObject& effect) {
-    an::Gen timing = sl::property(effect, "Timing");
-    gs::Value value = timing ? timing->get("TriggerType") : gs::Value();
+    an::Gen timing = sl::property(effect, prop::Timing);
+    gs::Value value = timing ? timing->get(prop::TriggerType) : gs::Value();
     const int64_t* trigger = std::get_if<int64_t>(&value);
     return trigger ? *trigger : en::EffectTriggerType::OnClick;
 }
@@ -34,7 +37,7 @@ int64_t trigger_of(const gs::GenObject& effect) {
 std::vector<an::Gen> without_built(gs::GenObject& sequence, const an::Gen& lead) {
     std::vector<an::Gen> kept;
     for (const an::Gen& effect : an::effects_of(sequence))
-        if (sl::property(*effect, "BuiltFrom") != lead) kept.push_back(effect);
+        if (sl::property(*effect, prop::BuiltFrom) != lead) kept.push_back(effect);
     return kept;
 }
 
@@ -47,18 +50,18 @@ void build(gs::GenObject& animation, int64_t build_type) {
     std::size_t kind = position_of(en::BuildType, std::size(en::BuildType), build_type);
     std::vector<an::Gen> paragraphs = kind >= kAllAtOnce ? an::paragraphs_of_shape(*shape) : std::vector<an::Gen>();
     if (paragraphs.empty()) {
-        lead->remove("Paragraph");
+        lead->remove(prop::Paragraph);
         sl::set_objects(*sequence, effects);
         return;
     }
-    lead->set("Paragraph", ObjectPtr(paragraphs.front()));
+    lead->set(prop::Paragraph, ObjectPtr(paragraphs.front()));
     const int64_t trigger = trigger_of(*lead), with_previous = en::EffectTriggerType::WithPrevious;
     const int32_t levels = kind >= kFirstByLevel ? static_cast<int32_t>(kind - kFirstByLevel + 1) : 0;
     std::vector<an::Gen> built;
     for (std::size_t i = 1; i < paragraphs.size(); ++i) {
         bool step = an::depth_of(*paragraphs[i]) < levels;
         an::Gen effect = an::copy_effect(*lead, an::Target{shape, paragraphs[i]}, step ? trigger : with_previous);
-        effect->set("BuiltFrom", ObjectPtr(lead));
+        effect->set(prop::BuiltFrom, ObjectPtr(lead));
         built.push_back(effect);
     }
     auto at = std::find(effects.begin(), effects.end(), lead);
@@ -72,15 +75,15 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Animation::TextAnimation
 
 void set_BuildType(Call& call, void* handle, int32_t value) {
     sl::guarded(call, [&] {
-        gs::check_member(gs::is_member(en::BuildType, value), "value", value, "BuildType");
+        gs::check_member(gs::is_member(en::BuildType, value), "value", value, prop::BuildType);
         auto animation = gs::self(handle);
-        animation->set("BuildType", int64_t{value});
+        animation->set(prop::BuildType, int64_t{value});
         build(*animation, value);
     });
 }
 
 void get_EffectAnimateBackgroundShape(Call& call, void* handle, gs::ObjectOutArg* result) {
-    an::held_or_null(call, handle, "EffectAnimateBackgroundShape", result);
+    an::held_or_null(call, handle, prop::EffectAnimateBackgroundShape, result);
 }
 
 // A new effect for the text of the shape, at the end of the effect's group
@@ -97,7 +100,7 @@ void call_000_AddEffect(Call& call, void* handle, int32_t effect_type, int32_t s
         std::vector<an::Gen> effects = an::effects_of(*sequence);
         std::ptrdiff_t last = -1;
         for (std::size_t i = 0; i < effects.size(); ++i)
-            if (effects[i] == lead || sl::property(*effects[i], "BuiltFrom") == lead) last = static_cast<std::ptrdiff_t>(i);
+            if (effects[i] == lead || sl::property(*effects[i], prop::BuiltFrom) == lead) last = static_cast<std::ptrdiff_t>(i);
         an::Target target{an::target_shape(*lead)};
         sl::set_result(result, an::add_effect(*sequence, target, effect_type, subtype, trigger_type, last + 1));
     });

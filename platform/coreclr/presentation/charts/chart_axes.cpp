@@ -12,6 +12,9 @@
 #include "presentation/charts/chart_parts.h"
 #include "presentation/shapes/frames_common.h"
 #include "gen_ns_charts_axes_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -49,7 +52,7 @@ bool flag(const gs::GenObject& object, const char* name, bool fallback) {
 }
 
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
-    return chart_kind(chart.has("Type") ? int_of(chart, "Type") : int_of(chart, "ChartType"), kind);
+    return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : int_of(chart, prop::ChartType), kind);
 }
 
 Range data_range(const gs::GenObject& chart, bool x_axis) {
@@ -57,17 +60,17 @@ Range data_range(const gs::GenObject& chart, bool x_axis) {
     ChartKind kind{};
     if (!kind_of_chart(chart, kind)) return r;
     r.percent = kind.stacking == Stacking::percent;
-    Gen data = sl::property(const_cast<gs::GenObject&>(chart), "ChartData");
+    Gen data = sl::property(const_cast<gs::GenObject&>(chart), prop::ChartData);
     if (!data) return r;
     std::vector<double> above, below;
-    for (const Gen& series : sl::objects(*sl::collection(*data, "Series", kSeriesList))) {
-        Gen points = sl::property(*series, "DataPoints");
+    for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, kSeriesList))) {
+        Gen points = sl::property(*series, prop::DataPoints);
         if (!points) continue;
         std::size_t i = 0;
         for (const Gen& point : sl::objects(*points)) {
-            double v = x_axis ? number_at(*point, "XValue")
+            double v = x_axis ? number_at(*point, prop::XValue)
                               : number_at(*point, kind.family == Family::scatter || kind.family == Family::bubble
-                                                      ? "YValue" : "Value");
+                                                      ? prop::YValue : prop::Value);
             if (kind.stacking == Stacking::none) {
                 r.low = std::min(r.low, v);
                 r.high = std::max(r.high, v);
@@ -92,7 +95,7 @@ Scale axis_scale(const gs::GenObject& axis) {
     bool x_axis = false;
     if (kind_of_chart(*chart, kind) && (kind.family == Family::scatter || kind.family == Family::bubble)) {
         const gs::GenObject* manager = axis.owner();
-        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), "HorizontalAxis") : nullptr;
+        Gen h = manager ? sl::property(*const_cast<gs::GenObject*>(manager), prop::HorizontalAxis) : nullptr;
         x_axis = h.get() == &axis;
     }
     return scale_of(data_range(*chart, x_axis), &axis);
@@ -102,8 +105,8 @@ Scale scale_of(const Range& r, const gs::GenObject* axis) {
     auto flag = [&](const char* name, bool fallback) { return axis ? charts::flag(*axis, name, fallback) : fallback; };
     auto real = [&](const char* name, double fallback) { return axis ? charts::real(*axis, name, fallback) : fallback; };
     Scale s{};
-    bool log = flag("IsLogarithmic", false);
-    double base = real("LogBase", 10.0);
+    bool log = flag(prop::IsLogarithmic, false);
+    double base = real(prop::LogBase, 10.0);
     if (r.percent) {
         s = Scale{0.0, 1.0, 0.1, 0.02};
     } else if (log) {
@@ -125,14 +128,14 @@ Scale scale_of(const Range& r, const gs::GenObject* axis) {
         s.minor = s.major / 5.0;
     }
     bool fixed_bounds = false;
-    if (!flag("IsAutomaticMinValue", true)) s.min = real("MinValue", 0.0), fixed_bounds = true;
-    if (!flag("IsAutomaticMaxValue", true)) s.max = real("MaxValue", 0.0), fixed_bounds = true;
+    if (!flag(prop::IsAutomaticMinValue, true)) s.min = real(prop::MinValue, 0.0), fixed_bounds = true;
+    if (!flag(prop::IsAutomaticMaxValue, true)) s.max = real(prop::MaxValue, 0.0), fixed_bounds = true;
     if (fixed_bounds && !log && !r.percent && s.max > s.min) {
         s.major = nice_step((s.max - s.min) / 5.0);
         s.minor = s.major / 5.0;
     }
-    if (!flag("IsAutomaticMajorUnit", true)) s.major = real("MajorUnit", s.major);
-    if (!flag("IsAutomaticMinorUnit", true)) s.minor = real("MinorUnit", s.minor);
+    if (!flag(prop::IsAutomaticMajorUnit, true)) s.major = real(prop::MajorUnit, s.major);
+    if (!flag(prop::IsAutomaticMinorUnit, true)) s.minor = real(prop::MinorUnit, s.minor);
     return s;
 }
 
@@ -162,14 +165,14 @@ double get_ActualMaxValue(Call& c, void* h) { return actual(c, h, &Scale::max); 
 double get_ActualMinValue(Call& c, void* h) { return actual(c, h, &Scale::min); }
 double get_ActualMajorUnit(Call& c, void* h) { return actual(c, h, &Scale::major); }
 double get_ActualMinorUnit(Call& c, void* h) { return actual(c, h, &Scale::minor); }
-uint8_t get_IsAutomaticMaxValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMaxValue", 1); }
-uint8_t get_IsAutomaticMinValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMinValue", 1); }
-uint8_t get_IsAutomaticMajorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMajorUnit", 1); }
-uint8_t get_IsAutomaticMinorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsAutomaticMinorUnit", 1); }
-void set_MaxValue(Call& c, void* h, double v) { set_fixed(c, h, "MaxValue", "IsAutomaticMaxValue", v); }
-void set_MinValue(Call& c, void* h, double v) { set_fixed(c, h, "MinValue", "IsAutomaticMinValue", v); }
-void set_MajorUnit(Call& c, void* h, double v) { set_fixed(c, h, "MajorUnit", "IsAutomaticMajorUnit", v); }
-void set_MinorUnit(Call& c, void* h, double v) { set_fixed(c, h, "MinorUnit", "IsAutomaticMinorUnit", v); }
-double get_LogBase(Call& c, void* h) { return sh::value_or<double>(c, h, "LogBase", 10.0); }
-uint8_t get_IsVisible(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "IsVisible", 1); }
+uint8_t get_IsAutomaticMaxValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsAutomaticMaxValue, 1); }
+uint8_t get_IsAutomaticMinValue(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsAutomaticMinValue, 1); }
+uint8_t get_IsAutomaticMajorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsAutomaticMajorUnit, 1); }
+uint8_t get_IsAutomaticMinorUnit(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsAutomaticMinorUnit, 1); }
+void set_MaxValue(Call& c, void* h, double v) { set_fixed(c, h, prop::MaxValue, prop::IsAutomaticMaxValue, v); }
+void set_MinValue(Call& c, void* h, double v) { set_fixed(c, h, prop::MinValue, prop::IsAutomaticMinValue, v); }
+void set_MajorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MajorUnit, prop::IsAutomaticMajorUnit, v); }
+void set_MinorUnit(Call& c, void* h, double v) { set_fixed(c, h, prop::MinorUnit, prop::IsAutomaticMinorUnit, v); }
+double get_LogBase(Call& c, void* h) { return sh::value_or<double>(c, h, prop::LogBase, 10.0); }
+uint8_t get_IsVisible(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::IsVisible, 1); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::Axis

@@ -5,26 +5,29 @@
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
 using namespace velmora::standin::charts;
 
 std::optional<CellRef> ref_of(const gs::GenObject& category) {
-    gs::Value packed = category.get("CellRef");
+    gs::Value packed = category.get(prop::CellRef);
     if (auto* p = std::get_if<int64_t>(&packed)) return decode(*p);
     return std::nullopt;
 }
 
 Gen new_category() {
     Gen category = gs::make_object(kCategory);
-    category->set("GroupingLevels", ObjectPtr(gs::make_object(kCategoryLevels)));
+    category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
     return category;
 }
 
 gs::Value value_of(gs::GenObject& category) {
     if (auto ref = ref_of(category)) return cell_value(*cell_at(*data_or_fail(category), *ref));
-    return category.get("AsLiteral");
+    return category.get(prop::AsLiteral);
 }
 
 // The category whose grouping levels `levels` are.
@@ -59,22 +62,22 @@ struct CategoryShims {
             Gen cell = sl::argument(v);
             if (!cell) {
                 gs::Value now = value_of(*category);
-                category->remove("CellRef");
-                category->set("AsLiteral", now);
+                category->remove(prop::CellRef);
+                category->set(prop::AsLiteral, now);
                 return;
             }
-            category->set("CellRef", encode(ref_of_argument(*data_or_fail(*category), *cell)));
-            category->remove("AsLiteral");
+            category->set(prop::CellRef, encode(ref_of_argument(*data_or_fail(*category), *cell)));
+            category->remove(prop::AsLiteral);
         });
     }
     static PyObject* literal(Call& call, void* h) {
-        return guarded<PyObject*>(call, nullptr, [&] { return python_of(call, gs::self(h)->get("AsLiteral")); });
+        return guarded<PyObject*>(call, nullptr, [&] { return python_of(call, gs::self(h)->get(prop::AsLiteral)); });
     }
     static void set_literal(Call& call, void* h, const gs::VariantArg* v) {
         guarded(call, [&] {
             auto category = gs::self(h);
-            category->set("AsLiteral", cell_value_of(call, v));
-            category->remove("CellRef");
+            category->set(prop::AsLiteral, cell_value_of(call, v));
+            category->remove(prop::CellRef);
         });
     }
     static PyObject* value(Call& call, void* h) {
@@ -86,7 +89,7 @@ struct CategoryShims {
             if (auto ref = ref_of(*category))
                 set_cell_value(*cell_at(*data_or_fail(*category), *ref), cell_value_of(call, v));
             else
-                category->set("AsLiteral", cell_value_of(call, v));
+                category->set(prop::AsLiteral, cell_value_of(call, v));
         });
     }
     static void remove_self(Call& call, void* h) {
@@ -102,7 +105,7 @@ struct CategoryListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             Gen category = new_category();
-            if (Gen cell = sl::argument(v)) category->set("CellRef", encode(ref_of_argument(*data_or_fail(*list), *cell)));
+            if (Gen cell = sl::argument(v)) category->set(prop::CellRef, encode(ref_of_argument(*data_or_fail(*list), *cell)));
             list->add_item(ObjectPtr(category));
             set_result(out, category);
         });
@@ -111,7 +114,7 @@ struct CategoryListShims {
         guarded(call, [&] {
             auto list = gs::self(h);
             Gen category = new_category();
-            category->set("AsLiteral", cell_value_of(call, v));
+            category->set(prop::AsLiteral, cell_value_of(call, v));
             list->add_item(ObjectPtr(category));
             set_result(out, category);
         });
@@ -140,7 +143,7 @@ struct CategoryListShims {
         return guarded<int32_t>(call, 1, [&] {
             std::size_t deepest = 0;
             for (const Gen& category : sl::objects(*gs::self(h)))
-                if (Gen levels = sl::property(*category, "GroupingLevels")) deepest = std::max(deepest, levels->item_count());
+                if (Gen levels = sl::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
             return static_cast<int32_t>(deepest + 1);
         });
     }

@@ -10,6 +10,9 @@
 #include "presentation/charts/chart_model.h"
 #include "presentation/model/values.h"
 #include "gen_ns_charts_data_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::charts {
 
@@ -93,7 +96,7 @@ std::u16string cell_name(int32_t row, int32_t column) {
 }
 
 std::u16string cell_address(const gs::GenObject& worksheet, const CellRef& ref) {
-    gs::Value name = worksheet.get("Name");
+    gs::Value name = worksheet.get(prop::Name);
     std::u16string sheet = std::holds_alternative<std::u16string>(name) ? std::get<std::u16string>(name) : u"";
     std::u16string cell = cell_name(ref.row, ref.column);
     std::size_t letters = cell.find_first_of(u"0123456789");
@@ -107,7 +110,7 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
     if (m_indexed_version != items_version()) {
         m_index.clear();
         for (const Gen& item : slides::objects(*this))
-            m_index[key(static_cast<int32_t>(int_of(*item, "Row")), static_cast<int32_t>(int_of(*item, "Column")))] = item;
+            m_index[key(static_cast<int32_t>(int_of(*item, prop::Row)), static_cast<int32_t>(int_of(*item, prop::Column)))] = item;
         m_indexed_version = items_version();
     }
     auto found = m_index.find(key(row, column));
@@ -115,10 +118,10 @@ Gen Worksheet::cell(int32_t row, int32_t column, bool create) {
         if (Gen held = found->second.lock()) return held;
     if (!create) return nullptr;
     auto made = gs::make_object(kCell);
-    made->set("Row", static_cast<int64_t>(row));
-    made->set("Column", static_cast<int64_t>(column));
-    made->set("Formula", std::monostate{});
-    made->set("R1C1Formula", std::monostate{});
+    made->set(prop::Row, static_cast<int64_t>(row));
+    made->set(prop::Column, static_cast<int64_t>(column));
+    made->set(prop::Formula, std::monostate{});
+    made->set(prop::R1C1Formula, std::monostate{});
     add_item(ObjectPtr(made));
     m_index[key(row, column)] = made;
     m_indexed_version = items_version();
@@ -175,7 +178,7 @@ RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t s
         std::vector<Gen> sheets = worksheets_of(workbook);
         sheet = -1;
         for (std::size_t i = 0; i < sheets.size(); ++i)
-            if (sheets[i]->get("Name") == gs::Value(name)) sheet = static_cast<int32_t>(i);
+            if (sheets[i]->get(prop::Name) == gs::Value(name)) sheet = static_cast<int32_t>(i);
         if (sheet < 0) invalid_reference(whole);
         text = text.substr(bang + 1);
     }
@@ -190,10 +193,10 @@ RangeRef parse_range_ref(gs::GenObject& workbook, std::u16string text, int32_t s
     return RangeRef{first, last};
 }
 
-Gen workbook_of(gs::GenObject& chart_data) { return slides::collection(chart_data, "ChartDataWorkbook", kWorkbook); }
+Gen workbook_of(gs::GenObject& chart_data) { return slides::collection(chart_data, prop::ChartDataWorkbook, kWorkbook); }
 
 std::vector<Gen> worksheets_of(gs::GenObject& workbook) {
-    return slides::objects(*slides::collection(workbook, "Worksheets", kWorksheets));
+    return slides::objects(*slides::collection(workbook, prop::Worksheets, kWorksheets));
 }
 
 std::shared_ptr<Worksheet> worksheet_at(gs::GenObject& workbook, int32_t index) {
@@ -207,7 +210,7 @@ std::shared_ptr<Worksheet> worksheet_at(gs::GenObject& workbook, int32_t index) 
 std::shared_ptr<Worksheet> worksheet_named(gs::GenObject& workbook, std::u16string_view name) {
     std::vector<Gen> sheets = worksheets_of(workbook);
     for (std::size_t i = 0; i < sheets.size(); ++i)
-        if (sheets[i]->get("Name") == gs::Value(std::u16string(name)))
+        if (sheets[i]->get(prop::Name) == gs::Value(std::u16string(name)))
             return worksheet_at(workbook, static_cast<int32_t>(i));
     throw DotNetException{"System.ArgumentException",
                           "There is no worksheet named '" + narrow(name) + "'. (Parameter 'worksheetName')"};
@@ -219,7 +222,7 @@ Gen cell_at(gs::GenObject& chart_data, const CellRef& ref) {
 
 CellRef ref_of_cell(const gs::GenObject& cell) {
     int32_t sheet = cell.owner() ? sheet_index(*cell.owner()) : 0;
-    return CellRef{sheet, static_cast<int32_t>(int_of(cell, "Row")), static_cast<int32_t>(int_of(cell, "Column"))};
+    return CellRef{sheet, static_cast<int32_t>(int_of(cell, prop::Row)), static_cast<int32_t>(int_of(cell, prop::Column))};
 }
 
 CellRef ref_of_argument(gs::GenObject& chart_data, const gs::GenObject& cell) {
@@ -296,12 +299,12 @@ std::u16string text_of_value(const gs::Value& value) {
     return std::u16string(text.begin(), text.end());
 }
 
-gs::Value cell_value(const gs::GenObject& cell) { return cell.get("Value"); }
+gs::Value cell_value(const gs::GenObject& cell) { return cell.get(prop::Value); }
 
 void set_cell_value(gs::GenObject& cell, gs::Value value) {
-    cell.set("Value", std::move(value));
-    cell.set("Formula", std::monostate{});  // a value replaces the cell's formula
-    cell.set("R1C1Formula", std::monostate{});
+    cell.set(prop::Value, std::move(value));
+    cell.set(prop::Formula, std::monostate{});  // a value replaces the cell's formula
+    cell.set(prop::R1C1Formula, std::monostate{});
 }
 
 }  // namespace velmora::standin::charts
@@ -314,7 +317,7 @@ using namespace velmora::standin::charts;
 
 void check_cell(int32_t row, int32_t column) {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns) {
-        std::string where = "R" + std::to_string(static_cast<int64_t>(row) + 1) + "C" +
+        std::string where = prop::R + std::to_string(static_cast<int64_t>(row) + 1) + "C" +
                             std::to_string(static_cast<int64_t>(column) + 1);
         invalid_reference(std::u16string(where.begin(), where.end()));
     }
@@ -375,7 +378,7 @@ struct WorkbookShims {
             if (!formula || formula->length < 0) velmora::standin::slides::null_argument("formula");
             auto cells = gs::make_object(kCells);
             for (const Gen& cell : range_cells(*gs::self(h), gs::text_of(formula))) {
-                gs::Value hidden = cell->get("IsHidden");
+                gs::Value hidden = cell->get(prop::IsHidden);
                 if (!skip_hidden || !std::holds_alternative<bool>(hidden) || !std::get<bool>(hidden))
                     cells->add_item(ObjectPtr(cell));
             }
@@ -428,15 +431,15 @@ void set_Value(Call& c, void* h, const gs::VariantArg* v) {
 void set_Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set("Formula", (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set("R1C1Formula", std::monostate{});
+        cell->set(prop::Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
+        cell->set(prop::R1C1Formula, std::monostate{});
     });
 }
 void set_R1C1Formula(Call& c, void* h, const gs::StringArg* v) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        cell->set("R1C1Formula", (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
-        cell->set("Formula", std::monostate{});
+        cell->set(prop::R1C1Formula, (!v || v->length < 0) ? gs::Value(std::monostate{}) : gs::Value(gs::text_of(v)));
+        cell->set(prop::Formula, std::monostate{});
     });
 }
 void get_ChartDataWorksheet(Call& c, void* h, Out* o) {

@@ -8,6 +8,9 @@
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::charts {
 
@@ -114,7 +117,7 @@ std::ptrdiff_t type_index(int64_t chart_type) {
 
 TypeInfo type_info(int64_t chart_type) {
     std::ptrdiff_t at = type_index(chart_type);
-    gs::check_member(at >= 0, "type", chart_type, "ChartType");
+    gs::check_member(at >= 0, "type", chart_type, prop::ChartType);
     return kTypes[at];
 }
 
@@ -131,23 +134,23 @@ struct Range {
 int64_t chart_type_of(const gs::GenObject& chart_data) {
     const gs::GenObject* chart = chart_data.owner();
     if (!chart) return en::ChartType::ClusteredColumn;
-    if (chart->has("Type")) return int_of(*chart, "Type");
-    if (chart->has("ChartType")) return int_of(*chart, "ChartType");
+    if (chart->has(prop::Type)) return int_of(*chart, prop::Type);
+    if (chart->has(prop::ChartType)) return int_of(*chart, prop::ChartType);
     return en::ChartType::ClusteredColumn;
 }
 
 Gen named_by(gs::GenObject& series, const CellRef& ref) {
-    Gen name = slides::property(series, "Name");
+    Gen name = slides::property(series, prop::Name);
     name->set_items({gs::Value(encode(ref))});
-    name->set("DataSourceType", en::DataSourceType::Worksheet);
+    name->set(prop::DataSourceType, en::DataSourceType::Worksheet);
     return name;
 }
 
 void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
     Gen value = slides::property(point, slot);
-    value->remove("Literal");
-    value->set("CellRef", encode(ref));
-    value->set("DataSourceType", en::DataSourceType::Worksheet);
+    value->remove(prop::Literal);
+    value->set(prop::CellRef, encode(ref));
+    value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
 }
 
 // The series and categories of a range: the first column (row) names the
@@ -156,8 +159,8 @@ void refer(gs::GenObject& point, const char* slot, const CellRef& ref) {
 void build(gs::GenObject& data, const Range& r, bool by_rows) {
     int64_t type = chart_type_of(data);
     Shape shape = type_index(type) >= 0 ? kTypes[type_index(type)].shape : Shape::value;
-    Gen series_list = slides::collection(data, "Series", kSeriesList);
-    Gen categories = slides::collection(data, "Categories", kCategories);
+    Gen series_list = slides::collection(data, prop::Series, kSeriesList);
+    Gen categories = slides::collection(data, prop::Categories, kCategories);
     series_list->set_items({});
     categories->set_items({});
     auto at = [&](int32_t major, int32_t minor) {
@@ -169,8 +172,8 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
     if (shape != Shape::scatter && shape != Shape::bubble)
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen category = gs::make_object(kCategory);
-            category->set("GroupingLevels", ObjectPtr(gs::make_object(kCategoryLevels)));
-            category->set("CellRef", encode(at(major0, m)));
+            category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(kCategoryLevels)));
+            category->set(prop::CellRef, encode(at(major0, m)));
             categories->add_item(ObjectPtr(category));
         }
     int32_t step = shape == Shape::bubble ? 2 : 1;
@@ -178,15 +181,15 @@ void build(gs::GenObject& data, const Range& r, bool by_rows) {
     for (int32_t s = major0 + 1; s + step - 1 <= last; s += step) {
         Gen series = new_series(type);
         named_by(*series, at(s, minor0));
-        Gen points = slides::property(*series, "DataPoints");
+        Gen points = slides::property(*series, prop::DataPoints);
         for (int32_t m = minor0 + 1; m <= minor1; ++m) {
             Gen point = new_point();
             if (shape == Shape::scatter || shape == Shape::bubble) {
-                refer(*point, "XValue", at(major0, m));
-                refer(*point, "YValue", at(s, m));
-                if (shape == Shape::bubble) refer(*point, "BubbleSize", at(s + 1, m));
+                refer(*point, prop::XValue, at(major0, m));
+                refer(*point, prop::YValue, at(s, m));
+                if (shape == Shape::bubble) refer(*point, prop::BubbleSize, at(s + 1, m));
             } else {
-                refer(*point, "Value", at(s, m));
+                refer(*point, prop::Value, at(s, m));
             }
             points->add_item(ObjectPtr(point));
         }
@@ -209,14 +212,14 @@ std::u16string range_text(gs::GenObject& data, const Range& r) {
 }
 
 void store_range(gs::GenObject& data, const Range& r) {
-    data.set("RangeSheet", static_cast<int64_t>(r.sheet));
-    data.set("RangeFirst", encode(CellRef{r.sheet, r.row0, r.column0}));
-    data.set("RangeLast", encode(CellRef{r.sheet, r.row1, r.column1}));
+    data.set(prop::RangeSheet, static_cast<int64_t>(r.sheet));
+    data.set(prop::RangeFirst, encode(CellRef{r.sheet, r.row0, r.column0}));
+    data.set(prop::RangeLast, encode(CellRef{r.sheet, r.row1, r.column1}));
 }
 
 std::optional<Range> stored_range(const gs::GenObject& data) {
-    if (!data.has("RangeFirst")) return std::nullopt;
-    CellRef a = decode(int_of(data, "RangeFirst")), b = decode(int_of(data, "RangeLast"));
+    if (!data.has(prop::RangeFirst)) return std::nullopt;
+    CellRef a = decode(int_of(data, prop::RangeFirst)), b = decode(int_of(data, prop::RangeLast));
     return Range{a.sheet, a.row, a.column, b.row, b.column};
 }
 
@@ -225,17 +228,17 @@ Gen new_chart_data() {
     Gen workbook = gs::make_object(kWorkbook);
     Gen sheets = gs::make_object(kWorksheets);
     Gen sheet = gs::make_object(kWorksheet);
-    sheet->set("Name", std::u16string(u"Sheet1"));
+    sheet->set(prop::Name, std::u16string(u"Sheet1"));
     sheets->add_item(ObjectPtr(sheet));
-    workbook->set("Worksheets", ObjectPtr(sheets));
-    data->set("ChartDataWorkbook", ObjectPtr(workbook));
-    data->set("Series", ObjectPtr(gs::make_object(kSeriesList)));
-    data->set("Categories", ObjectPtr(gs::make_object(kCategories)));
-    data->set("SecondaryCategories", ObjectPtr(gs::make_object(kCategories)));
-    data->set("SeriesGroups", ObjectPtr(gs::make_object(kSeriesGroups)));
-    data->set("DataSourceType", en::ChartDataSourceType::InternalWorkbook);
-    data->set("UseSecondaryCategories", false);
-    slides::property(*data, "Categories")->set("UseCells", true);
+    workbook->set(prop::Worksheets, ObjectPtr(sheets));
+    data->set(prop::ChartDataWorkbook, ObjectPtr(workbook));
+    data->set(prop::Series, ObjectPtr(gs::make_object(kSeriesList)));
+    data->set(prop::Categories, ObjectPtr(gs::make_object(kCategories)));
+    data->set(prop::SecondaryCategories, ObjectPtr(gs::make_object(kCategories)));
+    data->set(prop::SeriesGroups, ObjectPtr(gs::make_object(kSeriesGroups)));
+    data->set(prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook);
+    data->set(prop::UseSecondaryCategories, false);
+    slides::property(*data, prop::Categories)->set(prop::UseCells, true);
     return data;
 }
 
@@ -251,9 +254,9 @@ std::u16string numbered(const char16_t* stem, int n) {
 }  // namespace
 
 void fill_new_chart(gs::GenObject& chart, int64_t chart_type) {
-    chart.set("Type", chart_type);
+    chart.set(prop::Type, chart_type);
     Gen data = new_chart_data();
-    chart.set("ChartData", ObjectPtr(data));
+    chart.set(prop::ChartData, ObjectPtr(data));
     // A chart of mixed types, or of a type this library does not know, starts without series.
     if (type_index(chart_type) < 0) return;
     TypeInfo info = kTypes[type_index(chart_type)];
@@ -301,8 +304,8 @@ struct ChartDataShims {
         guarded(call, [&] {
             if (!path || path->length < 0) sl::null_argument("workbookPath");
             auto data = gs::self(h);
-            data->set("ExternalWorkbookPath", gs::text_of(path));
-            data->set("DataSourceType", en::ChartDataSourceType::ExternalWorkbook);
+            data->set(prop::ExternalWorkbookPath, gs::text_of(path));
+            data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
         });
     }
     static PyObject* range(Call& call, void* h) {
@@ -318,7 +321,7 @@ struct ChartDataShims {
             auto data = gs::self(h);
             Range r = parse_range(*data, gs::text_of(formula));
             store_range(*data, r);
-            gs::Value rows = data->get("SeriesInRows");
+            gs::Value rows = data->get(prop::SeriesInRows);
             build(*data, r, std::holds_alternative<bool>(rows) && std::get<bool>(rows));
         });
     }
@@ -328,9 +331,9 @@ struct ChartDataShims {
             auto data = gs::self(h);
             auto r = stored_range(*data);
             if (!r) throw DotNetException{"System.InvalidOperationException", "The chart has no data range to switch."};
-            gs::Value rows = data->get("SeriesInRows");
+            gs::Value rows = data->get(prop::SeriesInRows);
             bool by_rows = !(std::holds_alternative<bool>(rows) && std::get<bool>(rows));
-            data->set("SeriesInRows", by_rows);
+            data->set(prop::SeriesInRows, by_rows);
             build(*data, *r, by_rows);
         });
     }
@@ -338,7 +341,7 @@ struct ChartDataShims {
         guarded(call, [&] {
             auto data = gs::self(h);
             series_groups(*data);
-            set_result(out, sl::property(*data, "SeriesGroups"));
+            set_result(out, sl::property(*data, prop::SeriesGroups));
         });
     }
 };
@@ -348,12 +351,12 @@ struct ChartShims {
     static void data(Call& call, void* h, Out* out) {
         guarded(call, [&] {
             auto chart = gs::self(h);
-            Gen data = sl::property(*chart, "ChartData");
+            Gen data = sl::property(*chart, prop::ChartData);
             if (!data) {
-                int64_t type = chart->has("Type") ? int_of(*chart, "Type")
-                                                  : (chart->has("ChartType") ? int_of(*chart, "ChartType") : en::ChartType::ClusteredColumn);
+                int64_t type = chart->has(prop::Type) ? int_of(*chart, prop::Type)
+                                                  : (chart->has(prop::ChartType) ? int_of(*chart, prop::ChartType) : en::ChartType::ClusteredColumn);
                 fill_new_chart(*chart, type);
-                data = sl::property(*chart, "ChartData");
+                data = sl::property(*chart, prop::ChartData);
             }
             set_result(out, data);
         });
@@ -361,7 +364,7 @@ struct ChartShims {
     static int32_t type(Call& call, void* h) {
         return guarded<int32_t>(call, 0, [&] {
             auto chart = gs::self(h);
-            return static_cast<int32_t>(chart->has("Type") ? int_of(*chart, "Type") : int_of(*chart, "ChartType"));
+            return static_cast<int32_t>(chart->has(prop::Type) ? int_of(*chart, prop::Type) : int_of(*chart, prop::ChartType));
         });
     }
     // A new chart type is the type of every series.
@@ -369,11 +372,11 @@ struct ChartShims {
         guarded(call, [&] {
             type_info(value);
             auto chart = gs::self(h);
-            chart->set("Type", static_cast<int64_t>(value));
-            chart->set("ChartType", static_cast<int64_t>(value));
-            if (Gen data = sl::property(*chart, "ChartData")) {
-                for (const Gen& series : sl::objects(*sl::collection(*data, "Series", kSeriesList)))
-                    series->set("Type", static_cast<int64_t>(value));
+            chart->set(prop::Type, static_cast<int64_t>(value));
+            chart->set(prop::ChartType, static_cast<int64_t>(value));
+            if (Gen data = sl::property(*chart, prop::ChartData)) {
+                for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, kSeriesList)))
+                    series->set(prop::Type, static_cast<int64_t>(value));
                 series_groups(*data);
             }
         });

@@ -10,6 +10,9 @@
 
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -48,7 +51,7 @@ public:
     // The value of a cell: its formula's result (stored as its value), or its value.
     // Each cell's formula is calculated once per calculation.
     gs::Value value_of(gs::GenObject& cell) {
-        gs::Value formula = cell.get("Formula");
+        gs::Value formula = cell.get(prop::Formula);
         auto* text = std::get_if<std::u16string>(&formula);
         if (!text) return cell_value(cell);
         if (auto done = done_.find(&cell); done != done_.end()) return done->second;
@@ -58,7 +61,7 @@ public:
         }
         gs::Value result = Parser(*this, *text, sheet_index_of(cell)).run();
         visiting_.erase(&cell);
-        cell.set("Value", result);
+        cell.set(prop::Value, result);
         done_.emplace(&cell, result);
         return result;
     }
@@ -276,7 +279,7 @@ void call_000_CalculateFormulas(Call& c, void* h) {
         Calculator calc(*workbook);
         for (const Gen& sheet : worksheets_of(*workbook))
             for (const Gen& cell : slides::objects(*sheet))
-                if (std::holds_alternative<std::u16string>(cell->get("Formula"))) calc.value_of(*cell);
+                if (std::holds_alternative<std::u16string>(cell->get(prop::Formula))) calc.value_of(*cell);
     });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataWorkbook
@@ -285,7 +288,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataCell {
 void call_000_Calculate(Call& c, void* h, bool) {
     guarded(c, [&] {
         auto cell = gs::self(h);
-        if (!std::holds_alternative<std::u16string>(cell->get("Formula"))) return;
+        if (!std::holds_alternative<std::u16string>(cell->get(prop::Formula))) return;
         Calculator calc(*workbook_holding(*cell));
         calc.value_of(*cell);
     });

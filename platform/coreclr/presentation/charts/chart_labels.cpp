@@ -9,6 +9,9 @@
 #include "presentation/shapes/frames_common.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_labels_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -19,8 +22,8 @@ namespace sh = velmora::standin::shapes;
 
 constexpr const char* kLabel = "Velmora.Dudeze.Charts.DataLabel";
 constexpr const char* kLabelFormat = "Velmora.Dudeze.Charts.DataLabelFormat";
-constexpr const char* kShown[] = {"ShowValue", "ShowCategoryName", "ShowSeriesName", "ShowPercentage",
-                                  "ShowBubbleSize", "ShowLegendKey", "ShowLabelValueFromCell"};
+constexpr const char* kShown[] = {prop::ShowValue, prop::ShowCategoryName, prop::ShowSeriesName, prop::ShowPercentage,
+                                  prop::ShowBubbleSize, prop::ShowLegendKey, prop::ShowLabelValueFromCell};
 
 Gen label_format(gs::GenObject& owner, const char* name) {
     Gen format = sl::property(owner, name);
@@ -74,23 +77,23 @@ std::u16string value_format(const gs::GenObject& format, const gs::GenObject* se
         auto* t = std::get_if<std::u16string>(&v);
         return t && *t != u"General" ? *t : std::u16string();
     };
-    if (!shows(format, "IsNumberFormatLinkedToSource") && !text(format, "NumberFormat").empty())
-        return text(format, "NumberFormat");
-    return series ? text(*series, "NumberFormatOfValues") : std::u16string();
+    if (!shows(format, prop::IsNumberFormatLinkedToSource) && !text(format, prop::NumberFormat).empty())
+        return text(format, prop::NumberFormat);
+    return series ? text(*series, prop::NumberFormatOfValues) : std::u16string();
 }
 
 // What the label shows: its series name, its value, joined by the separator.
 std::u16string label_text(gs::GenObject& label) {
-    Gen format = label_format(label, "DataLabelFormat");
+    Gen format = label_format(label, prop::DataLabelFormat);
     Gen point = point_of(label);
     if (!point) return u"";
-    gs::Value sep = format->get("Separator");
+    gs::Value sep = format->get(prop::Separator);
     std::u16string separator = std::holds_alternative<std::u16string>(sep) ? std::get<std::u16string>(sep) : u", ";
     std::vector<std::u16string> parts;
     Gen series = series_of_point(*point);
-    if (shows(*format, "ShowSeriesName") && series) parts.push_back(text_of_property(*series, "Name"));
-    if (shows(*format, "ShowValue")) {
-        Gen value = sl::property(*point, "Value");
+    if (shows(*format, prop::ShowSeriesName) && series) parts.push_back(text_of_property(*series, prop::Name));
+    if (shows(*format, prop::ShowValue)) {
+        Gen value = sl::property(*point, prop::Value);
         double v = value ? number_of(chart_value_now(*value)) : 0.0;
         std::u16string code = value_format(*format, series.get());
         parts.push_back(code.empty() ? number_text(v) : velmora::standin::render::format_number(v, code));
@@ -102,17 +105,17 @@ std::u16string label_text(gs::GenObject& label) {
 
 // A point's label: the one it holds, else a new one it keeps.
 Gen label_of_point(gs::GenObject& point) {
-    Gen label = sl::property(point, "Label");
+    Gen label = sl::property(point, prop::Label);
     if (!label) {
         label = gs::make_object(kLabel);
-        point.set("Label", ObjectPtr(label));
+        point.set(prop::Label, ObjectPtr(label));
     }
     return label;
 }
 
 Gen points_of(gs::GenObject& labels) {
     gs::GenObject* series = labels.owner();
-    return series ? sl::property(*series, "DataPoints") : nullptr;
+    return series ? sl::property(*series, prop::DataPoints) : nullptr;
 }
 int32_t label_count(gs::GenObject& labels) {
     Gen points = points_of(labels);
@@ -139,19 +142,19 @@ constexpr const char* kLabels = "Velmora.Dudeze.Charts.DataLabelCollection";
     });
 
 struct LabelShims {
-    static void hide(Call& call, void* h) { guarded(call, [&] { hide_format(*gs::self(h), "DataLabelFormat"); }); }
+    static void hide(Call& call, void* h) { guarded(call, [&] { hide_format(*gs::self(h), prop::DataLabelFormat); }); }
     static uint8_t visible(Call& call, void* h) {
-        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), "DataLabelFormat"); });
+        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), prop::DataLabelFormat); });
     }
     static PyObject* text(Call& call, void* h) {
         return guarded<PyObject*>(call, nullptr, [&] { return gs::make_str(call, label_text(*gs::self(h))); });
     }
     static void format(Call& call, void* h, Out* out) {
-        guarded(call, [&] { set_result(out, label_format(*gs::self(h), "DataLabelFormat")); });
+        guarded(call, [&] { set_result(out, label_format(*gs::self(h), prop::DataLabelFormat)); });
     }
     // The cell the label's value comes from: none until one is set.
     static void cell(Call& call, void* h, Out* out) {
-        guarded(call, [&] { set_result(out, sl::property(*gs::self(h), "ValueFromCell")); });
+        guarded(call, [&] { set_result(out, sl::property(*gs::self(h), prop::ValueFromCell)); });
     }
 };
 
@@ -159,8 +162,8 @@ struct CollectionShims {
     static void hide(Call& call, void* h) {
         guarded(call, [&] {
             auto labels = gs::self(h);
-            hide_format(*labels, "DefaultDataLabelFormat");
-            for (int32_t i = 0, n = label_count(*labels); i < n; ++i) hide_format(*label_at(*labels, i), "DataLabelFormat");
+            hide_format(*labels, prop::DefaultDataLabelFormat);
+            for (int32_t i = 0, n = label_count(*labels); i < n; ++i) hide_format(*label_at(*labels, i), prop::DataLabelFormat);
         });
     }
     static int32_t index_of(Call& call, void* h, const gs::VariantArg* v) {
@@ -173,16 +176,16 @@ struct CollectionShims {
         });
     }
     static uint8_t visible(Call& call, void* h) {
-        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), "DefaultDataLabelFormat"); });
+        return guarded<uint8_t>(call, 0, [&]() -> uint8_t { return shows_any(*gs::self(h), prop::DefaultDataLabelFormat); });
     }
     static int32_t visible_count(Call& call, void* h) {
         return guarded<int32_t>(call, 0, [&] {
             auto labels = gs::self(h);
-            bool all = shows_any(*labels, "DefaultDataLabelFormat");
+            bool all = shows_any(*labels, prop::DefaultDataLabelFormat);
             int32_t count = 0;
             for (int32_t i = 0, n = label_count(*labels); i < n; ++i) {
                 Gen label = label_at(*labels, i);
-                count += all || shows_any(*label, "DataLabelFormat") ? 1 : 0;
+                count += all || shows_any(*label, prop::DataLabelFormat) ? 1 : 0;
             }
             return count;
         });
@@ -212,7 +215,7 @@ PyObject* call_000_GetActualLabelText(Call& c, void* h) { return LabelShims::tex
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 uint8_t get_IsVisible(Call& c, void* h) { return LabelShims::visible(c, h); }
-void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, prop::TextFrameForOverriding, o); }
 float get_Right(Call& c, void* h) { return layout_right(c, h); }
 float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
 void get_DataLabelFormat(Call& c, void* h, Out* o) { LabelShims::format(c, h, o); }
@@ -237,7 +240,7 @@ uint8_t get_IsVisible(Call& c, void* h) { return CollectionShims::visible(c, h);
 int32_t get_CountOfVisibleDataLabels(Call& c, void* h) { return CollectionShims::visible_count(c, h); }
 int32_t get_Count(Call& c, void* h) { return guarded<int32_t>(c, 0, [&] { return label_count(*gs::self(h)); }); }
 void get_DefaultDataLabelFormat(Call& c, void* h, Out* o) {
-    guarded(c, [&] { set_result(o, label_format(*gs::self(h), "DefaultDataLabelFormat")); });
+    guarded(c, [&] { set_result(o, label_format(*gs::self(h), prop::DefaultDataLabelFormat)); });
 }
 void get_ParentSeries(Call& c, void* h, Out* o) {
     guarded(c, [&] {
@@ -257,10 +260,10 @@ namespace IDataLabelFormat {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace IDataLabelFormat
 namespace DataTable {
-uint8_t get_HasBorderHorizontal(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderHorizontal", 1); }
-uint8_t get_HasBorderOutline(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderOutline", 1); }
-uint8_t get_HasBorderVertical(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasBorderVertical", 1); }
-uint8_t get_ShowLegendKey(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "ShowLegendKey", 1); }
+uint8_t get_HasBorderHorizontal(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::HasBorderHorizontal, 1); }
+uint8_t get_HasBorderOutline(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::HasBorderOutline, 1); }
+uint8_t get_HasBorderVertical(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::HasBorderVertical, 1); }
+uint8_t get_ShowLegendKey(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::ShowLegendKey, 1); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace DataTable
 namespace IDataTable {

@@ -9,6 +9,9 @@
 #include "gen_ns_charts_axes_delegates.h"
 #include "gen_ns_charts_chart_axes_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -27,17 +30,17 @@ void same_view(Call& call, void* h, Out* out) {
     guarded(call, [&] { gs::same_interface(h, out); });
 }
 float layout_right(Call& c, void* h) {
-    return shapes::value_or<float>(c, h, "X", 0) + shapes::value_or<float>(c, h, "Width", 0);
+    return shapes::value_or<float>(c, h, prop::X, 0) + shapes::value_or<float>(c, h, prop::Width, 0);
 }
 float layout_bottom(Call& c, void* h) {
-    return shapes::value_or<float>(c, h, "Y", 0) + shapes::value_or<float>(c, h, "Height", 0);
+    return shapes::value_or<float>(c, h, prop::Y, 0) + shapes::value_or<float>(c, h, prop::Height, 0);
 }
 
 void override_text(Call& call, void* h, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
         auto part = gs::self(h);
         Gen frame = gs::make_object("Velmora.Dudeze.TextFrame");
-        part->set("TextFrameForOverriding", ObjectPtr(frame));
+        part->set(prop::TextFrameForOverriding, ObjectPtr(frame));
         text::set_frame_text(*frame, gs::text_of(text));
         set_result(out, frame);
     });
@@ -58,14 +61,14 @@ void part(Call& call, void* h, const char* name, const char* type, Out* out) {
 
 #define VELMORA_CHART_PART_ROWS                                                                                    \
     void call_000_ValidateChartLayout(Call& c, void* h) { guarded(c, [&] { gs::touch(h); }); }                    \
-    void get_ChartTitle(Call& c, void* h, Out* o) { part(c, h, "ChartTitle", "Velmora.Dudeze.Charts.ChartTitle", o); } \
-    uint8_t get_HasLegend(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasLegend", 1); }               \
-    void get_Legend(Call& c, void* h, Out* o) { part(c, h, "Legend", "Velmora.Dudeze.Charts.Legend", o); }          \
+    void get_ChartTitle(Call& c, void* h, Out* o) { part(c, h, prop::ChartTitle, "Velmora.Dudeze.Charts.ChartTitle", o); } \
+    uint8_t get_HasLegend(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::HasLegend, 1); }               \
+    void get_Legend(Call& c, void* h, Out* o) { part(c, h, prop::Legend, "Velmora.Dudeze.Charts.Legend", o); }          \
     void get_ChartDataTable(Call& c, void* h, Out* o) {                                                           \
-        part(c, h, "ChartDataTable", "Velmora.Dudeze.Charts.DataTable", o);                                       \
+        part(c, h, prop::ChartDataTable, "Velmora.Dudeze.Charts.DataTable", o);                                       \
     }                                                                                                             \
-    void get_PlotArea(Call& c, void* h, Out* o) { part(c, h, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea", o); } \
-    void get_Axes(Call& c, void* h, Out* o) { part(c, h, "Axes", "Velmora.Dudeze.Charts.AxesManager", o); }        \
+    void get_PlotArea(Call& c, void* h, Out* o) { part(c, h, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea", o); } \
+    void get_Axes(Call& c, void* h, Out* o) { part(c, h, prop::Axes, "Velmora.Dudeze.Charts.AxesManager", o); }        \
     void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Charts {
@@ -89,7 +92,7 @@ void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 uint8_t get_IsLocationAutocalculated(Call& c, void* h) {
     return guarded<uint8_t>(c, 1, [&]() -> uint8_t {
         auto area = gs::self(h);
-        return area->has("X") || area->has("Y") || area->has("Width") || area->has("Height") ? 0 : 1;
+        return area->has(prop::X) || area->has(prop::Y) || area->has(prop::Width) || area->has(prop::Height) ? 0 : 1;
     });
 }
 }  // namespace ChartPlotArea
@@ -112,11 +115,11 @@ void get_AsIChartComponent(Call& c, void* h, Out* o) { same_view(c, h, o); }
 namespace IOverridableText {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
-void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, prop::TextFrameForOverriding, o); }
 }  // namespace IOverridableText
 namespace Axis {
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
-void get_Title(Call& c, void* h, Out* o) { part(c, h, "Title", "Velmora.Dudeze.Charts.ChartTitle", o); }
+void get_Title(Call& c, void* h, Out* o) { part(c, h, prop::Title, "Velmora.Dudeze.Charts.ChartTitle", o); }
 }  // namespace Axis
 namespace IAxis {
 void get_AsIFormattedTextContainer(Call& c, void* h, Out* o) { same_view(c, h, o); }

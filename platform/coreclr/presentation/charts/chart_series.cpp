@@ -9,6 +9,9 @@
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::charts {
 
@@ -20,7 +23,7 @@ Gen make(const char* type) { return gs::make_object(type); }
 
 Gen make_double_value() {
     Gen value = make(kDoubleValue);
-    value->set("DataSourceType", en::DataSourceType::DoubleLiterals);
+    value->set(prop::DataSourceType, en::DataSourceType::DoubleLiterals);
     return value;
 }
 
@@ -29,39 +32,39 @@ Gen make_double_value() {
 Gen new_point() {
     Gen point = make(kPoint);
     Gen value = make_double_value();
-    point->set("Value", ObjectPtr(value));
-    point->set("YValue", ObjectPtr(value));  // the same value: a point's y value is its value
+    point->set(prop::Value, ObjectPtr(value));
+    point->set(prop::YValue, ObjectPtr(value));  // the same value: a point's y value is its value
     Gen x = make(kStringOrDoubleValue);
-    x->set("DataSourceType", en::DataSourceType::DoubleLiterals);
-    point->set("XValue", ObjectPtr(x));
-    point->set("BubbleSize", ObjectPtr(make_double_value()));
-    point->set("SizeValue", ObjectPtr(make_double_value()));
-    point->set("ColorValue", ObjectPtr(make_double_value()));
+    x->set(prop::DataSourceType, en::DataSourceType::DoubleLiterals);
+    point->set(prop::XValue, ObjectPtr(x));
+    point->set(prop::BubbleSize, ObjectPtr(make_double_value()));
+    point->set(prop::SizeValue, ObjectPtr(make_double_value()));
+    point->set(prop::ColorValue, ObjectPtr(make_double_value()));
     Gen bars = make(kErrorBarValues);
-    for (const char* side : {"XMinus", "XPlus", "YMinus", "YPlus"}) bars->set(side, ObjectPtr(make_double_value()));
-    point->set("ErrorBarsCustomValues", ObjectPtr(bars));
-    point->set("DataPointLevels", ObjectPtr(make(kPointLevels)));
+    for (const char* side : {prop::XMinus, prop::XPlus, prop::YMinus, prop::YPlus}) bars->set(side, ObjectPtr(make_double_value()));
+    point->set(prop::ErrorBarsCustomValues, ObjectPtr(bars));
+    point->set(prop::DataPointLevels, ObjectPtr(make(kPointLevels)));
     return point;
 }
 
 Gen new_series(int64_t type) {
     type_info(type);  // refuses a value of no member
     Gen series = make(kSeries);
-    series->set("Type", type);
+    series->set(prop::Type, type);
     Gen name = make(kStringValue);
-    name->set("DataSourceType", en::DataSourceType::StringLiterals);
-    series->set("Name", ObjectPtr(name));
+    name->set(prop::DataSourceType, en::DataSourceType::StringLiterals);
+    series->set(prop::Name, ObjectPtr(name));
     Gen points = make(kPoints);
-    for (const char* source : {"DataSourceTypeForXValues", "DataSourceTypeForYValues",
-                               "DataSourceTypeForBubbleSizes", "DataSourceTypeForValues"})
+    for (const char* source : {prop::DataSourceTypeForXValues, prop::DataSourceTypeForYValues,
+                               prop::DataSourceTypeForBubbleSizes, prop::DataSourceTypeForValues})
         points->set(source, en::DataSourceType::Worksheet);
     Gen bars = make(kErrorBarSources);
-    for (const char* side : {"DataSourceTypeForXMinusValues", "DataSourceTypeForXPlusValues",
-                             "DataSourceTypeForYMinusValues", "DataSourceTypeForYPlusValues"})
+    for (const char* side : {prop::DataSourceTypeForXMinusValues, prop::DataSourceTypeForXPlusValues,
+                             prop::DataSourceTypeForYMinusValues, prop::DataSourceTypeForYPlusValues})
         bars->set(side, en::DataSourceType::DoubleLiterals);
-    points->set("DataSourceTypeForErrorBarsCustomValues", ObjectPtr(bars));
-    series->set("DataPoints", ObjectPtr(points));
-    series->set("NumberFormatOfValues", std::u16string(u"General"));
+    points->set(prop::DataSourceTypeForErrorBarsCustomValues, ObjectPtr(bars));
+    series->set(prop::DataPoints, ObjectPtr(points));
+    series->set(prop::NumberFormatOfValues, std::u16string(u"General"));
     return series;
 }
 
@@ -69,7 +72,7 @@ Gen new_series(int64_t type) {
 
 namespace {
 
-Gen series_list(gs::GenObject& chart_data) { return slides::collection(chart_data, "Series", kSeriesList); }
+Gen series_list(gs::GenObject& chart_data) { return slides::collection(chart_data, prop::Series, kSeriesList); }
 
 struct GroupKey {
     int64_t group;
@@ -77,31 +80,31 @@ struct GroupKey {
 };
 
 GroupKey key_of(const gs::GenObject& series) {
-    TypeInfo info = type_info(int_of(series, "Type"));
-    gs::Value second = series.get("PlotOnSecondAxis");
+    TypeInfo info = type_info(int_of(series, prop::Type));
+    gs::Value second = series.get(prop::PlotOnSecondAxis);
     return GroupKey{group_value(info.group), std::holds_alternative<bool>(second) && std::get<bool>(second)};
 }
 
 bool same_key(const gs::GenObject& group, const GroupKey& key) {
-    gs::Value second = group.get("PlotOnSecondAxis");
+    gs::Value second = group.get(prop::PlotOnSecondAxis);
     bool secondary = std::holds_alternative<bool>(second) && std::get<bool>(second);
-    return int_of(group, "Type") == key.group && secondary == key.secondary;
+    return int_of(group, prop::Type) == key.group && secondary == key.secondary;
 }
 
 Gen new_group(const GroupKey& key) {
     Gen group = make(kSeriesGroup);
-    group->set("Type", key.group);
-    group->set("PlotOnSecondAxis", key.secondary);
-    group->set("GapWidth", uint64_t{150});
-    group->set("GapDepth", uint64_t{150});
-    group->set("FirstSliceAngle", uint64_t{0});
-    group->set("DoughnutHoleSize", uint64_t{50});
-    group->set("Overlap", int64_t{0});
-    group->set("SecondPieSize", uint64_t{75});
-    group->set("BubbleSizeScale", int64_t{100});
-    group->set("BubbleSizeRepresentation", en::BubbleSizeRepresentationType::Area);
-    group->set("PieSplitBy", en::PieSplitType::Default);
-    group->set("PieSplitCustomPoints", ObjectPtr(make(kPieSplitPoints)));
+    group->set(prop::Type, key.group);
+    group->set(prop::PlotOnSecondAxis, key.secondary);
+    group->set(prop::GapWidth, uint64_t{150});
+    group->set(prop::GapDepth, uint64_t{150});
+    group->set(prop::FirstSliceAngle, uint64_t{0});
+    group->set(prop::DoughnutHoleSize, uint64_t{50});
+    group->set(prop::Overlap, int64_t{0});
+    group->set(prop::SecondPieSize, uint64_t{75});
+    group->set(prop::BubbleSizeScale, int64_t{100});
+    group->set(prop::BubbleSizeRepresentation, en::BubbleSizeRepresentationType::Area);
+    group->set(prop::PieSplitBy, en::PieSplitType::Default);
+    group->set(prop::PieSplitCustomPoints, ObjectPtr(make(kPieSplitPoints)));
     return group;
 }
 
@@ -116,7 +119,7 @@ std::vector<Gen> members_of(gs::GenObject& chart_data, const gs::GenObject& grou
 }  // namespace
 
 std::vector<Gen> series_groups(gs::GenObject& chart_data) {
-    Gen groups = slides::collection(chart_data, "SeriesGroups", kSeriesGroups);
+    Gen groups = slides::collection(chart_data, prop::SeriesGroups, kSeriesGroups);
     std::vector<Gen> existing = slides::objects(*groups), kept;
     for (const Gen& series : slides::objects(*series_list(chart_data))) {
         GroupKey key = key_of(*series);
@@ -141,7 +144,7 @@ Gen group_of_series(gs::GenObject& series) {
     Gen data = chart_data_of(series);
     if (!data) return nullptr;
     GroupKey key = key_of(series);
-    if (Gen groups = sl::property(*data, "SeriesGroups"))
+    if (Gen groups = sl::property(*data, prop::SeriesGroups))
         for (const Gen& group : sl::objects(*groups))
             if (same_key(*group, key)) return group;
     for (const Gen& group : series_groups(*data))
@@ -178,8 +181,8 @@ struct SeriesListShims {
     static void add_named(Call& call, void* h, const gs::StringArg* name, int32_t type, Out* out) {
         guarded(call, [&] {
             Gen series = place(*gs::self(h), type, -1);
-            Gen value = sl::property(*series, "Name");
-            if (name && name->length >= 0) value->set("Literal", gs::text_of(name));
+            Gen value = sl::property(*series, prop::Name);
+            if (name && name->length >= 0) value->set(prop::Literal, gs::text_of(name));
             set_result(out, series);
         });
     }
@@ -195,11 +198,11 @@ struct SeriesListShims {
                     for (const Gen& cell : sl::objects(*arg)) refs.push_back(ref_of_argument(*data, *cell));
             }
             Gen series = place(*list, type, -1);
-            Gen value = sl::property(*series, "Name");
+            Gen value = sl::property(*series, prop::Name);
             std::vector<gs::Value> items;
             for (const CellRef& ref : refs) items.emplace_back(encode(ref));
             value->set_items(std::move(items));
-            if (!refs.empty()) value->set("DataSourceType", velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet);
+            if (!refs.empty()) value->set(prop::DataSourceType, velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::Worksheet);
             set_result(out, series);
         });
     }
@@ -297,13 +300,13 @@ void get_RelatedLegendEntry(Call& c, void* h, Out* o) {
         auto series = gs::self(h);
         Gen chart = chart_of(*series);
         Gen data = chart_data_of(*series);
-        std::ptrdiff_t at = data ? sl::collection(*data, "Series", kSeriesList)->find_item(series.get()) : -1;
+        std::ptrdiff_t at = data ? sl::collection(*data, prop::Series, kSeriesList)->find_item(series.get()) : -1;
         if (!chart || at < 0) {
-            gs::get_interface(h, "RelatedLegendEntry", kEntry, o);
+            gs::get_interface(h, prop::RelatedLegendEntry, kEntry, o);
             return;
         }
-        Gen legend = sl::collection(*chart, "Legend", "Velmora.Dudeze.Charts.Legend");
-        Gen entries = sl::collection(*legend, "Entries", "Velmora.Dudeze.Charts.LegendEntryCollection");
+        Gen legend = sl::collection(*chart, prop::Legend, "Velmora.Dudeze.Charts.Legend");
+        Gen entries = sl::collection(*legend, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
         while (entries->item_count() <= static_cast<std::size_t>(at)) entries->add_item(ObjectPtr(gs::make_object(kEntry)));
         gs::Value entry;
         entries->item(static_cast<std::size_t>(at), entry);
@@ -314,7 +317,7 @@ void set_Type(Call& c, void* h, int32_t v) {
     guarded(c, [&] {
         type_info(v);
         auto series = gs::self(h);
-        series->set("Type", static_cast<int64_t>(v));
+        series->set(prop::Type, static_cast<int64_t>(v));
         if (Gen data = chart_data_of(*series)) series_groups(*data);
     });
 }
@@ -340,7 +343,7 @@ void set_Order(Call& c, void* h, int32_t v) {
         Gen group = group_of_series(*series);
         std::vector<Gen> members = group ? members_of(*data, *group) : std::vector<Gen>{series};
         sl::check_index(v, members.size(), false);
-        Gen list = sl::collection(*data, "Series", kSeriesList);
+        Gen list = sl::collection(*data, prop::Series, kSeriesList);
         std::vector<Gen> all = sl::objects(*list);
         Gen before = members[v];
         if (before == series) return;
@@ -353,31 +356,31 @@ void set_Order(Call& c, void* h, int32_t v) {
         sl::set_objects(*list, all);
     });
 }
-uint8_t get_HasUpDownBars(Call& c, void* h) { return group_setting<uint8_t>(c, h, "HasUpDownBars", 0); }
-int32_t get_GapWidth(Call& c, void* h) { return group_setting<int32_t>(c, h, "GapWidth", 150); }
-int32_t get_GapDepth(Call& c, void* h) { return group_setting<int32_t>(c, h, "GapDepth", 150); }
-uint16_t get_FirstSliceAngle(Call& c, void* h) { return group_setting<uint16_t>(c, h, "FirstSliceAngle", 0); }
-uint8_t get_DoughnutHoleSize(Call& c, void* h) { return group_setting<uint8_t>(c, h, "DoughnutHoleSize", 50); }
-int8_t get_Overlap(Call& c, void* h) { return group_setting<int8_t>(c, h, "Overlap", 0); }
-uint16_t get_SecondPieSize(Call& c, void* h) { return group_setting<uint16_t>(c, h, "SecondPieSize", 75); }
-uint8_t get_HasSeriesLines(Call& c, void* h) { return group_setting<uint8_t>(c, h, "HasSeriesLines", 0); }
+uint8_t get_HasUpDownBars(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::HasUpDownBars, 0); }
+int32_t get_GapWidth(Call& c, void* h) { return group_setting<int32_t>(c, h, prop::GapWidth, 150); }
+int32_t get_GapDepth(Call& c, void* h) { return group_setting<int32_t>(c, h, prop::GapDepth, 150); }
+uint16_t get_FirstSliceAngle(Call& c, void* h) { return group_setting<uint16_t>(c, h, prop::FirstSliceAngle, 0); }
+uint8_t get_DoughnutHoleSize(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::DoughnutHoleSize, 50); }
+int8_t get_Overlap(Call& c, void* h) { return group_setting<int8_t>(c, h, prop::Overlap, 0); }
+uint16_t get_SecondPieSize(Call& c, void* h) { return group_setting<uint16_t>(c, h, prop::SecondPieSize, 75); }
+uint8_t get_HasSeriesLines(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::HasSeriesLines, 0); }
 int32_t get_BubbleSizeRepresentation(Call& c, void* h) {
-    return group_setting<int32_t>(c, h, "BubbleSizeRepresentation",
+    return group_setting<int32_t>(c, h, prop::BubbleSizeRepresentation,
                                   static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::BubbleSizeRepresentationType::Area));
 }
-double get_PieSplitPosition(Call& c, void* h) { return group_setting<double>(c, h, "PieSplitPosition", 0.0); }
+double get_PieSplitPosition(Call& c, void* h) { return group_setting<double>(c, h, prop::PieSplitPosition, 0.0); }
 int32_t get_PieSplitBy(Call& c, void* h) {
-    return group_setting<int32_t>(c, h, "PieSplitBy",
+    return group_setting<int32_t>(c, h, prop::PieSplitBy,
                                   static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::Charts::PieSplitType::Default));
 }
 void get_PieSplitCustomPoints(Call& c, void* h, Out* o) {
     guarded(c, [&] {
         Gen group = group_of_series(*gs::self(h));
-        set_result(o, group ? sl::collection(*group, "PieSplitCustomPoints", kPieSplitPoints) : nullptr);
+        set_result(o, group ? sl::collection(*group, prop::PieSplitCustomPoints, kPieSplitPoints) : nullptr);
     });
 }
-uint8_t get_IsColorVaried(Call& c, void* h) { return group_setting<uint8_t>(c, h, "IsColorVaried", 0); }
-int32_t get_BubbleSizeScale(Call& c, void* h) { return group_setting<int32_t>(c, h, "BubbleSizeScale", 100); }
+uint8_t get_IsColorVaried(Call& c, void* h) { return group_setting<uint8_t>(c, h, prop::IsColorVaried, 0); }
+int32_t get_BubbleSizeScale(Call& c, void* h) { return group_setting<int32_t>(c, h, prop::BubbleSizeScale, 100); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartSeries
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartSeriesGroup {
@@ -425,25 +428,25 @@ constexpr int64_t kStringSource = velmora::standin::enums::Velmora::Dudeze::Char
 constexpr int64_t kDoubleSource = velmora::standin::enums::Velmora::Dudeze::Charts::DataSourceType::DoubleLiterals;
 
 void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
-    value.remove("CellRef");
+    value.remove(prop::CellRef);
     switch (given.kind) {
     case Given::as_cell:
         if (Gen cell = sl::argument(given.cell)) {
-            value.set("CellRef", encode(ref_of_argument(chart_data, *cell)));
-            value.set("DataSourceType", kWorksheetSource);
+            value.set(prop::CellRef, encode(ref_of_argument(chart_data, *cell)));
+            value.set(prop::DataSourceType, kWorksheetSource);
         } else {
-            value.set("Literal", gs::Value(std::monostate{}));
-            value.set("DataSourceType", kDoubleSource);
+            value.set(prop::Literal, gs::Value(std::monostate{}));
+            value.set(prop::DataSourceType, kDoubleSource);
         }
         break;
     case Given::as_number:
-        value.set("Literal", given.number);
-        value.set("DataSourceType", kDoubleSource);
+        value.set(prop::Literal, given.number);
+        value.set(prop::DataSourceType, kDoubleSource);
         break;
     case Given::as_text:
-        value.set("Literal", (given.text && given.text->length >= 0) ? gs::Value(gs::text_of(given.text))
+        value.set(prop::Literal, (given.text && given.text->length >= 0) ? gs::Value(gs::text_of(given.text))
                                                                      : gs::Value(std::monostate{}));
-        value.set("DataSourceType", kStringSource);
+        value.set(prop::DataSourceType, kStringSource);
         break;
     }
 }
@@ -452,7 +455,7 @@ void give(gs::GenObject& chart_data, gs::GenObject& value, const Given& given) {
 void forget_points(gs::GenObject& points, const std::vector<Gen>& gone) {
     gs::GenObject* series = points.owner();
     Gen group = series ? group_of_series(*series) : nullptr;
-    Gen split = group ? sl::property(*group, "PieSplitCustomPoints") : nullptr;
+    Gen split = group ? sl::property(*group, prop::PieSplitCustomPoints) : nullptr;
     if (split)
         for (const Gen& point : gone) sl::drop(*split, point.get());
 }
@@ -531,10 +534,10 @@ using SA = const gs::StringArg*;
 
 #define VELMORA_POINT_ONE_ROWS(Kind)                                                                    \
     void call_000_AddDataPointFor##Kind##Series(Call& c, void* h, VA v, Out* o) {                       \
-        PointShims::add(c, h, {{"Value", cell_of(v)}}, o);                                             \
+        PointShims::add(c, h, {{prop::Value, cell_of(v)}}, o);                                             \
     }                                                                                                   \
     void call_001_AddDataPointFor##Kind##Series(Call& c, void* h, double v, Out* o) {                   \
-        PointShims::add(c, h, {{"Value", number(v)}}, o);                                              \
+        PointShims::add(c, h, {{prop::Value, number(v)}}, o);                                              \
     }
 #define VELMORA_POINT_SINGLE_ROW(Kind, Slot)                                                            \
     void call_000_AddDataPointFor##Kind##Series(Call& c, void* h, VA v, Out* o) {                       \
@@ -542,11 +545,11 @@ using SA = const gs::StringArg*;
     }
 #define VELMORA_POINT_XY(n, XT, x, YT, y)                                                               \
     void call_##n##_AddDataPointForScatterSeries(Call& c, void* h, XT xv, YT yv, Out* o) {              \
-        PointShims::add(c, h, {{"XValue", x(xv)}, {"YValue", y(yv)}}, o);                               \
+        PointShims::add(c, h, {{prop::XValue, x(xv)}, {prop::YValue, y(yv)}}, o);                               \
     }
 #define VELMORA_POINT_XYB(n, XT, x, YT, y, BT, b)                                                       \
     void call_##n##_AddDataPointForBubbleSeries(Call& c, void* h, XT xv, YT yv, BT bv, Out* o) {        \
-        PointShims::add(c, h, {{"XValue", x(xv)}, {"YValue", y(yv)}, {"BubbleSize", b(bv)}}, o);        \
+        PointShims::add(c, h, {{prop::XValue, x(xv)}, {prop::YValue, y(yv)}, {prop::BubbleSize, b(bv)}}, o);        \
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Charts::ChartDataPointCollection {
@@ -610,7 +613,7 @@ void call_000_Add(Call& c, void* h, int32_t index) {
         if (!data) throw DotNetException{"System.InvalidOperationException", "The points are not part of a chart."};
         std::vector<Gen> members = members_of(*data, *group);
         if (members.empty()) sl::index_out_of_range();
-        Gen series_points = sl::property(*members.front(), "DataPoints");
+        Gen series_points = sl::property(*members.front(), prop::DataPoints);
         sl::check_index(index, series_points ? series_points->item_count() : 0, false);
         gs::Value item;
         series_points->item(static_cast<std::size_t>(index), item);
@@ -645,9 +648,9 @@ std::ptrdiff_t index_in_owner(const gs::GenObject& object) {
 
 bool varies_by_point(gs::GenObject& series) {
     Gen group = group_of_series(series);
-    gs::Value varied = group ? group->get("IsColorVaried") : gs::Value{};
+    gs::Value varied = group ? group->get(prop::IsColorVaried) : gs::Value{};
     if (std::holds_alternative<bool>(varied)) return std::get<bool>(varied);  // set: what it says
-    return type_info(int_of(series, "Type")).shape == Shape::pie;
+    return type_info(int_of(series, prop::Type)).shape == Shape::pie;
 }
 
 }  // namespace

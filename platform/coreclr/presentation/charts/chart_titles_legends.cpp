@@ -6,6 +6,9 @@
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_titles_labels_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -19,14 +22,14 @@ namespace tx = velmora::standin::text;
 constexpr const char* kEntry = "Velmora.Dudeze.Charts.LegendEntryProperties";
 
 int32_t legend_position(Call& c, void* h) {
-    return sh::value_or<int32_t>(c, h, "Position", static_cast<int32_t>(en::LegendPositionType::Right));
+    return sh::value_or<int32_t>(c, h, prop::Position, static_cast<int32_t>(en::LegendPositionType::Right));
 }
 
 // One entry per series of the legend's chart, kept in the list once made.
 int32_t entry_count(const gs::GenObject& entries) {
     Gen chart = chart_holding(entries);
-    Gen data = chart ? sl::property(*chart, "ChartData") : nullptr;
-    return data ? static_cast<int32_t>(sl::collection(*data, "Series", kSeriesList)->item_count()) : 0;
+    Gen data = chart ? sl::property(*chart, prop::ChartData) : nullptr;
+    return data ? static_cast<int32_t>(sl::collection(*data, prop::Series, kSeriesList)->item_count()) : 0;
 }
 int32_t entry(Call& call, void* h, int32_t index, Out* out) {
     return guarded<int32_t>(call, 1, [&] {
@@ -69,14 +72,14 @@ void copy_to_frame(Call& c, void* h, const gs::VariantArg* arg) {
     guarded(c, [&] {
         auto format = gs::self(h);
         Gen frame = text_frame_argument(arg, "destTextFrame");
-        copy_format(*tx::sub_object(*format, "TextBlockFormat", kChartBlockFormat),
-                    *tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
-        Gen paragraph_format = tx::sub_object(*format, "ParagraphFormat", kChartParagraphFormat);
-        Gen portion_format = tx::sub_object(*format, "PortionFormat", kChartPortionFormat);
+        copy_format(*tx::sub_object(*format, prop::TextBlockFormat, kChartBlockFormat),
+                    *tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
+        Gen paragraph_format = tx::sub_object(*format, prop::ParagraphFormat, kChartParagraphFormat);
+        Gen portion_format = tx::sub_object(*format, prop::PortionFormat, kChartPortionFormat);
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
-            copy_format(*paragraph_format, *tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat));
+            copy_format(*paragraph_format, *tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat));
             for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-                copy_format(*portion_format, *tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat));
+                copy_format(*portion_format, *tx::sub_object(*portion, prop::PortionFormat, tx::kPortionFormat));
         }
     });
 }
@@ -86,16 +89,16 @@ void copy_from_frame(Call& c, void* h, const gs::VariantArg* arg) {
     guarded(c, [&] {
         auto format = gs::self(h);
         Gen frame = text_frame_argument(arg, "sourceTextFrame");
-        copy_format(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat),
-                    *tx::sub_object(*format, "TextBlockFormat", kChartBlockFormat));
+        copy_format(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat),
+                    *tx::sub_object(*format, prop::TextBlockFormat, kChartBlockFormat));
         std::vector<Gen> paragraphs = tx::items_of(*tx::paragraphs_of(*frame));
         if (paragraphs.empty()) return;
-        copy_format(*tx::sub_object(*paragraphs.front(), "ParagraphFormat", tx::kParagraphFormat),
-                    *tx::sub_object(*format, "ParagraphFormat", kChartParagraphFormat));
+        copy_format(*tx::sub_object(*paragraphs.front(), prop::ParagraphFormat, tx::kParagraphFormat),
+                    *tx::sub_object(*format, prop::ParagraphFormat, kChartParagraphFormat));
         std::vector<Gen> portions = tx::items_of(*tx::portions_of(*paragraphs.front()));
         if (portions.empty()) return;
-        copy_format(*tx::sub_object(*portions.front(), "PortionFormat", tx::kPortionFormat),
-                    *tx::sub_object(*format, "PortionFormat", kChartPortionFormat));
+        copy_format(*tx::sub_object(*portions.front(), prop::PortionFormat, tx::kPortionFormat),
+                    *tx::sub_object(*format, prop::PortionFormat, kChartPortionFormat));
     });
 }
 
@@ -106,7 +109,7 @@ namespace ChartTitle {
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
 float get_Right(Call& c, void* h) { return layout_right(c, h); }
 float get_Bottom(Call& c, void* h) { return layout_bottom(c, h); }
-void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, prop::TextFrameForOverriding, o); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace ChartTitle
 namespace IChartTitle {
@@ -138,7 +141,7 @@ namespace ChartTextFormat {
 void call_000_CopyTo(Call& c, void* h, const gs::VariantArg* frame) { copy_to_frame(c, h, frame); }
 void call_000_CopyFrom(Call& c, void* h, const gs::VariantArg* frame) { copy_from_frame(c, h, frame); }
 void get_PortionFormat(Call& c, void* h, Out* o) {
-    guarded(c, [&] { gs::get_interface(h, "PortionFormat", "Velmora.Dudeze.Charts.ChartPortionFormat", o); });
+    guarded(c, [&] { gs::get_interface(h, prop::PortionFormat, "Velmora.Dudeze.Charts.ChartPortionFormat", o); });
 }
 }  // namespace ChartTextFormat
 namespace IChartPortionFormat {

@@ -5,6 +5,9 @@
 #include "presentation/shapes/frames_common.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "gen_ns_charts_trend_bars_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -24,9 +27,9 @@ struct TrendShims {
             if (!member) argument_error("The value is not a trend line type.", "trendlineType");
             auto list = gs::self(h);
             Gen line = gs::make_object(kTrendline);
-            line->set("TrendlineType", static_cast<int64_t>(type));
-            line->set("Order", uint64_t{2});
-            line->set("Period", uint64_t{2});
+            line->set(prop::TrendlineType, static_cast<int64_t>(type));
+            line->set(prop::Order, uint64_t{2});
+            line->set(prop::Period, uint64_t{2});
             list->add_item(ObjectPtr(line));
             set_result(out, line);
         });
@@ -56,19 +59,19 @@ int32_t btp_SqGetItem(Call& c, void* h, int32_t i, Out* o) { return sl::item(c, 
 namespace Trendline {
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 void call_000_AddTextFrameForOverriding(Call& c, void* h, const gs::StringArg* t, Out* o) { override_text(c, h, t, o); }
-void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, "TextFrameForOverriding", o); }
+void get_TextFrameForOverriding(Call& c, void* h, Out* o) { sh::held_object(c, h, prop::TextFrameForOverriding, o); }
 }  // namespace Trendline
 namespace ITrendline {
 void get_AsIOverridableText(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace ITrendline
 namespace ErrorBarsFormat {
-uint8_t get_HasEndCap(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "HasEndCap", 1); }
+uint8_t get_HasEndCap(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::HasEndCap, 1); }
 void get_Chart(Call& c, void* h, Out* o) { chart_of_part(c, h, o); }
 }  // namespace ErrorBarsFormat
 namespace IErrorBarsFormat {
 void get_AsIChartComponent(Call& c, void* h, Out* o) { same_view(c, h, o); }
 }  // namespace IErrorBarsFormat
 namespace UpDownBarsManager {
-int32_t get_GapWidth(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "GapWidth", 150); }
+int32_t get_GapWidth(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::GapWidth, 150); }
 }  // namespace UpDownBarsManager
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Charts

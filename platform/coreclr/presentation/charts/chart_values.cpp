@@ -4,6 +4,9 @@
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_charts_data_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -18,7 +21,7 @@ constexpr int64_t kDoubleLiterals = en::DataSourceType::DoubleLiterals;
 // one reference in "CellRef", a multi-cell value its references as items.
 std::vector<CellRef> refs_of(const gs::GenObject& value) {
     std::vector<CellRef> refs;
-    gs::Value one = value.get("CellRef");
+    gs::Value one = value.get(prop::CellRef);
     if (auto* packed = std::get_if<int64_t>(&one)) refs.push_back(decode(*packed));
     for (const gs::Value& item : value.items())
         if (auto* packed = std::get_if<int64_t>(&item)) refs.push_back(decode(*packed));
@@ -28,20 +31,20 @@ std::vector<CellRef> refs_of(const gs::GenObject& value) {
 bool multi(const gs::GenObject& value) { return value.type_name() == kStringValue; }
 
 void set_refs(gs::GenObject& value, const std::vector<CellRef>& refs) {
-    value.remove("CellRef");
+    value.remove(prop::CellRef);
     if (multi(value)) {
         std::vector<gs::Value> items;
         for (const CellRef& ref : refs) items.emplace_back(encode(ref));
         value.set_items(std::move(items));
     } else if (!refs.empty()) {
-        value.set("CellRef", encode(refs.front()));
+        value.set(prop::CellRef, encode(refs.front()));
     }
-    if (!refs.empty()) value.set("DataSourceType", kWorksheetSource);
+    if (!refs.empty()) value.set(prop::DataSourceType, kWorksheetSource);
 }
 
 gs::Value current(gs::GenObject& value) {
     std::vector<CellRef> refs = refs_of(value);
-    if (refs.empty()) return value.get("Literal");
+    if (refs.empty()) return value.get(prop::Literal);
     Gen data = data_or_fail(value);
     if (refs.size() == 1) return cell_value(*cell_at(*data, refs.front()));
     std::u16string text;
@@ -55,8 +58,8 @@ gs::Value current(gs::GenObject& value) {
 // A literal replaces the value's cells.
 void set_literal(gs::GenObject& value, gs::Value literal, int64_t source) {
     set_refs(value, {});
-    value.set("Literal", std::move(literal));
-    value.set("DataSourceType", source);
+    value.set(prop::Literal, std::move(literal));
+    value.set(prop::DataSourceType, source);
 }
 
 void set_data(Call& call, gs::GenObject& value, const gs::VariantArg* arg) {
@@ -73,21 +76,21 @@ void set_data(Call& call, gs::GenObject& value, const gs::VariantArg* arg) {
 
 int64_t source_of(const gs::GenObject& value) {
     if (!refs_of(value).empty()) return kWorksheetSource;
-    gs::Value kept = value.get("DataSourceType");
+    gs::Value kept = value.get(prop::DataSourceType);
     if (auto* v = std::get_if<int64_t>(&kept)) return *v;
-    return std::holds_alternative<std::u16string>(value.get("Literal")) ? kStringLiterals : kDoubleLiterals;
+    return std::holds_alternative<std::u16string>(value.get(prop::Literal)) ? kStringLiterals : kDoubleLiterals;
 }
 
 void set_source(gs::GenObject& value, int64_t source) {
-    gs::check_member(gs::is_member(en::DataSourceType, source), "value", source, "DataSourceType");
+    gs::check_member(gs::is_member(en::DataSourceType, source), "value", source, prop::DataSourceType);
     if (source == source_of(value)) return;
     if (source != kWorksheetSource) {
-        gs::Value now = refs_of(value).empty() ? value.get("Literal") : current(value);
+        gs::Value now = refs_of(value).empty() ? value.get(prop::Literal) : current(value);
         if (source == kDoubleLiterals) now = number_of(now);
         else now = text_of_value(now);
         set_literal(value, std::move(now), source);
     } else {
-        value.set("DataSourceType", source);
+        value.set(prop::DataSourceType, source);
     }
 }
 
@@ -151,14 +154,14 @@ struct ValueShims {
         return guarded<double>(call, 0.0, [&] { return number_of(current(*gs::self(h))); });
     }
     static double literal_double(Call& call, void* h) {
-        return guarded<double>(call, 0.0, [&] { return number_of(gs::self(h)->get("Literal")); });
+        return guarded<double>(call, 0.0, [&] { return number_of(gs::self(h)->get(prop::Literal)); });
     }
     static void set_literal_double(Call& call, void* h, double v) {
         guarded(call, [&] { set_literal(*gs::self(h), v, kDoubleLiterals); });
     }
     static PyObject* literal_string(Call& call, void* h) {
         return guarded<PyObject*>(call, nullptr, [&] {
-            gs::Value literal = gs::self(h)->get("Literal");
+            gs::Value literal = gs::self(h)->get(prop::Literal);
             if (std::holds_alternative<std::monostate>(literal)) return gs::py_none(call);
             return gs::make_str(call, text_of_value(literal));
         });

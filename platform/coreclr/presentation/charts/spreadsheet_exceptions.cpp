@@ -2,13 +2,16 @@
 // was made with, null when it was made without one.
 #include "presentation/charts/chart_model.h"
 #include "gen_ns_spreadsheet_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
 velmora::standin::PyObject* reference_of(velmora::standin::Call& call, void* handle) {
     return velmora::standin::slides::guarded<velmora::standin::PyObject*>(call, nullptr, [&] {
         auto exception = velmora::standin::gen::self(handle);
-        velmora::standin::gen::Value reference = exception->get("Reference");
+        velmora::standin::gen::Value reference = exception->get(prop::Reference);
         if (auto* text = std::get_if<std::u16string>(&reference)) return velmora::standin::gen::make_str(call, *text);
         return velmora::standin::gen::py_none(call);
     });

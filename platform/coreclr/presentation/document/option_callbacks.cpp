@@ -1,6 +1,9 @@
 // The callbacks load and save options hold: none until a program sets one,
 // and then the object it set (a null callback read back as null).
 #include "presentation/slides/slides_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -15,12 +18,12 @@ void held_callback(Call& call, void* handle, const char* name, gen::ObjectOutArg
 }  // namespace
 
 #define VELMORA_SAVE_OPTION_CALLBACKS                                                                   \
-    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, "WarningCallback", r); } \
-    void get_ProgressCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, "ProgressCallback", r); }
+    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::WarningCallback, r); } \
+    void get_ProgressCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::ProgressCallback, r); }
 #define VELMORA_LOAD_OPTION_CALLBACKS                                                                   \
-    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, "WarningCallback", r); } \
+    void get_WarningCallback(Call& c, void* h, gen::ObjectOutArg* r) { held_callback(c, h, prop::WarningCallback, r); } \
     void get_ResourceLoadingCallback(Call& c, void* h, gen::ObjectOutArg* r) {                          \
-        held_callback(c, h, "ResourceLoadingCallback", r);                                              \
+        held_callback(c, h, prop::ResourceLoadingCallback, r);                                              \
     }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Export::SaveOptions {

@@ -16,6 +16,9 @@
 #include "runtime/generic.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation {
 
@@ -31,7 +34,7 @@ static_assert(kHeaderSize == kDocumentHeaderBytes);
 constexpr uint32_t kIterations = 100000;
 constexpr std::size_t kSaltSize = 16, kNonceSize = 12, kTagSize = 16, kKeySize = 32;
 // The protection manager's password: kept in memory, never written.
-constexpr const char* kPasswordProperty = "EncryptionPassword";
+constexpr const char* kPasswordProperty = prop::EncryptionPassword;
 
 enum Tag : uint8_t { kNull, kInt, kUInt, kFloat, kBool, kText, kObject, kBytes, kNullText, kArray };
 // What a typed array holds.
@@ -575,7 +578,7 @@ bool verifier_matches(const PasswordVerifier& verifier, const std::u16string& pa
 }
 
 bool write_protection_matches(const gen::GenObject& manager, const std::u16string& password) {
-    gen::Value digest = manager.get("WriteProtection");
+    gen::Value digest = manager.get(prop::WriteProtection);
     if (auto* bytes = std::get_if<Bytes>(&digest)) return digest_matches(*bytes, password);
     std::optional<PasswordVerifier> verifier = kept_verifier(manager);
     return verifier && verifier_matches(*verifier, password);

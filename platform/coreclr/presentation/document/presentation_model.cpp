@@ -8,6 +8,9 @@
 #include "presentation/text/text_effective.h"
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -42,14 +45,14 @@ constexpr std::pair<const char16_t*, int64_t> kLayouts[] = {
 
 // Property holders a new document has from the start, each of its class.
 constexpr std::pair<const char*, const char*> kHolders[] = {
-    {"HeaderFooterManager", "Velmora.Dudeze.PresentationHeaderFooterManager"},
-    {"ProtectionManager", "Velmora.Dudeze.ProtectionManager"},
-    {"Sections", "Velmora.Dudeze.SectionCollection"},
-    {"MasterNotesSlideManager", "Velmora.Dudeze.MasterNotesSlideManager"},
-    {"MasterHandoutSlideManager", "Velmora.Dudeze.MasterHandoutSlideManager"},
-    {"CommentAuthors", "Velmora.Dudeze.CommentAuthorCollection"},
-    {"DocumentProperties", "Velmora.Dudeze.DocumentProperties"},
-    {"FontsManager", "Velmora.Dudeze.FontsManager"},
+    {prop::HeaderFooterManager, "Velmora.Dudeze.PresentationHeaderFooterManager"},
+    {prop::ProtectionManager, "Velmora.Dudeze.ProtectionManager"},
+    {prop::Sections, "Velmora.Dudeze.SectionCollection"},
+    {prop::MasterNotesSlideManager, "Velmora.Dudeze.MasterNotesSlideManager"},
+    {prop::MasterHandoutSlideManager, "Velmora.Dudeze.MasterHandoutSlideManager"},
+    {prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection"},
+    {prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties"},
+    {prop::FontsManager, "Velmora.Dudeze.FontsManager"},
 };
 
 std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const char* name) {
@@ -69,18 +72,18 @@ int64_t utc_now_ticks() {
 std::shared_ptr<gen::GenObject> view_properties() {
     auto view = make("Velmora.Dudeze.ViewProperties");
     auto normal = make("Velmora.Dudeze.NormalViewProperties");
-    normal->set("RestoredLeft", ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
-    normal->set("RestoredTop", ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
-    view->set("NormalViewProperties", ObjectPtr(normal));
-    view->set("SlideViewProperties", ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
-    view->set("NotesViewProperties", ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    normal->set(prop::RestoredLeft, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    normal->set(prop::RestoredTop, ObjectPtr(make("Velmora.Dudeze.NormalViewRestoredProperties")));
+    view->set(prop::NormalViewProperties, ObjectPtr(normal));
+    view->set(prop::SlideViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
+    view->set(prop::NotesViewProperties, ObjectPtr(make("Velmora.Dudeze.CommonSlideViewProperties")));
     return view;
 }
 
 std::shared_ptr<gen::GenObject> slide_show_settings() {
     auto show = make("Velmora.Dudeze.DudezEhowSettings");
-    show->set("DudezEhowType", ObjectPtr(make("Velmora.Dudeze.PresentedBySpeaker")));
-    show->set("Dudeze", ObjectPtr(make("Velmora.Dudeze.DudezeRange")));
+    show->set(prop::DudezEhowType, ObjectPtr(make("Velmora.Dudeze.PresentedBySpeaker")));
+    show->set(prop::Dudeze, ObjectPtr(make("Velmora.Dudeze.DudezeRange")));
     return show;
 }
 
@@ -93,73 +96,73 @@ std::shared_ptr<gen::GenObject> new_presentation() {
     auto global_layouts = make("Velmora.Dudeze.GlobalLayoutSlideCollection");
     for (const auto& [name, type] : kLayouts) {
         auto layout = make("Velmora.Dudeze.LayoutSlide");
-        layout->set("Name", std::u16string(name));
-        layout->set("LayoutType", type);
+        layout->set(prop::Name, std::u16string(name));
+        layout->set(prop::LayoutType, type);
         slides::add_layout_placeholders(*layout, type);
         master_layouts->add_item(ObjectPtr(layout));
         global_layouts->add_item(ObjectPtr(layout));  // the same layouts, seen from the document
     }
-    master->set("Name", std::u16string(u"Office Theme"));
+    master->set(prop::Name, std::u16string(u"Office Theme"));
     slides::add_master_placeholders(*master);
     text::add_master_text_styles(*master);
-    master->set("LayoutDudeze", ObjectPtr(master_layouts));
+    master->set(prop::LayoutDudeze, ObjectPtr(master_layouts));
     auto masters = make("Velmora.Dudeze.MasterSlideCollection");
     masters->add_item(ObjectPtr(master));
 
     auto slide = make("Velmora.Dudeze.Slide");
     gen::Value first_layout;
     master_layouts->item(0, first_layout);
-    slide->set("LayoutSlide", first_layout);
-    if (auto shapes = slides::slide_placeholders(*slides::object_of(first_layout))) slide->set("Shapes", ObjectPtr(shapes));
-    slide->set("SlideNumber", int64_t{1});
+    slide->set(prop::LayoutSlide, first_layout);
+    if (auto shapes = slides::slide_placeholders(*slides::object_of(first_layout))) slide->set(prop::Shapes, ObjectPtr(shapes));
+    slide->set(prop::SlideNumber, int64_t{1});
     auto dudeze = make("Velmora.Dudeze.SlideCollection");
     dudeze->add_item(ObjectPtr(slide));
 
     auto slide_size = make("Velmora.Dudeze.DudezEize");
-    slide_size->set("Size", size_record(720, 540));
-    slide_size->set("Type", en::DudezEizeType::OnScreen);
-    slide_size->set("Orientation", en::SlideOrientation::Landscape);
+    slide_size->set(prop::Size, size_record(720, 540));
+    slide_size->set(prop::Type, en::DudezEizeType::OnScreen);
+    slide_size->set(prop::Orientation, en::SlideOrientation::Landscape);
     auto notes_size = make("Velmora.Dudeze.NotesSize");
-    notes_size->set("Size", size_record(540, 720));
+    notes_size->set(prop::Size, size_record(540, 720));
 
-    presentation->set("Masters", ObjectPtr(masters));
-    presentation->set("LayoutDudeze", ObjectPtr(global_layouts));
-    presentation->set("Dudeze", ObjectPtr(dudeze));
-    presentation->set("DudezEize", ObjectPtr(slide_size));
-    presentation->set("NotesSize", ObjectPtr(notes_size));
+    presentation->set(prop::Masters, ObjectPtr(masters));
+    presentation->set(prop::LayoutDudeze, ObjectPtr(global_layouts));
+    presentation->set(prop::Dudeze, ObjectPtr(dudeze));
+    presentation->set(prop::DudezEize, ObjectPtr(slide_size));
+    presentation->set(prop::NotesSize, ObjectPtr(notes_size));
     for (const auto& [name, type] : kHolders) presentation->set(name, ObjectPtr(make(type)));
-    if (auto properties = holder(*presentation, "DocumentProperties")) properties->set("CreatedTime", utc_now_ticks());
-    presentation->set("ViewProperties", ObjectPtr(view_properties()));
-    presentation->set("DudezEhowSettings", ObjectPtr(slide_show_settings()));
+    if (auto properties = holder(*presentation, prop::DocumentProperties)) properties->set(prop::CreatedTime, utc_now_ticks());
+    presentation->set(prop::ViewProperties, ObjectPtr(view_properties()));
+    presentation->set(prop::DudezEhowSettings, ObjectPtr(slide_show_settings()));
     auto theme = make("Velmora.Dudeze.Theme.MasterTheme");
-    theme->set("Name", std::u16string(u"Office Theme"));
-    presentation->set("MasterTheme", ObjectPtr(theme));
-    presentation->set("VbaProject", ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
-    presentation->set("FirstSlideNumber", int64_t{1});
-    presentation->set("SourceFormat", en::SourceFormat::Pptx);
+    theme->set(prop::Name, std::u16string(u"Office Theme"));
+    presentation->set(prop::MasterTheme, ObjectPtr(theme));
+    presentation->set(prop::VbaProject, ObjectPtr(make("Velmora.Dudeze.Vba.VbaProject")));
+    presentation->set(prop::FirstSlideNumber, int64_t{1});
+    presentation->set(prop::SourceFormat, en::SourceFormat::Pptx);
     return presentation;
 }
 
 std::u16string encryption_password(const gen::GenObject& presentation) {
-    auto protection = holder(presentation, "ProtectionManager");
+    auto protection = holder(presentation, prop::ProtectionManager);
     if (!protection) return {};
-    gen::Value value = protection->get("EncryptionPassword");
+    gen::Value value = protection->get(prop::EncryptionPassword);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
 }
 
 void set_encryption_password(gen::GenObject& presentation, const std::u16string& password) {
-    auto protection = holder(presentation, "ProtectionManager");
+    auto protection = holder(presentation, prop::ProtectionManager);
     if (!protection) {
         protection = make("Velmora.Dudeze.ProtectionManager");
-        presentation.set("ProtectionManager", ObjectPtr(protection));
+        presentation.set(prop::ProtectionManager, ObjectPtr(protection));
     }
-    protection->set("EncryptionPassword", password);
-    protection->set("IsEncrypted", !password.empty());
+    protection->set(prop::EncryptionPassword, password);
+    protection->set(prop::IsEncrypted, !password.empty());
 }
 
 void throw_if_interrupted(const gen::GenObject& token) {
-    gen::Value requested = token.get("IsInterruptionRequested");
+    gen::Value requested = token.get(prop::IsInterruptionRequested);
     if (auto* yes = std::get_if<bool>(&requested); yes && *yes)
         throw DotNetException{"System.OperationCanceledException", "The operation was canceled."};
 }
@@ -172,9 +175,9 @@ LoadSettings load_settings(void* load_options) {
     LoadSettings settings;
     if (!load_options) return settings;
     auto options = gen::self(load_options);
-    gen::Value password = options->get("Password");
+    gen::Value password = options->get(prop::Password);
     if (auto* text = std::get_if<std::u16string>(&password)) settings.password = *text;
-    gen::Value token = options->get("InterruptionToken");
+    gen::Value token = options->get(prop::InterruptionToken);
     if (auto* object = std::get_if<ObjectPtr>(&token)) settings.token = std::dynamic_pointer_cast<gen::GenObject>(*object);
     return settings;
 }

@@ -18,6 +18,9 @@
 #include "presentation/render/slide_renderer.h"
 #include "gen_presentation_document_delegates.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation {
 
@@ -40,7 +43,7 @@ std::shared_ptr<gs::GenObject> part(const gs::GenObject& object, const char* nam
 }
 
 std::vector<gs::Value> slides_of(const gs::GenObject& presentation) {
-    auto slides = part(presentation, "Dudeze");
+    auto slides = part(presentation, prop::Dudeze);
     return slides ? slides->items() : std::vector<gs::Value>{};
 }
 
@@ -103,7 +106,7 @@ void print(Call& call, void* handle, bool with_settings, void* settings, const g
         if (with_settings)
             chosen_printer = gs::self(settings);
         else if (printer)
-            chosen_printer->set("PrinterName", gs::text_of(printer));
+            chosen_printer->set(prop::PrinterName, gs::text_of(printer));
         printing::check_printer(*chosen_printer);
         std::size_t pages = slides_of(*presentation).size();
         for (std::size_t i = 0; i < pages; ++i) printing::count_printed_page();
@@ -127,9 +130,9 @@ void* custom_xml_parts(Call& call, void* handle) {
 
 void slide_size(const gs::GenObject& presentation, double& width, double& height) {
     width = 720, height = 540;
-    auto size = part(presentation, "DudezEize");
+    auto size = part(presentation, prop::DudezEize);
     if (!size) return;
-    gs::Value record = size->get("Size");
+    gs::Value record = size->get(prop::Size);
     if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
         std::memcpy(&width, bytes->data(), sizeof(double));
         std::memcpy(&height, bytes->data() + sizeof(double), sizeof(double));
@@ -191,7 +194,7 @@ std::vector<int32_t> slide_numbers(const Call& call, const gs::GenObject& presen
 }
 
 void keep_slides(gs::GenObject& presentation, const std::vector<int32_t>& numbers) {
-    auto slides = part(presentation, "Dudeze");
+    auto slides = part(presentation, prop::Dudeze);
     if (!slides) return;
     std::vector<gs::Value> all = slides->items(), kept;
     for (int32_t number : numbers) kept.push_back(all[static_cast<std::size_t>(number - 1)]);

@@ -12,6 +12,9 @@
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_views_delegates.h"
 #include "gen_presentation_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -43,10 +46,10 @@ std::shared_ptr<gs::GenObject> child(const gs::GenObject& owner, const char* nam
 
 std::shared_ptr<gs::GenObject> custom_list(void* handle) {
     auto properties = gs::self(handle);
-    auto list = child(*properties, "CustomProperties");
+    auto list = child(*properties, prop::CustomProperties);
     if (!list) {
         list = std::make_shared<gs::GenObject>(kListType);
-        properties->set("CustomProperties", ObjectPtr(list));
+        properties->set(prop::CustomProperties, ObjectPtr(list));
     }
     return list;
 }
@@ -64,7 +67,7 @@ std::shared_ptr<gs::GenObject> item_at(const gs::GenObject& list, std::size_t in
 }
 
 std::u16string property_name(const gs::GenObject& property) {
-    gs::Value name = property.get("Name");
+    gs::Value name = property.get(prop::Name);
     auto* text = std::get_if<std::u16string>(&name);
     return text ? *text : std::u16string();
 }
@@ -81,11 +84,11 @@ void store(void* handle, const gs::StringArg* name_arg, Kind kind, gs::Value val
     auto property = find(*list, name);
     if (!property) {
         property = std::make_shared<gs::GenObject>(kPropertyType);
-        property->set("Name", name);
+        property->set(prop::Name, name);
         list->add_item(ObjectPtr(property));
     }
-    property->set("Kind", static_cast<int64_t>(kind));
-    property->set("Value", std::move(value));
+    property->set(prop::Kind, static_cast<int64_t>(kind));
+    property->set(prop::Value, std::move(value));
 }
 
 // The stored value of a property of `kind`; .NET refuses a property that
@@ -96,7 +99,7 @@ gs::Value fetch(void* handle, const gs::StringArg* name_arg, Kind kind) {
     if (!property)
         throw DotNetException{"System.ArgumentException", "There is no custom property named '" +
                                                               velmora::standin::utf16_to_utf8(name) + "'."};
-    gs::Value stored = property->get("Kind");
+    gs::Value stored = property->get(prop::Kind);
     auto* held = std::get_if<int64_t>(&stored);
     if (!held || *held != static_cast<int64_t>(kind)) {
         std::size_t k = held && *held >= 0 && *held < 6 ? static_cast<std::size_t>(*held) : 0;
@@ -104,7 +107,7 @@ gs::Value fetch(void* handle, const gs::StringArg* name_arg, Kind kind) {
                                                                  "' holds a " + kKindNames[k] + " value, not a " +
                                                                  kKindNames[static_cast<int>(kind)] + " value."};
     }
-    return property->get("Value");
+    return property->get(prop::Value);
 }
 
 template <typename T>
@@ -175,7 +178,7 @@ struct Custom {
                 else
                     kept->add_item(ObjectPtr(property));
             }
-            gs::self(h)->set("CustomProperties", ObjectPtr(kept));
+            gs::self(h)->set(prop::CustomProperties, ObjectPtr(kept));
             return static_cast<uint8_t>(removed ? 1 : 0);
         });
     }
@@ -183,15 +186,15 @@ struct Custom {
         return guarded(call, uint8_t{0}, [&] { return static_cast<uint8_t>(find(*custom_list(h), name_of(name)) ? 1 : 0); });
     }
     static void clear(Call& call, void* h) {
-        guarded(call, [&] { gs::self(h)->set("CustomProperties", ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
+        guarded(call, [&] { gs::self(h)->set(prop::CustomProperties, ObjectPtr(std::make_shared<gs::GenObject>(kListType))); });
     }
     // Every built-in property back to its default: only the custom ones stay.
     static void clear_built_in(Call& call, void* h) {
         guarded(call, [&] {
             auto properties = gs::self(h);
-            auto custom = child(*properties, "CustomProperties");
+            auto custom = child(*properties, prop::CustomProperties);
             for (const auto& [name, value] : properties->properties()) properties->remove(name);
-            if (custom) properties->set("CustomProperties", ObjectPtr(custom));
+            if (custom) properties->set(prop::CustomProperties, ObjectPtr(custom));
         });
     }
     static int32_t count(Call& call, void* h) {
@@ -203,11 +206,11 @@ struct Custom {
 std::shared_ptr<gs::GenObject> copy_of(void* handle) {
     auto source = gs::self(handle);
     auto copy = std::make_shared<gs::GenObject>(*source);
-    if (auto list = child(*source, "CustomProperties")) {
+    if (auto list = child(*source, prop::CustomProperties)) {
         auto copied = std::make_shared<gs::GenObject>(kListType);
         for (std::size_t i = 0, n = list->item_count(); i < n; ++i)
             if (auto property = item_at(*list, i)) copied->add_item(property->clone());
-        copy->set("CustomProperties", ObjectPtr(copied));
+        copy->set(prop::CustomProperties, ObjectPtr(copied));
     }
     return copy;
 }
@@ -245,7 +248,7 @@ struct PageSize {
 
 PageSize size_of(const gs::GenObject& size) {
     double record[2] = {720, 540};
-    gs::Value value = size.get("Size");
+    gs::Value value = size.get(prop::Size);
     if (auto* bytes = std::get_if<p::Bytes>(&value); bytes && bytes->size() >= sizeof record)
         std::memcpy(record, bytes->data(), sizeof record);
     return {record[0], record[1]};
@@ -254,7 +257,7 @@ PageSize size_of(const gs::GenObject& size) {
 void store_size(gs::GenObject& size, PageSize to) {
     const double record[2] = {to.width, to.height};
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
-    size.set("Size", p::Bytes(bytes, bytes + sizeof record));
+    size.set(prop::Size, p::Bytes(bytes, bytes + sizeof record));
 }
 
 // Scales the shapes of the document's slides, layouts and masters from one
@@ -274,7 +277,7 @@ void scale_content(const gs::GenObject& size, PageSize from, PageSize to, int32_
         if (!typed || !(typed->kind() == m::Kind::slide || typed->kind() == m::Kind::layout ||
                         typed->kind() == m::Kind::master))
             continue;
-        gs::Value shapes = page->get("Shapes");
+        gs::Value shapes = page->get(prop::Shapes);
         auto* list = std::get_if<ObjectPtr>(&shapes);
         auto* held = list ? dynamic_cast<gs::GenObject*>(list->get()) : nullptr;
         if (!held) continue;
@@ -302,7 +305,7 @@ void set_custom_size(Call& call, void* handle, float width, float height, int32_
         PageSize to{width, height};
         scale_content(*size, size_of(*size), to, scale_type);
         store_size(*size, to);
-        size->set("Type", en::DudezEizeType::Custom);
+        size->set(prop::Type, en::DudezEizeType::Custom);
     });
 }
 
@@ -320,13 +323,13 @@ void set_typed_size(Call& call, void* handle, int32_t type, int32_t scale_type) 
                 throw DotNetException{"System.ArgumentOutOfRangeException",
                                       "The slide size type is not defined. (Parameter 'type')"};
             to = {found->width, found->height};
-            gs::Value orientation = size->get("Orientation");
+            gs::Value orientation = size->get(prop::Orientation);
             if (auto* value = std::get_if<int64_t>(&orientation); value && *value == en::SlideOrientation::Portrait)
                 std::swap(to.width, to.height);
         }
         scale_content(*size, from, to, scale_type);
         store_size(*size, to);
-        size->set("Type", int64_t{type});
+        size->set(prop::Type, int64_t{type});
     });
 }
 
@@ -342,15 +345,15 @@ struct Protection {
             std::u16string text = gs::text_of(password);
             if (text.empty()) throw DotNetException{"System.ArgumentException", "The encryption password is empty."};
             auto manager = gs::self(h);
-            manager->set("EncryptionPassword", text);
-            manager->set("IsEncrypted", true);
+            manager->set(prop::EncryptionPassword, text);
+            manager->set(prop::IsEncrypted, true);
         });
     }
     static void remove_encryption(Call& call, void* h) {
         guarded(call, [&] {
             auto manager = gs::self(h);
-            manager->set("EncryptionPassword", std::u16string());
-            manager->set("IsEncrypted", false);
+            manager->set(prop::EncryptionPassword, std::u16string());
+            manager->set(prop::IsEncrypted, false);
         });
     }
     static void set_write_protection(Call& call, void* h, const gs::StringArg* password) {
@@ -358,17 +361,17 @@ struct Protection {
             if (!password || password->length < 0)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'password')"};
             auto manager = gs::self(h);
-            manager->set("WriteProtection", p::password_digest(gs::text_of(password)));
+            manager->set(prop::WriteProtection, p::password_digest(gs::text_of(password)));
             p::keep_verifier(*manager, p::password_verifier(gs::text_of(password)));
-            manager->set("IsWriteProtected", true);
+            manager->set(prop::IsWriteProtected, true);
         });
     }
     static void remove_write_protection(Call& call, void* h) {
         guarded(call, [&] {
             auto manager = gs::self(h);
-            for (const char* name : {"WriteProtection", "WriteProtectionSalt", "WriteProtectionHash", "WriteProtectionSpins"})
+            for (const char* name : {prop::WriteProtection, "WriteProtectionSalt", "WriteProtectionHash", "WriteProtectionSpins"})
                 manager->remove(name);
-            manager->set("IsWriteProtected", false);
+            manager->set(prop::IsWriteProtected, false);
         });
     }
     static uint8_t check_write_protection(Call& call, void* h, const gs::StringArg* password) {

@@ -8,6 +8,9 @@
 #include "presentation/document/presentation_model.h"
 #include "presentation/model/model.h"
 #include "gen_presentation_document_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -42,9 +45,9 @@ gs::Value new_section_id() {
 ObjectPtr new_section(const gs::StringArg* name, ObjectPtr slide) {
     auto section = std::make_shared<gs::GenObject>(kSectionType);
     if (!name || name->length < 0) throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'name')"};
-    section->set("Name", gs::text_of(name));
-    section->set("SectionId", new_section_id());
-    section->set("StartedFromSlide", std::move(slide));
+    section->set(prop::Name, gs::text_of(name));
+    section->set(prop::SectionId, new_section_id());
+    section->set(prop::StartedFromSlide, std::move(slide));
     return section;
 }
 
@@ -91,7 +94,7 @@ ObjectPtr object_in(const gs::Value& value) {
 std::shared_ptr<gs::GenObject> slides_of(const gs::GenObject& object) {
     auto document = velmora::standin::model::document_holding(object);
     if (!document) return nullptr;
-    return std::dynamic_pointer_cast<gs::GenObject>(object_in(document->get("Dudeze")));
+    return std::dynamic_pointer_cast<gs::GenObject>(object_in(document->get(prop::Dudeze)));
 }
 
 // Where a section's run of slides lies in the slide list: [begin, end).
@@ -100,7 +103,7 @@ struct Run {
 };
 
 std::ptrdiff_t start_in(const std::vector<gs::Value>& slides, const gs::GenObject& section) {
-    ObjectPtr start = object_in(section.get("StartedFromSlide"));
+    ObjectPtr start = object_in(section.get(prop::StartedFromSlide));
     return start ? position_of(slides, start) : -1;
 }
 
@@ -123,7 +126,7 @@ Run run_of(const std::vector<gs::Value>& sections, const std::vector<gs::Value>&
 void store_slides(gs::GenObject& collection, std::vector<gs::Value> slides) {
     for (std::size_t i = 0; i < slides.size(); ++i)
         if (auto slide = std::dynamic_pointer_cast<gs::GenObject>(object_in(slides[i])))
-            slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+            slide->set(prop::SlideNumber, static_cast<int64_t>(i + 1));
     collection.set_items(std::move(slides));
 }
 
@@ -244,7 +247,7 @@ struct Sections {
             if (start_in(all, *section) >= 0) {
                 Run run = run_of(collection->items(), all, *section);
                 for (std::size_t i = run.begin; i < run.end; ++i) list->add_item(all[i]);
-            } else if (ObjectPtr start = object_in(section->get("StartedFromSlide"))) {
+            } else if (ObjectPtr start = object_in(section->get(prop::StartedFromSlide))) {
                 list->add_item(start);
             }
             set_result(result, list);

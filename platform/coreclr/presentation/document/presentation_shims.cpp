@@ -14,6 +14,9 @@
 #include "gen_presentation_document_delegates.h"
 #include "gen_presentation_loading_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -129,7 +132,7 @@ p::Bytes saved_document(Call& call, void* handle, const gs::VariantArg* slides, 
 constexpr const char* kInfoType = "Velmora.Dudeze.PresentationInfo";
 
 std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) {
-    gs::Value value = presentation.get("ProtectionManager");
+    gs::Value value = presentation.get(prop::ProtectionManager);
     auto* object = std::get_if<ObjectPtr>(&value);
     return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
 }
@@ -137,34 +140,34 @@ std::shared_ptr<gs::GenObject> protection_of(const gs::GenObject& presentation) 
 std::shared_ptr<gs::GenObject> info_of(p::Bytes data) {
     auto info = std::make_shared<gs::GenObject>(kInfoType);
     ox::Sniffed found = ox::sniff(data);
-    info->set("IsEncrypted", found.encrypted);
-    info->set("IsPasswordProtected", found.encrypted);
-    info->set("LoadFormat", found.load_format);
+    info->set(prop::IsEncrypted, found.encrypted);
+    info->set(prop::IsPasswordProtected, found.encrypted);
+    info->set(prop::LoadFormat, found.load_format);
     // Write protection is known only of a document that opens without a password.
     int64_t write_protected = en::NullableBool::NotDefined;
     if (found.readable && !found.encrypted) {
         try {
             auto protection = protection_of(*ox::read_presentation(data, {}));
-            gs::Value flag = protection ? protection->get("IsWriteProtected") : gs::Value{};
+            gs::Value flag = protection ? protection->get(prop::IsWriteProtected) : gs::Value{};
             auto* yes = std::get_if<bool>(&flag);
             write_protected = yes && *yes ? en::NullableBool::True : en::NullableBool::False;
         } catch (const DotNetException&) {
             // a damaged document: nothing is known of it
         }
     }
-    info->set("IsWriteProtected", write_protected);
-    info->set("Data", std::move(data));
+    info->set(prop::IsWriteProtected, write_protected);
+    info->set(prop::Data, std::move(data));
     return info;
 }
 
 p::Bytes bound_data(void* handle) {
-    gs::Value data = gs::self(handle)->get("Data");
+    gs::Value data = gs::self(handle)->get(prop::Data);
     if (auto* bytes = std::get_if<p::Bytes>(&data)) return *bytes;
     throw DotNetException{"System.InvalidOperationException", "The information is bound to no presentation."};
 }
 
 std::shared_ptr<gs::GenObject> document_properties_of(const gs::GenObject& presentation) {
-    gs::Value value = presentation.get("DocumentProperties");
+    gs::Value value = presentation.get(prop::DocumentProperties);
     auto* object = std::get_if<ObjectPtr>(&value);
     auto properties = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
     return properties ? properties : std::make_shared<gs::GenObject>("Velmora.Dudeze.DocumentProperties");
@@ -302,17 +305,17 @@ struct Info {
             if (properties && properties->value) replacement = velmora::standin::deref(properties->value);
             if (!replacement)
                 throw DotNetException{"System.ArgumentNullException", "Value cannot be null. (Parameter 'documentProperties')"};
-            presentation->set("DocumentProperties", replacement->clone());
+            presentation->set(prop::DocumentProperties, replacement->clone());
             // The information stays bound to a document of the format it was.
             ox::Sniffed found = ox::sniff(data);
-            info->set("Data", found.package ? ox::write_package(*presentation, found.content_type.c_str())
+            info->set(prop::Data, found.package ? ox::write_package(*presentation, found.content_type.c_str())
                                             : p::write_document(*presentation));
         });
     }
 };
 
 std::shared_ptr<gs::GenObject> token_of(void* source) {
-    gs::Value token = gs::self(source)->get("Token");
+    gs::Value token = gs::self(source)->get(prop::Token);
     auto* object = std::get_if<ObjectPtr>(&token);
     return object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
 }
@@ -324,8 +327,8 @@ struct Interruption {
     static void interrupt(Call& call, void* handle) {
         guarded(call, [&] {
             auto source = gs::self(handle);
-            source->set("IsInterruptionRequested", true);
-            if (auto token = token_of(handle)) token->set("IsInterruptionRequested", true);
+            source->set(prop::IsInterruptionRequested, true);
+            if (auto token = token_of(handle)) token->set(prop::IsInterruptionRequested, true);
         });
     }
 };
@@ -505,8 +508,8 @@ void* getsa_None(Call&) { return gs::stock_object("None", "Velmora.Dudeze.Interr
 namespace velmora::standin::delegates::Velmora::Dudeze::InterruptionTokenSource {
 void* ctor_000_InterruptionTokenSource(Call&) {
     auto source = std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionTokenSource");
-    source->set("Token", ObjectPtr(std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionToken")));
-    source->set("IsInterruptionRequested", false);
+    source->set(prop::Token, ObjectPtr(std::make_shared<gs::GenObject>("Velmora.Dudeze.InterruptionToken")));
+    source->set(prop::IsInterruptionRequested, false);
     return handle_of(source);
 }
 void call_000_Interrupt(Call& call, void* handle) { Interruption::interrupt(call, handle); }

@@ -7,6 +7,9 @@
 #include "gen/shim_support.h"
 #include "runtime/interop_streams.h"
 #include "gen_presentation_loading_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -108,7 +111,7 @@ private:
 };
 
 std::shared_ptr<io::StreamObject> stream_of(void* handle) {
-    gs::Value held = gs::self(handle)->get("Stream");
+    gs::Value held = gs::self(handle)->get(prop::Stream);
     auto* object = std::get_if<ObjectPtr>(&held);
     auto stream = object ? std::dynamic_pointer_cast<io::StreamObject>(*object) : nullptr;
     if (!stream) throw DotNetException{"System.ObjectDisposedException", "Cannot access a closed Stream."};
@@ -182,7 +185,7 @@ struct Wrapper {
     template <bool (io::StreamObject::*Ask)()>
     static uint8_t can(Call& call, void* h) {
         return guarded(call, uint8_t{0}, [&] {
-            gs::Value held = gs::self(h)->get("Stream");
+            gs::Value held = gs::self(h)->get(prop::Stream);
             auto* object = std::get_if<ObjectPtr>(&held);
             auto stream = object ? std::dynamic_pointer_cast<io::StreamObject>(*object) : nullptr;
             return static_cast<uint8_t>(stream && ((*stream).*Ask)() ? 1 : 0);
@@ -198,7 +201,7 @@ struct Wrapper {
 
 void wrap(std::shared_ptr<io::StreamObject> stream, gs::ObjectOutArg* result) {
     auto wrapper = std::make_shared<gs::GenObject>(kWrapperType);
-    wrapper->set("Stream", ObjectPtr(std::move(stream)));
+    wrapper->set(prop::Stream, ObjectPtr(std::move(stream)));
     result->type_key = wrapper->type_key();
     result->handle = velmora::standin::make_handle(wrapper);
 }

@@ -13,6 +13,9 @@
 #include "presentation/effects/effects_model.h"
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -109,9 +112,9 @@ struct Colours {
     std::initializer_list<const char*> names;
 };
 const Colours kColours[] = {
-    {kColorChange, {"FromColor", "ToColor"}}, {kColorReplace, {"Color"}}, {kDuotone, {"Color1", "Color2"}},
-    {kGlow, {"Color"}}, {kInnerShadow, {"ShadowColor"}}, {kOuterShadow, {"ShadowColor"}},
-    {kPresetShadow, {"ShadowColor"}},
+    {kColorChange, {prop::FromColor, prop::ToColor}}, {kColorReplace, {prop::Color}}, {kDuotone, {prop::Color1, prop::Color2}},
+    {kGlow, {prop::Color}}, {kInnerShadow, {prop::ShadowColor}}, {kOuterShadow, {prop::ShadowColor}},
+    {kPresetShadow, {prop::ShadowColor}},
 };
 
 void effective(Call& call, void* handle, Out* out) {
@@ -167,30 +170,30 @@ VELMORA_EFFECT_KINDS(VELMORA_EFFECTIVE)
     }
 #define VELMORA_P(...) , __VA_ARGS__
 VELMORA_OPERATION(AddAlphaBiLevelEffect, CreateAlphaBiLevel, AlphaBiLevel, VELMORA_P(float threshold),
-                  {"Threshold", double{threshold}})
+                  {prop::Threshold, double{threshold}})
 VELMORA_OPERATION(AddAlphaCeilingEffect, CreateAlphCeiling, AlphaCeiling, )
 VELMORA_OPERATION(AddAlphaFloorEffect, CreateAlphaFloor, AlphaFloor, )
 VELMORA_OPERATION(AddAlphaInverseEffect, CreateAlphaInverse, AlphaInverse, )
 VELMORA_OPERATION(AddAlphaModulateEffect, CreateAlphaModulate, AlphaModulate, )
 VELMORA_OPERATION(AddAlphaModulateFixedEffect, CreateAlphaModulateFixed, AlphaModulateFixed,
-                  VELMORA_P(float amount), {"Amount", double{amount}})
+                  VELMORA_P(float amount), {prop::Amount, double{amount}})
 VELMORA_OPERATION(AddAlphaReplaceEffect, CreateAlphaReplace, AlphaReplace, VELMORA_P(float alpha),
-                  {"Alpha", double{alpha}})
+                  {prop::Alpha, double{alpha}})
 VELMORA_OPERATION(AddBiLevelEffect, CreateBiLevel, BiLevel, VELMORA_P(float threshold),
-                  {"Threshold", double{threshold}})
-VELMORA_OPERATION(AddBlurEffect, CreateBlur, Blur, VELMORA_P(double radius, bool grow), {"Radius", radius},
-                  {"Grow", grow})
+                  {prop::Threshold, double{threshold}})
+VELMORA_OPERATION(AddBlurEffect, CreateBlur, Blur, VELMORA_P(double radius, bool grow), {prop::Radius, radius},
+                  {prop::Grow, grow})
 VELMORA_OPERATION(AddColorChangeEffect, CreateColorChange, ColorChange, )
 VELMORA_OPERATION(AddColorReplaceEffect, CreateColorReplace, ColorReplace, )
 VELMORA_OPERATION(AddDuotoneEffect, CreateDuotone, Duotone, )
 VELMORA_OPERATION(AddFillOverlayEffect, CreateFillOverlay, FillOverlay, )
 VELMORA_OPERATION(AddGrayScaleEffect, CreateGrayScale, GrayScale, )
 VELMORA_OPERATION(AddHSLEffect, CreateHSL, HSL, VELMORA_P(float hue, float saturation, float luminance),
-                  {"Hue", double{hue}}, {"Saturation", double{saturation}}, {"Luminance", double{luminance}})
+                  {prop::Hue, double{hue}}, {prop::Saturation, double{saturation}}, {prop::Luminance, double{luminance}})
 VELMORA_OPERATION(AddLuminanceEffect, CreateLuminance, Luminance, VELMORA_P(float brightness, float contrast),
-                  {"Brightness", double{brightness}}, {"Contrast", double{contrast}})
-VELMORA_OPERATION(AddTintEffect, CreateTint, Tint, VELMORA_P(float hue, float amount), {"Hue", double{hue}},
-                  {"Amount", double{amount}})
+                  {prop::Brightness, double{brightness}}, {prop::Contrast, double{contrast}})
+VELMORA_OPERATION(AddTintEffect, CreateTint, Tint, VELMORA_P(float hue, float amount), {prop::Hue, double{hue}},
+                  {prop::Amount, double{amount}})
 #undef VELMORA_P
 #undef VELMORA_OPERATION
 

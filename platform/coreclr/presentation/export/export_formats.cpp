@@ -6,6 +6,9 @@
 #include "presentation/export/odp.h"
 #include "presentation/web/html_writer.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -55,7 +58,7 @@ constexpr ExportFormat kFormats[] = {
 }  // namespace
 
 std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
-    gs::Value held = presentation.get("Dudeze");
+    gs::Value held = presentation.get(prop::Dudeze);
     auto* object = std::get_if<ObjectPtr>(&held);
     auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
     std::vector<int32_t> numbers;
@@ -67,7 +70,7 @@ std::vector<int32_t> all_slide_numbers(const gs::GenObject& presentation) {
 std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject& presentation,
                                                             const std::vector<int32_t>& numbers,
                                                             const gs::GenObject* options, const char* show_hidden) {
-    gs::Value held = presentation.get("Dudeze");
+    gs::Value held = presentation.get(prop::Dudeze);
     auto* object = std::get_if<ObjectPtr>(&held);
     auto collection = object ? std::dynamic_pointer_cast<gs::GenObject>(*object) : nullptr;
     const bool shown = option_flag(options, show_hidden);
@@ -77,7 +80,7 @@ std::vector<std::shared_ptr<gs::GenObject>> exported_slides(const gs::GenObject&
         if (!collection || !collection->item(static_cast<std::size_t>(number - 1), item)) continue;
         auto* slide_object = std::get_if<ObjectPtr>(&item);
         auto slide = slide_object ? std::dynamic_pointer_cast<gs::GenObject>(*slide_object) : nullptr;
-        if (slide && (shown || !option_flag(slide.get(), "Hidden"))) out.push_back(std::move(slide));
+        if (slide && (shown || !option_flag(slide.get(), prop::Hidden))) out.push_back(std::move(slide));
     }
     return out;
 }

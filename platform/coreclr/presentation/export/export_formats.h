@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "presentation/document/presentation_model.h"
+#include "gen_model_keys.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -23,13 +24,13 @@ std::vector<int32_t> all_slide_numbers(const gen::GenObject& presentation);
 std::vector<std::shared_ptr<gen::GenObject>> exported_slides(const gen::GenObject& presentation,
                                                              const std::vector<int32_t>& numbers,
                                                              const gen::GenObject* options,
-                                                             const char* show_hidden = "ShowHiddenDudeze");
+                                                             const char* show_hidden = prop::ShowHiddenDudeze);
 // exported_slides() for a document that needs a page at least (GIF, TIFF,
 // XPS): System.InvalidOperationException when none is left.
 std::vector<std::shared_ptr<gen::GenObject>> page_slides(const gen::GenObject& presentation,
                                                          const std::vector<int32_t>& numbers,
                                                          const gen::GenObject* options,
-                                                         const char* show_hidden = "ShowHiddenDudeze");
+                                                         const char* show_hidden = prop::ShowHiddenDudeze);
 // A bool setting of the options (false when unset or no options).
 bool option_flag(const gen::GenObject* options, const char* name);
 // An integer setting of the options, signed or not (`fallback` when unset or no options).

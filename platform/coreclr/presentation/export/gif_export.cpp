@@ -19,6 +19,9 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/export/slide_raster.h"
 #include "gen_ns_dudezehow_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -46,7 +49,7 @@ int append(GifFileType* gif, const GifByteType* data, int length) {
 }
 
 std::shared_ptr<gs::GenObject> transition_of(const gs::GenObject& slide) {
-    gs::Value value = slide.get("DudezEhowTransition");
+    gs::Value value = slide.get(prop::DudezEhowTransition);
     auto* held = std::get_if<ObjectPtr>(&value);
     return held ? std::dynamic_pointer_cast<gs::GenObject>(*held) : nullptr;
 }
@@ -54,16 +57,16 @@ std::shared_ptr<gs::GenObject> transition_of(const gs::GenObject& slide) {
 // The time a slide stays in view, in milliseconds.
 int64_t shown_for(const gs::GenObject& slide, int64_t default_delay) {
     auto transition = transition_of(slide);
-    if (transition && option_flag(transition.get(), "AdvanceAfter"))
-        return option_integer(transition.get(), "AdvanceAfterTime", default_delay);
+    if (transition && option_flag(transition.get(), prop::AdvanceAfter))
+        return option_integer(transition.get(), prop::AdvanceAfterTime, default_delay);
     return default_delay;
 }
 
 // The length in seconds of the transition into `slide` (0: none).
 double transition_seconds(const gs::GenObject& slide) {
     auto transition = transition_of(slide);
-    if (!transition || option_integer(transition.get(), "Type", how::TransitionType::None) == how::TransitionType::None) return 0;
-    const int64_t speed = option_integer(transition.get(), "Speed", how::TransitionSpeed::Fast);
+    if (!transition || option_integer(transition.get(), prop::Type, how::TransitionType::None) == how::TransitionType::None) return 0;
+    const int64_t speed = option_integer(transition.get(), prop::Speed, how::TransitionSpeed::Fast);
     for (std::size_t i = 0; i < std::size(how::TransitionSpeed); ++i)
         if (how::TransitionSpeed[i] == speed) return kTransitionSeconds[i];
     return kTransitionSeconds[0];
@@ -150,16 +153,16 @@ Bytes write_gif(const gs::GenObject& presentation, const std::vector<int32_t>& s
     double width = 720, height = 540;
     slide_size(presentation, width, height);
     int32_t columns = kDefaultColumns, rows = kDefaultRows;
-    if (options && options->has("FrameSize")) {
-        gs::Value record = options->get("FrameSize");
+    if (options && options->has(prop::FrameSize)) {
+        gs::Value record = options->get(prop::FrameSize);
         if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == 2 * sizeof(int32_t)) {
             std::memcpy(&columns, bytes->data(), sizeof(int32_t));
             std::memcpy(&rows, bytes->data() + sizeof(int32_t), sizeof(int32_t));
         }
     }
     check_raster_size(columns, rows);
-    const int64_t default_delay = option_integer(options, "DefaultDelay", kDefaultDelay);
-    const int64_t fps = option_integer(options, "TransitionFps", kDefaultFps);
+    const int64_t default_delay = option_integer(options, prop::DefaultDelay, kDefaultDelay);
+    const int64_t fps = option_integer(options, prop::TransitionFps, kDefaultFps);
     if (default_delay < 0)
         throw DotNetException{"System.ArgumentOutOfRangeException",
                               "The delay must not be negative. (Parameter 'DefaultDelay')"};
@@ -168,7 +171,7 @@ Bytes write_gif(const gs::GenObject& presentation, const std::vector<int32_t>& s
                               "The transition rate must be from 0 to " + std::to_string(kMaxFps) +
                                   " frames a second. (Parameter 'TransitionFps')"};
 
-    const auto chosen = page_slides(presentation, slides, options, "ExportHiddenDudeze");
+    const auto chosen = page_slides(presentation, slides, options, prop::ExportHiddenDudeze);
     Bytes out;
     GifWriter gif(out, columns, rows);
     Surface previous;

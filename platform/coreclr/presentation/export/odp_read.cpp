@@ -31,6 +31,9 @@
 #include "presentation/tables/table_grid.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::odf {
 
@@ -86,10 +89,10 @@ std::optional<fill::Argb> colour(std::string_view text) {
 }
 
 void set_solid(gen::GenObject& fill_format, const fill::Argb& c) {
-    fill_format.set("FillType", en::FillType::Solid);
-    Gen format = sub(fill_format, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
-    lines::set_colour_record(*format, "Color", c);
-    format->set("ColorType", en::ColorType::RGB);
+    fill_format.set(prop::FillType, en::FillType::Solid);
+    Gen format = sub(fill_format, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
+    lines::set_colour_record(*format, prop::Color, c);
+    format->set(prop::ColorType, en::ColorType::RGB);
 }
 
 Bytes decode_base64(const std::string& text) {
@@ -236,23 +239,23 @@ void Reader::graphic(const XmlNode& node, gen::GenObject& shape, bool lines) {
     if (!props) props = properties(node, ns::presentation, "style-name", "graphic-properties");
     if (!props) return;
     std::string fill = props.attr("fill", ns::draw).value_or("");
-    Gen fill_format = sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat");
+    Gen fill_format = sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat");
     if (fill == "solid") {
         if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) set_solid(*fill_format, *c);
     } else if (fill == "none") {
-        fill_format->set("FillType", en::FillType::NoFill);
+        fill_format->set(prop::FillType, en::FillType::NoFill);
     } else if (!fill.empty()) {
         warn("a fill other than a solid colour is not read");
     }
     if (!lines) return;
     std::string stroke = props.attr("stroke", ns::draw).value_or("");
-    Gen line = sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat");
-    Gen line_fill = sub(*line, "FillFormat", "Velmora.Dudeze.LineFillFormat");
+    Gen line = sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat");
+    Gen line_fill = sub(*line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat");
     if (stroke == "none") {
-        line_fill->set("FillType", en::FillType::NoFill);
+        line_fill->set(prop::FillType, en::FillType::NoFill);
     } else if (stroke == "solid" || stroke == "dash") {
         if (auto c = colour(props.attr("stroke-color", ns::svg).value_or(""))) set_solid(*line_fill, *c);
-        if (auto w = length_attr(props, "stroke-width", ns::svg)) line->set("Width", std::max(0.0, *w));
+        if (auto w = length_attr(props, "stroke-width", ns::svg)) line->set(prop::Width, std::max(0.0, *w));
         if (stroke == "dash") warn("a dashed line read as a solid line");
     }
 }
@@ -267,28 +270,28 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
     auto add = [&](const std::u16string& content) {
         if (content.empty()) return;
         Gen portion = gen::make_object(tx::kPortion);
-        portion->set("Text", content);
-        Gen format = sub(*portion, "PortionFormat", tx::kPortionFormat);
+        portion->set(prop::Text, content);
+        Gen format = sub(*portion, prop::PortionFormat, tx::kPortionFormat);
         if (props) {
-            if (auto size = length_attr(props, "font-size", ns::fo)) format->set("FontHeight", *size);
+            if (auto size = length_attr(props, "font-size", ns::fo)) format->set(prop::FontHeight, *size);
             if (auto weight = props.attr("font-weight", ns::fo))
-                format->set("FontBold", *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
+                format->set(prop::FontBold, *weight == "bold" ? en::NullableBool::True : en::NullableBool::False);
             if (auto italic = props.attr("font-style", ns::fo))
-                format->set("FontItalic", *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
+                format->set(prop::FontItalic, *italic == "italic" ? en::NullableBool::True : en::NullableBool::False);
             if (auto family = props.attr("font-family", ns::fo)) {
                 std::string name = *family;
                 if (name.size() >= 2 && (name.front() == '\'' || name.front() == '"'))
                     name = name.substr(1, name.size() - 2);
                 auto data = gen::make_object("Velmora.Dudeze.FontData");
-                set_text(*data, "FontName", name);
-                format->set("LatinFont", ObjectPtr(data));
+                set_text(*data, prop::FontName, name);
+                format->set(prop::LatinFont, ObjectPtr(data));
             }
             if (auto c = colour(props.attr("color", ns::fo).value_or("")))
-                set_solid(*sub(*format, "FillFormat", "Velmora.Dudeze.FillFormat"), *c);
+                set_solid(*sub(*format, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
             if (auto u = props.attr("text-underline-style", ns::style); u && *u != "none")
-                format->set("FontUnderline", en::TextUnderlineType::Single);
+                format->set(prop::FontUnderline, en::TextUnderlineType::Single);
             if (auto s = props.attr("text-line-through-style", ns::style); s && *s != "none")
-                format->set("StrikethroughType", en::TextStrikethroughType::Single);
+                format->set(prop::StrikethroughType, en::TextStrikethroughType::Single);
         }
         out.push_back(ObjectPtr(portion));
     };
@@ -330,24 +333,24 @@ void Reader::portions(const XmlNode& parent, gen::GenObject& paragraph, std::vec
 
 Gen Reader::paragraph(const XmlNode& p, int depth, bool listed, bool outline) {
     Gen paragraph = gen::make_object(tx::kParagraph);
-    Gen format = sub(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+    Gen format = sub(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
     if (XmlNode props = properties(p, ns::text, "style-name", "paragraph-properties")) {
         std::string align = props.attr("text-align", ns::fo).value_or("");
         if (align == "center")
-            format->set("Alignment", en::TextAlignment::Center);
+            format->set(prop::Alignment, en::TextAlignment::Center);
         else if (align == "end" || align == "right")
-            format->set("Alignment", en::TextAlignment::Right);
+            format->set(prop::Alignment, en::TextAlignment::Right);
         else if (align == "justify")
-            format->set("Alignment", en::TextAlignment::Justify);
+            format->set(prop::Alignment, en::TextAlignment::Justify);
         else if (align == "start" || align == "left")
-            format->set("Alignment", en::TextAlignment::Left);
-        if (auto margin = length_attr(props, "margin-left", ns::fo)) format->set("MarginLeft", *margin);
-        if (auto indent = length_attr(props, "text-indent", ns::fo)) format->set("Indent", *indent);
+            format->set(prop::Alignment, en::TextAlignment::Left);
+        if (auto margin = length_attr(props, "margin-left", ns::fo)) format->set(prop::MarginLeft, *margin);
+        if (auto indent = length_attr(props, "text-indent", ns::fo)) format->set(prop::Indent, *indent);
     }
-    if (depth > 0) format->set("Depth", int64_t{std::min(depth, 8)});
+    if (depth > 0) format->set(prop::Depth, int64_t{std::min(depth, 8)});
     if (listed || outline) {
-        Gen bullet = sub(*format, "Bullet", "Velmora.Dudeze.BulletFormat");
-        bullet->set("Type", listed ? en::BulletType::Symbol : en::BulletType::None);
+        Gen bullet = sub(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
+        bullet->set(prop::Type, listed ? en::BulletType::Symbol : en::BulletType::None);
     }
     std::vector<gen::Value> items;
     portions(p, *paragraph, items, XmlNode());
@@ -364,7 +367,7 @@ void Reader::paragraphs(const XmlNode& parent, std::vector<gen::Value>& out, int
                 std::string symbol = m_bullets.count(m_list) ? m_bullets[m_list] : "\u2022";
                 std::u16string wide = utf8_to_utf16(symbol);
                 if (!wide.empty())
-                    held(*held(*p, "ParagraphFormat"), "Bullet")->set("Char", static_cast<uint64_t>(wide[0]));
+                    held(*held(*p, prop::ParagraphFormat), prop::Bullet)->set(prop::Char, static_cast<uint64_t>(wide[0]));
             }
             out.push_back(ObjectPtr(p));
         } else if (child.is(ns::text, "list")) {
@@ -408,7 +411,7 @@ Gen Reader::image(const XmlNode& node) {
         warn("a picture no decoder reads kept as its file holds it");
         stored = media::kept_picture(data);
     }
-    Gen images = slides::collection(*m_document, "Images", "Velmora.Dudeze.ImageCollection");
+    Gen images = slides::collection(*m_document, prop::Images, "Velmora.Dudeze.ImageCollection");
     std::string digest = media::content_digest(data);
     for (const Gen& held_image : slides::objects(*images))
         if (media::content_digest(media::binary_data(*held_image)) == digest) return held_image;
@@ -440,7 +443,7 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
     tb::build_grid(*shape, widths, heights);
     sh::Frame f = frame(frame_node);
     set_frame(*shape, f);
-    if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, "Name", *name);
+    if (std::optional<std::string> name = frame_node.attr("name", ns::draw)) set_text(*shape, prop::Name, *name);
     std::vector<tb::SpanAt> spans;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         std::size_t c = 0;
@@ -467,7 +470,7 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
             if (XmlNode props = properties(cell, ns::table, "style-name", "graphic-properties"))
                 if (props.attr("fill", ns::draw).value_or("") == "solid")
                     if (auto colour_value = colour(props.attr("fill-color", ns::draw).value_or("")))
-                        set_solid(*sub(*sub(*target, "CellFormat", "Velmora.Dudeze.CellFormat"), "FillFormat",
+                        set_solid(*sub(*sub(*target, prop::CellFormat, "Velmora.Dudeze.CellFormat"), prop::FillFormat,
                                        "Velmora.Dudeze.FillFormat"),
                                   *colour_value);
         }
@@ -489,13 +492,13 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
     std::string_view name = node.local_name();
     bool draw = node.namespace_uri() == ns::draw;
     auto named = [&](gen::GenObject& shape) {
-        if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(shape, "Name", *n);
+        if (std::optional<std::string> n = node.attr("name", ns::draw)) set_text(shape, prop::Name, *n);
     };
     if (draw && name == "g") {
         if (depth >= kMaxNesting) ox::corrupt_package("groups nest too deep");
         Gen group = place(list, "Velmora.Dudeze.GroupShape");
         named(*group);
-        shapes(node, *sub(*group, "Shapes", "Velmora.Dudeze.ShapeCollection"), depth + 1);
+        shapes(node, *sub(*group, prop::Shapes, "Velmora.Dudeze.ShapeCollection"), depth + 1);
         return;
     }
     if (draw && (name == "custom-shape" || name == "rect" || name == "ellipse")) {
@@ -516,10 +519,10 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
                 values.push_back(v);
                 at = end;
             }
-            if (Gen adjustments = held(*shape, "Adjustments")) {
+            if (Gen adjustments = held(*shape, prop::Adjustments)) {
                 std::vector<Gen> items = slides::objects(*adjustments);
                 for (std::size_t i = 0; i < items.size() && i < values.size(); ++i)
-                    items[i]->set("RawValue", values[i]);
+                    items[i]->set(prop::RawValue, values[i]);
             }
         }
         sh::Frame f = frame(node);
@@ -554,13 +557,13 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             std::string cls = node.attr("class", ns::presentation).value_or("");
             if (cls == "title" || cls == "subtitle" || cls == "outline") {
                 auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-                placeholder->set("Type", cls == "title"      ? en::PlaceholderType::Title
+                placeholder->set(prop::Type, cls == "title"      ? en::PlaceholderType::Title
                                          : cls == "subtitle" ? en::PlaceholderType::Subtitle
                                                              : en::PlaceholderType::Body);
-                placeholder->set("Size", en::PlaceholderSize::Full);
-                placeholder->set("Orientation", en::Orientation::Horizontal);
-                placeholder->set("Index", uint64_t{cls == "title" ? 0u : 1u});
-                shape->set("Placeholder", ObjectPtr(placeholder));
+                placeholder->set(prop::Size, en::PlaceholderSize::Full);
+                placeholder->set(prop::Orientation, en::Orientation::Horizontal);
+                placeholder->set(prop::Index, uint64_t{cls == "title" ? 0u : 1u});
+                shape->set(prop::Placeholder, ObjectPtr(placeholder));
             }
             set_frame(*shape, frame(node));
             named(*shape);
@@ -576,8 +579,8 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             Gen stored = image(picture);
             if (!stored) return;
             Gen shape = place(list, "Velmora.Dudeze.PictureFrame");
-            Gen format = sub(*shape, "PictureFormat", "Velmora.Dudeze.PictureFillFormat");
-            sub(*format, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(stored));
+            Gen format = sub(*shape, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat");
+            sub(*format, prop::Picture, "Velmora.Dudeze.Picture")->set(prop::Image, ObjectPtr(stored));
             set_frame(*shape, frame(node));
             named(*shape);
             return;
@@ -599,30 +602,30 @@ void Reader::shapes(const XmlNode& parent, gen::GenObject& list, int depth) {
 
 void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject& slides, const Gen& layout) {
     Gen slide = gen::make_object("Velmora.Dudeze.Slide");
-    slide->set("LayoutSlide", ObjectPtr(layout));
+    slide->set(prop::LayoutSlide, ObjectPtr(layout));
     slides.add_item(ObjectPtr(slide));
-    slide->set("SlideNumber", static_cast<int64_t>(slides.item_count()));
+    slide->set(prop::SlideNumber, static_cast<int64_t>(slides.item_count()));
     (void)document;
     if (XmlNode props = properties(node, ns::draw, "style-name", "drawing-page-properties")) {
-        if (props.attr("visibility", ns::presentation).value_or("") == "hidden") slide->set("Hidden", true);
+        if (props.attr("visibility", ns::presentation).value_or("") == "hidden") slide->set(prop::Hidden, true);
         if (props.attr("fill", ns::draw).value_or("") == "solid")
             if (auto c = colour(props.attr("fill-color", ns::draw).value_or(""))) {
-                Gen background = slides::collection(*slide, "Background", "Velmora.Dudeze.Background");
-                background->set("Type", en::BackgroundType::OwnBackground);
-                set_solid(*slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat"), *c);
+                Gen background = slides::collection(*slide, prop::Background, "Velmora.Dudeze.Background");
+                background->set(prop::Type, en::BackgroundType::OwnBackground);
+                set_solid(*slides::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat"), *c);
             }
     }
-    Gen list = slides::collection(*slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    Gen list = slides::collection(*slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes(node, *list, 0);
     if (XmlNode notes = node.child(ns::presentation, "notes")) {
         for (const XmlNode& frame : notes.children(ns::draw, "frame")) {
             if (frame.attr("class", ns::presentation).value_or("") != "notes") continue;
             XmlNode box = frame.child(ns::draw, "text-box");
             if (!box) continue;
-            Gen manager = slides::collection(*slide, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager");
+            Gen manager = slides::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
             Gen notes_slide = gen::make_object("Velmora.Dudeze.NotesSlide");
-            manager->set("NotesSlide", ObjectPtr(notes_slide));
-            text(box, *slides::collection(*notes_slide, "NotesTextFrame", "Velmora.Dudeze.TextFrame"), false);
+            manager->set(prop::NotesSlide, ObjectPtr(notes_slide));
+            text(box, *slides::collection(*notes_slide, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame"), false);
         }
     }
 }
@@ -630,13 +633,13 @@ void Reader::page(const XmlNode& node, gen::GenObject& document, gen::GenObject&
 std::shared_ptr<gen::GenObject> Reader::presentation(const XmlNode& content) {
     auto document = new_presentation();
     m_document = document;
-    document->set("SourceFormat", en::SourceFormat::Odp);
-    Gen layouts = held(*document, "LayoutDudeze");
+    document->set(prop::SourceFormat, en::SourceFormat::Odp);
+    Gen layouts = held(*document, prop::LayoutDudeze);
     Gen layout;
     for (const Gen& each : layouts ? slides::objects(*layouts) : std::vector<Gen>{})
-        if (ox::dml::int_value(*each, "LayoutType") == en::SlideLayoutType::Blank) layout = each;
+        if (ox::dml::int_value(*each, prop::LayoutType) == en::SlideLayoutType::Blank) layout = each;
     if (!layout && layouts) layout = slides::objects(*layouts).front();
-    Gen slides = held(*document, "Dudeze");
+    Gen slides = held(*document, prop::Dudeze);
     slides->set_items({});
     XmlNode body = content.child(ns::office, "body").child(ns::office, "presentation");
     if (!body) ox::corrupt_package("it holds no presentation");
@@ -664,11 +667,11 @@ bool page_size(const XmlNode& root, double& width, double& height) {
 }
 
 void set_slide_size(gen::GenObject& document, double width, double height) {
-    Gen size = slides::collection(document, "DudezEize", "Velmora.Dudeze.DudezEize");
+    Gen size = slides::collection(document, prop::DudezEize, "Velmora.Dudeze.DudezEize");
     Bytes record(2 * sizeof(double));
     std::memcpy(record.data(), &width, sizeof width);
     std::memcpy(record.data() + sizeof width, &height, sizeof height);
-    size->set("Size", std::move(record));
+    size->set(prop::Size, std::move(record));
 }
 
 std::shared_ptr<gen::GenObject> read_document_of(const Bytes& data, const Warn& warn);

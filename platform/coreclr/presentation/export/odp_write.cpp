@@ -41,6 +41,9 @@
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::odf {
 
@@ -219,7 +222,7 @@ std::string Writer::root_open(const char* element) const {
 // ---------------------------------------------------------------- shapes
 
 void Writer::frame_attributes(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+    if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     xml.attr("svg:width", pt(f.width)).attr("svg:height", pt(f.height));
     double rotation = std::fmod(f.rotation, 360.0);
@@ -270,19 +273,19 @@ std::string Writer::graphic_style(const gen::GenObject& shape, bool text_box) {
             warn("a dashed line written as a solid line");
     }
     if (Gen frame = tx::frame_of(shape)) {
-        Gen format = tx::sub_object(*frame, "TextFrameFormat", "Velmora.Dudeze.TextFrameFormat");
+        Gen format = tx::sub_object(*frame, prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat");
         Gen effective = tx::effective_frame(*format);
         auto margin = [&](const char* name) { return pt(ox::dml::number_value(*effective, name).value_or(0)); };
-        props += " fo:padding-left=\"" + margin("MarginLeft") + "\" fo:padding-right=\"" + margin("MarginRight") +
-                 "\" fo:padding-top=\"" + margin("MarginTop") + "\" fo:padding-bottom=\"" + margin("MarginBottom") +
+        props += " fo:padding-left=\"" + margin(prop::MarginLeft) + "\" fo:padding-right=\"" + margin(prop::MarginRight) +
+                 "\" fo:padding-top=\"" + margin(prop::MarginTop) + "\" fo:padding-bottom=\"" + margin(prop::MarginBottom) +
                  "\"";
-        int64_t anchor = ox::dml::int_value(*effective, "AnchoringType").value_or(en::TextAnchorType::Top);
+        int64_t anchor = ox::dml::int_value(*effective, prop::AnchoringType).value_or(en::TextAnchorType::Top);
         props += std::string(" draw:textarea-vertical-align=\"") +
                  (anchor == en::TextAnchorType::Center   ? "middle"
                   : anchor == en::TextAnchorType::Bottom ? "bottom"
                                                          : "top") +
                  "\"";
-        if (!ox::dml::bool_value(*effective, "WrapText").value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
+        if (!ox::dml::bool_value(*effective, prop::WrapText).value_or(true)) props += " fo:wrap-option=\"no-wrap\"";
         props +=
             " draw:textarea-horizontal-align=\"justify\" draw:auto-grow-height=\"false\" "
             "draw:auto-grow-width=\"false\"";
@@ -326,9 +329,9 @@ std::string Writer::enhanced_path(const gen::GenObject& shape, const sh::Frame& 
 
 // The presentation object class of a placeholder that has one.
 const char* placeholder_class(const gen::GenObject& shape) {
-    Gen ph = held(shape, "Placeholder");
+    Gen ph = held(shape, prop::Placeholder);
     if (!ph) return nullptr;
-    int64_t type = ox::dml::int_value(*ph, "Type").value_or(en::PlaceholderType::Object);
+    int64_t type = ox::dml::int_value(*ph, prop::Type).value_or(en::PlaceholderType::Object);
     if (type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle) return "title";
     if (type == en::PlaceholderType::Subtitle) return "subtitle";
     if (type == en::PlaceholderType::Body || type == en::PlaceholderType::Object) return "outline";
@@ -355,13 +358,13 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     int32_t type = sh::shape_type_of(shape);
     std::optional<std::size_t> at = ox::dml::position(en::ShapeType, int64_t{type});
     const char* preset = at && *at < std::size(sh::kPresetNames) ? sh::kPresetNames[*at] : nullptr;
-    if (preset && !shape.has("GeometryPaths")) {
+    if (preset && !shape.has(prop::GeometryPaths)) {
         xml.attr("draw:type", draw_type_of(preset));
         std::string modifiers;
-        if (Gen list = held(shape, "Adjustments"))
+        if (Gen list = held(shape, prop::Adjustments))
             for (const Gen& value : items(*list))
                 modifiers +=
-                    (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, "RawValue").value_or(0));
+                    (modifiers.empty() ? "" : " ") + std::to_string(ox::dml::int_value(*value, prop::RawValue).value_or(0));
         if (!modifiers.empty()) xml.attr("draw:modifiers", modifiers);
     } else {
         xml.attr("draw:type", "non-primitive");
@@ -380,10 +383,10 @@ void Writer::connector(XmlWriter& xml, gen::GenObject& shape) {
     if (sh::flipped(f.flip_h)) std::swap(x1, x2);
     if (sh::flipped(f.flip_v)) std::swap(y1, y2);
     xml.open("draw:connector").attr("draw:style-name", graphic_style(shape, false)).attr("draw:type", "line");
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+    if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
     xml.attr("svg:x1", pt(x1)).attr("svg:y1", pt(y1)).attr("svg:x2", pt(x2)).attr("svg:y2", pt(y2));
-    if (held(shape, "StartShapeConnectedTo") || held(shape, "EndShapeConnectedTo"))
+    if (held(shape, prop::StartShapeConnectedTo) || held(shape, prop::EndShapeConnectedTo))
         warn("a connector's connections written as its ends' places");
     xml.close();
 }
@@ -419,10 +422,10 @@ void Writer::image(XmlWriter& xml, const Bytes& data) {
 }
 
 void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
-    Gen format = held(shape, "PictureFormat");
-    Gen picture = format ? held(*format, "Picture") : nullptr;
-    Gen stored = picture ? held(*picture, "Image") : nullptr;
-    if (!stored) stored = held(shape, "Image");
+    Gen format = held(shape, prop::PictureFormat);
+    Gen picture = format ? held(*format, prop::Picture) : nullptr;
+    Gen stored = picture ? held(*picture, prop::Image) : nullptr;
+    if (!stored) stored = held(shape, prop::Image);
     Bytes data = stored ? media::binary_data(*stored) : Bytes{};
     if (data.empty()) {
         as_picture(xml, shape, "a picture frame without a picture written as its drawing");
@@ -430,7 +433,7 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
     }
     sh::Frame f = sh::frame_of(shape);
     if (sh::flipped(f.flip_h) || sh::flipped(f.flip_v)) warn("a picture's flips are not written");
-    for (const char* crop : {"CropLeft", "CropTop", "CropRight", "CropBottom"})
+    for (const char* crop : {prop::CropLeft, prop::CropTop, prop::CropRight, prop::CropBottom})
         if (format && ox::dml::number_value(*format, crop).value_or(0) != 0)
             warn("a picture's cropping is not written");
     xml.open("draw:frame").attr("draw:style-name", graphic_style(shape, false));
@@ -501,8 +504,8 @@ void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
             xml.open("table:table-cell");
             // the cell's own fill, else the one its table's style gives; the style's grid
             std::string props;
-            Gen format = held(*cell, "CellFormat");
-            Gen fill_format = format ? held(*format, "FillFormat") : nullptr;
+            Gen format = held(*cell, prop::CellFormat);
+            Gen fill_format = format ? held(*format, prop::FillFormat) : nullptr;
             fill::Fill paint = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
             const std::size_t row_end = r + static_cast<std::size_t>(std::max(1, tb::row_span(*cell)));
             const std::size_t column_end = c + static_cast<std::size_t>(std::max(1, tb::col_span(*cell)));
@@ -539,16 +542,16 @@ void Writer::group(XmlWriter& xml, gen::GenObject& shape) {
     if (std::fabs(f.rotation) > 1e-9 || sh::flipped(f.flip_h) || sh::flipped(f.flip_v))
         warn("a group's rotation and flips are not written");
     xml.open("draw:g");
-    if (std::optional<std::string> name = text_value(shape, "Name"); name && !name->empty())
+    if (std::optional<std::string> name = text_value(shape, prop::Name); name && !name->empty())
         xml.attr("draw:name", *name);
-    if (Gen list = held(shape, "Shapes")) shapes(xml, *list);
+    if (Gen list = held(shape, prop::Shapes)) shapes(xml, *list);
     xml.close();
 }
 
 void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
-    if (Gen effects = held(shape, "EffectFormat"); effects && ox::dml::has_effects(*effects))
+    if (Gen effects = held(shape, prop::EffectFormat); effects && ox::dml::has_effects(*effects))
         warn("a shape's effects are not written");
-    if (held(shape, "HyperlinkClick") || held(shape, "HyperlinkMouseOver")) warn("a shape's hyperlink is not written");
+    if (held(shape, prop::HyperlinkClick) || held(shape, prop::HyperlinkMouseOver)) warn("a shape's hyperlink is not written");
     if (sh::is_group(shape))
         group(xml, shape);
     else if (is_a(shape, "Velmora.Dudeze.IConnector"))
@@ -603,39 +606,39 @@ void text_run(XmlWriter& xml, const std::u16string& text) {
 }
 
 void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
-    Gen format = tx::sub_object(paragraph, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
+    Gen format = tx::sub_object(paragraph, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
     Gen effective = tx::effective_paragraph(*format);
-    int64_t align = ox::dml::int_value(*effective, "Alignment").value_or(en::TextAlignment::Left);
+    int64_t align = ox::dml::int_value(*effective, prop::Alignment).value_or(en::TextAlignment::Left);
     const char* token = align == en::TextAlignment::Center    ? "center"
                         : align == en::TextAlignment::Right   ? "end"
                         : align == en::TextAlignment::Justify ? "justify"
                                                               : "start";
     std::string p_props = std::string("<style:paragraph-properties fo:text-align=\"") + token + "\"";
-    double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
-    double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
+    double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
+    double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
     p_props += " fo:margin-left=\"" + pt(margin) + "\" fo:text-indent=\"" + pt(indent) + "\"/>";
     xml.attr("text:style-name", m_styles.name("paragraph", "P", p_props));
-    Gen portions = held(paragraph, "Portions");
+    Gen portions = held(paragraph, prop::Portions);
     for (const Gen& portion : portions ? items(*portions) : std::vector<Gen>{}) {
-        Gen pf = tx::sub_object(*portion, "PortionFormat", "Velmora.Dudeze.PortionFormat");
+        Gen pf = tx::sub_object(*portion, prop::PortionFormat, "Velmora.Dudeze.PortionFormat");
         Gen e = tx::effective_portion(*pf);
-        if (held(*pf, "HyperlinkClick") || held(*pf, "HyperlinkMouseOver"))
+        if (held(*pf, prop::HyperlinkClick) || held(*pf, prop::HyperlinkMouseOver))
             warn("a text hyperlink written as its text");
         std::string t = "<style:text-properties";
-        t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, "FontHeight").value_or(18)) + "\"";
+        t += " fo:font-size=\"" + pt(ox::dml::number_value(*e, prop::FontHeight).value_or(18)) + "\"";
         t += std::string(" fo:font-weight=\"") +
-             (ox::dml::bool_value(*e, "FontBold").value_or(false) ? "bold" : "normal") + "\"";
+             (ox::dml::bool_value(*e, prop::FontBold).value_or(false) ? "bold" : "normal") + "\"";
         t += std::string(" fo:font-style=\"") +
-             (ox::dml::bool_value(*e, "FontItalic").value_or(false) ? "italic" : "normal") + "\"";
+             (ox::dml::bool_value(*e, prop::FontItalic).value_or(false) ? "italic" : "normal") + "\"";
         std::string font = utf16_to_utf8(tx::effective_latin_font(*portion));
         if (!font.empty()) t += " fo:font-family=\"" + escaped(font) + "\"";
         fill::Fill paint = tx::effective_text_fill(*portion);
         if (paint.kind == fill::FillKind::solid) t += " fo:color=\"" + hex_colour(paint.colour) + "\"";
-        int64_t underline = ox::dml::int_value(*e, "FontUnderline").value_or(en::TextUnderlineType::None);
+        int64_t underline = ox::dml::int_value(*e, prop::FontUnderline).value_or(en::TextUnderlineType::None);
         if (underline != en::TextUnderlineType::None && underline != en::TextUnderlineType::NotDefined)
             t += " style:text-underline-style=\"solid\" style:text-underline-width=\"auto\" "
                  "style:text-underline-color=\"font-color\"";
-        int64_t strike = ox::dml::int_value(*e, "StrikethroughType").value_or(en::TextStrikethroughType::None);
+        int64_t strike = ox::dml::int_value(*e, prop::StrikethroughType).value_or(en::TextStrikethroughType::None);
         if (strike != en::TextStrikethroughType::None && strike != en::TextStrikethroughType::NotDefined)
             t += " style:text-line-through-style=\"solid\"";
         t += "/>";
@@ -655,14 +658,14 @@ void Writer::paragraph(XmlWriter& xml, gen::GenObject& paragraph) {
 }
 
 void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
-    Gen list = held(frame, "Paragraphs");
+    Gen list = held(frame, prop::Paragraphs);
     for (const Gen& p : list ? items(*list) : std::vector<Gen>{}) {
-        Gen format = tx::sub_object(*p, "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat");
+        Gen format = tx::sub_object(*p, prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat");
         Gen effective = tx::effective_paragraph(*format);
-        Gen bullet = held(*effective, "Bullet");
+        Gen bullet = held(*effective, prop::Bullet);
         int64_t kind =
-            bullet ? ox::dml::int_value(*bullet, "Type").value_or(en::BulletType::None) : en::BulletType::None;
-        int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, "Depth").value_or(0), 0, 8);
+            bullet ? ox::dml::int_value(*bullet, prop::Type).value_or(en::BulletType::None) : en::BulletType::None;
+        int64_t depth = std::clamp<int64_t>(ox::dml::int_value(*effective, prop::Depth).value_or(0), 0, 8);
         if (kind == en::BulletType::Picture) warn("a picture bullet is not written");
         if (kind != en::BulletType::Symbol && kind != en::BulletType::Numbered) {
             xml.open("text:p");
@@ -671,11 +674,11 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
             continue;
         }
         if (kind == en::BulletType::Numbered) warn("a numbered bullet written as a symbol bullet");
-        uint64_t symbol = bullet ? static_cast<uint64_t>(ox::dml::int_value(*bullet, "Char").value_or(0x2022)) : 0x2022;
+        uint64_t symbol = bullet ? static_cast<uint64_t>(ox::dml::int_value(*bullet, prop::Char).value_or(0x2022)) : 0x2022;
         if (symbol == 0 || symbol > 0xFFFF) symbol = 0x2022;
         // each level places its bullet where the paragraph's first line starts and its text at the margin
-        double margin = ox::dml::number_value(*effective, "MarginLeft").value_or(0);
-        double indent = ox::dml::number_value(*effective, "Indent").value_or(0);
+        double margin = ox::dml::number_value(*effective, prop::MarginLeft).value_or(0);
+        double indent = ox::dml::number_value(*effective, prop::Indent).value_or(0);
         std::string levels;
         for (int64_t level = 1; level <= depth + 1; ++level)
             levels += "<text:list-level-style-bullet text:level=\"" + std::to_string(level) + "\" text:bullet-char=\"" +
@@ -697,9 +700,9 @@ void Writer::text_body(XmlWriter& xml, gen::GenObject& frame) {
 // ---------------------------------------------------------------- pages
 
 void Writer::notes(XmlWriter& xml, gen::GenObject& slide) {
-    Gen manager = held(slide, "NotesSlideManager");
-    Gen notes = manager ? held(*manager, "NotesSlide") : nullptr;
-    Gen frame = notes ? held(*notes, "NotesTextFrame") : nullptr;
+    Gen manager = held(slide, prop::NotesSlideManager);
+    Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
+    Gen frame = notes ? held(*notes, prop::NotesTextFrame) : nullptr;
     if (!frame || tx::frame_text(*frame).empty()) return;
     xml.open("presentation:notes");
     xml.open("draw:frame").attr("presentation:class", "notes");
@@ -717,18 +720,18 @@ void Writer::page(XmlWriter& xml, gen::GenObject& slide, int index) {
         props += " draw:fill=\"solid\" draw:fill-color=\"" + hex_colour(background.colour) + "\"";
     else if (background.kind != fill::FillKind::not_defined && background.kind != fill::FillKind::none)
         warn("a slide background other than a solid colour is not written");
-    if (ox::dml::bool_value(slide, "Hidden").value_or(false)) props += " presentation:visibility=\"hidden\"";
-    if (Gen transition = held(slide, "DudezEhowTransition"))
-        if (ox::dml::int_value(*transition, "Type").value_or(en::DudezEhow::TransitionType::None) !=
+    if (ox::dml::bool_value(slide, prop::Hidden).value_or(false)) props += " presentation:visibility=\"hidden\"";
+    if (Gen transition = held(slide, prop::DudezEhowTransition))
+        if (ox::dml::int_value(*transition, prop::Type).value_or(en::DudezEhow::TransitionType::None) !=
             en::DudezEhow::TransitionType::None)
             warn("a slide transition is not written");
-    if (Gen timeline = held(slide, "Timeline"))
-        if (Gen sequence = held(*timeline, "MainSequence"); sequence && sequence->item_count() > 0)
+    if (Gen timeline = held(slide, prop::Timeline))
+        if (Gen sequence = held(*timeline, prop::MainSequence); sequence && sequence->item_count() > 0)
             warn("a slide's animations are not written");
     std::string style = m_styles.name("drawing-page", "dp", "<style:drawing-page-properties" + props + "/>");
     xml.open("draw:page").attr("draw:name", "page" + std::to_string(index)).attr("draw:style-name", style);
     xml.attr("draw:master-page-name", "Default");
-    if (Gen list = held(slide, "Shapes")) shapes(xml, *list);
+    if (Gen list = held(slide, prop::Shapes)) shapes(xml, *list);
     notes(xml, slide);
     xml.close();
 }
@@ -765,11 +768,11 @@ Bytes Writer::styles() {
 
 std::string meta_body(const gen::GenObject& presentation) {
     std::string out = "<office:meta><meta:generator>velmora</meta:generator>";
-    if (Gen properties = held(presentation, "DocumentProperties")) {
-        const std::pair<const char*, const char*> fields[] = {{"Title", "dc:title"},
-                                                              {"Subject", "dc:subject"},
-                                                              {"Author", "meta:initial-creator"},
-                                                              {"Comments", "dc:description"}};
+    if (Gen properties = held(presentation, prop::DocumentProperties)) {
+        const std::pair<const char*, const char*> fields[] = {{prop::Title, "dc:title"},
+                                                              {prop::Subject, "dc:subject"},
+                                                              {prop::Author, "meta:initial-creator"},
+                                                              {prop::Comments, "dc:description"}};
         for (const auto& [name, element] : fields)
             if (std::optional<std::string> value = text_value(*properties, name); value && !value->empty())
                 out += std::string("<") + element + ">" + escaped(*value) + "</" + element + ">";
@@ -794,7 +797,7 @@ Bytes Writer::settings() {
 
 Bytes Writer::run(const std::vector<int32_t>& numbers) {
     slide_size(m_presentation, m_width, m_height);
-    Gen list = held(m_presentation, "Dudeze");
+    Gen list = held(m_presentation, prop::Dudeze);
     std::vector<Gen> all = list ? items(*list) : std::vector<Gen>{};
     XmlWriter body;
     body.open("office:body").open("office:presentation");

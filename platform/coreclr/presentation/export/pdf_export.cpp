@@ -24,6 +24,9 @@
 #include "presentation/export/slide_annex.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -47,11 +50,11 @@ std::shared_ptr<gs::GenObject> held(const gs::GenObject* object, const char* nam
 PdfRewrite rewrite_of(const gs::GenObject* options) {
     PdfRewrite rewrite;
     if (!options) return rewrite;
-    const int64_t compliance = option_integer(options, "Compliance", kPdf15);
+    const int64_t compliance = option_integer(options, prop::Compliance, kPdf15);
     if (compliance != kPdf15 && compliance != 0)
         throw DotNetException{"System.NotSupportedException",
                               "PDF compliance " + std::to_string(compliance) + " is not supported: only PDF 1.5 is written."};
-    gs::Value password = options->get("Password");
+    gs::Value password = options->get(prop::Password);
     if (auto* text = std::get_if<std::u16string>(&password); text && !text->empty()) {
         // converted into room reserved first: no copy of it is left behind
         rewrite.user_password.reserve(text->size() * 3);
@@ -59,32 +62,32 @@ PdfRewrite rewrite_of(const gs::GenObject* options) {
         std::fill(text->begin(), text->end(), u'\0');
         rewrite.encrypt = true;
     }
-    if (options->has("AccessPermissions")) {
-        rewrite.permissions = pdf_permissions(option_integer(options, "AccessPermissions", 0));
+    if (options->has(prop::AccessPermissions)) {
+        rewrite.permissions = pdf_permissions(option_integer(options, prop::AccessPermissions, 0));
         rewrite.encrypt = true;
     }
-    rewrite.compress_contents = option_integer(options, "TextCompression", 0) != kNoTextCompression;
-    gs::Value quality = options->get("JpegQuality");  // a Byte
+    rewrite.compress_contents = option_integer(options, prop::TextCompression, 0) != kNoTextCompression;
+    gs::Value quality = options->get(prop::JpegQuality);  // a Byte
     if (auto* set = std::get_if<uint64_t>(&quality)) rewrite.pictures.jpeg_quality = static_cast<int>(std::min<uint64_t>(*set, 100));
-    rewrite.pictures.smallest = option_flag(options, "BestImagesCompressionRatio");
-    gs::Value resolution = options->get("SufficientResolution");  // a Single
+    rewrite.pictures.smallest = option_flag(options, prop::BestImagesCompressionRatio);
+    gs::Value resolution = options->get(prop::SufficientResolution);  // a Single
     if (auto* set = std::get_if<double>(&resolution); set && std::isfinite(*set) && *set > 0)
         rewrite.pictures.resolution = *set;
-    gs::Value colour = options->get("ImageTransparentColor");  // the Color record {a, r, g, b, state}
+    gs::Value colour = options->get(prop::ImageTransparentColor);  // the Color record {a, r, g, b, state}
     auto* record = std::get_if<std::vector<uint8_t>>(&colour);
-    if (option_flag(options, "ApplyImageTransparent") && record && record->size() >= 4)
+    if (option_flag(options, prop::ApplyImageTransparent) && record && record->size() >= 4)
         rewrite.pictures.transparent_colour = std::array<uint8_t, 3>{(*record)[1], (*record)[2], (*record)[3]};
     return rewrite;
 }
 
 // The document information from the presentation's properties.
 void set_metadata(cairo_surface_t* surface, const gs::GenObject& presentation) {
-    auto properties = held(&presentation, "DocumentProperties");
+    auto properties = held(&presentation, prop::DocumentProperties);
     if (!properties) return;
     static constexpr std::pair<const char*, cairo_pdf_metadata_t> kEntries[] = {
-        {"Title", CAIRO_PDF_METADATA_TITLE},       {"Author", CAIRO_PDF_METADATA_AUTHOR},
-        {"Subject", CAIRO_PDF_METADATA_SUBJECT},   {"Keywords", CAIRO_PDF_METADATA_KEYWORDS},
-        {"NameOfApplication", CAIRO_PDF_METADATA_CREATOR},
+        {prop::Title, CAIRO_PDF_METADATA_TITLE},       {prop::Author, CAIRO_PDF_METADATA_AUTHOR},
+        {prop::Subject, CAIRO_PDF_METADATA_SUBJECT},   {prop::Keywords, CAIRO_PDF_METADATA_KEYWORDS},
+        {prop::NameOfApplication, CAIRO_PDF_METADATA_CREATOR},
     };
     for (const auto& [name, entry] : kEntries) {
         gs::Value value = properties->get(name);
@@ -112,7 +115,7 @@ Bytes write_pdf(const gs::GenObject& presentation, const std::vector<int32_t>& s
     set_metadata(surface, presentation);
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> owned_cr(cairo_create(surface), &cairo_destroy);
     cairo_t* cr = owned_cr.get();
-    const bool frame = option_flag(options, "DrawDudezeFrame");
+    const bool frame = option_flag(options, prop::DrawDudezeFrame);
     for (const auto& slide : exported_slides(presentation, slides, options)) {
         const SlideAnnex annex = slide_annex(cr, presentation, *slide, options, width, height);
         cairo_pdf_surface_set_size(surface, width + annex.right_width, annex.page_height);

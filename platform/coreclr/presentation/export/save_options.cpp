@@ -5,6 +5,9 @@
 
 #include "presentation/slides/slides_rows.h"
 #include "gen_ns_export_options_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -15,7 +18,7 @@ using velmora::standin::ObjectPtr;
 using slides::guarded;
 using slides::Out;
 
-constexpr const char* kLayout = "NotesCommentsLayouting";
+constexpr const char* kLayout = prop::NotesCommentsLayouting;
 constexpr const char* kLayoutType = "Velmora.Dudeze.Export.NotesCommentsLayoutingOptions";
 
 void layout_of(Call& call, void* handle, Out* out) {

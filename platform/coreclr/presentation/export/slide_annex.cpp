@@ -11,6 +11,9 @@
 #include "presentation/export/export_formats.h"
 #include "presentation/text/text_extraction.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -84,12 +87,12 @@ void wrap(cairo_t* cr, const std::string& text, double width, std::vector<std::s
 std::vector<std::string> comment_texts(const gs::GenObject& presentation, const gs::GenObject& slide,
                                        bool without_author) {
     std::vector<std::string> out;
-    for (const auto& author : items(held(&presentation, "CommentAuthors").get())) {
-        const std::string name = utf16_to_utf8(text_of(*author, "Name"));
+    for (const auto& author : items(held(&presentation, prop::CommentAuthors).get())) {
+        const std::string name = utf16_to_utf8(text_of(*author, prop::Name));
         if (name.empty() && !without_author) continue;
-        for (const auto& comment : items(held(author.get(), "Comments").get())) {
-            if (held(comment.get(), "Slide").get() != &slide) continue;
-            const std::string text = utf16_to_utf8(text_of(*comment, "Text"));
+        for (const auto& comment : items(held(author.get(), prop::Comments).get())) {
+            if (held(comment.get(), prop::Slide).get() != &slide) continue;
+            const std::string text = utf16_to_utf8(text_of(*comment, prop::Text));
             out.push_back(name.empty() ? text : name + ": " + text);
         }
     }
@@ -113,31 +116,31 @@ SlideAnnex slide_annex(cairo_t* cr, const gs::GenObject& presentation, const gs:
                        const gs::GenObject* options, double width, double height) {
     SlideAnnex annex;
     annex.page_height = height;
-    auto layout = held(options, "NotesCommentsLayouting");
+    auto layout = held(options, prop::NotesCommentsLayouting);
     if (!layout) return annex;
     cairo_save(cr);
     select_font(cr);
-    const int64_t notes_position = option_integer(layout.get(), "NotesPosition", 0);
+    const int64_t notes_position = option_integer(layout.get(), prop::NotesPosition, 0);
     double& notes_height = annex.notes_height;
     if (notes_position == kNotesBottomFull || notes_position == kNotesBottomTruncated) {
-        if (auto notes = held(held(&slide, "NotesSlideManager").get(), "NotesSlide"))
+        if (auto notes = held(held(&slide, prop::NotesSlideManager).get(), prop::NotesSlide))
             wrap(cr, utf16_to_utf8(text::page_text(*notes, true)), width - 2 * kMargin, annex.notes);
         notes_height = block_height(annex.notes.size());
         if (notes_position == kNotesBottomTruncated) notes_height = std::min(notes_height, height);
     }
-    const int64_t comments_position = option_integer(layout.get(), "CommentsPosition", 0);
+    const int64_t comments_position = option_integer(layout.get(), prop::CommentsPosition, 0);
     double comments_height = 0;
     if (comments_position == kCommentsBottom || comments_position == kCommentsRight) {
         annex.comments_right = comments_position == kCommentsRight;
         if (annex.comments_right) {
-            const int64_t asked = option_integer(layout.get(), "CommentsAreaWidth", 0);
+            const int64_t asked = option_integer(layout.get(), prop::CommentsAreaWidth, 0);
             annex.right_width = asked > 0 ? static_cast<double>(std::min<int64_t>(asked, 14400)) : kDefaultCommentsWidth;
         }
         const double room = (annex.comments_right ? annex.right_width : width) - 2 * kMargin;
-        for (const std::string& text : comment_texts(presentation, slide, option_flag(layout.get(), "ShowCommentsByNoAuthor")))
+        for (const std::string& text : comment_texts(presentation, slide, option_flag(layout.get(), prop::ShowCommentsByNoAuthor)))
             wrap(cr, text, room, annex.comments);
         comments_height = block_height(annex.comments.size());
-        gs::Value colour = layout->get("CommentsAreaColor");  // the Color record {a, r, g, b, state}
+        gs::Value colour = layout->get(prop::CommentsAreaColor);  // the Color record {a, r, g, b, state}
         if (auto* record = std::get_if<std::vector<uint8_t>>(&colour); record && record->size() >= 4 && (*record)[0]) {
             annex.fill_comments = true;
             for (int i = 0; i < 4; ++i) annex.fill[i] = (*record)[(i + 1) % 4] / 255.0;

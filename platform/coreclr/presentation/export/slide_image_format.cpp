@@ -4,6 +4,9 @@
 
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_options_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -16,7 +19,7 @@ constexpr const char* kType = "Velmora.Dudeze.Export.SlideImageFormat";
 
 std::shared_ptr<gs::GenObject> new_format(const char* kind) {
     auto format = std::make_shared<gs::GenObject>(kType);
-    format->set("Kind", std::u16string(kind, kind + std::char_traits<char>::length(kind)));
+    format->set(prop::Kind, std::u16string(kind, kind + std::char_traits<char>::length(kind)));
     return format;
 }
 
@@ -26,15 +29,15 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Export::SlideImageFormat
 void* call_000_Svg(Call& call, void* options) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto format = new_format("Svg");
-        if (options) format->set("SvgOptions", velmora::standin::deref(options));
+        if (options) format->set(prop::SvgOptions, velmora::standin::deref(options));
         return velmora::standin::make_handle(format);
     });
 }
 void* call_000_Bitmap(Call& call, float scale, void* img_format) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         auto format = new_format("Bitmap");
-        format->set("Scale", static_cast<double>(scale));
-        if (img_format) format->set("ImageFormat", velmora::standin::deref(img_format));
+        format->set(prop::Scale, static_cast<double>(scale));
+        if (img_format) format->set(prop::ImageFormat, velmora::standin::deref(img_format));
         return velmora::standin::make_handle(format);
     });
 }

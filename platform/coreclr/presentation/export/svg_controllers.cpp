@@ -12,6 +12,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -40,7 +43,7 @@ std::shared_ptr<gen::GenObject> new_svg_tspan() { return std::make_shared<gen::G
 void format_shape(const gen::GenObject& controller, gen::GenObject& svg_shape, const gen::GenObject& shape) {
     if (!gen::is_assignable(controller.type_name(), kVideoPlayer)) return;
     if (shape.type_name() != kVideoFrame) return;
-    svg_shape.set("Id", utf8_to_utf16(video_element_id(shape)));
+    svg_shape.set(prop::Id, utf8_to_utf16(video_element_id(shape)));
     set_event_handler(svg_shape, enums::Velmora::Dudeze::Export::SvgEvent::OnClick,
                       utf8_to_utf16("document.getElementById('" + player_id(shape) + "').play()"));
 }
@@ -85,7 +88,7 @@ bool formats_text(const gen::GenObject& controller) {
 void format_text(const gen::GenObject&, gen::GenObject&, const gen::GenObject*, const gen::GenObject*) {}
 
 std::string element_id(const gen::GenObject& element) {
-    gen::Value value = element.get("Id");
+    gen::Value value = element.get(prop::Id);
     auto* id = std::get_if<std::u16string>(&value);
     return id ? utf16_to_utf8(*id) : std::string();
 }

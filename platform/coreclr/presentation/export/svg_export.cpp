@@ -24,6 +24,9 @@
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -45,24 +48,24 @@ struct Settings {
 Settings settings_of(const gen::GenObject* options) {
     Settings s;
     if (!options) return s;
-    const int64_t fonts = option_integer(options, "ExternalFontsHandling", en::SvgExternalFontsHandling::AddLinksToFontFiles);
-    s.text_as_text = !option_flag(options, "VectorizeText") && fonts != en::SvgExternalFontsHandling::Vectorize;
+    const int64_t fonts = option_integer(options, prop::ExternalFontsHandling, en::SvgExternalFontsHandling::AddLinksToFontFiles);
+    s.text_as_text = !option_flag(options, prop::VectorizeText) && fonts != en::SvgExternalFontsHandling::Vectorize;
     s.embed_fonts = fonts == en::SvgExternalFontsHandling::Embed;
     // the members of PicturesCompression in order, DocumentResolution last
     static constexpr double kDpi[] = {330, 220, 150, 96, 72};
-    const int64_t compression = option_integer(options, "PicturesCompression", en::PicturesCompression::DocumentResolution);
+    const int64_t compression = option_integer(options, prop::PicturesCompression, en::PicturesCompression::DocumentResolution);
     for (std::size_t i = 0; i < std::size(kDpi); ++i)
         if (compression == en::PicturesCompression[i]) s.picture_dpi = kDpi[i];
     // an SVG option of int32, an HTML option of a byte
-    const gen::Value quality = options->get("JpegQuality");
+    const gen::Value quality = options->get(prop::JpegQuality);
     const int64_t asked = std::holds_alternative<uint64_t>(quality)
                               ? static_cast<int64_t>(std::min<uint64_t>(std::get<uint64_t>(quality), 100))
-                              : option_integer(options, "JpegQuality", 0);
+                              : option_integer(options, prop::JpegQuality, 0);
     s.jpeg_quality = static_cast<int>(std::clamp<int64_t>(asked, 0, 100));
-    s.frame_size = option_flag(options, "UseFrameSize");
-    const gen::Value rotation = options->get("UseFrameRotation");
+    s.frame_size = option_flag(options, prop::UseFrameSize);
+    const gen::Value rotation = options->get(prop::UseFrameRotation);
     s.frame_rotation = !std::holds_alternative<bool>(rotation) || std::get<bool>(rotation);
-    s.controller = slides::property(*options, "ShapeFormattingController");
+    s.controller = slides::property(*options, prop::ShapeFormattingController);
     return s;
 }
 
@@ -219,7 +222,7 @@ struct Document {
     }
 };
 
-bool hidden(const gen::GenObject& shape) { return option_flag(&shape, "Hidden"); }
+bool hidden(const gen::GenObject& shape) { return option_flag(&shape, prop::Hidden); }
 
 }  // namespace
 
@@ -228,7 +231,7 @@ std::vector<uint8_t> slide_svg(const gen::GenObject& slide, double width, double
     const Settings settings = settings_of(options);
     Document document{settings, width, height, parts};
     document.add([&](cairo_t* cr) { render::paint_page_under(cr, slide, width, height); }, nullptr);
-    if (Gen list = slides::property(slide, "Shapes"))
+    if (Gen list = slides::property(slide, prop::Shapes))
         for (const Gen& shape : slides::objects(*list))
             if (!hidden(*shape))
                 document.add([&](cairo_t* cr) { render::paint_shape(cr, *shape); }, shape.get());

@@ -6,6 +6,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_ns_export_svg_html_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -20,15 +23,15 @@ void* new_svg_options(Call& call, const gs::VariantArg* controller, Preset prese
     return velmora::standin::slides::guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.Export.SVGOptions");
         auto options = gs::self(handle);
-        options->set("UseFrameRotation", true);
-        options->set("JpegQuality", int64_t{95});
-        if (controller) gs::set_variant(handle, "LinkEmbedController", controller);
+        options->set(prop::UseFrameRotation, true);
+        options->set(prop::JpegQuality, int64_t{95});
+        if (controller) gs::set_variant(handle, prop::LinkEmbedController, controller);
         if (preset == Preset::simple) {
-            options->set("PicturesCompression", int64_t{en::PicturesCompression::Dpi96});
-            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling::AddLinksToFontFiles});
+            options->set(prop::PicturesCompression, int64_t{en::PicturesCompression::Dpi96});
+            options->set(prop::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::AddLinksToFontFiles});
         } else if (preset == Preset::wysiwyg) {
-            options->set("VectorizeText", true);
-            options->set("ExternalFontsHandling", int64_t{en::SvgExternalFontsHandling::Vectorize});
+            options->set(prop::VectorizeText, true);
+            options->set(prop::ExternalFontsHandling, int64_t{en::SvgExternalFontsHandling::Vectorize});
         }
         return handle;
     });

@@ -21,6 +21,9 @@
 #include "presentation/export/slide_raster.h"
 #include "presentation/render/slide_renderer.h"
 #include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -70,12 +73,12 @@ struct Page {
 
 Page page_settings(const gs::GenObject* options, double width, double height) {
     Page page{};
-    const int64_t dpi_x = option_integer(options, "DpiX", 0), dpi_y = option_integer(options, "DpiY", 0);
+    const int64_t dpi_x = option_integer(options, prop::DpiX, 0), dpi_y = option_integer(options, prop::DpiY, 0);
     page.dpi_x = static_cast<float>(dpi_x > 0 ? dpi_x : kPointsPerInch);
     page.dpi_y = static_cast<float>(dpi_y > 0 ? dpi_y : kPointsPerInch);
     int32_t size[2] = {0, 0};
     if (options) {
-        gs::Value record = options->get("ImageSize");
+        gs::Value record = options->get(prop::ImageSize);
         if (auto* bytes = std::get_if<Bytes>(&record); bytes && bytes->size() == sizeof size)
             std::memcpy(size, bytes->data(), sizeof size);
     }
@@ -88,15 +91,15 @@ Page page_settings(const gs::GenObject* options, double width, double height) {
         check_raster_size(static_cast<int64_t>(std::min(columns, 1e9)), static_cast<int64_t>(std::min(rows, 1e9)));
         page.columns = static_cast<int32_t>(columns), page.rows = static_cast<int32_t>(rows);
     }
-    const int64_t compression = option_integer(options, "CompressionType", en::TiffCompressionTypes::Default);
+    const int64_t compression = option_integer(options, prop::CompressionType, en::TiffCompressionTypes::Default);
     const std::size_t scheme = position_of(en::TiffCompressionTypes, compression);
-    if (scheme == std::size(kCompressions)) not_member("CompressionType", compression);
+    if (scheme == std::size(kCompressions)) not_member(prop::CompressionType, compression);
     page.compression = kCompressions[scheme];
     page.bits = kDefaultPixelBits;
-    if (options && options->has("PixelFormat")) {
-        const int64_t format = option_integer(options, "PixelFormat", 0);
+    if (options && options->has(prop::PixelFormat)) {
+        const int64_t format = option_integer(options, prop::PixelFormat, 0);
         const std::size_t at = position_of(en::ImagePixelFormat, format);
-        if (at == std::size(kPixelBits)) not_member("PixelFormat", format);
+        if (at == std::size(kPixelBits)) not_member(prop::PixelFormat, format);
         page.bits = kPixelBits[at];
     }
     if (page.compression.bilevel) page.bits = 1;

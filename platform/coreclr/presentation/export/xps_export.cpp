@@ -13,6 +13,9 @@
 #include "presentation/export/slide_raster.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/xml.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::presentation::exporting {
 
@@ -61,9 +64,9 @@ std::string rectangle(double left, double top, double right, double bottom) {
 
 Bytes page_xml(double width, double height, const std::string& image, int32_t columns, int32_t rows, bool frame) {
     ox::XmlWriter page;
-    page.open("FixedPage").attr("xmlns", kXpsNamespace).attr("Width", number(width)).attr("Height", number(height));
+    page.open("FixedPage").attr("xmlns", kXpsNamespace).attr(prop::Width, number(width)).attr(prop::Height, number(height));
     page.attr("xml:lang", "und");
-    page.open("Path").attr("Data", rectangle(0, 0, width, height));
+    page.open(prop::Path).attr(prop::Data, rectangle(0, 0, width, height));
     page.open("Path.Fill");
     // The image is taken at 96 pixels an inch: its view box is its pixel size.
     page.open("ImageBrush")
@@ -77,9 +80,9 @@ Bytes page_xml(double width, double height, const std::string& image, int32_t co
     page.close().close();
     if (frame) {
         const double half = kUnitsPerPoint / 2;
-        page.open("Path")
-            .attr("Data", rectangle(half, half, width - half, height - half))
-            .attr("Stroke", "#FF000000")
+        page.open(prop::Path)
+            .attr(prop::Data, rectangle(half, half, width - half, height - half))
+            .attr(prop::Stroke, "#FF000000")
             .attr("StrokeThickness", number(kUnitsPerPoint))
             .close();
     }
@@ -94,7 +97,7 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
     slide_size(presentation, width, height);
     const double page_width = width * kUnitsPerPoint, page_height = height * kUnitsPerPoint;
     const int32_t columns = slide_pixels(width, kPixelsPerPoint), rows = slide_pixels(height, kPixelsPerPoint);
-    const bool frame = option_flag(options, "DrawDudezeFrame");
+    const bool frame = option_flag(options, prop::DrawDudezeFrame);
 
     ox::PackageWriter package;
     package.add_default("png", "image/png");
@@ -114,9 +117,9 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
         package.add_part(page_name, kPageType, page_xml(page_width, page_height, image_name, columns, rows, frame));
         package.relate(page_name, image_name, kRequiredResource);
         document.open("PageContent")
-            .attr("Source", page_name)
-            .attr("Width", number(page_width))
-            .attr("Height", number(page_height))
+            .attr(prop::Source, page_name)
+            .attr(prop::Width, number(page_width))
+            .attr(prop::Height, number(page_height))
             .close();
     }
     document.close();
@@ -124,7 +127,7 @@ Bytes write_xps(const gs::GenObject& presentation, const std::vector<int32_t>& s
 
     ox::XmlWriter sequence;
     sequence.open("FixedDocumentSequence").attr("xmlns", kXpsNamespace);
-    sequence.open("DocumentReference").attr("Source", kDocument).close();
+    sequence.open("DocumentReference").attr(prop::Source, kDocument).close();
     sequence.close();
     package.add_part(kSequence, kSequenceType, sequence.finish());
     package.relate("/", kSequence, kStartPart);

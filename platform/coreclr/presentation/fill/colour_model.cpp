@@ -17,6 +17,9 @@
 #include "presentation/model/model.h"
 #include "presentation/theme/theme_model.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::fill {
 
@@ -41,9 +44,9 @@ int index_named(const char* const (&names)[N], const char* name) {
 }
 
 constexpr const char* kSchemeColors[] = {"NotDefined", "Background1", "Text1", "Background2", "Text2",
-                                         "Accent1", "Accent2", "Accent3", "Accent4", "Accent5", "Accent6",
-                                         "Hyperlink", "FollowedHyperlink", "StyleColor", "Dark1", "Light1",
-                                         "Dark2", "Light2"};
+                                         prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6,
+                                         prop::Hyperlink, prop::FollowedHyperlink, prop::StyleColor, prop::Dark1, prop::Light1,
+                                         prop::Dark2, prop::Light2};
 static_assert(std::size(kSchemeColors) == std::size(en::SchemeColor));
 
 // The slots of a colour scheme (ColorScheme's properties) and the colours
@@ -53,9 +56,9 @@ struct Slot {
     uint32_t rgb;
 };
 constexpr Slot kDefaultScheme[] = {
-    {"Dark1", 0x000000},   {"Light1", 0xFFFFFF},  {"Dark2", 0x44546A},     {"Light2", 0xE7E6E6},
-    {"Accent1", 0x4472C4}, {"Accent2", 0xED7D31}, {"Accent3", 0xA5A5A5},   {"Accent4", 0xFFC000},
-    {"Accent5", 0x5B9BD5}, {"Accent6", 0x70AD47}, {"Hyperlink", 0x0563C1}, {"FollowedHyperlink", 0x954F72},
+    {prop::Dark1, 0x000000},   {prop::Light1, 0xFFFFFF},  {prop::Dark2, 0x44546A},     {prop::Light2, 0xE7E6E6},
+    {prop::Accent1, 0x4472C4}, {prop::Accent2, 0xED7D31}, {prop::Accent3, 0xA5A5A5},   {prop::Accent4, 0xFFC000},
+    {prop::Accent5, 0x5B9BD5}, {prop::Accent6, 0x70AD47}, {prop::Hyperlink, 0x0563C1}, {prop::FollowedHyperlink, 0x954F72},
 };
 
 // The preset colours in PresetColor's order (the first is NotDefined); each
@@ -140,7 +143,7 @@ bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) 
         if (type == en::ColorType::Scheme) {
             // A scheme slot that names a scheme colour: resolved once more, at
             // most a few levels deep.
-            int i = index_of(en::SchemeColor, int_of(*format, "SchemeColor", 0));
+            int i = index_of(en::SchemeColor, int_of(*format, prop::SchemeColor, 0));
             if (i <= 0 || i == 13) return false;
             return theme_slot(context, kSchemeColors[i], depth + 1, out);
         }
@@ -262,7 +265,7 @@ Rgba apply(const Rgba& colour, const Operation& op) {
     return c;
 }
 
-int64_t colour_type_of(const GenObject& format) { return int_of(format, "ColorType", en::ColorType::NotDefined); }
+int64_t colour_type_of(const GenObject& format) { return int_of(format, prop::ColorType, en::ColorType::NotDefined); }
 
 std::string_view preset_name(int64_t preset_value) {
     int i = index_of(en::PresetColor, preset_value);
@@ -289,12 +292,12 @@ Argb scheme_colour(int64_t value, const Context& context) {
     int i = index_of(en::SchemeColor, value);
     if (i <= 0) return Argb{};
     std::string slot = kSchemeColors[i];
-    if (slot == "StyleColor") return context.style_colour ? *context.style_colour : Argb{};
+    if (slot == prop::StyleColor) return context.style_colour ? *context.style_colour : Argb{};
     // The default colour map: backgrounds are the light colours, texts the dark.
-    if (slot == "Background1") slot = "Light1";
-    if (slot == "Text1") slot = "Dark1";
-    if (slot == "Background2") slot = "Light2";
-    if (slot == "Text2") slot = "Dark2";
+    if (slot == "Background1") slot = prop::Light1;
+    if (slot == "Text1") slot = prop::Dark1;
+    if (slot == "Background2") slot = prop::Light2;
+    if (slot == "Text2") slot = prop::Dark2;
     return theme_colour(slot.c_str(), context);
 }
 
@@ -308,12 +311,12 @@ Argb theme_colour(const char* slot, const Context& context) {
 
 std::vector<Operation> operations(const GenObject& format) {
     std::vector<Operation> out;
-    auto list = object_of(format, "ColorTransform");
+    auto list = object_of(format, prop::ColorTransform);
     if (!list) return out;
     for (const Value& item : list->items()) {
         auto* p = std::get_if<ObjectPtr>(&item);
         auto op = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
-        if (op) out.push_back(Operation{int_of(*op, "OperationType", 0), float_of(*op, "Parameter")});
+        if (op) out.push_back(Operation{int_of(*op, prop::OperationType, 0), float_of(*op, prop::Parameter)});
     }
     return out;
 }
@@ -323,21 +326,21 @@ Rgba base_colour(const GenObject& format, const Context& context) {
     switch (type) {
         case 1:  // RGB
         case 2: {  // RGB percentage
-            Value v = format.get("Color");
+            Value v = format.get(prop::Color);
             auto* bytes = std::get_if<std::vector<uint8_t>>(&v);
             if (!bytes || bytes->size() < 4) return Rgba{0, 0, 0, 1};
             return to_rgba(Argb{(*bytes)[0], (*bytes)[1], (*bytes)[2], (*bytes)[3]});
         }
         case 3:  // HSL
-            return from_hsl(Hsl{wrap01(float_of(format, "Hue") / 360.0), clamp01(float_of(format, "Saturation")),
-                                clamp01(float_of(format, "Luminance"))},
+            return from_hsl(Hsl{wrap01(float_of(format, prop::Hue) / 360.0), clamp01(float_of(format, prop::Saturation)),
+                                clamp01(float_of(format, prop::Luminance))},
                             1.0);
         case 4:
-            return to_rgba(scheme_colour(int_of(format, "SchemeColor", 0), context));
+            return to_rgba(scheme_colour(int_of(format, prop::SchemeColor, 0), context));
         case 5:
-            return to_rgba(system_colour(int_of(format, "SystemColor", 0)));
+            return to_rgba(system_colour(int_of(format, prop::SystemColor, 0)));
         case 6:
-            return to_rgba(preset_colour(int_of(format, "PresetColor", 0)));
+            return to_rgba(preset_colour(int_of(format, prop::PresetColor, 0)));
         default:
             return Rgba{0, 0, 0, 1};
     }
@@ -354,17 +357,17 @@ Argb effective_colour(const GenObject& format, const Context& context) {
 Argb effective_colour(const GenObject& format) { return effective_colour(format, Context{&format, nullptr}); }
 
 void set_scheme(GenObject& format, int64_t scheme, std::vector<Operation> ops) {
-    format.set("ColorType", en::ColorType::Scheme);
-    format.set("SchemeColor", scheme);
+    format.set(prop::ColorType, en::ColorType::Scheme);
+    format.set(prop::SchemeColor, scheme);
     if (ops.empty()) return;
     auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
     for (const Operation& op : ops) {
         auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
-        item->set("OperationType", op.type);
-        item->set("Parameter", op.parameter);
+        item->set(prop::OperationType, op.type);
+        item->set(prop::Parameter, op.parameter);
         list->add_item(ObjectPtr(item));
     }
-    format.set("ColorTransform", ObjectPtr(list));
+    format.set(prop::ColorTransform, ObjectPtr(list));
 }
 
 }  // namespace velmora::standin::fill

@@ -10,6 +10,9 @@
 #include "presentation/fill/colour_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -26,8 +29,8 @@ using velmora::standin::drawing::ColorRec;
 void store_rgb(gs::GenObject& format, const fl::Argb& c, int64_t kind) {
     ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
-    format.set("ColorType", kind);
+    format.set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof record));
+    format.set(prop::ColorType, kind);
 }
 
 fl::Argb base_of(const gs::GenObject& format) {
@@ -70,7 +73,7 @@ float hsl_part(Call& call, void* handle, int part) {
     return guarded<float>(call, 0, [&] {
         auto format = gs::self(handle);
         if (fl::colour_type_of(*format) == en::ColorType::HSL && fl::operations(*format).empty())
-            return static_cast<float>(gs::get_float(handle, part == 0 ? "Hue" : part == 1 ? "Saturation" : "Luminance"));
+            return static_cast<float>(gs::get_float(handle, part == 0 ? prop::Hue : part == 1 ? prop::Saturation : prop::Luminance));
         fl::Hsl hsl = fl::to_hsl(fl::to_rgba(fl::effective_colour(*format)));
         return static_cast<float>(part == 0 ? hsl.h * 360.0 : part == 1 ? hsl.s : hsl.l);
     });
@@ -81,18 +84,18 @@ void set_hsl_part(Call& call, void* handle, int part, float value) {
         auto format = gs::self(handle);
         double h, s, l;
         if (fl::colour_type_of(*format) == en::ColorType::HSL) {
-            h = gs::get_float(handle, "Hue");
-            s = gs::get_float(handle, "Saturation");
-            l = gs::get_float(handle, "Luminance");
+            h = gs::get_float(handle, prop::Hue);
+            s = gs::get_float(handle, prop::Saturation);
+            l = gs::get_float(handle, prop::Luminance);
         } else {
             fl::Hsl hsl = fl::to_hsl(fl::base_colour(*format, fl::Context{format.get(), nullptr}));
             h = hsl.h * 360.0, s = hsl.s, l = hsl.l;
         }
         (part == 0 ? h : part == 1 ? s : l) = value;
-        format->set("Hue", h);
-        format->set("Saturation", s);
-        format->set("Luminance", l);
-        format->set("ColorType", en::ColorType::HSL);
+        format->set(prop::Hue, h);
+        format->set(prop::Saturation, s);
+        format->set(prop::Luminance, l);
+        format->set(prop::ColorType, en::ColorType::HSL);
     });
 }
 
@@ -100,7 +103,7 @@ void set_kind(Call& call, void* handle, const char* property, int64_t kind, int3
     guarded(call, [&] {
         auto format = gs::self(handle);
         format->set(property, static_cast<int64_t>(value));
-        format->set("ColorType", kind);
+        format->set(prop::ColorType, kind);
     });
 }
 
@@ -140,8 +143,8 @@ Gen copy_operations(const gs::GenObject& list) {
     return copy;
 }
 
-constexpr const char* kColourProperties[] = {"ColorType", "Color", "PresetColor", "SystemColor",
-                                             "SchemeColor", "Hue", "Saturation", "Luminance"};
+constexpr const char* kColourProperties[] = {prop::ColorType, prop::Color, prop::PresetColor, prop::SystemColor,
+                                             prop::SchemeColor, prop::Hue, prop::Saturation, prop::Luminance};
 
 void copy_from(Call& call, void* handle, const gs::VariantArg* source) {
     guarded(call, [&] {
@@ -154,8 +157,8 @@ void copy_from(Call& call, void* handle, const gs::VariantArg* source) {
             else
                 format->remove(name);
         }
-        Gen list = property(*from, "ColorTransform");
-        format->set("ColorTransform", ObjectPtr(list ? copy_operations(*list)
+        Gen list = property(*from, prop::ColorTransform);
+        format->set(prop::ColorTransform, ObjectPtr(list ? copy_operations(*list)
                                                      : gs::make_object("Velmora.Dudeze.ColorOperationCollection")));
     });
 }
@@ -164,8 +167,8 @@ void* new_operation(Call& call, int32_t op, float parameter) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.ColorOperation");
         auto object = gs::self(handle);
-        object->set("OperationType", static_cast<int64_t>(op));
-        object->set("Parameter", static_cast<double>(parameter));
+        object->set(prop::OperationType, static_cast<int64_t>(op));
+        object->set(prop::Parameter, static_cast<double>(parameter));
         return handle;
     });
 }
@@ -177,8 +180,8 @@ void insert_operation(Call& call, void* handle, int32_t position, int32_t op, fl
         if (position < 0) position = static_cast<int32_t>(count);  // add
         else check_index(position, count, true);
         auto item = gs::make_object("Velmora.Dudeze.ColorOperation");
-        item->set("OperationType", static_cast<int64_t>(op));
-        item->set("Parameter", static_cast<double>(parameter));
+        item->set(prop::OperationType, static_cast<int64_t>(op));
+        item->set(prop::Parameter, static_cast<double>(parameter));
         list->insert_item(static_cast<std::size_t>(position), ObjectPtr(item));
         set_result(out, item);
     });
@@ -242,13 +245,13 @@ void clear(Call& call, void* handle) {
         return guarded<int32_t>(c, 0, [&] { return static_cast<int32_t>(fl::colour_type_of(*gs::self(h))); }); \
     }                                                                                                \
     void set_ColorType(Call& c, void* h, int32_t v) {                                                \
-        guarded(c, [&] { gs::self(h)->set("ColorType", static_cast<int64_t>(v)); });                 \
+        guarded(c, [&] { gs::self(h)->set(prop::ColorType, static_cast<int64_t>(v)); });                 \
     }                                                                                                \
     void get_Color(Call& c, void* h, void* r) { colour(c, h, r); }                                   \
     void set_Color(Call& c, void* h, const void* v) { set_colour(c, h, v); }                         \
-    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, "PresetColor", en::ColorType::Preset, v); } \
-    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SystemColor", en::ColorType::System, v); } \
-    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, "SchemeColor", en::ColorType::Scheme, v); } \
+    void set_PresetColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::PresetColor, en::ColorType::Preset, v); } \
+    void set_SystemColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::SystemColor, en::ColorType::System, v); } \
+    void set_SchemeColor(Call& c, void* h, int32_t v) { set_kind(c, h, prop::SchemeColor, en::ColorType::Scheme, v); } \
     uint8_t get_R(Call& c, void* h) { return channel_of(c, h, 0); }                                  \
     uint8_t get_G(Call& c, void* h) { return channel_of(c, h, 1); }                                  \
     uint8_t get_B(Call& c, void* h) { return channel_of(c, h, 2); }                                  \

@@ -14,6 +14,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::fill {
 
@@ -90,52 +93,52 @@ int pattern_index(int64_t value) { return index_of(en::PatternStyle, value); }
 
 Fill format_fill(const GenObject& fill_format, const Context& context) {
     Fill fill;
-    fill.kind = fill_kind(int_of(fill_format, "FillType", en::FillType::NotDefined));
-    fill.rotate_with_shape = int_of(fill_format, "RotateWithShape", 0) != 0;
+    fill.kind = fill_kind(int_of(fill_format, prop::FillType, en::FillType::NotDefined));
+    fill.rotate_with_shape = int_of(fill_format, prop::RotateWithShape, 0) != 0;
     switch (fill.kind) {
         case FillKind::solid:
-            fill.colour = colour_at(fill_format, "SolidFillColor", context, kBlack);
+            fill.colour = colour_at(fill_format, prop::SolidFillColor, context, kBlack);
             break;
         case FillKind::gradient: {
-            Gen gradient = object_of(fill_format, "GradientFormat");
+            Gen gradient = object_of(fill_format, prop::GradientFormat);
             if (!gradient) break;
-            fill.angle = float_of(*gradient, "LinearGradientAngle");
-            fill.scaled = int_of(*gradient, "LinearGradientScaled", 0) != 0;
-            fill.gradient_shape = int_of(*gradient, "GradientShape", en::GradientShape::NotDefined);
-            fill.direction = int_of(*gradient, "GradientDirection", en::GradientDirection::NotDefined);
-            fill.tile_flip = int_of(*gradient, "TileFlip", en::TileFlip::NotDefined);
+            fill.angle = float_of(*gradient, prop::LinearGradientAngle);
+            fill.scaled = int_of(*gradient, prop::LinearGradientScaled, 0) != 0;
+            fill.gradient_shape = int_of(*gradient, prop::GradientShape, en::GradientShape::NotDefined);
+            fill.direction = int_of(*gradient, prop::GradientDirection, en::GradientDirection::NotDefined);
+            fill.tile_flip = int_of(*gradient, prop::TileFlip, en::TileFlip::NotDefined);
             int shape = index_of(en::GradientShape, fill.gradient_shape);
             fill.linear = shape <= 1;  // NotDefined, Linear
-            if (Gen stops = object_of(*gradient, "GradientStops")) {
+            if (Gen stops = object_of(*gradient, prop::GradientStops)) {
                 for (const Value& item : stops->items()) {
                     auto* p = std::get_if<ObjectPtr>(&item);
                     auto stop = p ? std::dynamic_pointer_cast<GenObject>(*p) : nullptr;
-                    if (stop) fill.stops.push_back(Stop{float_of(*stop, "Position"), colour_at(*stop, "Color", context, kBlack)});
+                    if (stop) fill.stops.push_back(Stop{float_of(*stop, prop::Position), colour_at(*stop, prop::Color, context, kBlack)});
                 }
             }
             break;
         }
         case FillKind::pattern: {
-            Gen pattern = object_of(fill_format, "PatternFormat");
-            fill.pattern = pattern ? pattern_index(int_of(*pattern, "PatternStyle", en::PatternStyle::NotDefined)) : 0;
-            fill.fore = pattern ? colour_at(*pattern, "ForeColor", context, kBlack) : kBlack;
-            fill.back = pattern ? colour_at(*pattern, "BackColor", context, kWhite) : kWhite;
+            Gen pattern = object_of(fill_format, prop::PatternFormat);
+            fill.pattern = pattern ? pattern_index(int_of(*pattern, prop::PatternStyle, en::PatternStyle::NotDefined)) : 0;
+            fill.fore = pattern ? colour_at(*pattern, prop::ForeColor, context, kBlack) : kBlack;
+            fill.back = pattern ? colour_at(*pattern, prop::BackColor, context, kWhite) : kWhite;
             break;
         }
         case FillKind::picture: {
-            Gen picture = object_of(fill_format, "PictureFillFormat");
+            Gen picture = object_of(fill_format, prop::PictureFillFormat);
             if (!picture) break;
-            fill.picture = object_of(*picture, "Picture");
-            fill.crop_left = float_of(*picture, "CropLeft");
-            fill.crop_top = float_of(*picture, "CropTop");
-            fill.crop_right = float_of(*picture, "CropRight");
-            fill.crop_bottom = float_of(*picture, "CropBottom");
-            fill.stretch_left = float_of(*picture, "StretchOffsetLeft");
-            fill.stretch_top = float_of(*picture, "StretchOffsetTop");
-            fill.stretch_right = float_of(*picture, "StretchOffsetRight");
-            fill.stretch_bottom = float_of(*picture, "StretchOffsetBottom");
-            fill.tile = int_of(*picture, "PictureFillMode", en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
-            fill.dpi = int_of(*picture, "Dpi", 0);
+            fill.picture = object_of(*picture, prop::Picture);
+            fill.crop_left = float_of(*picture, prop::CropLeft);
+            fill.crop_top = float_of(*picture, prop::CropTop);
+            fill.crop_right = float_of(*picture, prop::CropRight);
+            fill.crop_bottom = float_of(*picture, prop::CropBottom);
+            fill.stretch_left = float_of(*picture, prop::StretchOffsetLeft);
+            fill.stretch_top = float_of(*picture, prop::StretchOffsetTop);
+            fill.stretch_right = float_of(*picture, prop::StretchOffsetRight);
+            fill.stretch_bottom = float_of(*picture, prop::StretchOffsetBottom);
+            fill.tile = int_of(*picture, prop::PictureFillMode, en::PictureFillMode::Stretch) == en::PictureFillMode::Tile;
+            fill.dpi = int_of(*picture, prop::Dpi, 0);
             break;
         }
         default:
@@ -145,9 +148,9 @@ Fill format_fill(const GenObject& fill_format, const Context& context) {
 }
 
 void set_style_reference(GenObject& format, const char* reference) {
-    if (std::strcmp(reference, "FontColor") == 0) {
+    if (std::strcmp(reference, prop::FontColor) == 0) {
         set_scheme(format, en::SchemeColor::Light1);
-    } else if (std::strcmp(reference, "LineColor") == 0) {
+    } else if (std::strcmp(reference, prop::LineColor) == 0) {
         set_scheme(format, en::SchemeColor::Accent1, {Operation{en::ColorTransformOperation::Shade, 0.5}});
     } else {
         set_scheme(format, en::SchemeColor::Accent1);
@@ -156,7 +159,7 @@ void set_style_reference(GenObject& format, const char* reference) {
 
 Argb style_colour(const GenObject& shape, const char* reference) {
     Context context{&shape, nullptr};
-    Gen style = object_of(shape, "ShapeStyle");
+    Gen style = object_of(shape, prop::ShapeStyle);
     Gen format = style ? object_of(*style, reference) : nullptr;
     if (format && colour_type_of(*format) != en::ColorType::NotDefined) return effective_colour(*format, context);
     // A style never read, or a colour set to no kind: the default reference.
@@ -166,9 +169,9 @@ Argb style_colour(const GenObject& shape, const char* reference) {
 }
 
 Fill shape_fill(const GenObject& shape) {
-    Argb style = style_colour(shape, "FillColor");
+    Argb style = style_colour(shape, prop::FillColor);
     Context context{&shape, &style};
-    Gen own = object_of(shape, "FillFormat");
+    Gen own = object_of(shape, prop::FillFormat);
     Fill fill = own ? format_fill(*own, context) : Fill{};
     if (fill.kind == FillKind::group) {
         if (Gen group = parent_group(shape)) return shape_fill(*group);
@@ -180,15 +183,15 @@ Fill shape_fill(const GenObject& shape) {
     // placeholder it fills on its layout, then on its master.
     std::vector<const GenObject*> followed = model::chain_of(shape, model::Chain::shape);
     for (std::size_t i = 1; i < followed.size(); ++i) {
-        Gen format = object_of(*followed[i], "FillFormat");
+        Gen format = object_of(*followed[i], prop::FillFormat);
         Fill inherited = format ? format_fill(*format, Context{followed[i], &style}) : Fill{};
         if (inherited.kind != FillKind::not_defined && inherited.kind != FillKind::group) return inherited;
     }
     const model::Node* node = model::node(&shape);
     // Else a placeholder shows none: it has no style.
-    bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, "Placeholder");
-    Gen shape_style = object_of(shape, "ShapeStyle");
-    int64_t index = shape_style && shape_style->has("FillStyleIndex") ? int_of(*shape_style, "FillStyleIndex", 1) : 1;
+    bool styled = node && node->kind() == model::Kind::auto_shape && !object_of(shape, prop::Placeholder);
+    Gen shape_style = object_of(shape, prop::ShapeStyle);
+    int64_t index = shape_style && shape_style->has(prop::FillStyleIndex) ? int_of(*shape_style, prop::FillStyleIndex, 1) : 1;
     Fill styled_fill;
     styled_fill.rotate_with_shape = fill.rotate_with_shape;
     styled_fill.from_style = true;
@@ -212,7 +215,7 @@ Fill shape_fill(const GenObject& shape) {
 Fill effective_fill(const GenObject& fill_format) {
     GenObject* owner = fill_format.owner();
     if (owner && is_shape(*owner)) {
-        Gen own = object_of(*owner, "FillFormat");
+        Gen own = object_of(*owner, prop::FillFormat);
         if (own.get() == &fill_format) return shape_fill(*owner);
     }
     return format_fill(fill_format, Context{&fill_format, nullptr});
@@ -221,14 +224,14 @@ Fill effective_fill(const GenObject& fill_format) {
 Fill page_background(const GenObject& page) {
     std::vector<Gen> chain{std::const_pointer_cast<GenObject>(page.shared_from_this())};
     Gen document = model::document_holding(page);
-    if (Gen layout = object_of(page, "LayoutSlide")) chain.push_back(layout);
+    if (Gen layout = object_of(page, prop::LayoutSlide)) chain.push_back(layout);
     if (document && chain.size() > 0) {
         Gen master = slides::master_of(*document, *chain.back());
         if (master) chain.push_back(master);
     }
     for (const Gen& p : chain) {
-        Gen background = object_of(*p, "Background");
-        Gen format = background ? object_of(*background, "FillFormat") : nullptr;
+        Gen background = object_of(*p, prop::Background);
+        Gen format = background ? object_of(*background, prop::FillFormat) : nullptr;
         if (!format) continue;
         Fill fill = format_fill(*format, Context{p.get(), nullptr});
         if (fill.kind != FillKind::not_defined && fill.kind != FillKind::group) return fill;

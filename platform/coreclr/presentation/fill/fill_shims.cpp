@@ -14,6 +14,9 @@
 #include "presentation/fill/fill_model.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -44,31 +47,31 @@ constexpr char kPicture[] = "Velmora.Dudeze.Picture";
 
 std::shared_ptr<gs::GenObject> new_fill() {
     auto fill = std::make_shared<gs::GenObject>(kFillFormat);
-    fill->set("FillType", en::FillType::NotDefined);
+    fill->set(prop::FillType, en::FillType::NotDefined);
     return fill;
 }
 std::shared_ptr<gs::GenObject> new_gradient() {
     auto gradient = std::make_shared<gs::GenObject>(kGradientFormat);
-    gradient->set("TileFlip", en::TileFlip::NotDefined);
-    gradient->set("GradientDirection", en::GradientDirection::NotDefined);
-    gradient->set("GradientShape", en::GradientShape::NotDefined);
+    gradient->set(prop::TileFlip, en::TileFlip::NotDefined);
+    gradient->set(prop::GradientDirection, en::GradientDirection::NotDefined);
+    gradient->set(prop::GradientShape, en::GradientShape::NotDefined);
     return gradient;
 }
 std::shared_ptr<gs::GenObject> new_pattern() {
     auto pattern = std::make_shared<gs::GenObject>(kPatternFormat);
-    pattern->set("PatternStyle", en::PatternStyle::NotDefined);
+    pattern->set(prop::PatternStyle, en::PatternStyle::NotDefined);
     return pattern;
 }
 std::shared_ptr<gs::GenObject> new_picture_fill() {
     auto picture = std::make_shared<gs::GenObject>(kPictureFillFormat);
-    picture->set("PictureFillMode", en::PictureFillMode::Stretch);  // Stretch
+    picture->set(prop::PictureFillMode, en::PictureFillMode::Stretch);  // Stretch
     return picture;
 }
 
 // A picture holds no image until one is given.
 std::shared_ptr<gs::GenObject> new_picture() {
     auto picture = std::make_shared<gs::GenObject>(kPicture);
-    picture->set("Image", ObjectPtr());
+    picture->set(prop::Image, ObjectPtr());
     return picture;
 }
 
@@ -109,49 +112,49 @@ std::vector<uint8_t> colour_record(const fl::Argb& c) {
 
 Gen snapshot(const fl::Fill& fill) {
     auto data = gs::make_object("Velmora.Dudeze.FillFormatEffectiveData");
-    data->set("FillType", fl::fill_type(fill.kind));
-    data->set("SolidFillColor", colour_record(fill.kind == fl::FillKind::solid ? fill.colour : fl::Argb{}));
-    data->set("RotateWithShape", fill.rotate_with_shape);
+    data->set(prop::FillType, fl::fill_type(fill.kind));
+    data->set(prop::SolidFillColor, colour_record(fill.kind == fl::FillKind::solid ? fill.colour : fl::Argb{}));
+    data->set(prop::RotateWithShape, fill.rotate_with_shape);
 
     auto gradient = gs::make_object("Velmora.Dudeze.GradientFormatEffectiveData");
-    gradient->set("TileFlip", fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
-    gradient->set("GradientDirection", fill.direction ? fill.direction : en::GradientDirection::NotDefined);
-    gradient->set("LinearGradientAngle", fill.angle);
-    gradient->set("LinearGradientScaled", fill.scaled);
-    gradient->set("GradientShape", fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
+    gradient->set(prop::TileFlip, fill.tile_flip ? fill.tile_flip : en::TileFlip::NotDefined);
+    gradient->set(prop::GradientDirection, fill.direction ? fill.direction : en::GradientDirection::NotDefined);
+    gradient->set(prop::LinearGradientAngle, fill.angle);
+    gradient->set(prop::LinearGradientScaled, fill.scaled);
+    gradient->set(prop::GradientShape, fill.gradient_shape ? fill.gradient_shape : en::GradientShape::NotDefined);
     auto stops = gs::make_object("Velmora.Dudeze.GradientStopCollectionEffectiveData");
     for (const fl::Stop& s : fill.stops) {
         auto stop = gs::make_object("Velmora.Dudeze.GradientStopEffectiveData");
-        stop->set("Position", s.position);
-        stop->set("Color", colour_record(s.colour));
+        stop->set(prop::Position, s.position);
+        stop->set(prop::Color, colour_record(s.colour));
         stops->add_item(ObjectPtr(stop));
     }
-    gradient->set("GradientStops", ObjectPtr(stops));
-    data->set("GradientFormat", ObjectPtr(gradient));
+    gradient->set(prop::GradientStops, ObjectPtr(stops));
+    data->set(prop::GradientFormat, ObjectPtr(gradient));
 
     auto pattern = gs::make_object("Velmora.Dudeze.PatternFormatEffectiveData");
-    pattern->set("PatternStyle", en::PatternStyle[fill.pattern < 0 ? 0 : fill.pattern]);
-    pattern->set("ForeColor", colour_record(fill.kind == fl::FillKind::pattern ? fill.fore : fl::Argb{}));
-    pattern->set("BackColor", colour_record(fill.kind == fl::FillKind::pattern ? fill.back : fl::Argb{}));
-    data->set("PatternFormat", ObjectPtr(pattern));
+    pattern->set(prop::PatternStyle, en::PatternStyle[fill.pattern < 0 ? 0 : fill.pattern]);
+    pattern->set(prop::ForeColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.fore : fl::Argb{}));
+    pattern->set(prop::BackColor, colour_record(fill.kind == fl::FillKind::pattern ? fill.back : fl::Argb{}));
+    data->set(prop::PatternFormat, ObjectPtr(pattern));
 
     auto picture = gs::make_object("Velmora.Dudeze.PictureFillFormatEffectiveData");
-    picture->set("Dpi", fill.dpi);
-    picture->set("PictureFillMode", fill.tile ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
-    picture->set("CropLeft", fill.crop_left);
-    picture->set("CropTop", fill.crop_top);
-    picture->set("CropRight", fill.crop_right);
-    picture->set("CropBottom", fill.crop_bottom);
+    picture->set(prop::Dpi, fill.dpi);
+    picture->set(prop::PictureFillMode, fill.tile ? en::PictureFillMode::Tile : en::PictureFillMode::Stretch);
+    picture->set(prop::CropLeft, fill.crop_left);
+    picture->set(prop::CropTop, fill.crop_top);
+    picture->set(prop::CropRight, fill.crop_right);
+    picture->set(prop::CropBottom, fill.crop_bottom);
     auto image = gs::make_object("Velmora.Dudeze.PictureEffectiveData");
-    image->set("Image", ObjectPtr());
+    image->set(prop::Image, ObjectPtr());
     if (fill.picture) {
-        for (const char* name : {"Image", "LinkPathLong"})
+        for (const char* name : {prop::Image, prop::LinkPathLong})
             if (fill.picture->has(name)) image->set(name, fill.picture->get(name));
     }
-    Gen operations = fill.picture ? property(*fill.picture, "ImageTransform") : nullptr;
-    image->set("ImageTransform", ObjectPtr(velmora::standin::effects::effective_operations(operations.get())));
-    picture->set("Picture", ObjectPtr(image));
-    data->set("PictureFillFormat", ObjectPtr(picture));
+    Gen operations = fill.picture ? property(*fill.picture, prop::ImageTransform) : nullptr;
+    image->set(prop::ImageTransform, ObjectPtr(velmora::standin::effects::effective_operations(operations.get())));
+    picture->set(prop::Picture, ObjectPtr(image));
+    data->set(prop::PictureFillFormat, ObjectPtr(picture));
     return data;
 }
 
@@ -180,7 +183,7 @@ void background_effective(Call& call, void* handle, Out* out) {
             fill.colour = fl::scheme_colour(en::SchemeColor::Background1, fl::Context{background.get(), nullptr});
         }
         auto data = gs::make_object("Velmora.Dudeze.BackgroundEffectiveData");
-        data->set("FillFormat", ObjectPtr(snapshot(fill)));
+        data->set(prop::FillFormat, ObjectPtr(snapshot(fill)));
         set_result(out, data);
     });
 }
@@ -189,26 +192,26 @@ void background_effective(Call& call, void* handle, Out* out) {
 
 Gen new_stop(float position) {
     auto stop = gs::make_object("Velmora.Dudeze.GradientStop");
-    stop->set("Position", static_cast<double>(position));
+    stop->set(prop::Position, static_cast<double>(position));
     auto colour = gs::make_object(kColorFormat);
-    stop->set("Color", ObjectPtr(colour));
+    stop->set(prop::Color, ObjectPtr(colour));
     return stop;
 }
 
 enum class Given { argb, preset, scheme };
 
 void colour_stop(gs::GenObject& stop, Given given, const void* record, int32_t value) {
-    Gen colour = property(stop, "Color");
+    Gen colour = property(stop, prop::Color);
     if (given == Given::argb) {
         dr::ColorRec c;
         std::memcpy(&c, record, sizeof c);
         dr::ColorRec plain{c.a, c.r, c.g, c.b, 0};
         const auto* bytes = reinterpret_cast<const uint8_t*>(&plain);
-        colour->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof plain));
-        colour->set("ColorType", en::ColorType::RGB);
+        colour->set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof plain));
+        colour->set(prop::ColorType, en::ColorType::RGB);
     } else {
-        colour->set(given == Given::preset ? "PresetColor" : "SchemeColor", static_cast<int64_t>(value));
-        colour->set("ColorType", given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
+        colour->set(given == Given::preset ? prop::PresetColor : prop::SchemeColor, static_cast<int64_t>(value));
+        colour->set(prop::ColorType, given == Given::preset ? en::ColorType::Preset : en::ColorType::Scheme);
     }
 }
 
@@ -231,7 +234,7 @@ void insert_stop(Call& call, void* handle, int32_t index, float position, Given 
 
 void* tile_image(Call& call, void* handle, const void* background, const void* foreground) {
     return guarded(call, static_cast<void*>(nullptr), [&] {
-        int index = fl::pattern_index(gs::get_int(handle, "PatternStyle"));
+        int index = fl::pattern_index(gs::get_int(handle, prop::PatternStyle));
         dr::ColorRec back, fore;
         std::memcpy(&back, background, sizeof back);
         std::memcpy(&fore, foreground, sizeof fore);
@@ -262,8 +265,8 @@ void* tile_image_styled(Call& call, void* handle, const void* style_colour) {
                              : fallback;
             return dr::ColorRec{c.a, c.r, c.g, c.b, 0};
         };
-        dr::ColorRec back = resolve("BackColor", fl::Argb{255, 255, 255, 255});
-        dr::ColorRec fore = resolve("ForeColor", fl::Argb{255, 0, 0, 0});
+        dr::ColorRec back = resolve(prop::BackColor, fl::Argb{255, 255, 255, 255});
+        dr::ColorRec fore = resolve(prop::ForeColor, fl::Argb{255, 0, 0, 0});
         return tile_image(call, handle, &back, &fore);
     });
 }

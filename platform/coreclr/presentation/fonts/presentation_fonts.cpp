@@ -16,15 +16,18 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_text_fonts_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::fonts {
 
 namespace gs = gen;
 
-FontDataObject::FontDataObject(std::u16string name) : gen::GenObject(kFontDataType) { set("FontName", std::move(name)); }
+FontDataObject::FontDataObject(std::u16string name) : gen::GenObject(kFontDataType) { set(prop::FontName, std::move(name)); }
 
 std::u16string FontDataObject::name() const {
-    gen::Value value = get("FontName");
+    gen::Value value = get(prop::FontName);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
 }
@@ -53,7 +56,7 @@ const bool font_data_registered =
 std::optional<std::u16string> font_name_of(const Object* font) {
     auto* object = dynamic_cast<const gen::GenObject*>(font);
     if (!object) return std::nullopt;
-    gen::Value value = object->get("FontName");
+    gen::Value value = object->get(prop::FontName);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
 }
@@ -193,8 +196,8 @@ std::vector<std::u16string> split_names(const std::u16string& names) {
 struct FallBackShims {
     static void* make(Call& call, uint32_t start, uint32_t end, const std::vector<std::u16string>& names) {
         auto rule = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontFallBackRule");
-        rule->set("RangeStartIndex", uint64_t{start});
-        rule->set("RangeEndIndex", uint64_t{end});
+        rule->set(prop::RangeStartIndex, uint64_t{start});
+        rule->set(prop::RangeEndIndex, uint64_t{end});
         add(*rule, names);
         return velmora::standin::make_handle(rule);
     }
@@ -279,9 +282,9 @@ void* substitution_rule(Call& call, const gs::VariantArg* source, const gs::Vari
         auto from = velmora::standin::slides::required(source, "sourceFont");
         auto to = velmora::standin::slides::required(dest, "destFont");
         auto rule = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstRule");
-        rule->set("SourceFont", ObjectPtr(from));
-        rule->set("DestFont", ObjectPtr(to));
-        rule->set("ReplaceFontCondition", condition);
+        rule->set(prop::SourceFont, ObjectPtr(from));
+        rule->set(prop::DestFont, ObjectPtr(to));
+        rule->set(prop::ReplaceFontCondition, condition);
         return velmora::standin::make_handle(rule);
     });
 }
@@ -289,8 +292,8 @@ void* substitution_rule(Call& call, const gs::VariantArg* source, const gs::Vari
 void* substitution_info(Call& call, const gs::StringArg* original, const gs::StringArg* substituted) {
     return guarded<void*>(call, nullptr, [&] {
         auto info = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstitutionInfo");
-        info->set("OriginalFontName", fonts::text_of_required(original, "originFontName"));
-        info->set("SubstitutedFontName", fonts::text_of_required(substituted, "substFontName"));
+        info->set(prop::OriginalFontName, fonts::text_of_required(original, "originFontName"));
+        info->set(prop::SubstitutedFontName, fonts::text_of_required(substituted, "substFontName"));
         return velmora::standin::make_handle(info);
     });
 }

@@ -11,13 +11,16 @@
 #include "presentation/slides/slides_rows.h"
 #include "presentation/text/text_fonts.h"
 #include "gen_text_fonts_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::fonts {
 
 bool available(const std::u16string& family, const gen::GenObject* manager) {
     if (drawing::installed_family(family) || loaded_externally(family)) return true;
     if (!manager) return false;
-    Gen embedded = slides::property(*manager, "EmbeddedFonts");
+    Gen embedded = slides::property(*manager, prop::EmbeddedFonts);
     if (!embedded) return false;
     for (const Gen& font : slides::objects(*embedded))
         if (same_name(*font_name_of(font.get()), family)) return true;
@@ -45,11 +48,11 @@ const std::vector<std::u16string> kDocumentFonts = {u"Calibri Light", u"Calibri"
 
 // The names of the fonts the document uses, kept as the items of "DocumentFonts".
 Gen document_fonts(gs::GenObject& manager) {
-    Gen fonts = slides::property(manager, "DocumentFonts");
+    Gen fonts = slides::property(manager, prop::DocumentFonts);
     if (!fonts) {
         fonts = std::make_shared<gs::GenObject>("System.Collections.Generic.List`1[System.String]");
         fonts::set_texts(*fonts, kDocumentFonts);
-        manager.set("DocumentFonts", ObjectPtr(fonts));
+        manager.set(prop::DocumentFonts, ObjectPtr(fonts));
     }
     return fonts;
 }
@@ -85,16 +88,16 @@ void replace(gs::GenObject& manager, const std::u16string& source, const std::u1
 
 // What a rule gives a font: its destination when it applies, else nothing.
 bool rule_applies(const gs::GenObject& rule, const std::u16string& font, const gs::GenObject& manager) {
-    Gen source = slides::property(rule, "SourceFont");
+    Gen source = slides::property(rule, prop::SourceFont);
     if (!source || !fonts::same_name(*fonts::font_name_of(source.get()), font)) return false;
-    gs::Value condition = rule.get("ReplaceFontCondition");
+    gs::Value condition = rule.get(prop::ReplaceFontCondition);
     auto* value = std::get_if<int64_t>(&condition);
     return (value && *value == fonts::kAlways) || !fonts::available(font, &manager);
 }
 
 void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
-    Gen source = slides::property(rule, "SourceFont");
-    Gen dest = slides::property(rule, "DestFont");
+    Gen source = slides::property(rule, prop::SourceFont);
+    Gen dest = slides::property(rule, prop::DestFont);
     if (!source || !dest) return;
     const std::u16string from = *fonts::font_name_of(source.get());
     if (rule_applies(rule, from, manager)) replace(manager, from, *fonts::font_name_of(dest.get()));
@@ -102,7 +105,7 @@ void apply_rule(gs::GenObject& manager, const gs::GenObject& rule) {
 
 struct ManagerShims {
     static void embed(gs::GenObject& manager, Gen font) {
-        Gen embedded = slides::collection(manager, "EmbeddedFonts", kEmbeddedFonts);
+        Gen embedded = slides::collection(manager, prop::EmbeddedFonts, kEmbeddedFonts);
         const std::u16string name = *fonts::font_name_of(font.get());
         for (const Gen& held : slides::objects(*embedded))
             if (fonts::same_name(*fonts::font_name_of(held.get()), name)) return;  // embedded once
@@ -117,7 +120,7 @@ struct ManagerShims {
                                                         "Font '" + velmora::standin::utf16_to_utf8(name) +
                                                             "' is not found. (Parameter 'fontData')"};
             Gen embedded = fonts::new_font_data(name);
-            embedded->set("EmbedFontRule", int64_t{rule});
+            embedded->set(prop::EmbedFontRule, int64_t{rule});
             embed(*manager, embedded);
         });
     }
@@ -127,14 +130,14 @@ struct ManagerShims {
             std::vector<std::u16string> families = fonts::required_families(data, "fontData");
             const auto* bytes = static_cast<const uint8_t*>(data->data);
             Gen embedded = fonts::new_font_data(families.front());
-            embedded->set("EmbedFontRule", int64_t{rule});
-            embedded->set("FontFile", std::vector<uint8_t>(bytes, bytes + data->length));  // copied: lent for the call
+            embedded->set(prop::EmbedFontRule, int64_t{rule});
+            embedded->set(prop::FontFile, std::vector<uint8_t>(bytes, bytes + data->length));  // copied: lent for the call
             embed(*manager, embedded);
         });
     }
     static void* embedded(Call& call, void* handle) {
         return guarded<void*>(call, nullptr, [&] {
-            Gen held = slides::property(*gs::self(handle), "EmbeddedFonts");
+            Gen held = slides::property(*gs::self(handle), prop::EmbeddedFonts);
             std::vector<Gen> out;
             for (const Gen& font : held ? slides::objects(*held) : std::vector<Gen>{})
                 out.push_back(fonts::new_font_data(*fonts::font_name_of(font.get())));
@@ -144,7 +147,7 @@ struct ManagerShims {
     static void remove_embedded(Call& call, void* handle, const gs::VariantArg* font) {
         guarded(call, [&] {
             const std::u16string name = fonts::required_font_name(font, "fontData");
-            Gen held = slides::property(*gs::self(handle), "EmbeddedFonts");
+            Gen held = slides::property(*gs::self(handle), prop::EmbeddedFonts);
             if (!held) return;
             std::vector<Gen> kept;
             for (const Gen& f : slides::objects(*held))
@@ -181,19 +184,19 @@ struct ManagerShims {
     static void substitutions(Call& call, void* handle, gs::CollectionOutArg* out) {
         guarded(call, [&] {
             auto manager = gs::self(handle);
-            Gen rules = slides::property(*manager, "FontSubstRuleList");
+            Gen rules = slides::property(*manager, prop::FontSubstRuleList);
             auto list = std::make_shared<gs::GenObject>(
                 "System.Collections.Generic.List`1[Velmora.Dudeze.FontSubstitutionInfo]");
             for (const auto& name : fonts_in_use(*manager)) {
                 std::u16string used = fonts::available(name, manager.get()) ? name : fonts::fallback_family();
                 for (const Gen& rule : rules ? slides::objects(*rules) : std::vector<Gen>{})
                     if (rule_applies(*rule, name, *manager)) {
-                        used = *fonts::font_name_of(slides::property(*rule, "DestFont").get());
+                        used = *fonts::font_name_of(slides::property(*rule, prop::DestFont).get());
                         break;
                     }
                 auto info = std::make_shared<gs::GenObject>("Velmora.Dudeze.FontSubstitutionInfo");
-                info->set("OriginalFontName", name);
-                info->set("SubstitutedFontName", used);
+                info->set(prop::OriginalFontName, name);
+                info->set(prop::SubstitutedFontName, used);
                 list->add_item(ObjectPtr(info));
             }
             out->kind = 0;
@@ -226,10 +229,10 @@ struct ManagerShims {
     void* call_000_GetEmbeddedFonts(Call& c, void* h) { return ManagerShims::embedded(c, h); }                          \
     void call_000_RemoveEmbeddedFont(Call& c, void* h, const gs::VariantArg* f) { ManagerShims::remove_embedded(c, h, f); } \
     void get_FontSubstRuleList(Call& c, void* h, Out* r) {                                                               \
-        ManagerShims::rules(c, h, "FontSubstRuleList", "Velmora.Dudeze.FontSubstRuleCollection", r);                    \
+        ManagerShims::rules(c, h, prop::FontSubstRuleList, "Velmora.Dudeze.FontSubstRuleCollection", r);                    \
     }                                                                                                                     \
     void get_FontFallBackRulesCollection(Call& c, void* h, Out* r) {                                                     \
-        ManagerShims::rules(c, h, "FontFallBackRulesCollection", "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
+        ManagerShims::rules(c, h, prop::FontFallBackRulesCollection, "Velmora.Dudeze.FontFallBackRulesCollection", r);      \
     }
 namespace velmora::standin::delegates::Velmora::Dudeze::FontsManager {
 VELMORA_FONTS_MANAGER_SHIMS

@@ -18,6 +18,9 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::import {
 
@@ -40,27 +43,27 @@ constexpr int kMaxDepth = 8;  // paragraph depths .NET keeps: 0 to 8
 void place(gen::GenObject& slide, const Gen& shape, double x, double y, double width, double height,
            const char* name) {
     sh::set_frame(*shape, {x, y, width, height, 0, 0, 0});
-    Gen shapes = slides::collection(slide, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = slides::collection(slide, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     shapes->add_item(ObjectPtr(shape));
     model::renew_shape_id(*shape);
     uint32_t id = sh::unique_id(*shape);
-    shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(id)));
+    shape->set(prop::Name, utf8_to_utf16(std::string(name) + " " + std::to_string(id)));
 }
 
 void no_fill(gen::GenObject& owner) {
-    Gen fill = tx::sub_object(owner, "FillFormat", "Velmora.Dudeze.FillFormat");
-    fill->set("FillType", en::FillType::NoFill);
+    Gen fill = tx::sub_object(owner, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+    fill->set(prop::FillType, en::FillType::NoFill);
 }
 
 // `size` NaN: the portion keeps the size of its frame.
 Gen portion_of(const html::Run& run, double size) {
     Gen portion = gen::make_object(tx::kPortion);
-    portion->set("Text", run.text);
-    Gen format = tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat);
-    if (!std::isnan(size)) format->set("FontHeight", size);
-    if (run.bold) format->set("FontBold", en::NullableBool::True);
-    if (run.italic) format->set("FontItalic", en::NullableBool::True);
-    if (run.underline) format->set("FontUnderline", en::TextUnderlineType::Single);
+    portion->set(prop::Text, run.text);
+    Gen format = tx::sub_object(*portion, prop::PortionFormat, tx::kPortionFormat);
+    if (!std::isnan(size)) format->set(prop::FontHeight, size);
+    if (run.bold) format->set(prop::FontBold, en::NullableBool::True);
+    if (run.italic) format->set(prop::FontItalic, en::NullableBool::True);
+    if (run.underline) format->set(prop::FontUnderline, en::TextUnderlineType::Single);
     return portion;
 }
 
@@ -72,16 +75,16 @@ Gen paragraph_of(const html::Block& block, bool sized) {
     Gen portions = tx::portions_of(*paragraph);
     for (const html::Run& run : block.runs) portions->add_item(ObjectPtr(portion_of(run, size)));
     if (block.kind == html::Block::Kind::item) {
-        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         int depth = std::clamp(block.level - 1, 0, kMaxDepth);
-        format->set("Depth", static_cast<int64_t>(depth));
-        format->set("MarginLeft", kIndentPerLevel * (depth + 1));
-        format->set("Indent", -kIndentPerLevel / 1.5);
-        Gen bullet = tx::sub_object(*format, "Bullet", "Velmora.Dudeze.BulletFormat");
-        bullet->set("Type", en::BulletType[block.numbered ? kNumbered : kSymbol]);
+        format->set(prop::Depth, static_cast<int64_t>(depth));
+        format->set(prop::MarginLeft, kIndentPerLevel * (depth + 1));
+        format->set(prop::Indent, -kIndentPerLevel / 1.5);
+        Gen bullet = tx::sub_object(*format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
+        bullet->set(prop::Type, en::BulletType[block.numbered ? kNumbered : kSymbol]);
     } else if (heading) {
-        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
-        format->set("SpaceAfter", 6.0);
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
+        format->set(prop::SpaceAfter, 6.0);
     }
     return paragraph;
 }
@@ -92,20 +95,20 @@ struct Box {
 
 // A picture frame showing `picture` (added to the document's images) in the box.
 void add_picture_frame(gen::GenObject& document, gen::GenObject& slide, const Gen& picture, const Box& box) {
-    slides::collection(document, "Images", "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
+    slides::collection(document, prop::Images, "Velmora.Dudeze.ImageCollection")->add_item(ObjectPtr(picture));
     Gen frame = gen::make_object("Velmora.Dudeze.PictureFrame");
     sh::set_shape_type(*frame, static_cast<int32_t>(en::ShapeType::Rectangle));
-    frame->set("Image", ObjectPtr(picture));
-    place(slide, frame, box.x, box.y, box.width, box.height, "Picture");
+    frame->set(prop::Image, ObjectPtr(picture));
+    place(slide, frame, box.x, box.y, box.width, box.height, prop::Picture);
 }
 
 void add_text_box(gen::GenObject& slide, const std::vector<html::Block>& blocks, const Box& area) {
     Gen box = gen::make_object("Velmora.Dudeze.AutoShape");
     sh::set_shape_type(*box, static_cast<int32_t>(en::ShapeType::Rectangle));
     no_fill(*box);
-    no_fill(*tx::sub_object(*box, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    no_fill(*tx::sub_object(*box, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     // a text box's text is the theme's text colour, not the shape style's light one
-    fill::set_scheme(*tx::sub_object(*tx::sub_object(*box, "ShapeStyle", "Velmora.Dudeze.ShapeStyle"), "FontColor",
+    fill::set_scheme(*tx::sub_object(*tx::sub_object(*box, prop::ShapeStyle, "Velmora.Dudeze.ShapeStyle"), prop::FontColor,
                                      "Velmora.Dudeze.ColorFormat"),
                      en::SchemeColor::Text1);
     Gen frame = tx::ensure_frame(*box);

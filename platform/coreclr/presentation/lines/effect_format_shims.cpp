@@ -5,6 +5,9 @@
 #include "gen_formatting_effects_lines_delegates.h"
 #include "presentation/effects/effects_model.h"
 #include "presentation/lines/line_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -21,14 +24,14 @@ struct Kind {
     const char* effective;
 };
 constexpr Kind kKinds[] = {
-    {"BlurEffect", "Velmora.Dudeze.Effects.Blur", "Velmora.Dudeze.Effects.BlurEffectiveData"},
-    {"FillOverlayEffect", "Velmora.Dudeze.Effects.FillOverlay", "Velmora.Dudeze.Effects.FillOverlayEffectiveData"},
-    {"GlowEffect", "Velmora.Dudeze.Effects.Glow", "Velmora.Dudeze.Effects.GlowEffectiveData"},
-    {"InnerShadowEffect", "Velmora.Dudeze.Effects.InnerShadow", "Velmora.Dudeze.Effects.InnerShadowEffectiveData"},
-    {"OuterShadowEffect", "Velmora.Dudeze.Effects.OuterShadow", "Velmora.Dudeze.Effects.OuterShadowEffectiveData"},
-    {"PresetShadowEffect", "Velmora.Dudeze.Effects.PresetShadow", "Velmora.Dudeze.Effects.PresetShadowEffectiveData"},
-    {"ReflectionEffect", "Velmora.Dudeze.Effects.Reflection", "Velmora.Dudeze.Effects.ReflectionEffectiveData"},
-    {"SoftEdgeEffect", "Velmora.Dudeze.Effects.SoftEdge", "Velmora.Dudeze.Effects.SoftEdgeEffectiveData"},
+    {prop::BlurEffect, "Velmora.Dudeze.Effects.Blur", "Velmora.Dudeze.Effects.BlurEffectiveData"},
+    {prop::FillOverlayEffect, "Velmora.Dudeze.Effects.FillOverlay", "Velmora.Dudeze.Effects.FillOverlayEffectiveData"},
+    {prop::GlowEffect, "Velmora.Dudeze.Effects.Glow", "Velmora.Dudeze.Effects.GlowEffectiveData"},
+    {prop::InnerShadowEffect, "Velmora.Dudeze.Effects.InnerShadow", "Velmora.Dudeze.Effects.InnerShadowEffectiveData"},
+    {prop::OuterShadowEffect, "Velmora.Dudeze.Effects.OuterShadow", "Velmora.Dudeze.Effects.OuterShadowEffectiveData"},
+    {prop::PresetShadowEffect, "Velmora.Dudeze.Effects.PresetShadow", "Velmora.Dudeze.Effects.PresetShadowEffectiveData"},
+    {prop::ReflectionEffect, "Velmora.Dudeze.Effects.Reflection", "Velmora.Dudeze.Effects.ReflectionEffectiveData"},
+    {prop::SoftEdgeEffect, "Velmora.Dudeze.Effects.SoftEdge", "Velmora.Dudeze.Effects.SoftEdgeEffectiveData"},
 };
 enum : std::size_t { blur, fill_overlay, glow, inner_shadow, outer_shadow, preset_shadow, reflection, soft_edge };
 
@@ -73,7 +76,7 @@ void get_effective(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
         auto format = gs::self(handle);
         auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.EffectFormatEffectiveData");
-        data->set("IsNoEffects", no_effects(*format));
+        data->set(prop::IsNoEffects, no_effects(*format));
         for (const Kind& kind : kKinds) {
             Gen present = effect(*format, kind);
             data->set(kind.property, present ? ObjectPtr(velmora::standin::effects::effective_data(*present)) : ObjectPtr());
@@ -89,8 +92,8 @@ namespace velmora::standin::delegates::Velmora::Dudeze::EffectFormat {
 void call_000_SetBlurEffect(Call& c, void* h, double radius, bool grow) {
     guarded(c, [&] {
         Gen made = enable(*gs::self(h), kKinds[blur]);
-        made->set("Radius", radius);
-        made->set("Grow", grow);
+        made->set(prop::Radius, radius);
+        made->set(prop::Grow, grow);
     });
 }
 void call_000_EnableFillOverlayEffect(Call& c, void* h) { enable_kind(c, h, fill_overlay); }

@@ -11,6 +11,9 @@
 #include "gen_text_enums_delegates.h"
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -21,26 +24,26 @@ namespace gs = velmora::standin::gen;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using namespace velmora::standin::lines;
 
-constexpr const char* kFloatSettings[] = {"Width", "MiterLimit"};
+constexpr const char* kFloatSettings[] = {prop::Width, prop::MiterLimit};
 
 std::shared_ptr<gs::GenObject> new_line_format() {
     auto format = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFormat");
     for (const EnumSetting& setting : enum_settings()) format->set(setting.name, setting.not_defined);
     for (const char* name : kFloatSettings) format->set(name, static_cast<double>(NAN));
-    format->set("CustomDashPattern", ObjectPtr());
+    format->set(prop::CustomDashPattern, ObjectPtr());
     return format;
 }
 
 std::shared_ptr<gs::GenObject> new_line_fill_format() {
     auto fill = std::make_shared<gs::GenObject>("Velmora.Dudeze.LineFillFormat");
-    fill->set("FillType", member(en::FillType, fill_type::not_defined));
-    fill->set("RotateWithShape", member(en::NullableBool, kNotDefined));
+    fill->set(prop::FillType, member(en::FillType, fill_type::not_defined));
+    fill->set(prop::RotateWithShape, member(en::NullableBool, kNotDefined));
     return fill;
 }
 
 std::shared_ptr<gs::GenObject> new_sketch_format() {
     auto sketch = std::make_shared<gs::GenObject>("Velmora.Dudeze.SketchFormat");
-    sketch->set("SketchType", member(en::LineSketchType, kNotDefined));
+    sketch->set(prop::SketchType, member(en::LineSketchType, kNotDefined));
     return sketch;
 }
 
@@ -59,12 +62,12 @@ bool same(const gs::Value& a, const gs::Value& b) {
 // The line fill's own settings: its type and, for a solid fill, its colour.
 bool same_fill(const gs::GenObject* a, const gs::GenObject* b) {
     auto type = [](const gs::GenObject* fill) {
-        return fill ? fill->get("FillType") : gs::Value(member(en::FillType, fill_type::not_defined));
+        return fill ? fill->get(prop::FillType) : gs::Value(member(en::FillType, fill_type::not_defined));
     };
     if (!same(type(a), type(b))) return false;
-    if (a && b && !same(a->get("RotateWithShape"), b->get("RotateWithShape"))) return false;
+    if (a && b && !same(a->get(prop::RotateWithShape), b->get(prop::RotateWithShape))) return false;
     auto colour = [](const gs::GenObject* fill) {
-        Gen format = fill ? held(*fill, "SolidFillColor") : nullptr;
+        Gen format = fill ? held(*fill, prop::SolidFillColor) : nullptr;
         return format ? velmora::standin::fill::effective_colour(*format) : Argb{};
     };
     return colour(a) == colour(b);
@@ -75,7 +78,7 @@ bool same_settings(const gs::GenObject& a, const gs::GenObject& b) {
         if (!same(a.get(setting.name), b.get(setting.name))) return false;
     for (const char* name : kFloatSettings)
         if (!same(a.get(name), b.get(name))) return false;
-    return numbers_of(a, "CustomDashPattern") == numbers_of(b, "CustomDashPattern");
+    return numbers_of(a, prop::CustomDashPattern) == numbers_of(b, prop::CustomDashPattern);
 }
 
 uint8_t line_formats_equal(Call& call, void* handle, const gs::VariantArg* other) {
@@ -84,12 +87,12 @@ uint8_t line_formats_equal(Call& call, void* handle, const gs::VariantArg* other
         Gen that = other && other->value ? gs::self(other->value) : nullptr;
         if (!that) return uint8_t{0};
         if (that == self) return uint8_t{1};
-        Gen sketch_a = held(*self, "SketchFormat"), sketch_b = held(*that, "SketchFormat");
+        Gen sketch_a = held(*self, prop::SketchFormat), sketch_b = held(*that, prop::SketchFormat);
         auto sketch = [](const Gen& s) {
-            return s ? s->get("SketchType") : gs::Value(member(en::LineSketchType, kNotDefined));
+            return s ? s->get(prop::SketchType) : gs::Value(member(en::LineSketchType, kNotDefined));
         };
         return static_cast<uint8_t>(same_settings(*self, *that) &&
-                                    same_fill(held(*self, "FillFormat").get(), held(*that, "FillFormat").get()) &&
+                                    same_fill(held(*self, prop::FillFormat).get(), held(*that, prop::FillFormat).get()) &&
                                     same(sketch(sketch_a), sketch(sketch_b)));
     });
 }
@@ -133,17 +136,17 @@ bool not_defined(const gs::GenObject& format) {
         auto* number = std::get_if<double>(&value);
         if (!number || !std::isnan(*number)) return false;
     }
-    if (numbers_of(format, "CustomDashPattern")) return false;
-    Gen fill = held(format, "FillFormat");
-    return !fill || fill->get("FillType") == gs::Value(member(en::FillType, fill_type::not_defined));
+    if (numbers_of(format, prop::CustomDashPattern)) return false;
+    Gen fill = held(format, prop::FillFormat);
+    return !fill || fill->get(prop::FillType) == gs::Value(member(en::FillType, fill_type::not_defined));
 }
 
 // The gradient and pattern parts of a line's own fill (an empty one when it
 // has none), as the fill format's effective data give them.
 void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& data) {
-    Gen fill = held(format, "FillFormat");
+    Gen fill = held(format, prop::FillFormat);
     if (!fill) fill = gs::make_object("Velmora.Dudeze.LineFillFormat");
-    Gen effective_fill = held(data, "FillFormat");
+    Gen effective_fill = held(data, prop::FillFormat);
     if (!effective_fill) return;
     gs::ObjectOutArg out{nullptr, 0};
     void* handle = make_handle(fill);
@@ -152,7 +155,7 @@ void take_fill_parts(Call& call, const gs::GenObject& format, gs::GenObject& dat
     if (!out.handle) throw velmora::standin::interop::PythonErrorPending{};
     auto parts = std::dynamic_pointer_cast<gs::GenObject>(velmora::standin::deref(out.handle));
     velmora::standin::free_handle(out.handle);
-    for (const char* name : {"GradientFormat", "PatternFormat"})
+    for (const char* name : {prop::GradientFormat, prop::PatternFormat})
         if (Gen part = parts ? held(*parts, name) : nullptr) effective_fill->set(name, ObjectPtr(part));
 }
 
@@ -175,16 +178,16 @@ uint8_t get_IsFormatNotDefined(Call& c, void* h) {
     return guarded<uint8_t>(c, 0, [&] { return static_cast<uint8_t>(not_defined(*gs::self(h))); });
 }
 void* get_CustomDashPattern(Call& c, void* h) {
-    return guarded<void*>(c, nullptr, [&] { return array_of(c, *gs::self(h), "CustomDashPattern"); });
+    return guarded<void*>(c, nullptr, [&] { return array_of(c, *gs::self(h), prop::CustomDashPattern); });
 }
 void set_CustomDashPattern(Call& c, void* h, const gs::VariantArg* value) {
-    guarded(c, [&] { store_numbers(c, *gs::self(h), "CustomDashPattern", value); });
+    guarded(c, [&] { store_numbers(c, *gs::self(h), prop::CustomDashPattern, value); });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::LineFormat
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ILineFormatEffectiveData {
 uint8_t call_000_Equals(Call& c, void* h, const gs::VariantArg* lf) { return effective_equal(c, h, lf); }
 void* get_CustomDashPattern(Call& c, void* h) {
-    return guarded<void*>(c, nullptr, [&] { return array_of(c, *gs::self(h), "CustomDashPattern"); });
+    return guarded<void*>(c, nullptr, [&] { return array_of(c, *gs::self(h), prop::CustomDashPattern); });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ILineFormatEffectiveData

@@ -12,6 +12,9 @@
 #include "presentation/model/resolver.h"
 #include "presentation/theme/style_lists.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::lines {
 
@@ -37,13 +40,13 @@ void apply_own(Line& line, const gen::GenObject& format) {
         int64_t value = int_of(format, settings[i].name, settings[i].not_defined);
         if (value != settings[i].not_defined) *fields[i] = value;
     }
-    double width = float_of(format, "Width", NAN);
+    double width = float_of(format, prop::Width, NAN);
     if (!std::isnan(width)) line.width = width;
-    if (auto pattern = numbers_of(format, "CustomDashPattern")) line.custom_dash = pattern;
-    double miter = float_of(format, "MiterLimit", NAN);
+    if (auto pattern = numbers_of(format, prop::CustomDashPattern)) line.custom_dash = pattern;
+    double miter = float_of(format, prop::MiterLimit, NAN);
     if (!std::isnan(miter)) line.miter_limit = static_cast<float>(miter);
-    if (Gen sketch = held(format, "SketchFormat")) {
-        int64_t type = int_of(*sketch, "SketchType", member(en::LineSketchType, kNotDefined));
+    if (Gen sketch = held(format, prop::SketchFormat)) {
+        int64_t type = int_of(*sketch, prop::SketchType, member(en::LineSketchType, kNotDefined));
         if (type != member(en::LineSketchType, kNotDefined)) line.sketch_type = type;
     }
 }
@@ -51,9 +54,9 @@ void apply_own(Line& line, const gen::GenObject& format) {
 // The fill of a line fill format, when it defines one (its colours resolved
 // in `context`; a style colour stands for the style's line colour).
 bool apply_fill(Line& line, const gen::GenObject& format, const fill::Context& context) {
-    Gen fill_format = held(format, "FillFormat");
+    Gen fill_format = held(format, prop::FillFormat);
     if (!fill_format) return false;
-    int64_t rotate = int_of(*fill_format, "RotateWithShape", member(en::NullableBool, kNotDefined));
+    int64_t rotate = int_of(*fill_format, prop::RotateWithShape, member(en::NullableBool, kNotDefined));
     if (rotate != member(en::NullableBool, kNotDefined)) line.rotate_with_shape = rotate;
     fill::Fill paint = fill::format_fill(*fill_format, context);
     if (paint.kind == fill::FillKind::not_defined || paint.kind == fill::FillKind::group) return false;
@@ -83,7 +86,7 @@ Gen theme_line_style(const gen::GenObject& shape, uint64_t index) {
 uint64_t default_style_index(const gen::GenObject* shape) {
     const model::Node* typed = shape ? model::node(shape) : nullptr;
     // a placeholder without a line of its own shows none (those it follows have none)
-    if (!typed || held(*shape, "Placeholder")) return 0;
+    if (!typed || held(*shape, prop::Placeholder)) return 0;
     switch (typed->kind()) {
     case model::Kind::auto_shape: return 2;
     case model::Kind::connector: return 1;
@@ -123,11 +126,11 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     line.paint.kind = fill::FillKind::none;
 
     // The style's line reference: the theme's line style, in the style's colour.
-    Gen style = shape ? held(*shape, "ShapeStyle") : nullptr;
-    uint64_t index = style && style->has("LineStyleIndex")
-                         ? static_cast<uint64_t>(int_of(*style, "LineStyleIndex", 0))
+    Gen style = shape ? held(*shape, prop::ShapeStyle) : nullptr;
+    uint64_t index = style && style->has(prop::LineStyleIndex)
+                         ? static_cast<uint64_t>(int_of(*style, prop::LineStyleIndex, 0))
                          : default_style_index(shape);
-    Argb style_colour = shape ? fill::style_colour(*shape, "LineColor") : Argb{};
+    Argb style_colour = shape ? fill::style_colour(*shape, prop::LineColor) : Argb{};
     fill::Context context{shape, &style_colour};
     if (index > 0 && shape) {
         set_solid(line, style_colour);
@@ -151,7 +154,7 @@ Line resolve(const gen::GenObject* format, const gen::GenObject* shape) {
     if (shape) {
         std::vector<const gen::GenObject*> followed = model::chain_of(*shape, model::Chain::shape);
         for (std::size_t i = 1; i < followed.size(); ++i)
-            if (Gen inherited = held(*followed[i], "LineFormat")) formats.push_back(inherited.get());
+            if (Gen inherited = held(*followed[i], prop::LineFormat)) formats.push_back(inherited.get());
     }
     for (auto it = formats.rbegin(); it != formats.rend(); ++it) {
         apply_own(line, **it);
@@ -173,17 +176,17 @@ std::vector<uint8_t> bytes_of(const std::vector<double>& numbers) {
 
 const std::vector<EnumSetting>& enum_settings() {
     static const std::vector<EnumSetting> settings = {
-        {"DashStyle", member(en::LineDashStyle, kNotDefined)},
-        {"CapStyle", member(en::LineCapStyle, kNotDefined)},
-        {"Style", member(en::LineStyle, kNotDefined)},
-        {"Alignment", member(en::LineAlignment, kNotDefined)},
-        {"JoinStyle", member(en::LineJoinStyle, kNotDefined)},
-        {"BeginArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
-        {"EndArrowheadStyle", member(en::LineArrowheadStyle, kNotDefined)},
-        {"BeginArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
-        {"EndArrowheadWidth", member(en::LineArrowheadWidth, kNotDefined)},
-        {"BeginArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
-        {"EndArrowheadLength", member(en::LineArrowheadLength, kNotDefined)},
+        {prop::DashStyle, member(en::LineDashStyle, kNotDefined)},
+        {prop::CapStyle, member(en::LineCapStyle, kNotDefined)},
+        {prop::Style, member(en::LineStyle, kNotDefined)},
+        {prop::Alignment, member(en::LineAlignment, kNotDefined)},
+        {prop::JoinStyle, member(en::LineJoinStyle, kNotDefined)},
+        {prop::BeginArrowheadStyle, member(en::LineArrowheadStyle, kNotDefined)},
+        {prop::EndArrowheadStyle, member(en::LineArrowheadStyle, kNotDefined)},
+        {prop::BeginArrowheadWidth, member(en::LineArrowheadWidth, kNotDefined)},
+        {prop::EndArrowheadWidth, member(en::LineArrowheadWidth, kNotDefined)},
+        {prop::BeginArrowheadLength, member(en::LineArrowheadLength, kNotDefined)},
+        {prop::EndArrowheadLength, member(en::LineArrowheadLength, kNotDefined)},
     };
     return settings;
 }
@@ -238,36 +241,36 @@ void set_colour_record(gen::GenObject& object, const char* name, const Argb& col
 
 Line effective_line(const gen::GenObject& line_format) { return resolve(&line_format, shape_holding(line_format)); }
 
-Gen line_format_of(const gen::GenObject& shape) { return held(shape, "LineFormat"); }
+Gen line_format_of(const gen::GenObject& shape) { return held(shape, prop::LineFormat); }
 
 Line shape_line(const gen::GenObject& shape) { return resolve(line_format_of(shape).get(), &shape); }
 
 Gen effective_object(const Line& line) {
     auto data = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFormatEffectiveData");
-    data->set("Width", line.width);
-    data->set("DashStyle", line.dash_style);
-    set_numbers(*data, "CustomDashPattern", line.custom_dash);
-    data->set("CapStyle", line.cap_style);
-    data->set("Style", line.style);
-    data->set("Alignment", line.alignment);
-    data->set("JoinStyle", line.join_style);
-    data->set("MiterLimit", static_cast<double>(line.miter_limit));
-    data->set("BeginArrowheadStyle", line.begin_style);
-    data->set("EndArrowheadStyle", line.end_style);
-    data->set("BeginArrowheadWidth", line.begin_width);
-    data->set("EndArrowheadWidth", line.end_width);
-    data->set("BeginArrowheadLength", line.begin_length);
-    data->set("EndArrowheadLength", line.end_length);
+    data->set(prop::Width, line.width);
+    data->set(prop::DashStyle, line.dash_style);
+    set_numbers(*data, prop::CustomDashPattern, line.custom_dash);
+    data->set(prop::CapStyle, line.cap_style);
+    data->set(prop::Style, line.style);
+    data->set(prop::Alignment, line.alignment);
+    data->set(prop::JoinStyle, line.join_style);
+    data->set(prop::MiterLimit, static_cast<double>(line.miter_limit));
+    data->set(prop::BeginArrowheadStyle, line.begin_style);
+    data->set(prop::EndArrowheadStyle, line.end_style);
+    data->set(prop::BeginArrowheadWidth, line.begin_width);
+    data->set(prop::EndArrowheadWidth, line.end_width);
+    data->set(prop::BeginArrowheadLength, line.begin_length);
+    data->set(prop::EndArrowheadLength, line.end_length);
 
     auto fill = std::make_shared<gen::GenObject>("Velmora.Dudeze.LineFillFormatEffectiveData");
-    fill->set("FillType", line.fill_type);
-    set_colour_record(*fill, "SolidFillColor", line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
-    fill->set("RotateWithShape", line.rotate_with_shape == member(en::NullableBool, 2));
-    data->set("FillFormat", ObjectPtr(fill));
+    fill->set(prop::FillType, line.fill_type);
+    set_colour_record(*fill, prop::SolidFillColor, line.paint.kind == fill::FillKind::solid ? line.colour : Argb{});
+    fill->set(prop::RotateWithShape, line.rotate_with_shape == member(en::NullableBool, 2));
+    data->set(prop::FillFormat, ObjectPtr(fill));
 
     auto sketch = std::make_shared<gen::GenObject>("Velmora.Dudeze.SketchFormatEffectiveData");
-    sketch->set("SketchType", line.sketch_type);
-    data->set("SketchFormat", ObjectPtr(sketch));
+    sketch->set(prop::SketchType, line.sketch_type);
+    data->set(prop::SketchFormat, ObjectPtr(sketch));
     return data;
 }
 

@@ -6,6 +6,9 @@
 #include "gen_formatting_three_d_delegates.h"
 #include "presentation/lines/float_arrays.h"
 #include "presentation/lines/line_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -27,14 +30,14 @@ constexpr char kThreeD[] = "Velmora.Dudeze.ThreeDFormat";
 constexpr char kCamera[] = "Velmora.Dudeze.Camera";
 constexpr char kLightRig[] = "Velmora.Dudeze.LightRig";
 constexpr char kBevel[] = "Velmora.Dudeze.ShapeBevel";
-constexpr char kMaterial[] = "Material";
-constexpr char kCameraType[] = "CameraType";
-constexpr char kLightType[] = "LightType";
-constexpr char kBevelType[] = "BevelType";
+constexpr const char* kMaterial = prop::Material;
+constexpr const char* kCameraType = prop::CameraType;
+constexpr const char* kLightType = prop::LightType;
+constexpr const char* kBevelType = prop::BevelType;
 
 std::shared_ptr<gs::GenObject> new_light_rig() {
     auto rig = with_preset<kLightRig, kLightType, std::size(en::LightRigPresetType), en::LightRigPresetType>();
-    rig->set("Direction", member(en::LightingDirection, kNotDefined));
+    rig->set(prop::Direction, member(en::LightingDirection, kNotDefined));
     return rig;
 }
 
@@ -56,16 +59,16 @@ Gen part(gs::GenObject& owner, const char* name, const char* type) {
 }
 
 void set_rotation(Call& call, void* handle, float latitude, float longitude, float revolution) {
-    guarded(call, [&] { set_numbers(*gs::self(handle), "Rotation", std::vector<double>{latitude, longitude, revolution}); });
+    guarded(call, [&] { set_numbers(*gs::self(handle), prop::Rotation, std::vector<double>{latitude, longitude, revolution}); });
 }
 
 void* get_rotation(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto self = gs::self(handle);
-        if (!numbers_of(*self, "Rotation")) {
+        if (!numbers_of(*self, prop::Rotation)) {
             return new_float_array(call, {0, 0, 0});
         }
-        return array_of(call, *self, "Rotation");
+        return array_of(call, *self, prop::Rotation);
     });
 }
 
@@ -85,11 +88,11 @@ void get_effective(Call& call, void* handle, Out* out) {
             Gen held_part = part(*format, name, type);
             data->set(name, held_part ? ObjectPtr(settings_copy(*held_part, effective_type)) : ObjectPtr());
         };
-        effective("BevelTop", kBevel, "Velmora.Dudeze.ShapeBevelEffectiveData");
-        effective("BevelBottom", kBevel, "Velmora.Dudeze.ShapeBevelEffectiveData");
-        effective("Camera", kCamera, "Velmora.Dudeze.CameraEffectiveData");
-        effective("LightRig", kLightRig, "Velmora.Dudeze.LightRigEffectiveData");
-        for (const char* colour : {"ContourColor", "ExtrusionColor"}) {
+        effective(prop::BevelTop, kBevel, "Velmora.Dudeze.ShapeBevelEffectiveData");
+        effective(prop::BevelBottom, kBevel, "Velmora.Dudeze.ShapeBevelEffectiveData");
+        effective(prop::Camera, kCamera, "Velmora.Dudeze.CameraEffectiveData");
+        effective(prop::LightRig, kLightRig, "Velmora.Dudeze.LightRigEffectiveData");
+        for (const char* colour : {prop::ContourColor, prop::ExtrusionColor}) {
             Gen held_colour = part(*format, colour, "Velmora.Dudeze.ColorFormat");
             set_colour_record(*data, colour, held_colour ? velmora::standin::fill::effective_colour(*held_colour) : Argb{});
         }
@@ -127,10 +130,10 @@ void* call_000_GetRotation(Call& c, void* h) { return get_rotation(c, h); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ILightRigEffectiveData
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Backdrop3DScene {
-void* get_NormalVector(Call& c, void* h) { return get_vector(c, h, "NormalVector"); }
-void set_NormalVector(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, "NormalVector", v); }
-void* get_AnchorPoint(Call& c, void* h) { return get_vector(c, h, "AnchorPoint"); }
-void set_AnchorPoint(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, "AnchorPoint", v); }
-void* get_UpVector(Call& c, void* h) { return get_vector(c, h, "UpVector"); }
-void set_UpVector(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, "UpVector", v); }
+void* get_NormalVector(Call& c, void* h) { return get_vector(c, h, prop::NormalVector); }
+void set_NormalVector(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, prop::NormalVector, v); }
+void* get_AnchorPoint(Call& c, void* h) { return get_vector(c, h, prop::AnchorPoint); }
+void set_AnchorPoint(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, prop::AnchorPoint, v); }
+void* get_UpVector(Call& c, void* h) { return get_vector(c, h, prop::UpVector); }
+void set_UpVector(Call& c, void* h, const gs::VariantArg* v) { set_vector(c, h, prop::UpVector, v); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::Backdrop3DScene

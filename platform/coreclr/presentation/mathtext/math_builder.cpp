@@ -6,6 +6,9 @@
 #include "presentation/mathtext/math_tree.h"
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -78,15 +81,15 @@ void build(Call& call, void* handle, Out* out, Make make) {
 
 Gen fraction(const Gen& receiver, const Gen& denominator, int32_t type) {
     Gen made = mt::make_element("MathFraction");
-    put(made, "Numerator", receiver);
-    put(made, "Denominator", denominator);
-    made->set("FractionType", int64_t{type});
+    put(made, prop::Numerator, receiver);
+    put(made, prop::Denominator, denominator);
+    made->set(prop::FractionType, int64_t{type});
     return made;
 }
 Gen function(const Gen& name, const Gen& argument) {
     Gen made = mt::make_element("MathFunction");
-    put(made, "Name", name);
-    put(made, "Base", argument);
+    put(made, prop::Name, name);
+    put(made, prop::Base, argument);
     return made;
 }
 Gen function_named(const char* name, const Gen& argument) {
@@ -98,58 +101,58 @@ Gen function_named(const char* name, const Gen& argument) {
 }
 Gen with_base(const char* kind, const Gen& base) {
     Gen made = mt::make_element(kind);
-    put(made, "Base", base);
+    put(made, prop::Base, base);
     return made;
 }
 Gen scripts(const char* kind, const Gen& base, const Gen& subscript, const Gen& superscript) {
     Gen made = with_base(kind, base);
-    put(made, "Subscript", subscript);
-    put(made, "Superscript", superscript);
+    put(made, prop::Subscript, subscript);
+    put(made, prop::Superscript, superscript);
     return made;
 }
 Gen radical(const Gen& base, const Gen& degree) {
     Gen made = with_base("MathRadical", base);
-    put(made, "Degree", degree);
-    made->set("HideDegree", !degree);
+    put(made, prop::Degree, degree);
+    made->set(prop::HideDegree, !degree);
     return made;
 }
 Gen limit(const Gen& base, const Gen& limit, bool upper) {
     Gen made = with_base("MathLimit", base);
-    put(made, "Limit", limit);
-    made->set("UpperLimit", upper);
+    put(made, prop::Limit, limit);
+    made->set(prop::UpperLimit, upper);
     return made;
 }
 Gen nary(const Gen& base, char16_t sign, const Gen& lower, const Gen& upper, int64_t locations) {
     Gen made = scripts("MathNaryOperator", base, lower, upper);
-    made->set("Operator", uint64_t{sign});
-    made->set("LimitLocation", locations);
-    made->set("HideSubscript", !lower);
-    made->set("HideSuperscript", !upper);
+    made->set(prop::Operator, uint64_t{sign});
+    made->set(prop::LimitLocation, locations);
+    made->set(prop::HideSubscript, !lower);
+    made->set(prop::HideSuperscript, !upper);
     return made;
 }
 Gen grouping(const Gen& base, char16_t character, int64_t position, int64_t justification) {
     Gen made = with_base("MathGroupingCharacter", base);
-    made->set("Character", uint64_t{character});
-    made->set("Position", position);
-    made->set("VerticalJustification", justification);
+    made->set(prop::Character, uint64_t{character});
+    made->set(prop::Position, position);
+    made->set(prop::VerticalJustification, justification);
     return made;
 }
 Gen border_box(const Gen& base, const bool (&flags)[8]) {
-    static const char* const names[] = {"HideTop", "HideBottom", "HideLeft", "HideRight", "StrikethroughHorizontal",
-                                        "StrikethroughVertical", "StrikethroughBottomLeftToTopRight",
-                                        "StrikethroughTopLeftToBottomRight"};
+    static const char* const names[] = {prop::HideTop, prop::HideBottom, prop::HideLeft, prop::HideRight, prop::StrikethroughHorizontal,
+                                        prop::StrikethroughVertical, prop::StrikethroughBottomLeftToTopRight,
+                                        prop::StrikethroughTopLeftToBottomRight};
     Gen made = with_base("MathBorderBox", base);
     for (int i = 0; i < 8; ++i) made->set(names[i], flags[i]);
     return made;
 }
 Gen bar(const Gen& base, int64_t position) {
     Gen made = with_base("MathBar", base);
-    made->set("Position", position);
+    made->set(prop::Position, position);
     return made;
 }
 Gen accent(const Gen& base, char16_t character) {
     Gen made = with_base("MathAccent", base);
-    made->set("Character", uint64_t{character});
+    made->set(prop::Character, uint64_t{character});
     return made;
 }
 

@@ -6,6 +6,9 @@
 
 #include "presentation/mathtext/math_tree.h"
 #include "gen_ns_mathtext_elements_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -32,7 +35,7 @@ int64_t count_of(const gs::GenObject& matrix, const char* name) {
 }
 Grid grid_of(void* handle) {
     Gen matrix = gs::self(handle);
-    return {matrix, count_of(*matrix, "RowCount"), count_of(*matrix, "ColumnCount")};
+    return {matrix, count_of(*matrix, prop::RowCount), count_of(*matrix, prop::ColumnCount)};
 }
 [[noreturn]] void out_of_range(const char* parameter) {
     throw DotNetException{"System.ArgumentOutOfRangeException",
@@ -49,7 +52,7 @@ void insert_row(void* handle, int64_t at) {
     Grid g = grid_of(handle);
     for (int64_t c = 0; c < g.columns; ++c)
         g.matrix->insert_item(static_cast<std::size_t>(at * g.columns + c), ObjectPtr(cell()));
-    g.matrix->set("RowCount", g.rows + 1);
+    g.matrix->set(prop::RowCount, g.rows + 1);
 }
 void insert_column(void* handle, int64_t at) {
     Grid g = grid_of(handle);
@@ -58,7 +61,7 @@ void insert_column(void* handle, int64_t at) {
     for (int64_t c = g.columns; c > at; --c)
         g.matrix->set(alignment_name(c), g.matrix->get(alignment_name(c - 1)));
     g.matrix->set(alignment_name(at), kCenter);
-    g.matrix->set("ColumnCount", g.columns + 1);
+    g.matrix->set(prop::ColumnCount, g.columns + 1);
 }
 
 }  // namespace
@@ -70,8 +73,8 @@ void* ctor_000_MathMatrix(Call& c, int32_t rows, int32_t columns) {
         if (rows <= 0) out_of_range("rowCount");
         if (columns <= 0) out_of_range("columnCount");
         Gen matrix = mt::make_element("MathMatrix");
-        matrix->set("RowCount", int64_t{rows});
-        matrix->set("ColumnCount", int64_t{columns});
+        matrix->set(prop::RowCount, int64_t{rows});
+        matrix->set(prop::ColumnCount, int64_t{columns});
         for (int64_t i = 0; i < int64_t{rows} * columns; ++i) matrix->add_item(ObjectPtr(cell()));
         for (int64_t col = 0; col < columns; ++col) matrix->set(alignment_name(col), kCenter);
         return velmora::standin::make_handle(ObjectPtr(matrix));
@@ -117,7 +120,7 @@ void call_000_DeleteRow(Call& c, void* h, int32_t row) {
         check(row, g.rows, "rowIndex");
         if (g.rows == 1) throw DotNetException{"System.InvalidOperationException", "A matrix keeps at least one row."};
         for (int64_t col = 0; col < g.columns; ++col) g.matrix->erase_item(static_cast<std::size_t>(row * g.columns));
-        g.matrix->set("RowCount", g.rows - 1);
+        g.matrix->set(prop::RowCount, g.rows - 1);
     });
 }
 void call_000_InsertColumnBefore(Call& c, void* h, int32_t column) {
@@ -142,7 +145,7 @@ void call_000_DeleteColumn(Call& c, void* h, int32_t column) {
         for (int64_t col = column; col + 1 < g.columns; ++col)
             g.matrix->set(alignment_name(col), g.matrix->get(alignment_name(col + 1)));
         g.matrix->remove(alignment_name(g.columns - 1));
-        g.matrix->set("ColumnCount", g.columns - 1);
+        g.matrix->set(prop::ColumnCount, g.columns - 1);
     });
 }
 void* call_000_GetChildren(Call& c, void* h) {

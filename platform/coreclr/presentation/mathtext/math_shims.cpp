@@ -11,6 +11,9 @@
 #include "runtime/interop.h"
 #include "gen_ns_mathtext_delegates.h"
 #include "gen_ns_mathtext_elements_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -209,73 +212,73 @@ std::string math_ml(const gs::GenObject& element) {
     auto at = [&](const char* property) { return row(sl::property(element, property)); };
     if (name == "MathematicalText") return token_of(mt::linear_form(element));
     if (name == "MathFraction") {
-        int64_t type = number_of(element, "FractionType", en::MathFractionTypes::Bar);
-        if (type == en::MathFractionTypes::Linear) return "<mrow>" + at("Numerator") + "<mo>/</mo>" + at("Denominator") + "</mrow>";
+        int64_t type = number_of(element, prop::FractionType, en::MathFractionTypes::Bar);
+        if (type == en::MathFractionTypes::Linear) return "<mrow>" + at(prop::Numerator) + "<mo>/</mo>" + at(prop::Denominator) + "</mrow>";
         const char* attributes = type == en::MathFractionTypes::Skewed ? " bevelled=\"true\""
                                  : type == en::MathFractionTypes::NoBar ? " linethickness=\"0\""
                                                                         : "";
-        return std::string("<mfrac") + attributes + ">" + at("Numerator") + at("Denominator") + "</mfrac>";
+        return std::string("<mfrac") + attributes + ">" + at(prop::Numerator) + at(prop::Denominator) + "</mfrac>";
     }
-    if (name == "MathFunction") return "<mrow>" + at("Name") + "<mo>&#x2061;</mo>" + at("Base") + "</mrow>";
-    if (name == "MathSubscriptElement") return "<msub>" + at("Base") + at("Subscript") + "</msub>";
-    if (name == "MathSuperscriptElement") return "<msup>" + at("Base") + at("Superscript") + "</msup>";
+    if (name == "MathFunction") return "<mrow>" + at(prop::Name) + "<mo>&#x2061;</mo>" + at(prop::Base) + "</mrow>";
+    if (name == "MathSubscriptElement") return "<msub>" + at(prop::Base) + at(prop::Subscript) + "</msub>";
+    if (name == "MathSuperscriptElement") return "<msup>" + at(prop::Base) + at(prop::Superscript) + "</msup>";
     if (name == "MathRightSubSuperscriptElement")
-        return "<msubsup>" + at("Base") + at("Subscript") + at("Superscript") + "</msubsup>";
+        return "<msubsup>" + at(prop::Base) + at(prop::Subscript) + at(prop::Superscript) + "</msubsup>";
     if (name == "MathLeftSubSuperscriptElement")
-        return "<mmultiscripts>" + at("Base") + "<mprescripts/>" + at("Subscript") + at("Superscript") + "</mmultiscripts>";
+        return "<mmultiscripts>" + at(prop::Base) + "<mprescripts/>" + at(prop::Subscript) + at(prop::Superscript) + "</mmultiscripts>";
     if (name == "MathRadical") {
-        Gen degree = sl::property(element, "Degree");
-        return degree ? "<mroot>" + at("Base") + row(degree) + "</mroot>" : "<msqrt>" + at("Base") + "</msqrt>";
+        Gen degree = sl::property(element, prop::Degree);
+        return degree ? "<mroot>" + at(prop::Base) + row(degree) + "</mroot>" : "<msqrt>" + at(prop::Base) + "</msqrt>";
     }
     if (name == "MathDelimiter") {
-        std::string inner = operator_of(char_of(element, "BeginningCharacter", u'('));
+        std::string inner = operator_of(char_of(element, prop::BeginningCharacter, u'('));
         bool first = true;
         for (const Gen& child : mt::children_of(element)) {
-            if (!first) inner += operator_of(char_of(element, "SeparatorCharacter", u'|'));
+            if (!first) inner += operator_of(char_of(element, prop::SeparatorCharacter, u'|'));
             first = false;
             inner += row(child);
         }
-        return "<mrow>" + inner + operator_of(char_of(element, "EndingCharacter", u')')) + "</mrow>";
+        return "<mrow>" + inner + operator_of(char_of(element, prop::EndingCharacter, u')')) + "</mrow>";
     }
     if (name == "MathNaryOperator") {
-        std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, "Operator", u'∑'))) + "</mo>";
-        Gen lower = flag_of(element, "HideSubscript") ? nullptr : sl::property(element, "Subscript");
-        Gen upper = flag_of(element, "HideSuperscript") ? nullptr : sl::property(element, "Superscript");
+        std::string sign = "<mo largeop=\"true\">" + escaped(std::u16string(1, char_of(element, prop::Operator, u'∑'))) + "</mo>";
+        Gen lower = flag_of(element, prop::HideSubscript) ? nullptr : sl::property(element, prop::Subscript);
+        Gen upper = flag_of(element, prop::HideSuperscript) ? nullptr : sl::property(element, prop::Superscript);
         std::string limits;
-        if (number_of(element, "LimitLocation", 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
+        if (number_of(element, prop::LimitLocation, 0) == en::MathLimitLocations::SubscriptSuperscript && (lower || upper)) {
             limits = lower && upper ? "<msubsup>" + sign + row(lower) + row(upper) + "</msubsup>"
                      : lower        ? "<msub>" + sign + row(lower) + "</msub>"
                                     : "<msup>" + sign + row(upper) + "</msup>";
         } else {
             limits = under_over(sign, lower, upper);
         }
-        return "<mrow>" + limits + at("Base") + "</mrow>";
+        return "<mrow>" + limits + at(prop::Base) + "</mrow>";
     }
     if (name == "MathLimit") {
-        Gen limit = sl::property(element, "Limit");
-        bool upper = flag_of(element, "UpperLimit");
-        return under_over(at("Base"), upper ? nullptr : limit, upper ? limit : nullptr);
+        Gen limit = sl::property(element, prop::Limit);
+        bool upper = flag_of(element, prop::UpperLimit);
+        return under_over(at(prop::Base), upper ? nullptr : limit, upper ? limit : nullptr);
     }
     if (name == "MathAccent")
-        return "<mover accent=\"true\">" + at("Base") + operator_of(char_of(element, "Character", 0x0302)) + "</mover>";
+        return "<mover accent=\"true\">" + at(prop::Base) + operator_of(char_of(element, prop::Character, 0x0302)) + "</mover>";
     if (name == "MathBar") {
-        bool bottom = number_of(element, "Position", en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Bottom;
-        return bottom ? "<munder accentunder=\"true\">" + at("Base") + "<mo>&#x005F;</mo></munder>"
-                      : "<mover accent=\"true\">" + at("Base") + "<mo>&#x00AF;</mo></mover>";
+        bool bottom = number_of(element, prop::Position, en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Bottom;
+        return bottom ? "<munder accentunder=\"true\">" + at(prop::Base) + "<mo>&#x005F;</mo></munder>"
+                      : "<mover accent=\"true\">" + at(prop::Base) + "<mo>&#x00AF;</mo></mover>";
     }
     if (name == "MathGroupingCharacter") {
-        std::string sign = operator_of(char_of(element, "Character", u'⏟'));
-        bool top = number_of(element, "Position", en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Top;
-        return top ? "<mover>" + at("Base") + sign + "</mover>" : "<munder>" + at("Base") + sign + "</munder>";
+        std::string sign = operator_of(char_of(element, prop::Character, u'⏟'));
+        bool top = number_of(element, prop::Position, en::MathTopBotPositions::Bottom) == en::MathTopBotPositions::Top;
+        return top ? "<mover>" + at(prop::Base) + sign + "</mover>" : "<munder>" + at(prop::Base) + sign + "</munder>";
     }
     if (name == "MathBorderBox") {
         static const std::pair<const char*, const char*> sides[] = {
-            {"HideTop", "top"}, {"HideBottom", "bottom"}, {"HideLeft", "left"}, {"HideRight", "right"}};
+            {prop::HideTop, "top"}, {prop::HideBottom, "bottom"}, {prop::HideLeft, "left"}, {prop::HideRight, "right"}};
         static const std::pair<const char*, const char*> strikes[] = {
-            {"StrikethroughHorizontal", "horizontalstrike"},
-            {"StrikethroughVertical", "verticalstrike"},
-            {"StrikethroughBottomLeftToTopRight", "updiagonalstrike"},
-            {"StrikethroughTopLeftToBottomRight", "downdiagonalstrike"}};
+            {prop::StrikethroughHorizontal, "horizontalstrike"},
+            {prop::StrikethroughVertical, "verticalstrike"},
+            {prop::StrikethroughBottomLeftToTopRight, "updiagonalstrike"},
+            {prop::StrikethroughTopLeftToBottomRight, "downdiagonalstrike"}};
         std::string notation;
         bool all_sides = true;
         for (const auto& [property, _] : sides) all_sides = all_sides && !flag_of(element, property);
@@ -286,11 +289,11 @@ std::string math_ml(const gs::GenObject& element) {
                 if (!flag_of(element, property)) add(word);
         for (const auto& [property, word] : strikes)
             if (flag_of(element, property)) add(word);
-        return "<menclose notation=\"" + notation + "\">" + at("Base") + "</menclose>";
+        return "<menclose notation=\"" + notation + "\">" + at(prop::Base) + "</menclose>";
     }
     if (name == "MathMatrix")
         return table_of(sl::objects(element),
-                        static_cast<std::size_t>(std::max<int64_t>(1, number_of(element, "ColumnCount", 1))));
+                        static_cast<std::size_t>(std::max<int64_t>(1, number_of(element, prop::ColumnCount, 1))));
     if (name == "MathArray") return table_of(mt::children_of(element), 1);
     std::string inner;
     for (const Gen& child : mt::children_of(element)) inner += math_ml(*child);
@@ -328,9 +331,9 @@ namespace BaseScript {
 VELMORA_MATH_OPERAND(Base)
 }  // namespace BaseScript
 namespace MathAccent {
-void* ctor_000_MathAccent(Call& c, Var e) { return made(c, "MathAccent", {{"Base", e}}); }
+void* ctor_000_MathAccent(Call& c, Var e) { return made(c, "MathAccent", {{prop::Base, e}}); }
 void* ctor_001_MathAccent(Call& c, Var e, uint16_t a) {
-    return with(c, made(c, "MathAccent", {{"Base", e}}), [&](gs::GenObject& o) { o.set("Character", uint64_t{a}); });
+    return with(c, made(c, "MathAccent", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Character, uint64_t{a}); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathAccent
@@ -343,28 +346,28 @@ VELMORA_MATH_CHILDREN
 }  // namespace MathArray
 namespace MathBar {
 void* ctor_000_MathBar(Call& c, Var e) {
-    return with(c, made(c, "MathBar", {{"Base", e}}), [&](gs::GenObject& o) { o.set("Position", mt::kBottom); });
+    return with(c, made(c, "MathBar", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Position, mt::kBottom); });
 }
 void* ctor_001_MathBar(Call& c, Var e, int32_t p) {
-    return with(c, made(c, "MathBar", {{"Base", e}}), [&](gs::GenObject& o) { o.set("Position", int64_t{p}); });
+    return with(c, made(c, "MathBar", {{prop::Base, e}}), [&](gs::GenObject& o) { o.set(prop::Position, int64_t{p}); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathBar
 namespace MathBorderBox {
-void* ctor_000_MathBorderBox(Call& c, Var e) { return made(c, "MathBorderBox", {{"Base", e}}); }
+void* ctor_000_MathBorderBox(Call& c, Var e) { return made(c, "MathBorderBox", {{prop::Base, e}}); }
 void* ctor_001_MathBorderBox(Call& c, Var e, bool a, bool b, bool d, bool f, bool g, bool i, bool j, bool k) {
-    static const char* const names[] = {"HideTop", "HideBottom", "HideLeft", "HideRight", "StrikethroughHorizontal",
-                                        "StrikethroughVertical", "StrikethroughBottomLeftToTopRight",
-                                        "StrikethroughTopLeftToBottomRight"};
+    static const char* const names[] = {prop::HideTop, prop::HideBottom, prop::HideLeft, prop::HideRight, prop::StrikethroughHorizontal,
+                                        prop::StrikethroughVertical, prop::StrikethroughBottomLeftToTopRight,
+                                        prop::StrikethroughTopLeftToBottomRight};
     const bool flags[] = {a, b, d, f, g, i, j, k};
-    return with(c, made(c, "MathBorderBox", {{"Base", e}}), [&](gs::GenObject& o) {
+    return with(c, made(c, "MathBorderBox", {{prop::Base, e}}), [&](gs::GenObject& o) {
         for (int n = 0; n < 8; ++n) o.set(names[n], flags[n]);
     });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathBorderBox
 namespace MathBox {
-void* ctor_000_MathBox(Call& c, Var e) { return made(c, "MathBox", {{"Base", e}}); }
+void* ctor_000_MathBox(Call& c, Var e) { return made(c, "MathBox", {{prop::Base, e}}); }
 VELMORA_MATH_CHILDREN
 }  // namespace MathBox
 namespace MathDelimiter {
@@ -381,17 +384,17 @@ VELMORA_MATH_CHILDREN
 }  // namespace MathDelimiter
 namespace MathFraction {
 void* ctor_000_MathFraction(Call& c, Var n, Var d, int32_t t) {
-    return with(c, made(c, "MathFraction", {{"Numerator", n}, {"Denominator", d}}),
-                [&](gs::GenObject& o) { o.set("FractionType", int64_t{t}); });
+    return with(c, made(c, "MathFraction", {{prop::Numerator, n}, {prop::Denominator, d}}),
+                [&](gs::GenObject& o) { o.set(prop::FractionType, int64_t{t}); });
 }
 void* ctor_001_MathFraction(Call& c, Var n, Var d) { return ctor_000_MathFraction(c, n, d, 101); }
 VELMORA_MATH_CHILDREN
 }  // namespace MathFraction
 namespace MathFunction {
-void* ctor_000_MathFunction(Call& c, Var n, Var b) { return made(c, "MathFunction", {{"Name", n}, {"Base", b}}); }
+void* ctor_000_MathFunction(Call& c, Var n, Var b) { return made(c, "MathFunction", {{prop::Name, n}, {prop::Base, b}}); }
 void* ctor_001_MathFunction(Call& c, Str n, Var b) {
-    return with(c, made(c, "MathFunction", {{"Base", b}}), [&](gs::GenObject& o) {
-        if (Gen name = mt::operand(n)) o.set("Name", ObjectPtr(name));
+    return with(c, made(c, "MathFunction", {{prop::Base, b}}), [&](gs::GenObject& o) {
+        if (Gen name = mt::operand(n)) o.set(prop::Name, ObjectPtr(name));
     });
 }
 VELMORA_MATH_CHILDREN
@@ -401,28 +404,28 @@ void* ctor_000_MathGroupingCharacter(Call& c, Var e) {
     return ctor_001_MathGroupingCharacter(c, e, u'⏟', static_cast<int32_t>(mt::kBottom), static_cast<int32_t>(mt::kTop));
 }
 void* ctor_001_MathGroupingCharacter(Call& c, Var e, uint16_t ch, int32_t p, int32_t v) {
-    return with(c, made(c, "MathGroupingCharacter", {{"Base", e}}), [&](gs::GenObject& o) {
-        o.set("Character", uint64_t{ch});
-        o.set("Position", int64_t{p});
-        o.set("VerticalJustification", int64_t{v});
+    return with(c, made(c, "MathGroupingCharacter", {{prop::Base, e}}), [&](gs::GenObject& o) {
+        o.set(prop::Character, uint64_t{ch});
+        o.set(prop::Position, int64_t{p});
+        o.set(prop::VerticalJustification, int64_t{v});
     });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathGroupingCharacter
 namespace MathLimit {
 void* ctor_000_MathLimit(Call& c, Var b, Var l, bool upper) {
-    return with(c, made(c, "MathLimit", {{"Base", b}, {"Limit", l}}), [&](gs::GenObject& o) { o.set("UpperLimit", upper); });
+    return with(c, made(c, "MathLimit", {{prop::Base, b}, {prop::Limit, l}}), [&](gs::GenObject& o) { o.set(prop::UpperLimit, upper); });
 }
 void* ctor_001_MathLimit(Call& c, Var b, Var l) { return ctor_000_MathLimit(c, b, l, false); }
 VELMORA_MATH_CHILDREN
 }  // namespace MathLimit
 namespace MathNaryOperator {
 void* ctor_000_MathNaryOperator(Call& c, uint16_t op, Var b, Var lo, Var up) {
-    return with(c, made(c, "MathNaryOperator", {{"Base", b}, {"Subscript", lo}, {"Superscript", up}}),
+    return with(c, made(c, "MathNaryOperator", {{prop::Base, b}, {prop::Subscript, lo}, {prop::Superscript, up}}),
                 [&](gs::GenObject& o) {
-                    o.set("Operator", uint64_t{op});
-                    o.set("HideSubscript", !o.has("Subscript"));
-                    o.set("HideSuperscript", !o.has("Superscript"));
+                    o.set(prop::Operator, uint64_t{op});
+                    o.set(prop::HideSubscript, !o.has(prop::Subscript));
+                    o.set(prop::HideSuperscript, !o.has(prop::Superscript));
                 });
 }
 void* ctor_001_MathNaryOperator(Call& c, uint16_t op, Var b, Var lo) { return ctor_000_MathNaryOperator(c, op, b, lo, nullptr); }
@@ -431,30 +434,30 @@ VELMORA_MATH_CHILDREN
 }  // namespace MathNaryOperator
 namespace MathRadical {
 void* ctor_000_MathRadical(Call& c, Var b, Var d) {
-    return with(c, made(c, "MathRadical", {{"Base", b}, {"Degree", d}}),
-                [&](gs::GenObject& o) { o.set("HideDegree", !o.has("Degree")); });
+    return with(c, made(c, "MathRadical", {{prop::Base, b}, {prop::Degree, d}}),
+                [&](gs::GenObject& o) { o.set(prop::HideDegree, !o.has(prop::Degree)); });
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathRadical
 namespace MathSubscriptElement {
-void* ctor_000_MathSubscriptElement(Call& c, Var b, Var s) { return made(c, "MathSubscriptElement", {{"Base", b}, {"Subscript", s}}); }
+void* ctor_000_MathSubscriptElement(Call& c, Var b, Var s) { return made(c, "MathSubscriptElement", {{prop::Base, b}, {prop::Subscript, s}}); }
 VELMORA_MATH_CHILDREN
 }  // namespace MathSubscriptElement
 namespace MathSuperscriptElement {
 void* ctor_000_MathSuperscriptElement(Call& c, Var b, Var s) {
-    return made(c, "MathSuperscriptElement", {{"Base", b}, {"Superscript", s}});
+    return made(c, "MathSuperscriptElement", {{prop::Base, b}, {prop::Superscript, s}});
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathSuperscriptElement
 namespace MathRightSubSuperscriptElement {
 void* ctor_000_MathRightSubSuperscriptElement(Call& c, Var b, Var s, Var p) {
-    return made(c, "MathRightSubSuperscriptElement", {{"Base", b}, {"Subscript", s}, {"Superscript", p}});
+    return made(c, "MathRightSubSuperscriptElement", {{prop::Base, b}, {prop::Subscript, s}, {prop::Superscript, p}});
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathRightSubSuperscriptElement
 namespace MathLeftSubSuperscriptElement {
 void* ctor_000_MathLeftSubSuperscriptElement(Call& c, Var b, Var s, Var p) {
-    return made(c, "MathLeftSubSuperscriptElement", {{"Base", b}, {"Subscript", s}, {"Superscript", p}});
+    return made(c, "MathLeftSubSuperscriptElement", {{prop::Base, b}, {prop::Subscript, s}, {prop::Superscript, p}});
 }
 VELMORA_MATH_CHILDREN
 }  // namespace MathLeftSubSuperscriptElement
@@ -470,13 +473,13 @@ void* ctor_002_MathematicalText(Call& c, Str text) {
 }
 void* ctor_003_MathematicalText(Call& c, Str text, Var format) {
     return with(c, ctor_002_MathematicalText(c, text), [&](gs::GenObject& o) {
-        if (Gen given = sl::argument(format)) o.set("Format", ObjectPtr(given->clone()));
+        if (Gen given = sl::argument(format)) o.set(prop::Format, ObjectPtr(given->clone()));
     });
 }
 PyObject* get_Value(Call& c, void* h) {
     return sl::guarded<PyObject*>(c, nullptr, [&] { return gs::make_str(c, mt::linear_form(*gs::self(h))); });
 }
-void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { gs::self(h)->set("Value", gs::text_of(value)); }); }
+void set_Value(Call& c, void* h, Str value) { sl::guarded(c, [&] { gs::self(h)->set(prop::Value, gs::text_of(value)); }); }
 }  // namespace MathematicalText
 
 #define VELMORA_MATH_LIST(name)                                                                          \
@@ -502,7 +505,7 @@ namespace MathParagraph {
 VELMORA_MATH_LIST("mathBlock")
 int32_t btp_SqSetItem(Call& c, void* h, int32_t n, Var v) { return set_item(c, h, n, v, "value"); }
 void* ctor_000_MathParagraph(Call& c) {
-    return sl::guarded<void*>(c, nullptr, [&] { return handle_of(mt::make_element("MathParagraph")); });
+    return sl::guarded<void*>(c, nullptr, [&] { return handle_of(mt::make_element(prop::MathParagraph)); });
 }
 void* ctor_001_MathParagraph(Call& c, Var block) {
     return with(c, ctor_000_MathParagraph(c), [&](gs::GenObject& o) {

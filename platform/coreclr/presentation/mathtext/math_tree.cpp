@@ -1,6 +1,9 @@
 // The math element tree: making elements, reading their operands back and
 // writing an element in its linear form.
 #include "presentation/mathtext/math_tree.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 #include <algorithm>
 #include <string_view>
@@ -23,20 +26,20 @@ const std::vector<Layout>& layouts() {
         {"MathDelimiter", {}, true},
         {"MathArray", {}, true},
         {"MathMatrix", {}, true},
-        {"MathFraction", {"Numerator", "Denominator"}},
-        {"MathFunction", {"Name", "Base"}},
-        {"MathSubscriptElement", {"Base", "Subscript"}},
-        {"MathSuperscriptElement", {"Base", "Superscript"}},
-        {"MathRightSubSuperscriptElement", {"Base", "Subscript", "Superscript"}},
-        {"MathLeftSubSuperscriptElement", {"Base", "Subscript", "Superscript"}},
-        {"MathRadical", {"Base", "Degree"}},
-        {"MathLimit", {"Base", "Limit"}},
-        {"MathNaryOperator", {"Base", "Subscript", "Superscript"}},
-        {"MathAccent", {"Base"}},
-        {"MathBar", {"Base"}},
-        {"MathBorderBox", {"Base"}},
-        {"MathBox", {"Base"}},
-        {"MathGroupingCharacter", {"Base"}},
+        {"MathFraction", {prop::Numerator, prop::Denominator}},
+        {"MathFunction", {prop::Name, prop::Base}},
+        {"MathSubscriptElement", {prop::Base, prop::Subscript}},
+        {"MathSuperscriptElement", {prop::Base, prop::Superscript}},
+        {"MathRightSubSuperscriptElement", {prop::Base, prop::Subscript, prop::Superscript}},
+        {"MathLeftSubSuperscriptElement", {prop::Base, prop::Subscript, prop::Superscript}},
+        {"MathRadical", {prop::Base, prop::Degree}},
+        {"MathLimit", {prop::Base, prop::Limit}},
+        {"MathNaryOperator", {prop::Base, prop::Subscript, prop::Superscript}},
+        {"MathAccent", {prop::Base}},
+        {"MathBar", {prop::Base}},
+        {"MathBorderBox", {prop::Base}},
+        {"MathBox", {prop::Base}},
+        {"MathGroupingCharacter", {prop::Base}},
     };
     return table;
 }
@@ -91,7 +94,7 @@ Gen make_element(const char* name) { return gen::make_object(std::string(kNs) + 
 
 Gen make_text(const std::u16string& text) {
     Gen made = make_element("MathematicalText");
-    made->set("Value", text);
+    made->set(prop::Value, text);
     return made;
 }
 
@@ -120,15 +123,15 @@ Gen with_arguments(const char* kind, const std::vector<Gen>& items) {
     Gen arguments = make_element("MathBlock");
     for (const Gen& item : items)
         if (item) arguments->add_item(ObjectPtr(item));
-    made->set("Arguments", ObjectPtr(arguments));
+    made->set(prop::Arguments, ObjectPtr(arguments));
     return made;
 }
 
 Gen delimiter(const std::vector<Gen>& items, char16_t begin, char16_t end, char16_t separator) {
     Gen made = with_arguments("MathDelimiter", items);
-    made->set("BeginningCharacter", uint64_t{begin});
-    made->set("EndingCharacter", uint64_t{end});
-    made->set("SeparatorCharacter", uint64_t{separator});
+    made->set(prop::BeginningCharacter, uint64_t{begin});
+    made->set(prop::EndingCharacter, uint64_t{end});
+    made->set(prop::SeparatorCharacter, uint64_t{separator});
     return made;
 }
 
@@ -138,7 +141,7 @@ std::vector<Gen> children_of(const gen::GenObject& element) {
     if (!layout) return children;
     if (layout->items) {
         if (short_name(element) == "MathBlock" || short_name(element) == "MathMatrix") return slides::objects(element);
-        Gen arguments = slides::property(element, "Arguments");
+        Gen arguments = slides::property(element, prop::Arguments);
         return arguments ? slides::objects(*arguments) : children;
     }
     for (const char* name : layout->operands)
@@ -159,7 +162,7 @@ std::u16string linear_form(const gen::GenObject& element) {
     } deeper;
     std::string_view name = short_name(element);
     auto at = [&](const char* property) { return atom(slides::property(element, property)); };
-    if (name == "MathematicalText") return text_value(element, "Value");
+    if (name == "MathematicalText") return text_value(element, prop::Value);
     if (name == "MathBlock") {
         std::u16string text;
         for (const Gen& child : slides::objects(element)) text += linear_form(*child);
@@ -167,20 +170,20 @@ std::u16string linear_form(const gen::GenObject& element) {
     }
     if (name == "MathDelimiter" || name == "MathArray") {
         bool array = name == "MathArray";
-        std::u16string text(1, array ? u'■' : char_value(element, "BeginningCharacter", u'('));
+        std::u16string text(1, array ? u'■' : char_value(element, prop::BeginningCharacter, u'('));
         if (array) text += u'(';
-        char16_t separator = array ? u'@' : char_value(element, "SeparatorCharacter", u'|');
+        char16_t separator = array ? u'@' : char_value(element, prop::SeparatorCharacter, u'|');
         bool first = true;
         for (const Gen& child : children_of(element)) {
             if (!first) text += separator;
             first = false;
             text += linear_form(*child);
         }
-        text += array ? u')' : char_value(element, "EndingCharacter", u')');
+        text += array ? u')' : char_value(element, prop::EndingCharacter, u')');
         return text;
     }
     if (name == "MathMatrix") {
-        int64_t columns = std::max<int64_t>(1, int_value(element, "ColumnCount", 1));
+        int64_t columns = std::max<int64_t>(1, int_value(element, prop::ColumnCount, 1));
         std::u16string text = u"■(";
         std::vector<Gen> cells = slides::objects(element);
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -191,43 +194,43 @@ std::u16string linear_form(const gen::GenObject& element) {
     }
     if (name == "MathFraction") {
         // Bar, skewed, linear, no bar.
-        int64_t type = int_value(element, "FractionType", 101);
+        int64_t type = int_value(element, prop::FractionType, 101);
         const char16_t* sign = type == 8020 ? u"⁄" : type == 15939 ? u"∕" : type == 23858 ? u"¦" : u"/";
-        return at("Numerator") + sign + at("Denominator");
+        return at(prop::Numerator) + sign + at(prop::Denominator);
     }
-    if (name == "MathFunction") return at("Name") + u"\u2061" + at("Base");
-    if (name == "MathSubscriptElement") return at("Base") + u"_" + at("Subscript");
-    if (name == "MathSuperscriptElement") return at("Base") + u"^" + at("Superscript");
-    if (name == "MathRightSubSuperscriptElement") return at("Base") + u"_" + at("Subscript") + u"^" + at("Superscript");
-    if (name == "MathLeftSubSuperscriptElement") return u"_" + at("Subscript") + u"^" + at("Superscript") + at("Base");
+    if (name == "MathFunction") return at(prop::Name) + u"\u2061" + at(prop::Base);
+    if (name == "MathSubscriptElement") return at(prop::Base) + u"_" + at(prop::Subscript);
+    if (name == "MathSuperscriptElement") return at(prop::Base) + u"^" + at(prop::Superscript);
+    if (name == "MathRightSubSuperscriptElement") return at(prop::Base) + u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript);
+    if (name == "MathLeftSubSuperscriptElement") return u"_" + at(prop::Subscript) + u"^" + at(prop::Superscript) + at(prop::Base);
     if (name == "MathRadical") {
-        Gen degree = slides::property(element, "Degree");
+        Gen degree = slides::property(element, prop::Degree);
         std::u16string base = degree ? u"√(" + linear_form(*degree) + u"&" : u"√(";
-        Gen inner = slides::property(element, "Base");
+        Gen inner = slides::property(element, prop::Base);
         return base + (inner ? linear_form(*inner) : u"") + u")";
     }
     if (name == "MathLimit")
-        return at("Base") + (element.get("UpperLimit") == gen::Value(true) ? u"┴" : u"┬") + at("Limit");
+        return at(prop::Base) + (element.get(prop::UpperLimit) == gen::Value(true) ? u"┴" : u"┬") + at(prop::Limit);
     if (name == "MathNaryOperator") {
-        std::u16string text(1, char_value(element, "Operator", u'∑'));
-        if (Gen sub = slides::property(element, "Subscript")) text += u"_" + atom(sub);
-        if (Gen sup = slides::property(element, "Superscript")) text += u"^" + atom(sup);
-        return text + u"▒" + at("Base");
+        std::u16string text(1, char_value(element, prop::Operator, u'∑'));
+        if (Gen sub = slides::property(element, prop::Subscript)) text += u"_" + atom(sub);
+        if (Gen sup = slides::property(element, prop::Superscript)) text += u"^" + atom(sup);
+        return text + u"▒" + at(prop::Base);
     }
-    if (name == "MathAccent") return at("Base") + std::u16string(1, char_value(element, "Character", u'\u0302'));
-    if (name == "MathBar") return (int_value(element, "Position", 8020) == kBottom ? u"▁(" : u"¯(") + at("Base") + u")";
-    if (name == "MathBorderBox") return u"▭(" + at("Base") + u")";
-    if (name == "MathBox") return u"□(" + at("Base") + u")";
+    if (name == "MathAccent") return at(prop::Base) + std::u16string(1, char_value(element, prop::Character, u'\u0302'));
+    if (name == "MathBar") return (int_value(element, prop::Position, 8020) == kBottom ? u"▁(" : u"¯(") + at(prop::Base) + u")";
+    if (name == "MathBorderBox") return u"▭(" + at(prop::Base) + u")";
+    if (name == "MathBox") return u"□(" + at(prop::Base) + u")";
     if (name == "MathGroupingCharacter")
-        return std::u16string(1, char_value(element, "Character", u'⏟')) + u"(" + at("Base") + u")";
+        return std::u16string(1, char_value(element, prop::Character, u'⏟')) + u"(" + at(prop::Base) + u")";
     return {};
 }
 
 Gen paragraph_of(gen::GenObject& portion) {
-    Gen paragraph = slides::property(portion, "MathParagraph");
+    Gen paragraph = slides::property(portion, prop::MathParagraph);
     if (!paragraph) {
-        paragraph = make_element("MathParagraph");
-        portion.set("MathParagraph", ObjectPtr(paragraph));
+        paragraph = make_element(prop::MathParagraph);
+        portion.set(prop::MathParagraph, ObjectPtr(paragraph));
     }
     return paragraph;
 }
@@ -236,7 +239,7 @@ bool is_math_portion(const gen::GenObject& portion) { return portion.type_name()
 
 std::u16string portion_text(const gen::GenObject& portion) {
     std::u16string text;
-    Gen paragraph = slides::property(portion, "MathParagraph");
+    Gen paragraph = slides::property(portion, prop::MathParagraph);
     if (!paragraph) return text;
     bool first = true;
     for (const Gen& block : slides::objects(*paragraph)) {

@@ -8,6 +8,9 @@
 #include "drawing/images/image_files.h"
 #include "runtime/interop_streams.h"
 #include "gen_media_images_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -44,8 +47,8 @@ std::string media_content_type(const Bytes& data, bool video) {
 
 std::shared_ptr<gen::GenObject> new_medium(Bytes data, bool video) {
     auto medium = gen::make_object(video ? kVideoType : kAudioType);
-    medium->set("ContentType", utf16(media_content_type(data, video)));
-    medium->set("BinaryData", std::move(data));
+    medium->set(prop::ContentType, utf16(media_content_type(data, video)));
+    medium->set(prop::BinaryData, std::move(data));
     return medium;
 }
 
@@ -71,7 +74,7 @@ struct MediaShims {
             Gen medium = required(source, video ? "video" : "audio");
             if (media->find_item(medium.get()) < 0) {
                 Gen copy = new_medium(binary_data(*medium), video);
-                copy->set("ContentType", medium->get("ContentType"));
+                copy->set(prop::ContentType, medium->get(prop::ContentType));
                 media->add_item(ObjectPtr(copy));
                 medium = copy;
             }

@@ -9,6 +9,9 @@
 #include "runtime/interop_streams.h"
 #include "gen_media_embedded_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -25,7 +28,7 @@ const Bytes kMediaPlayerClassId = {0x52, 0x2A, 0xF5, 0x6B, 0x4A, 0x39, 0xD3, 0x1
 
 // The names of a properties collection are its items; its values lie beside them.
 Gen values_of(gen::GenObject& properties) {
-    return slides::collection(properties, "Values", "Velmora.Dudeze.ControlPropertyValueList");
+    return slides::collection(properties, prop::Values, "Velmora.Dudeze.ControlPropertyValueList");
 }
 
 std::ptrdiff_t index_of(const gen::GenObject& properties, const std::u16string& name) {
@@ -48,16 +51,16 @@ struct ControlShims {
             gs::check_member(gs::is_member(e::ControlType, type), "controlType", type, "ControlType");
             auto controls = gs::self(handle);
             auto control = gen::make_object(kControlType);
-            control->set("Name", utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
-            control->set("ClassId", kMediaPlayerClassId);
-            control->set("Persistence", e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
-            control->set("ActiveXControlBinary", Bytes());
+            control->set(prop::Name, utf16("WindowsMediaPlayer" + std::to_string(controls->item_count() + 1)));
+            control->set(prop::ClassId, kMediaPlayerClassId);
+            control->set(prop::Persistence, e::PersistenceType::PersistPropertyBag);  // PersistPropertyBag
+            control->set(prop::ActiveXControlBinary, Bytes());
             auto frame = std::make_shared<gen::GenObject>("Velmora.Dudeze.ShapeFrame");
             sh::Frame f;
             f.x = x, f.y = y, f.width = width, f.height = height;
             sh::set_frame(*frame, f);
-            control->set("Frame", ObjectPtr(frame));
-            control->set("Properties", ObjectPtr(gen::make_object(kPropertiesType)));
+            control->set(prop::Frame, ObjectPtr(frame));
+            control->set(prop::Properties, ObjectPtr(gen::make_object(kPropertiesType)));
             controls->add_item(ObjectPtr(control));
             set_result(out, control);
         });
@@ -69,7 +72,7 @@ struct ControlShims {
         guarded(call, [&] {
             auto list = gs::self(handle);
             list->set_items({});
-            if (list->has("Values")) values_of(*list)->set_items({});
+            if (list->has(prop::Values)) values_of(*list)->set_items({});
         });
     }
 

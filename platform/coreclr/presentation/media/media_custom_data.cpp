@@ -12,6 +12,9 @@
 #include "presentation/model/model.h"
 #include "runtime/generic.h"
 #include "gen_media_embedded_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -55,11 +58,11 @@ Bytes new_item_id() {
 
 void set_xml(gen::GenObject& part, Bytes data) {
     check_xml(data);
-    part.set("XmlData", std::move(data));
+    part.set(prop::XmlData, std::move(data));
 }
 
 Bytes xml_of(const gen::GenObject& part) {
-    gen::Value value = part.get("XmlData");
+    gen::Value value = part.get(prop::XmlData);
     if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
     return {};
 }
@@ -67,7 +70,7 @@ Bytes xml_of(const gen::GenObject& part) {
 // ---------------------------------------------------------------- tags
 
 // The values of a tag collection, one item per name.
-Gen values_of(gen::GenObject& tags) { return slides::collection(tags, "Values", "Velmora.Dudeze.TagValueList"); }
+Gen values_of(gen::GenObject& tags) { return slides::collection(tags, prop::Values, "Velmora.Dudeze.TagValueList"); }
 
 std::vector<std::u16string> texts(const gen::GenObject& list) {
     std::vector<std::u16string> out;
@@ -99,8 +102,8 @@ void check_position(int32_t index, std::size_t count) {
 std::vector<ObjectPtr> all_custom_xml_parts(const gen::GenObject& presentation) {
     std::vector<ObjectPtr> parts;
     auto gather = [&](const gen::GenObject& holder) {
-        if (Gen data = slides::property(holder, "CustomData"))
-            if (Gen list = slides::property(*data, "CustomXmlParts"))
+        if (Gen data = slides::property(holder, prop::CustomData))
+            if (Gen list = slides::property(*data, prop::CustomXmlParts))
                 for (const Gen& part : slides::objects(*list)) parts.push_back(part);
     };
     gather(presentation);
@@ -114,7 +117,7 @@ struct CustomDataShims {
             auto parts = gs::self(handle);
             auto part = gen::make_object(kPartType);
             set_xml(*part, data());
-            part->set("ItemId", new_item_id());
+            part->set(prop::ItemId, new_item_id());
             parts->add_item(ObjectPtr(part));
             set_result(out, part);
         });
@@ -138,7 +141,7 @@ struct CustomDataShims {
         guarded(call, [&] {
             auto list = gs::self(handle);
             list->set_items({});
-            if (list->has("Values")) values_of(*list)->set_items({});
+            if (list->has(prop::Values)) values_of(*list)->set_items({});
         });
     }
     // A part takes itself out of the collection that holds it.

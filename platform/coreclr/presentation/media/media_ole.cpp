@@ -2,6 +2,9 @@
 // kept as given. The bytes are data only: nothing is written to a file or run.
 #include "presentation/media/media_shims.h"
 #include "gen_ns_dom_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::delegates::Velmora::Dudeze::DOM::Ole::OleEmbeddedDataInfo {
 
@@ -11,8 +14,8 @@ void* ctor_001_OleEmbeddedDataInfo(Call& call, const gen::BytesArg* data, const 
     return m::guarded<void*>(call, nullptr, [&] {
         auto info = gen::make_object("Velmora.Dudeze.DOM.Ole.OleEmbeddedDataInfo");
         // A null array or extension is kept as an empty one.
-        info->set("EmbeddedFileData", data && data->length >= 0 ? m::bytes_of(data, "embeddedFileData") : m::Bytes());
-        info->set("EmbeddedFileExtension", extension && extension->length >= 0 ? gen::text_of(extension) : u"");
+        info->set(prop::EmbeddedFileData, data && data->length >= 0 ? m::bytes_of(data, "embeddedFileData") : m::Bytes());
+        info->set(prop::EmbeddedFileExtension, extension && extension->length >= 0 ? gen::text_of(extension) : u"");
         return make_handle(info);
     });
 }

@@ -17,6 +17,9 @@
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
 #include "gen_media_images_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -122,7 +125,7 @@ Gen picture_argument(const gs::VariantArg* arg, const char* name) {
 }  // namespace
 
 Bytes binary_data(const gen::GenObject& object) {
-    gen::Value value = object.get("BinaryData");
+    gen::Value value = object.get(prop::BinaryData);
     if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
     return {};
 }
@@ -156,8 +159,8 @@ std::shared_ptr<gen::GenObject> new_picture(Bytes data) {
 
 std::shared_ptr<gen::GenObject> kept_picture(Bytes data) {
     auto picture = gen::make_object(kPictureType);
-    picture->set("BinaryData", std::move(data));
-    picture->set("SvgImage", ObjectPtr());
+    picture->set(prop::BinaryData, std::move(data));
+    picture->set(prop::SvgImage, ObjectPtr());
     return picture;
 }
 
@@ -189,7 +192,7 @@ struct PictureShims {
         add(call, handle, out, [&] {
             Gen source = required(svg, "svgImage");
             Gen picture = new_picture(svg_to_png(svg_bytes(*source)));
-            picture->set("SvgImage", ObjectPtr(source));
+            picture->set(prop::SvgImage, ObjectPtr(source));
             return picture;
         });
     }
@@ -200,7 +203,7 @@ struct PictureShims {
             Gen picture = picture_argument(source, "imageSource");
             if (pictures->find_item(picture.get()) < 0) {
                 Gen copy = new_picture(binary_data(*picture));
-                copy->set("SvgImage", picture->get("SvgImage"));
+                copy->set(prop::SvgImage, picture->get(prop::SvgImage));
                 pictures->add_item(ObjectPtr(copy));
                 picture = copy;
             }
@@ -212,8 +215,8 @@ struct PictureShims {
         guarded(call, [&] {
             auto picture = gs::self(handle);
             Gen other = make();
-            picture->set("BinaryData", binary_data(*other));
-            picture->set("SvgImage", other->get("SvgImage"));
+            picture->set(prop::BinaryData, binary_data(*other));
+            picture->set(prop::SvgImage, other->get(prop::SvgImage));
         });
     }
 

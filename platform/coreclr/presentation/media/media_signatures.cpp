@@ -17,6 +17,9 @@
 #include "presentation/media/media_shims.h"
 #include "drawing/images/image_files.h"
 #include "gen_media_embedded_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -116,7 +119,7 @@ private:
         if (++m_depth > 4096) throw DotNetException{kCrypto, "The document is too deep to sign."};
         put_text(o.type_name());
         for (const auto& [name, v] : o.properties()) {
-            if ((root && name == "DigitalSignatures") || blank(v)) continue;
+            if ((root && name == prop::DigitalSignatures) || blank(v)) continue;
             put_text(name);
             value(v);
         }
@@ -176,7 +179,7 @@ void open_signing_file(SignatureObject& signature, const Bytes& data, std::strin
     Bytes der(static_cast<std::size_t>(std::max(size, 0)));
     unsigned char* out = der.data();
     if (size <= 0 || i2d_X509(cert, &out) != size) throw DotNetException{kCrypto, "The certificate cannot be read."};
-    signature.set("Certificate", std::move(der));
+    signature.set(prop::Certificate, std::move(der));
     signature.key = std::move(owned_key);
 }
 
@@ -212,8 +215,8 @@ Bytes sign_digest(EVP_PKEY* key, const Bytes& digest) {
 }
 
 bool verifies(const gen::GenObject& signature, const gen::GenObject& presentation) {
-    Bytes value = bytes_property(signature, "SignatureValue");
-    Key key = public_key(bytes_property(signature, "Certificate"));
+    Bytes value = bytes_property(signature, prop::SignatureValue);
+    Key key = public_key(bytes_property(signature, prop::Certificate));
     if (value.empty() || !key) return false;
     Bytes digest = digest_of(presentation);
     SignContext c;
@@ -247,7 +250,7 @@ struct SignatureShims {
             }
             OPENSSL_cleanse(secret.data(), secret.size());
             OPENSSL_cleanse(data.data(), data.size());
-            signature->set("Comments", std::u16string());
+            signature->set(prop::Comments, std::u16string());
             return make_handle(signature);
         });
     }
@@ -268,8 +271,8 @@ struct SignatureShims {
             Gen document = slides::document_holding(*signatures);
             if (!document) throw DotNetException{"System.InvalidOperationException", "The signatures belong to no presentation."};
             if (!signature->key) throw DotNetException{kCrypto, "The signature holds no private key to sign with."};
-            signature->set("SignatureValue", sign_digest(signature->key.get(), digest_of(*document)));
-            signature->set("SignTime", utc_now());
+            signature->set(prop::SignatureValue, sign_digest(signature->key.get(), digest_of(*document)));
+            signature->set(prop::SignTime, utc_now());
             if (signatures->find_item(signature) < 0) signatures->add_item(ObjectPtr(given));
         });
     }

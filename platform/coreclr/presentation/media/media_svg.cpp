@@ -12,6 +12,9 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "gen_media_images_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -87,13 +90,13 @@ void* new_svg(Bytes data, const gs::VariantArg* resolver, const gs::StringArg* b
     parse(data);
     auto svg = gen::make_object(kSvgType);
     std::string text(data.begin(), data.end());
-    svg->set("SvgContent", utf8_to_utf16(text));
-    svg->set("SvgData", std::move(data));
-    svg->set("ExternalResourceResolver", ObjectPtr(argument(resolver)));
+    svg->set(prop::SvgContent, utf8_to_utf16(text));
+    svg->set(prop::SvgData, std::move(data));
+    svg->set(prop::ExternalResourceResolver, ObjectPtr(argument(resolver)));
     if (base_uri && base_uri->length >= 0)
-        svg->set("BaseUri", gs::text_of(base_uri));
+        svg->set(prop::BaseUri, gs::text_of(base_uri));
     else
-        svg->set("BaseUri", std::u16string());
+        svg->set(prop::BaseUri, std::u16string());
     return make_handle(svg);
 }
 
@@ -111,7 +114,7 @@ void* construct(Call& call, F&& source) {
 }  // namespace
 
 Bytes svg_bytes(const gen::GenObject& svg) {
-    gen::Value value = svg.get("SvgData");
+    gen::Value value = svg.get(prop::SvgData);
     if (auto* data = std::get_if<Bytes>(&value)) return std::move(*data);
     return {};
 }

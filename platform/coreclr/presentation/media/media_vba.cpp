@@ -6,6 +6,9 @@
 
 #include "presentation/media/media_shims.h"
 #include "gen_ns_vba_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -25,12 +28,12 @@ std::u16string text_property(const gen::GenObject& object, const char* name) {
 }
 
 // A project's lists (made empty when a project has none yet).
-Gen modules_of(gen::GenObject& project) { return slides::collection(project, "Modules", kModulesType); }
-Gen references_of(gen::GenObject& project) { return slides::collection(project, "References", kReferencesType); }
+Gen modules_of(gen::GenObject& project) { return slides::collection(project, prop::Modules, kModulesType); }
+Gen references_of(gen::GenObject& project) { return slides::collection(project, prop::References, kReferencesType); }
 
 Gen new_project() {
     auto project = gen::make_object(kProjectType);
-    project->set("Name", std::u16string(u"VBAProject"));
+    project->set(prop::Name, std::u16string(u"VBAProject"));
     modules_of(*project);
     references_of(*project);
     return project;
@@ -94,19 +97,19 @@ private:
 
 Bytes to_binary(gen::GenObject& project) {
     Writer w;
-    w.text(text_property(project, "Name"));
+    w.text(text_property(project, prop::Name));
     std::vector<Gen> modules = slides::objects(*modules_of(project));
     w.size(static_cast<uint32_t>(modules.size()));
     for (const Gen& module : modules) {
-        w.text(text_property(*module, "Name"));
-        w.text(text_property(*module, "SourceCode"));
+        w.text(text_property(*module, prop::Name));
+        w.text(text_property(*module, prop::SourceCode));
     }
     std::vector<Gen> references = slides::objects(*references_of(project));
     w.size(static_cast<uint32_t>(references.size()));
     for (const Gen& reference : references) {
         w.text(utf8_to_utf16(reference->type_name()));
-        w.text(text_property(*reference, "Name"));
-        w.text(text_property(*reference, "Libid"));
+        w.text(text_property(*reference, prop::Name));
+        w.text(text_property(*reference, prop::Libid));
     }
     return std::move(w.out());
 }
@@ -114,12 +117,12 @@ Bytes to_binary(gen::GenObject& project) {
 Gen from_binary(const Bytes& data) {
     Reader r(data);
     Gen project = new_project();
-    project->set("Name", r.text());
+    project->set(prop::Name, r.text());
     Gen modules = modules_of(*project);
     for (uint32_t i = 0, n = r.count(8); i < n; ++i) {
         auto module = gen::make_object(kModuleType);
-        module->set("Name", r.text());
-        module->set("SourceCode", r.text());
+        module->set(prop::Name, r.text());
+        module->set(prop::SourceCode, r.text());
         modules->add_item(ObjectPtr(module));
     }
     Gen references = references_of(*project);
@@ -127,8 +130,8 @@ Gen from_binary(const Bytes& data) {
         std::string type = utf16_to_utf8(r.text());
         if (type.rfind("Velmora.Dudeze.Vba.", 0) != 0) not_a_project();
         auto reference = gen::make_object(type);
-        reference->set("Name", r.text());
-        reference->set("Libid", r.text());
+        reference->set(prop::Name, r.text());
+        reference->set(prop::Libid, r.text());
         references->add_item(ObjectPtr(reference));
     }
     if (!r.done()) not_a_project();
@@ -159,12 +162,12 @@ struct VbaShims {
             auto modules = gs::self(handle);
             std::u16string key = required_text(name, "name");
             for (const Gen& module : slides::objects(*modules))
-                if (text_property(*module, "Name") == key)
+                if (text_property(*module, prop::Name) == key)
                     throw DotNetException{"System.ArgumentException",
                                           "A module named '" + utf16_to_utf8(key) + "' is already in the project."};
             auto module = gen::make_object(kModuleType);
-            module->set("Name", key);
-            module->set("SourceCode", std::u16string());
+            module->set(prop::Name, key);
+            module->set(prop::SourceCode, std::u16string());
             modules->add_item(ObjectPtr(module));
             set_result(out, module);
         });
@@ -178,8 +181,8 @@ struct VbaShims {
     static void create_reference(Call& call, const gs::StringArg* name, const gs::StringArg* libid, Out* out) {
         guarded(call, [&] {
             auto reference = gen::make_object(kOleTypeLibType);
-            reference->set("Name", required_text(name, "name"));
-            reference->set("Libid", required_text(libid, "libid"));
+            reference->set(prop::Name, required_text(name, "name"));
+            reference->set(prop::Libid, required_text(libid, "libid"));
             set_result(out, reference);
         });
     }

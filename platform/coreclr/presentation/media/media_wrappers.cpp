@@ -9,6 +9,9 @@
 #include "drawing/images/image_load.h"
 #include "gen_media_images_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::media {
 
@@ -19,7 +22,7 @@ constexpr const char* kWrapperType = "Velmora.Dudeze.ImageWrapper";
 
 std::shared_ptr<d::ImageObject> wrapped(void* handle) {
     Gen wrapper = gs::self(handle);
-    gen::Value value = wrapper->get("Image");
+    gen::Value value = wrapper->get(prop::Image);
     auto* object = std::get_if<ObjectPtr>(&value);
     auto image = object ? std::dynamic_pointer_cast<d::ImageObject>(*object) : nullptr;
     if (!image) throw DotNetException{"System.NullReferenceException", "Object reference not set to an instance of an object."};
@@ -47,7 +50,7 @@ Bytes encoded(void* handle, const d::RawFormat* format) {
 
 void make_wrapper(Out* out, ObjectPtr image) {
     auto wrapper = gen::make_object(kWrapperType);
-    wrapper->set("Image", std::move(image));
+    wrapper->set(prop::Image, std::move(image));
     set_result(out, wrapper);
 }
 

@@ -1,6 +1,9 @@
 // The model classes, how objects of the modelled .NET types are made, their
 // deep copies, and the ids a document gives what enters it.
 #include "presentation/model/model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 #include <algorithm>
 #include <atomic>
@@ -14,9 +17,9 @@ namespace {
 
 std::atomic<long long> live_nodes{0};
 
-constexpr const char* kSlideId = "SlideId";
-constexpr const char* kUniqueId = "UniqueId";
-constexpr const char* kShapeId = "OfficeInteropShapeId";
+constexpr const char* kSlideId = prop::SlideId;
+constexpr const char* kUniqueId = prop::UniqueId;
+constexpr const char* kShapeId = prop::OfficeInteropShapeId;
 constexpr uint64_t kMasterFirst = uint64_t{1} << 31;
 constexpr uint64_t kIdEnd = uint64_t{1} << 32;
 
@@ -284,17 +287,17 @@ std::vector<Gen> pages_of(const gen::GenObject& document) {
     auto add = [&](const Gen& page) {
         if (page && dynamic_cast<Page*>(page.get()) && seen.insert(page.get()).second) pages.push_back(page);
     };
-    for (const Gen& master : listed(held(document, "Masters"))) {
+    for (const Gen& master : listed(held(document, prop::Masters))) {
         add(master);
-        for (const Gen& layout : listed(held(*master, "LayoutDudeze"))) add(layout);
+        for (const Gen& layout : listed(held(*master, prop::LayoutDudeze))) add(layout);
     }
-    for (const Gen& layout : listed(held(document, "LayoutDudeze"))) add(layout);
-    for (const Gen& slide : listed(held(document, "Dudeze"))) {
+    for (const Gen& layout : listed(held(document, prop::LayoutDudeze))) add(layout);
+    for (const Gen& slide : listed(held(document, prop::Dudeze))) {
         add(slide);
-        if (Gen manager = held(*slide, "NotesSlideManager")) add(held(*manager, "NotesSlide"));
+        if (Gen manager = held(*slide, prop::NotesSlideManager)) add(held(*manager, prop::NotesSlide));
     }
-    if (Gen manager = held(document, "MasterNotesSlideManager")) add(held(*manager, "MasterNotesSlide"));
-    if (Gen manager = held(document, "MasterHandoutSlideManager")) add(held(*manager, "MasterHandoutSlide"));
+    if (Gen manager = held(document, prop::MasterNotesSlideManager)) add(held(*manager, prop::MasterNotesSlide));
+    if (Gen manager = held(document, prop::MasterHandoutSlideManager)) add(held(*manager, prop::MasterHandoutSlide));
     return pages;
 }
 
@@ -322,19 +325,19 @@ struct Needed {
     const char* type;
 };
 constexpr Needed kNeeded[] = {
-    {"Velmora.Dudeze.Presentation", "Dudeze", "Velmora.Dudeze.SlideCollection"},
-    {"Velmora.Dudeze.Presentation", "Masters", "Velmora.Dudeze.MasterSlideCollection"},
-    {"Velmora.Dudeze.Presentation", "LayoutDudeze", "Velmora.Dudeze.GlobalLayoutSlideCollection"},
-    {nullptr, "Shapes", "Velmora.Dudeze.ShapeCollection"},
-    {"Velmora.Dudeze.AutoShape", "TextFrame", "Velmora.Dudeze.TextFrame"},
-    {"Velmora.Dudeze.Cell", "TextFrame", "Velmora.Dudeze.TextFrame"},
-    {"Velmora.Dudeze.TextFrame", "TextFrameFormat", "Velmora.Dudeze.TextFrameFormat"},
-    {"Velmora.Dudeze.TextFrame", "Paragraphs", "Velmora.Dudeze.ParagraphCollection"},
-    {"Velmora.Dudeze.Paragraph", "ParagraphFormat", "Velmora.Dudeze.ParagraphFormat"},
-    {"Velmora.Dudeze.Paragraph", "Portions", "Velmora.Dudeze.PortionCollection"},
-    {"Velmora.Dudeze.Paragraph", "EndParagraphPortionFormat", "Velmora.Dudeze.PortionFormat"},
-    {"Velmora.Dudeze.ParagraphFormat", "DefaultPortionFormat", "Velmora.Dudeze.PortionFormat"},
-    {"Velmora.Dudeze.Portion", "PortionFormat", "Velmora.Dudeze.PortionFormat"},
+    {"Velmora.Dudeze.Presentation", prop::Dudeze, "Velmora.Dudeze.SlideCollection"},
+    {"Velmora.Dudeze.Presentation", prop::Masters, "Velmora.Dudeze.MasterSlideCollection"},
+    {"Velmora.Dudeze.Presentation", prop::LayoutDudeze, "Velmora.Dudeze.GlobalLayoutSlideCollection"},
+    {nullptr, prop::Shapes, "Velmora.Dudeze.ShapeCollection"},
+    {"Velmora.Dudeze.AutoShape", prop::TextFrame, "Velmora.Dudeze.TextFrame"},
+    {"Velmora.Dudeze.Cell", prop::TextFrame, "Velmora.Dudeze.TextFrame"},
+    {"Velmora.Dudeze.TextFrame", prop::TextFrameFormat, "Velmora.Dudeze.TextFrameFormat"},
+    {"Velmora.Dudeze.TextFrame", prop::Paragraphs, "Velmora.Dudeze.ParagraphCollection"},
+    {"Velmora.Dudeze.Paragraph", prop::ParagraphFormat, "Velmora.Dudeze.ParagraphFormat"},
+    {"Velmora.Dudeze.Paragraph", prop::Portions, "Velmora.Dudeze.PortionCollection"},
+    {"Velmora.Dudeze.Paragraph", prop::EndParagraphPortionFormat, "Velmora.Dudeze.PortionFormat"},
+    {"Velmora.Dudeze.ParagraphFormat", prop::DefaultPortionFormat, "Velmora.Dudeze.PortionFormat"},
+    {"Velmora.Dudeze.Portion", prop::PortionFormat, "Velmora.Dudeze.PortionFormat"},
 };
 
 bool holds_needed(const gen::GenObject& object, const Needed& needed) {

@@ -7,6 +7,9 @@
 
 #include "presentation/model/model.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::model {
 
@@ -20,9 +23,9 @@ gen::Value default_slide_size() {
     const double record[2] = {720, 540};
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
     auto size = std::make_shared<gen::GenObject>("Velmora.Dudeze.DudezEize");
-    size->set("Size", std::vector<uint8_t>(bytes, bytes + sizeof record));
-    size->set("Type", int64_t{101});         // DudezEizeType.OnScreen
-    size->set("Orientation", int64_t{101});  // SlideOrientation.Landscape
+    size->set(prop::Size, std::vector<uint8_t>(bytes, bytes + sizeof record));
+    size->set(prop::Type, int64_t{101});         // DudezEizeType.OnScreen
+    size->set(prop::Orientation, int64_t{101});  // SlideOrientation.Landscape
     return ObjectPtr(size);
 }
 
@@ -38,17 +41,17 @@ const gen::GenObject* next_page(const gen::GenObject& page) {
     const Node* typed = node(&page);
     if (!typed) return nullptr;
     switch (typed->kind()) {
-    case Kind::slide: return held(page, "LayoutSlide");
+    case Kind::slide: return held(page, prop::LayoutSlide);
     case Kind::layout: {
         const gen::GenObject* list = page.owner();
         const gen::GenObject* master = list ? list->owner() : nullptr;
         if (master && node(master) && node(master)->kind() == Kind::master) return master;
-        return held(page, "MasterSlide");
+        return held(page, prop::MasterSlide);
     }
     case Kind::notes_slide: {
         const Presentation* document = document_of(page);
-        const gen::GenObject* manager = document ? held(*document, "MasterNotesSlideManager") : nullptr;
-        return manager ? held(*manager, "MasterNotesSlide") : nullptr;
+        const gen::GenObject* manager = document ? held(*document, prop::MasterNotesSlideManager) : nullptr;
+        return manager ? held(*manager, prop::MasterNotesSlide) : nullptr;
     }
     default: return nullptr;
     }
@@ -61,9 +64,9 @@ struct Slot {
 };
 
 bool slot_of(const gen::GenObject& shape, Slot& slot) {
-    const gen::GenObject* placeholder = held(shape, "Placeholder");
+    const gen::GenObject* placeholder = held(shape, prop::Placeholder);
     if (!placeholder) return false;
-    slot = {placeholder->get("Type"), placeholder->get("Index")};
+    slot = {placeholder->get(prop::Type), placeholder->get(prop::Index)};
     return true;
 }
 
@@ -91,7 +94,7 @@ bool indexed(const gen::Value& index) {
 // same type and index; on a layout, else the same index; else the same type;
 // on a master, else the kind of master placeholder the type follows.
 const gen::GenObject* filling(const gen::GenObject& page, const Slot& slot) {
-    const gen::GenObject* list = held(page, "Shapes");
+    const gen::GenObject* list = held(page, prop::Shapes);
     if (!list) return nullptr;
     const Node* typed = node(&page);
     const bool master = typed && (typed->kind() == Kind::master || typed->kind() == Kind::notes_master);
@@ -118,20 +121,20 @@ gen::Value not_flipped() { return int64_t{0}; }
 const std::vector<Inherited>& inherited_properties() {
     static const std::vector<Inherited> rows = {
         // A frame is inherited whole: X stands for all of it (frame_of).
-        {"X", Chain::shape, zero},
-        {"Y", Chain::shape, zero},
-        {"Width", Chain::shape, zero},
-        {"Height", Chain::shape, zero},
-        {"Rotation", Chain::shape, zero},
-        {"FlipH", Chain::shape, not_flipped},
-        {"FlipV", Chain::shape, not_flipped},
-        {"ShapeType", Chain::shape, none},
-        {"FillFormat", Chain::shape, none},
-        {"LineFormat", Chain::shape, none},
-        {"TextFrame", Chain::shape, none},
-        {"Background", Chain::page, none},
-        {"DudezEhowTransition", Chain::page, none},
-        {"DudezEize", Chain::document, default_slide_size},
+        {prop::X, Chain::shape, zero},
+        {prop::Y, Chain::shape, zero},
+        {prop::Width, Chain::shape, zero},
+        {prop::Height, Chain::shape, zero},
+        {prop::Rotation, Chain::shape, zero},
+        {prop::FlipH, Chain::shape, not_flipped},
+        {prop::FlipV, Chain::shape, not_flipped},
+        {prop::ShapeType, Chain::shape, none},
+        {prop::FillFormat, Chain::shape, none},
+        {prop::LineFormat, Chain::shape, none},
+        {prop::TextFrame, Chain::shape, none},
+        {prop::Background, Chain::page, none},
+        {prop::DudezEhowTransition, Chain::page, none},
+        {prop::DudezEize, Chain::document, default_slide_size},
     };
     return rows;
 }

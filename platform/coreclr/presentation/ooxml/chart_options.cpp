@@ -10,6 +10,9 @@
 #include "presentation/text/text_model.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::charts {
 
@@ -36,11 +39,11 @@ struct ViewField {
     bool is_unsigned;  // kept as the property's unsigned type
 };
 constexpr ViewField kView[] = {
-    {"RotationX", "rotX", -90, 90, false},        {"HeightPercents", "hPercent", 5, 500, true},
-    {"RotationY", "rotY", 0, 360, true},          {"DepthPercents", "depthPercent", 20, 2000, true},
-    {"Perspective", "perspective", 0, 240, true},
+    {prop::RotationX, "rotX", -90, 90, false},        {prop::HeightPercents, "hPercent", 5, 500, true},
+    {prop::RotationY, "rotY", 0, 360, true},          {prop::DepthPercents, "depthPercent", 20, 2000, true},
+    {prop::Perspective, "perspective", 0, 240, true},
 };
-constexpr std::pair<const char*, const char*> kWalls[] = {{"Floor", "floor"}, {"SideWall", "sideWall"}, {"BackWall", "backWall"}};
+constexpr std::pair<const char*, const char*> kWalls[] = {{prop::Floor, "floor"}, {prop::SideWall, "sideWall"}, {prop::BackWall, "backWall"}};
 constexpr const char* kPictureFormats[] = {nullptr, "stack", "stackScale", "stretch"};  // PictureType from NOT_DEFINED
 constexpr const char* kLayoutTargets[] = {"inner", "outer"};                         // LayoutTargetType from INNER
 constexpr const char* kTrendTypes[] = {"exp", "linear", "log", "movingAvg", "poly", "power"};
@@ -118,11 +121,11 @@ bool has_number(const gen::GenObject& object, const char* name) {
 }
 
 void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
-    if (Gen view = sl::property(chart, "Rotation3D")) {
+    if (Gen view = sl::property(chart, prop::Rotation3D)) {
         xml.open("c:view3D");
         for (const ViewField& f : kView) {
-            if (std::string(f.element) == "perspective" && has_number(*view, "RightAngleAxes"))
-                xml.open("c:rAngAx").attr_bool("val", real_of(*view, "RightAngleAxes", 0) != 0).close();
+            if (std::string(f.element) == "perspective" && has_number(*view, prop::RightAngleAxes))
+                xml.open("c:rAngAx").attr_bool("val", real_of(*view, prop::RightAngleAxes, 0) != 0).close();
             if (!has_number(*view, f.property)) continue;
             double v = real_of(*view, f.property, 0);
             if (v >= f.low && v <= f.high) val(xml, std::string("c:") + f.element, text(v));
@@ -133,11 +136,11 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
         Gen wall = sl::property(chart, property);
         if (!wall) continue;
         xml.open(std::string("c:") + element);
-        if (has_number(*wall, "Thickness")) {
-            double t = real_of(*wall, "Thickness", 0);
+        if (has_number(*wall, prop::Thickness)) {
+            double t = real_of(*wall, prop::Thickness, 0);
             if (t >= 0 && t <= 100) val(xml, "c:thickness", text(t));
         }
-        std::ptrdiff_t picture = member(en::PictureType, *wall, "PictureType");
+        std::ptrdiff_t picture = member(en::PictureType, *wall, prop::PictureType);
         if (picture > 0) xml.open("c:pictureOptions").open("c:pictureFormat").attr("val", kPictureFormats[picture]).close().close();
         xml.close();
     }
@@ -145,34 +148,34 @@ void write_view3d(XmlWriter& xml, const gen::GenObject& chart) {
 
 void read_view3d(const XmlNode& chart_element, gen::GenObject& chart) {
     if (XmlNode view = chart_element.child(ns::c, "view3D")) {
-        Gen rotation = tx::sub_object(chart, "Rotation3D", kRotation);
+        Gen rotation = tx::sub_object(chart, prop::Rotation3D, kRotation);
         for (const ViewField& f : kView)
             if (auto v = val_number(view, f.element); v && *v >= f.low && *v <= f.high)
                 rotation->set(f.property, f.is_unsigned ? gen::Value(static_cast<uint64_t>(*v)) : gen::Value(static_cast<int64_t>(*v)));
-        if (auto r = val_bool(view, "rAngAx")) rotation->set("RightAngleAxes", *r);
+        if (auto r = val_bool(view, "rAngAx")) rotation->set(prop::RightAngleAxes, *r);
     }
     for (const auto& [property, element] : kWalls) {
         XmlNode node = chart_element.child(ns::c, element);
         if (!node) continue;
         Gen wall = tx::sub_object(chart, property, kWall);
-        if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) wall->set("Thickness", static_cast<int64_t>(*t));
+        if (auto t = val_number(node, "thickness"); t && *t >= 0 && *t <= 100) wall->set(prop::Thickness, static_cast<int64_t>(*t));
         if (XmlNode options = node.child(ns::c, "pictureOptions"))
-            read_member(*wall, "PictureType", val_text(options, "pictureFormat"), kPictureFormats, en::PictureType, 0);
+            read_member(*wall, prop::PictureType, val_text(options, "pictureFormat"), kPictureFormats, en::PictureType, 0);
     }
 }
 
 void write_layout(XmlWriter& xml, const gen::GenObject* part) {
-    bool manual = part && (part->has("X") || part->has("Y") || part->has("Width") || part->has("Height"));
+    bool manual = part && (part->has(prop::X) || part->has(prop::Y) || part->has(prop::Width) || part->has(prop::Height));
     if (!manual) {
         xml.leaf("c:layout");
         return;
     }
     xml.open("c:layout").open("c:manualLayout");
-    std::ptrdiff_t target = member(en::LayoutTargetType, *part, "LayoutTargetType");
+    std::ptrdiff_t target = member(en::LayoutTargetType, *part, prop::LayoutTargetType);
     if (target >= 0 && target < static_cast<std::ptrdiff_t>(std::size(kLayoutTargets))) val(xml, "c:layoutTarget", kLayoutTargets[target]);
     val(xml, "c:xMode", "edge");
     val(xml, "c:yMode", "edge");
-    for (auto [property, element] : {std::pair{"X", "c:x"}, std::pair{"Y", "c:y"}, std::pair{"Width", "c:w"}, std::pair{"Height", "c:h"}})
+    for (auto [property, element] : {std::pair{prop::X, "c:x"}, std::pair{prop::Y, "c:y"}, std::pair{prop::Width, "c:w"}, std::pair{prop::Height, "c:h"}})
         if (part->has(property)) val(xml, element, text(real_of(*part, property, 0)));
     xml.close().close();
 }
@@ -181,56 +184,56 @@ void read_layout(const XmlNode& holder, gen::GenObject& part) {
     XmlNode layout = holder.child(ns::c, "layout");
     XmlNode manual = layout ? layout.child(ns::c, "manualLayout") : XmlNode{};
     if (!manual) return;
-    read_member(part, "LayoutTargetType", val_text(manual, "layoutTarget"), kLayoutTargets, en::LayoutTargetType, 0);
-    for (auto [property, element] : {std::pair{"X", "x"}, std::pair{"Y", "y"}, std::pair{"Width", "w"}, std::pair{"Height", "h"}})
+    read_member(part, prop::LayoutTargetType, val_text(manual, "layoutTarget"), kLayoutTargets, en::LayoutTargetType, 0);
+    for (auto [property, element] : {std::pair{prop::X, "x"}, std::pair{prop::Y, "y"}, std::pair{prop::Width, "w"}, std::pair{prop::Height, "h"}})
         if (auto v = val_number(manual, element); v && std::fabs(*v) <= 1e6) part.set(property, *v);
 }
 
 void write_data_table(XmlWriter& xml, const gen::GenObject& chart) {
-    gen::Value has = chart.get("HasDataTable");
+    gen::Value has = chart.get(prop::HasDataTable);
     if (!(std::holds_alternative<bool>(has) && std::get<bool>(has))) return;
-    Gen table = sl::property(chart, "ChartDataTable");
+    Gen table = sl::property(chart, prop::ChartDataTable);
     auto flag = [&](const char* name) { return !table || real_of(*table, name, 1) != 0; };
     xml.open("c:dTable");
-    xml.open("c:showHorzBorder").attr_bool("val", flag("HasBorderHorizontal")).close();
-    xml.open("c:showVertBorder").attr_bool("val", flag("HasBorderVertical")).close();
-    xml.open("c:showOutline").attr_bool("val", flag("HasBorderOutline")).close();
-    xml.open("c:showKeys").attr_bool("val", flag("ShowLegendKey")).close();
+    xml.open("c:showHorzBorder").attr_bool("val", flag(prop::HasBorderHorizontal)).close();
+    xml.open("c:showVertBorder").attr_bool("val", flag(prop::HasBorderVertical)).close();
+    xml.open("c:showOutline").attr_bool("val", flag(prop::HasBorderOutline)).close();
+    xml.open("c:showKeys").attr_bool("val", flag(prop::ShowLegendKey)).close();
     xml.close();
 }
 
 void read_data_table(const XmlNode& plot_area, gen::GenObject& chart) {
     XmlNode node = plot_area.child(ns::c, "dTable");
     if (!node) return;
-    chart.set("HasDataTable", true);
-    Gen table = tx::sub_object(chart, "ChartDataTable", kDataTable);
-    for (auto [element, property] : {std::pair{"showHorzBorder", "HasBorderHorizontal"}, std::pair{"showVertBorder", "HasBorderVertical"},
-                                     std::pair{"showOutline", "HasBorderOutline"}, std::pair{"showKeys", "ShowLegendKey"}})
+    chart.set(prop::HasDataTable, true);
+    Gen table = tx::sub_object(chart, prop::ChartDataTable, kDataTable);
+    for (auto [element, property] : {std::pair{"showHorzBorder", prop::HasBorderHorizontal}, std::pair{"showVertBorder", prop::HasBorderVertical},
+                                     std::pair{"showOutline", prop::HasBorderOutline}, std::pair{"showKeys", prop::ShowLegendKey}})
         if (auto v = val_bool(node, element)) table->set(property, *v);
 }
 
 void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
                          const CustomBars& custom) {
-    if (Gen lines = trend_lines ? sl::property(series, "TrendLines") : nullptr)
+    if (Gen lines = trend_lines ? sl::property(series, prop::TrendLines) : nullptr)
         for (const Gen& line : sl::objects(*lines)) {
-            std::ptrdiff_t type = member(en::TrendlineType, *line, "TrendlineType");
+            std::ptrdiff_t type = member(en::TrendlineType, *line, prop::TrendlineType);
             if (type < 0) continue;
             xml.open("c:trendline");
-            gen::Value name = line->get("TrendlineName");
+            gen::Value name = line->get(prop::TrendlineName);
             if (auto* s = std::get_if<std::u16string>(&name); s && !s->empty()) xml.open("c:name").text(utf16_to_utf8(*s)).close();
             val(xml, "c:trendlineType", kTrendTypes[type]);
-            double order = real_of(*line, "Order", 2), period = real_of(*line, "Period", 2);
+            double order = real_of(*line, prop::Order, 2), period = real_of(*line, prop::Period, 2);
             if (order >= 2 && order <= 6) val(xml, "c:order", text(order));
             if (period >= 2 && period <= 255) val(xml, "c:period", text(period));
-            if (has_number(*line, "Forward")) val(xml, "c:forward", text(real_of(*line, "Forward", 0)));
-            if (has_number(*line, "Backward")) val(xml, "c:backward", text(real_of(*line, "Backward", 0)));
-            if (has_number(*line, "Intercept")) val(xml, "c:intercept", text(real_of(*line, "Intercept", 0)));
-            xml.open("c:dispRSqr").attr_bool("val", real_of(*line, "DisplayRSquaredValue", 0) != 0).close();
-            xml.open("c:dispEq").attr_bool("val", real_of(*line, "DisplayEquation", 0) != 0).close();
+            if (has_number(*line, prop::Forward)) val(xml, "c:forward", text(real_of(*line, prop::Forward, 0)));
+            if (has_number(*line, prop::Backward)) val(xml, "c:backward", text(real_of(*line, prop::Backward, 0)));
+            if (has_number(*line, prop::Intercept)) val(xml, "c:intercept", text(real_of(*line, prop::Intercept, 0)));
+            xml.open("c:dispRSqr").attr_bool("val", real_of(*line, prop::DisplayRSquaredValue, 0) != 0).close();
+            xml.open("c:dispEq").attr_bool("val", real_of(*line, prop::DisplayEquation, 0) != 0).close();
             xml.close();
         }
     if (!error_bars) return;
-    for (auto [property, direction] : {std::pair{"ErrorBarsXFormat", "x"}, std::pair{"ErrorBarsYFormat", "y"}}) {
+    for (auto [property, direction] : {std::pair{prop::ErrorBarsXFormat, "x"}, std::pair{prop::ErrorBarsYFormat, "y"}}) {
         if (!xy && std::string(direction) == "x") continue;
         bool x = std::string(direction) == "x";
         bool values = custom.any(x);
@@ -238,18 +241,18 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
         if (!bars && !values) continue;
         auto none = gen::make_object(kErrorBars);
         if (!bars) bars = none;
-        bool visible = real_of(*bars, "IsVisible", 0) != 0;
-        bool any = visible || values || bars->has("Type") || bars->has("ValueType") || bars->has("Value") || bars->has("HasEndCap");
+        bool visible = real_of(*bars, prop::IsVisible, 0) != 0;
+        bool any = visible || values || bars->has(prop::Type) || bars->has(prop::ValueType) || bars->has(prop::Value) || bars->has(prop::HasEndCap);
         if (!any) continue;
         xml.open("c:errBars");
         if (xy) val(xml, "c:errDir", direction);
-        std::ptrdiff_t type = member(en::ErrorBarType, *bars, "Type");
+        std::ptrdiff_t type = member(en::ErrorBarType, *bars, prop::Type);
         val(xml, "c:errBarType", type >= 0 && type < 3 ? kBarTypes[type] : "both");
-        std::ptrdiff_t value_type = member(en::ErrorBarValueType, *bars, "ValueType");
+        std::ptrdiff_t value_type = member(en::ErrorBarValueType, *bars, prop::ValueType);
         val(xml, "c:errValType", value_type >= 0 ? kBarValues[value_type] : values ? "cust" : "fixedVal");
-        xml.open("c:noEndCap").attr_bool("val", real_of(*bars, "HasEndCap", 1) == 0).close();
+        xml.open("c:noEndCap").attr_bool("val", real_of(*bars, prop::HasEndCap, 1) == 0).close();
         if (values) custom.write(xml, x);
-        if (has_number(*bars, "Value")) val(xml, "c:val", text(real_of(*bars, "Value", 0)));
+        if (has_number(*bars, prop::Value)) val(xml, "c:val", text(real_of(*bars, prop::Value, 0)));
         // Hidden bars keep their settings without drawing: no line.
         if (!visible) xml.open("c:spPr").open("a:ln").leaf("a:noFill").close().close();
         xml.close();
@@ -259,42 +262,42 @@ void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool tren
 void read_series_extras(const XmlNode& ser, gen::GenObject& series) {
     std::vector<XmlNode> lines = ser.children(ns::c, "trendline");
     if (!lines.empty()) {
-        Gen list = tx::sub_object(series, "TrendLines", kTrendlines);
+        Gen list = tx::sub_object(series, prop::TrendLines, kTrendlines);
         for (const XmlNode& node : lines) {
             Gen line = gen::make_object(kTrendline);
-            line->set("Order", uint64_t{2});
-            line->set("Period", uint64_t{2});
-            read_member(*line, "TrendlineType", val_text(node, "trendlineType"), kTrendTypes, en::TrendlineType, 0);
-            if (!line->has("TrendlineType")) continue;
-            if (XmlNode name = node.child(ns::c, "name")) line->set("TrendlineName", utf8_to_utf16(name.text()));
-            if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set("Order", static_cast<uint64_t>(*v));
-            if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) line->set("Period", static_cast<uint64_t>(*v));
-            for (auto [element, property] : {std::pair{"forward", "Forward"}, std::pair{"backward", "Backward"},
-                                             std::pair{"intercept", "Intercept"}})
+            line->set(prop::Order, uint64_t{2});
+            line->set(prop::Period, uint64_t{2});
+            read_member(*line, prop::TrendlineType, val_text(node, "trendlineType"), kTrendTypes, en::TrendlineType, 0);
+            if (!line->has(prop::TrendlineType)) continue;
+            if (XmlNode name = node.child(ns::c, "name")) line->set(prop::TrendlineName, utf8_to_utf16(name.text()));
+            if (auto v = val_number(node, "order"); v && *v >= 2 && *v <= 6) line->set(prop::Order, static_cast<uint64_t>(*v));
+            if (auto v = val_number(node, "period"); v && *v >= 2 && *v <= 255) line->set(prop::Period, static_cast<uint64_t>(*v));
+            for (auto [element, property] : {std::pair{"forward", prop::Forward}, std::pair{"backward", prop::Backward},
+                                             std::pair{"intercept", prop::Intercept}})
                 if (auto v = val_number(node, element)) line->set(property, *v);
-            if (auto v = val_bool(node, "dispRSqr")) line->set("DisplayRSquaredValue", *v);
-            if (auto v = val_bool(node, "dispEq")) line->set("DisplayEquation", *v);
+            if (auto v = val_bool(node, "dispRSqr")) line->set(prop::DisplayRSquaredValue, *v);
+            if (auto v = val_bool(node, "dispEq")) line->set(prop::DisplayEquation, *v);
             list->add_item(ObjectPtr(line));
         }
     }
     for (const XmlNode& node : ser.children(ns::c, "errBars")) {
         std::string direction = val_text(node, "errDir").value_or("y");
-        Gen bars = tx::sub_object(series, direction == "x" ? "ErrorBarsXFormat" : "ErrorBarsYFormat", kErrorBars);
-        read_member(*bars, "Type", val_text(node, "errBarType"), kBarTypes, en::ErrorBarType, 0);
+        Gen bars = tx::sub_object(series, direction == "x" ? prop::ErrorBarsXFormat : prop::ErrorBarsYFormat, kErrorBars);
+        read_member(*bars, prop::Type, val_text(node, "errBarType"), kBarTypes, en::ErrorBarType, 0);
         if (val_text(node, "errValType").value_or("") != "cust" || node.child(ns::c, "spPr") || node.child(ns::c, "val"))
-            read_member(*bars, "ValueType", val_text(node, "errValType"), kBarValues, en::ErrorBarValueType, 0);
-        if (auto v = val_bool(node, "noEndCap")) bars->set("HasEndCap", !*v);
-        if (auto v = val_number(node, "val")) bars->set("Value", *v);
+            read_member(*bars, prop::ValueType, val_text(node, "errValType"), kBarValues, en::ErrorBarValueType, 0);
+        if (auto v = val_bool(node, "noEndCap")) bars->set(prop::HasEndCap, !*v);
+        if (auto v = val_number(node, "val")) bars->set(prop::Value, *v);
         XmlNode sp_pr = node.child(ns::c, "spPr");
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
-        bars->set("IsVisible", !(ln && ln.child(ns::a, "noFill")));
+        bars->set(prop::IsVisible, !(ln && ln.child(ns::a, "noFill")));
     }
 }
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
-    Gen bars = group ? sl::property(*group, "UpDownBars") : nullptr;
-    if (!bars || real_of(*bars, "HasUpDownBars", 0) == 0) return;
-    double gap = bars ? real_of(*bars, "GapWidth", 150) : 150;
+    Gen bars = group ? sl::property(*group, prop::UpDownBars) : nullptr;
+    if (!bars || real_of(*bars, prop::HasUpDownBars, 0) == 0) return;
+    double gap = bars ? real_of(*bars, prop::GapWidth, 150) : 150;
     xml.open("c:upDownBars");
     if (gap >= 0 && gap <= 500) val(xml, "c:gapWidth", text(gap));
     xml.leaf("c:upBars").leaf("c:downBars").close();
@@ -303,9 +306,9 @@ void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group) {
 void read_up_down_bars(const XmlNode& element, gen::GenObject& group) {
     XmlNode node = element.child(ns::c, "upDownBars");
     if (!node) return;
-    Gen bars = tx::sub_object(group, "UpDownBars", kUpDownBars);
-    bars->set("HasUpDownBars", true);
-    if (auto gap = val_number(node, "gapWidth"); gap && *gap >= 0 && *gap <= 500) bars->set("GapWidth", static_cast<int64_t>(*gap));
+    Gen bars = tx::sub_object(group, prop::UpDownBars, kUpDownBars);
+    bars->set(prop::HasUpDownBars, true);
+    if (auto gap = val_number(node, "gapWidth"); gap && *gap >= 0 && *gap <= 500) bars->set(prop::GapWidth, static_cast<int64_t>(*gap));
 }
 
 }  // namespace velmora::standin::ooxml::charts

@@ -23,6 +23,9 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_charts_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -54,8 +57,8 @@ constexpr const char* kWorkbookContent = "application/vnd.openxmlformats-officed
 
 // The label flags: the label format's property and the element, in the order of c:dLbls.
 constexpr std::pair<const char*, const char*> kLabelFlags[] = {
-    {"ShowLegendKey", "showLegendKey"},     {"ShowValue", "showVal"},        {"ShowCategoryName", "showCatName"},
-    {"ShowSeriesName", "showSerName"},      {"ShowPercentage", "showPercent"}, {"ShowBubbleSize", "showBubbleSize"},
+    {prop::ShowLegendKey, "showLegendKey"},     {prop::ShowValue, "showVal"},        {prop::ShowCategoryName, "showCatName"},
+    {prop::ShowSeriesName, "showSerName"},      {prop::ShowPercentage, "showPercent"}, {prop::ShowBubbleSize, "showBubbleSize"},
 };
 
 // The token of an enumeration property's member (null: unset, or a member not written).
@@ -111,7 +114,7 @@ std::string range_formula(gs::GenObject& data, const std::vector<std::optional<c
                   across ? a.column + static_cast<int32_t>(refs.size()) - 1 : a.column};
     if (a.row < 0 || a.column < 0 || z.row >= ch::kMaxRows || z.column >= ch::kMaxColumns) return {};
     auto sheet = ch::worksheet_at(*ch::workbook_of(data), a.sheet);
-    gs::Value name = sheet->get("Name");
+    gs::Value name = sheet->get(prop::Name);
     std::string sheet_name = std::holds_alternative<std::u16string>(name) ? utf16_to_utf8(std::get<std::u16string>(name)) : "";
     bool plain = !sheet_name.empty();
     for (char c : sheet_name) plain = plain && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
@@ -132,7 +135,7 @@ std::string range_formula(gs::GenObject& data, const std::vector<std::optional<c
 }
 
 std::optional<ch::CellRef> single_ref(const gs::GenObject& value) {
-    gs::Value one = value.get("CellRef");
+    gs::Value one = value.get(prop::CellRef);
     if (auto* packed = std::get_if<int64_t>(&one)) return ch::decode(*packed);
     for (const gs::Value& item : value.items())
         if (auto* packed = std::get_if<int64_t>(&item)) return ch::decode(*packed);
@@ -182,16 +185,16 @@ void write_source(XmlWriter& xml, gs::GenObject& data, const char* element, cons
 
 // The series' number format of a slot's values.
 const char* format_property(std::string_view slot) {
-    if (slot == "XValue") return "NumberFormatOfXValues";
-    if (slot == "YValue") return "NumberFormatOfYValues";
-    if (slot == "BubbleSize") return "NumberFormatOfBubbleSizes";
-    return "NumberFormatOfValues";
+    if (slot == prop::XValue) return prop::NumberFormatOfXValues;
+    if (slot == prop::YValue) return prop::NumberFormatOfYValues;
+    if (slot == prop::BubbleSize) return prop::NumberFormatOfBubbleSizes;
+    return prop::NumberFormatOfValues;
 }
 
 Column point_column(gs::GenObject& series, const char* slot) {
     Column column;
     column.format = text_of(series, format_property(slot));
-    Gen points = sl::property(series, "DataPoints");
+    Gen points = sl::property(series, prop::DataPoints);
     if (!points) return column;
     for (const Gen& point : sl::objects(*points)) {
         Gen value = sl::property(*point, slot);
@@ -203,8 +206,8 @@ Column point_column(gs::GenObject& series, const char* slot) {
 
 Column category_column(gs::GenObject& data) {
     Column column;
-    for (const Gen& category : sl::objects(*sl::collection(data, "Categories", ch::kCategories))) {
-        gs::Value packed = category->get("CellRef");
+    for (const Gen& category : sl::objects(*sl::collection(data, prop::Categories, ch::kCategories))) {
+        gs::Value packed = category->get(prop::CellRef);
         column.refs.push_back(std::holds_alternative<int64_t>(packed) ? std::optional(ch::decode(std::get<int64_t>(packed)))
                                                                       : std::nullopt);
         column.values.push_back(ch::category_value(*category));
@@ -214,8 +217,8 @@ Column category_column(gs::GenObject& data) {
 
 // c:spPr of a part's format; `no_line`: a line of its own or else none (markers alone).
 void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, bool no_line = false) {
-    Gen format = sl::property(part, "Format");
-    Gen fill = format ? sl::property(*format, "Fill") : nullptr, line = format ? sl::property(*format, "Line") : nullptr;
+    Gen format = sl::property(part, prop::Format);
+    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
     if (!fill && !line && !no_line) return;
     xml.open("c:spPr");
     if (fill) write_fill(xml, sink, *fill);
@@ -228,12 +231,12 @@ void write_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject&
 
 // The chart area's fill and line (the chart shape's own) as the chart space's c:spPr.
 bool fill_defined(const gs::GenObject* fill) {
-    return fill && integer(*fill, "FillType", fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
+    return fill && integer(*fill, prop::FillType, fill::fill_type(fill::FillKind::not_defined)) != fill::fill_type(fill::FillKind::not_defined);
 }
 void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart) {
-    Gen fill = sl::property(chart, "FillFormat"), line = sl::property(chart, "LineFormat");
+    Gen fill = sl::property(chart, prop::FillFormat), line = sl::property(chart, prop::LineFormat);
     const bool filled = fill_defined(fill.get());
-    const bool lined = line && fill_defined(sl::property(*line, "FillFormat").get());
+    const bool lined = line && fill_defined(sl::property(*line, prop::FillFormat).get());
     if (!filled && !lined) return;
     xml.open("c:spPr");
     if (filled) write_fill(xml, sink, *fill);
@@ -243,11 +246,11 @@ void write_chart_area(XmlWriter& xml, PartSink& sink, const gs::GenObject& chart
 
 // A marker's symbol, size and format; `none`: the series' type shows no markers.
 void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, bool none) {
-    const char* symbol = marker ? token_of(*marker, "Symbol", en::MarkerStyleType::xml) : nullptr;
-    int64_t size = marker ? integer(*marker, "Size", 0) : 0;
+    const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
+    int64_t size = marker ? integer(*marker, prop::Size, 0) : 0;
     bool sized = size >= 2 && size <= 72;
-    Gen format = marker ? sl::property(*marker, "Format") : nullptr;
-    bool formatted = format && (sl::property(*format, "Fill") || sl::property(*format, "Line"));
+    Gen format = marker ? sl::property(*marker, prop::Format) : nullptr;
+    bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
     if (!symbol && none) symbol = "none";
     if (!symbol && !sized && !formatted) return;
     xml.open("c:marker");
@@ -262,23 +265,23 @@ bool has_settings(const Gen& part) { return part && !part->properties().empty();
 
 // A label format's number format, what it shows and its separator.
 void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
-    if (std::string code = text_of(format, "NumberFormat"); !code.empty())
-        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, "IsNumberFormatLinkedToSource")).close();
-    if (const char* position = token_of(format, "Position", en::LegendDataLabelPosition::xml))
+    if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
+        xml.open("c:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(format, prop::IsNumberFormatLinkedToSource)).close();
+    if (const char* position = token_of(format, prop::Position, en::LegendDataLabelPosition::xml))
         val(xml, "c:dLblPos", position);
     for (const auto& [property, element] : kLabelFlags) val_bool(xml, (std::string("c:") + element).c_str(), flag(format, property));
-    if (format.has("Separator")) xml.open("c:separator").text(text_of(format, "Separator")).close();
+    if (format.has(prop::Separator)) xml.open("c:separator").text(text_of(format, prop::Separator)).close();
 }
 
 // The series' labels: the labels of single points, then the series' own format.
 void write_labels(XmlWriter& xml, gs::GenObject& series) {
-    Gen labels = sl::property(series, "Labels");
-    Gen format = labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr;
+    Gen labels = sl::property(series, prop::Labels);
+    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
     std::vector<std::pair<std::size_t, Gen>> own;
-    if (Gen points = sl::property(series, "DataPoints")) {
+    if (Gen points = sl::property(series, prop::DataPoints)) {
         std::vector<Gen> all = sl::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i)
-            if (Gen label = sl::property(*all[i], "Label"); has_settings(label)) own.emplace_back(i, label);
+            if (Gen label = sl::property(*all[i], prop::Label); has_settings(label)) own.emplace_back(i, label);
     }
     if (!has_settings(format) && own.empty()) return;
     auto empty = gs::make_object(kLabelFormat);
@@ -287,7 +290,7 @@ void write_labels(XmlWriter& xml, gs::GenObject& series) {
         xml.open("c:dLbl");
         val(xml, "c:idx", static_cast<int64_t>(index));
         cx::write_layout(xml, label.get());
-        Gen label_format = sl::property(*label, "DataLabelFormat");
+        Gen label_format = sl::property(*label, prop::DataLabelFormat);
         write_label_format(xml, label_format ? *label_format : *empty);
         xml.close();
     }
@@ -297,13 +300,13 @@ void write_labels(XmlWriter& xml, gs::GenObject& series) {
 
 void read_label_format(const XmlNode& holder, gs::GenObject& format) {
     if (XmlNode code = holder.child(ns::c, "numFmt")) {
-        format.set("NumberFormat", utf8_to_utf16(code.attr("formatCode").value_or("")));
-        format.set("IsNumberFormatLinkedToSource", code.bool_attr("sourceLinked").value_or(false));
+        format.set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format.set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
     }
-    read_token(holder, "dLblPos", format, "Position", en::LegendDataLabelPosition::xml);
+    read_token(holder, "dLblPos", format, prop::Position, en::LegendDataLabelPosition::xml);
     for (const auto& [property, element] : kLabelFlags)
         if (XmlNode f = holder.child(ns::c, element)) format.set(property, f.bool_attr("val").value_or(true));
-    if (XmlNode separator = holder.child(ns::c, "separator")) format.set("Separator", utf8_to_utf16(separator.text()));
+    if (XmlNode separator = holder.child(ns::c, "separator")) format.set(prop::Separator, utf8_to_utf16(separator.text()));
 }
 
 struct Group {
@@ -318,7 +321,7 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.open("c:ser");
     val(xml, "c:idx", static_cast<int64_t>(index));
     val(xml, "c:order", static_cast<int64_t>(index));
-    if (Gen name = sl::property(series, "Name")) {
+    if (Gen name = sl::property(series, prop::Name)) {
         std::optional<ch::CellRef> ref = single_ref(*name);
         std::string text = utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)));
         std::string f = ref ? range_formula(data, {ref}) : "";
@@ -341,20 +344,20 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool inverting = element == "barChart" || element == "bar3DChart" || element == "bubbleChart";
     bool pie = t.axes == 0;
     if (inverting)
-        if (std::optional<bool> invert = held_bool(series, "InvertIfNegative")) val_bool(xml, "c:invertIfNegative", *invert);
-    if (line_like) write_marker(xml, sink, sl::property(series, "Marker").get(), no_markers);
-    if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, "Explosion", 25)));
-    else if (pie && integer(series, "Explosion", 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
-    if (Gen points = sl::property(series, "DataPoints")) {
+        if (std::optional<bool> invert = held_bool(series, prop::InvertIfNegative)) val_bool(xml, "c:invertIfNegative", *invert);
+    if (line_like) write_marker(xml, sink, sl::property(series, prop::Marker).get(), no_markers);
+    if (t.exploded) val(xml, "c:explosion", std::max<int64_t>(1, integer(series, prop::Explosion, 25)));
+    else if (pie && integer(series, prop::Explosion, 0) > 0) sink.warn("series explosion of a pie chart of no exploded type (not written)");
+    if (Gen points = sl::property(series, prop::DataPoints)) {
         std::vector<Gen> all = sl::objects(*points);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const gs::GenObject& point = *all[i];
-            Gen format = sl::property(point, "Format");
-            bool formatted = format && (sl::property(*format, "Fill") || sl::property(*format, "Line"));
-            std::optional<bool> invert = inverting ? held_bool(point, "InvertIfNegative") : std::nullopt;
-            Gen marker = line_like ? sl::property(point, "Marker") : nullptr;
-            std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, "IsBubble3D") : std::nullopt;
-            int64_t explosion = pie ? integer(point, "Explosion", 0) : 0;
+            Gen format = sl::property(point, prop::Format);
+            bool formatted = format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line));
+            std::optional<bool> invert = inverting ? held_bool(point, prop::InvertIfNegative) : std::nullopt;
+            Gen marker = line_like ? sl::property(point, prop::Marker) : nullptr;
+            std::optional<bool> bubble_3d = element == "bubbleChart" ? held_bool(point, prop::IsBubble3D) : std::nullopt;
+            int64_t explosion = pie ? integer(point, prop::Explosion, 0) : 0;
             if (!formatted && !invert && !has_settings(marker) && !bubble_3d && explosion <= 0) continue;
             xml.open("c:dPt");
             val(xml, "c:idx", static_cast<int64_t>(i));
@@ -371,10 +374,10 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     bool bars_allowed = element == "barChart" || element == "lineChart" || element == "areaChart" || xy;
     auto custom_column = [&](bool x, bool plus) {
         Column column;
-        Gen points = sl::property(series, "DataPoints");
+        Gen points = sl::property(series, prop::DataPoints);
         for (const Gen& point : points ? sl::objects(*points) : std::vector<Gen>{}) {
-            Gen values = sl::property(*point, "ErrorBarsCustomValues");
-            Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+            Gen values = sl::property(*point, prop::ErrorBarsCustomValues);
+            Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
             column.refs.push_back(value ? single_ref(*value) : std::nullopt);
             column.values.push_back(value ? ch::chart_value_now(*value) : gs::Value{});
         }
@@ -393,19 +396,19 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
         }};
     cx::write_series_extras(xml, series, bars_allowed, bars_allowed, xy, custom);
     if (xy) {
-        write_source(xml, data, "c:xVal", point_column(series, "XValue"), true);
-        write_source(xml, data, "c:yVal", point_column(series, "YValue"), false);
-        if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, "BubbleSize"), false);
+        write_source(xml, data, "c:xVal", point_column(series, prop::XValue), true);
+        write_source(xml, data, "c:yVal", point_column(series, prop::YValue), false);
+        if (info.shape == ch::Shape::bubble) write_source(xml, data, "c:bubbleSize", point_column(series, prop::BubbleSize), false);
     } else {
         write_source(xml, data, "c:cat", category_column(data), true);
-        write_source(xml, data, "c:val", point_column(series, "Value"), false);
+        write_source(xml, data, "c:val", point_column(series, prop::Value), false);
     }
     if (element == "lineChart" || element == "scatterChart") {
-        bool smooth = flag(series, "Smooth", t.style && std::string(t.style).rfind("smooth", 0) == 0);
+        bool smooth = flag(series, prop::Smooth, t.style && std::string(t.style).rfind("smooth", 0) == 0);
         val_bool(xml, "c:smooth", smooth);
     }
     if (element == "bar3DChart")
-        if (const char* shape = token_of(series, "Bar3DShape", en::ChartShapeType::xml)) val(xml, "c:shape", shape);
+        if (const char* shape = token_of(series, prop::Bar3DShape, en::ChartShapeType::xml)) val(xml, "c:shape", shape);
     xml.close();
 }
 
@@ -423,7 +426,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     if (t.grouping) val(xml, "c:grouping", t.grouping);
     // The group's settings, within the ranges the elements allow.
     Gen settings = group.series.empty() ? nullptr : ch::group_of_series(*group.series.front());
-    std::optional<bool> varied = settings ? held_bool(*settings, "IsColorVaried") : std::nullopt;
+    std::optional<bool> varied = settings ? held_bool(*settings, prop::IsColorVaried) : std::nullopt;
     if (element != "stockChart" && !(element.rfind("surface", 0) == 0))
         val_bool(xml, "c:varyColors", varied.value_or(t.axes == 0));
     for (const Gen& series : group.series) write_series(xml, sink, data, *series, index++, t, group.type);
@@ -432,11 +435,11 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         return v < low || v > high ? fallback : v;
     };
     if (element == "barChart" || element == "bar3DChart") {
-        val(xml, "c:gapWidth", setting("GapWidth", 150, 0, 500));
-        if (element == "bar3DChart") val(xml, "c:gapDepth", setting("GapDepth", 150, 0, 500));
+        val(xml, "c:gapWidth", setting(prop::GapWidth, 150, 0, 500));
+        if (element == "bar3DChart") val(xml, "c:gapDepth", setting(prop::GapDepth, 150, 0, 500));
         // Stacked bars overlap wholly: the model's overlap of none is written so.
         bool stacked = t.grouping && std::string(t.grouping) != "clustered" && std::string(t.grouping) != "standard";
-        int64_t overlap = setting("Overlap", 0, -100, 100);
+        int64_t overlap = setting(prop::Overlap, 0, -100, 100);
         if (element == "barChart") val(xml, "c:overlap", stacked && overlap == 0 ? 100 : overlap);
         if (t.shape) val(xml, "c:shape", t.shape);
     }
@@ -446,22 +449,22 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
     }
     if (element == "lineChart") val_bool(xml, "c:marker", true);
     if (element == "ofPieChart") {
-        val(xml, "c:gapWidth", setting("GapWidth", 100, 0, 500));
-        if (const char* split = settings ? token_of(*settings, "PieSplitBy", en::PieSplitType::xml) : nullptr;
+        val(xml, "c:gapWidth", setting(prop::GapWidth, 100, 0, 500));
+        if (const char* split = settings ? token_of(*settings, prop::PieSplitBy, en::PieSplitType::xml) : nullptr;
             split && std::string_view(split) != "auto") {
             val(xml, "c:splitType", split);
-            if (settings->has("PieSplitPosition") && std::string_view(split) != "cust")
-                val(xml, "c:splitPos", number_text(number(*settings, "PieSplitPosition", 0)));
+            if (settings->has(prop::PieSplitPosition) && std::string_view(split) != "cust")
+                val(xml, "c:splitPos", number_text(number(*settings, prop::PieSplitPosition, 0)));
             if (std::string_view(split) == "cust") sink.warn("the points of a custom pie split (not written)");
         }
-        val(xml, "c:secondPieSize", setting("SecondPieSize", 75, 5, 200));
+        val(xml, "c:secondPieSize", setting(prop::SecondPieSize, 75, 5, 200));
         xml.leaf("c:serLines");
     }
-    if (element == "pieChart" || element == "doughnutChart") val(xml, "c:firstSliceAng", setting("FirstSliceAngle", 0, 0, 360));
-    if (element == "doughnutChart") val(xml, "c:holeSize", setting("DoughnutHoleSize", 50, 10, 90));
+    if (element == "pieChart" || element == "doughnutChart") val(xml, "c:firstSliceAng", setting(prop::FirstSliceAngle, 0, 0, 360));
+    if (element == "doughnutChart") val(xml, "c:holeSize", setting(prop::DoughnutHoleSize, 50, 10, 90));
     if (element == "bubbleChart") {
         val_bool(xml, "c:bubble3D", t.flag);
-        val(xml, "c:bubbleScale", setting("BubbleSizeScale", 100, 0, 300));
+        val(xml, "c:bubbleScale", setting(prop::BubbleSizeScale, 100, 0, 300));
         val_bool(xml, "c:showNegBubbles", false);
     }
     if (t.axes > 0) {
@@ -474,10 +477,10 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
 
 void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
     xml.open("c:scaling");
-    if (axis && flag(*axis, "IsLogarithmic")) val(xml, "c:logBase", number_text(number(*axis, "LogBase", 10)));
-    val(xml, "c:orientation", axis && flag(*axis, "IsPlotOrderReversed") ? "maxMin" : "minMax");
-    if (axis && !flag(*axis, "IsAutomaticMaxValue", true)) val(xml, "c:max", number_text(number(*axis, "MaxValue", 0)));
-    if (axis && !flag(*axis, "IsAutomaticMinValue", true)) val(xml, "c:min", number_text(number(*axis, "MinValue", 0)));
+    if (axis && flag(*axis, prop::IsLogarithmic)) val(xml, "c:logBase", number_text(number(*axis, prop::LogBase, 10)));
+    val(xml, "c:orientation", axis && flag(*axis, prop::IsPlotOrderReversed) ? "maxMin" : "minMax");
+    if (axis && !flag(*axis, prop::IsAutomaticMaxValue, true)) val(xml, "c:max", number_text(number(*axis, prop::MaxValue, 0)));
+    if (axis && !flag(*axis, prop::IsAutomaticMinValue, true)) val(xml, "c:min", number_text(number(*axis, prop::MinValue, 0)));
     xml.close();
 }
 
@@ -485,14 +488,14 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 // A title (the chart's, an axis'): its overriding text, layout and overlay.
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
-    Gen frame = title ? sl::property(*title, "TextFrameForOverriding") : nullptr;
+    Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) {
         xml.open("c:tx");
         write_text_body(xml, sink, *frame, "c:rich");
         xml.close();
     }
     cx::write_layout(xml, title);
-    val_bool(xml, "c:overlay", title && flag(*title, "Overlay"));
+    val_bool(xml, "c:overlay", title && flag(*title, prop::Overlay));
     xml.close();
 }
 
@@ -506,53 +509,53 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     xml.open(element);
     val(xml, "c:axId", id);
     write_scaling(xml, axis);
-    val_bool(xml, "c:delete", axis && !flag(*axis, "IsVisible", true));
+    val_bool(xml, "c:delete", axis && !flag(*axis, prop::IsVisible, true));
     val(xml, "c:axPos", position);
     if (value && std::string(element) == "c:valAx" && id == kValueAxis) xml.leaf("c:majorGridlines");
-    if (axis && flag(*axis, "HasTitle")) write_title(xml, sink, sl::property(*axis, "Title").get());
-    gs::Value format = axis ? axis->get("NumberFormat") : gs::Value{};
+    if (axis && flag(*axis, prop::HasTitle)) write_title(xml, sink, sl::property(*axis, prop::Title).get());
+    gs::Value format = axis ? axis->get(prop::NumberFormat) : gs::Value{};
     if (auto* code = std::get_if<std::u16string>(&format); code && !code->empty())
-        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, "IsNumberFormatLinkedToSource")).close();
-    val(xml, "c:majorTickMark", tick_mark(axis, "MajorTickMark", "out"));
-    val(xml, "c:minorTickMark", tick_mark(axis, "MinorTickMark", "none"));
-    const char* label_position = axis ? token_of(*axis, "TickLabelPosition", en::TickLabelPositionType::xml) : nullptr;
+        xml.open("c:numFmt").attr("formatCode", utf16_to_utf8(*code)).attr_bool("sourceLinked", axis && flag(*axis, prop::IsNumberFormatLinkedToSource)).close();
+    val(xml, "c:majorTickMark", tick_mark(axis, prop::MajorTickMark, "out"));
+    val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
+    const char* label_position = axis ? token_of(*axis, prop::TickLabelPosition, en::TickLabelPositionType::xml) : nullptr;
     val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
-    if (double rotation = axis ? number(*axis, "TickLabelRotationAngle", 0) : 0; std::isfinite(rotation) && rotation != 0) {
+    if (double rotation = axis ? number(*axis, prop::TickLabelRotationAngle, 0) : 0; std::isfinite(rotation) && rotation != 0) {
         xml.open("c:txPr").open("a:bodyPr").attr("rot", static_cast<int64_t>(std::llround(rotation * 60000))).close();
         xml.leaf("a:lstStyle").open("a:p").open("a:pPr").leaf("a:defRPr").close().leaf("a:endParaRPr").close();
         xml.close();
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
-    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, "CrossType", en::CrossesType::AxisCrossesAtZero)) : 0;
-    if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, "CrossAt", 0)));
+    std::ptrdiff_t crosses = crossing ? member_index(en::CrossesType, integer(*crossing, prop::CrossType, en::CrossesType::AxisCrossesAtZero)) : 0;
+    if (crosses == 2) val(xml, "c:crossesAt", number_text(number(*crossing, prop::CrossAt, 0)));
     else val(xml, "c:crosses", crosses == 1 ? "max" : "autoZero");
     if (std::string(element) == "c:catAx") {
         val_bool(xml, "c:auto", true);
         val(xml, "c:lblAlgn", "ctr");
-        int64_t offset = axis ? integer(*axis, "LabelOffset", 100) : 100;
+        int64_t offset = axis ? integer(*axis, prop::LabelOffset, 100) : 100;
         val(xml, "c:lblOffset", offset >= 0 && offset <= 1000 ? offset : 100);
-        int64_t skip = axis ? integer(*axis, "TickLabelSpacing", 0) : 0;
-        if (skip >= 1 && skip <= 32767 && !flag(*axis, "IsAutomaticTickLabelSpacing", false)) val(xml, "c:tickLblSkip", skip);
-        if (int64_t marks = axis ? integer(*axis, "TickMarksSpacing", 0) : 0; marks >= 1 && marks <= 32767)
+        int64_t skip = axis ? integer(*axis, prop::TickLabelSpacing, 0) : 0;
+        if (skip >= 1 && skip <= 32767 && !flag(*axis, prop::IsAutomaticTickLabelSpacing, false)) val(xml, "c:tickLblSkip", skip);
+        if (int64_t marks = axis ? integer(*axis, prop::TickMarksSpacing, 0) : 0; marks >= 1 && marks <= 32767)
             val(xml, "c:tickMarkSkip", marks);
     } else if (std::string(element) == "c:valAx") {
         val(xml, "c:crossBetween", xy ? "midCat" : "between");
-        if (axis && !flag(*axis, "IsAutomaticMajorUnit", true)) val(xml, "c:majorUnit", number_text(number(*axis, "MajorUnit", 1)));
-        if (axis && !flag(*axis, "IsAutomaticMinorUnit", true)) val(xml, "c:minorUnit", number_text(number(*axis, "MinorUnit", 1)));
-        if (const char* unit = axis ? token_of(*axis, "DisplayUnit", en::DisplayUnitType::xml) : nullptr)
+        if (axis && !flag(*axis, prop::IsAutomaticMajorUnit, true)) val(xml, "c:majorUnit", number_text(number(*axis, prop::MajorUnit, 1)));
+        if (axis && !flag(*axis, prop::IsAutomaticMinorUnit, true)) val(xml, "c:minorUnit", number_text(number(*axis, prop::MinorUnit, 1)));
+        if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
-        else if (axis && axis->has("DisplayUnit") && integer(*axis, "DisplayUnit", 0) == en::DisplayUnitType::CustomValue)
+        else if (axis && axis->has(prop::DisplayUnit) && integer(*axis, prop::DisplayUnit, 0) == en::DisplayUnitType::CustomValue)
             sink.warn("an axis' custom display unit (not written)");
     }
     xml.close();
 }
 
 void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::TypeXml& t, bool xy) {
-    Gen axes = sl::property(chart, "Axes");
-    Gen horizontal = axes ? sl::property(*axes, "HorizontalAxis") : nullptr;
-    Gen vertical = axes ? sl::property(*axes, "VerticalAxis") : nullptr;
-    Gen series_axis = axes ? sl::property(*axes, "SeriesAxis") : nullptr;
+    Gen axes = sl::property(chart, prop::Axes);
+    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
+    Gen vertical = axes ? sl::property(*axes, prop::VerticalAxis) : nullptr;
+    Gen series_axis = axes ? sl::property(*axes, prop::SeriesAxis) : nullptr;
     bool bars = t.bar_dir && std::string(t.bar_dir) == "bar";
     write_axis(xml, sink, xy ? "c:valAx" : "c:catAx", kCategoryAxis, kValueAxis, bars ? "l" : "b", horizontal.get(), vertical.get(), xy, xy);
     write_axis(xml, sink, "c:valAx", kValueAxis, kCategoryAxis, bars ? "b" : "l", vertical.get(), horizontal.get(), true, xy);
@@ -561,10 +564,10 @@ void write_axes(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const cx::
 
 // The series by the chart element that holds them, in the order of their first series.
 std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink& sink) {
-    int64_t chart_type = integer(chart, "Type", integer(chart, "ChartType", en::ChartType::ClusteredColumn));
+    int64_t chart_type = integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
     std::vector<Group> groups;
-    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
-        int64_t type = integer(*series, "Type", chart_type);
+    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+        int64_t type = integer(*series, prop::Type, chart_type);
         if (!cx::type_xml(type).element) {
             sink.warn("chart type the chart part cannot hold (written as a clustered column chart)");
             type = en::ChartType::ClusteredColumn;
@@ -587,44 +590,44 @@ std::vector<Group> groups_of(gs::GenObject& chart, gs::GenObject& data, PartSink
 // What the chart part does not hold of a chart, each kind warned about once.
 void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     auto settings = has_settings;
-    Gen title = sl::property(chart, "ChartTitle");
-    if (!flag(chart, "HasTitle") && title && sl::property(*title, "TextFrameForOverriding"))
+    Gen title = sl::property(chart, prop::ChartTitle);
+    if (!flag(chart, prop::HasTitle) && title && sl::property(*title, prop::TextFrameForOverriding))
         sink.warn("hidden chart title's text (not written)");
-    if (!flag(chart, "HasLegend", true) && settings(sl::property(chart, "Legend"))) sink.warn("hidden legend's settings (not written)");
-    if (Gen shapes = sl::property(chart, "UserShapes"))
-        if (Gen list = sl::property(*shapes, "Shapes"); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
-    if (Gen axes = sl::property(chart, "Axes"))
-        for (const char* slot : {"HorizontalAxis", "VerticalAxis", "SecondaryHorizontalAxis", "SecondaryVerticalAxis", "SeriesAxis"})
-            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, "HasTitle") && settings(sl::property(*axis, "Title")))
+    if (!flag(chart, prop::HasLegend, true) && settings(sl::property(chart, prop::Legend))) sink.warn("hidden legend's settings (not written)");
+    if (Gen shapes = sl::property(chart, prop::UserShapes))
+        if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) sink.warn("chart's user shapes (not written)");
+    if (Gen axes = sl::property(chart, prop::Axes))
+        for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
+            if (Gen axis = sl::property(*axes, slot); axis && !flag(*axis, prop::HasTitle) && settings(sl::property(*axis, prop::Title)))
                 sink.warn("hidden axis title's settings (not written)");
-    for (const Gen& series : sl::objects(*sl::collection(data, "Series", ch::kSeriesList))) {
-        const char* element = cx::type_xml(integer(*series, "Type", en::ChartType::ClusteredColumn)).element;
+    for (const Gen& series : sl::objects(*sl::collection(data, prop::Series, ch::kSeriesList))) {
+        const char* element = cx::type_xml(integer(*series, prop::Type, en::ChartType::ClusteredColumn)).element;
         std::string_view kind = element ? element : "";
         bool markers = kind == "lineChart" || kind == "scatterChart" || kind == "radarChart";
-        if (!markers && settings(sl::property(*series, "Marker"))) sink.warn("series markers (not written)");
+        if (!markers && settings(sl::property(*series, prop::Marker))) sink.warn("series markers (not written)");
     }
 }
 
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
-    val_bool(xml, "c:roundedCorners", flag(chart, "HasRoundedCorners"));
-    if (std::ptrdiff_t style = chart.has("Style") ? member_index(en::StyleType, integer(chart, "Style", 0)) : -1; style >= 0)
+    val_bool(xml, "c:roundedCorners", flag(chart, prop::HasRoundedCorners));
+    if (std::ptrdiff_t style = chart.has(prop::Style) ? member_index(en::StyleType, integer(chart, prop::Style, 0)) : -1; style >= 0)
         val(xml, "c:style", static_cast<int64_t>(style + 1));
     xml.open("c:chart");
-    bool has_title = flag(chart, "HasTitle");
-    if (has_title) write_title(xml, sink, sl::property(chart, "ChartTitle").get());
+    bool has_title = flag(chart, prop::HasTitle);
+    if (has_title) write_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
     val_bool(xml, "c:autoTitleDeleted", !has_title);
     cx::write_view3d(xml, chart);
-    Gen data = sl::property(chart, "ChartData");
+    Gen data = sl::property(chart, prop::ChartData);
     if (!data) {
-        ch::fill_new_chart(chart, integer(chart, "ChartType", en::ChartType::ClusteredColumn));
-        data = sl::property(chart, "ChartData");
+        ch::fill_new_chart(chart, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn));
+        data = sl::property(chart, prop::ChartData);
     }
     warn_dropped(sink, chart, *data);
     std::vector<Group> groups = groups_of(chart, *data, sink);
     xml.open("c:plotArea");
-    cx::write_layout(xml, sl::property(chart, "PlotArea").get());
+    cx::write_layout(xml, sl::property(chart, prop::PlotArea).get());
     std::size_t index = 0;
     bool axes = false, xy = false;
     cx::TypeXml axis_type = cx::type_xml(groups.front().type);
@@ -646,37 +649,37 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     }
     if (axes) write_axes(xml, sink, chart, axis_type, xy);
     cx::write_data_table(xml, chart);
-    if (Gen area = sl::property(chart, "PlotArea")) write_shape_properties(xml, sink, *area);
+    if (Gen area = sl::property(chart, prop::PlotArea)) write_shape_properties(xml, sink, *area);
     xml.close();  // plotArea
-    if (flag(chart, "HasLegend", true)) {
+    if (flag(chart, prop::HasLegend, true)) {
         xml.open("c:legend");
-        Gen legend = sl::property(chart, "Legend");
-        int64_t position = legend ? integer(*legend, "Position", en::LegendPositionType::Right) : en::LegendPositionType::Right;
+        Gen legend = sl::property(chart, prop::Legend);
+        int64_t position = legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right;
         const char* token = en::LegendPositionType::to_xml(position);
         val(xml, "c:legendPos", token ? token : en::LegendPositionType::to_xml(en::LegendPositionType::Right));
-        Gen entries = legend ? sl::property(*legend, "Entries") : nullptr;
+        Gen entries = legend ? sl::property(*legend, prop::Entries) : nullptr;
         std::vector<Gen> listed = entries ? sl::objects(*entries) : std::vector<Gen>{};
         for (std::size_t i = 0; i < listed.size(); ++i)
-            if (flag(*listed[i], "Hide")) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
+            if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
-        val_bool(xml, "c:overlay", legend && flag(*legend, "Overlay"));
+        val_bool(xml, "c:overlay", legend && flag(*legend, prop::Overlay));
         xml.close();
     }
-    val_bool(xml, "c:plotVisOnly", flag(chart, "PlotVisibleCellsOnly", true));
-    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, "DisplayBlanksAs", en::DisplayBlanksAsType::Gap)))
+    val_bool(xml, "c:plotVisOnly", flag(chart, prop::PlotVisibleCellsOnly, true));
+    if (const char* blanks = en::DisplayBlanksAsType::to_xml(integer(chart, prop::DisplayBlanksAs, en::DisplayBlanksAsType::Gap)))
         val(xml, "c:dispBlanksAs", blanks);
-    if (std::optional<bool> over = held_bool(chart, "ShowDataLabelsOverMaximum")) val_bool(xml, "c:showDLblsOverMax", *over);
+    if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
-    if (Gen text = sl::property(chart, "TextFormat"); has_settings(text)) {
+    if (Gen text = sl::property(chart, prop::TextFormat); has_settings(text)) {
         bool any = false;
-        for (const char* part : {"TextBlockFormat", "ParagraphFormat", "PortionFormat"}) any = any || has_settings(sl::property(*text, part));
+        for (const char* part : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat}) any = any || has_settings(sl::property(*text, part));
         if (any) write_text_properties(xml, sink, *text, "c:txPr");
     }
     // The data's workbook: embedded whole, or the external workbook it is linked to.
     std::string book;
-    std::string external = text_of(*data, "ExternalWorkbookPath");
-    if (integer(*data, "DataSourceType", en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
+    std::string external = text_of(*data, prop::ExternalWorkbookPath);
+    if (integer(*data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
         book = sink.add_external(rel::ole_object, external);
     else
         book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
@@ -815,9 +818,9 @@ public:
 
     void store_range() {
         if (!m_any) return;
-        m_data.set("RangeSheet", int64_t{0});
-        m_data.set("RangeFirst", ch::encode(ch::CellRef{0, m_first.row, m_first.column}));
-        m_data.set("RangeLast", ch::encode(ch::CellRef{0, m_last.row, m_last.column}));
+        m_data.set(prop::RangeSheet, int64_t{0});
+        m_data.set(prop::RangeFirst, ch::encode(ch::CellRef{0, m_first.row, m_first.column}));
+        m_data.set(prop::RangeLast, ch::encode(ch::CellRef{0, m_last.row, m_last.column}));
     }
 
 private:
@@ -840,7 +843,7 @@ private:
             }
             name = unquoted;
         }
-        if (!name.empty()) ch::worksheet_at(*ch::workbook_of(m_data), 0)->set("Name", name);
+        if (!name.empty()) ch::worksheet_at(*ch::workbook_of(m_data), 0)->set(prop::Name, name);
         m_named = true;
     }
     void note(const ch::CellRef& r) {
@@ -859,22 +862,22 @@ private:
 // A chart value (a point's value, x value, size) onto its cell or as a literal.
 void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, const gs::Value& literal) {
     if (ref) {
-        value.remove("Literal");
-        value.set("CellRef", ch::encode(*ref));
-        value.set("DataSourceType", en::DataSourceType::Worksheet);
+        value.remove(prop::Literal);
+        value.set(prop::CellRef, ch::encode(*ref));
+        value.set(prop::DataSourceType, en::DataSourceType::Worksheet);
     } else {
-        value.remove("CellRef");
-        value.set("Literal", literal);
-        value.set("DataSourceType", std::holds_alternative<std::u16string>(literal) ? en::DataSourceType::StringLiterals : en::DataSourceType::DoubleLiterals);
+        value.remove(prop::CellRef);
+        value.set(prop::Literal, literal);
+        value.set(prop::DataSourceType, std::holds_alternative<std::u16string>(literal) ? en::DataSourceType::StringLiterals : en::DataSourceType::DoubleLiterals);
     }
 }
 
 void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
     XmlNode sp_pr = holder.child(ns::c, "spPr");
     if (!sp_pr) return;
-    Gen format = tx::sub_object(part, "Format", kFormat);
-    read_fill(sp_pr, source, *tx::sub_object(*format, "Fill", kFill));
-    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, "Line", kLine));
+    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
 }
 
 bool has_markers(const XmlNode& ser) {
@@ -898,9 +901,9 @@ void read_marker(const XmlNode& holder, PartSource& source, gs::GenObject& owner
     std::string symbol = val_of(marker, "symbol", "");
     XmlNode size = marker.child(ns::c, "size");
     if ((symbol.empty() || (symbol == "none" && !markers_by_type)) && !size && !marker.child(ns::c, "spPr")) return;
-    Gen made = tx::sub_object(owner, "Marker", "Velmora.Dudeze.Charts.Marker");
-    if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, "Symbol", en::MarkerStyleType::xml);
-    if (auto v = size ? size.int_attr("val") : std::nullopt; v && *v >= 2 && *v <= 72) made->set("Size", *v);
+    Gen made = tx::sub_object(owner, prop::Marker, "Velmora.Dudeze.Charts.Marker");
+    if (symbol != "none" || markers_by_type) read_token(marker, "symbol", *made, prop::Symbol, en::MarkerStyleType::xml);
+    if (auto v = size ? size.int_attr("val") : std::nullopt; v && *v >= 2 && *v <= 72) made->set(prop::Size, *v);
     read_shape_properties(marker, source, *made);
 }
 
@@ -942,13 +945,13 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     ch::TypeInfo info = ch::type_info(type);
     if (auto name = read_source(ser.child(ns::c, "tx"), source)) {
         auto refs = builder.cells(*name);
-        Gen value = sl::property(*series, "Name");
+        Gen value = sl::property(*series, prop::Name);
         gs::Value text = name->points.empty() ? gs::Value{std::u16string()} : name->points.front();
         if (!refs.empty() && refs.front()) {
             value->set_items({gs::Value(ch::encode(*refs.front()))});
-            value->set("DataSourceType", en::DataSourceType::Worksheet);
+            value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
         } else {
-            value->set("Literal", std::u16string(ch::text_of_value(text)));
+            value->set(prop::Literal, std::u16string(ch::text_of_value(text)));
         }
     }
     cx::TypeXml t = cx::type_xml(type);
@@ -959,17 +962,17 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         XmlNode ln = sp_pr ? sp_pr.child(ns::a, "ln") : XmlNode{};
         std::vector<XmlNode> inside = ln ? ln.children() : std::vector<XmlNode>{};
         if (ln && !ln.attr("w") && inside.size() == 1 && inside.front().is(ns::a, "noFill"))
-            if (Gen format = sl::property(*series, "Format")) format->remove("Line");
+            if (Gen format = sl::property(*series, prop::Format)) format->remove(prop::Line);
     }
     read_marker(ser, source, *series, t.markers || (t.style && std::string_view(t.style).find("arker") != std::string_view::npos));
-    if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set("InvertIfNegative", invert.bool_attr("val").value_or(true));
-    read_token(ser, "shape", *series, "Bar3DShape", en::ChartShapeType::xml);
+    if (XmlNode invert = ser.child(ns::c, "invertIfNegative")) series->set(prop::InvertIfNegative, invert.bool_attr("val").value_or(true));
+    read_token(ser, "shape", *series, prop::Bar3DShape, en::ChartShapeType::xml);
     if (auto explosion = ser.child(ns::c, "explosion") ? ser.child(ns::c, "explosion").int_attr("val") : std::nullopt)
-        if (*explosion >= 0 && *explosion <= 400) series->set("Explosion", *explosion);
-    if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set("Smooth", smooth.bool_attr("val").value_or(true));
+        if (*explosion >= 0 && *explosion <= 400) series->set(prop::Explosion, *explosion);
+    if (XmlNode smooth = ser.child(ns::c, "smooth")) series->set(prop::Smooth, smooth.bool_attr("val").value_or(true));
     XmlNode labels = ser.child(ns::c, "dLbls");
     if (labels && !labels.child(ns::c, "delete"))
-        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, "Labels", kLabels), "DefaultDataLabelFormat", kLabelFormat));
+        read_label_format(labels, *tx::sub_object(*tx::sub_object(*series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat));
     bool xy = info.shape == ch::Shape::scatter || info.shape == ch::Shape::bubble;
     struct Slot {
         const char* element;
@@ -979,11 +982,11 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
     };
     std::vector<Slot> slots;
     if (xy) {
-        slots.push_back({"xVal", "XValue"});
-        slots.push_back({"yVal", "YValue"});
-        if (info.shape == ch::Shape::bubble) slots.push_back({"bubbleSize", "BubbleSize"});
+        slots.push_back({"xVal", prop::XValue});
+        slots.push_back({"yVal", prop::YValue});
+        if (info.shape == ch::Shape::bubble) slots.push_back({"bubbleSize", prop::BubbleSize});
     } else {
-        slots.push_back({"val", "Value"});
+        slots.push_back({"val", prop::Value});
     }
     std::size_t count = 0;
     for (Slot& slot : slots) {
@@ -999,17 +1002,17 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         categories_read = true;
         if (auto categories = read_source(ser.child(ns::c, "cat"), source)) {
             auto refs = builder.cells(*categories);
-            Gen list = sl::collection(data, "Categories", ch::kCategories);
+            Gen list = sl::collection(data, prop::Categories, ch::kCategories);
             for (std::size_t i = 0; i < categories->points.size(); ++i) {
                 Gen category = gs::make_object(ch::kCategory);
-                category->set("GroupingLevels", ObjectPtr(gs::make_object(ch::kCategoryLevels)));
-                if (i < refs.size() && refs[i]) category->set("CellRef", ch::encode(*refs[i]));
-                else category->set("AsLiteral", categories->points[i]);
+                category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
+                else category->set(prop::AsLiteral, categories->points[i]);
                 list->add_item(ObjectPtr(category));
             }
         }
     }
-    Gen points = sl::property(*series, "DataPoints");
+    Gen points = sl::property(*series, prop::DataPoints);
     builder.spend(count);
     for (std::size_t i = 0; i < count; ++i) {
         Gen point = ch::new_point();
@@ -1033,8 +1036,8 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
                 gs::Value item;
                 if (!points->item(i, item)) break;
                 Gen point = sl::object_of(item);
-                Gen values = point ? sl::property(*point, "ErrorBarsCustomValues") : nullptr;
-                Gen value = values ? sl::property(*values, x ? (plus ? "XPlus" : "XMinus") : (plus ? "YPlus" : "YMinus")) : nullptr;
+                Gen values = point ? sl::property(*point, prop::ErrorBarsCustomValues) : nullptr;
+                Gen value = values ? sl::property(*values, x ? (plus ? prop::XPlus : prop::XMinus) : (plus ? prop::YPlus : prop::YMinus)) : nullptr;
                 if (value && !std::holds_alternative<std::monostate>(read->points[i]))
                     set_value(*value, i < refs.size() ? refs[i] : std::nullopt, read->points[i]);
             }
@@ -1046,9 +1049,9 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
         if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
         Gen point = sl::object_of(item);
         if (!point || label.child(ns::c, "delete")) continue;
-        Gen made = tx::sub_object(*point, "Label", kDataLabel);
+        Gen made = tx::sub_object(*point, prop::Label, kDataLabel);
         cx::read_layout(label, *made);
-        read_label_format(label, *tx::sub_object(*made, "DataLabelFormat", kLabelFormat));
+        read_label_format(label, *tx::sub_object(*made, prop::DataLabelFormat, kLabelFormat));
     }
     for (const XmlNode& d_pt : ser.children(ns::c, "dPt")) {
         auto idx = d_pt.child(ns::c, "idx") ? d_pt.child(ns::c, "idx").int_attr("val") : std::nullopt;
@@ -1057,15 +1060,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
             if (Gen point = sl::object_of(item)) {
                 read_shape_properties(d_pt, source, *point);
                 if (XmlNode invert = d_pt.child(ns::c, "invertIfNegative"); invert && invert.bool_attr("val").value_or(true))
-                    point->set("InvertIfNegative", true);
-                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) point->set("IsBubble3D", bubble.bool_attr("val").value_or(true));
+                    point->set(prop::InvertIfNegative, true);
+                if (XmlNode bubble = d_pt.child(ns::c, "bubble3D")) point->set(prop::IsBubble3D, bubble.bool_attr("val").value_or(true));
                 if (auto explosion = d_pt.child(ns::c, "explosion") ? d_pt.child(ns::c, "explosion").int_attr("val") : std::nullopt)
-                    if (*explosion > 0 && *explosion <= 400) point->set("Explosion", *explosion);
+                    if (*explosion > 0 && *explosion <= 400) point->set(prop::Explosion, *explosion);
                 read_marker(d_pt, source, *point, true);
             }
     }
     cx::read_series_extras(ser, *series);
-    sl::collection(data, "Series", ch::kSeriesList)->add_item(ObjectPtr(series));
+    sl::collection(data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
     return series;
 }
 
@@ -1073,15 +1076,15 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
 void read_group_settings(const XmlNode& element, gs::GenObject& group) {
     std::string grouping = val_of(element, "grouping", "clustered");
     bool stacked = grouping == "stacked" || grouping == "percentStacked";
-    for (auto [name, property, low, high] : {std::tuple{"gapWidth", "GapWidth", 0, 500}, std::tuple{"gapDepth", "GapDepth", 0, 500},
-                                             std::tuple{"overlap", "Overlap", -100, 100},
-                                             std::tuple{"firstSliceAng", "FirstSliceAngle", 0, 360},
-                                             std::tuple{"holeSize", "DoughnutHoleSize", 10, 90},
-                                             std::tuple{"secondPieSize", "SecondPieSize", 5, 200},
-                                             std::tuple{"bubbleScale", "BubbleSizeScale", 0, 300}}) {
+    for (auto [name, property, low, high] : {std::tuple{"gapWidth", prop::GapWidth, 0, 500}, std::tuple{"gapDepth", prop::GapDepth, 0, 500},
+                                             std::tuple{"overlap", prop::Overlap, -100, 100},
+                                             std::tuple{"firstSliceAng", prop::FirstSliceAngle, 0, 360},
+                                             std::tuple{"holeSize", prop::DoughnutHoleSize, 10, 90},
+                                             std::tuple{"secondPieSize", prop::SecondPieSize, 5, 200},
+                                             std::tuple{"bubbleScale", prop::BubbleSizeScale, 0, 300}}) {
         XmlNode node = element.child(ns::c, name);
         std::optional<double> v = node ? parse_number(node.attr("val").value_or("")) : std::nullopt;
-        if (!v || (stacked && std::string(property) == "Overlap" && *v == 100)) continue;
+        if (!v || (stacked && std::string(property) == prop::Overlap && *v == 100)) continue;
         if (*v >= low && *v <= high) {
             gs::Value kept = group.get(property);
             if (std::holds_alternative<uint64_t>(kept) && *v >= 0) group.set(property, static_cast<uint64_t>(*v));
@@ -1093,10 +1096,10 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
         bool varied = vary.bool_attr("val").value_or(true);
         std::string_view name = element.local_name();
         bool pie = name == "pieChart" || name == "pie3DChart" || name == "ofPieChart" || name == "doughnutChart";
-        if (varied != pie) group.set("IsColorVaried", varied);
+        if (varied != pie) group.set(prop::IsColorVaried, varied);
     }
-    read_token(element, "splitType", group, "PieSplitBy", en::PieSplitType::xml);
-    if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set("PieSplitPosition", *position);
+    read_token(element, "splitType", group, prop::PieSplitBy, en::PieSplitType::xml);
+    if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set(prop::PieSplitPosition, *position);
     cx::read_up_down_bars(element, group);
 }
 
@@ -1105,62 +1108,62 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     if (rich) {
         Gen frame = gs::make_object(tx::kTextFrame);
         read_text_body(rich, source, *frame);
-        into.set("TextFrameForOverriding", ObjectPtr(frame));
+        into.set(prop::TextFrameForOverriding, ObjectPtr(frame));
     }
-    if (bool_val(title, "overlay", false)) into.set("Overlay", true);
+    if (bool_val(title, "overlay", false)) into.set(prop::Overlay, true);
     cx::read_layout(title, into);
 }
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
-    Gen axis = tx::sub_object(*tx::sub_object(chart, "Axes", kAxes), slot, kAxis);
+    Gen axis = tx::sub_object(*tx::sub_object(chart, prop::Axes, kAxes), slot, kAxis);
     if (XmlNode title = node.child(ns::c, "title")) {
-        axis->set("HasTitle", true);
-        read_title(title, source, *tx::sub_object(*axis, "Title", kTitle));
+        axis->set(prop::HasTitle, true);
+        read_title(title, source, *tx::sub_object(*axis, prop::Title, kTitle));
     }
-    if (XmlNode d = node.child(ns::c, "delete")) axis->set("IsVisible", !d.bool_attr("val").value_or(true));
+    if (XmlNode d = node.child(ns::c, "delete")) axis->set(prop::IsVisible, !d.bool_attr("val").value_or(true));
     if (XmlNode scaling = node.child(ns::c, "scaling")) {
         if (XmlNode log = scaling.child(ns::c, "logBase")) {
             if (auto base = parse_number(log.attr("val").value_or("")); base && *base >= 2 && *base <= 1000) {
-                axis->set("IsLogarithmic", true);
-                axis->set("LogBase", *base);
+                axis->set(prop::IsLogarithmic, true);
+                axis->set(prop::LogBase, *base);
             }
         }
-        if (val_of(scaling, "orientation", "minMax") == "maxMin") axis->set("IsPlotOrderReversed", true);
-        for (auto [element, value, automatic] : {std::tuple{"max", "MaxValue", "IsAutomaticMaxValue"},
-                                                 std::tuple{"min", "MinValue", "IsAutomaticMinValue"}})
+        if (val_of(scaling, "orientation", "minMax") == "maxMin") axis->set(prop::IsPlotOrderReversed, true);
+        for (auto [element, value, automatic] : {std::tuple{"max", prop::MaxValue, prop::IsAutomaticMaxValue},
+                                                 std::tuple{"min", prop::MinValue, prop::IsAutomaticMinValue}})
             if (auto v = parse_number(val_of(scaling, element, ""))) {
                 axis->set(value, *v);
                 axis->set(automatic, false);
             }
     }
     if (XmlNode format = node.child(ns::c, "numFmt")) {
-        axis->set("NumberFormat", utf8_to_utf16(format.attr("formatCode").value_or("")));
-        axis->set("IsNumberFormatLinkedToSource", format.bool_attr("sourceLinked").value_or(false));
+        axis->set(prop::NumberFormat, utf8_to_utf16(format.attr("formatCode").value_or("")));
+        axis->set(prop::IsNumberFormatLinkedToSource, format.bool_attr("sourceLinked").value_or(false));
     }
-    for (auto [element, property] : {std::pair{"majorTickMark", "MajorTickMark"}, std::pair{"minorTickMark", "MinorTickMark"}}) {
+    for (auto [element, property] : {std::pair{"majorTickMark", prop::MajorTickMark}, std::pair{"minorTickMark", prop::MinorTickMark}}) {
         if (std::optional<int64_t> mark = en::TickMarkType::from_xml(val_of(node, element, ""))) axis->set(property, *mark);
     }
     if (auto at = parse_number(val_of(node, "crossesAt", ""))) {
-        axis->set("CrossType", en::CrossesType::Custom);
-        axis->set("CrossAt", *at);
+        axis->set(prop::CrossType, en::CrossesType::Custom);
+        axis->set(prop::CrossAt, *at);
     } else if (val_of(node, "crosses", "") == "max") {
-        axis->set("CrossType", en::CrossesType::Maximum);
+        axis->set(prop::CrossType, en::CrossesType::Maximum);
     }
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
-        axis->set("LabelOffset", static_cast<uint64_t>(*offset));
-    read_token(node, "tickLblPos", *axis, "TickLabelPosition", en::TickLabelPositionType::xml);
+        axis->set(prop::LabelOffset, static_cast<uint64_t>(*offset));
+    read_token(node, "tickLblPos", *axis, prop::TickLabelPosition, en::TickLabelPositionType::xml);
     if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
         if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000)
-            axis->set("TickLabelRotationAngle", static_cast<double>(*rot) / 60000.0);
+            axis->set(prop::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
-        axis->set("TickMarksSpacing", static_cast<uint64_t>(*marks));
-    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, "DisplayUnit", en::DisplayUnitType::xml);
+        axis->set(prop::TickMarksSpacing, static_cast<uint64_t>(*marks));
+    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
-        axis->set("TickLabelSpacing", static_cast<uint64_t>(*skip));
-        axis->set("IsAutomaticTickLabelSpacing", false);
+        axis->set(prop::TickLabelSpacing, static_cast<uint64_t>(*skip));
+        axis->set(prop::IsAutomaticTickLabelSpacing, false);
     }
-    for (auto [element, value, automatic] : {std::tuple{"majorUnit", "MajorUnit", "IsAutomaticMajorUnit"},
-                                             std::tuple{"minorUnit", "MinorUnit", "IsAutomaticMinorUnit"}})
+    for (auto [element, value, automatic] : {std::tuple{"majorUnit", prop::MajorUnit, prop::IsAutomaticMajorUnit},
+                                             std::tuple{"minorUnit", prop::MinorUnit, prop::IsAutomaticMinorUnit}})
         if (auto v = parse_number(val_of(node, element, "")); v && *v > 0) {
             axis->set(value, *v);
             axis->set(automatic, false);
@@ -1176,7 +1179,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     std::size_t stock_series = 0;
     for (const XmlNode& element : plot.children(ns::c, nullptr)) {
         std::string_view name = element.local_name();
-        if (name.size() < 6 || name.substr(name.size() - 5) != "Chart") continue;
+        if (name.size() < 6 || name.substr(name.size() - 5) != prop::Chart) continue;
         int64_t t = type_of_element(element);
         if (t < 0) {
             source.warn("chart element not understood");
@@ -1202,15 +1205,15 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     // A chart of several kinds of series is of its first kind, as a chart
     // whose series were added of other types stays.
     type = groups.front().type;
-    chart_shape.set("ChartType", type);
+    chart_shape.set(prop::ChartType, type);
     ch::fill_new_chart(chart_shape, type);
-    Gen data = sl::property(chart_shape, "ChartData");
-    sl::collection(*data, "Series", ch::kSeriesList)->set_items({});
-    sl::collection(*data, "Categories", ch::kCategories)->set_items({});
+    Gen data = sl::property(chart_shape, prop::ChartData);
+    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
     ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
-    data->remove("RangeFirst");
-    data->remove("RangeLast");
-    data->remove("RangeSheet");
+    data->remove(prop::RangeFirst);
+    data->remove(prop::RangeLast);
+    data->remove(prop::RangeSheet);
     DataBuilder builder(*data, source);
     if (XmlNode external = space.child(ns::c, "externalData")) {
         std::optional<std::string> id = external.attr("id", ns::r);
@@ -1218,8 +1221,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (book && cx::read_workbook_package(*book, *data, source)) {
             builder.keep_cells();
         } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
-            data->set("ExternalWorkbookPath", utf8_to_utf16(*target));
-            data->set("DataSourceType", en::ChartDataSourceType::ExternalWorkbook);
+            data->set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
+            data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
         }
     }
     bool categories_read = false;
@@ -1256,33 +1259,33 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     for (const auto& [element, series] : firsts)
         if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
     cx::read_view3d(chart, chart_shape);
-    Gen plot_area = tx::sub_object(chart_shape, "PlotArea", "Velmora.Dudeze.Charts.ChartPlotArea");
+    Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
     read_shape_properties(plot, source, *plot_area);
     if (XmlNode sp_pr = space.child(ns::c, "spPr")) {
-        if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *tx::sub_object(chart_shape, "FillFormat", kFill));
-        if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(chart_shape, "LineFormat", kLine));
+        if (dml::holds_fill(sp_pr)) read_fill(sp_pr, source, *tx::sub_object(chart_shape, prop::FillFormat, kFill));
+        if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(chart_shape, prop::LineFormat, kLine));
     }
     cx::read_data_table(plot, chart_shape);
     if (XmlNode blanks = chart.child(ns::c, "dispBlanksAs")) {
         if (std::optional<int64_t> shown = en::DisplayBlanksAsType::from_xml(blanks.attr("val").value_or("zero")))
-            chart_shape.set("DisplayBlanksAs", *shown);
+            chart_shape.set(prop::DisplayBlanksAs, *shown);
     }
 
     XmlNode title = chart.child(ns::c, "title");
-    chart_shape.set("HasTitle", bool(title));
-    if (title) read_title(title, source, *tx::sub_object(chart_shape, "ChartTitle", kTitle));
+    chart_shape.set(prop::HasTitle, bool(title));
+    if (title) read_title(title, source, *tx::sub_object(chart_shape, prop::ChartTitle, kTitle));
     XmlNode legend = chart.child(ns::c, "legend");
-    chart_shape.set("HasLegend", bool(legend));
+    chart_shape.set(prop::HasLegend, bool(legend));
     if (legend) {
-        Gen l = tx::sub_object(chart_shape, "Legend", kLegend);
-        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set("Position", *at);
-        if (bool_val(legend, "overlay", false)) l->set("Overlay", true);
+        Gen l = tx::sub_object(chart_shape, prop::Legend, kLegend);
+        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set(prop::Position, *at);
+        if (bool_val(legend, "overlay", false)) l->set(prop::Overlay, true);
         cx::read_layout(legend, *l);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
-            Gen entries = tx::sub_object(*l, "Entries", "Velmora.Dudeze.Charts.LegendEntryCollection");
-            std::size_t series = sl::collection(*data, "Series", ch::kSeriesList)->item_count();
+            Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
+            std::size_t series = sl::collection(*data, prop::Series, ch::kSeriesList)->item_count();
             for (const XmlNode& entry : hidden) {
                 auto idx = entry.child(ns::c, "idx") ? entry.child(ns::c, "idx").int_attr("val") : std::nullopt;
                 if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= series || !bool_val(entry, "delete", false)) continue;
@@ -1290,34 +1293,34 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
                     entries->add_item(ObjectPtr(gs::make_object("Velmora.Dudeze.Charts.LegendEntryProperties")));
                 gs::Value item;
                 entries->item(static_cast<std::size_t>(*idx), item);
-                if (Gen e = sl::object_of(item)) e->set("Hide", true);
+                if (Gen e = sl::object_of(item)) e->set(prop::Hide, true);
             }
         }
     }
-    if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set("PlotVisibleCellsOnly", p.bool_attr("val").value_or(true));
-    if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set("HasRoundedCorners", r.bool_attr("val").value_or(true));
+    if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set(prop::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
+    if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set(prop::HasRoundedCorners, r.bool_attr("val").value_or(true));
     if (XmlNode text = space.child(ns::c, "txPr"))
-        read_text_properties(text, source, *tx::sub_object(chart_shape, "TextFormat", "Velmora.Dudeze.Charts.ChartTextFormat"),
+        read_text_properties(text, source, *tx::sub_object(chart_shape, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat"),
                              "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
                              "Velmora.Dudeze.Charts.ChartPortionFormat");
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
-            chart_shape.set("Style", en::StyleType[*style - 1]);
+            chart_shape.set(prop::Style, en::StyleType[*style - 1]);
     if (XmlNode over = chart.child(ns::c, "showDLblsOverMax"))
-        chart_shape.set("ShowDataLabelsOverMaximum", over.bool_attr("val").value_or(true));
+        chart_shape.set(prop::ShowDataLabelsOverMaximum, over.bool_attr("val").value_or(true));
 
     // Axes: the category (or x) axis first, then the value axis.
     std::vector<XmlNode> value_axes = plot.children(ns::c, "valAx");
     XmlNode category_axis = plot.child(ns::c, "catAx");
     if (!category_axis) category_axis = plot.child(ns::c, "dateAx");
     if (category_axis) {
-        read_axis(category_axis, source, chart_shape, "HorizontalAxis");
-        if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, "VerticalAxis");
+        read_axis(category_axis, source, chart_shape, prop::HorizontalAxis);
+        if (!value_axes.empty()) read_axis(value_axes.front(), source, chart_shape, prop::VerticalAxis);
     } else if (value_axes.size() >= 2) {
-        read_axis(value_axes[0], source, chart_shape, "HorizontalAxis");
-        read_axis(value_axes[1], source, chart_shape, "VerticalAxis");
+        read_axis(value_axes[0], source, chart_shape, prop::HorizontalAxis);
+        read_axis(value_axes[1], source, chart_shape, prop::VerticalAxis);
     }
-    if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, "SeriesAxis");
+    if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, prop::SeriesAxis);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::charts {
 
@@ -54,14 +57,14 @@ struct Styles {
 
     // The cell format index of a cell's number format (0: General).
     std::size_t index_of(const gen::GenObject& cell) {
-        std::string custom = text_of(cell.get("CustomNumberFormat"));
+        std::string custom = text_of(cell.get(prop::CustomNumberFormat));
         int64_t id = 0;
         if (!custom.empty()) {
             auto at = std::find(codes.begin(), codes.end(), custom);
             if (at == codes.end()) at = codes.insert(codes.end(), custom);
             id = kFirstCustomFormat + (at - codes.begin());
         } else {
-            gen::Value preset = cell.get("PresetNumberFormat");
+            gen::Value preset = cell.get(prop::PresetNumberFormat);
             if (auto* v = std::get_if<uint64_t>(&preset)) id = static_cast<int64_t>(*v & 0xFF);
             if (auto* v = std::get_if<int64_t>(&preset)) id = *v & 0xFF;
         }
@@ -76,7 +79,7 @@ struct Styles {
 void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t column, Styles& styles,
                 std::vector<std::string>& bare) {
     gen::Value value = ch::cell_value(cell);
-    std::string formula = text_of(cell.get("Formula"));
+    std::string formula = text_of(cell.get(prop::Formula));
     if (!formula.empty() && formula[0] == '=')
         formula.erase(0, 1);
     else if (!formula.empty())
@@ -101,7 +104,7 @@ void write_cell(XmlWriter& xml, const gen::GenObject& cell, int32_t row, int32_t
 Bytes sheet_part(const gen::GenObject& sheet, Styles& styles) {
     std::vector<std::tuple<int32_t, int32_t, Gen>> cells;
     for (const Gen& cell : sl::objects(sheet))
-        cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, "Row")), static_cast<int32_t>(ch::int_of(*cell, "Column")), cell);
+        cells.emplace_back(static_cast<int32_t>(ch::int_of(*cell, prop::Row)), static_cast<int32_t>(ch::int_of(*cell, prop::Column)), cell);
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
         return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
     });
@@ -169,10 +172,10 @@ struct ReadStyles {
         int64_t id = formats[static_cast<std::size_t>(*s)];
         for (const auto& [custom, code] : codes)
             if (custom == id) {
-                cell.set("CustomNumberFormat", utf8_to_utf16(code));
+                cell.set(prop::CustomNumberFormat, utf8_to_utf16(code));
                 return;
             }
-        if (id > 0 && id < 256) cell.set("PresetNumberFormat", static_cast<uint64_t>(id));
+        if (id > 0 && id < 256) cell.set(prop::PresetNumberFormat, static_cast<uint64_t>(id));
     }
 };
 
@@ -267,7 +270,7 @@ void read_sheet(const XmlNode& root, ch::Worksheet& sheet, int32_t index, std::s
             ch::set_cell_value(*cell, value_of(c, strings, source));
             if (XmlNode f = c.child(kMain, "f"); f && !f.text().empty()) {
                 bool given_bare = std::find(bare.begin(), bare.end(), *name) != bare.end();
-                cell->set("Formula", utf8_to_utf16((given_bare ? "" : "=") + f.text()));
+                cell->set(prop::Formula, utf8_to_utf16((given_bare ? "" : "=") + f.text()));
             }
             styles.apply(c, *cell);
         }
@@ -286,7 +289,7 @@ Bytes workbook_package(gen::GenObject& chart_data) {
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         std::string part = "/xl/worksheets/sheet" + std::to_string(i + 1) + ".xml";
         std::string id = package.relate(workbook, part, kSheetRel);
-        std::string name = text_of(sheets[i]->get("Name"));
+        std::string name = text_of(sheets[i]->get(prop::Name));
         if (name.empty()) name = "Sheet" + std::to_string(i + 1);
         xml.open("sheet").attr("name", name).attr("sheetId", static_cast<uint64_t>(i + 1)).attr("r:id", id).close();
         package.add_part(part, kSheetType, sheet_part(*sheets[i], styles));
@@ -311,7 +314,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
         std::vector<XmlNode> sheets = list ? list.children(kMain, "sheet") : std::vector<XmlNode>{};
         if (sheets.empty() || sheets.size() > kMaxSheets) corrupt_package("an embedded workbook has no or too many sheets");
         Gen book = ch::workbook_of(chart_data);
-        Gen collection = sl::collection(*book, "Worksheets", ch::kWorksheets);
+        Gen collection = sl::collection(*book, prop::Worksheets, ch::kWorksheets);
         std::vector<Gen> kept = sl::objects(*collection);
         std::vector<Gen> made;
         std::size_t cells = 0;
@@ -320,7 +323,7 @@ bool read_workbook_package(const Bytes& bytes, gen::GenObject& chart_data, PartS
             auto typed = std::dynamic_pointer_cast<ch::Worksheet>(sheet);
             if (!typed) return false;
             typed->clear_cells();
-            sheet->set("Name", utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
+            sheet->set(prop::Name, utf8_to_utf16(sheets[i].attr("name").value_or("Sheet" + std::to_string(i + 1))));
             made.push_back(sheet);
         }
         sl::set_objects(*collection, made);

@@ -15,6 +15,9 @@
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
 #include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::dml {
 
@@ -187,35 +190,35 @@ void write_operations(XmlWriter& xml, const gen::GenObject& format) {
 }
 
 void set_rgb(gen::GenObject& format, const fill::Argb& c) {
-    lines::set_colour_record(format, "Color", c);
-    format.set("ColorType", en::ColorType::RGB);
+    lines::set_colour_record(format, prop::Color, c);
+    format.set(prop::ColorType, en::ColorType::RGB);
 }
 
 }  // namespace
 
 bool has_colour(const gen::GenObject& format) {
-    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, "ColorType"));
+    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, prop::ColorType));
     return kind && *kind != kNone;
 }
 
 void write_colour(XmlWriter& xml, const gen::GenObject& format) {
-    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, "ColorType"));
+    std::optional<std::size_t> kind = position(en::ColorType, int_value(format, prop::ColorType));
     if (!kind || *kind == kNone) return;
     fill::Context context{&format, nullptr};
     const char* scheme = nullptr;
-    if (*kind == kScheme) scheme = en::SchemeColor::to_xml(int_value(format, "SchemeColor"));
+    if (*kind == kScheme) scheme = en::SchemeColor::to_xml(int_value(format, prop::SchemeColor));
     if (scheme) {
         xml.open("a:schemeClr").attr("val", scheme);
     } else if (*kind == kHsl) {
         xml.open("a:hslClr")
-            .attr("hue", angle(number_value(format, "Hue").value_or(0)))
-            .attr("sat", percent(number_value(format, "Saturation").value_or(0)))
-            .attr("lum", percent(number_value(format, "Luminance").value_or(0)));
-    } else if (std::string_view preset = *kind == kPreset ? fill::preset_name(int_value(format, "PresetColor").value_or(0))
+            .attr("hue", angle(number_value(format, prop::Hue).value_or(0)))
+            .attr("sat", percent(number_value(format, prop::Saturation).value_or(0)))
+            .attr("lum", percent(number_value(format, prop::Luminance).value_or(0)));
+    } else if (std::string_view preset = *kind == kPreset ? fill::preset_name(int_value(format, prop::PresetColor).value_or(0))
                                                           : std::string_view();
                !preset.empty()) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
-    } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, "SystemColor"))
+    } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, prop::SystemColor))
                                                      : nullptr) {
         xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
@@ -264,13 +267,13 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a preset colour of an unknown name dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType::Preset);
-            format.set("PresetColor", *preset);
+            format.set(prop::ColorType, en::ColorType::Preset);
+            format.set(prop::PresetColor, *preset);
         } else if (name == "sysClr") {
             std::optional<int64_t> system = en::SystemColor::from_xml(node.attr("val").value_or(""));
             if (system) {
-                format.set("ColorType", en::ColorType::System);
-                format.set("SystemColor", *system);
+                format.set(prop::ColorType, en::ColorType::System);
+                format.set(prop::SystemColor, *system);
             } else {
                 rgb = parse_hex(node.attr("lastClr").value_or("")).value_or(fill::Argb{});
             }
@@ -280,13 +283,13 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
                 source.warn("a scheme colour of an unknown slot dropped");
                 return false;
             }
-            format.set("ColorType", en::ColorType::Scheme);
-            format.set("SchemeColor", *slot);
+            format.set(prop::ColorType, en::ColorType::Scheme);
+            format.set(prop::SchemeColor, *slot);
         } else if (name == "hslClr") {
-            format.set("ColorType", en::ColorType::HSL);
-            format.set("Hue", degrees(node.int_attr("hue").value_or(0)));
-            format.set("Saturation", fraction(node.int_attr("sat").value_or(0)));
-            format.set("Luminance", fraction(node.int_attr("lum").value_or(0)));
+            format.set(prop::ColorType, en::ColorType::HSL);
+            format.set(prop::Hue, degrees(node.int_attr("hue").value_or(0)));
+            format.set(prop::Saturation, fraction(node.int_attr("sat").value_or(0)));
+            format.set(prop::Luminance, fraction(node.int_attr("lum").value_or(0)));
         } else {
             continue;
         }
@@ -304,16 +307,16 @@ bool read_colour(const XmlNode& holder, gen::GenObject& format, PartSource& sour
             ops.push_back(fill::Operation{*type, parameter});
         }
         if (rgb) set_rgb(format, *rgb);
-        format.remove("ColorTransform");
+        format.remove(prop::ColorTransform);
         if (!ops.empty()) {
             auto list = gen::make_object("Velmora.Dudeze.ColorOperationCollection");
             for (const fill::Operation& op : ops) {
                 auto item = gen::make_object("Velmora.Dudeze.ColorOperation");
-                item->set("OperationType", op.type);
-                item->set("Parameter", op.parameter);
+                item->set(prop::OperationType, op.type);
+                item->set(prop::Parameter, op.parameter);
                 list->add_item(ObjectPtr(item));
             }
-            format.set("ColorTransform", ObjectPtr(list));
+            format.set(prop::ColorTransform, ObjectPtr(list));
         }
         return true;
     }

@@ -5,6 +5,9 @@
 
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -26,27 +29,27 @@ struct Effect {
 
 // In the effect list's order.
 const Effect kEffects[] = {
-    {"a:blur", "BlurEffect", "Velmora.Dudeze.Effects.Blur", nullptr,
-     {{"rad", "Radius", Unit::points}, {"grow", "Grow", Unit::flag}}, false},
-    {"a:glow", "GlowEffect", "Velmora.Dudeze.Effects.Glow", "Color", {{"rad", "Radius", Unit::points}}, false},
-    {"a:innerShdw", "InnerShadowEffect", "Velmora.Dudeze.Effects.InnerShadow", "ShadowColor",
-     {{"blurRad", "BlurRadius", Unit::points}, {"dist", "Distance", Unit::points}, {"dir", "Direction", Unit::angle}},
+    {"a:blur", prop::BlurEffect, "Velmora.Dudeze.Effects.Blur", nullptr,
+     {{"rad", prop::Radius, Unit::points}, {"grow", prop::Grow, Unit::flag}}, false},
+    {"a:glow", prop::GlowEffect, "Velmora.Dudeze.Effects.Glow", prop::Color, {{"rad", prop::Radius, Unit::points}}, false},
+    {"a:innerShdw", prop::InnerShadowEffect, "Velmora.Dudeze.Effects.InnerShadow", prop::ShadowColor,
+     {{"blurRad", prop::BlurRadius, Unit::points}, {"dist", prop::Distance, Unit::points}, {"dir", prop::Direction, Unit::angle}},
      false},
-    {"a:outerShdw", "OuterShadowEffect", "Velmora.Dudeze.Effects.OuterShadow", "ShadowColor",
-     {{"blurRad", "BlurRadius", Unit::points}, {"dist", "Distance", Unit::points}, {"dir", "Direction", Unit::angle},
-      {"sx", "ScaleHorizontal", Unit::percent}, {"sy", "ScaleVertical", Unit::percent},
-      {"kx", "SkewHorizontal", Unit::angle}, {"ky", "SkewVertical", Unit::angle},
-      {"rotWithShape", "RotateShadowWithShape", Unit::flag}},
+    {"a:outerShdw", prop::OuterShadowEffect, "Velmora.Dudeze.Effects.OuterShadow", prop::ShadowColor,
+     {{"blurRad", prop::BlurRadius, Unit::points}, {"dist", prop::Distance, Unit::points}, {"dir", prop::Direction, Unit::angle},
+      {"sx", prop::ScaleHorizontal, Unit::percent}, {"sy", prop::ScaleVertical, Unit::percent},
+      {"kx", prop::SkewHorizontal, Unit::angle}, {"ky", prop::SkewVertical, Unit::angle},
+      {"rotWithShape", prop::RotateShadowWithShape, Unit::flag}},
      true},
-    {"a:reflection", "ReflectionEffect", "Velmora.Dudeze.Effects.Reflection", nullptr,
-     {{"blurRad", "BlurRadius", Unit::points}, {"stA", "StartReflectionOpacity", Unit::percent},
-      {"stPos", "StartPosAlpha", Unit::percent}, {"endA", "EndReflectionOpacity", Unit::percent},
-      {"endPos", "EndPosAlpha", Unit::percent}, {"dist", "Distance", Unit::points}, {"dir", "Direction", Unit::angle},
-      {"fadeDir", "FadeDirection", Unit::angle}, {"sx", "ScaleHorizontal", Unit::percent},
-      {"sy", "ScaleVertical", Unit::percent}, {"kx", "SkewHorizontal", Unit::angle},
-      {"ky", "SkewVertical", Unit::angle}, {"rotWithShape", "RotateShadowWithShape", Unit::flag}},
+    {"a:reflection", prop::ReflectionEffect, "Velmora.Dudeze.Effects.Reflection", nullptr,
+     {{"blurRad", prop::BlurRadius, Unit::points}, {"stA", prop::StartReflectionOpacity, Unit::percent},
+      {"stPos", prop::StartPosAlpha, Unit::percent}, {"endA", prop::EndReflectionOpacity, Unit::percent},
+      {"endPos", prop::EndPosAlpha, Unit::percent}, {"dist", prop::Distance, Unit::points}, {"dir", prop::Direction, Unit::angle},
+      {"fadeDir", prop::FadeDirection, Unit::angle}, {"sx", prop::ScaleHorizontal, Unit::percent},
+      {"sy", prop::ScaleVertical, Unit::percent}, {"kx", prop::SkewHorizontal, Unit::angle},
+      {"ky", prop::SkewVertical, Unit::angle}, {"rotWithShape", prop::RotateShadowWithShape, Unit::flag}},
      true},
-    {"a:softEdge", "SoftEdgeEffect", "Velmora.Dudeze.Effects.SoftEdge", nullptr, {{"rad", "Radius", Unit::points}},
+    {"a:softEdge", prop::SoftEdgeEffect, "Velmora.Dudeze.Effects.SoftEdge", nullptr, {{"rad", prop::Radius, Unit::points}},
      false},
 };
 
@@ -62,7 +65,7 @@ bool dml::has_effects(const gen::GenObject& format) { return any_effect(format);
 
 void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format) {
     if (!any_effect(format)) return;
-    if (held(format, "FillOverlayEffect") || held(format, "PresetShadowEffect"))
+    if (held(format, prop::FillOverlayEffect) || held(format, prop::PresetShadowEffect))
         sink.warn("a fill overlay or preset shadow effect not written");
     xml.open("a:effectLst");
     for (const Effect& e : kEffects) {
@@ -70,7 +73,7 @@ void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& fo
         if (!effect) continue;
         xml.open(e.element);
         write_attributes(xml, *effect, e.attributes);
-        if (e.aligned) enum_attr(xml, "algn", *effect, "RectangleAlign", en::RectangleAlignment::xml);
+        if (e.aligned) enum_attr(xml, "algn", *effect, prop::RectangleAlign, en::RectangleAlignment::xml);
         if (e.colour) write_required_colour(xml, held(*effect, e.colour).get());
         xml.close();
     }
@@ -84,7 +87,7 @@ void dml::read_effects(const XmlNode& list, PartSource& source, gen::GenObject& 
         if (!node) continue;
         auto effect = gen::make_object(e.type);
         read_attributes(node, *effect, e.attributes);
-        if (e.aligned) read_enum(node, "algn", *effect, "RectangleAlign", en::RectangleAlignment::xml, source);
+        if (e.aligned) read_enum(node, "algn", *effect, prop::RectangleAlign, en::RectangleAlignment::xml, source);
         if (e.colour) read_colour(node, *sub(*effect, e.colour, kColorFormat), source);
         format.set(e.property, ObjectPtr(effect));
     }

@@ -9,6 +9,9 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -37,102 +40,102 @@ void read_colour_into(const XmlNode& holder, gen::GenObject& owner, const char* 
 }
 
 void write_gradient(XmlWriter& xml, const gen::GenObject& fill) {
-    Gen gradient = held(fill, "GradientFormat");
+    Gen gradient = held(fill, prop::GradientFormat);
     xml.open("a:gradFill");
-    nullable_attr(xml, "rotWithShape", fill, "RotateWithShape");
+    nullable_attr(xml, "rotWithShape", fill, prop::RotateWithShape);
     if (!gradient) {
         xml.close();
         return;
     }
-    enum_attr(xml, "flip", *gradient, "TileFlip", en::TileFlip::xml);
-    if (Gen stops = held(*gradient, "GradientStops"); stops && stops->item_count()) {
+    enum_attr(xml, "flip", *gradient, prop::TileFlip, en::TileFlip::xml);
+    if (Gen stops = held(*gradient, prop::GradientStops); stops && stops->item_count()) {
         xml.open("a:gsLst");
         for (const gen::Value& item : stops->items()) {
             auto* p = std::get_if<ObjectPtr>(&item);
             auto stop = p ? std::dynamic_pointer_cast<gen::GenObject>(*p) : nullptr;
             if (!stop) continue;
-            xml.open("a:gs").attr("pos", percent(number_value(*stop, "Position").value_or(0)));
-            write_required_colour(xml, held(*stop, "Color").get());
+            xml.open("a:gs").attr("pos", percent(number_value(*stop, prop::Position).value_or(0)));
+            write_required_colour(xml, held(*stop, prop::Color).get());
             xml.close();
         }
         xml.close();
     }
-    std::optional<std::size_t> shape = position(en::GradientShape, int_value(*gradient, "GradientShape"));
-    if (const char* path = en::GradientShape::to_xml(int_value(*gradient, "GradientShape"))) {
+    std::optional<std::size_t> shape = position(en::GradientShape, int_value(*gradient, prop::GradientShape));
+    if (const char* path = en::GradientShape::to_xml(int_value(*gradient, prop::GradientShape))) {
         xml.open("a:path").attr("path", path);
-        std::optional<std::size_t> direction = position(en::GradientDirection, int_value(*gradient, "GradientDirection"));
+        std::optional<std::size_t> direction = position(en::GradientDirection, int_value(*gradient, prop::GradientDirection));
         if (direction && *direction > 0) {
             const Focus& f = kFocus[*direction];
             xml.open("a:fillToRect").attr("l", f.l).attr("t", f.t).attr("r", f.r).attr("b", f.b).close();
         }
         xml.close();
     } else if (shape && *shape == 1) {
-        xml.open("a:lin").attr("ang", angle(number_value(*gradient, "LinearGradientAngle").value_or(0)));
-        if (std::optional<bool> scaled = nullable(*gradient, "LinearGradientScaled")) xml.attr_bool("scaled", *scaled);
+        xml.open("a:lin").attr("ang", angle(number_value(*gradient, prop::LinearGradientAngle).value_or(0)));
+        if (std::optional<bool> scaled = nullable(*gradient, prop::LinearGradientScaled)) xml.attr_bool("scaled", *scaled);
         xml.close();
     }
     xml.close();
 }
 
 void read_gradient(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
-    read_nullable(node, "rotWithShape", fill, "RotateWithShape");
-    Gen gradient = sub(fill, "GradientFormat", "Velmora.Dudeze.GradientFormat");
-    read_enum(node, "flip", *gradient, "TileFlip", en::TileFlip::xml, source);
+    read_nullable(node, "rotWithShape", fill, prop::RotateWithShape);
+    Gen gradient = sub(fill, prop::GradientFormat, "Velmora.Dudeze.GradientFormat");
+    read_enum(node, "flip", *gradient, prop::TileFlip, en::TileFlip::xml, source);
     if (XmlNode list = node.child(ns::a, "gsLst")) {
-        Gen stops = sub(*gradient, "GradientStops", "Velmora.Dudeze.GradientStopCollection");
+        Gen stops = sub(*gradient, prop::GradientStops, "Velmora.Dudeze.GradientStopCollection");
         const std::vector<XmlNode> entries = list.children(ns::a, "gs");
         std::vector<gen::Value> items;
         items.reserve(entries.size());
         for (const XmlNode& gs : entries) {
             auto stop = gen::make_object("Velmora.Dudeze.GradientStop");
-            stop->set("Position", std::clamp(fraction(gs.int_attr("pos").value_or(0)), 0.0, 1.0));
+            stop->set(prop::Position, std::clamp(fraction(gs.int_attr("pos").value_or(0)), 0.0, 1.0));
             auto colour = gen::make_object(kColorFormat);
             read_colour(gs, *colour, source);
-            stop->set("Color", ObjectPtr(colour));
+            stop->set(prop::Color, ObjectPtr(colour));
             items.emplace_back(std::in_place_type<ObjectPtr>, std::move(stop));
         }
         stops->set_items(std::move(items));
     }
     if (XmlNode lin = node.child(ns::a, "lin")) {
-        gradient->set("GradientShape", en::GradientShape::Linear);
-        gradient->set("LinearGradientAngle", degrees(lin.int_attr("ang").value_or(0)));
-        read_nullable(lin, "scaled", *gradient, "LinearGradientScaled");
+        gradient->set(prop::GradientShape, en::GradientShape::Linear);
+        gradient->set(prop::LinearGradientAngle, degrees(lin.int_attr("ang").value_or(0)));
+        read_nullable(lin, "scaled", *gradient, prop::LinearGradientScaled);
     } else if (XmlNode path = node.child(ns::a, "path")) {
-        read_enum(path, "path", *gradient, "GradientShape", en::GradientShape::xml, source);
+        read_enum(path, "path", *gradient, prop::GradientShape, en::GradientShape::xml, source);
         if (XmlNode focus = path.child(ns::a, "fillToRect")) {
             Focus f{focus.int_attr("l").value_or(0), focus.int_attr("t").value_or(0), focus.int_attr("r").value_or(0),
                     focus.int_attr("b").value_or(0)};
             for (std::size_t i = 1; i < std::size(kFocus); ++i)
                 if (kFocus[i].l == f.l && kFocus[i].t == f.t && kFocus[i].r == f.r && kFocus[i].b == f.b)
-                    gradient->set("GradientDirection", en::GradientDirection[i]);
+                    gradient->set(prop::GradientDirection, en::GradientDirection[i]);
         }
     }
 }
 
 void write_pattern(XmlWriter& xml, const gen::GenObject& fill) {
-    Gen pattern = held(fill, "PatternFormat");
+    Gen pattern = held(fill, prop::PatternFormat);
     xml.open("a:pattFill");
     if (pattern) {
-        enum_attr(xml, "prst", *pattern, "PatternStyle", en::PatternStyle::xml);
-        Gen fore = held(*pattern, "ForeColor");
+        enum_attr(xml, "prst", *pattern, prop::PatternStyle, en::PatternStyle::xml);
+        Gen fore = held(*pattern, prop::ForeColor);
         if (fore && has_colour(*fore)) xml.open("a:fgClr"), write_colour(xml, *fore), xml.close();
-        Gen back = held(*pattern, "BackColor");
+        Gen back = held(*pattern, prop::BackColor);
         if (back && has_colour(*back)) xml.open("a:bgClr"), write_colour(xml, *back), xml.close();
     }
     xml.close();
 }
 
 void read_pattern(const XmlNode& node, gen::GenObject& fill, PartSource& source) {
-    Gen pattern = sub(fill, "PatternFormat", "Velmora.Dudeze.PatternFormat");
-    read_enum(node, "prst", *pattern, "PatternStyle", en::PatternStyle::xml, source);
-    read_colour_into(node.child(ns::a, "fgClr"), *pattern, "ForeColor", source);
-    read_colour_into(node.child(ns::a, "bgClr"), *pattern, "BackColor", source);
+    Gen pattern = sub(fill, prop::PatternFormat, "Velmora.Dudeze.PatternFormat");
+    read_enum(node, "prst", *pattern, prop::PatternStyle, en::PatternStyle::xml, source);
+    read_colour_into(node.child(ns::a, "fgClr"), *pattern, prop::ForeColor, source);
+    read_colour_into(node.child(ns::a, "bgClr"), *pattern, prop::BackColor, source);
 }
 
 // A picture's stored image: the frame's own or its picture's.
 Gen image_of(const gen::GenObject& picture_fill) {
-    Gen picture = held(picture_fill, "Picture");
-    return picture ? held(*picture, "Image") : nullptr;
+    Gen picture = held(picture_fill, prop::Picture);
+    return picture ? held(*picture, prop::Image) : nullptr;
 }
 
 const char* const kRect[] = {"l", "t", "r", "b"};
@@ -157,9 +160,9 @@ void read_rect(const XmlNode& node, gen::GenObject& format, const char* const (&
         if (std::optional<int64_t> v = node.int_attr(kRect[i])) format.set(names[i], static_cast<double>(*v) / 1000.0);
 }
 
-constexpr const char* kCrops[] = {"CropLeft", "CropTop", "CropRight", "CropBottom"};
-constexpr const char* kStretches[] = {"StretchOffsetLeft", "StretchOffsetTop", "StretchOffsetRight",
-                                      "StretchOffsetBottom"};
+constexpr const char* kCrops[] = {prop::CropLeft, prop::CropTop, prop::CropRight, prop::CropBottom};
+constexpr const char* kStretches[] = {prop::StretchOffsetLeft, prop::StretchOffsetTop, prop::StretchOffsetRight,
+                                      prop::StretchOffsetBottom};
 
 }  // namespace
 
@@ -172,26 +175,26 @@ struct BlipOperation {
     std::initializer_list<std::pair<const char*, const char*>> colours;  // property, wrapper element (null: none)
 };
 const BlipOperation kBlipOperations[] = {
-    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
+    {"AlphaBiLevel", "a:alphaBiLevel", {{"thresh", prop::Threshold, Unit::fraction}}, {}},
     {"AlphaCeiling", "a:alphaCeiling", {}, {}},
     {"AlphaFloor", "a:alphaFloor", {}, {}},
     {"AlphaInverse", "a:alphaInv", {}, {}},
-    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", "Amount", Unit::fraction}}, {}},
-    {"AlphaReplace", "a:alphaRepl", {{"a", "Alpha", Unit::fraction}}, {}},
-    {"BiLevel", "a:biLevel", {{"thresh", "Threshold", Unit::fraction}}, {}},
-    {"Blur", "a:blur", {{"rad", "Radius", Unit::points}, {"grow", "Grow", Unit::flag}}, {}},
-    {"ColorChange", "a:clrChange", {}, {{"FromColor", "a:clrFrom"}, {"ToColor", "a:clrTo"}}},
-    {"ColorReplace", "a:clrRepl", {}, {{"Color", nullptr}}},
-    {"Duotone", "a:duotone", {}, {{"Color1", nullptr}, {"Color2", nullptr}}},
+    {"AlphaModulateFixed", "a:alphaModFix", {{"amt", prop::Amount, Unit::fraction}}, {}},
+    {"AlphaReplace", "a:alphaRepl", {{"a", prop::Alpha, Unit::fraction}}, {}},
+    {"BiLevel", "a:biLevel", {{"thresh", prop::Threshold, Unit::fraction}}, {}},
+    {"Blur", "a:blur", {{"rad", prop::Radius, Unit::points}, {"grow", prop::Grow, Unit::flag}}, {}},
+    {"ColorChange", "a:clrChange", {}, {{prop::FromColor, "a:clrFrom"}, {prop::ToColor, "a:clrTo"}}},
+    {"ColorReplace", "a:clrRepl", {}, {{prop::Color, nullptr}}},
+    {"Duotone", "a:duotone", {}, {{prop::Color1, nullptr}, {prop::Color2, nullptr}}},
     {"GrayScale", "a:grayscl", {}, {}},
-    {"HSL", "a:hsl", {{"hue", "Hue", Unit::angle}, {"sat", "Saturation", Unit::fraction}, {"lum", "Luminance", Unit::fraction}}, {}},
-    {"Luminance", "a:lum", {{"bright", "Brightness", Unit::fraction}, {"contrast", "Contrast", Unit::fraction}}, {}},
-    {"Tint", "a:tint", {{"hue", "Hue", Unit::angle}, {"amt", "Amount", Unit::fraction}}, {}},
+    {"HSL", "a:hsl", {{"hue", prop::Hue, Unit::angle}, {"sat", prop::Saturation, Unit::fraction}, {"lum", prop::Luminance, Unit::fraction}}, {}},
+    {prop::Luminance, "a:lum", {{"bright", prop::Brightness, Unit::fraction}, {"contrast", prop::Contrast, Unit::fraction}}, {}},
+    {"Tint", "a:tint", {{"hue", prop::Hue, Unit::angle}, {"amt", prop::Amount, Unit::fraction}}, {}},
 };
 constexpr std::string_view kEffectsPrefix = "Velmora.Dudeze.Effects.";
 
 void write_blip_operations(XmlWriter& xml, PartSink& sink, const gen::GenObject* picture) {
-    Gen list = picture ? held(*picture, "ImageTransform") : nullptr;
+    Gen list = picture ? held(*picture, prop::ImageTransform) : nullptr;
     for (const Gen& operation : list ? velmora::standin::slides::objects(*list) : std::vector<Gen>{}) {
         std::string_view type = operation->type_name();
         if (type.rfind(kEffectsPrefix, 0) == 0) type.remove_prefix(kEffectsPrefix.size());
@@ -226,7 +229,7 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
             continue;
         }
         Gen operation = gen::make_object(std::string(kEffectsPrefix) + found->type);
-        if (std::string_view(found->type) == "Blur") operation->set("Grow", true);  // the schema's default
+        if (std::string_view(found->type) == "Blur") operation->set(prop::Grow, true);  // the schema's default
         read_attributes(child, *operation, found->numbers);
         std::size_t plain = 0;
         for (const auto& [property, wrapper] : found->colours) {
@@ -240,7 +243,7 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
         }
         items.push_back(ObjectPtr(operation));
     }
-    if (!items.empty()) sub(picture, "ImageTransform", "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
+    if (!items.empty()) sub(picture, prop::ImageTransform, "Velmora.Dudeze.Effects.ImageTransformOperationCollection")->set_items(std::move(items));
 }
 
 // The a:blip of a picture fill format, its source rectangle and its stretch
@@ -248,15 +251,15 @@ void read_blip_operations(const XmlNode& blip, PartSource& source, gen::GenObjec
 void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& format, std::string_view element,
                         const gen::GenObject* frame_image) {
     xml.open(element);
-    if (std::optional<int64_t> dpi = int_value(format, "Dpi"); dpi && *dpi > 0) xml.attr("dpi", *dpi);
-    nullable_attr(xml, "rotWithShape", format, "RotateWithShape");
+    if (std::optional<int64_t> dpi = int_value(format, prop::Dpi); dpi && *dpi > 0) xml.attr("dpi", *dpi);
+    nullable_attr(xml, "rotWithShape", format, prop::RotateWithShape);
     Gen image = image_of(format);
     const gen::GenObject* stored = image ? image.get() : frame_image;
     media::Bytes data = stored ? media::binary_data(*stored) : media::Bytes{};
     if (!data.empty()) {
         std::string id = sink.add_media(data, media::image_content_type(data), rel::image);
         xml.open("a:blip").attr("r:embed", id);
-        write_blip_operations(xml, sink, held(format, "Picture").get());
+        write_blip_operations(xml, sink, held(format, prop::Picture).get());
         xml.close();
     } else if (stored) {
         sink.warn("a picture without stored image bytes dropped");
@@ -264,7 +267,7 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
         sink.warn("a picture frame without a picture written without one");
     }
     write_rect(xml, "a:srcRect", format, kCrops);
-    bool tile = int_value(format, "PictureFillMode") == std::optional<int64_t>(en::PictureFillMode::Tile);
+    bool tile = int_value(format, prop::PictureFillMode) == std::optional<int64_t>(en::PictureFillMode::Tile);
     if (tile) {
         xml.leaf("a:tile");
     } else {
@@ -283,14 +286,14 @@ void dml::write_picture_fill(XmlWriter& xml, PartSink& sink, const gen::GenObjec
 // Reads a blip fill into a picture fill format; the image becomes a new
 // stored picture of the bytes the relationship names.
 void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObject& format) {
-    if (std::optional<int64_t> dpi = node.int_attr("dpi")) format.set("Dpi", *dpi);
-    read_nullable(node, "rotWithShape", format, "RotateWithShape");
+    if (std::optional<int64_t> dpi = node.int_attr("dpi")) format.set(prop::Dpi, *dpi);
+    read_nullable(node, "rotWithShape", format, prop::RotateWithShape);
     if (XmlNode blip = node.child(ns::a, "blip")) {
         std::optional<std::string> id = blip.attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         if (data) {
-            Gen picture = sub(format, "Picture", "Velmora.Dudeze.Picture");
-            picture->set("Image", ObjectPtr(read_image(*data, source)));
+            Gen picture = sub(format, prop::Picture, "Velmora.Dudeze.Picture");
+            picture->set(prop::Image, ObjectPtr(read_image(*data, source)));
             read_blip_operations(blip, source, *picture);
         } else {
             source.warn("a picture without its image part dropped");
@@ -298,15 +301,15 @@ void dml::read_picture_fill(const XmlNode& node, PartSource& source, gen::GenObj
     }
     read_rect(node.child(ns::a, "srcRect"), format, kCrops);
     if (node.child(ns::a, "tile")) {
-        format.set("PictureFillMode", en::PictureFillMode::Tile);
+        format.set(prop::PictureFillMode, en::PictureFillMode::Tile);
     } else if (XmlNode stretch = node.child(ns::a, "stretch")) {
-        format.set("PictureFillMode", en::PictureFillMode::Stretch);
+        format.set(prop::PictureFillMode, en::PictureFillMode::Stretch);
         read_rect(stretch.child(ns::a, "fillRect"), format, kStretches);
     }
 }
 
 void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
-    std::optional<std::size_t> kind = position(en::FillType, int_value(fill, "FillType"));
+    std::optional<std::size_t> kind = position(en::FillType, int_value(fill, prop::FillType));
     if (!kind) return;
     switch (*kind) {
         case kNoFill:
@@ -314,7 +317,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             break;
         case kSolid: {
             xml.open("a:solidFill");
-            write_required_colour(xml, held(fill, "SolidFillColor").get());
+            write_required_colour(xml, held(fill, prop::SolidFillColor).get());
             xml.close();
             break;
         }
@@ -325,7 +328,7 @@ void write_fill(XmlWriter& xml, PartSink& sink, const gen::GenObject& fill) {
             write_pattern(xml, fill);
             break;
         case kPicture:
-            if (Gen picture = held(fill, "PictureFillFormat"))
+            if (Gen picture = held(fill, prop::PictureFillFormat))
                 write_picture_fill(xml, sink, *picture, "a:blipFill", nullptr);
             else
                 xml.leaf("a:blipFill");
@@ -345,7 +348,7 @@ bool read_fill_element(const XmlNode& node, PartSource& source, gen::GenObject& 
         kind = kNoFill;
     } else if (name == "solidFill") {
         kind = kSolid;
-        read_colour_into(node, fill, "SolidFillColor", source);
+        read_colour_into(node, fill, prop::SolidFillColor, source);
     } else if (name == "gradFill") {
         kind = kGradient;
         read_gradient(node, fill, source);
@@ -354,13 +357,13 @@ bool read_fill_element(const XmlNode& node, PartSource& source, gen::GenObject& 
         read_pattern(node, fill, source);
     } else if (name == "blipFill") {
         kind = kPicture;
-        read_picture_fill(node, source, *sub(fill, "PictureFillFormat", "Velmora.Dudeze.PictureFillFormat"));
+        read_picture_fill(node, source, *sub(fill, prop::PictureFillFormat, "Velmora.Dudeze.PictureFillFormat"));
     } else if (name == "grpFill") {
         kind = kGroup;
     } else {
         return false;
     }
-    fill.set("FillType", en::FillType[kind]);
+    fill.set(prop::FillType, en::FillType[kind]);
     return true;
 }
 
@@ -401,64 +404,64 @@ void read_end(const XmlNode& node, gen::GenObject& line, const char* style, cons
 
 void write_line(XmlWriter& xml, PartSink& sink, const gen::GenObject& line, std::string_view element) {
     xml.open(element);
-    if (std::optional<double> width = number_value(line, "Width"); width && *width > 0) xml.attr("w", emu(*width));
-    enum_attr(xml, "cap", line, "CapStyle", en::LineCapStyle::xml);
-    enum_attr(xml, "cmpd", line, "Style", en::LineStyle::xml);
-    enum_attr(xml, "algn", line, "Alignment", en::LineAlignment::xml);
-    if (Gen fill = held(line, "FillFormat")) write_fill(xml, sink, *fill);
-    std::optional<std::size_t> dash = position(en::LineDashStyle, int_value(line, "DashStyle"));
-    if (const char* token = en::LineDashStyle::to_xml(int_value(line, "DashStyle"))) {
+    if (std::optional<double> width = number_value(line, prop::Width); width && *width > 0) xml.attr("w", emu(*width));
+    enum_attr(xml, "cap", line, prop::CapStyle, en::LineCapStyle::xml);
+    enum_attr(xml, "cmpd", line, prop::Style, en::LineStyle::xml);
+    enum_attr(xml, "algn", line, prop::Alignment, en::LineAlignment::xml);
+    if (Gen fill = held(line, prop::FillFormat)) write_fill(xml, sink, *fill);
+    std::optional<std::size_t> dash = position(en::LineDashStyle, int_value(line, prop::DashStyle));
+    if (const char* token = en::LineDashStyle::to_xml(int_value(line, prop::DashStyle))) {
         xml.open("a:prstDash").attr("val", token).close();
     } else if (dash && *dash == kCustomDash) {
         xml.open("a:custDash");
-        std::optional<std::vector<double>> pattern = lines::numbers_of(line, "CustomDashPattern");
+        std::optional<std::vector<double>> pattern = lines::numbers_of(line, prop::CustomDashPattern);
         if (pattern) {
             for (std::size_t i = 0; i + 1 < pattern->size(); i += 2)
                 xml.open("a:ds").attr("d", percent((*pattern)[i])).attr("sp", percent((*pattern)[i + 1])).close();
         }
         xml.close();
     }
-    std::optional<std::size_t> join = position(en::LineJoinStyle, int_value(line, "JoinStyle"));
+    std::optional<std::size_t> join = position(en::LineJoinStyle, int_value(line, prop::JoinStyle));
     if (join == kRound) xml.leaf("a:round");
     if (join == kBevel) xml.leaf("a:bevel");
     if (join == kMiter) {
         xml.open("a:miter");
-        if (std::optional<double> limit = number_value(line, "MiterLimit"); limit && *limit > 0)
+        if (std::optional<double> limit = number_value(line, prop::MiterLimit); limit && *limit > 0)
             xml.attr("lim", percent(*limit));
         xml.close();
     }
-    write_end(xml, "a:headEnd", line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength");
-    write_end(xml, "a:tailEnd", line, "EndArrowheadStyle", "EndArrowheadWidth", "EndArrowheadLength");
+    write_end(xml, "a:headEnd", line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength);
+    write_end(xml, "a:tailEnd", line, prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength);
     xml.close();
 }
 
 void read_line(const XmlNode& node, PartSource& source, gen::GenObject& line) {
     warn_unknown(source, node, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "prstDash", "custDash", "round", "bevel", "miter", "headEnd", "tailEnd"});
-    if (std::optional<double> width = emu_attr(node, "w")) line.set("Width", std::max(0.0, *width));
-    read_enum(node, "cap", line, "CapStyle", en::LineCapStyle::xml, source);
-    read_enum(node, "cmpd", line, "Style", en::LineStyle::xml, source);
-    read_enum(node, "algn", line, "Alignment", en::LineAlignment::xml, source);
-    read_fill(node, source, *sub(line, "FillFormat", "Velmora.Dudeze.LineFillFormat"));
+    if (std::optional<double> width = emu_attr(node, "w")) line.set(prop::Width, std::max(0.0, *width));
+    read_enum(node, "cap", line, prop::CapStyle, en::LineCapStyle::xml, source);
+    read_enum(node, "cmpd", line, prop::Style, en::LineStyle::xml, source);
+    read_enum(node, "algn", line, prop::Alignment, en::LineAlignment::xml, source);
+    read_fill(node, source, *sub(line, prop::FillFormat, "Velmora.Dudeze.LineFillFormat"));
     if (XmlNode dash = node.child(ns::a, "prstDash")) {
-        read_enum(dash, "val", line, "DashStyle", en::LineDashStyle::xml, source);
+        read_enum(dash, "val", line, prop::DashStyle, en::LineDashStyle::xml, source);
     } else if (XmlNode custom = node.child(ns::a, "custDash")) {
         std::vector<double> pattern;
         for (const XmlNode& ds : custom.children(ns::a, "ds")) {
             pattern.push_back(fraction(ds.int_attr("d").value_or(0)));
             pattern.push_back(fraction(ds.int_attr("sp").value_or(0)));
         }
-        line.set("DashStyle", en::LineDashStyle::Custom);
-        lines::set_numbers(line, "CustomDashPattern", pattern);
+        line.set(prop::DashStyle, en::LineDashStyle::Custom);
+        lines::set_numbers(line, prop::CustomDashPattern, pattern);
     }
-    if (node.child(ns::a, "round")) line.set("JoinStyle", en::LineJoinStyle::Round);
-    if (node.child(ns::a, "bevel")) line.set("JoinStyle", en::LineJoinStyle::Bevel);
+    if (node.child(ns::a, "round")) line.set(prop::JoinStyle, en::LineJoinStyle::Round);
+    if (node.child(ns::a, "bevel")) line.set(prop::JoinStyle, en::LineJoinStyle::Bevel);
     if (XmlNode miter = node.child(ns::a, "miter")) {
-        line.set("JoinStyle", en::LineJoinStyle::Miter);
-        if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set("MiterLimit", fraction(*limit));
+        line.set(prop::JoinStyle, en::LineJoinStyle::Miter);
+        if (std::optional<int64_t> limit = miter.int_attr("lim")) line.set(prop::MiterLimit, fraction(*limit));
     }
-    read_end(node.child(ns::a, "headEnd"), line, "BeginArrowheadStyle", "BeginArrowheadWidth", "BeginArrowheadLength",
+    read_end(node.child(ns::a, "headEnd"), line, prop::BeginArrowheadStyle, prop::BeginArrowheadWidth, prop::BeginArrowheadLength,
              source);
-    read_end(node.child(ns::a, "tailEnd"), line, "EndArrowheadStyle", "EndArrowheadWidth", "EndArrowheadLength",
+    read_end(node.child(ns::a, "tailEnd"), line, prop::EndArrowheadStyle, prop::EndArrowheadWidth, prop::EndArrowheadLength,
              source);
 }
 

@@ -5,6 +5,9 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -35,7 +38,7 @@ struct LinkFlag {
     bool fallback;
 };
 constexpr LinkFlag kLinkFlags[] = {
-    {"history", "History", true}, {"highlightClick", "HighlightClick", false}, {"endSnd", "StopSoundOnClick", false}};
+    {"history", prop::History, true}, {"highlightClick", prop::HighlightClick, false}, {"endSnd", prop::StopSoundOnClick, false}};
 
 std::optional<bool> bool_value(const gen::GenObject& object, const char* name) {
     gen::Value v = object.get(name);
@@ -44,7 +47,7 @@ std::optional<bool> bool_value(const gen::GenObject& object, const char* name) {
 }
 
 std::size_t action_of(const gen::GenObject& link) {
-    std::optional<int64_t> value = int_value(link, "ActionType");
+    std::optional<int64_t> value = int_value(link, prop::ActionType);
     if (!value) return tp::kActionUnknown;
     for (std::size_t i = 0; i <= tp::kActionProgram; ++i)
         if (tp::hyperlink_action(i) == *value) return i;
@@ -60,11 +63,11 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     std::size_t action = action_of(*link);
     std::string id, uri;
     if (action == tp::kActionHyperlink) {
-        std::string url = text_value(*link, "ExternalUrl").value_or("");
+        std::string url = text_value(*link, prop::ExternalUrl).value_or("");
         if (url.empty()) return;
         id = sink.add_external(rel::hyperlink, url);
     } else if (action == tp::kActionSpecificSlide) {
-        Gen slide = held(*link, "TargetSlide");
+        Gen slide = held(*link, prop::TargetSlide);
         id = slide ? sink.relate_page(*slide, rel::slide) : std::string();
         if (id.empty()) {
             sink.warn("a hyperlink to a slide outside the document dropped");
@@ -81,9 +84,9 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
     }
     xml.open(element).attr("r:id", id);
     if (!uri.empty()) xml.attr("action", uri);
-    if (std::optional<std::string> frame = text_value(*link, "TargetFrame"); frame && !frame->empty())
+    if (std::optional<std::string> frame = text_value(*link, prop::TargetFrame); frame && !frame->empty())
         xml.attr("tgtFrame", *frame);
-    if (std::optional<std::string> tip = text_value(*link, "Tooltip"); tip && !tip->empty()) xml.attr("tooltip", *tip);
+    if (std::optional<std::string> tip = text_value(*link, prop::Tooltip); tip && !tip->empty()) xml.attr("tooltip", *tip);
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = bool_value(*link, name); v && *v != fallback) xml.attr_bool(attribute, *v);
     xml.close();
@@ -108,7 +111,7 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
         link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set("TargetSlide", ObjectPtr(slide));
+        link->set(prop::TargetSlide, ObjectPtr(slide));
     } else {
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.position);
@@ -117,8 +120,8 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
             return;
         }
     }
-    if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, "Tooltip", *tip);
-    if (std::optional<std::string> frame = node.attr("tgtFrame")) set_text(*link, "TargetFrame", *frame);
+    if (std::optional<std::string> tip = node.attr("tooltip")) set_text(*link, prop::Tooltip, *tip);
+    if (std::optional<std::string> frame = node.attr("tgtFrame")) set_text(*link, prop::TargetFrame, *frame);
     for (const auto& [attribute, name, fallback] : kLinkFlags)
         if (std::optional<bool> v = node.bool_attr(attribute)) link->set(name, *v);
     container.set(property, ObjectPtr(link));

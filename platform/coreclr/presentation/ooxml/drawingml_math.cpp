@@ -10,6 +10,9 @@
 #include "gen_ns_mathtext_delegates.h"
 #include "presentation/mathtext/math_tree.h"
 #include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -72,89 +75,89 @@ const std::vector<Form>& forms() {
         {"MathFraction",
          "f",
          "fPr",
-         {token("FractionType", "type", en::MathFractionTypes, kFractions)},
-         {{"Numerator", "num"}, {"Denominator", "den"}}},
-        {"MathFunction", "func", "funcPr", {}, {{"Name", "fName"}, {"Base", "e"}}},
-        {"MathSubscriptElement", "sSub", "sSubPr", {}, {{"Base", "e"}, {"Subscript", "sub"}}},
-        {"MathSuperscriptElement", "sSup", "sSupPr", {}, {{"Base", "e"}, {"Superscript", "sup"}}},
+         {token(prop::FractionType, "type", en::MathFractionTypes, kFractions)},
+         {{prop::Numerator, "num"}, {prop::Denominator, "den"}}},
+        {"MathFunction", "func", "funcPr", {}, {{prop::Name, "fName"}, {prop::Base, "e"}}},
+        {"MathSubscriptElement", "sSub", "sSubPr", {}, {{prop::Base, "e"}, {prop::Subscript, "sub"}}},
+        {"MathSuperscriptElement", "sSup", "sSupPr", {}, {{prop::Base, "e"}, {prop::Superscript, "sup"}}},
         {"MathRightSubSuperscriptElement",
          "sSubSup",
          "sSubSupPr",
-         {{"AlignScripts", "alnScr", Kind::flag}},
-         {{"Base", "e"}, {"Subscript", "sub"}, {"Superscript", "sup"}}},
+         {{prop::AlignScripts, "alnScr", Kind::flag}},
+         {{prop::Base, "e"}, {prop::Subscript, "sub"}, {prop::Superscript, "sup"}}},
         {"MathLeftSubSuperscriptElement",
          "sPre",
          "sPrePr",
          {},
-         {{"Subscript", "sub"}, {"Superscript", "sup"}, {"Base", "e"}}},
-        {"MathRadical", "rad", "radPr", {{"HideDegree", "degHide", Kind::flag}}, {{"Degree", "deg"}, {"Base", "e"}}},
+         {{prop::Subscript, "sub"}, {prop::Superscript, "sup"}, {prop::Base, "e"}}},
+        {"MathRadical", "rad", "radPr", {{prop::HideDegree, "degHide", Kind::flag}}, {{prop::Degree, "deg"}, {prop::Base, "e"}}},
         {"MathNaryOperator",
          "nary",
          "naryPr",
-         {{"Operator", "chr", Kind::character},
-          token("LimitLocation", "limLoc", en::MathLimitLocations, kLimitLocations),
-          {"GrowToMatchOperandHeight", "grow", Kind::flag},
-          {"HideSubscript", "subHide", Kind::flag},
-          {"HideSuperscript", "supHide", Kind::flag}},
-         {{"Subscript", "sub"}, {"Superscript", "sup"}, {"Base", "e"}}},
-        {"MathAccent", "acc", "accPr", {{"Character", "chr", Kind::character}}, {{"Base", "e"}}},
-        {"MathBar", "bar", "barPr", {token("Position", "pos", en::MathTopBotPositions, kTopBottom)}, {{"Base", "e"}}},
+         {{prop::Operator, "chr", Kind::character},
+          token(prop::LimitLocation, "limLoc", en::MathLimitLocations, kLimitLocations),
+          {prop::GrowToMatchOperandHeight, "grow", Kind::flag},
+          {prop::HideSubscript, "subHide", Kind::flag},
+          {prop::HideSuperscript, "supHide", Kind::flag}},
+         {{prop::Subscript, "sub"}, {prop::Superscript, "sup"}, {prop::Base, "e"}}},
+        {"MathAccent", "acc", "accPr", {{prop::Character, "chr", Kind::character}}, {{prop::Base, "e"}}},
+        {"MathBar", "bar", "barPr", {token(prop::Position, "pos", en::MathTopBotPositions, kTopBottom)}, {{prop::Base, "e"}}},
         {"MathBorderBox",
          "borderBox",
          "borderBoxPr",
-         {{"HideTop", "hideTop", Kind::flag},
-          {"HideBottom", "hideBot", Kind::flag},
-          {"HideLeft", "hideLeft", Kind::flag},
-          {"HideRight", "hideRight", Kind::flag},
-          {"StrikethroughHorizontal", "strikeH", Kind::flag},
-          {"StrikethroughVertical", "strikeV", Kind::flag},
-          {"StrikethroughBottomLeftToTopRight", "strikeBLTR", Kind::flag},
-          {"StrikethroughTopLeftToBottomRight", "strikeTLBR", Kind::flag}},
-         {{"Base", "e"}}},
+         {{prop::HideTop, "hideTop", Kind::flag},
+          {prop::HideBottom, "hideBot", Kind::flag},
+          {prop::HideLeft, "hideLeft", Kind::flag},
+          {prop::HideRight, "hideRight", Kind::flag},
+          {prop::StrikethroughHorizontal, "strikeH", Kind::flag},
+          {prop::StrikethroughVertical, "strikeV", Kind::flag},
+          {prop::StrikethroughBottomLeftToTopRight, "strikeBLTR", Kind::flag},
+          {prop::StrikethroughTopLeftToBottomRight, "strikeTLBR", Kind::flag}},
+         {{prop::Base, "e"}}},
         {"MathBox",
          "box",
          "boxPr",
-         {{"OperatorEmulator", "opEmu", Kind::flag},
-          {"NoBreak", "noBreak", Kind::flag},
-          {"Differential", "diff", Kind::flag},
-          {"ExplicitBreak", "brk", Kind::line_break},
-          {"AlignmentPoint", "aln", Kind::flag}},
-         {{"Base", "e"}}},
+         {{prop::OperatorEmulator, "opEmu", Kind::flag},
+          {prop::NoBreak, "noBreak", Kind::flag},
+          {prop::Differential, "diff", Kind::flag},
+          {prop::ExplicitBreak, "brk", Kind::line_break},
+          {prop::AlignmentPoint, "aln", Kind::flag}},
+         {{prop::Base, "e"}}},
         {"MathGroupingCharacter",
          "groupChr",
          "groupChrPr",
-         {{"Character", "chr", Kind::character},
-          token("Position", "pos", en::MathTopBotPositions, kTopBottom),
-          token("VerticalJustification", "vertJc", en::MathTopBotPositions, kTopBottom)},
-         {{"Base", "e"}}},
-        {"MathLimit", "limLow", "limLowPr", {}, {{"Base", "e"}, {"Limit", "lim"}}},
+         {{prop::Character, "chr", Kind::character},
+          token(prop::Position, "pos", en::MathTopBotPositions, kTopBottom),
+          token(prop::VerticalJustification, "vertJc", en::MathTopBotPositions, kTopBottom)},
+         {{prop::Base, "e"}}},
+        {"MathLimit", "limLow", "limLowPr", {}, {{prop::Base, "e"}, {prop::Limit, "lim"}}},
         {"MathDelimiter",
          "d",
          "dPr",
-         {{"BeginningCharacter", "begChr", Kind::character},
-          {"SeparatorCharacter", "sepChr", Kind::character},
-          {"EndingCharacter", "endChr", Kind::character},
-          {"GrowToMatchOperandHeight", "grow", Kind::flag},
-          token("DelimiterShape", "shp", en::MathDelimiterShape, kShapes)},
+         {{prop::BeginningCharacter, "begChr", Kind::character},
+          {prop::SeparatorCharacter, "sepChr", Kind::character},
+          {prop::EndingCharacter, "endChr", Kind::character},
+          {prop::GrowToMatchOperandHeight, "grow", Kind::flag},
+          token(prop::DelimiterShape, "shp", en::MathDelimiterShape, kShapes)},
          {}},
         {"MathArray",
          "eqArr",
          "eqArrPr",
-         {{"MaximumDistribution", "maxDist", Kind::flag},
-          {"ObjectDistribution", "objDist", Kind::flag},
-          rule("RowSpacingRule", "rSpRule", en::MathRowSpacingRule),
-          {"RowSpacing", "rSp", Kind::number}},
+         {{prop::MaximumDistribution, "maxDist", Kind::flag},
+          {prop::ObjectDistribution, "objDist", Kind::flag},
+          rule(prop::RowSpacingRule, "rSpRule", en::MathRowSpacingRule),
+          {prop::RowSpacing, "rSp", Kind::number}},
          {}},
         {"MathMatrix",
          "m",
          "mPr",
-         {token("BaseJustification", "baseJc", en::MathVerticalAlignment, kVertical),
-          {"HidePlaceholders", "plcHide", Kind::flag},
-          rule("RowGapRule", "rSpRule", en::MathSpacingRules),
-          rule("ColumnGapRule", "cGpRule", en::MathSpacingRules),
-          {"RowGap", "rSp", Kind::number},
-          {"MinColumnWidth", "cSp", Kind::number},
-          {"ColumnGap", "cGp", Kind::number}},
+         {token(prop::BaseJustification, "baseJc", en::MathVerticalAlignment, kVertical),
+          {prop::HidePlaceholders, "plcHide", Kind::flag},
+          rule(prop::RowGapRule, "rSpRule", en::MathSpacingRules),
+          rule(prop::ColumnGapRule, "cGpRule", en::MathSpacingRules),
+          {prop::RowGap, "rSp", Kind::number},
+          {prop::MinColumnWidth, "cSp", Kind::number},
+          {prop::ColumnGap, "cGp", Kind::number}},
          {}},
     };
     return table;
@@ -239,7 +242,7 @@ struct Writer {
     }
 
     void columns(const gen::GenObject& matrix) {
-        int64_t count = integer(matrix, "ColumnCount").value_or(0);
+        int64_t count = integer(matrix, prop::ColumnCount).value_or(0);
         if (count <= 0) return;
         xml.open("m:mcs");
         for (int64_t c = 0; c < count; ++c) {
@@ -276,7 +279,7 @@ struct Writer {
             return;
         }
         if (kind == "MathematicalText") {
-            Gen format = dml::held(element, "Format");
+            Gen format = dml::held(element, prop::Format);
             run(mt::linear_form(element), format.get());
             return;
         }
@@ -286,10 +289,10 @@ struct Writer {
             run(mt::linear_form(element), nullptr);
             return;
         }
-        if (kind == "MathArray" && element.has("BaseJustification"))
+        if (kind == "MathArray" && element.has(prop::BaseJustification))
             warn("an equation array's base justification dropped");
         ++depth;
-        bool upper = kind == "MathLimit" && element.get("UpperLimit") == gen::Value(true);
+        bool upper = kind == "MathLimit" && element.get(prop::UpperLimit) == gen::Value(true);
         std::string tag = std::string("m:") + (upper ? "limUpp" : form->tag);
         xml.open(tag);
         if (upper) {
@@ -304,7 +307,7 @@ struct Writer {
             if (arguments.empty()) container("e", nullptr);
             for (const Gen& argument : arguments) container("e", argument);
         } else if (kind == "MathMatrix") {
-            int64_t columns = std::max<int64_t>(1, integer(element, "ColumnCount").value_or(1));
+            int64_t columns = std::max<int64_t>(1, integer(element, prop::ColumnCount).value_or(1));
             std::vector<Gen> cells = slides::objects(element);
             for (std::size_t i = 0; i < cells.size(); i += static_cast<std::size_t>(columns)) {
                 xml.open("m:mr");
@@ -385,7 +388,7 @@ struct Reader {
         if (!portion_format)
             portion_format = format;
         else if (!text::same_format(portion_format.get(), format.get()))
-            made->set("Format", ObjectPtr(format));
+            made->set(prop::Format, ObjectPtr(format));
         return made;
     }
 
@@ -427,15 +430,15 @@ struct Reader {
                    : kind == "MathArray"   ? mt::with_arguments("MathArray", arguments)
                                            : mt::make_element(form->kind);
         // what an absent setting means
-        if (kind == "MathNaryOperator") made->set("Operator", uint64_t{u'∫'});
-        if (kind == "MathAccent") made->set("Character", uint64_t{0x0302});
-        if (kind == "MathBar") made->set("Position", mt::kBottom);
+        if (kind == "MathNaryOperator") made->set(prop::Operator, uint64_t{u'∫'});
+        if (kind == "MathAccent") made->set(prop::Character, uint64_t{0x0302});
+        if (kind == "MathBar") made->set(prop::Position, mt::kBottom);
         if (kind == "MathGroupingCharacter") {
-            made->set("Character", uint64_t{u'⏟'});
-            made->set("Position", mt::kBottom);
-            made->set("VerticalJustification", mt::kBottom);
+            made->set(prop::Character, uint64_t{u'⏟'});
+            made->set(prop::Position, mt::kBottom);
+            made->set(prop::VerticalJustification, mt::kBottom);
         }
-        if (kind == "MathLimit") made->set("UpperLimit", upper);
+        if (kind == "MathLimit") made->set(prop::UpperLimit, upper);
         settings(*form, node.child(ns::math, upper ? "limUppPr" : form->properties), *made);
         if (kind == "MathMatrix") {
             matrix(node, *made);
@@ -464,8 +467,8 @@ struct Reader {
                     for (const Gen& item : elements(row[c])) cell->add_item(ObjectPtr(item));
                 made.add_item(ObjectPtr(cell));
             }
-        made.set("RowCount", static_cast<int64_t>(rows.size()));
-        made.set("ColumnCount", static_cast<int64_t>(columns));
+        made.set(prop::RowCount, static_cast<int64_t>(rows.size()));
+        made.set(prop::ColumnCount, static_cast<int64_t>(columns));
         std::size_t column = 0;
         XmlNode properties = node.child(ns::math, "mPr");
         std::vector<XmlNode> mcs =
@@ -491,10 +494,10 @@ struct Reader {
 
 void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const WriteRunProperties& r_pr,
                           const std::function<void(const std::string&)>& warn) {
-    Gen paragraph = slides::property(portion, "MathParagraph");
+    Gen paragraph = slides::property(portion, prop::MathParagraph);
     xml.open("m:oMathPara").attr("xmlns:m", ns::math);
     if (paragraph) {
-        std::optional<int64_t> justification = integer(*paragraph, "Justification");
+        std::optional<int64_t> justification = integer(*paragraph, prop::Justification);
         for (std::size_t i = 0; justification && i < std::size(en::MathJustification); ++i)
             if (en::MathJustification[i] == *justification) {  // members walked
                 xml.open("m:oMathParaPr");
@@ -515,7 +518,7 @@ void write_math_paragraph(XmlWriter& xml, const gen::GenObject& portion, const W
 
 Gen read_math_portion(const XmlNode& math, const ReadRunProperties& r_pr) {
     Reader reader{r_pr, nullptr};
-    Gen paragraph = mt::make_element("MathParagraph");
+    Gen paragraph = mt::make_element(prop::MathParagraph);
     auto read_block = [&](const XmlNode& o_math) {
         paragraph->add_item(ObjectPtr(Reader::block(reader.elements(o_math))));
     };
@@ -525,13 +528,13 @@ Gen read_math_portion(const XmlNode& math, const ReadRunProperties& r_pr) {
         if (XmlNode jc = child.child(ns::math, "oMathParaPr").child(ns::math, "jc")) {
             std::string v = val(jc).value_or("");
             for (std::size_t i = 0; i < std::size(kJustifications); ++i)
-                if (v == kJustifications[i]) paragraph->set("Justification", en::MathJustification[i]);  // members walked
+                if (v == kJustifications[i]) paragraph->set(prop::Justification, en::MathJustification[i]);  // members walked
         }
         for (const XmlNode& o_math : child.children(ns::math, "oMath")) read_block(o_math);
     }
     Gen portion = gen::make_object(std::string(mt::kNs) + "MathPortion");
-    portion->set("MathParagraph", ObjectPtr(paragraph));
-    if (reader.portion_format) portion->set("PortionFormat", ObjectPtr(reader.portion_format));
+    portion->set(prop::MathParagraph, ObjectPtr(paragraph));
+    if (reader.portion_format) portion->set(prop::PortionFormat, ObjectPtr(reader.portion_format));
     return portion;
 }
 

@@ -26,6 +26,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "runtime/generic.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -71,19 +74,19 @@ struct LockFlag {
     const char* other_classes;  // the lock classes that use `other`
 };
 constexpr LockFlag kLockFlags[] = {
-    {"noGrp", "GroupingLocked", nullptr, ""},
-    {"noUngrp", "UngroupingLocked", nullptr, ""},
-    {"noSelect", "SelectLocked", nullptr, ""},
-    {"noRot", "RotateLocked", "RotationLocked", "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
-    {"noChangeAspect", "AspectRatioLocked", nullptr, ""},
-    {"noMove", "PositionLocked", "PositionMove", "Velmora.Dudeze.ConnectorLock"},
-    {"noResize", "SizeLocked", nullptr, ""},
-    {"noEditPoints", "EditPointsLocked", nullptr, ""},
-    {"noAdjustHandles", "AdjustHandlesLocked", nullptr, ""},
-    {"noChangeArrowheads", "ArrowheadsLocked", nullptr, ""},
-    {"noChangeShapeType", "ShapeTypeLocked", nullptr, ""},
-    {"noTextEdit", "TextLocked", nullptr, ""},
-    {"noCrop", "CropLocked", nullptr, ""}};
+    {"noGrp", prop::GroupingLocked, nullptr, ""},
+    {"noUngrp", prop::UngroupingLocked, nullptr, ""},
+    {"noSelect", prop::SelectLocked, nullptr, ""},
+    {"noRot", prop::RotateLocked, prop::RotationLocked, "Velmora.Dudeze.PictureFrameLock Velmora.Dudeze.GroupShapeLock"},
+    {"noChangeAspect", prop::AspectRatioLocked, nullptr, ""},
+    {"noMove", prop::PositionLocked, prop::PositionMove, "Velmora.Dudeze.ConnectorLock"},
+    {"noResize", prop::SizeLocked, nullptr, ""},
+    {"noEditPoints", prop::EditPointsLocked, nullptr, ""},
+    {"noAdjustHandles", prop::AdjustHandlesLocked, nullptr, ""},
+    {"noChangeArrowheads", prop::ArrowheadsLocked, nullptr, ""},
+    {"noChangeShapeType", prop::ShapeTypeLocked, nullptr, ""},
+    {"noTextEdit", prop::TextLocked, nullptr, ""},
+    {"noCrop", prop::CropLocked, nullptr, ""}};
 
 const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
     if (!flag.other) return flag.property;
@@ -97,7 +100,7 @@ const char* lock_name(const LockFlag& flag, std::string_view lock_type) {
 }
 
 void write_locks(XmlWriter& xml, const gen::GenObject& shape, const char* element) {
-    Gen lock = held(shape, "ShapeLock");
+    Gen lock = held(shape, prop::ShapeLock);
     if (!lock) return;
     bool open = false;
     for (const LockFlag& flag : kLockFlags) {
@@ -132,26 +135,26 @@ struct StyleRef {
     const char* index;
     const char* colour;
 };
-constexpr StyleRef kStyleRefs[] = {{"a:lnRef", "LineStyleIndex", "LineColor"},
-                                   {"a:fillRef", "FillStyleIndex", "FillColor"},
-                                   {"a:effectRef", "EffectStyleIndex", "EffectColor"},
-                                   {"a:fontRef", "FontCollectionIndex", "FontColor"}};
+constexpr StyleRef kStyleRefs[] = {{"a:lnRef", prop::LineStyleIndex, prop::LineColor},
+                                   {"a:fillRef", prop::FillStyleIndex, prop::FillColor},
+                                   {"a:effectRef", prop::EffectStyleIndex, prop::EffectColor},
+                                   {"a:fontRef", prop::FontCollectionIndex, prop::FontColor}};
 
 bool styled(const gen::GenObject& shape) {
     const model::Node* node = model::node(&shape);
     return node && (node->kind() == model::Kind::auto_shape || node->kind() == model::Kind::connector) &&
-           !held(shape, "Placeholder");
+           !held(shape, prop::Placeholder);
 }
 
 void write_style(XmlWriter& xml, const gen::GenObject& shape) {
     if (!styled(shape)) return;
     bool connector = model::node(&shape)->kind() == model::Kind::connector;
-    Gen style = held(shape, "ShapeStyle");
+    Gen style = held(shape, prop::ShapeStyle);
     xml.open("p:style");
     for (const StyleRef& ref : kStyleRefs) {
         xml.open(ref.element);
         std::optional<int64_t> index = style ? int_value(*style, ref.index) : std::nullopt;
-        if (std::string_view(ref.index) == "FontCollectionIndex") {
+        if (std::string_view(ref.index) == prop::FontCollectionIndex) {
             const char* token = en::FontCollectionIndex::to_xml(index);
             xml.attr("idx", token ? token : "minor");
         } else {
@@ -173,11 +176,11 @@ void write_style(XmlWriter& xml, const gen::GenObject& shape) {
 
 void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) {
     if (!node || !styled(shape)) return;
-    Gen style = sub(shape, "ShapeStyle", "Velmora.Dudeze.ShapeStyle");
+    Gen style = sub(shape, prop::ShapeStyle, "Velmora.Dudeze.ShapeStyle");
     for (const StyleRef& ref : kStyleRefs) {
         XmlNode r = node.child(ns::a, ref.element + 2);
         if (!r) continue;
-        if (std::string_view(ref.index) == "FontCollectionIndex") {
+        if (std::string_view(ref.index) == prop::FontCollectionIndex) {
             read_enum(r, "idx", *style, ref.index, en::FontCollectionIndex::xml, source);
         } else if (std::optional<int64_t> index = r.int_attr("idx"); index && *index >= 0 && *index <= 0xFFFF) {
             if (ref.index[0] == 'F')
@@ -193,33 +196,33 @@ void read_style(const XmlNode& node, PartSource& source, gen::GenObject& shape) 
 // ---------------------------------------------------------------- writing
 
 void write_placeholder(XmlWriter& xml, const gen::GenObject& shape) {
-    Gen ph = held(shape, "Placeholder");
+    Gen ph = held(shape, prop::Placeholder);
     if (!ph) return;
     xml.open("p:ph");
     // Left out at their defaults: obj, horz and full.
-    std::optional<int64_t> type = int_value(*ph, "Type");
+    std::optional<int64_t> type = int_value(*ph, prop::Type);
     if (type != en::PlaceholderType::Object)
         if (const char* token = en::PlaceholderType::to_xml(type)) xml.attr("type", token);
-    std::optional<int64_t> orient = int_value(*ph, "Orientation");
+    std::optional<int64_t> orient = int_value(*ph, prop::Orientation);
     if (orient != en::Orientation::Horizontal)
         if (const char* token = en::Orientation::to_xml(orient)) xml.attr("orient", token);
-    std::optional<int64_t> size = int_value(*ph, "Size");
+    std::optional<int64_t> size = int_value(*ph, prop::Size);
     if (size != en::PlaceholderSize::Full)
         if (const char* token = en::PlaceholderSize::to_xml(size)) xml.attr("sz", token);
-    if (std::optional<int64_t> index = int_value(*ph, "Index"); index && *index > 0) xml.attr("idx", *index);
+    if (std::optional<int64_t> index = int_value(*ph, prop::Index); index && *index > 0) xml.attr("idx", *index);
     xml.close();
 }
 
 // p:cNvPr: the shape's id among its page's, name, description, hidden flag and title, and its hyperlinks.
 void write_c_nv_pr(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, "Name").value_or(""));
-    if (std::optional<std::string> alt = text_value(shape, "AlternativeText"); alt && !alt->empty())
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(shape)).attr("name", text_value(shape, prop::Name).value_or(""));
+    if (std::optional<std::string> alt = text_value(shape, prop::AlternativeText); alt && !alt->empty())
         xml.attr("descr", *alt);
-    if (bool_value(shape, "Hidden").value_or(false)) xml.attr("hidden", "1");
-    if (std::optional<std::string> title = text_value(shape, "AlternativeTextTitle"); title && !title->empty())
+    if (bool_value(shape, prop::Hidden).value_or(false)) xml.attr("hidden", "1");
+    if (std::optional<std::string> title = text_value(shape, prop::AlternativeTextTitle); title && !title->empty())
         xml.attr("title", *title);
-    write_hyperlink(xml, sink, shape, "HyperlinkClick", "a:hlinkClick");
-    write_hyperlink(xml, sink, shape, "HyperlinkMouseOver", "a:hlinkHover");
+    write_hyperlink(xml, sink, shape, prop::HyperlinkClick, "a:hlinkClick");
+    write_hyperlink(xml, sink, shape, prop::HyperlinkMouseOver, "a:hlinkHover");
     xml.close();
 }
 
@@ -240,7 +243,7 @@ void write_nv(XmlWriter& xml, PartSink& sink, gen::GenObject& shape, const char*
 
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element, bool group) {
     // a placeholder that takes its frame from the one it fills keeps doing so
-    if (!shape.has("X") && held(shape, "Placeholder")) return;
+    if (!shape.has(prop::X) && held(shape, prop::Placeholder)) return;
     sh::Frame f = sh::frame_of(shape);
     xml.open(element);
     if (int64_t rot = angle(f.rotation)) xml.attr("rot", rot);
@@ -257,7 +260,7 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 }
 
 void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
-    gen::Value value = shape.get("GeometryPaths");
+    gen::Value value = shape.get(prop::GeometryPaths);
     auto* p = std::get_if<ObjectPtr>(&value);
     auto array = p ? std::dynamic_pointer_cast<generic::ArrayBase>(*p) : nullptr;
     std::vector<ObjectPtr> paths;
@@ -269,7 +272,7 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
         auto path = std::dynamic_pointer_cast<gen::GenObject>(item);
         if (!path) continue;
         xml.open("a:path").attr("w", emu(frame.width)).attr("h", emu(frame.height));
-        gen::Value mode = path->get("FillMode");
+        gen::Value mode = path->get(prop::FillMode);
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m == sh::fill_mode::none) xml.attr("fill", "none");
         if (auto* m = std::get_if<uint64_t>(&mode); m && *m != sh::fill_mode::none && *m != sh::fill_mode::normal) {
             const std::pair<uint8_t, const char*> modes[] = {{sh::fill_mode::lighten, "lighten"},
@@ -279,7 +282,7 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
             for (const auto& [v, token] : modes)
                 if (*m == v) xml.attr("fill", token);
         }
-        if (bool_value(*path, "Stroke") == std::optional<bool>(false)) xml.attr("stroke", "0");
+        if (bool_value(*path, prop::Stroke) == std::optional<bool>(false)) xml.attr("stroke", "0");
         auto point = [&](float x, float y) { xml.open("a:pt").attr("x", emu(x)).attr("y", emu(y)).close(); };
         for (const gp::Segment& s : gp::segments_of(*path)) {
             const std::vector<float>& d = s.data;
@@ -323,9 +326,9 @@ void write_custom_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh
 }
 
 void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& frame) {
-    gen::Value paths = shape.get("GeometryPaths");
+    gen::Value paths = shape.get(prop::GeometryPaths);
     // a shape that never had a shape type (a placeholder) follows the one it fills
-    if (!shape.has("ShapeType") && !std::holds_alternative<ObjectPtr>(paths)) return;
+    if (!shape.has(prop::ShapeType) && !std::holds_alternative<ObjectPtr>(paths)) return;
     std::optional<std::size_t> type = position(en::ShapeType, int64_t{sh::shape_type_of(shape)});
     if (std::holds_alternative<ObjectPtr>(paths) || type == kCustomType) {
         write_custom_geometry(xml, shape, frame);
@@ -334,11 +337,11 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
     const char* token = names(kPresets).at(type);
     xml.open("a:prstGeom").attr("prst", token ? token : "rect");
     xml.open("a:avLst");
-    if (Gen list = held(shape, "Adjustments")) {
+    if (Gen list = held(shape, prop::Adjustments)) {
         for (const Gen& value : shapes_in(*list)) {
-            std::optional<std::string> name = text_value(*value, "Name");
+            std::optional<std::string> name = text_value(*value, prop::Name);
             if (!name) continue;
-            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, "RawValue").value_or(0)));
+            xml.open("a:gd").attr("name", *name).attr("fmla", "val " + std::to_string(int_value(*value, prop::RawValue).value_or(0)));
             xml.close();
         }
     }
@@ -350,14 +353,14 @@ void write_geometry(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame
 
 void write_sp_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape, const char* element, bool group) {
     xml.open(element);
-    enum_attr(xml, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode::xml);
+    enum_attr(xml, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml);
     write_xfrm(xml, shape, "a:xfrm", group);
     if (!group) write_geometry(xml, shape, sh::frame_of(shape));
-    if (Gen fill = held(shape, "FillFormat")) write_fill(xml, sink, *fill);
+    if (Gen fill = held(shape, prop::FillFormat)) write_fill(xml, sink, *fill);
     if (!group)
-        if (Gen line = held(shape, "LineFormat")) write_line(xml, sink, *line);
-    if (Gen effects = held(shape, "EffectFormat")) write_effects(xml, sink, *effects);
-    if (Gen three_d = held(shape, "ThreeDFormat")) write_three_d(xml, *three_d);
+        if (Gen line = held(shape, prop::LineFormat)) write_line(xml, sink, *line);
+    if (Gen effects = held(shape, prop::EffectFormat)) write_effects(xml, sink, *effects);
+    if (Gen three_d = held(shape, prop::ThreeDFormat)) write_three_d(xml, *three_d);
     xml.close();
 }
 
@@ -368,7 +371,7 @@ void write_auto_shape(XmlWriter& xml, PartSink& sink, gen::GenObject& shape) {
     write_nv(xml, sink, shape, "p:nvSpPr", "p:cNvSpPr", "a:spLocks");
     write_sp_pr(xml, sink, shape, "p:spPr", false);
     write_style(xml, shape);
-    if (Gen frame = held(shape, "TextFrame")) write_text_body(xml, sink, *frame, "p:txBody");
+    if (Gen frame = held(shape, prop::TextFrame)) write_text_body(xml, sink, *frame, "p:txBody");
     xml.close();
 }
 
@@ -376,7 +379,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gen::GenObject& group) {
     xml.open("p:grpSp");
     write_nv(xml, sink, group, "p:nvGrpSpPr", "p:cNvGrpSpPr", "a:grpSpLocks");
     write_sp_pr(xml, sink, group, "p:grpSpPr", true);
-    if (Gen list = held(group, "Shapes")) write_shapes(xml, sink, *list);
+    if (Gen list = held(group, prop::Shapes)) write_shapes(xml, sink, *list);
     xml.close();
 }
 
@@ -393,8 +396,8 @@ void write_connection(XmlWriter& xml, const gen::GenObject& connector, const cha
 void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) {
     xml.open("p:cxnSp");
     write_nv(xml, sink, connector, "p:nvCxnSpPr", "p:cNvCxnSpPr", "a:cxnSpLocks", [&] {
-        write_connection(xml, connector, "a:stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex");
-        write_connection(xml, connector, "a:endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex");
+        write_connection(xml, connector, "a:stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex);
+        write_connection(xml, connector, "a:endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex);
     });
     write_sp_pr(xml, sink, connector, "p:spPr", false);
     write_style(xml, connector);
@@ -404,8 +407,8 @@ void write_connector(XmlWriter& xml, PartSink& sink, gen::GenObject& connector) 
 void write_picture(XmlWriter& xml, PartSink& sink, gen::GenObject& frame) {
     xml.open("p:pic");
     write_nv(xml, sink, frame, "p:nvPicPr", "p:cNvPicPr", "a:picLocks");
-    Gen format = held(frame, "PictureFormat");
-    Gen image = held(frame, "Image");
+    Gen format = held(frame, prop::PictureFormat);
+    Gen image = held(frame, prop::Image);
     auto empty = gen::make_object("Velmora.Dudeze.PictureFillFormat");
     write_picture_fill(xml, sink, format ? *format : *empty, "p:blipFill", image.get());
     write_sp_pr(xml, sink, frame, "p:spPr", false);
@@ -453,27 +456,27 @@ void place(gen::GenObject& list, const Gen& shape) {
 void read_c_nv_pr(const XmlNode& nv, PartSource& source, gen::GenObject& shape, Reading& reading) {
     XmlNode c = nv.child(ns::p, "cNvPr");
     if (!c) return;
-    if (std::optional<std::string> name = c.attr("name")) set_text(shape, "Name", *name);
-    if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, "AlternativeText", *alt);
-    if (std::optional<std::string> title = c.attr("title")) set_text(shape, "AlternativeTextTitle", *title);
-    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set("Hidden", *hidden);
+    if (std::optional<std::string> name = c.attr("name")) set_text(shape, prop::Name, *name);
+    if (std::optional<std::string> alt = c.attr("descr")) set_text(shape, prop::AlternativeText, *alt);
+    if (std::optional<std::string> title = c.attr("title")) set_text(shape, prop::AlternativeTextTitle, *title);
+    if (std::optional<bool> hidden = c.bool_attr("hidden")) shape.set(prop::Hidden, *hidden);
     if (std::optional<int64_t> id = c.int_attr("id")) reading.by_id[*id] = shape.shared_from_this();
-    read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, "HyperlinkClick");
-    read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, "HyperlinkMouseOver");
+    read_hyperlink(c.child(ns::a, "hlinkClick"), source, shape, prop::HyperlinkClick);
+    read_hyperlink(c.child(ns::a, "hlinkHover"), source, shape, prop::HyperlinkMouseOver);
     read_customer_data(nv.child(ns::p, "nvPr").child(ns::p, "custDataLst"), source, shape);
     XmlNode ph = nv.child(ns::p, "nvPr").child(ns::p, "ph");
     if (!ph) return;
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set("Type", en::PlaceholderType::Object);
-    placeholder->set("Size", en::PlaceholderSize::Full);
-    placeholder->set("Orientation", en::Orientation::Horizontal);
-    placeholder->set("Index", uint64_t{0});
-    read_enum(ph, "type", *placeholder, "Type", en::PlaceholderType::xml, source);
-    read_enum(ph, "sz", *placeholder, "Size", en::PlaceholderSize::xml, source);
-    read_enum(ph, "orient", *placeholder, "Orientation", en::Orientation::xml, source);
+    placeholder->set(prop::Type, en::PlaceholderType::Object);
+    placeholder->set(prop::Size, en::PlaceholderSize::Full);
+    placeholder->set(prop::Orientation, en::Orientation::Horizontal);
+    placeholder->set(prop::Index, uint64_t{0});
+    read_enum(ph, "type", *placeholder, prop::Type, en::PlaceholderType::xml, source);
+    read_enum(ph, "sz", *placeholder, prop::Size, en::PlaceholderSize::xml, source);
+    read_enum(ph, "orient", *placeholder, prop::Orientation, en::Orientation::xml, source);
     if (std::optional<int64_t> idx = ph.int_attr("idx"); idx && *idx >= 0 && *idx <= UINT32_MAX)
-        placeholder->set("Index", static_cast<uint64_t>(*idx));
-    shape.set("Placeholder", ObjectPtr(placeholder));
+        placeholder->set(prop::Index, static_cast<uint64_t>(*idx));
+    shape.set(prop::Placeholder, ObjectPtr(placeholder));
 }
 
 struct Xfrm {
@@ -542,14 +545,14 @@ void read_preset(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
     }
     sh::set_shape_type(shape, static_cast<int32_t>(en::ShapeType[*at]));
     XmlNode av = geometry.child(ns::a, "avLst");
-    Gen list = held(shape, "Adjustments");
+    Gen list = held(shape, prop::Adjustments);
     if (!av || !list) return;
     for (const XmlNode& gd : av.children(ns::a, "gd")) {
         std::string name = gd.attr("name").value_or("");
         std::optional<int64_t> value = guide_value(gd.attr("fmla").value_or(""));
         if (!value) continue;
         for (const Gen& adjust : shapes_in(*list))
-            if (text_value(*adjust, "Name") == name) adjust->set("RawValue", *value);
+            if (text_value(*adjust, prop::Name) == name) adjust->set(prop::RawValue, *value);
     }
 }
 
@@ -598,8 +601,8 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
                                                         {"darken", sh::fill_mode::darken},
                                                         {"darkenLess", sh::fill_mode::darken_less}};
         for (const auto& [token, v] : modes)
-            if (fill == token) made->set("FillMode", uint64_t{v});
-        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set("Stroke", false);
+            if (fill == token) made->set(prop::FillMode, uint64_t{v});
+        if (path.bool_attr("stroke") == std::optional<bool>(false)) made->set(prop::Stroke, false);
         paths.push_back(ObjectPtr(made));
     }
     ObjectPtr array = generic::new_array(kPathArrayTag, 0, kAssembly);
@@ -608,15 +611,15 @@ void read_custom(const XmlNode& geometry, PartSource& source, gen::GenObject& sh
         source.warn("a custom geometry not kept");
         return;
     }
-    shape.set("ShapeType", en::ShapeType::Custom);
-    shape.set("GeometryPaths", array);
+    shape.set(prop::ShapeType, en::ShapeType::Custom);
+    shape.set(prop::GeometryPaths, array);
 }
 
 // p:spPr: frame (returned, set by the caller once the shape is placed), geometry, fill and line.
 Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape, bool geometry) {
     Xfrm x = read_xfrm(sp_pr.child(ns::a, "xfrm"));
     if (!sp_pr) return x;
-    read_enum(sp_pr, "bwMode", shape, "BlackWhiteMode", en::BlackWhiteMode::xml, source);
+    read_enum(sp_pr, "bwMode", shape, prop::BlackWhiteMode, en::BlackWhiteMode::xml, source);
     warn_unknown(source, sp_pr, {"xfrm", "prstGeom", "custGeom", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "ln", "effectLst", "scene3d", "sp3d"});
     if (geometry) {
         if (XmlNode prst = sp_pr.child(ns::a, "prstGeom"))
@@ -624,10 +627,10 @@ Xfrm read_sp_pr(const XmlNode& sp_pr, PartSource& source, gen::GenObject& shape,
         else if (XmlNode cust = sp_pr.child(ns::a, "custGeom"))
             read_custom(cust, source, shape, x.frame);
     }
-    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, "FillFormat", "Velmora.Dudeze.FillFormat"));
-    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, "LineFormat", "Velmora.Dudeze.LineFormat"));
+    if (holds_fill(sp_pr)) read_fill(sp_pr, source, *sub(shape, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *sub(shape, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
     if (XmlNode effects = sp_pr.child(ns::a, "effectLst"))
-        read_effects(effects, source, *sub(shape, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+        read_effects(effects, source, *sub(shape, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
     read_three_d(sp_pr, source, shape);
     return x;
 }
@@ -655,8 +658,8 @@ void read_connector(const XmlNode& node, PartSource& source, gen::GenObject& lis
     read_locks(c, *shape, "cxnSpLocks");
     read_style(node.child(ns::p, "style"), source, *shape);
     const std::tuple<const char*, const char*, const char*> ends[] = {
-        {"stCxn", "StartShapeConnectedTo", "StartShapeConnectionSiteIndex"},
-        {"endCxn", "EndShapeConnectedTo", "EndShapeConnectionSiteIndex"}};
+        {"stCxn", prop::StartShapeConnectedTo, prop::StartShapeConnectionSiteIndex},
+        {"endCxn", prop::EndShapeConnectedTo, prop::EndShapeConnectionSiteIndex}};
     for (const auto& [element, shape_name, site_name] : ends) {
         XmlNode end = c.child(ns::a, element);
         std::optional<int64_t> id = end.int_attr("id"), idx = end.int_attr("idx");
@@ -668,7 +671,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
     Gen frame = gen::make_object(kPictureFrame);
     Xfrm x = read_sp_pr(node.child(ns::p, "spPr"), source, *frame, true);
     if (XmlNode blip = node.child(ns::p, "blipFill"))
-        read_picture_fill(blip, source, *sub(*frame, "PictureFormat", "Velmora.Dudeze.PictureFillFormat"));
+        read_picture_fill(blip, source, *sub(*frame, prop::PictureFormat, "Velmora.Dudeze.PictureFillFormat"));
     place(list, frame);
     if (!inherits_frame(node.child(ns::p, "nvPicPr"), node.child(ns::p, "spPr"))) set_frame_checked(*frame, x.frame, source);
     read_c_nv_pr(node.child(ns::p, "nvPicPr"), source, *frame, reading);
@@ -678,7 +681,7 @@ void read_picture(const XmlNode& node, PartSource& source, gen::GenObject& list,
 // Child coordinates to the group's: each child's frame scaled from the
 // group's child box into its box.
 void fit_children(gen::GenObject& group, const Xfrm& x, PartSource& source) {
-    Gen list = held(group, "Shapes");
+    Gen list = held(group, prop::Shapes);
     if (!list) return;
     double sx = x.has_child && x.ch_w > 0 ? x.frame.width / x.ch_w : 1;
     double sy = x.has_child && x.ch_h > 0 ? x.frame.height / x.ch_h : 1;
@@ -699,12 +702,12 @@ void read_group(const XmlNode& node, PartSource& source, gen::GenObject& list, R
     Xfrm x = read_sp_pr(node.child(ns::p, "grpSpPr"), source, *group, false);
     read_c_nv_pr(node.child(ns::p, "nvGrpSpPr"), source, *group, reading);
     read_locks(node.child(ns::p, "nvGrpSpPr").child(ns::p, "cNvGrpSpPr"), *group, "grpSpLocks");
-    Gen shapes = sub(*group, "Shapes", kShapeCollection);
+    Gen shapes = sub(*group, prop::Shapes, kShapeCollection);
     read_into(node, source, *shapes, reading);
     fit_children(*group, x, source);
-    group->set("Rotation", x.frame.rotation);
-    group->set("FlipH", x.frame.flip_h);
-    group->set("FlipV", x.frame.flip_v);
+    group->set(prop::Rotation, x.frame.rotation);
+    group->set(prop::FlipH, x.frame.flip_h);
+    group->set(prop::FlipV, x.frame.flip_v);
 }
 
 // A frame another reader placed at the end of `shapes` keeps its id in the
@@ -751,7 +754,7 @@ void read_into(const XmlNode& tree, PartSource& source, gen::GenObject& shapes, 
 // taken to have it.
 bool has_site(const gen::GenObject& shape, int64_t site) {
     if (site < 0 || site > UINT32_MAX) return false;
-    if (shape.has("GeometryPaths")) return true;
+    if (shape.has(prop::GeometryPaths)) return true;
     sh::Point at;
     return sh::site_on_slide(shape, static_cast<uint32_t>(site), at);
 }
@@ -790,7 +793,7 @@ thread_local SharedPictures::Index* g_pictures = nullptr;
 void share_pictures(gen::GenObject& list) {
     Gen document = model::document_holding(list);
     if (!document) return;
-    Gen images = slides::collection(*document, "Images", "Velmora.Dudeze.ImageCollection");
+    Gen images = slides::collection(*document, prop::Images, "Velmora.Dudeze.ImageCollection");
     SharedPictures::Index alone;
     SharedPictures::Index& index = g_pictures ? *g_pictures : alone;
     index.follow(*images);
@@ -798,25 +801,25 @@ void share_pictures(gen::GenObject& list) {
     while (!pending.empty()) {
         Gen shape = pending.back();
         pending.pop_back();
-        if (Gen inner = held(*shape, "Shapes"))
+        if (Gen inner = held(*shape, prop::Shapes))
             for (const Gen& child : shapes_in(*inner)) pending.push_back(child);
-        Gen fill = held(*shape, "FillFormat");
+        Gen fill = held(*shape, prop::FillFormat);
         std::vector<Gen> pictures;
-        for (const Gen& format : {held(*shape, "PictureFormat"), fill ? held(*fill, "PictureFillFormat") : nullptr})
-            if (format) pictures.push_back(held(*format, "Picture"));
-        Gen frame = held(*shape, "TextFrame");
-        Gen paragraphs = frame ? held(*frame, "Paragraphs") : nullptr;
+        for (const Gen& format : {held(*shape, prop::PictureFormat), fill ? held(*fill, prop::PictureFillFormat) : nullptr})
+            if (format) pictures.push_back(held(*format, prop::Picture));
+        Gen frame = held(*shape, prop::TextFrame);
+        Gen paragraphs = frame ? held(*frame, prop::Paragraphs) : nullptr;
         for (const Gen& paragraph : paragraphs ? shapes_in(*paragraphs) : std::vector<Gen>{}) {
-            Gen format = held(*paragraph, "ParagraphFormat");
-            Gen bullet = format ? held(*format, "Bullet") : nullptr;
-            if (bullet) pictures.push_back(held(*bullet, "Picture"));
+            Gen format = held(*paragraph, prop::ParagraphFormat);
+            Gen bullet = format ? held(*format, prop::Bullet) : nullptr;
+            if (bullet) pictures.push_back(held(*bullet, prop::Picture));
         }
         for (const Gen& picture : pictures) {
-            Gen image = picture ? held(*picture, "Image") : nullptr;
+            Gen image = picture ? held(*picture, prop::Image) : nullptr;
             if (!image || index.stored.count(image.get())) continue;
             auto same = index.by_content.find(media::content_digest(media::binary_data(*image)));
             if (same != index.by_content.end()) {
-                picture->set("Image", ObjectPtr(same->second));
+                picture->set(prop::Image, ObjectPtr(same->second));
             } else {
                 images->add_item(ObjectPtr(image));
                 index.keep(image);

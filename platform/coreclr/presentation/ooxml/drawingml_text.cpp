@@ -10,6 +10,9 @@
 #include "presentation/ooxml/drawingml_math.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -23,9 +26,9 @@ namespace {
 constexpr const char* kFontData = "Velmora.Dudeze.FontData";
 constexpr int kStyleLevels = 9;
 constexpr const char* kMasterStyles[][2] = {
-    {"TitleStyle", "p:titleStyle"}, {"BodyStyle", "p:bodyStyle"}, {"OtherStyle", "p:otherStyle"}};
-constexpr const char* kFonts[][2] = {{"LatinFont", "a:latin"}, {"EastAsianFont", "a:ea"},
-                                     {"ComplexScriptFont", "a:cs"}, {"SymbolFont", "a:sym"}};
+    {prop::TitleStyle, "p:titleStyle"}, {prop::BodyStyle, "p:bodyStyle"}, {prop::OtherStyle, "p:otherStyle"}};
+constexpr const char* kFonts[][2] = {{prop::LatinFont, "a:latin"}, {prop::EastAsianFont, "a:ea"},
+                                     {prop::ComplexScriptFont, "a:cs"}, {prop::SymbolFont, "a:sym"}};
 
 int64_t round_int(double v) { return static_cast<int64_t>(std::llround(v)); }
 
@@ -58,47 +61,47 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
         xml.close();
         return;
     }
-    if (std::optional<double> rot = defined(*format, "RotationAngle")) xml.attr("rot", angle(*rot));
-    if (std::optional<bool> wrap = nullable(*format, "WrapText")) xml.attr("wrap", *wrap ? "square" : "none");
-    points_attr(xml, "lIns", *format, "MarginLeft");
-    points_attr(xml, "tIns", *format, "MarginTop");
-    points_attr(xml, "rIns", *format, "MarginRight");
-    points_attr(xml, "bIns", *format, "MarginBottom");
-    if (std::optional<int64_t> columns = int_value(*format, "ColumnCount"); columns && *columns > 0)
+    if (std::optional<double> rot = defined(*format, prop::RotationAngle)) xml.attr("rot", angle(*rot));
+    if (std::optional<bool> wrap = nullable(*format, prop::WrapText)) xml.attr("wrap", *wrap ? "square" : "none");
+    points_attr(xml, "lIns", *format, prop::MarginLeft);
+    points_attr(xml, "tIns", *format, prop::MarginTop);
+    points_attr(xml, "rIns", *format, prop::MarginRight);
+    points_attr(xml, "bIns", *format, prop::MarginBottom);
+    if (std::optional<int64_t> columns = int_value(*format, prop::ColumnCount); columns && *columns > 0)
         xml.attr("numCol", *columns);
-    points_attr(xml, "spcCol", *format, "ColumnSpacing");
-    enum_attr(xml, "vert", *format, "TextVerticalType", en::TextVerticalType::xml);
-    enum_attr(xml, "anchor", *format, "AnchoringType", en::TextAnchorType::xml);
-    nullable_attr(xml, "anchorCtr", *format, "CenterText");
-    if (const char* warp = en::TextShapeType::to_xml(int_value(*format, "Transform")))
+    points_attr(xml, "spcCol", *format, prop::ColumnSpacing);
+    enum_attr(xml, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml);
+    enum_attr(xml, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml);
+    nullable_attr(xml, "anchorCtr", *format, prop::CenterText);
+    if (const char* warp = en::TextShapeType::to_xml(int_value(*format, prop::Transform)))
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
-    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, "AutofitType")))
+    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, prop::AutofitType)))
         xml.leaf(autofit);
-    if (gen::Value flat = format->get("KeepTextFlat"); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
+    if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
     xml.close();
 }
 
 void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame) {
     if (!node) return;
     warn_unknown(source, node, {"prstTxWarp", "noAutofit", "normAutofit", "spAutoFit", "flatTx"});
-    Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
-    if (std::optional<int64_t> rot = node.int_attr("rot")) format->set("RotationAngle", degrees(*rot));
-    if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, "WrapText", *wrap != "none");
-    read_points(node, "lIns", *format, "MarginLeft");
-    read_points(node, "tIns", *format, "MarginTop");
-    read_points(node, "rIns", *format, "MarginRight");
-    read_points(node, "bIns", *format, "MarginBottom");
+    Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
+    if (std::optional<int64_t> rot = node.int_attr("rot")) format->set(prop::RotationAngle, degrees(*rot));
+    if (std::optional<std::string> wrap = node.attr("wrap")) set_nullable(*format, prop::WrapText, *wrap != "none");
+    read_points(node, "lIns", *format, prop::MarginLeft);
+    read_points(node, "tIns", *format, prop::MarginTop);
+    read_points(node, "rIns", *format, prop::MarginRight);
+    read_points(node, "bIns", *format, prop::MarginBottom);
     if (std::optional<int64_t> columns = node.int_attr("numCol"); columns && *columns > 0 && *columns <= 16)
-        format->set("ColumnCount", *columns);
-    read_points(node, "spcCol", *format, "ColumnSpacing");
-    read_enum(node, "vert", *format, "TextVerticalType", en::TextVerticalType::xml, source);
-    read_enum(node, "anchor", *format, "AnchoringType", en::TextAnchorType::xml, source);
-    read_nullable(node, "anchorCtr", *format, "CenterText");
+        format->set(prop::ColumnCount, *columns);
+    read_points(node, "spcCol", *format, prop::ColumnSpacing);
+    read_enum(node, "vert", *format, prop::TextVerticalType, en::TextVerticalType::xml, source);
+    read_enum(node, "anchor", *format, prop::AnchoringType, en::TextAnchorType::xml, source);
+    read_nullable(node, "anchorCtr", *format, prop::CenterText);
     if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
-        read_enum(warp, "prst", *format, "Transform", en::TextShapeType::xml, source);
+        read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // members walked: the a: element of each
-        if (node.child(ns::a, autofit.token + 2)) format->set("AutofitType", autofit.value);
-    if (node.child(ns::a, "flatTx")) format->set("KeepTextFlat", true);
+        if (node.child(ns::a, autofit.token + 2)) format->set(prop::AutofitType, autofit.value);
+    if (node.child(ns::a, "flatTx")) format->set(prop::KeepTextFlat, true);
     if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
         source.warn("the font scale and line spacing reduction of a shrunk text dropped");
 }
@@ -111,40 +114,40 @@ void write_r_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.close();
         return;
     }
-    nullable_attr(xml, "kumimoji", *format, "Kumimoji");
-    if (std::optional<std::string> lang = text_value(*format, "LanguageId"); lang && !lang->empty())
+    nullable_attr(xml, "kumimoji", *format, prop::Kumimoji);
+    if (std::optional<std::string> lang = text_value(*format, prop::LanguageId); lang && !lang->empty())
         xml.attr("lang", *lang);
-    if (std::optional<std::string> alt = text_value(*format, "AlternativeLanguageId"); alt && !alt->empty())
+    if (std::optional<std::string> alt = text_value(*format, prop::AlternativeLanguageId); alt && !alt->empty())
         xml.attr("altLang", *alt);
-    hundredths_attr(xml, "sz", *format, "FontHeight");
-    nullable_attr(xml, "b", *format, "FontBold");
-    nullable_attr(xml, "i", *format, "FontItalic");
-    enum_attr(xml, "u", *format, "FontUnderline", en::TextUnderlineType::xml);
-    enum_attr(xml, "strike", *format, "StrikethroughType", en::TextStrikethroughType::xml);
-    hundredths_attr(xml, "kern", *format, "KerningMinimalSize");
-    enum_attr(xml, "cap", *format, "TextCapType", en::TextCapType::xml);
-    hundredths_attr(xml, "spc", *format, "Spacing");
-    nullable_attr(xml, "normalizeH", *format, "NormaliseHeight");
-    if (std::optional<double> esc = defined(*format, "Escapement")) xml.attr("baseline", round_int(*esc * 1000));
-    nullable_attr(xml, "noProof", *format, "ProofDisabled");
-    if (std::optional<std::string> mark = text_value(*format, "BookmarkId"); mark && !mark->empty()) xml.attr("bmk", *mark);
-    if (Gen line = held(*format, "LineFormat")) {
-        if (line->has("Width") || line->has("FillFormat")) write_line(xml, sink, *line);
+    hundredths_attr(xml, "sz", *format, prop::FontHeight);
+    nullable_attr(xml, "b", *format, prop::FontBold);
+    nullable_attr(xml, "i", *format, prop::FontItalic);
+    enum_attr(xml, "u", *format, prop::FontUnderline, en::TextUnderlineType::xml);
+    enum_attr(xml, "strike", *format, prop::StrikethroughType, en::TextStrikethroughType::xml);
+    hundredths_attr(xml, "kern", *format, prop::KerningMinimalSize);
+    enum_attr(xml, "cap", *format, prop::TextCapType, en::TextCapType::xml);
+    hundredths_attr(xml, "spc", *format, prop::Spacing);
+    nullable_attr(xml, "normalizeH", *format, prop::NormaliseHeight);
+    if (std::optional<double> esc = defined(*format, prop::Escapement)) xml.attr("baseline", round_int(*esc * 1000));
+    nullable_attr(xml, "noProof", *format, prop::ProofDisabled);
+    if (std::optional<std::string> mark = text_value(*format, prop::BookmarkId); mark && !mark->empty()) xml.attr("bmk", *mark);
+    if (Gen line = held(*format, prop::LineFormat)) {
+        if (line->has(prop::Width) || line->has(prop::FillFormat)) write_line(xml, sink, *line);
     }
-    if (Gen fill = held(*format, "FillFormat")) write_fill(xml, sink, *fill);
-    if (Gen effects = held(*format, "EffectFormat")) write_effects(xml, sink, *effects);
-    if (Gen highlight = held(*format, "HighlightColor"); highlight && has_colour(*highlight)) {
+    if (Gen fill = held(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
+    if (Gen effects = held(*format, prop::EffectFormat)) write_effects(xml, sink, *effects);
+    if (Gen highlight = held(*format, prop::HighlightColor); highlight && has_colour(*highlight)) {
         xml.open("a:highlight");
         write_colour(xml, *highlight);
         xml.close();
     }
     for (const auto& [property, tag] : kFonts) {
         Gen font = held(*format, property);
-        std::optional<std::string> name = font ? text_value(*font, "FontName") : std::nullopt;
+        std::optional<std::string> name = font ? text_value(*font, prop::FontName) : std::nullopt;
         if (name) xml.open(tag).attr("typeface", *name).close();
     }
-    write_hyperlink(xml, sink, *format, "HyperlinkClick", "a:hlinkClick");
-    write_hyperlink(xml, sink, *format, "HyperlinkMouseOver", "a:hlinkMouseOver");
+    write_hyperlink(xml, sink, *format, prop::HyperlinkClick, "a:hlinkClick");
+    write_hyperlink(xml, sink, *format, prop::HyperlinkMouseOver, "a:hlinkMouseOver");
     xml.close();
 }
 
@@ -152,37 +155,37 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     if (!node) return;
     warn_unknown(source, node, {"ln", "noFill", "solidFill", "gradFill", "pattFill", "blipFill", "grpFill", "effectLst", "highlight", "latin", "ea", "cs", "sym", "hlinkClick",
                                 "hlinkMouseOver"});
-    read_nullable(node, "kumimoji", format, "Kumimoji");
-    read_nullable(node, "normalizeH", format, "NormaliseHeight");
-    read_nullable(node, "noProof", format, "ProofDisabled");
-    if (std::optional<std::string> mark = node.attr("bmk")) set_text(format, "BookmarkId", *mark);
-    if (std::optional<std::string> lang = node.attr("lang")) set_text(format, "LanguageId", *lang);
-    if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, "AlternativeLanguageId", *alt);
-    read_hundredths(node, "sz", format, "FontHeight");
-    read_nullable(node, "b", format, "FontBold");
-    read_nullable(node, "i", format, "FontItalic");
-    read_enum(node, "u", format, "FontUnderline", en::TextUnderlineType::xml, source);
-    read_enum(node, "strike", format, "StrikethroughType", en::TextStrikethroughType::xml, source);
-    read_hundredths(node, "kern", format, "KerningMinimalSize");
-    read_enum(node, "cap", format, "TextCapType", en::TextCapType::xml, source);
-    read_hundredths(node, "spc", format, "Spacing");
-    if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set("Escapement", static_cast<double>(*esc) / 1000.0);
-    if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, "LineFormat", "Velmora.Dudeze.LineFormat"));
-    if (holds_fill(node)) read_fill(node, source, *sub(format, "FillFormat", "Velmora.Dudeze.FillFormat"));
+    read_nullable(node, "kumimoji", format, prop::Kumimoji);
+    read_nullable(node, "normalizeH", format, prop::NormaliseHeight);
+    read_nullable(node, "noProof", format, prop::ProofDisabled);
+    if (std::optional<std::string> mark = node.attr("bmk")) set_text(format, prop::BookmarkId, *mark);
+    if (std::optional<std::string> lang = node.attr("lang")) set_text(format, prop::LanguageId, *lang);
+    if (std::optional<std::string> alt = node.attr("altLang")) set_text(format, prop::AlternativeLanguageId, *alt);
+    read_hundredths(node, "sz", format, prop::FontHeight);
+    read_nullable(node, "b", format, prop::FontBold);
+    read_nullable(node, "i", format, prop::FontItalic);
+    read_enum(node, "u", format, prop::FontUnderline, en::TextUnderlineType::xml, source);
+    read_enum(node, "strike", format, prop::StrikethroughType, en::TextStrikethroughType::xml, source);
+    read_hundredths(node, "kern", format, prop::KerningMinimalSize);
+    read_enum(node, "cap", format, prop::TextCapType, en::TextCapType::xml, source);
+    read_hundredths(node, "spc", format, prop::Spacing);
+    if (std::optional<int64_t> esc = node.int_attr("baseline")) format.set(prop::Escapement, static_cast<double>(*esc) / 1000.0);
+    if (XmlNode ln = node.child(ns::a, "ln")) read_line(ln, source, *sub(format, prop::LineFormat, "Velmora.Dudeze.LineFormat"));
+    if (holds_fill(node)) read_fill(node, source, *sub(format, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
     if (XmlNode effects = node.child(ns::a, "effectLst"))
-        read_effects(effects, source, *sub(format, "EffectFormat", "Velmora.Dudeze.EffectFormat"));
+        read_effects(effects, source, *sub(format, prop::EffectFormat, "Velmora.Dudeze.EffectFormat"));
     if (XmlNode highlight = node.child(ns::a, "highlight"))
-        read_colour(highlight, *sub(format, "HighlightColor", "Velmora.Dudeze.ColorFormat"), source);
+        read_colour(highlight, *sub(format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat"), source);
     for (const auto& [property, tag] : kFonts) {
         XmlNode font = node.child(ns::a, tag + 2);
         if (std::optional<std::string> face = font ? font.attr("typeface") : std::nullopt) {
             auto data = gen::make_object(kFontData);
-            set_text(*data, "FontName", *face);
+            set_text(*data, prop::FontName, *face);
             format.set(property, ObjectPtr(data));
         }
     }
-    read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, "HyperlinkClick");
-    read_hyperlink(node.child(ns::a, "hlinkMouseOver"), source, format, "HyperlinkMouseOver");
+    read_hyperlink(node.child(ns::a, "hlinkClick"), source, format, prop::HyperlinkClick);
+    read_hyperlink(node.child(ns::a, "hlinkMouseOver"), source, format, prop::HyperlinkMouseOver);
 }
 
 // ---------------------------------------------------------------- bullets
@@ -191,33 +194,33 @@ void read_r_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
 enum BulletKind : std::size_t { kBulletNotDefined, kBulletNone, kBulletSymbol, kBulletNumbered, kBulletPicture };
 
 void write_bullet(XmlWriter& xml, PartSink& sink, const gen::GenObject& bullet) {
-    if (nullable(bullet, "IsBulletHardColor") == std::optional<bool>(true))
-        if (Gen colour = held(bullet, "Color"); colour && has_colour(*colour)) {
+    if (nullable(bullet, prop::IsBulletHardColor) == std::optional<bool>(true))
+        if (Gen colour = held(bullet, prop::Color); colour && has_colour(*colour)) {
             xml.open("a:buClr");
             write_colour(xml, *colour);
             xml.close();
         }
-    if (std::optional<double> height = defined(bullet, "Height")) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
-    if (nullable(bullet, "IsBulletHardFont") == std::optional<bool>(true))
-        if (Gen font = held(bullet, "Font"))
-            if (std::optional<std::string> name = text_value(*font, "FontName"))
+    if (std::optional<double> height = defined(bullet, prop::Height)) xml.open("a:buSzPct").attr("val", round_int(*height * 1000)).close();
+    if (nullable(bullet, prop::IsBulletHardFont) == std::optional<bool>(true))
+        if (Gen font = held(bullet, prop::Font))
+            if (std::optional<std::string> name = text_value(*font, prop::FontName))
                 xml.open("a:buFont").attr("typeface", *name).close();
-    std::optional<std::size_t> kind = position(en::BulletType, int_value(bullet, "Type"));
+    std::optional<std::size_t> kind = position(en::BulletType, int_value(bullet, prop::Type));
     if (kind == kBulletNone) {
         xml.leaf("a:buNone");
     } else if (kind == kBulletNumbered) {
         xml.open("a:buAutoNum");
-        const char* scheme = en::NumberedBulletStyle::to_xml(int_value(bullet, "NumberedBulletStyle"));
+        const char* scheme = en::NumberedBulletStyle::to_xml(int_value(bullet, prop::NumberedBulletStyle));
         xml.attr("type", scheme ? scheme : "arabicPeriod");
-        if (std::optional<int64_t> start = int_value(bullet, "NumberedBulletStartWith"); start && *start != 1)
+        if (std::optional<int64_t> start = int_value(bullet, prop::NumberedBulletStartWith); start && *start != 1)
             xml.attr("startAt", *start);
         xml.close();
     } else if (kind == kBulletSymbol) {
-        char16_t symbol = static_cast<char16_t>(int_value(bullet, "Char").value_or(0x2022));
+        char16_t symbol = static_cast<char16_t>(int_value(bullet, prop::Char).value_or(0x2022));
         xml.open("a:buChar").attr("char", utf16_to_utf8(std::u16string(1, symbol))).close();
     } else if (kind == kBulletPicture) {
-        Gen picture = held(bullet, "Picture");
-        Gen image = picture ? held(*picture, "Image") : nullptr;
+        Gen picture = held(bullet, prop::Picture);
+        Gen image = picture ? held(*picture, prop::Image) : nullptr;
         media::Bytes data = image ? media::binary_data(*image) : media::Bytes{};
         if (data.empty()) {
             sink.warn("a picture bullet without its image dropped");
@@ -233,37 +236,37 @@ void read_bullet(const XmlNode& node, PartSource& source, gen::GenObject& format
     bool any = false;
     for (const char* k : kinds) any = any || node.child(ns::a, k);
     if (!any) return;
-    Gen bullet = sub(format, "Bullet", "Velmora.Dudeze.BulletFormat");
+    Gen bullet = sub(format, prop::Bullet, "Velmora.Dudeze.BulletFormat");
     if (XmlNode colour = node.child(ns::a, "buClr")) {
-        read_colour(colour, *sub(*bullet, "Color", "Velmora.Dudeze.ColorFormat"), source);
-        set_nullable(*bullet, "IsBulletHardColor", true);
+        read_colour(colour, *sub(*bullet, prop::Color, "Velmora.Dudeze.ColorFormat"), source);
+        set_nullable(*bullet, prop::IsBulletHardColor, true);
     }
     if (XmlNode size = node.child(ns::a, "buSzPct"))
-        bullet->set("Height", static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
+        bullet->set(prop::Height, static_cast<double>(size.int_attr("val").value_or(100000)) / 1000.0);
     if (XmlNode font = node.child(ns::a, "buFont")) {
         auto data = gen::make_object(kFontData);
-        set_text(*data, "FontName", font.attr("typeface").value_or(""));
-        bullet->set("Font", ObjectPtr(data));
-        set_nullable(*bullet, "IsBulletHardFont", true);
+        set_text(*data, prop::FontName, font.attr("typeface").value_or(""));
+        bullet->set(prop::Font, ObjectPtr(data));
+        set_nullable(*bullet, prop::IsBulletHardFont, true);
     }
     if (node.child(ns::a, "buNone")) {
-        bullet->set("Type", en::BulletType::None);
+        bullet->set(prop::Type, en::BulletType::None);
     } else if (XmlNode number = node.child(ns::a, "buAutoNum")) {
-        bullet->set("Type", en::BulletType::Numbered);
-        read_enum(number, "type", *bullet, "NumberedBulletStyle", en::NumberedBulletStyle::xml, source);
+        bullet->set(prop::Type, en::BulletType::Numbered);
+        read_enum(number, "type", *bullet, prop::NumberedBulletStyle, en::NumberedBulletStyle::xml, source);
         if (std::optional<int64_t> start = number.int_attr("startAt"); start && *start >= 1 && *start <= 32767)
-            bullet->set("NumberedBulletStartWith", *start);
+            bullet->set(prop::NumberedBulletStartWith, *start);
     } else if (XmlNode symbol = node.child(ns::a, "buChar")) {
-        bullet->set("Type", en::BulletType::Symbol);
+        bullet->set(prop::Type, en::BulletType::Symbol);
         std::u16string c = utf8_to_utf16(symbol.attr("char").value_or(""));
-        if (!c.empty()) bullet->set("Char", static_cast<uint64_t>(c[0]));
+        if (!c.empty()) bullet->set(prop::Char, static_cast<uint64_t>(c[0]));
     } else if (XmlNode blip = node.child(ns::a, "buBlip")) {
-        bullet->set("Type", en::BulletType::Picture);
+        bullet->set(prop::Type, en::BulletType::Picture);
         std::optional<std::string> id = blip.child(ns::a, "blip").attr("embed", ns::r);
         std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
         Gen image = data ? read_image(*data, source) : nullptr;
         if (image)
-            sub(*bullet, "Picture", "Velmora.Dudeze.Picture")->set("Image", ObjectPtr(image));
+            sub(*bullet, prop::Picture, "Velmora.Dudeze.Picture")->set(prop::Image, ObjectPtr(image));
         else
             source.warn("a picture bullet without its image dropped");
     }
@@ -299,32 +302,32 @@ void write_p_pr(XmlWriter& xml, PartSink& sink, const gen::GenObject* format, co
         xml.close();
         return;
     }
-    points_attr(xml, "marL", *format, "MarginLeft");
-    points_attr(xml, "marR", *format, "MarginRight");
-    if (std::optional<int64_t> depth = int_value(*format, "Depth"); depth && *depth >= 0 && *depth <= 8)
+    points_attr(xml, "marL", *format, prop::MarginLeft);
+    points_attr(xml, "marR", *format, prop::MarginRight);
+    if (std::optional<int64_t> depth = int_value(*format, prop::Depth); depth && *depth >= 0 && *depth <= 8)
         xml.attr("lvl", *depth);
-    points_attr(xml, "indent", *format, "Indent");
-    enum_attr(xml, "algn", *format, "Alignment", en::TextAlignment::xml);
-    points_attr(xml, "defTabSz", *format, "DefaultTabSize");
-    nullable_attr(xml, "rtl", *format, "RightToLeft");
-    enum_attr(xml, "fontAlgn", *format, "FontAlignment", en::FontAlignment::xml);
-    nullable_attr(xml, "eaLnBrk", *format, "EastAsianLineBreak");
-    nullable_attr(xml, "latinLnBrk", *format, "LatinLineBreak");
-    nullable_attr(xml, "hangingPunct", *format, "HangingPunctuation");
-    write_spacing(xml, "a:lnSpc", *format, "SpaceWithin");
-    write_spacing(xml, "a:spcBef", *format, "SpaceBefore");
-    write_spacing(xml, "a:spcAft", *format, "SpaceAfter");
-    if (Gen bullet = held(*format, "Bullet")) write_bullet(xml, sink, *bullet);
-    if (Gen tabs = held(*format, "Tabs"); tabs && tabs->item_count()) {
+    points_attr(xml, "indent", *format, prop::Indent);
+    enum_attr(xml, "algn", *format, prop::Alignment, en::TextAlignment::xml);
+    points_attr(xml, "defTabSz", *format, prop::DefaultTabSize);
+    nullable_attr(xml, "rtl", *format, prop::RightToLeft);
+    enum_attr(xml, "fontAlgn", *format, prop::FontAlignment, en::FontAlignment::xml);
+    nullable_attr(xml, "eaLnBrk", *format, prop::EastAsianLineBreak);
+    nullable_attr(xml, "latinLnBrk", *format, prop::LatinLineBreak);
+    nullable_attr(xml, "hangingPunct", *format, prop::HangingPunctuation);
+    write_spacing(xml, "a:lnSpc", *format, prop::SpaceWithin);
+    write_spacing(xml, "a:spcBef", *format, prop::SpaceBefore);
+    write_spacing(xml, "a:spcAft", *format, prop::SpaceAfter);
+    if (Gen bullet = held(*format, prop::Bullet)) write_bullet(xml, sink, *bullet);
+    if (Gen tabs = held(*format, prop::Tabs); tabs && tabs->item_count()) {
         xml.open("a:tabLst");
         for (const Gen& tab : text::items_of(*tabs)) {
-            xml.open("a:tab").attr("pos", emu(number_value(*tab, "Position").value_or(0)));
-            enum_attr(xml, "algn", *tab, "Alignment", en::TabAlignment::xml);
+            xml.open("a:tab").attr("pos", emu(number_value(*tab, prop::Position).value_or(0)));
+            enum_attr(xml, "algn", *tab, prop::Alignment, en::TabAlignment::xml);
             xml.close();
         }
         xml.close();
     }
-    if (Gen defaults = held(*format, "DefaultPortionFormat")) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
+    if (Gen defaults = held(*format, prop::DefaultPortionFormat)) write_r_pr(xml, sink, defaults.get(), "a:defRPr");
     xml.close();
 }
 
@@ -332,34 +335,34 @@ void read_p_pr(const XmlNode& node, PartSource& source, gen::GenObject& format) 
     if (!node) return;
     warn_unknown(source, node, {"lnSpc", "spcBef", "spcAft", "buClrTx", "buClr", "buSzTx", "buSzPct", "buSzPts",
                                 "buFontTx", "buFont", "buNone", "buAutoNum", "buChar", "buBlip", "tabLst", "defRPr"});
-    read_points(node, "marL", format, "MarginLeft");
-    read_points(node, "marR", format, "MarginRight");
-    if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set("Depth", *lvl);
-    read_points(node, "indent", format, "Indent");
-    read_enum(node, "algn", format, "Alignment", en::TextAlignment::xml, source);
-    read_points(node, "defTabSz", format, "DefaultTabSize");
-    read_nullable(node, "rtl", format, "RightToLeft");
-    read_enum(node, "fontAlgn", format, "FontAlignment", en::FontAlignment::xml, source);
-    read_nullable(node, "eaLnBrk", format, "EastAsianLineBreak");
-    read_nullable(node, "latinLnBrk", format, "LatinLineBreak");
-    read_nullable(node, "hangingPunct", format, "HangingPunctuation");
-    read_spacing(node.child(ns::a, "lnSpc"), format, "SpaceWithin");
-    read_spacing(node.child(ns::a, "spcBef"), format, "SpaceBefore");
-    read_spacing(node.child(ns::a, "spcAft"), format, "SpaceAfter");
+    read_points(node, "marL", format, prop::MarginLeft);
+    read_points(node, "marR", format, prop::MarginRight);
+    if (std::optional<int64_t> lvl = node.int_attr("lvl"); lvl && *lvl >= 0 && *lvl <= 8) format.set(prop::Depth, *lvl);
+    read_points(node, "indent", format, prop::Indent);
+    read_enum(node, "algn", format, prop::Alignment, en::TextAlignment::xml, source);
+    read_points(node, "defTabSz", format, prop::DefaultTabSize);
+    read_nullable(node, "rtl", format, prop::RightToLeft);
+    read_enum(node, "fontAlgn", format, prop::FontAlignment, en::FontAlignment::xml, source);
+    read_nullable(node, "eaLnBrk", format, prop::EastAsianLineBreak);
+    read_nullable(node, "latinLnBrk", format, prop::LatinLineBreak);
+    read_nullable(node, "hangingPunct", format, prop::HangingPunctuation);
+    read_spacing(node.child(ns::a, "lnSpc"), format, prop::SpaceWithin);
+    read_spacing(node.child(ns::a, "spcBef"), format, prop::SpaceBefore);
+    read_spacing(node.child(ns::a, "spcAft"), format, prop::SpaceAfter);
     read_bullet(node, source, format);
     if (XmlNode list = node.child(ns::a, "tabLst")) {
         std::vector<gen::Value> items;
         for (const XmlNode& t : list.children(ns::a, "tab")) {
             auto tab = gen::make_object("Velmora.Dudeze.Tab");
-            tab->set("Position", emu_attr(t, "pos").value_or(0));
-            tab->set("Alignment", en::TabAlignment::Left);
-            read_enum(t, "algn", *tab, "Alignment", en::TabAlignment::xml, source);
+            tab->set(prop::Position, emu_attr(t, "pos").value_or(0));
+            tab->set(prop::Alignment, en::TabAlignment::Left);
+            read_enum(t, "algn", *tab, prop::Alignment, en::TabAlignment::xml, source);
             items.push_back(ObjectPtr(tab));
         }
-        sub(format, "Tabs", "Velmora.Dudeze.TabCollection")->set_items(std::move(items));
+        sub(format, prop::Tabs, "Velmora.Dudeze.TabCollection")->set_items(std::move(items));
     }
     if (XmlNode defaults = node.child(ns::a, "defRPr"))
-        read_r_pr(defaults, source, *sub(format, "DefaultPortionFormat", text::kPortionFormat));
+        read_r_pr(defaults, source, *sub(format, prop::DefaultPortionFormat, text::kPortionFormat));
 }
 
 // A portion's text as runs; a "\v" is a line break inside the paragraph.
@@ -384,19 +387,19 @@ void write_runs(XmlWriter& xml, PartSink& sink, const std::u16string& all, const
 
 void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, uint64_t& field_count) {
     xml.open("a:p");
-    Gen p_format = held(paragraph, "ParagraphFormat");
+    Gen p_format = held(paragraph, prop::ParagraphFormat);
     if (p_format) write_p_pr(xml, sink, p_format.get(), "a:pPr");
-    if (Gen portions = held(paragraph, "Portions")) {
+    if (Gen portions = held(paragraph, prop::Portions)) {
         for (const Gen& portion : text::items_of(*portions)) {
-            Gen format = held(*portion, "PortionFormat");
-            if (Gen field = held(*portion, "Field")) {
-                Gen kind = held(*field, "Type");
+            Gen format = held(*portion, prop::PortionFormat);
+            if (Gen field = held(*portion, prop::Field)) {
+                Gen kind = held(*field, prop::Type);
                 // a field's id is a GUID of its own; its place in the part makes it unique
                 char id[48];
                 std::snprintf(id, sizeof id, "{5A3C1E2B-0000-4000-8000-%012llX}",
                               static_cast<unsigned long long>(++field_count));
                 xml.open("a:fld").attr("id", id);
-                if (std::optional<std::string> type = kind ? text_value(*kind, "InternalString") : std::nullopt;
+                if (std::optional<std::string> type = kind ? text_value(*kind, prop::InternalString) : std::nullopt;
                     type && !type->empty())
                     xml.attr("type", *type);
                 write_r_pr(xml, sink, format.get(), "a:rPr");
@@ -420,32 +423,32 @@ void write_paragraph(XmlWriter& xml, PartSink& sink, gen::GenObject& paragraph, 
             xml.close().close();
         }
     }
-    if (Gen end = held(paragraph, "EndParagraphPortionFormat")) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
+    if (Gen end = held(paragraph, prop::EndParagraphPortionFormat)) write_r_pr(xml, sink, end.get(), "a:endParaRPr");
     xml.close();
 }
 
 Gen new_portion(const std::u16string& content, const XmlNode& r_pr, PartSource& source) {
     auto portion = gen::make_object(text::kPortion);
-    portion->set("Text", content);
-    Gen format = sub(*portion, "PortionFormat", text::kPortionFormat);
+    portion->set(prop::Text, content);
+    Gen format = sub(*portion, prop::PortionFormat, text::kPortionFormat);
     read_r_pr(r_pr, source, *format);
     return portion;
 }
 
 void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& paragraph) {
     if (XmlNode p_pr = node.child(ns::a, "pPr"))
-        read_p_pr(p_pr, source, *sub(paragraph, "ParagraphFormat", text::kParagraphFormat));
+        read_p_pr(p_pr, source, *sub(paragraph, prop::ParagraphFormat, text::kParagraphFormat));
     // A line break and the run after it join the portion before them when
     // their formats are the same: the writer splits a portion at its "\v"s.
     std::vector<gen::Value> items;
     Gen previous;
     std::u16string joined;  // the previous portion's text while runs join it, written once
     auto settle = [&] {
-        if (previous) previous->set("Text", joined);
+        if (previous) previous->set(prop::Text, joined);
     };
     bool after_break = false;
     auto joins = [&](const Gen& portion) {
-        return previous && text::same_format(held(*previous, "PortionFormat").get(), held(*portion, "PortionFormat").get());
+        return previous && text::same_format(held(*previous, prop::PortionFormat).get(), held(*portion, prop::PortionFormat).get());
     };
     for (const XmlNode& child : node.children()) {
         std::string_view n = child.local_name();
@@ -477,15 +480,15 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
             Gen portion = new_portion(utf8_to_utf16(child.child(ns::a, "t").text()), child.child(ns::a, "rPr"), source);
             auto field = gen::make_object("Velmora.Dudeze.Field");
             auto type = gen::make_object("Velmora.Dudeze.FieldType");
-            set_text(*type, "InternalString", child.attr("type").value_or(""));
-            field->set("Type", ObjectPtr(type));
-            portion->set("Field", ObjectPtr(field));
+            set_text(*type, prop::InternalString, child.attr("type").value_or(""));
+            field->set(prop::Type, ObjectPtr(type));
+            portion->set(prop::Field, ObjectPtr(field));
             items.push_back(ObjectPtr(portion));
             previous = nullptr;
             joined.clear();
             after_break = false;
         } else if (n == "endParaRPr") {
-            read_r_pr(child, source, *sub(paragraph, "EndParagraphPortionFormat", text::kPortionFormat));
+            read_r_pr(child, source, *sub(paragraph, prop::EndParagraphPortionFormat, text::kPortionFormat));
         } else if (n != "pPr") {
             source.warn("unsupported text element " + std::string(n) + " dropped");
         }
@@ -498,11 +501,11 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
     xml.open(element);
-    Gen format = held(frame, "TextFrameFormat");
+    Gen format = held(frame, prop::TextFrameFormat);
     write_body_pr(xml, format.get());
-    write_text_style(xml, sink, format ? held(*format, "TextStyle").get() : nullptr, "a:lstStyle");
+    write_text_style(xml, sink, format ? held(*format, prop::TextStyle).get() : nullptr, "a:lstStyle");
     // a frame whose paragraphs were never read holds one empty paragraph
-    Gen list = held(frame, "Paragraphs");
+    Gen list = held(frame, prop::Paragraphs);
     std::vector<Gen> paragraphs = list ? text::items_of(*list) : std::vector<Gen>{};
     if (paragraphs.empty()) xml.leaf("a:p");
     uint64_t fields = 0;
@@ -513,8 +516,8 @@ void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame
 void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& frame) {
     read_body_pr(body.child(ns::a, "bodyPr"), source, frame);
     if (XmlNode list = body.child(ns::a, "lstStyle"); list && !list.children().empty()) {
-        Gen format = sub(frame, "TextFrameFormat", text::kTextFrameFormat);
-        read_text_style(list, source, *sub(*format, "TextStyle", text::kTextStyle));
+        Gen format = sub(frame, prop::TextFrameFormat, text::kTextFrameFormat);
+        read_text_style(list, source, *sub(*format, prop::TextStyle, text::kTextStyle));
     }
     std::vector<gen::Value> items;
     for (const XmlNode& p : body.children(ns::a, "p")) {
@@ -528,16 +531,16 @@ void read_text_body(const XmlNode& body, PartSource& source, gen::GenObject& fra
 }
 
 void write_text_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& text_format, std::string_view element) {
-    Gen paragraph = held(text_format, "ParagraphFormat");
-    Gen portion = held(text_format, "PortionFormat");
+    Gen paragraph = held(text_format, prop::ParagraphFormat);
+    Gen portion = held(text_format, prop::PortionFormat);
     xml.open(element);
-    write_body_pr(xml, held(text_format, "TextBlockFormat").get());
+    write_body_pr(xml, held(text_format, prop::TextBlockFormat).get());
     xml.leaf("a:lstStyle").open("a:p");
     // the portion format as the paragraph's default run properties
     Gen p_pr = paragraph ? paragraph->copy_alone() : gen::make_object(text::kParagraphFormat);
     {
         gen::OwnershipPause refers;
-        p_pr->set("DefaultPortionFormat", ObjectPtr(portion));
+        p_pr->set(prop::DefaultPortionFormat, ObjectPtr(portion));
     }
     write_p_pr(xml, sink, p_pr.get(), "a:pPr");
     xml.open("a:endParaRPr").attr("lang", "en-US").close();
@@ -552,27 +555,27 @@ void read_text_properties(const XmlNode& element, PartSource& source, gen::GenOb
     if (XmlNode body = element.child(ns::a, "bodyPr")) {
         auto frame = gen::make_object(text::kTextFrame);
         read_body_pr(body, source, *frame);
-        if (Gen format = held(*frame, "TextFrameFormat")) move_into(*format, *sub(text_format, "TextBlockFormat", block_type));
+        if (Gen format = held(*frame, prop::TextFrameFormat)) move_into(*format, *sub(text_format, prop::TextBlockFormat, block_type));
     }
     XmlNode p_pr = element.child(ns::a, "p") ? element.child(ns::a, "p").child(ns::a, "pPr") : XmlNode{};
     if (!p_pr) return;
     auto read = gen::make_object(text::kParagraphFormat);
     read_p_pr(p_pr, source, *read);
-    Gen portion = held(*read, "DefaultPortionFormat");
-    read->remove("DefaultPortionFormat");
-    if (portion) move_into(*portion, *sub(text_format, "PortionFormat", portion_type));
+    Gen portion = held(*read, prop::DefaultPortionFormat);
+    read->remove(prop::DefaultPortionFormat);
+    if (portion) move_into(*portion, *sub(text_format, prop::PortionFormat, portion_type));
     auto fresh = gen::make_object(text::kParagraphFormat);
     bool any = false;
     for (const auto& [name, value] : read->properties()) any = any || !(fresh->get(name) == value);
-    if (any) move_into(*read, *sub(text_format, "ParagraphFormat", paragraph_type));
+    if (any) move_into(*read, *sub(text_format, prop::ParagraphFormat, paragraph_type));
 }
 
 void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* style, std::string_view element) {
     xml.open(element);
     if (style) {
-        if (Gen defaults = held(*style, "DefaultParagraphFormat")) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
+        if (Gen defaults = held(*style, prop::DefaultParagraphFormat)) write_p_pr(xml, sink, defaults.get(), "a:defPPr");
         for (int level = 1; level <= kStyleLevels; ++level) {
-            std::string name = "Level" + std::to_string(level);
+            std::string name = prop::Level + std::to_string(level);
             if (Gen format = held(*style, name.c_str()))
                 write_p_pr(xml, sink, format.get(), ("a:lvl" + std::to_string(level) + "pPr").c_str());
         }
@@ -582,11 +585,11 @@ void write_text_style(XmlWriter& xml, PartSink& sink, const gen::GenObject* styl
 
 void read_text_style(const XmlNode& element, PartSource& source, gen::GenObject& style) {
     if (XmlNode defaults = element.child(ns::a, "defPPr"))
-        read_p_pr(defaults, source, *sub(style, "DefaultParagraphFormat", text::kParagraphFormat));
+        read_p_pr(defaults, source, *sub(style, prop::DefaultParagraphFormat, text::kParagraphFormat));
     for (int level = 1; level <= kStyleLevels; ++level) {
         std::string tag = "lvl" + std::to_string(level) + "pPr";
         if (XmlNode node = element.child(ns::a, tag.c_str()))
-            read_p_pr(node, source, *sub(style, ("Level" + std::to_string(level)).c_str(), text::kParagraphFormat));
+            read_p_pr(node, source, *sub(style, (prop::Level + std::to_string(level)).c_str(), text::kParagraphFormat));
     }
 }
 

@@ -7,6 +7,9 @@
 #include "gen_formatting_enums_delegates.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -24,7 +27,7 @@ std::optional<double> defined(const gen::GenObject& object, const char* name) {
 }
 
 void write_rotation(XmlWriter& xml, const gen::GenObject& object) {
-    std::optional<std::vector<double>> r = lines::numbers_of(object, "Rotation");
+    std::optional<std::vector<double>> r = lines::numbers_of(object, prop::Rotation);
     if (!r || r->size() != 3) return;
     xml.open("a:rot").attr("lat", angle((*r)[0])).attr("lon", angle((*r)[1])).attr("rev", angle((*r)[2])).close();
 }
@@ -32,7 +35,7 @@ void write_rotation(XmlWriter& xml, const gen::GenObject& object) {
 void read_rotation(const XmlNode& node, gen::GenObject& object) {
     XmlNode rot = node.child(ns::a, "rot");
     if (!rot) return;
-    lines::set_numbers(object, "Rotation",
+    lines::set_numbers(object, prop::Rotation,
                        std::vector<double>{degrees(rot.int_attr("lat").value_or(0)), degrees(rot.int_attr("lon").value_or(0)),
                                            degrees(rot.int_attr("rev").value_or(0))});
 }
@@ -40,8 +43,8 @@ void read_rotation(const XmlNode& node, gen::GenObject& object) {
 void write_bevel(XmlWriter& xml, const gen::GenObject& format, const char* property, const char* element) {
     Gen bevel = held(format, property);
     if (!bevel) return;
-    std::optional<double> w = defined(*bevel, "Width"), h = defined(*bevel, "Height");
-    const char* type = en::BevelPresetType::to_xml(int_value(*bevel, "BevelType"));
+    std::optional<double> w = defined(*bevel, prop::Width), h = defined(*bevel, prop::Height);
+    const char* type = en::BevelPresetType::to_xml(int_value(*bevel, prop::BevelType));
     if (!w && !h && !type) return;
     xml.open(element);
     if (w) xml.attr("w", emu(*w));
@@ -54,51 +57,51 @@ void read_bevel(const XmlNode& node, gen::GenObject& format, const char* propert
     if (!node) return;
     Gen bevel = sub(format, property, "Velmora.Dudeze.ShapeBevel");
     // an attribute left out is the schema's default
-    bevel->set("Width", emu_attr(node, "w").value_or(6.0));
-    bevel->set("Height", emu_attr(node, "h").value_or(6.0));
+    bevel->set(prop::Width, emu_attr(node, "w").value_or(6.0));
+    bevel->set(prop::Height, emu_attr(node, "h").value_or(6.0));
     if (node.attr("prst"))
-        read_enum(node, "prst", *bevel, "BevelType", en::BevelPresetType::xml, source);
+        read_enum(node, "prst", *bevel, prop::BevelType, en::BevelPresetType::xml, source);
     else
-        bevel->set("BevelType", en::BevelPresetType::Circle);  // circle
+        bevel->set(prop::BevelType, en::BevelPresetType::Circle);  // circle
 }
 
 }  // namespace
 
 void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
-    Gen camera = held(format, "Camera"), rig = held(format, "LightRig");
+    Gen camera = held(format, prop::Camera), rig = held(format, prop::LightRig);
     if (camera || rig) {
         xml.open("a:scene3d");
         xml.open("a:camera");
-        const char* type = camera ? en::CameraPresetType::to_xml(int_value(*camera, "CameraType")) : nullptr;
+        const char* type = camera ? en::CameraPresetType::to_xml(int_value(*camera, prop::CameraType)) : nullptr;
         xml.attr("prst", type ? type : "orthographicFront");
         if (camera) {
-            if (std::optional<double> fov = defined(*camera, "FieldOfViewAngle")) xml.attr("fov", angle(*fov));
-            if (std::optional<double> zoom = defined(*camera, "Zoom")) xml.attr("zoom", percent(*zoom));
+            if (std::optional<double> fov = defined(*camera, prop::FieldOfViewAngle)) xml.attr("fov", angle(*fov));
+            if (std::optional<double> zoom = defined(*camera, prop::Zoom)) xml.attr("zoom", percent(*zoom));
             write_rotation(xml, *camera);
         }
         xml.close();
         xml.open("a:lightRig");
-        const char* light = rig ? en::LightRigPresetType::to_xml(int_value(*rig, "LightType")) : nullptr;
-        const char* direction = rig ? en::LightingDirection::to_xml(int_value(*rig, "Direction")) : nullptr;
+        const char* light = rig ? en::LightRigPresetType::to_xml(int_value(*rig, prop::LightType)) : nullptr;
+        const char* direction = rig ? en::LightingDirection::to_xml(int_value(*rig, prop::Direction)) : nullptr;
         xml.attr("rig", light ? light : "threePt").attr("dir", direction ? direction : "t");
         if (rig) write_rotation(xml, *rig);
         xml.close();
         xml.close();
     }
-    std::optional<double> depth = defined(format, "Depth"), extrusion = defined(format, "ExtrusionHeight"),
-                          contour = defined(format, "ContourWidth");
-    const char* material = en::MaterialPresetType::to_xml(int_value(format, "Material"));
-    Gen extrusion_colour = held(format, "ExtrusionColor"), contour_colour = held(format, "ContourColor");
+    std::optional<double> depth = defined(format, prop::Depth), extrusion = defined(format, prop::ExtrusionHeight),
+                          contour = defined(format, prop::ContourWidth);
+    const char* material = en::MaterialPresetType::to_xml(int_value(format, prop::Material));
+    Gen extrusion_colour = held(format, prop::ExtrusionColor), contour_colour = held(format, prop::ContourColor);
     bool colours = (extrusion_colour && has_colour(*extrusion_colour)) || (contour_colour && has_colour(*contour_colour));
-    bool bevels = held(format, "BevelTop") || held(format, "BevelBottom");
+    bool bevels = held(format, prop::BevelTop) || held(format, prop::BevelBottom);
     if (!depth && !extrusion && !contour && !material && !colours && !bevels) return;
     xml.open("a:sp3d");
     if (depth) xml.attr("z", emu(*depth));
     if (extrusion) xml.attr("extrusionH", emu(*extrusion));
     if (contour) xml.attr("contourW", emu(*contour));
     if (material) xml.attr("prstMaterial", material);
-    write_bevel(xml, format, "BevelTop", "a:bevelT");
-    write_bevel(xml, format, "BevelBottom", "a:bevelB");
+    write_bevel(xml, format, prop::BevelTop, "a:bevelT");
+    write_bevel(xml, format, prop::BevelBottom, "a:bevelB");
     for (const auto& [colour, element] : {std::pair{extrusion_colour, "a:extrusionClr"}, std::pair{contour_colour, "a:contourClr"}})
         if (colour && has_colour(*colour)) {
             xml.open(element);
@@ -111,29 +114,29 @@ void dml::write_three_d(XmlWriter& xml, const gen::GenObject& format) {
 void dml::read_three_d(const XmlNode& holder, PartSource& source, gen::GenObject& owner) {
     XmlNode scene = holder.child(ns::a, "scene3d"), shape = holder.child(ns::a, "sp3d");
     if (!scene && !shape) return;
-    Gen format = sub(owner, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat");
+    Gen format = sub(owner, prop::ThreeDFormat, "Velmora.Dudeze.ThreeDFormat");
     if (XmlNode camera = scene.child(ns::a, "camera")) {
-        Gen c = sub(*format, "Camera", "Velmora.Dudeze.Camera");
-        read_enum(camera, "prst", *c, "CameraType", en::CameraPresetType::xml, source);
-        if (std::optional<int64_t> fov = camera.int_attr("fov")) c->set("FieldOfViewAngle", degrees(*fov));
-        if (std::optional<int64_t> zoom = camera.int_attr("zoom")) c->set("Zoom", fraction(*zoom));
+        Gen c = sub(*format, prop::Camera, "Velmora.Dudeze.Camera");
+        read_enum(camera, "prst", *c, prop::CameraType, en::CameraPresetType::xml, source);
+        if (std::optional<int64_t> fov = camera.int_attr("fov")) c->set(prop::FieldOfViewAngle, degrees(*fov));
+        if (std::optional<int64_t> zoom = camera.int_attr("zoom")) c->set(prop::Zoom, fraction(*zoom));
         read_rotation(camera, *c);
     }
     if (XmlNode rig = scene.child(ns::a, "lightRig")) {
-        Gen r = sub(*format, "LightRig", "Velmora.Dudeze.LightRig");
-        read_enum(rig, "rig", *r, "LightType", en::LightRigPresetType::xml, source);
-        read_enum(rig, "dir", *r, "Direction", en::LightingDirection::xml, source);
+        Gen r = sub(*format, prop::LightRig, "Velmora.Dudeze.LightRig");
+        read_enum(rig, "rig", *r, prop::LightType, en::LightRigPresetType::xml, source);
+        read_enum(rig, "dir", *r, prop::Direction, en::LightingDirection::xml, source);
         read_rotation(rig, *r);
     }
     if (!shape) return;
-    if (std::optional<double> z = emu_attr(shape, "z")) format->set("Depth", *z);
-    if (std::optional<double> h = emu_attr(shape, "extrusionH")) format->set("ExtrusionHeight", *h);
-    if (std::optional<double> w = emu_attr(shape, "contourW")) format->set("ContourWidth", *w);
-    read_enum(shape, "prstMaterial", *format, "Material", en::MaterialPresetType::xml, source);
-    read_bevel(shape.child(ns::a, "bevelT"), *format, "BevelTop", source);
-    read_bevel(shape.child(ns::a, "bevelB"), *format, "BevelBottom", source);
-    if (XmlNode c = shape.child(ns::a, "extrusionClr")) read_colour(c, *sub(*format, "ExtrusionColor", kColorFormat), source);
-    if (XmlNode c = shape.child(ns::a, "contourClr")) read_colour(c, *sub(*format, "ContourColor", kColorFormat), source);
+    if (std::optional<double> z = emu_attr(shape, "z")) format->set(prop::Depth, *z);
+    if (std::optional<double> h = emu_attr(shape, "extrusionH")) format->set(prop::ExtrusionHeight, *h);
+    if (std::optional<double> w = emu_attr(shape, "contourW")) format->set(prop::ContourWidth, *w);
+    read_enum(shape, "prstMaterial", *format, prop::Material, en::MaterialPresetType::xml, source);
+    read_bevel(shape.child(ns::a, "bevelT"), *format, prop::BevelTop, source);
+    read_bevel(shape.child(ns::a, "bevelB"), *format, prop::BevelBottom, source);
+    if (XmlNode c = shape.child(ns::a, "extrusionClr")) read_colour(c, *sub(*format, prop::ExtrusionColor, kColorFormat), source);
+    if (XmlNode c = shape.child(ns::a, "contourClr")) read_colour(c, *sub(*format, prop::ContourColor, kColorFormat), source);
 }
 
 }  // namespace velmora::standin::ooxml

@@ -13,6 +13,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -27,8 +30,8 @@ constexpr int64_t kMaxEmu = int64_t{1} << 40;  // far beyond any slide
 
 // The frame locks: the lock's property and the attribute of a:graphicFrameLocks.
 constexpr std::pair<const char*, const char*> kLocks[] = {
-    {"GroupingLocked", "noGrp"},         {"DrilldownLocked", "noDrilldown"}, {"SelectLocked", "noSelect"},
-    {"AspectRatioLocked", "noChangeAspect"}, {"PositionLocked", "noMove"},   {"SizeLocked", "noResize"},
+    {prop::GroupingLocked, "noGrp"},         {prop::DrilldownLocked, "noDrilldown"}, {prop::SelectLocked, "noSelect"},
+    {prop::AspectRatioLocked, "noChangeAspect"}, {prop::PositionLocked, "noMove"},   {prop::SizeLocked, "noResize"},
 };
 
 int64_t coordinate(const XmlNode& node, const char* name) {
@@ -85,13 +88,13 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
 void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri) {
     auto& object = const_cast<gen::GenObject&>(shape);
     xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, "Name"));
-    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
-    if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
-    if (std::string t = text_of(shape, "AlternativeTextTitle"); !t.empty()) xml.attr("title", t);
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, prop::Name));
+    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
+    if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
+    if (std::string t = text_of(shape, prop::AlternativeTextTitle); !t.empty()) xml.attr("title", t);
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
-    if (Gen lock = sl::property(shape, "ShapeLock"))
+    if (Gen lock = sl::property(shape, prop::ShapeLock))
         for (const auto& [property, attribute] : kLocks)
             if (flag(*lock, property)) xml.attr_bool(attribute, true);
     xml.close().close();
@@ -142,11 +145,11 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         std::string type = shape->type_name();
         name = type.substr(type.rfind('.') + 1) + " " + std::to_string(unique);
     }
-    shape->set("Name", utf8_to_utf16(name));
+    shape->set(prop::Name, utf8_to_utf16(name));
     if (c_nv) {
-        if (auto d = c_nv.attr("descr")) shape->set("AlternativeText", utf8_to_utf16(*d));
-        if (auto t = c_nv.attr("title")) shape->set("AlternativeTextTitle", utf8_to_utf16(*t));
-        if (c_nv.bool_attr("hidden").value_or(false)) shape->set("Hidden", true);
+        if (auto d = c_nv.attr("descr")) shape->set(prop::AlternativeText, utf8_to_utf16(*d));
+        if (auto t = c_nv.attr("title")) shape->set(prop::AlternativeTextTitle, utf8_to_utf16(*t));
+        if (c_nv.bool_attr("hidden").value_or(false)) shape->set(prop::Hidden, true);
     }
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};

@@ -13,6 +13,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -29,10 +32,10 @@ constexpr const char* kMediaExt = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";
 
 // The poster: the picture of the frame's picture fill, else the image it was made with.
 Gen poster_of(const gen::GenObject& frame) {
-    if (Gen format = sl::property(frame, "PictureFormat"))
-        if (Gen picture = sl::property(*format, "Picture"))
-            if (Gen image = sl::property(*picture, "Image")) return image;
-    return sl::property(frame, "Image");
+    if (Gen format = sl::property(frame, prop::PictureFormat))
+        if (Gen picture = sl::property(*format, prop::Picture))
+            if (Gen image = sl::property(*picture, prop::Image)) return image;
+    return sl::property(frame, prop::Image);
 }
 
 }  // namespace
@@ -45,15 +48,15 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& frame = const_cast<gen::GenObject&>(shape);
     bool video = shape.type_name() == "Velmora.Dudeze.VideoFrame";
     std::string kind = video ? "video" : "audio";
-    Gen medium = video ? sl::property(frame, "EmbeddedVideo") : sh::embedded_audio_of(frame);
+    Gen medium = video ? sl::property(frame, prop::EmbeddedVideo) : sh::embedded_audio_of(frame);
     std::string link_id, media_id;
     if (medium) {
         md::Bytes data = md::binary_data(*medium);
-        std::string content_type = text_of(*medium, "ContentType");
+        std::string content_type = text_of(*medium, prop::ContentType);
         if (content_type.empty()) content_type = video ? "video/unknown" : "audio/unknown";
         link_id = sink.add_media(data, content_type, kRelBase + kind);
         media_id = sink.add_media(data, content_type, kMediaRel);
-    } else if (std::string path = text_of(frame, "LinkPathLong"); !path.empty()) {
+    } else if (std::string path = text_of(frame, prop::LinkPathLong); !path.empty()) {
         link_id = sink.add_external(kRelBase + kind, path);
     }
     std::string poster_id;
@@ -61,8 +64,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
     }
-    for (const char* setting : {"Volume", "PlayMode", "PlayLoopMode", "RewindVideo", "HideAtShowing", "FullScreenMode",
-                                "PlayAcrossSlides", "RewindAudio", "TrimFromStart", "TrimFromEnd", "FadeInDuration",
+    for (const char* setting : {prop::Volume, prop::PlayMode, prop::PlayLoopMode, prop::RewindVideo, prop::HideAtShowing, prop::FullScreenMode,
+                                "PlayAcrossSlides", prop::RewindAudio, "TrimFromStart", "TrimFromEnd", "FadeInDuration",
                                 "FadeOutDuration"})
         if (shape.has(setting)) {
             sink.warn("media frame's playback settings (not written)");
@@ -70,9 +73,9 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         }
 
     xml.open("p:pic").open("p:nvPicPr");
-    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, "Name"));
-    if (std::string d = text_of(shape, "AlternativeText"); !d.empty()) xml.attr("descr", d);
-    if (flag(shape, "Hidden")) xml.attr_bool("hidden", true);
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
+    if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
+    if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
     xml.close();
     xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noChangeAspect", true).close().close();
     xml.open("p:nvPr");
@@ -81,8 +84,8 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     } else if (!video) {
         // An audio frame of neither medium nor file plays a CD's tracks.
         xml.open("a:audioCd");
-        for (auto [element, track, time] : {std::tuple{"a:st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
-                                            std::tuple{"a:end", "AudioCdEndTrack", "AudioCdEndTrackTime"}}) {
+        for (auto [element, track, time] : {std::tuple{"a:st", prop::AudioCdStartTrack, prop::AudioCdStartTrackTime},
+                                            std::tuple{"a:end", prop::AudioCdEndTrack, prop::AudioCdEndTrackTime}}) {
             int64_t t = std::clamp<int64_t>(integer(frame, track, 0), 0, 255);
             int64_t at = std::clamp<int64_t>(integer(frame, time, 0), 0, 0xFFFFFFFF);
             xml.open(element).attr("track", t).attr("time", at).close();
@@ -121,8 +124,8 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     if (!file && !cd) return false;
     frames::Gen frame = gen::make_object(video ? "Velmora.Dudeze.VideoFrame" : "Velmora.Dudeze.AudioFrame");
     if (!file) {
-        for (auto [element, track, time] : {std::tuple{"st", "AudioCdStartTrack", "AudioCdStartTrackTime"},
-                                            std::tuple{"end", "AudioCdEndTrack", "AudioCdEndTrackTime"}})
+        for (auto [element, track, time] : {std::tuple{"st", prop::AudioCdStartTrack, prop::AudioCdStartTrackTime},
+                                            std::tuple{"end", prop::AudioCdEndTrack, prop::AudioCdEndTrackTime}})
             if (XmlNode at = cd.child(ns::a, element)) {
                 frame->set(track, std::clamp<int64_t>(at.int_attr("track").value_or(0), 0, 255));
                 frame->set(time, std::clamp<int64_t>(at.int_attr("time").value_or(0), 0, 0xFFFFFFFF));
@@ -144,36 +147,36 @@ bool read_media_frame(const XmlNode& pic, PartSource& source, gen::GenObject& sh
     bool typed = !content_type.empty() && content_type != "application/octet-stream" &&
                  content_type != (video ? "video/unknown" : "audio/unknown");
     if (data) {
-        if (video) frame->set("EmbeddedVideoData", *data);
-        else frame->set("EmbeddedAudioData", *data);
+        if (video) frame->set(prop::EmbeddedVideoData, *data);
+        else frame->set(prop::EmbeddedAudioData, *data);
     } else if (auto target = link ? source.external_target(*link) : std::nullopt) {
-        frame->set("LinkPathLong", utf8_to_utf16(*target));
+        frame->set(prop::LinkPathLong, utf8_to_utf16(*target));
     } else {
         source.warn("media frame without its medium");
     }
     XmlNode fill = pic.child(ns::p, "blipFill");
     XmlNode blip = fill ? fill.child(ns::a, "blip") : XmlNode{};
     if (auto id = blip ? blip.attr("embed", ns::r) : std::nullopt)
-        if (auto bytes = source.related_part(*id)) frame->set("Image", ObjectPtr(dml::read_image(*bytes, source)));
+        if (auto bytes = source.related_part(*id)) frame->set(prop::Image, ObjectPtr(dml::read_image(*bytes, source)));
     frames::place_shape(shapes, frame, pic, source);
     if (!video) {
         if (frames::Gen audio = shapes::embedded_audio_of(*frame); audio && typed)
-            audio->set("ContentType", utf8_to_utf16(content_type));
-    } else if (std::holds_alternative<Bytes>(frame->get("EmbeddedVideoData"))) {
+            audio->set(prop::ContentType, utf8_to_utf16(content_type));
+    } else if (std::holds_alternative<Bytes>(frame->get(prop::EmbeddedVideoData))) {
         // The presentation's video of these bytes (one for every frame showing them), as the API adds one.
-        Bytes bytes = std::get<Bytes>(frame->get("EmbeddedVideoData"));
-        frame->remove("EmbeddedVideoData");
+        Bytes bytes = std::get<Bytes>(frame->get(prop::EmbeddedVideoData));
+        frame->remove(prop::EmbeddedVideoData);
         frames::Gen document = slides::document_holding(*frame);
-        frames::Gen videos = document ? slides::collection(*document, "Videos", "Velmora.Dudeze.VideoCollection") : nullptr;
+        frames::Gen videos = document ? slides::collection(*document, prop::Videos, "Velmora.Dudeze.VideoCollection") : nullptr;
         frames::Gen medium;
         for (const frames::Gen& kept : videos ? slides::objects(*videos) : std::vector<frames::Gen>{})
             if (media::binary_data(*kept) == bytes) medium = kept;
         if (!medium) {
             medium = media::new_medium(std::move(bytes), true);
-            if (typed) medium->set("ContentType", utf8_to_utf16(content_type));
+            if (typed) medium->set(prop::ContentType, utf8_to_utf16(content_type));
             if (videos) videos->add_item(ObjectPtr(medium));
         }
-        frame->set("EmbeddedVideo", ObjectPtr(medium));
+        frame->set(prop::EmbeddedVideo, ObjectPtr(medium));
     }
     return true;
 }

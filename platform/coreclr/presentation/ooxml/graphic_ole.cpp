@@ -8,6 +8,9 @@
 #include "presentation/ooxml/package.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -42,15 +45,15 @@ std::string clean_extension(std::string extension) {
 }  // namespace
 
 void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
-    Gen data = sl::property(frame, "EmbeddedData");
-    std::string link = text_of(frame, "LinkPathLong");
+    Gen data = sl::property(frame, prop::EmbeddedData);
+    std::string link = text_of(frame, prop::LinkPathLong);
     std::string id;
     bool linked = false;
     if (data) {
-        gen::Value bytes = data->get("EmbeddedFileData");
+        gen::Value bytes = data->get(prop::EmbeddedFileData);
         Bytes content;
         if (auto* b = std::get_if<std::vector<uint8_t>>(&bytes)) content = *b;
-        std::string extension = clean_extension(text_of(*data, "EmbeddedFileExtension"));
+        std::string extension = clean_extension(text_of(*data, prop::EmbeddedFileExtension));
         const char* content_type = kOleContent;
         const char* type = rel::ole_object;
         for (const Embedded& e : kPackages)
@@ -63,16 +66,16 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
     }
     open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole");
     xml.open("p:oleObj");
-    if (std::string name = text_of(frame, "ObjectName"); !name.empty()) xml.attr("name", name);
+    if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);
-    if (std::string prog = text_of(frame, "ObjectProgId"); !prog.empty()) xml.attr("progId", prog);
-    if (flag(frame, "IsObjectIcon")) xml.attr_bool("showAsIcon", true);
-    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, "UpdateAutomatic")).close();
+    if (std::string prog = text_of(frame, prop::ObjectProgId); !prog.empty()) xml.attr("progId", prog);
+    if (flag(frame, prop::IsObjectIcon)) xml.attr_bool("showAsIcon", true);
+    if (linked) xml.open("p:link").attr_bool("updateAutomatic", flag(frame, prop::UpdateAutomatic)).close();
     else xml.leaf("p:embed");
     // the picture shown in place of the object, over the frame
-    Gen substitute = sl::property(frame, "SubstitutePictureFormat");
-    Gen picture = substitute ? sl::property(*substitute, "Picture") : nullptr;
-    if (picture && sl::property(*picture, "Image")) {
+    Gen substitute = sl::property(frame, prop::SubstitutePictureFormat);
+    Gen picture = substitute ? sl::property(*substitute, prop::Picture) : nullptr;
+    if (picture && sl::property(*picture, prop::Image)) {
         xml.open("p:pic").open("p:nvPicPr");
         xml.open("p:cNvPr").attr("id", int64_t{0}).attr("name", "").close().leaf("p:cNvPicPr").leaf("p:nvPr");
         xml.close();
@@ -88,29 +91,29 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
 
 void read_ole(const XmlNode& frame, const XmlNode& ole, PartSource& source, gen::GenObject& shapes) {
     Gen shape = gen::make_object(kOle);
-    if (auto v = ole.attr("progId")) shape->set("ObjectProgId", utf8_to_utf16(*v));
-    if (auto v = ole.attr("name")) shape->set("ObjectName", utf8_to_utf16(*v));
-    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set("IsObjectIcon", true);
+    if (auto v = ole.attr("progId")) shape->set(prop::ObjectProgId, utf8_to_utf16(*v));
+    if (auto v = ole.attr("name")) shape->set(prop::ObjectName, utf8_to_utf16(*v));
+    if (ole.bool_attr("showAsIcon").value_or(false)) shape->set(prop::IsObjectIcon, true);
     std::optional<std::string> id = ole.attr("id", ns::r);
     if (XmlNode link = ole.child(ns::p, "link")) {
-        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set("UpdateAutomatic", true);
-        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set("LinkPathLong", utf8_to_utf16(*target));
+        if (link.bool_attr("updateAutomatic").value_or(false)) shape->set(prop::UpdateAutomatic, true);
+        if (auto target = id ? source.external_target(*id) : std::nullopt) shape->set(prop::LinkPathLong, utf8_to_utf16(*target));
         else source.warn("OLE object link without its target");
     } else if (id) {
         std::string content_type, name;
         if (auto bytes = source.related_part(*id, &content_type, &name)) {
             Gen data = gen::make_object(kOleData);
-            data->set("EmbeddedFileData", *bytes);
+            data->set(prop::EmbeddedFileData, *bytes);
             std::size_t dot = name.rfind('.'), slash = name.rfind('/');
             std::string extension = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name.substr(dot + 1) : "";
-            data->set("EmbeddedFileExtension", utf8_to_utf16(extension));
-            shape->set("EmbeddedData", ObjectPtr(data));
+            data->set(prop::EmbeddedFileExtension, utf8_to_utf16(extension));
+            shape->set(prop::EmbeddedData, ObjectPtr(data));
         } else {
             source.warn("OLE object without its embedded data");
         }
     }
     if (XmlNode fill = ole.child(ns::p, "pic").child(ns::p, "blipFill"))
-        dml::read_picture_fill(fill, source, *sl::collection(*shape, "SubstitutePictureFormat", "Velmora.Dudeze.PictureFillFormat"));
+        dml::read_picture_fill(fill, source, *sl::collection(*shape, prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
     place_shape(shapes, shape, frame, source);
 }
 

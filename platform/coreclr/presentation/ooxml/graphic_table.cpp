@@ -16,6 +16,9 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::frames {
 
@@ -36,20 +39,20 @@ constexpr double kGridWidth = 1.0;  // a style's absent line, in points
 
 // The table's flags: its property and the attribute of a:tblPr.
 constexpr std::pair<const char*, const char*> kFlags[] = {
-    {"RightToLeft", "rtl"},   {"FirstRow", "firstRow"},          {"FirstCol", "firstCol"},
-    {"LastRow", "lastRow"},   {"LastCol", "lastCol"},            {"HorizontalBanding", "bandRow"},
-    {"VerticalBanding", "bandCol"},
+    {prop::RightToLeft, "rtl"},   {prop::FirstRow, "firstRow"},          {prop::FirstCol, "firstCol"},
+    {prop::LastRow, "lastRow"},   {prop::LastCol, "lastCol"},            {prop::HorizontalBanding, "bandRow"},
+    {prop::VerticalBanding, "bandCol"},
 };
 
 // Borders in the order of a:tcPr: the cell format's property and the element.
 constexpr std::pair<const char*, const char*> kBorders[] = {
-    {"BorderLeft", "lnL"},   {"BorderRight", "lnR"},         {"BorderTop", "lnT"},
-    {"BorderBottom", "lnB"}, {"BorderDiagonalDown", "lnTlToBr"}, {"BorderDiagonalUp", "lnBlToTr"},
+    {prop::BorderLeft, "lnL"},   {prop::BorderRight, "lnR"},         {prop::BorderTop, "lnT"},
+    {prop::BorderBottom, "lnB"}, {prop::BorderDiagonalDown, "lnTlToBr"}, {prop::BorderDiagonalUp, "lnBlToTr"},
 };
 
 // Margins: the cell's property and the attribute.
 constexpr std::pair<const char*, const char*> kMargins[] = {
-    {"MarginLeft", "marL"}, {"MarginRight", "marR"}, {"MarginTop", "marT"}, {"MarginBottom", "marB"}};
+    {prop::MarginLeft, "marL"}, {prop::MarginRight, "marR"}, {prop::MarginTop, "marT"}, {prop::MarginBottom, "marB"}};
 
 
 // The built-in table styles known by their identifiers and names: a
@@ -152,8 +155,8 @@ bool holds_fill(const XmlNode& holder) {
 
 // The built-in style of the table's preset (null: none, or a custom one).
 const StyleId* style_of(const gen::GenObject& table) {
-    if (!table.has("StylePreset")) return nullptr;
-    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, "StylePreset", 0));
+    if (!table.has(prop::StylePreset)) return nullptr;
+    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, prop::StylePreset, 0));
     for (const StyleId& style : kStyles)
         if (at >= 0 && style.preset == static_cast<std::size_t>(at)) return &style;
     return nullptr;
@@ -170,8 +173,8 @@ const StyleId* style_of_id(const std::string& id) {
 }
 
 void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
-    if (!table.has("StylePreset")) return;
-    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, "StylePreset", 0));
+    if (!table.has(prop::StylePreset)) return;
+    std::ptrdiff_t at = member_index(en::TableStylePreset, integer(table, prop::StylePreset, 0));
     if (at < 0 || static_cast<std::size_t>(at) == kStyleNone) return;
     if (const StyleId* style = style_of(table)) {
         xml.open("a:tableStyleId").text(style->id).close();
@@ -252,16 +255,16 @@ void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject&
     xml.open("a:tcPr");
     for (const auto& [property, attribute] : kMargins)
         if (cell.has(property)) xml.attr(attribute, emu(number(cell, property, 0)));
-    if (const char* vert = en::TextVerticalType::to_xml(integer(cell, "TextVerticalType", en::TextVerticalType::NotDefined)))
+    if (const char* vert = en::TextVerticalType::to_xml(integer(cell, prop::TextVerticalType, en::TextVerticalType::NotDefined)))
         xml.attr("vert", vert);
-    if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, "TextAnchorType", en::TextAnchorType::NotDefined)))
+    if (const char* anchor = en::TextAnchorType::to_xml(integer(cell, prop::TextAnchorType, en::TextAnchorType::NotDefined)))
         xml.attr("anchor", anchor);
-    if (cell.has("AnchorCenter")) xml.attr_bool("anchorCtr", flag(cell, "AnchorCenter"));
-    if (Gen format = sl::property(cell, "CellFormat")) {
+    if (cell.has(prop::AnchorCenter)) xml.attr_bool("anchorCtr", flag(cell, prop::AnchorCenter));
+    if (Gen format = sl::property(cell, prop::CellFormat)) {
         for (const auto& [property, element] : kBorders)
             if (Gen line = sl::property(*format, property))
                 write_line(xml, sink, *line, std::string("a:") + element);
-        if (Gen fill = sl::property(*format, "FillFormat")) write_fill(xml, sink, *fill);
+        if (Gen fill = sl::property(*format, prop::FillFormat)) write_fill(xml, sink, *fill);
     }
     xml.close();
 }
@@ -296,19 +299,19 @@ void read_cell_properties(const XmlNode& tc_pr, PartSource& source, gen::GenObje
             if (value >= 0 && value < 1e6) cell.set(property, value);
         }
     if (auto v = tc_pr.attr("vert"))
-        if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) cell.set("TextVerticalType", *vert);
+        if (std::optional<int64_t> vert = en::TextVerticalType::from_xml(*v)) cell.set(prop::TextVerticalType, *vert);
     if (auto v = tc_pr.attr("anchor"))
-        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) cell.set("TextAnchorType", *anchor);
-    if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set("AnchorCenter", *v);
+        if (std::optional<int64_t> anchor = en::TextAnchorType::from_xml(*v)) cell.set(prop::TextAnchorType, *anchor);
+    if (auto v = tc_pr.bool_attr("anchorCtr")) cell.set(prop::AnchorCenter, *v);
     bool borders = false;
     for (const auto& [property, element] : kBorders) borders = borders || tc_pr.child(ns::a, element);
     bool fill = holds_fill(tc_pr);
     if (!borders && !fill) return;
-    Gen format = tx::sub_object(cell, "CellFormat", kCellFormat);
+    Gen format = tx::sub_object(cell, prop::CellFormat, kCellFormat);
     for (const auto& [property, element] : kBorders)
         if (XmlNode line = tc_pr.child(ns::a, element))
             read_line(line, source, *tx::sub_object(*format, property, kLineFormat));
-    if (fill) read_fill(tc_pr, source, *tx::sub_object(*format, "FillFormat", kFillFormat));
+    if (fill) read_fill(tc_pr, source, *tx::sub_object(*format, prop::FillFormat, kFillFormat));
 }
 
 void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& table) {
@@ -318,12 +321,12 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         std::string id = style.text();
         const StyleId* known = style_of_id(id);
         if (known)
-            table.set("StylePreset", en::TableStylePreset[known->preset]);
+            table.set(prop::StylePreset, en::TableStylePreset[known->preset]);
         else
             source.warn("table style of an unknown identifier");
     }
     if (holds_fill(tbl_pr))
-        read_fill(tbl_pr, source, *tx::sub_object(*tx::sub_object(table, "TableFormat", kTableFormat), "FillFormat",
+        read_fill(tbl_pr, source, *tx::sub_object(*tx::sub_object(table, prop::TableFormat, kTableFormat), prop::FillFormat,
                                                  kFillFormat));
 }
 
@@ -336,12 +339,12 @@ void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
     // the table format's fill, else the table's own
-    Gen format = sl::property(table, "TableFormat");
-    Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
+    Gen format = sl::property(table, prop::TableFormat);
+    Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
     auto defined = [](const Gen& f) {
-        return f && f->has("FillType") && integer(*f, "FillType", en::FillType::NotDefined) != en::FillType::NotDefined;
+        return f && f->has(prop::FillType) && integer(*f, prop::FillType, en::FillType::NotDefined) != en::FillType::NotDefined;
     };
-    if (!defined(fill) && defined(sl::property(table, "FillFormat"))) fill = sl::property(table, "FillFormat");
+    if (!defined(fill) && defined(sl::property(table, prop::FillFormat))) fill = sl::property(table, prop::FillFormat);
     if (fill) write_fill(xml, sink, *fill);
     write_style(xml, sink, table);
     xml.close();

@@ -16,6 +16,9 @@
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -36,7 +39,7 @@ Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
     if (!document) return {};
     double width = 720, height = 540;
     presentation::slide_size(*document, width, height);
-    double scale = std::clamp(2 * frames::number(zoom, "Width", 160) / width, 0.1, 1.0);
+    double scale = std::clamp(2 * frames::number(zoom, prop::Width, 160) / width, 0.1, 1.0);
     auto columns = static_cast<int32_t>(std::max(1.0, std::round(width * scale)));
     auto rows = static_cast<int32_t>(std::max(1.0, std::round(height * scale)));
     presentation::exporting::Surface surface =
@@ -69,13 +72,13 @@ void blip_fill(XmlWriter& xml, const char* element, const std::string& image_id)
 
 bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     if (zoom.type_name() != "Velmora.Dudeze.ZoomFrame") return false;
-    Gen target = sl::property(zoom, "TargetSlide");
+    Gen target = sl::property(zoom, prop::TargetSlide);
     std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
     if (slide_id.empty()) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
     }
-    Gen image = sl::property(zoom, "Image");
+    Gen image = sl::property(zoom, prop::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
     if (picture.empty()) picture = preview_of(*target, zoom);
     if (picture.empty()) {
@@ -84,8 +87,8 @@ bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     }
     std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
     uint32_t id = model::shape_id_of(zoom);
-    std::string name = frames::text_of(zoom, "Name");
-    bool cover = frames::integer(zoom, "ImageType", en::ZoomImageType::Preview) == en::ZoomImageType::Cover;
+    std::string name = frames::text_of(zoom, prop::Name);
+    bool cover = frames::integer(zoom, prop::ImageType, en::ZoomImageType::Preview) == en::ZoomImageType::Cover;
     // the zoom's id: a GUID of its own, made of the shape's id
     char guid[40];
     std::snprintf(guid, sizeof guid, "{6F1C2D3E-0000-4000-8000-%012X}", id);
@@ -95,11 +98,11 @@ bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     frames::open_frame(xml, zoom, kSlideZoomNs);
     xml.open("pslz:sldZm").open("pslz:sldZmObj").attr("sldId", model::slide_id_of(*target)).attr("cId", int64_t{0});
     xml.open("pslz:zmPr").attr("xmlns:p166", kP166).attr("id", guid);
-    xml.attr_bool("returnToParent", frames::flag(zoom, "ReturnToParent"));
+    xml.attr_bool("returnToParent", frames::flag(zoom, prop::ReturnToParent));
     xml.attr("imageType", cover ? "cover" : "preview");
-    double duration = frames::number(zoom, "TransitionDuration", 1.0);
+    double duration = frames::number(zoom, prop::TransitionDuration, 1.0);
     xml.attr("transitionDur", static_cast<int64_t>(std::llround(std::clamp(duration, 0.0, 86400.0) * 1000)));
-    xml.attr_bool("showBg", frames::flag(zoom, "ShowBackground", true));
+    xml.attr_bool("showBg", frames::flag(zoom, prop::ShowBackground, true));
     blip_fill(xml, "p166:blipFill", image_id);
     rectangle_properties(xml, zoom, "p166:spPr");
     xml.close().close().close();  // zmPr, sldZmObj, sldZm
@@ -128,20 +131,20 @@ void read_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& sour
         return;
     }
     Gen zoom = gen::make_object("Velmora.Dudeze.ZoomFrame");
-    zoom->set("TargetSlide", ObjectPtr(target));
+    zoom->set(prop::TargetSlide, ObjectPtr(target));
     frames::place_shape(shapes, zoom, frame, source);
     XmlNode properties = object.child(kSlideZoomNs, "zmPr");
-    if (std::optional<bool> back = properties.bool_attr("returnToParent")) zoom->set("ReturnToParent", *back);
-    if (std::optional<bool> background = properties.bool_attr("showBg")) zoom->set("ShowBackground", *background);
+    if (std::optional<bool> back = properties.bool_attr("returnToParent")) zoom->set(prop::ReturnToParent, *back);
+    if (std::optional<bool> background = properties.bool_attr("showBg")) zoom->set(prop::ShowBackground, *background);
     if (std::optional<int64_t> duration = properties.int_attr("transitionDur"); duration && *duration >= 0)
-        zoom->set("TransitionDuration", static_cast<double>(*duration) / 1000.0);
+        zoom->set(prop::TransitionDuration, static_cast<double>(*duration) / 1000.0);
     bool cover = properties.attr("imageType") == std::optional<std::string>("cover");
-    zoom->set("ImageType", cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
+    zoom->set(prop::ImageType, cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
     // a cover is the zoom's own picture; a preview is drawn from the slide
     std::optional<std::string> embed = properties.child(kP166, "blipFill").child(ns::a, "blip").attr("embed", ns::r);
     if (cover && embed)
         if (std::optional<Bytes> bytes = source.related_part(*embed))
-            if (Gen image = dml::read_image(*bytes, source)) zoom->set("Image", ObjectPtr(image));
+            if (Gen image = dml::read_image(*bytes, source)) zoom->set(prop::Image, ObjectPtr(image));
 }
 
 }  // namespace velmora::standin::ooxml

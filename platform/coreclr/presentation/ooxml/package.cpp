@@ -8,6 +8,9 @@
 #include <unordered_map>
 
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -61,7 +64,7 @@ Bytes relationships_xml(const std::vector<Relationship>& list, std::string_view 
     XmlWriter xml;
     xml.open("Relationships").attr("xmlns", ns::rels);
     for (const Relationship& r : list) {
-        xml.open("Relationship").attr("Id", r.id).attr("Type", r.type);
+        xml.open("Relationship").attr(prop::Id, r.id).attr(prop::Type, r.type);
         xml.attr("Target", r.external ? r.target : relative_target(source, r.target));
         if (r.external) xml.attr("TargetMode", "External");
         xml.close();
@@ -161,11 +164,11 @@ Bytes PackageWriter::finish() {
     XmlWriter types;
     types.open("Types").attr("xmlns", ns::types);
     for (const auto& [extension, type] : m_defaults)
-        types.open("Default").attr("Extension", extension).attr("ContentType", type).close();
+        types.open("Default").attr("Extension", extension).attr(prop::ContentType, type).close();
     for (const Part& p : m_parts) {
         auto found = m_defaults.find(extension_of(p.name));
         if (found == m_defaults.end() || found->second != p.content_type)
-            types.open("Override").attr("PartName", p.name).attr("ContentType", p.content_type).close();
+            types.open("Override").attr("PartName", p.name).attr(prop::ContentType, p.content_type).close();
     }
     types.close();
 
@@ -298,9 +301,9 @@ PackageReader::PackageReader(const Bytes& zip, PackageLimits limits, Packaging p
     XmlNode root = doc.root();
     if (!root.is(ns::types, "Types")) corrupt_package("its content types are damaged");
     for (XmlNode d : root.children(ns::types, "Default"))
-        if (auto e = d.attr("Extension"), t = d.attr("ContentType"); e && t) m->defaults[lowered(*e)] = *t;
+        if (auto e = d.attr("Extension"), t = d.attr(prop::ContentType); e && t) m->defaults[lowered(*e)] = *t;
     for (XmlNode o : root.children(ns::types, "Override"))
-        if (auto n = o.attr("PartName"), t = o.attr("ContentType"); n && t) m->overrides[lowered(*n)] = *t;
+        if (auto n = o.attr("PartName"), t = o.attr(prop::ContentType); n && t) m->overrides[lowered(*n)] = *t;
 }
 
 PackageReader::~PackageReader() = default;
@@ -364,7 +367,7 @@ const PackageReader::State::Relationships& PackageReader::State::relationships_o
         XmlNode root = doc.root();
         if (!root.is(ns::rels, "Relationships")) corrupt_package("the part " + rels_part + " is damaged");
         for (XmlNode r : root.children(ns::rels, "Relationship")) {
-            auto id = r.attr("Id"), type = r.attr("Type"), target = r.attr("Target");
+            auto id = r.attr(prop::Id), type = r.attr(prop::Type), target = r.attr("Target");
             if (!id || !type || !target) corrupt_package("a relationship of " + rels_part + " is incomplete");
             Relationship entry{*id, *type, *target, r.attr("TargetMode").value_or("") == "External"};
             if (!entry.external) {

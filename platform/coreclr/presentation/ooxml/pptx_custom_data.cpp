@@ -6,6 +6,9 @@
 #include "presentation/ooxml/pptx_parts.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -43,17 +46,17 @@ Bytes item_props(const Bytes& id) {
 }  // namespace
 
 void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& holder) {
-    Gen data = property(holder, "CustomData");
+    Gen data = property(holder, prop::CustomData);
     if (!data) return;
-    Gen part_list = property(*data, "CustomXmlParts");
+    Gen part_list = property(*data, prop::CustomXmlParts);
     std::vector<Gen> xml_parts = part_list ? slides::objects(*part_list) : std::vector<Gen>{};
-    Gen tags = property(*data, "Tags");
+    Gen tags = property(*data, prop::Tags);
     std::vector<std::u16string> names = texts_of(tags);
     if (xml_parts.empty() && names.empty()) return;
     xml.open("p:custDataLst");
     for (const Gen& part : xml_parts) {
-        gen::Value content = part->get("XmlData");
-        gen::Value id = part->get("ItemId");
+        gen::Value content = part->get(prop::XmlData);
+        gen::Value id = part->get(prop::ItemId);
         Bytes bytes = std::holds_alternative<Bytes>(content) ? std::get<Bytes>(content) : Bytes{};
         Bytes item_id = std::holds_alternative<Bytes>(id) ? std::get<Bytes>(id) : Bytes{};
         std::string rid = sink.add_part("/customXml/item", ".xml", "application/xml", kCustomXmlRel, [&](PartSink& item) {
@@ -64,7 +67,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
         xml.open("p:custData").attr("r:id", rid).close();
     }
     if (!names.empty()) {
-        std::vector<std::u16string> values = texts_of(property(*tags, "Values"));
+        std::vector<std::u16string> values = texts_of(property(*tags, prop::Values));
         std::string rid = sink.add_part("/ppt/tags/tag", ".xml", kTagsType, kTagsRel, [&](PartSink&) {
             XmlWriter list;
             list.open("p:tagLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
@@ -83,7 +86,7 @@ void write_customer_data(XmlWriter& xml, PartSink& sink, const gen::GenObject& h
 
 void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject& holder) {
     if (!list) return;
-    Gen data = slides::collection(holder, "CustomData", "Velmora.Dudeze.CustomData");
+    Gen data = slides::collection(holder, prop::CustomData, "Velmora.Dudeze.CustomData");
     for (XmlNode entry : list.children(ns::p, "custData")) {
         std::string rid = entry.attr("id", ns::r).value_or("");
         auto bytes = source.related_part(rid);
@@ -93,7 +96,7 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         }
         XmlDocument check(*bytes, "a custom XML part");  // refused as any damaged part
         Gen part = gen::make_object("Velmora.Dudeze.CustomXmlPart");
-        part->set("XmlData", *bytes);
+        part->set(prop::XmlData, *bytes);
         std::optional<Bytes> id;
         if (auto item = source.source_of(rid)) {
             std::string type;
@@ -102,8 +105,8 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
                 id = parts::guid_bytes(doc.root().attr("itemID", kDataStoreNs).value_or(""));
             }
         }
-        part->set("ItemId", id ? *id : parts::new_guid());
-        slides::collection(*data, "CustomXmlParts", "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
+        part->set(prop::ItemId, id ? *id : parts::new_guid());
+        slides::collection(*data, prop::CustomXmlParts, "Velmora.Dudeze.CustomXmlPartCollection")->add_item(ObjectPtr(part));
     }
     if (XmlNode entry = list.child(ns::p, "tags")) {
         auto bytes = source.related_part(entry.attr("id", ns::r).value_or(""));
@@ -113,8 +116,8 @@ void read_customer_data(const XmlNode& list, PartSource& source, gen::GenObject&
         }
         XmlDocument doc(*bytes, "a tags part");
         if (!doc.root().is(ns::p, "tagLst")) corrupt_package("a tags part is damaged");
-        Gen tags = slides::collection(*data, "Tags", "Velmora.Dudeze.TagCollection");
-        Gen values = slides::collection(*tags, "Values", "Velmora.Dudeze.TagValueList");
+        Gen tags = slides::collection(*data, prop::Tags, "Velmora.Dudeze.TagCollection");
+        Gen values = slides::collection(*tags, prop::Values, "Velmora.Dudeze.TagValueList");
         for (XmlNode tag : doc.root().children(ns::p, "tag")) {
             auto name = tag.attr("name");
             if (!name) corrupt_package("a tag has no name");

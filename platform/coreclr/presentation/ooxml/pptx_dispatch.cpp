@@ -11,6 +11,9 @@
 #include "gen_ns_export_delegates.h"
 #include "gen_presentation_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -74,7 +77,7 @@ Bytes saved_bytes(const gen::GenObject& presentation, int32_t save_format, const
     // An encrypted presentation keeps its sealed form: a package would hold it in the clear.
     if (!content_type || !presentation::encryption_password(presentation).empty())
         return presentation::write_document(presentation);
-    bool strict = presentation::exporting::option_integer(options, "Conformance", save::Conformance::Ecma376_2006) ==
+    bool strict = presentation::exporting::option_integer(options, prop::Conformance, save::Conformance::Ecma376_2006) ==
                   save::Conformance::Iso29500_2008_Strict;
     return write_package(presentation, content_type, strict, or_callback(warn));
 }

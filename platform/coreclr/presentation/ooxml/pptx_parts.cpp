@@ -9,6 +9,9 @@
 
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -205,8 +208,8 @@ std::optional<fill::Argb> read_rgb(const XmlNode& holder) {
 void store_rgb(gen::GenObject& format, const fill::Argb& c) {
     drawing::ColorRec record{c.a, c.r, c.g, c.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    format.set("Color", Bytes(bytes, bytes + sizeof record));
-    format.set("ColorType", en::ColorType::RGB);
+    format.set(prop::Color, Bytes(bytes, bytes + sizeof record));
+    format.set(prop::ColorType, en::ColorType::RGB);
 }
 
 std::string guid_text(const Bytes& g) {

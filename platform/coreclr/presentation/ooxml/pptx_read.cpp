@@ -20,6 +20,9 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -153,7 +156,7 @@ void warn_unread(Load& load, const XmlNode& root, std::initializer_list<const ch
 
 void name_page(gen::GenObject& page, const XmlNode& root) {
     XmlNode common = root.child(ns::p, "cSld");
-    if (auto name = common.attr("name")) page.set("Name", utf8_to_utf16(*name));
+    if (auto name = common.attr("name")) page.set(prop::Name, utf8_to_utf16(*name));
 }
 
 template <std::size_t N>
@@ -187,17 +190,17 @@ void read_background(const XmlNode& common, Source& source, gen::GenObject& page
     XmlNode bg = common.child(ns::p, "bg");
     if (!bg) return;
     XmlNode properties = bg.child(ns::p, "bgPr");
-    Gen background = slides::collection(page, "Background", "Velmora.Dudeze.Background");
+    Gen background = slides::collection(page, prop::Background, "Velmora.Dudeze.Background");
     if (XmlNode reference = bg.child(ns::p, "bgRef"); reference && !properties) {
-        background->set("Type", en::BackgroundType::Themed);
+        background->set(prop::Type, en::BackgroundType::Themed);
         std::optional<int64_t> index = reference.int_attr("idx");
-        if (index && *index >= 0 && *index <= UINT16_MAX) background->set("StyleIndex", static_cast<uint64_t>(*index));
-        dml::read_colour(reference, *slides::collection(*background, "StyleColor", "Velmora.Dudeze.ColorFormat"), source);
+        if (index && *index >= 0 && *index <= UINT16_MAX) background->set(prop::StyleIndex, static_cast<uint64_t>(*index));
+        dml::read_colour(reference, *slides::collection(*background, prop::StyleColor, "Velmora.Dudeze.ColorFormat"), source);
         return;
     }
     if (!properties) return;
-    background->set("Type", en::BackgroundType::OwnBackground);  // its own
-    Gen fill_format = slides::collection(*background, "FillFormat", "Velmora.Dudeze.FillFormat");
+    background->set(prop::Type, en::BackgroundType::OwnBackground);  // its own
+    Gen fill_format = slides::collection(*background, prop::FillFormat, "Velmora.Dudeze.FillFormat");
     read_fill(properties, source, *fill_format);
 }
 
@@ -207,7 +210,7 @@ std::map<int64_t, Gen> read_tree(const XmlNode& root, Source& source, gen::GenOb
     read_background(common, source, page);
     XmlNode tree = common.child(ns::p, "spTree");
     if (!tree) corrupt_package("the part " + std::string(source.part_name()) + " has no shape tree");
-    Gen shapes = slides::collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = slides::collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
     read_customer_data(common.child(ns::p, "custDataLst"), source, page);
@@ -225,17 +228,17 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
         XmlNode ph = shape.child(ns::p, "nvSpPr").child(ns::p, "nvPr").child(ns::p, "ph");
         if (ph && ph.attr("type").value_or("obj") == "body")
             if (XmlNode body = shape.child(ns::p, "txBody")) {
-                Gen frame = slides::collection(notes, "NotesTextFrame", "Velmora.Dudeze.TextFrame");
+                Gen frame = slides::collection(notes, prop::NotesTextFrame, "Velmora.Dudeze.TextFrame");
                 read_text_body(body, source, *frame);
                 break;
             }
     }
-    Gen shapes = slides::collection(notes, "Shapes", "Velmora.Dudeze.ShapeCollection");
+    Gen shapes = slides::collection(notes, prop::Shapes, "Velmora.Dudeze.ShapeCollection");
     std::map<int64_t, Gen> by_id;
     read_shapes(tree, source, *shapes, by_id);
     std::vector<Gen> own;
     for (const Gen& shape : slides::objects(*shapes))
-        if (!slides::property(*shape, "Placeholder")) own.push_back(shape);
+        if (!slides::property(*shape, prop::Placeholder)) own.push_back(shape);
     slides::set_objects(*shapes, own);
     read_customer_data(common.child(ns::p, "custDataLst"), source, notes);
 }
@@ -243,16 +246,16 @@ void read_notes(const XmlNode& root, Source& source, gen::GenObject& notes) {
 // ---------------------------------------------------------------- the theme
 
 constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
-    {"dk1", "Dark1"},         {"lt1", "Light1"},        {"dk2", "Dark2"},         {"lt2", "Light2"},
-    {"accent1", "Accent1"},   {"accent2", "Accent2"},   {"accent3", "Accent3"},   {"accent4", "Accent4"},
-    {"accent5", "Accent5"},   {"accent6", "Accent6"},   {"hlink", "Hyperlink"},   {"folHlink", "FollowedHyperlink"},
+    {"dk1", prop::Dark1},         {"lt1", prop::Light1},        {"dk2", prop::Dark2},         {"lt2", prop::Light2},
+    {"accent1", prop::Accent1},   {"accent2", prop::Accent2},   {"accent3", prop::Accent3},   {"accent4", prop::Accent4},
+    {"accent5", prop::Accent5},   {"accent6", prop::Accent6},   {"hlink", prop::Hyperlink},   {"folHlink", prop::FollowedHyperlink},
 };
 
 void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) {
     if (!fonts) return;
     Gen held = slides::collection(scheme, name, "Velmora.Dudeze.Fonts");
     constexpr std::pair<const char*, const char*> kSlots[] = {
-        {"latin", "LatinFont"}, {"ea", "EastAsianFont"}, {"cs", "ComplexScriptFont"}};
+        {"latin", prop::LatinFont}, {"ea", prop::EastAsianFont}, {"cs", prop::ComplexScriptFont}};
     for (const auto& [element, slot] : kSlots) {
         auto typeface = fonts.child(ns::a, element).attr("typeface");
         if (typeface && !typeface->empty()) held->set(slot, ObjectPtr(fonts::new_font_data(utf8_to_utf16(*typeface))));
@@ -261,7 +264,7 @@ void read_fonts(const XmlNode& fonts, gen::GenObject& scheme, const char* name) 
 
 // A colour scheme element: its name and its twelve colours.
 void read_colour_scheme(Load& load, const XmlNode& colours, gen::GenObject& scheme) {
-    if (auto name = colours.attr("name")) scheme.set("Name", utf8_to_utf16(*name));
+    if (auto name = colours.attr("name")) scheme.set(prop::Name, utf8_to_utf16(*name));
     for (const auto& [element, slot] : kSchemeSlots) {
         XmlNode holder = colours.child(ns::a, element);
         std::optional<fill::Argb> colour = parts::read_rgb(holder);
@@ -284,22 +287,22 @@ void read_style_lists(const XmlNode& format, PartSource& source, gen::GenObject&
             if (read_fill_element(node, source, *fill)) styles->add_item(ObjectPtr(fill));
         }
     };
-    fills("fillStyleLst", "FillStyles");
-    Gen lines = slides::collection(scheme, "LineStyles", "Velmora.Dudeze.Theme.LineFormatCollection");
+    fills("fillStyleLst", prop::FillStyles);
+    Gen lines = slides::collection(scheme, prop::LineStyles, "Velmora.Dudeze.Theme.LineFormatCollection");
     for (const XmlNode& node : format.child(ns::a, "lnStyleLst").children(ns::a, "ln")) {
         Gen line = gen::make_object("Velmora.Dudeze.LineFormat");
         read_line(node, source, *line);
         lines->add_item(ObjectPtr(line));
     }
-    Gen effects = slides::collection(scheme, "EffectStyles", "Velmora.Dudeze.Theme.EffectStyleCollection");
+    Gen effects = slides::collection(scheme, prop::EffectStyles, "Velmora.Dudeze.Theme.EffectStyleCollection");
     for (const XmlNode& node : format.child(ns::a, "effectStyleLst").children(ns::a, "effectStyle")) {
         Gen style = gen::make_object("Velmora.Dudeze.Theme.EffectStyle");
-        Gen effect = slides::collection(*style, "EffectFormat", "Velmora.Dudeze.EffectFormat");
+        Gen effect = slides::collection(*style, prop::EffectFormat, "Velmora.Dudeze.EffectFormat");
         if (XmlNode list = node.child(ns::a, "effectLst")) dml::read_effects(list, source, *effect);
         dml::read_three_d(node, source, *style);
         effects->add_item(ObjectPtr(style));
     }
-    fills("bgFillStyleLst", "BackgroundFillStyles");
+    fills("bgFillStyleLst", prop::BackgroundFillStyles);
 }
 
 // The schemes an element holds (a theme's elements, a theme override).
@@ -308,13 +311,13 @@ void read_schemes(Load& load, const std::string& part, const XmlNode& elements, 
         read_colour_scheme(load, colours, *slides::collection(theme, theme::kColorScheme, "Velmora.Dudeze.Theme.ColorScheme"));
     if (XmlNode fonts = elements.child(ns::a, "fontScheme")) {
         Gen scheme = slides::collection(theme, theme::kFontScheme, "Velmora.Dudeze.Theme.FontScheme");
-        if (auto name = fonts.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
-        read_fonts(fonts.child(ns::a, "majorFont"), *scheme, "Major");
-        read_fonts(fonts.child(ns::a, "minorFont"), *scheme, "Minor");
+        if (auto name = fonts.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
+        read_fonts(fonts.child(ns::a, "majorFont"), *scheme, prop::Major);
+        read_fonts(fonts.child(ns::a, "minorFont"), *scheme, prop::Minor);
     }
     if (XmlNode format = elements.child(ns::a, "fmtScheme")) {
         Gen scheme = slides::collection(theme, theme::kFormatScheme, "Velmora.Dudeze.Theme.FormatScheme");
-        if (auto name = format.attr("name")) scheme->set("Name", utf8_to_utf16(*name));
+        if (auto name = format.attr("name")) scheme->set(prop::Name, utf8_to_utf16(*name));
         Source source(load, part);
         read_style_lists(format, source, *scheme);
     }
@@ -329,18 +332,18 @@ void read_theme(Load& load, const std::string& part, gen::GenObject& theme) {
     XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, part);
     XmlNode root = doc.root();
     if (!root.is(ns::a, "theme")) corrupt_package("the part " + part + " is no theme");
-    if (auto name = root.attr("name")) theme.set("Name", utf8_to_utf16(*name));
+    if (auto name = root.attr("name")) theme.set(prop::Name, utf8_to_utf16(*name));
     read_schemes(load, part, root.child(ns::a, "themeElements"), theme);
     if (XmlNode list = root.child(ns::a, "extraClrSchemeLst")) {
-        Gen extras = slides::collection(theme, "ExtraColorSchemes", "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
+        Gen extras = slides::collection(theme, prop::ExtraColorSchemes, "Velmora.Dudeze.Theme.ExtraColorSchemeCollection");
         for (const XmlNode& extra : list.children(ns::a, "extraClrScheme")) {
             XmlNode colours = extra.child(ns::a, "clrScheme");
             if (!colours) continue;
             Gen scheme = gen::make_object("Velmora.Dudeze.Theme.ExtraColorScheme");
-            Gen held = slides::collection(*scheme, "ColorScheme", "Velmora.Dudeze.Theme.ColorScheme");
+            Gen held = slides::collection(*scheme, prop::ColorScheme, "Velmora.Dudeze.Theme.ColorScheme");
             read_colour_scheme(load, colours, *held);
-            gen::Value name = held->get("Name");
-            if (std::holds_alternative<std::u16string>(name)) scheme->set("Name", name);
+            gen::Value name = held->get(prop::Name);
+            if (std::holds_alternative<std::u16string>(name)) scheme->set(prop::Name, name);
             extras->add_item(ObjectPtr(scheme));
         }
     }
@@ -361,7 +364,7 @@ void read_theme_override(Load& load, const std::string& page_part, gen::GenObjec
     Gen theme = gen::make_object("Velmora.Dudeze.Theme.OverrideTheme");
     read_schemes(load, r->target, root, *theme);
     if (theme::is_empty_override(*theme)) return;
-    theme::manager_of(page)->set("OverrideTheme", ObjectPtr(theme));
+    theme::manager_of(page)->set(prop::OverrideTheme, ObjectPtr(theme));
 }
 
 // ---------------------------------------------------------------- document properties
@@ -391,10 +394,10 @@ void read_core(Load& load, gen::GenObject& p) {
         const char* property;
     };
     static constexpr Text kTexts[] = {
-        {ns::dc, "title", "Title"},          {ns::dc, "subject", "Subject"},        {ns::dc, "creator", "Author"},
-        {ns::cp, "keywords", "Keywords"},    {ns::dc, "description", "Comments"},   {ns::cp, "category", "Category"},
-        {ns::cp, "lastModifiedBy", "LastSavedBy"}, {ns::cp, "contentStatus", "ContentStatus"},
-        {ns::cp, "contentType", "ContentType"},
+        {ns::dc, "title", prop::Title},          {ns::dc, "subject", prop::Subject},        {ns::dc, "creator", prop::Author},
+        {ns::cp, "keywords", prop::Keywords},    {ns::dc, "description", prop::Comments},   {ns::cp, "category", prop::Category},
+        {ns::cp, "lastModifiedBy", prop::LastSavedBy}, {ns::cp, "contentStatus", prop::ContentStatus},
+        {ns::cp, "contentType", prop::ContentType},
     };
     for (const Text& t : kTexts)
         if (XmlNode node = root->child(t.ns_uri, t.element)) p.set(t.property, utf8_to_utf16(node.text()));
@@ -402,7 +405,7 @@ void read_core(Load& load, gen::GenObject& p) {
         std::string text = trimmed(revision.text());
         char* end = nullptr;
         long long value = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) p.set("RevisionNumber", int64_t{value});
+        if (!text.empty() && end && *end == '\0' && value >= 0 && value <= INT32_MAX) p.set(prop::RevisionNumber, int64_t{value});
         else load.warn("a revision number that is no Int32 is not read");
     }
     struct Date {
@@ -411,8 +414,8 @@ void read_core(Load& load, gen::GenObject& p) {
         const char* property;
     };
     static constexpr Date kDates[] = {
-        {ns::dcterms, "created", "CreatedTime"}, {ns::dcterms, "modified", "LastSavedTime"},
-        {ns::cp, "lastPrinted", "LastPrinted"}};
+        {ns::dcterms, "created", prop::CreatedTime}, {ns::dcterms, "modified", prop::LastSavedTime},
+        {ns::cp, "lastPrinted", prop::LastPrinted}};
     for (const Date& d : kDates)
         if (XmlNode node = root->child(d.ns_uri, d.element)) {
             if (auto value = parts::date_value(node.text())) p.set(d.property, *value);
@@ -425,17 +428,17 @@ void read_app(Load& load, gen::GenObject& p) {
     auto root = properties_root(load, doc, rel::extended_properties);
     if (!root) return;
     static constexpr std::pair<const char*, const char*> kTexts[] = {
-        {"Template", "ApplicationTemplate"}, {"Application", "NameOfApplication"},
-        {"PresentationFormat", "PresentationFormat"}, {"Manager", "Manager"}, {"Company", "Company"},
-        {"HyperlinkBase", "HyperlinkBase"}, {"AppVersion", "AppVersion"}};
+        {"Template", prop::ApplicationTemplate}, {"Application", prop::NameOfApplication},
+        {prop::PresentationFormat, prop::PresentationFormat}, {prop::Manager, prop::Manager}, {prop::Company, prop::Company},
+        {prop::HyperlinkBase, prop::HyperlinkBase}, {prop::AppVersion, prop::AppVersion}};
     for (const auto& [element, property] : kTexts)
         if (XmlNode node = root->child(ns::ep, element)) p.set(property, utf8_to_utf16(node.text()));
-    if (XmlNode shared = root->child(ns::ep, "SharedDoc")) p.set("SharedDoc", shared.text() == "true" || shared.text() == "1");
+    if (XmlNode shared = root->child(ns::ep, prop::SharedDoc)) p.set(prop::SharedDoc, shared.text() == "true" || shared.text() == "1");
     if (XmlNode total = root->child(ns::ep, "TotalTime")) {
         std::string text = trimmed(total.text());
         char* end = nullptr;
         long long minutes = std::strtoll(text.c_str(), &end, 10);
-        if (!text.empty() && end && *end == '\0' && minutes >= 0) p.set("TotalEditingTime", parts::ticks_of_minutes(minutes));
+        if (!text.empty() && end && *end == '\0' && minutes >= 0) p.set(prop::TotalEditingTime, parts::ticks_of_minutes(minutes));
     }
 }
 
@@ -451,36 +454,36 @@ void read_custom(Load& load, gen::GenObject& p) {
         std::string text = value.text();
         std::string_view kind = value.local_name();
         Gen item = gen::make_object("Velmora.Dudeze.CustomDocumentProperty");
-        item->set("Name", utf8_to_utf16(*name));
+        item->set(prop::Name, utf8_to_utf16(*name));
         char* end = nullptr;
         if (kind == "bool") {
-            item->set("Kind", int64_t{0});
-            item->set("Value", text == "true" || text == "1");
+            item->set(prop::Kind, int64_t{0});
+            item->set(prop::Value, text == "true" || text == "1");
         } else if (kind == "i4" || kind == "int" || kind == "i2" || kind == "i1" || kind == "ui1" || kind == "ui2") {
             long long number = std::strtoll(text.c_str(), &end, 10);
             if (text.empty() || *end || number < INT32_MIN || number > INT32_MAX) continue;
-            item->set("Kind", int64_t{1});
-            item->set("Value", int64_t{number});
+            item->set(prop::Kind, int64_t{1});
+            item->set(prop::Value, int64_t{number});
         } else if (kind == "filetime" || kind == "date") {
             auto date = parts::date_value(text);
             if (!date) continue;
-            item->set("Kind", int64_t{2});
-            item->set("Value", *date);
+            item->set(prop::Kind, int64_t{2});
+            item->set(prop::Value, *date);
         } else if (kind == "r4" || kind == "r8" || kind == "decimal") {
             double number = std::strtod(text.c_str(), &end);
             if (text.empty() || *end) continue;
-            item->set("Kind", int64_t{kind == "r4" ? 4 : 5});
-            item->set("Value", number);
+            item->set(prop::Kind, int64_t{kind == "r4" ? 4 : 5});
+            item->set(prop::Value, number);
         } else if (kind == "lpwstr" || kind == "lpstr" || kind == "bstr") {
-            item->set("Kind", int64_t{3});
-            item->set("Value", utf8_to_utf16(text));
+            item->set(prop::Kind, int64_t{3});
+            item->set(prop::Value, utf8_to_utf16(text));
         } else {
             load.warn("custom properties of other value types are not read");
             continue;
         }
         list->add_item(ObjectPtr(item));
     }
-    p.set("CustomProperties", ObjectPtr(list));
+    p.set(prop::CustomProperties, ObjectPtr(list));
 }
 
 // The sections of the extension list, each starting from the first of its
@@ -493,26 +496,26 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
     Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
     for (XmlNode node : list.children(parts::kP14Ns, "section")) {
         Gen section = gen::make_object("Velmora.Dudeze.Section");
-        section->set("Name", utf8_to_utf16(node.attr("name").value_or("")));
+        section->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
         auto id = parts::guid_bytes(node.attr("id").value_or(""));
         if (!id) {
             load.warn("sections without a valid id are given new ones");
             id = parts::new_guid();
         }
-        section->set("SectionId", *id);
+        section->set(prop::SectionId, *id);
         for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
             auto wanted = slide_id.int_attr("id");
             Gen found;
             for (const Gen& slide : slide_list)
                 if (wanted && model::slide_id_of(*slide) == static_cast<uint64_t>(*wanted)) found = slide;
             if (found) {
-                section->set("StartedFromSlide", ObjectPtr(found));
+                section->set(prop::StartedFromSlide, ObjectPtr(found));
                 break;
             }
         }
         sections->add_item(ObjectPtr(section));
     }
-    presentation.set("Sections", ObjectPtr(sections));
+    presentation.set(prop::Sections, ObjectPtr(sections));
 }
 
 struct PageRead {
@@ -549,14 +552,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     auto presentation = presentation::new_presentation();
     auto& document = dynamic_cast<model::Presentation&>(*presentation);
     // the package's creation time, or none: not the time it was read
-    if (Gen properties = slides::property(*presentation, "DocumentProperties")) properties->remove("CreatedTime");
+    if (Gen properties = slides::property(*presentation, prop::DocumentProperties)) properties->remove(prop::CreatedTime);
     // The new document's pages give way to the package's.
     Gen masters = gen::make_object("Velmora.Dudeze.MasterSlideCollection");
     Gen global_layouts = gen::make_object("Velmora.Dudeze.GlobalLayoutSlideCollection");
     Gen slide_list = gen::make_object("Velmora.Dudeze.SlideCollection");
-    presentation->set("Dudeze", ObjectPtr(slide_list));
-    presentation->set("LayoutDudeze", ObjectPtr(global_layouts));
-    presentation->set("Masters", ObjectPtr(masters));
+    presentation->set(prop::Dudeze, ObjectPtr(slide_list));
+    presentation->set(prop::LayoutDudeze, ObjectPtr(global_layouts));
+    presentation->set(prop::Masters, ObjectPtr(masters));
     std::set<uint64_t> ids;
     std::vector<PageRead> read;
     // The slides' ids are known before any page enters the document: the ids
@@ -571,18 +574,18 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         PageRead m = listed_page(load, document, ids, *main, entry, "sldMaster", "slide master",
                                  "Velmora.Dudeze.MasterSlide", true);
         Gen master = m.page;
-        if (auto preserve = m.root.bool_attr("preserve")) master->set("Preserve", *preserve);
+        if (auto preserve = m.root.bool_attr("preserve")) master->set(prop::Preserve, *preserve);
         read.push_back(m);
-        Gen layouts = slides::collection(*master, "LayoutDudeze", "Velmora.Dudeze.MasterLayoutSlideCollection");
+        Gen layouts = slides::collection(*master, prop::LayoutDudeze, "Velmora.Dudeze.MasterLayoutSlideCollection");
         // A layout belongs to one master: listed again, the package is damaged.
         for (XmlNode layout_entry : m.root.child(ns::p, "sldLayoutIdLst").children(ns::p, "sldLayoutId")) {
             PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
                                      "Velmora.Dudeze.LayoutSlide", true);
             layout_parts.insert(l.part);
             auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
-            l.page->set("LayoutType", en::SlideLayoutType[type.value_or(15)]);
-            if (auto preserve = l.root.bool_attr("preserve")) l.page->set("Preserve", *preserve);
-            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set("ShowMasterShapes", *show);
+            l.page->set(prop::LayoutType, en::SlideLayoutType[type.value_or(15)]);
+            if (auto preserve = l.root.bool_attr("preserve")) l.page->set(prop::Preserve, *preserve);
+            if (auto show = l.root.bool_attr("showMasterSp")) l.page->set(prop::ShowMasterShapes, *show);
             read.push_back(l);
             layouts->add_item(ObjectPtr(l.page));
         }
@@ -606,18 +609,18 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         Gen manager = slides::collection(*presentation, manager_name, (std::string("Velmora.Dudeze.") + manager_name).c_str());
         manager->set(property_name, ObjectPtr(page));
     };
-    read_master_page("notesMasterIdLst", "notesMasterId", "notesMaster", "notes master", "MasterNotesSlideManager",
-                     "MasterNotesSlide", "Velmora.Dudeze.MasterNotesSlide");
+    read_master_page("notesMasterIdLst", "notesMasterId", "notesMaster", "notes master", prop::MasterNotesSlideManager,
+                     prop::MasterNotesSlide, "Velmora.Dudeze.MasterNotesSlide");
     read_master_page("handoutMasterIdLst", "handoutMasterId", "handoutMaster", "handout master",
-                     "MasterHandoutSlideManager", "MasterHandoutSlide", "Velmora.Dudeze.MasterHandoutSlide");
+                     prop::MasterHandoutSlideManager, prop::MasterHandoutSlide, "Velmora.Dudeze.MasterHandoutSlide");
 
     // Slides with their layouts and notes.
     std::vector<PageRead> notes_read;
     for (XmlNode entry : presentation_root.child(ns::p, "sldIdLst").children(ns::p, "sldId")) {
         PageRead s = listed_page(load, document, ids, *main, entry, "sld", "slide", "Velmora.Dudeze.Slide", false);
         Gen slide = s.page;
-        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set("Hidden", true);
-        if (auto show = s.root.bool_attr("showMasterSp")) slide->set("ShowMasterShapes", *show);
+        if (auto show = s.root.bool_attr("show"); show && !*show) slide->set(prop::Hidden, true);
+        if (auto show = s.root.bool_attr("showMasterSp")) slide->set(prop::ShowMasterShapes, *show);
         read.push_back(s);
         Gen layout;
         if (auto lr = load.first_of(s.part, rel::slide_layout)) {
@@ -628,38 +631,38 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             load.warn("a slide on no layout of the package is put on the first layout");
             layout = first_layout;
         }
-        if (layout) slide->set("LayoutSlide", ObjectPtr(layout));
+        if (layout) slide->set(prop::LayoutSlide, ObjectPtr(layout));
         if (auto nr = load.first_of(s.part, rel::notes_slide)) {
             if (load.pages.count(nr->target)) corrupt_package("a notes page is shared");
             XmlNode notes_root = load.root_of(nr->target, "notes", "notes page");
             Gen notes = new_page(document, ids, "Velmora.Dudeze.NotesSlide", std::nullopt, false);
-            Gen manager = slides::collection(*slide, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager");
-            manager->set("NotesSlide", ObjectPtr(notes));
+            Gen manager = slides::collection(*slide, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager");
+            manager->set(prop::NotesSlide, ObjectPtr(notes));
             load.pages[nr->target] = notes;
             notes_read.push_back({notes, nr->target, notes_root});
         }
-        slide->set("SlideNumber", static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
+        slide->set(prop::SlideNumber, static_cast<int64_t>(slide_list->item_count() + 1));  // as the list numbers its slides
         slide_list->add_item(ObjectPtr(slide));
     }
     read_sections(presentation_root, *presentation, slides::objects(*slide_list), load);
     if (auto first = presentation_root.int_attr("firstSlideNum"); first && *first >= 0 && *first <= INT32_MAX)
-        presentation->set("FirstSlideNumber", *first);
+        presentation->set(prop::FirstSlideNumber, *first);
 
     // Sizes.
     if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
-        Gen holder = slides::collection(*presentation, "DudezEize", "Velmora.Dudeze.DudezEize");
-        holder->set("Size", size_record(size->first, size->second));
+        Gen holder = slides::collection(*presentation, prop::DudezEize, "Velmora.Dudeze.DudezEize");
+        holder->set(prop::Size, size_record(size->first, size->second));
         auto type = position_of_name(parts::kSlideSizeNames, presentation_root.child(ns::p, "sldSz").attr("type").value_or("custom"));
         std::size_t member = type.value_or(6);
         // A custom size of 13.333 by 7.5 inches is the widescreen one.
         if (member == 6 && std::lround(size->first) == 960 && std::lround(size->second) == 540) member = 16;
-        holder->set("Type", en::DudezEizeType[member]);
+        holder->set(prop::Type, en::DudezEizeType[member]);
         // The package says no orientation: a page taller than wide is upright.
-        holder->set("Orientation", size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
+        holder->set(prop::Orientation, size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
     }
     if (auto size = extent_of(presentation_root.child(ns::p, "notesSz"), "notes size")) {
-        Gen holder = slides::collection(*presentation, "NotesSize", "Velmora.Dudeze.NotesSize");
-        holder->set("Size", size_record(size->first, size->second));
+        Gen holder = slides::collection(*presentation, prop::NotesSize, "Velmora.Dudeze.NotesSize");
+        holder->set(prop::Size, size_record(size->first, size->second));
     }
 
     {
@@ -668,7 +671,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
         Source source(load, *main);
-        read_text_style(style, source, *slides::collection(*presentation, "DefaultTextStyle", "Velmora.Dudeze.TextStyle"));
+        read_text_style(style, source, *slides::collection(*presentation, prop::DefaultTextStyle, "Velmora.Dudeze.TextStyle"));
     }
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
@@ -734,18 +737,18 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         if (!page.root.is(ns::p, "sldMaster")) continue;
         auto tr = load.first_of(page.part, rel::theme);
         if (tr && first) {
-            read_theme(load, tr->target, *slides::collection(*presentation, "MasterTheme", "Velmora.Dudeze.Theme.MasterTheme"));
+            read_theme(load, tr->target, *slides::collection(*presentation, prop::MasterTheme, "Velmora.Dudeze.Theme.MasterTheme"));
         } else if (tr) {
             Gen theme = gen::make_object("Velmora.Dudeze.Theme.MasterTheme");
             read_theme(load, tr->target, *theme);
             Gen manager = theme::manager_of(*page.page);
-            manager->set("OverrideTheme", ObjectPtr(theme));
-            manager->set("IsOverrideThemeEnabled", true);
+            manager->set(prop::OverrideTheme, ObjectPtr(theme));
+            manager->set(prop::IsOverrideThemeEnabled, true);
         }
         first = false;
     }
 
-    Gen properties = slides::collection(*presentation, "DocumentProperties", "Velmora.Dudeze.DocumentProperties");
+    Gen properties = slides::collection(*presentation, prop::DocumentProperties, "Velmora.Dudeze.DocumentProperties");
     read_core(load, *properties);
     read_app(load, *properties);
     read_custom(load, *properties);
@@ -762,7 +765,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
     if (XmlDocument::alternates_dropped() != alternates_dropped)
         load.warn("markup-compatibility content with no choice the reader understands and no fallback is not read");
-    presentation->set("SourceFormat", en::SourceFormat::Pptx);
+    presentation->set(prop::SourceFormat, en::SourceFormat::Pptx);
     return presentation;
 }
 

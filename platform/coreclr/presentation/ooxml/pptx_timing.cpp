@@ -17,6 +17,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/values.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -110,16 +113,16 @@ struct Written {
 
 // A chart effect's step and its series and category (-1 where they do not apply).
 void chart_target(const gen::GenObject& effect, Written& w) {
-    bool minor = effect.has("ChartMinorGrouping");
-    if (!minor && !effect.has("ChartMajorGrouping")) return;
-    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, int_of(effect, "ChartMinorGrouping"))
-                         : position_in(en::EffectChartMajorGroupingType, int_of(effect, "ChartMajorGrouping"));
+    bool minor = effect.has(prop::ChartMinorGrouping);
+    if (!minor && !effect.has(prop::ChartMajorGrouping)) return;
+    int grouping = minor ? position_in(en::EffectChartMinorGroupingType, int_of(effect, prop::ChartMinorGrouping))
+                         : position_in(en::EffectChartMajorGroupingType, int_of(effect, prop::ChartMajorGrouping));
     if (grouping < 0) return;
     w.chart_step = grouping + (minor ? 2 : 0);
-    int64_t first = effect.has("SeriesIndex") ? int_of(effect, "SeriesIndex") : -1;
+    int64_t first = effect.has(prop::SeriesIndex) ? int_of(effect, prop::SeriesIndex) : -1;
     if (minor) {
         w.series = first;
-        w.category = effect.has("CategoryIndex") ? int_of(effect, "CategoryIndex") : -1;
+        w.category = effect.has(prop::CategoryIndex) ? int_of(effect, prop::CategoryIndex) : -1;
     } else {
         (grouping == 0 ? w.series : w.category) = first;
     }
@@ -127,10 +130,10 @@ void chart_target(const gen::GenObject& effect, Written& w) {
 
 // What an effect is written as; nullopt (with a warning) when it cannot be.
 std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& slide, Warnings& warn) {
-    int klass = position_in(en::EffectPresetClassType, int_of(effect, "PresetClassType"));
+    int klass = position_in(en::EffectPresetClassType, int_of(effect, prop::PresetClassType));
     std::size_t count = 0;
     const Preset* table = table_of(klass, count);
-    int type = position_in(en::EffectType, int_of(effect, "Type"));
+    int type = position_in(en::EffectType, int_of(effect, prop::Type));
     const Preset* preset = table ? std::find_if(table, table + count, [&](const Preset& p) {
         return static_cast<int>(p.type) == type;
     }) : nullptr;
@@ -143,12 +146,12 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    if (Gen behaviors = property(effect, "Behaviors"); behaviors && behaviors->item_count() > 0)
+    if (Gen behaviors = property(effect, prop::Behaviors); behaviors && behaviors->item_count() > 0)
         warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
-    if (property(effect, "Sound")) warn("the sounds of animation effects are not written");
-    if (Gen text = property(effect, "TextAnimation"); text && position_in(en::BuildType, int_of(*text, "BuildType")) > 0)
+    if (property(effect, prop::Sound)) warn("the sounds of animation effects are not written");
+    if (Gen text = property(effect, prop::TextAnimation); text && position_in(en::BuildType, int_of(*text, prop::BuildType)) > 0)
         warn("text built by paragraph is written as one effect per paragraph");
-    int subtype = position_in(en::EffectSubtype, int_of(effect, "Subtype"));
+    int subtype = position_in(en::EffectSubtype, int_of(effect, prop::Subtype));
     auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
                             [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
     int subtype_value = sub != std::end(kSubtypes) ? sub->value : subtype >= 0 ? kOwnSubtype + subtype : 0;
@@ -168,14 +171,14 @@ int64_t trigger_member(std::size_t position) {
 }
 
 int64_t trigger_of(const Written& w) {
-    Gen timing = property(*w.effect, "Timing");
-    return timing ? int_of(*timing, "TriggerType") : trigger_member(1);
+    Gen timing = property(*w.effect, prop::Timing);
+    return timing ? int_of(*timing, prop::TriggerType) : trigger_member(1);
 }
 
 // How long an effect runs from its step's start, in seconds.
 double span_of(const Written& w) {
-    const gen::GenObject* timing = property(*w.effect, "Timing").get();
-    return real_of(timing, "TriggerDelayTime", 0) + real_of(timing, "Duration", 0.5);
+    const gen::GenObject* timing = property(*w.effect, prop::Timing).get();
+    return real_of(timing, prop::TriggerDelayTime, 0) + real_of(timing, prop::Duration, 0.5);
 }
 
 void slide_condition(XmlWriter& xml, const char* list, const char* event) {
@@ -206,27 +209,27 @@ public:
 
     // One effect: its time node and a visibility behaviour on its target.
     void effect(const Written& w) {
-        const gen::GenObject* timing = property(*w.effect, "Timing").get();
-        double duration = real_of(timing, "Duration", 0.5);
+        const gen::GenObject* timing = property(*w.effect, prop::Timing).get();
+        double duration = real_of(timing, prop::Duration, 0.5);
         m_xml.open("p:par");
         common().attr("presetID", w.preset).attr("presetClass", kClassNames[w.klass]);
         m_xml.attr("presetSubtype", w.subtype).attr("fill", "hold");
         m_xml.attr("dur", std::max<int64_t>(1, milliseconds(duration)));
-        if (double a = real_of(timing, "Accelerate", 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
-        if (double d = real_of(timing, "Decelerate", 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
-        if (flag_of(timing, "AutoReverse")) m_xml.attr("autoRev", "1");
-        bool until_end = flag_of(timing, "RepeatUntilEndSlide"), until_click = flag_of(timing, "RepeatUntilNextClick");
-        double repeat = real_of(timing, "RepeatCount", 1);
+        if (double a = real_of(timing, prop::Accelerate, 0); a > 0) m_xml.attr("accel", int64_t{std::llround(a * 100000)});
+        if (double d = real_of(timing, prop::Decelerate, 0); d > 0) m_xml.attr("decel", int64_t{std::llround(d * 100000)});
+        if (flag_of(timing, prop::AutoReverse)) m_xml.attr("autoRev", "1");
+        bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
+        double repeat = real_of(timing, prop::RepeatCount, 1);
         if (until_end || until_click)
             m_xml.attr("repeatCount", "indefinite");
         else if (repeat > 0 && repeat != 1)
             m_xml.attr("repeatCount", int64_t{std::llround(repeat * 1000)});
-        if (double r = real_of(timing, "RepeatDuration", 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
-        int restart = timing ? position_in(en::EffectRestartType, int_of(*timing, "Restart")) : 0;
+        if (double r = real_of(timing, prop::RepeatDuration, 0); r > 0) m_xml.attr("repeatDur", milliseconds(r));
+        int restart = timing ? position_in(en::EffectRestartType, int_of(*timing, prop::Restart)) : 0;
         if (restart > 0) m_xml.attr("restart", kRestarts[restart]);
-        if (double s = real_of(timing, "Speed", 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
         m_xml.attr("nodeType", kNodeTypes[std::max(0, position_in(en::EffectTriggerType, trigger_of(w)))]);
-        delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, "TriggerDelayTime", 0)))));
+        delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, prop::TriggerDelayTime, 0)))));
         if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
         m_xml.open("p:childTnLst");
         // The shape shows as the effect starts; an exit hides it as it ends.
@@ -414,9 +417,9 @@ private:
                                     static_cast<int32_t>(en::EffectSubtype[subtype]),
                                     static_cast<int32_t>(trigger_member(trigger)));
         if (klass == std::begin(kClassNames) + 1)
-            effect->set("PresetClassType", an::member_value(en::EffectPresetClassType,
+            effect->set(prop::PresetClassType, an::member_value(en::EffectPresetClassType,
                                                             std::size(en::EffectPresetClassType), 1));
-        timing(node, *slides::collection(*effect, "Timing", an::kTiming));
+        timing(node, *slides::collection(*effect, prop::Timing, an::kTiming));
     }
 
     // A chart's part as the effect's target; a step not known animates the whole chart.
@@ -443,24 +446,24 @@ private:
     }
 
     void timing(const XmlNode& node, gen::GenObject& timing) {
-        if (auto v = seconds(node, "dur")) timing.set("Duration", *v);
-        if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set("Accelerate", *v);
-        if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set("Decelerate", *v);
-        if (auto v = node.bool_attr("autoRev")) timing.set("AutoReverse", *v);
+        if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
+        if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
+        if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
+        if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
         if (node.attr("repeatCount").value_or("") == "indefinite") {
             bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
-            timing.set(click ? "RepeatUntilNextClick" : "RepeatUntilEndSlide", true);
+            timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
         } else if (auto v = fraction(node, "repeatCount", 1000)) {
-            timing.set("RepeatCount", *v);
+            timing.set(prop::RepeatCount, *v);
         }
-        if (auto v = seconds(node, "repeatDur")) timing.set("RepeatDuration", *v);
+        if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
         std::string restart = node.attr("restart").value_or("");
         for (std::size_t i = 1; i < std::size(kRestarts); ++i)
-            if (restart == kRestarts[i]) timing.set("Restart", an::member_value(en::EffectRestartType,
+            if (restart == kRestarts[i]) timing.set(prop::Restart, an::member_value(en::EffectRestartType,
                                                                                  std::size(en::EffectRestartType), i));
-        if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set("Speed", *v);
+        if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
         if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
-            if (auto v = seconds(cond, "delay")) timing.set("TriggerDelayTime", *v);
+            if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
     }
 
     const std::map<int64_t, Gen>& m_shapes;
@@ -470,13 +473,13 @@ private:
 }  // namespace
 
 void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
-    Gen timeline = property(slide, "Timeline");
+    Gen timeline = property(slide, prop::Timeline);
     if (!timeline) return;
-    std::vector<Written> main = written_effects(property(*timeline, "MainSequence"), slide, warn);
+    std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, warn);
     std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
-    if (Gen sequences = property(*timeline, "InteractiveSequences"))
+    if (Gen sequences = property(*timeline, prop::InteractiveSequences))
         for (const Gen& sequence : an::sequences_of(*sequences)) {
-            Gen trigger = property(*sequence, "TriggerShape");
+            Gen trigger = property(*sequence, prop::TriggerShape);
             if (!trigger || model::page_of(*trigger) != model::page_of(slide) || model::shape_id_of(*trigger) == 0) {
                 warn("interactive sequences of a shape not on their slide are not written");
                 continue;
@@ -500,7 +503,7 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
     TimingReader reader(shapes, warn);
-    Gen timeline = slides::collection(slide, "Timeline", "Velmora.Dudeze.Animation.AnimationTimeLine");
+    Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (!sequence.is(ns::p, "seq")) {
             warn("animation time nodes outside a sequence are not read");
@@ -510,11 +513,11 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
         std::string type = common.attr("nodeType").value_or("");
         XmlNode click = common.child(ns::p, "stCondLst").child(ns::p, "cond");
         if (type == "mainSeq") {
-            reader.effects(sequence, *slides::collection(*timeline, "MainSequence", an::kSequence));
+            reader.effects(sequence, *slides::collection(*timeline, prop::MainSequence, an::kSequence));
         } else if (click && click.attr("evt").value_or("") == "onClick") {
             if (Gen trigger = reader.shape(find(click, "spTgt")))
                 reader.effects(sequence, *an::sequence_of_trigger(
-                                            *slides::collection(*timeline, "InteractiveSequences", an::kSequences), trigger));
+                                            *slides::collection(*timeline, prop::InteractiveSequences, an::kSequences), trigger));
         } else {
             warn("animation sequences of a kind not known are not read");
         }

@@ -14,6 +14,9 @@
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -77,28 +80,28 @@ void write_sound(XmlWriter& xml, PartSink& sink, const gen::GenObject& transitio
         return;
     }
     if (!start) return;
-    Gen sound = property(transition, "Sound");
+    Gen sound = property(transition, prop::Sound);
     media::Bytes data = media::binary_data(*sound);
     if (data.empty()) {
         sink.warn("a transition sound without its bytes not written");
         return;
     }
-    gen::Value type = sound->get("ContentType");
+    gen::Value type = sound->get(prop::ContentType);
     auto* text = std::get_if<std::u16string>(&type);
     std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
     std::string id = sink.add_media(data, content_type, rel::audio);
     xml.open("p:sndAc").open("p:stSnd");
-    if (flag(&transition, "SoundLoop", false)) xml.attr("loop", "1");
-    gen::Value name = transition.get("SoundName");
+    if (flag(&transition, prop::SoundLoop, false)) xml.attr("loop", "1");
+    gen::Value name = transition.get(prop::SoundName);
     auto* written = std::get_if<std::u16string>(&name);
     xml.open("p:snd").attr("r:embed", id).attr("name", written ? utf16_to_utf8(*written) : std::string());
-    if (flag(&transition, "SoundIsBuiltIn", false)) xml.attr("builtIn", "1");
+    if (flag(&transition, prop::SoundIsBuiltIn, false)) xml.attr("builtIn", "1");
     xml.close().close().close();
 }
 
 void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transition) {
     if (node.child(ns::p, "endSnd")) {
-        transition.set("SoundMode", show::TransitionSoundMode::StopPrevoiusSound);
+        transition.set(prop::SoundMode, show::TransitionSoundMode::StopPrevoiusSound);
         return;
     }
     XmlNode start = node.child(ns::p, "stSnd");
@@ -109,24 +112,24 @@ void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transit
         source.warn("a transition sound not in the package dropped");
         return;
     }
-    transition.set("Sound", ObjectPtr(media::new_medium(std::move(*data), false)));
-    transition.set("SoundMode", show::TransitionSoundMode::StartSound);
-    transition.set("SoundLoop", start.bool_attr("loop").value_or(false));
-    transition.set("SoundName", utf8_to_utf16(sound.attr("name").value_or("")));
-    transition.set("SoundIsBuiltIn", sound.bool_attr("builtIn").value_or(false));
+    transition.set(prop::Sound, ObjectPtr(media::new_medium(std::move(*data), false)));
+    transition.set(prop::SoundMode, show::TransitionSoundMode::StartSound);
+    transition.set(prop::SoundLoop, start.bool_attr("loop").value_or(false));
+    transition.set(prop::SoundName, utf8_to_utf16(sound.attr("name").value_or("")));
+    transition.set(prop::SoundIsBuiltIn, sound.bool_attr("builtIn").value_or(false));
 }
 
 }  // namespace
 
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
-    Gen transition = property(page, "DudezEhowTransition");
+    Gen transition = property(page, prop::DudezEhowTransition);
     if (!transition) return;
-    int type = type_position(number(transition.get(), "Type"));
-    bool click = flag(transition.get(), "AdvanceOnClick", true);
-    bool after = flag(transition.get(), "AdvanceAfter", false);
-    const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), "Speed"));
-    Gen sound = property(*transition, "Sound");
-    std::optional<int64_t> mode = number(transition.get(), "SoundMode");
+    int type = type_position(number(transition.get(), prop::Type));
+    bool click = flag(transition.get(), prop::AdvanceOnClick, true);
+    bool after = flag(transition.get(), prop::AdvanceAfter, false);
+    const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), prop::Speed));
+    Gen sound = property(*transition, prop::Sound);
+    std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
     bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
     bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
     if (type <= 0 && click && !after && !start_sound && !stop_sound) return;  // nothing to say
@@ -137,30 +140,30 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
     xml.open("p:transition");
     if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
     if (!click) xml.attr("advClick", "0");
-    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), "AdvanceAfterTime").value_or(0), 0, UINT32_MAX));
+    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
     if (type > 0) {
         const TypeElement& kind = kTypes[type];
-        Gen value = property(*transition, "Value");
+        Gen value = property(*transition, prop::Value);
         const gen::GenObject* v = value.get();
         xml.open(std::string("p:") + kind.element);
         const char* direction = nullptr;
         switch (kind.value) {
-            case Value::orientation: direction = en::Orientation::to_xml(number(v, "Direction")); break;
-            case Value::eight: direction = show::TransitionEightDirectionType::to_xml(number(v, "Direction")); break;
-            case Value::side: direction = show::TransitionSideDirectionType::to_xml(number(v, "Direction")); break;
+            case Value::orientation: direction = en::Orientation::to_xml(number(v, prop::Direction)); break;
+            case Value::eight: direction = show::TransitionEightDirectionType::to_xml(number(v, prop::Direction)); break;
+            case Value::side: direction = show::TransitionSideDirectionType::to_xml(number(v, prop::Direction)); break;
             case Value::corner:
-                direction = show::TransitionCornerDirectionType::to_xml(number(v, "Direction"));
+                direction = show::TransitionCornerDirectionType::to_xml(number(v, prop::Direction));
                 break;
-            case Value::in_out: direction = show::TransitionInOutDirectionType::to_xml(number(v, "Direction")); break;
+            case Value::in_out: direction = show::TransitionInOutDirectionType::to_xml(number(v, prop::Direction)); break;
             case Value::split:
-                if (const char* o = en::Orientation::to_xml(number(v, "Orientation"))) xml.attr("orient", o);
-                direction = show::TransitionInOutDirectionType::to_xml(number(v, "Direction"));
+                if (const char* o = en::Orientation::to_xml(number(v, prop::Orientation))) xml.attr("orient", o);
+                direction = show::TransitionInOutDirectionType::to_xml(number(v, prop::Direction));
                 break;
             case Value::black:
-                if (flag(v, "FromBlack", false)) xml.attr("thruBlk", "1");
+                if (flag(v, prop::FromBlack, false)) xml.attr("thruBlk", "1");
                 break;
             case Value::spokes:
-                xml.attr("spokes", std::clamp<int64_t>(number(v, "Spokes").value_or(4), 0, UINT32_MAX));
+                xml.attr("spokes", std::clamp<int64_t>(number(v, prop::Spokes).value_or(4), 0, UINT32_MAX));
                 break;
             case Value::none: break;
         }
@@ -174,11 +177,11 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
     if (!node) return;
     Gen transition = slides::transition_of(page);
-    if (auto speed = member_of(show::TransitionSpeed::xml, node.attr("spd"))) transition->set("Speed", *speed);
-    if (auto click = node.bool_attr("advClick")) transition->set("AdvanceOnClick", *click);
+    if (auto speed = member_of(show::TransitionSpeed::xml, node.attr("spd"))) transition->set(prop::Speed, *speed);
+    if (auto click = node.bool_attr("advClick")) transition->set(prop::AdvanceOnClick, *click);
     if (auto time = node.int_attr("advTm"); time && *time >= 0 && *time <= UINT32_MAX) {
-        transition->set("AdvanceAfter", true);
-        transition->set("AdvanceAfterTime", static_cast<uint64_t>(*time));
+        transition->set(prop::AdvanceAfter, true);
+        transition->set(prop::AdvanceAfterTime, static_cast<uint64_t>(*time));
     }
     for (XmlNode child : node.children()) {
         if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
@@ -191,7 +194,7 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
             continue;
         }
         slides::set_transition_type(*transition, show::TransitionType[type]);
-        Gen value = property(*transition, "Value");
+        Gen value = property(*transition, prop::Value);
         if (!value) continue;
         auto dir = child.attr("dir");
         std::optional<int64_t> direction;
@@ -203,27 +206,27 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
             case Value::in_out: direction = member_of(show::TransitionInOutDirectionType::xml, dir); break;
             case Value::split:
                 direction = member_of(show::TransitionInOutDirectionType::xml, dir);
-                if (auto o = member_of(en::Orientation::xml, child.attr("orient"))) value->set("Orientation", *o);
+                if (auto o = member_of(en::Orientation::xml, child.attr("orient"))) value->set(prop::Orientation, *o);
                 break;
             case Value::black:
-                if (auto black = child.bool_attr("thruBlk")) value->set("FromBlack", *black);
+                if (auto black = child.bool_attr("thruBlk")) value->set(prop::FromBlack, *black);
                 break;
             case Value::spokes:
                 if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
-                    value->set("Spokes", static_cast<uint64_t>(*spokes));
+                    value->set(prop::Spokes, static_cast<uint64_t>(*spokes));
                 break;
             case Value::none: break;
         }
-        if (direction) value->set("Direction", *direction);
+        if (direction) value->set(prop::Direction, *direction);
     }
 }
 
 // The flags of p:hf and the manager's properties.
 constexpr std::pair<const char*, const char*> kHeaderFooterFlags[] = {
-    {"sldNum", "IsSlideNumberVisible"}, {"hdr", "IsHeaderVisible"}, {"ftr", "IsFooterVisible"}, {"dt", "IsDateTimeVisible"}};
+    {"sldNum", prop::IsSlideNumberVisible}, {"hdr", prop::IsHeaderVisible}, {"ftr", prop::IsFooterVisible}, {"dt", prop::IsDateTimeVisible}};
 
 void write_header_footer(XmlWriter& xml, const gen::GenObject& page) {
-    Gen manager = property(page, "HeaderFooterManager");
+    Gen manager = property(page, prop::HeaderFooterManager);
     if (!manager) return;
     bool any = false;
     for (const auto& [attribute, name] : kHeaderFooterFlags) any = any || manager->has(name);
@@ -245,7 +248,7 @@ void read_header_footer(const XmlNode& node, gen::GenObject& page) {
     for (const auto& [page_type, manager_type] : kManagers)
         if (page.type_name() == page_type) type = manager_type;
     if (!type) return;
-    Gen manager = slides::collection(page, "HeaderFooterManager", type);
+    Gen manager = slides::collection(page, prop::HeaderFooterManager, type);
     // A flag not written stays the manager's own default.
     for (const auto& [attribute, name] : kHeaderFooterFlags)
         if (auto shown = node.bool_attr(attribute)) manager->set(name, *shown);
@@ -262,32 +265,32 @@ struct SlidePlaceholder {
     int64_t index;      // the idx when the layout has none
 };
 constexpr SlidePlaceholder kSlidePlaceholders[] = {
-    {"dt", 4, "IsDateTimeVisible", "DateTimeText", "Date Placeholder", 10},
-    {"ftr", 6, "IsFooterVisible", "FooterText", "Footer Placeholder", 11},
-    {"sldNum", 5, "IsSlideNumberVisible", nullptr, "Slide Number Placeholder", 12},
+    {"dt", 4, prop::IsDateTimeVisible, "DateTimeText", "Date Placeholder", 10},
+    {"ftr", 6, prop::IsFooterVisible, "FooterText", "Footer Placeholder", 11},
+    {"sldNum", 5, prop::IsSlideNumberVisible, nullptr, "Slide Number Placeholder", 12},
 };
 constexpr uint32_t kFirstFooterShapeId = 0x7FFFFF00;  // beside any id a page's shapes take
 
 void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
-    Gen manager = property(slide, "HeaderFooterManager");
+    Gen manager = property(slide, prop::HeaderFooterManager);
     if (!manager) return;
-    Gen layout = property(slide, "LayoutSlide");
-    Gen layout_shapes = layout ? property(*layout, "Shapes") : nullptr;
+    Gen layout = property(slide, prop::LayoutSlide);
+    Gen layout_shapes = layout ? property(*layout, prop::Shapes) : nullptr;
     uint32_t id = kFirstFooterShapeId;
-    Gen own_shapes = property(slide, "Shapes");
+    Gen own_shapes = property(slide, prop::Shapes);
     auto holds = [&](int64_t type) {  // a placeholder of the slide's own is written as its shape
         for (const Gen& shape : own_shapes ? slides::objects(*own_shapes) : std::vector<Gen>{})
-            if (Gen placeholder = property(*shape, "Placeholder"))
-                if (placeholder->get("Type") == gen::Value(type)) return true;
+            if (Gen placeholder = property(*shape, prop::Placeholder))
+                if (placeholder->get(prop::Type) == gen::Value(type)) return true;
         return false;
     };
     for (const SlidePlaceholder& ph : kSlidePlaceholders) {
         if (!flag(manager.get(), ph.flag, false) || holds(en::PlaceholderType[ph.kind])) continue;
         int64_t index = ph.index;
         for (const Gen& shape : layout_shapes ? slides::objects(*layout_shapes) : std::vector<Gen>{})
-            if (Gen placeholder = property(*shape, "Placeholder"))
-                if (placeholder->get("Type") == gen::Value(en::PlaceholderType[ph.kind])) {
-                    gen::Value at = placeholder->get("Index");
+            if (Gen placeholder = property(*shape, prop::Placeholder))
+                if (placeholder->get(prop::Type) == gen::Value(en::PlaceholderType[ph.kind])) {
+                    gen::Value at = placeholder->get(prop::Index);
                     if (auto* v = std::get_if<uint64_t>(&at)) index = static_cast<int64_t>(*v);
                 }
         xml.open("p:sp").open("p:nvSpPr");
@@ -313,19 +316,19 @@ void write_slide_header_footer(XmlWriter& xml, const gen::GenObject& slide) {
 }
 
 void read_slide_header_footer(gen::GenObject& slide) {
-    Gen shapes = property(slide, "Shapes");
+    Gen shapes = property(slide, prop::Shapes);
     if (!shapes) return;
     Gen manager;
     for (const Gen& shape : slides::objects(*shapes)) {
-        Gen placeholder = property(*shape, "Placeholder");
+        Gen placeholder = property(*shape, prop::Placeholder);
         const SlidePlaceholder* found = nullptr;
         for (const SlidePlaceholder& ph : kSlidePlaceholders)
-            if (placeholder && placeholder->get("Type") == gen::Value(en::PlaceholderType[ph.kind])) found = &ph;
+            if (placeholder && placeholder->get(prop::Type) == gen::Value(en::PlaceholderType[ph.kind])) found = &ph;
         if (!found) continue;
-        if (!manager) manager = slides::collection(slide, "HeaderFooterManager", "Velmora.Dudeze.SlideHeaderFooterManager");
+        if (!manager) manager = slides::collection(slide, prop::HeaderFooterManager, "Velmora.Dudeze.SlideHeaderFooterManager");
         manager->set(found->flag, true);
         if (!found->text) continue;
-        Gen frame = property(*shape, "TextFrame");
+        Gen frame = property(*shape, prop::TextFrame);
         std::u16string words = frame ? text::frame_text(*frame) : std::u16string();
         if (!words.empty()) manager->set(found->text, words);
     }

@@ -9,6 +9,9 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml::parts {
 
@@ -64,24 +67,24 @@ void read_flag(const XmlNode& node, const char* attribute, gen::GenObject& objec
 // A restored region's size: a fraction of the window, as 1000ths of a percent.
 void restored(XmlWriter& xml, const char* element, const Gen& region) {
     xml.open(element);
-    auto size = held<double>(region.get(), "DimensionSize");
+    auto size = held<double>(region.get(), prop::DimensionSize);
     double fraction = size && std::isfinite(*size) ? std::clamp(*size, 0.0, 1.0) : 0.0;
     xml.attr("sz", static_cast<int64_t>(std::lround(fraction * 100000)));
-    flag(xml, "autoAdjust", region.get(), "AutoAdjust");
+    flag(xml, "autoAdjust", region.get(), prop::AutoAdjust);
     xml.close();
 }
 
 void read_restored(const XmlNode& node, gen::GenObject& normal, const char* name) {
     if (!node) return;
     Gen region = slides::collection(normal, name, "Velmora.Dudeze.NormalViewRestoredProperties");
-    if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) region->set("DimensionSize", *size / 100000.0);
-    read_flag(node, "autoAdjust", *region, "AutoAdjust");
+    if (auto size = node.int_attr("sz"); size && *size >= 0 && *size <= 100000) region->set(prop::DimensionSize, *size / 100000.0);
+    read_flag(node, "autoAdjust", *region, prop::AutoAdjust);
 }
 
 void common_view(XmlWriter& xml, const char* element, const Gen& view) {
     xml.open(element).open("p:cSldViewPr").open("p:cViewPr");
-    flag(xml, "varScale", view.get(), "VariableScale");
-    int64_t scale = held<int64_t>(view.get(), "Scale").value_or(100);
+    flag(xml, "varScale", view.get(), prop::VariableScale);
+    int64_t scale = held<int64_t>(view.get(), prop::Scale).value_or(100);
     if (scale <= 0 || scale > 100000) scale = 100;
     xml.open("p:scale");
     xml.open("a:sx").attr("n", scale).attr("d", int64_t{100}).close();
@@ -95,90 +98,90 @@ void read_common_view(const XmlNode& node, gen::GenObject& view_properties, cons
     XmlNode view = node.child(ns::p, "cSldViewPr").child(ns::p, "cViewPr");
     if (!view) return;
     Gen view_object = slides::collection(view_properties, name, "Velmora.Dudeze.CommonSlideViewProperties");
-    read_flag(view, "varScale", *view_object, "VariableScale");
+    read_flag(view, "varScale", *view_object, prop::VariableScale);
     XmlNode sx = view.child(ns::p, "scale").child(ns::a, "sx");
     auto n = sx.int_attr("n"), d = sx.int_attr("d");
-    if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) view_object->set("Scale", *n * 100 / *d);
+    if (n && d && *d > 0 && *n >= 0 && *n / *d <= INT32_MAX) view_object->set(prop::Scale, *n * 100 / *d);
 }
 
 }  // namespace
 
 Bytes view_props_xml(const gen::GenObject& presentation) {
-    Gen view = property(presentation, "ViewProperties");
+    Gen view = property(presentation, prop::ViewProperties);
     XmlWriter xml;
     xml.open("p:viewPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
-    if (const char* last = name_in(kViewNames, en::ViewType, held<int64_t>(view.get(), "LastView")))
+    if (const char* last = name_in(kViewNames, en::ViewType, held<int64_t>(view.get(), prop::LastView)))
         xml.attr("lastView", last);
-    if (auto comments = held<int64_t>(view.get(), "ShowComments"); comments && *comments != en::NullableBool::NotDefined)
+    if (auto comments = held<int64_t>(view.get(), prop::ShowComments); comments && *comments != en::NullableBool::NotDefined)
         xml.attr_bool("showComments", *comments == en::NullableBool::True);
-    Gen normal = view ? property(*view, "NormalViewProperties") : nullptr;
+    Gen normal = view ? property(*view, prop::NormalViewProperties) : nullptr;
     xml.open("p:normalViewPr");
-    flag(xml, "showOutlineIcons", normal.get(), "ShowOutlineIcons");
-    flag(xml, "snapVertSplitter", normal.get(), "SnapVerticalSplitter");
-    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), "VerticalBarState")))
+    flag(xml, "showOutlineIcons", normal.get(), prop::ShowOutlineIcons);
+    flag(xml, "snapVertSplitter", normal.get(), prop::SnapVerticalSplitter);
+    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), prop::VerticalBarState)))
         xml.attr("vertBarState", bar);
-    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), "HorizontalBarState")))
+    if (const char* bar = name_in(kBarNames, en::SplitterBarStateType, held<int64_t>(normal.get(), prop::HorizontalBarState)))
         xml.attr("horzBarState", bar);
-    flag(xml, "preferSingleView", normal.get(), "PreferSingleView");
-    restored(xml, "p:restoredLeft", normal ? property(*normal, "RestoredLeft") : nullptr);
-    restored(xml, "p:restoredTop", normal ? property(*normal, "RestoredTop") : nullptr);
+    flag(xml, "preferSingleView", normal.get(), prop::PreferSingleView);
+    restored(xml, "p:restoredLeft", normal ? property(*normal, prop::RestoredLeft) : nullptr);
+    restored(xml, "p:restoredTop", normal ? property(*normal, prop::RestoredTop) : nullptr);
     xml.close();
-    common_view(xml, "p:slideViewPr", view ? property(*view, "SlideViewProperties") : nullptr);
-    common_view(xml, "p:notesViewPr", view ? property(*view, "NotesViewProperties") : nullptr);
+    common_view(xml, "p:slideViewPr", view ? property(*view, prop::SlideViewProperties) : nullptr);
+    common_view(xml, "p:notesViewPr", view ? property(*view, prop::NotesViewProperties) : nullptr);
     xml.close();
     return xml.finish();
 }
 
 void read_view_props(const XmlNode& root, gen::GenObject& presentation) {
     if (!root.is(ns::p, "viewPr")) return;
-    Gen view = slides::collection(presentation, "ViewProperties", "Velmora.Dudeze.ViewProperties");
-    if (auto last = member_of(kViewNames, en::ViewType, root.attr("lastView"))) view->set("LastView", *last);
+    Gen view = slides::collection(presentation, prop::ViewProperties, "Velmora.Dudeze.ViewProperties");
+    if (auto last = member_of(kViewNames, en::ViewType, root.attr("lastView"))) view->set(prop::LastView, *last);
     if (auto comments = root.bool_attr("showComments"))
-        view->set("ShowComments", *comments ? en::NullableBool::True : en::NullableBool::False);
+        view->set(prop::ShowComments, *comments ? en::NullableBool::True : en::NullableBool::False);
     if (XmlNode normal_node = root.child(ns::p, "normalViewPr")) {
-        Gen normal = slides::collection(*view, "NormalViewProperties", "Velmora.Dudeze.NormalViewProperties");
-        read_flag(normal_node, "showOutlineIcons", *normal, "ShowOutlineIcons");
-        read_flag(normal_node, "snapVertSplitter", *normal, "SnapVerticalSplitter");
-        read_flag(normal_node, "preferSingleView", *normal, "PreferSingleView");
+        Gen normal = slides::collection(*view, prop::NormalViewProperties, "Velmora.Dudeze.NormalViewProperties");
+        read_flag(normal_node, "showOutlineIcons", *normal, prop::ShowOutlineIcons);
+        read_flag(normal_node, "snapVertSplitter", *normal, prop::SnapVerticalSplitter);
+        read_flag(normal_node, "preferSingleView", *normal, prop::PreferSingleView);
         if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("vertBarState")))
-            normal->set("VerticalBarState", *bar);
+            normal->set(prop::VerticalBarState, *bar);
         if (auto bar = member_of(kBarNames, en::SplitterBarStateType, normal_node.attr("horzBarState")))
-            normal->set("HorizontalBarState", *bar);
-        read_restored(normal_node.child(ns::p, "restoredLeft"), *normal, "RestoredLeft");
-        read_restored(normal_node.child(ns::p, "restoredTop"), *normal, "RestoredTop");
+            normal->set(prop::HorizontalBarState, *bar);
+        read_restored(normal_node.child(ns::p, "restoredLeft"), *normal, prop::RestoredLeft);
+        read_restored(normal_node.child(ns::p, "restoredTop"), *normal, prop::RestoredTop);
     }
-    read_common_view(root.child(ns::p, "slideViewPr"), *view, "SlideViewProperties");
-    read_common_view(root.child(ns::p, "notesViewPr"), *view, "NotesViewProperties");
+    read_common_view(root.child(ns::p, "slideViewPr"), *view, prop::SlideViewProperties);
+    read_common_view(root.child(ns::p, "notesViewPr"), *view, prop::NotesViewProperties);
 }
 
 Bytes pres_props_xml(const gen::GenObject& presentation) {
-    Gen show = property(presentation, "DudezEhowSettings");
+    Gen show = property(presentation, prop::DudezEhowSettings);
     XmlWriter xml;
     xml.open("p:presentationPr").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p", ns::p);
     xml.open("p:showPr");
-    flag(xml, "loop", show.get(), "Loop");
-    flag(xml, "showNarration", show.get(), "ShowNarration");
-    flag(xml, "showAnimation", show.get(), "ShowAnimation");
-    flag(xml, "useTimings", show.get(), "UseTimings");
-    Gen type = show ? property(*show, "DudezEhowType") : nullptr;
+    flag(xml, "loop", show.get(), prop::Loop);
+    flag(xml, "showNarration", show.get(), prop::ShowNarration);
+    flag(xml, "showAnimation", show.get(), prop::ShowAnimation);
+    flag(xml, "useTimings", show.get(), prop::UseTimings);
+    Gen type = show ? property(*show, prop::DudezEhowType) : nullptr;
     std::string type_name = type ? type->type_name() : std::string();
     if (type_name == "Velmora.Dudeze.BrowsedByIndividual") {
         xml.open("p:browse");
-        flag(xml, "showScrollbar", type.get(), "ShowScrollbar");
+        flag(xml, "showScrollbar", type.get(), prop::ShowScrollbar);
         xml.close();
     } else if (type_name == "Velmora.Dudeze.BrowsedAtKiosk") {
         xml.leaf("p:kiosk");
     } else {
         xml.leaf("p:present");
     }
-    Gen range = show ? property(*show, "Dudeze") : nullptr;
-    auto start = held<uint64_t>(range.get(), "Start"), end = held<uint64_t>(range.get(), "End");
+    Gen range = show ? property(*show, prop::Dudeze) : nullptr;
+    auto start = held<uint64_t>(range.get(), prop::Start), end = held<uint64_t>(range.get(), prop::End);
     if (start || end) {
         xml.open("p:sldRg").attr("st", start.value_or(1)).attr("end", end.value_or(start.value_or(1))).close();
     } else {
         xml.leaf("p:sldAll");
     }
-    if (Gen pen = show ? property(*show, "PenColor") : nullptr) {
+    if (Gen pen = show ? property(*show, prop::PenColor) : nullptr) {
         xml.open("p:penClr");
         write_rgb(xml, fill::effective_colour(*pen));
         xml.close();
@@ -191,31 +194,31 @@ Bytes pres_props_xml(const gen::GenObject& presentation) {
 void read_pres_props(const XmlNode& root, gen::GenObject& presentation) {
     XmlNode show_node = root.child(ns::p, "showPr");
     if (!root.is(ns::p, "presentationPr") || !show_node) return;
-    Gen show = slides::collection(presentation, "DudezEhowSettings", "Velmora.Dudeze.DudezEhowSettings");
-    read_flag(show_node, "loop", *show, "Loop");
-    read_flag(show_node, "showNarration", *show, "ShowNarration");
-    read_flag(show_node, "showAnimation", *show, "ShowAnimation");
-    read_flag(show_node, "useTimings", *show, "UseTimings");
+    Gen show = slides::collection(presentation, prop::DudezEhowSettings, "Velmora.Dudeze.DudezEhowSettings");
+    read_flag(show_node, "loop", *show, prop::Loop);
+    read_flag(show_node, "showNarration", *show, prop::ShowNarration);
+    read_flag(show_node, "showAnimation", *show, prop::ShowAnimation);
+    read_flag(show_node, "useTimings", *show, prop::UseTimings);
     if (XmlNode browse = show_node.child(ns::p, "browse")) {
         Gen type = gen::make_object("Velmora.Dudeze.BrowsedByIndividual");
-        read_flag(browse, "showScrollbar", *type, "ShowScrollbar");
-        show->set("DudezEhowType", ObjectPtr(type));
+        read_flag(browse, "showScrollbar", *type, prop::ShowScrollbar);
+        show->set(prop::DudezEhowType, ObjectPtr(type));
     } else if (show_node.child(ns::p, "kiosk")) {
-        show->set("DudezEhowType", ObjectPtr(gen::make_object("Velmora.Dudeze.BrowsedAtKiosk")));
+        show->set(prop::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.BrowsedAtKiosk")));
     } else if (show_node.child(ns::p, "present")) {
-        show->set("DudezEhowType", ObjectPtr(gen::make_object("Velmora.Dudeze.PresentedBySpeaker")));
+        show->set(prop::DudezEhowType, ObjectPtr(gen::make_object("Velmora.Dudeze.PresentedBySpeaker")));
     }
     if (XmlNode range_node = show_node.child(ns::p, "sldRg")) {
         auto start = range_node.int_attr("st"), end = range_node.int_attr("end");
         if (start && end && *start >= 0 && *end >= 0 && *start <= UINT32_MAX && *end <= UINT32_MAX) {
             Gen range = gen::make_object("Velmora.Dudeze.DudezeRange");
-            range->set("Start", static_cast<uint64_t>(*start));
-            range->set("End", static_cast<uint64_t>(*end));
-            show->set("Dudeze", ObjectPtr(range));
+            range->set(prop::Start, static_cast<uint64_t>(*start));
+            range->set(prop::End, static_cast<uint64_t>(*end));
+            show->set(prop::Dudeze, ObjectPtr(range));
         }
     }
     if (auto pen = read_rgb(show_node.child(ns::p, "penClr")))
-        store_rgb(*slides::collection(*show, "PenColor", "Velmora.Dudeze.ColorFormat"), *pen);
+        store_rgb(*slides::collection(*show, prop::PenColor, "Velmora.Dudeze.ColorFormat"), *pen);
 }
 
 }  // namespace velmora::standin::ooxml::parts

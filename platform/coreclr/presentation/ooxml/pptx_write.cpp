@@ -22,6 +22,9 @@
 #include "gen_presentation_enums_delegates.h"
 #include "gen_slides_enums_delegates.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::ooxml {
 
@@ -60,7 +63,7 @@ int position_in(const int64_t (&members)[N], std::optional<int64_t> value) {
 // A SizeF record {double, double} as the size objects keep it.
 bool size_of(const gen::GenObject* holder, double& width, double& height) {
     if (!holder) return false;
-    gen::Value record = holder->get("Size");
+    gen::Value record = holder->get(prop::Size);
     auto* bytes = std::get_if<Bytes>(&record);
     if (!bytes || bytes->size() != 2 * sizeof(double)) return false;
     std::memcpy(&width, bytes->data(), sizeof(double));
@@ -139,7 +142,7 @@ public:
     void warn(std::string_view what) override { m_build.warn(what); }
 
     void use_table_style(const gen::GenObject& table) override {
-        if (auto preset = integer_of(table, "StylePreset")) m_build.table_styles.emplace(*preset, &table);
+        if (auto preset = integer_of(table, prop::StylePreset)) m_build.table_styles.emplace(*preset, &table);
     }
 
 private:
@@ -156,14 +159,14 @@ void open_root(XmlWriter& xml, const char* element) {
 // A fill of a defined kind (what p:bgPr and the style lists must hold).
 bool fill_defined(const Gen& fill_format) {
     if (!fill_format) return false;
-    auto type = integer_of(*fill_format, "FillType");
+    auto type = integer_of(*fill_format, prop::FillType);
     return type && fill::fill_kind(*type) != fill::FillKind::not_defined;
 }
 
 void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
-    Gen background = property(page, "Background");
+    Gen background = property(page, prop::Background);
     if (!background) return;
-    Gen fill_format = property(*background, "FillFormat");
+    Gen fill_format = property(*background, prop::FillFormat);
     if (fill_defined(fill_format)) {
         xml.open("p:bg").open("p:bgPr");
         write_fill(xml, sink, *fill_format);
@@ -171,11 +174,11 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    if (position_in(en::BackgroundType, integer_of(*background, "Type")) != 1) return;
+    if (position_in(en::BackgroundType, integer_of(*background, prop::Type)) != 1) return;
     // themed: the theme's background fill style (1001 the first) in the style colour
-    int64_t index = integer_of(*background, "StyleIndex").value_or(0);
+    int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
     xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
-    Gen colour = property(*background, "StyleColor");
+    Gen colour = property(*background, prop::StyleColor);
     if (colour && dml::has_colour(*colour))
         dml::write_colour(xml, *colour);
     else
@@ -186,7 +189,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
 // The tree of a page's shapes, or of what `instead` writes (a notes page's body).
 void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const std::function<void()>& instead = {}) {
     xml.open("p:cSld");
-    std::string name = utf8_of(page, "Name");
+    std::string name = utf8_of(page, prop::Name);
     if (!name.empty()) xml.attr("name", name);
     write_background(xml, sink, page);
     xml.open("p:spTree");
@@ -202,7 +205,7 @@ void write_tree(XmlWriter& xml, Sink& sink, const gen::GenObject& page, const st
     xml.close().close();
     if (instead) {
         instead();
-    } else if (Gen shapes = property(page, "Shapes")) {
+    } else if (Gen shapes = property(page, prop::Shapes)) {
         write_shapes(xml, sink, *shapes);
     }
     if (page.type_name() == "Velmora.Dudeze.Slide") parts::write_slide_header_footer(xml, page);
@@ -231,13 +234,13 @@ void write_colour_map(XmlWriter& xml, const char* element) {
 void write_master_override(XmlWriter& xml) { xml.open("p:clrMapOvr").leaf("a:masterClrMapping").close(); }
 
 void show_master_shapes(XmlWriter& xml, const gen::GenObject& page) {
-    if (auto show = bool_of(page, "ShowMasterShapes"); show && !*show) xml.attr("showMasterSp", "0");
+    if (auto show = bool_of(page, prop::ShowMasterShapes); show && !*show) xml.attr("showMasterSp", "0");
 }
 
 Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const std::vector<std::pair<uint64_t, std::string>>& layouts) {
     XmlWriter xml;
     open_root(xml, "p:sldMaster");
-    if (auto preserve = bool_of(master, "Preserve"); preserve && *preserve) xml.attr("preserve", "1");
+    if (auto preserve = bool_of(master, prop::Preserve); preserve && *preserve) xml.attr("preserve", "1");
     write_tree(xml, sink, master);
     write_colour_map(xml, "p:clrMap");
     if (!layouts.empty()) {
@@ -270,15 +273,15 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
 
 Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
-        int type = position_in(en::SlideLayoutType, integer_of(layout, "LayoutType"));
+        int type = position_in(en::SlideLayoutType, integer_of(layout, prop::LayoutType));
         if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
-        if (auto preserve = bool_of(layout, "Preserve"); !preserve || *preserve) xml.attr("preserve", "1");
+        if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
     });
 }
 
 Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) {
     return page_xml(sink, warn, slide, "p:sld", [&](XmlWriter& xml) {
-        if (auto hidden = bool_of(slide, "Hidden"); hidden && *hidden) xml.attr("show", "0");
+        if (auto hidden = bool_of(slide, prop::Hidden); hidden && *hidden) xml.attr("show", "0");
     });
 }
 
@@ -288,8 +291,8 @@ Bytes notes_xml(Sink& sink, const gen::GenObject& notes) {
     XmlWriter xml;
     open_root(xml, "p:notes");
     write_tree(xml, sink, notes, [&] {
-        Gen frame = property(notes, "NotesTextFrame");
-        Gen shapes = property(notes, "Shapes");
+        Gen frame = property(notes, prop::NotesTextFrame);
+        Gen shapes = property(notes, prop::Shapes);
         // the body takes an id none of the page's shapes holds
         uint32_t id = 2;
         for (const Gen& shape : shapes ? slides::objects(*shapes) : std::vector<Gen>{})
@@ -328,9 +331,9 @@ Bytes notes_master_xml(Sink& sink, const gen::GenObject* master, const char* ele
 // ---------------------------------------------------------------- themes
 
 constexpr std::pair<const char*, const char*> kSchemeSlots[] = {
-    {"a:dk1", "Dark1"},       {"a:lt1", "Light1"},      {"a:dk2", "Dark2"},       {"a:lt2", "Light2"},
-    {"a:accent1", "Accent1"}, {"a:accent2", "Accent2"}, {"a:accent3", "Accent3"}, {"a:accent4", "Accent4"},
-    {"a:accent5", "Accent5"}, {"a:accent6", "Accent6"}, {"a:hlink", "Hyperlink"}, {"a:folHlink", "FollowedHyperlink"},
+    {"a:dk1", prop::Dark1},       {"a:lt1", prop::Light1},      {"a:dk2", prop::Dark2},       {"a:lt2", prop::Light2},
+    {"a:accent1", prop::Accent1}, {"a:accent2", prop::Accent2}, {"a:accent3", prop::Accent3}, {"a:accent4", prop::Accent4},
+    {"a:accent5", prop::Accent5}, {"a:accent6", prop::Accent6}, {"a:hlink", prop::Hyperlink}, {"a:folHlink", prop::FollowedHyperlink},
 };
 
 void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anchor, bool major,
@@ -343,8 +346,8 @@ void write_fonts(XmlWriter& xml, const char* element, const gen::GenObject* anch
     xml.open(element);
     std::u16string latin = theme::theme_font(anchor, major, fallback);
     xml.open("a:latin").attr("typeface", utf16_to_utf8(latin)).close();
-    xml.open("a:ea").attr("typeface", name_of("EastAsianFont")).close();
-    xml.open("a:cs").attr("typeface", name_of("ComplexScriptFont")).close();
+    xml.open("a:ea").attr("typeface", name_of(prop::EastAsianFont)).close();
+    xml.open("a:cs").attr("typeface", name_of(prop::ComplexScriptFont)).close();
     xml.close();
 }
 
@@ -374,7 +377,7 @@ void write_style_list(XmlWriter& xml, Sink& sink, const char* element, const Gen
 // A theme's colour scheme, as the theme resolves its twelve colours.
 void write_colour_scheme(XmlWriter& xml, const Gen& theme) {
     Gen colours = theme ? property(*theme, theme::kColorScheme) : nullptr;
-    std::string colour_name = colours ? utf8_of(*colours, "Name") : std::string();
+    std::string colour_name = colours ? utf8_of(*colours, prop::Name) : std::string();
     xml.open("a:clrScheme").attr("name", colour_name.empty() ? std::string("Office") : colour_name);
     fill::Context context{theme.get(), nullptr};
     for (const auto& [element, slot] : kSchemeSlots) {
@@ -387,42 +390,42 @@ void write_colour_scheme(XmlWriter& xml, const Gen& theme) {
 
 void write_font_scheme(XmlWriter& xml, const Gen& theme) {
     Gen fonts = theme ? property(*theme, theme::kFontScheme) : nullptr;
-    std::string font_name = fonts ? utf8_of(*fonts, "Name") : std::string();
+    std::string font_name = fonts ? utf8_of(*fonts, prop::Name) : std::string();
     xml.open("a:fontScheme").attr("name", font_name.empty() ? std::string("Office") : font_name);
-    write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? property(*fonts, "Major") : nullptr, u"Calibri Light");
-    write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? property(*fonts, "Minor") : nullptr, u"Calibri");
+    write_fonts(xml, "a:majorFont", theme.get(), true, fonts ? property(*fonts, prop::Major) : nullptr, u"Calibri Light");
+    write_fonts(xml, "a:minorFont", theme.get(), false, fonts ? property(*fonts, prop::Minor) : nullptr, u"Calibri");
     xml.close();
 }
 
 // The format scheme's four style lists, each of at least three styles.
 void write_format_scheme(XmlWriter& xml, Sink& sink, const Gen& theme) {
     Gen format = theme ? property(*theme, theme::kFormatScheme) : nullptr;
-    std::string format_name = format ? utf8_of(*format, "Name") : std::string();
+    std::string format_name = format ? utf8_of(*format, prop::Name) : std::string();
     xml.open("a:fmtScheme").attr("name", format_name.empty() ? std::string("Office") : format_name);
-    write_style_list(xml, sink, "a:fillStyleLst", format ? property(*format, "FillStyles") : nullptr, false);
-    write_style_list(xml, sink, "a:lnStyleLst", format ? property(*format, "LineStyles") : nullptr, true);
+    write_style_list(xml, sink, "a:fillStyleLst", format ? property(*format, prop::FillStyles) : nullptr, false);
+    write_style_list(xml, sink, "a:lnStyleLst", format ? property(*format, prop::LineStyles) : nullptr, true);
     xml.open("a:effectStyleLst");
-    std::vector<Gen> effects = items_of(format ? property(*format, "EffectStyles") : nullptr);
+    std::vector<Gen> effects = items_of(format ? property(*format, prop::EffectStyles) : nullptr);
     for (std::size_t i = 0; i < std::max<std::size_t>(3, effects.size()); ++i) {
         xml.open("a:effectStyle");
         Gen style = i < effects.size() ? effects[i] : nullptr;
-        Gen effect = style ? property(*style, "EffectFormat") : nullptr;
+        Gen effect = style ? property(*style, prop::EffectFormat) : nullptr;
         if (effect && dml::has_effects(*effect))
             dml::write_effects(xml, sink, *effect);
         else
             xml.leaf("a:effectLst");
-        if (Gen three_d = style ? property(*style, "ThreeDFormat") : nullptr) dml::write_three_d(xml, *three_d);
+        if (Gen three_d = style ? property(*style, prop::ThreeDFormat) : nullptr) dml::write_three_d(xml, *three_d);
         xml.close();
     }
     xml.close();
-    write_style_list(xml, sink, "a:bgFillStyleLst", format ? property(*format, "BackgroundFillStyles") : nullptr, false);
+    write_style_list(xml, sink, "a:bgFillStyleLst", format ? property(*format, prop::BackgroundFillStyles) : nullptr, false);
     xml.close();
 }
 
 Bytes theme_xml(Sink& sink, const Gen& theme) {
     XmlWriter xml;
     xml.open("a:theme").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
-    std::string name = theme ? utf8_of(*theme, "Name") : std::string();
+    std::string name = theme ? utf8_of(*theme, prop::Name) : std::string();
     xml.attr("name", name.empty() ? std::string("Office Theme") : name);
     xml.open("a:themeElements");
     write_colour_scheme(xml, theme);
@@ -431,11 +434,11 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
     xml.close();  // themeElements
     xml.leaf("a:objectDefaults");
     xml.open("a:extraClrSchemeLst");
-    for (const Gen& extra : items_of(theme ? property(*theme, "ExtraColorSchemes") : nullptr)) {
-        Gen scheme = property(*extra, "ColorScheme");
+    for (const Gen& extra : items_of(theme ? property(*theme, prop::ExtraColorSchemes) : nullptr)) {
+        Gen scheme = property(*extra, prop::ColorScheme);
         if (!scheme) continue;
-        std::string extra_name = utf8_of(*extra, "Name");
-        xml.open("a:extraClrScheme").open("a:clrScheme").attr("name", extra_name.empty() ? utf8_of(*scheme, "Name") : extra_name);
+        std::string extra_name = utf8_of(*extra, prop::Name);
+        xml.open("a:extraClrScheme").open("a:clrScheme").attr("name", extra_name.empty() ? utf8_of(*scheme, prop::Name) : extra_name);
         fill::Context context{theme.get(), nullptr};
         for (const auto& [element, slot] : kSchemeSlots) {
             xml.open(element);
@@ -452,8 +455,8 @@ Bytes theme_xml(Sink& sink, const Gen& theme) {
 
 // The schemes a page's override theme holds (empty: it holds none).
 Bytes theme_override_xml(Sink& sink, const gen::GenObject& page) {
-    Gen manager = property(page, "ThemeManager");
-    Gen theme = manager ? property(*manager, "OverrideTheme") : nullptr;
+    Gen manager = property(page, prop::ThemeManager);
+    Gen theme = manager ? property(*manager, prop::OverrideTheme) : nullptr;
     if (!theme || theme::is_empty_override(*theme)) return {};
     XmlWriter xml;
     xml.open("a:themeOverride").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -486,63 +489,63 @@ Bytes core_xml(const gen::GenObject& p) {
         .attr("xmlns:dcterms", ns::dcterms)
         .attr("xmlns:dcmitype", parts::kDcmiTypeNs)
         .attr("xmlns:xsi", ns::xsi);
-    text_element(xml, "dc:title", utf8_of(p, "Title"));
-    text_element(xml, "dc:subject", utf8_of(p, "Subject"));
-    text_element(xml, "dc:creator", utf8_of(p, "Author"));
-    text_element(xml, "cp:keywords", utf8_of(p, "Keywords"));
-    text_element(xml, "dc:description", utf8_of(p, "Comments"));
-    text_element(xml, "cp:category", utf8_of(p, "Category"));
-    text_element(xml, "cp:lastModifiedBy", utf8_of(p, "LastSavedBy"));
-    if (auto revision = integer_of(p, "RevisionNumber")) xml.open("cp:revision").text(std::to_string(*revision)).close();
-    date_element(xml, "cp:lastPrinted", p, "LastPrinted");
-    date_element(xml, "dcterms:created", p, "CreatedTime");
-    date_element(xml, "dcterms:modified", p, "LastSavedTime");
-    text_element(xml, "cp:contentStatus", utf8_of(p, "ContentStatus"));
-    text_element(xml, "cp:contentType", utf8_of(p, "ContentType"));
+    text_element(xml, "dc:title", utf8_of(p, prop::Title));
+    text_element(xml, "dc:subject", utf8_of(p, prop::Subject));
+    text_element(xml, "dc:creator", utf8_of(p, prop::Author));
+    text_element(xml, "cp:keywords", utf8_of(p, prop::Keywords));
+    text_element(xml, "dc:description", utf8_of(p, prop::Comments));
+    text_element(xml, "cp:category", utf8_of(p, prop::Category));
+    text_element(xml, "cp:lastModifiedBy", utf8_of(p, prop::LastSavedBy));
+    if (auto revision = integer_of(p, prop::RevisionNumber)) xml.open("cp:revision").text(std::to_string(*revision)).close();
+    date_element(xml, "cp:lastPrinted", p, prop::LastPrinted);
+    date_element(xml, "dcterms:created", p, prop::CreatedTime);
+    date_element(xml, "dcterms:modified", p, prop::LastSavedTime);
+    text_element(xml, "cp:contentStatus", utf8_of(p, prop::ContentStatus));
+    text_element(xml, "cp:contentType", utf8_of(p, prop::ContentType));
     xml.close();
     return xml.finish();
 }
 
 Bytes app_xml(const gen::GenObject& presentation, const gen::GenObject& p) {
-    std::vector<Gen> all = items_of(property(presentation, "Dudeze"));
+    std::vector<Gen> all = items_of(property(presentation, prop::Dudeze));
     int64_t hidden = 0, notes = 0;
     for (const Gen& slide : all) {
-        if (auto h = bool_of(*slide, "Hidden"); h && *h) ++hidden;
-        Gen manager = property(*slide, "NotesSlideManager");
-        if (manager && property(*manager, "NotesSlide")) ++notes;
+        if (auto h = bool_of(*slide, prop::Hidden); h && *h) ++hidden;
+        Gen manager = property(*slide, prop::NotesSlideManager);
+        if (manager && property(*manager, prop::NotesSlide)) ++notes;
     }
     XmlWriter xml;
-    xml.open("Properties").attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
-    text_element(xml, "Template", utf8_of(p, "ApplicationTemplate"));
-    if (auto ticks = integer_of(p, "TotalEditingTime")) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
-    text_element(xml, "Application", utf8_of(p, "NameOfApplication"));
-    text_element(xml, "PresentationFormat", utf8_of(p, "PresentationFormat"));
+    xml.open(prop::Properties).attr("xmlns", ns::ep).attr("xmlns:vt", parts::kVtNs);
+    text_element(xml, "Template", utf8_of(p, prop::ApplicationTemplate));
+    if (auto ticks = integer_of(p, prop::TotalEditingTime)) xml.open("TotalTime").text(std::to_string(parts::minutes_of(*ticks))).close();
+    text_element(xml, "Application", utf8_of(p, prop::NameOfApplication));
+    text_element(xml, prop::PresentationFormat, utf8_of(p, prop::PresentationFormat));
     xml.open("Slides").text(std::to_string(all.size())).close();
     xml.open("Notes").text(std::to_string(notes)).close();
     xml.open("HiddenSlides").text(std::to_string(hidden)).close();
-    text_element(xml, "Manager", utf8_of(p, "Manager"));
-    text_element(xml, "Company", utf8_of(p, "Company"));
-    if (auto shared = bool_of(p, "SharedDoc")) xml.open("SharedDoc").text(*shared ? "true" : "false").close();
-    text_element(xml, "HyperlinkBase", utf8_of(p, "HyperlinkBase"));
-    text_element(xml, "AppVersion", utf8_of(p, "AppVersion"));
+    text_element(xml, prop::Manager, utf8_of(p, prop::Manager));
+    text_element(xml, prop::Company, utf8_of(p, prop::Company));
+    if (auto shared = bool_of(p, prop::SharedDoc)) xml.open(prop::SharedDoc).text(*shared ? "true" : "false").close();
+    text_element(xml, prop::HyperlinkBase, utf8_of(p, prop::HyperlinkBase));
+    text_element(xml, prop::AppVersion, utf8_of(p, prop::AppVersion));
     xml.close();
     return xml.finish();
 }
 
 // Custom properties in their order; empty when there are none.
 Bytes custom_xml(const gen::GenObject& p) {
-    std::vector<Gen> list = items_of(property(p, "CustomProperties"));
+    std::vector<Gen> list = items_of(property(p, prop::CustomProperties));
     if (list.empty()) return {};
     XmlWriter xml;
-    xml.open("Properties").attr("xmlns", parts::kCustomNs).attr("xmlns:vt", parts::kVtNs);
+    xml.open(prop::Properties).attr("xmlns", parts::kCustomNs).attr("xmlns:vt", parts::kVtNs);
     int64_t pid = 2;
     for (const Gen& property : list) {
-        xml.open("property").attr("fmtid", parts::kCustomFmtId).attr("pid", pid++).attr("name", utf8_of(*property, "Name"));
-        gen::Value value = property->get("Value");
-        switch (integer_of(*property, "Kind").value_or(3)) {
+        xml.open("property").attr("fmtid", parts::kCustomFmtId).attr("pid", pid++).attr("name", utf8_of(*property, prop::Name));
+        gen::Value value = property->get(prop::Value);
+        switch (integer_of(*property, prop::Kind).value_or(3)) {
             case 0: xml.open("vt:bool").text(std::get_if<bool>(&value) && std::get<bool>(value) ? "true" : "false"); break;
-            case 1: xml.open("vt:i4").text(std::to_string(integer_of(*property, "Value").value_or(0))); break;
-            case 2: xml.open("vt:filetime").text(parts::date_text(integer_of(*property, "Value").value_or(0))); break;
+            case 1: xml.open("vt:i4").text(std::to_string(integer_of(*property, prop::Value).value_or(0))); break;
+            case 2: xml.open("vt:filetime").text(parts::date_text(integer_of(*property, prop::Value).value_or(0))); break;
             case 4:
             case 5: {  // a single as a double too, which every reader takes for a real
                 auto* number = std::get_if<double>(&value);
@@ -551,7 +554,7 @@ Bytes custom_xml(const gen::GenObject& p) {
                 xml.open("vt:r8").text(text);
                 break;
             }
-            default: xml.open("vt:lpwstr").text(utf8_of(*property, "Value"));
+            default: xml.open("vt:lpwstr").text(utf8_of(*property, prop::Value));
         }
         xml.close().close();
     }
@@ -571,7 +574,7 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
     size_of(holder, width, height);
     xml.open(element).attr("cx", parts::emu(width)).attr("cy", parts::emu(height));
     if (typed && holder) {
-        int type = position_in(en::DudezEizeType, integer_of(*holder, "Type"));
+        int type = position_in(en::DudezEizeType, integer_of(*holder, prop::Type));
         if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
     }
     xml.close();
@@ -581,10 +584,10 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
 // from the one it starts from up to the next section's first.
 void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
                     const std::vector<std::pair<Gen, std::string>>& slides) {
-    std::vector<Gen> sections = items_of(property(presentation, "Sections"));
+    std::vector<Gen> sections = items_of(property(presentation, prop::Sections));
     if (sections.empty()) return;
     auto position = [&](const Gen& section) -> std::ptrdiff_t {
-        Gen first = property(*section, "StartedFromSlide");
+        Gen first = property(*section, prop::StartedFromSlide);
         for (std::size_t i = 0; first && i < slides.size(); ++i)
             if (slides[i].first == first) return static_cast<std::ptrdiff_t>(i);
         return -1;
@@ -592,8 +595,8 @@ void write_sections(XmlWriter& xml, const gen::GenObject& presentation,
     xml.open("p:extLst").open("p:ext").attr("uri", parts::kSectionListUri);
     xml.open("p14:sectionLst").attr("xmlns:p14", parts::kP14Ns);
     for (std::size_t i = 0; i < sections.size(); ++i) {
-        xml.open("p14:section").attr("name", utf8_of(*sections[i], "Name"));
-        gen::Value id = sections[i]->get("SectionId");
+        xml.open("p14:section").attr("name", utf8_of(*sections[i], prop::Name));
+        gen::Value id = sections[i]->get(prop::SectionId);
         auto* bytes = std::get_if<Bytes>(&id);
         std::string guid = bytes ? parts::guid_text(*bytes) : std::string();
         xml.attr("id", guid.empty() ? std::string("{00000000-0000-0000-0000-000000000000}") : guid);
@@ -625,21 +628,21 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     // Every page's part is named first, so links to pages find them.
     PageNames names;
     int layout_number = 0;
-    for (const Gen& master : items_of(property(presentation, "Masters"))) {
+    for (const Gen& master : items_of(property(presentation, prop::Masters))) {
         names.masters.emplace_back(master, "/ppt/slideMasters/slideMaster" + std::to_string(names.masters.size() + 1) + ".xml");
-        for (const Gen& layout : items_of(property(*master, "LayoutDudeze")))
+        for (const Gen& layout : items_of(property(*master, prop::LayoutDudeze)))
             names.layouts.emplace_back(layout, "/ppt/slideLayouts/slideLayout" + std::to_string(++layout_number) + ".xml");
     }
-    for (const Gen& slide : items_of(property(presentation, "Dudeze"))) {
+    for (const Gen& slide : items_of(property(presentation, prop::Dudeze))) {
         names.slides.emplace_back(slide, "/ppt/slides/slide" + std::to_string(names.slides.size() + 1) + ".xml");
-        Gen manager = property(*slide, "NotesSlideManager");
-        if (Gen notes = manager ? property(*manager, "NotesSlide") : nullptr)
+        Gen manager = property(*slide, prop::NotesSlideManager);
+        if (Gen notes = manager ? property(*manager, prop::NotesSlide) : nullptr)
             names.notes.emplace_back(notes, "/ppt/notesSlides/notesSlide" + std::to_string(names.notes.size() + 1) + ".xml");
     }
-    Gen notes_manager = property(presentation, "MasterNotesSlideManager");
-    Gen notes_master = notes_manager ? property(*notes_manager, "MasterNotesSlide") : nullptr;
-    Gen handout_manager = property(presentation, "MasterHandoutSlideManager");
-    Gen handout_master = handout_manager ? property(*handout_manager, "MasterHandoutSlide") : nullptr;
+    Gen notes_manager = property(presentation, prop::MasterNotesSlideManager);
+    Gen notes_master = notes_manager ? property(*notes_manager, prop::MasterNotesSlide) : nullptr;
+    Gen handout_manager = property(presentation, prop::MasterHandoutSlideManager);
+    Gen handout_master = handout_manager ? property(*handout_manager, prop::MasterHandoutSlide) : nullptr;
     if (notes_master || !names.notes.empty()) names.notes_master = "/ppt/notesMasters/notesMaster1.xml";
     if (handout_master) names.handout_master = "/ppt/handoutMasters/handoutMaster1.xml";
     for (auto* list : {&names.masters, &names.layouts, &names.slides, &names.notes})
@@ -679,7 +682,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     std::string first_theme;
     for (const auto& [master, name] : names.masters) {
         std::vector<std::pair<uint64_t, std::string>> layout_ids;
-        for (const Gen& layout : items_of(property(*master, "LayoutDudeze"))) {
+        for (const Gen& layout : items_of(property(*master, prop::LayoutDudeze))) {
             const std::string& layout_name = build.page_parts[layout.get()];
             layout_ids.emplace_back(model::slide_id_of(*layout), build.relate(name, layout_name, rel::slide_layout));
             Sink sink(build, layout_name);
@@ -697,7 +700,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     const std::string fallback_layout = names.layouts.empty() ? std::string() : names.layouts.front().second;
     for (const auto& [slide, name] : names.slides) {
         Sink sink(build, name);
-        Gen layout = property(*slide, "LayoutSlide");
+        Gen layout = property(*slide, prop::LayoutSlide);
         auto found = layout ? build.page_parts.find(layout.get()) : build.page_parts.end();
         if (found != build.page_parts.end()) {
             build.relate(name, found->second, rel::slide_layout);
@@ -705,8 +708,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.warn("a slide on a layout of no master is written on the first layout");
             build.relate(name, fallback_layout, rel::slide_layout);
         }
-        Gen manager = property(*slide, "NotesSlideManager");
-        if (Gen notes = manager ? property(*manager, "NotesSlide") : nullptr) {
+        Gen manager = property(*slide, prop::NotesSlideManager);
+        if (Gen notes = manager ? property(*manager, prop::NotesSlide) : nullptr) {
             const std::string& notes_name = build.page_parts[notes.get()];
             build.relate(name, notes_name, rel::notes_slide);
             Sink notes_sink(build, notes_name);
@@ -723,7 +726,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
         add_override(name, *slide);
     }
-    Gen document_theme = property(presentation, "MasterTheme");
+    Gen document_theme = property(presentation, prop::MasterTheme);
     if (!names.notes_master.empty()) {
         Sink sink(build, names.notes_master);
         add_theme(names.notes_master, notes_master ? theme::master_theme_of(*notes_master) : document_theme);
@@ -754,7 +757,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     XmlWriter xml;
     open_root(xml, "p:presentation");
     if (strict) xml.attr("conformance", "strict");
-    if (auto first = integer_of(presentation, "FirstSlideNumber"); first && *first != 1) xml.attr("firstSlideNum", *first);
+    if (auto first = integer_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
     xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
@@ -768,10 +771,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         for (const auto& [id, rid] : slide_ids) xml.open("p:sldId").attr("id", id).attr("r:id", rid).close();
         xml.close();
     }
-    write_size(xml, "p:sldSz", property(presentation, "DudezEize").get(), 720, 540, true);
-    write_size(xml, "p:notesSz", property(presentation, "NotesSize").get(), 540, 720, false);
+    write_size(xml, "p:sldSz", property(presentation, prop::DudezEize).get(), 720, 540, true);
+    write_size(xml, "p:notesSz", property(presentation, prop::NotesSize).get(), 540, 720, false);
     write_customer_data(xml, main_sink, presentation);
-    if (Gen style = property(presentation, "DefaultTextStyle"))
+    if (Gen style = property(presentation, prop::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
     parts::write_modify_verifier(xml, presentation);
     write_sections(xml, presentation, names.slides);
@@ -780,7 +783,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     build.relate("/", main, rel::office_document);
 
     // Document properties.
-    Gen properties = property(presentation, "DocumentProperties");
+    Gen properties = property(presentation, prop::DocumentProperties);
     auto empty = gen::make_object("Velmora.Dudeze.DocumentProperties");
     const gen::GenObject& p = properties ? *properties : *empty;
     build.add("/docProps/core.xml", parts::ct::core, core_xml(p));
@@ -797,15 +800,15 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
         return list && list->item_count() > 0;
     };
     Gen self = std::const_pointer_cast<gen::GenObject>(presentation.shared_from_this());
-    if (has_items(property(presentation, "VbaProject"), "Modules"))
+    if (has_items(property(presentation, prop::VbaProject), prop::Modules))
         build.warn("VBA projects are not written: their binary form is the stand-in's own");
-    if (has_items(self, "DigitalSignatures"))
+    if (has_items(self, prop::DigitalSignatures))
         build.warn("digital signatures are not written: they sign the stand-in's own document");
     for (const auto& [slide, name] : names.slides) {
-        if (has_items(slide, "Controls")) build.warn("ActiveX controls are not written");
+        if (has_items(slide, prop::Controls)) build.warn("ActiveX controls are not written");
     }
-    Gen protection = property(presentation, "ProtectionManager");
-    if (protection && protection->has("WriteProtection") && !presentation::kept_verifier(*protection))
+    Gen protection = property(presentation, prop::ProtectionManager);
+    if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();

@@ -8,6 +8,9 @@
 
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -84,7 +87,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
     bool horizontal = p.kind.family == Family::bar;
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
-    Gen axis = axis_of(p, horizontal ? "HorizontalAxis" : "VerticalAxis");
+    Gen axis = axis_of(p, horizontal ? prop::HorizontalAxis : prop::VerticalAxis);
     // In 3-D the bars stand in a box: the grid on its back wall, the bars between its front and back.
     bool deep = !shared && p.kind.three_d;
     View view;
@@ -147,7 +150,7 @@ void draw_bars(cairo_t* cr, const Plot& p, Area plot, const Mapping* shared) {
 void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping* shared) {
     std::size_t n = point_count(p), m = p.values.size();
     if (!n || !m) return;
-    Gen axis = axis_of(p, "VerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis);
     // In 3-D each series is a ribbon (an area a slab) in its own row of the box, the first in front.
     bool deep = !shared && p.kind.three_d;
     View view;
@@ -410,7 +413,7 @@ void draw_pie(cairo_t* cr, const Plot& p, Area plot, bool doughnut) {
 }
 
 void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
-    Gen haxis = axis_of(p, "HorizontalAxis"), vaxis = axis_of(p, "VerticalAxis");
+    Gen haxis = axis_of(p, prop::HorizontalAxis), vaxis = axis_of(p, prop::VerticalAxis);
     Range rx = charts::data_range(*p.chart, true);
     Mapping mx = mapping_for(p, rx, haxis.get(), plot.x, plot.w);
     Mapping my = mapping_for(p, value_range(p), vaxis.get(), plot.y + plot.h, -plot.h);

@@ -9,6 +9,9 @@
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -24,8 +27,8 @@ constexpr Rgb kAccents[] = {{0x44 / 255.0, 0x72 / 255.0, 0xC4 / 255.0}, {0xED / 
 // The format an axis or label sets of its own, else `source`.
 std::u16string own_or_source(const gs::GenObject* part, const std::u16string& source) {
     if (!part) return source;
-    std::u16string own = text_of(*part, "NumberFormat");
-    if (own.empty() || charts::flag(*part, "IsNumberFormatLinkedToSource", false)) return source;
+    std::u16string own = text_of(*part, prop::NumberFormat);
+    if (own.empty() || charts::flag(*part, prop::IsNumberFormatLinkedToSource, false)) return source;
     return own;
 }
 
@@ -55,8 +58,8 @@ thread_local double t_label = kLabelSize, t_title = kTitleSize;
 
 // The font height a text format's portion format sets (0: none).
 double font_height(const gs::GenObject* text_format) {
-    Gen portion = text_format ? sl::property(*text_format, "PortionFormat") : nullptr;
-    double v = real_of(portion.get(), "FontHeight", 0);
+    Gen portion = text_format ? sl::property(*text_format, prop::PortionFormat) : nullptr;
+    double v = real_of(portion.get(), prop::FontHeight, 0);
     return std::isfinite(v) && v >= 1 && v <= 400 ? v : 0;
 }
 
@@ -68,9 +71,9 @@ double title_size() { return t_title; }
 // The chart's text format sizes its labels; its title keeps the default
 // proportion to them unless the title's own text format sets a size.
 TextSizes::TextSizes(const gs::GenObject& chart) : m_label(t_label), m_title(t_title) {
-    double base = font_height(sl::property(chart, "TextFormat").get());
-    Gen title = sl::property(chart, "ChartTitle");
-    double own = font_height(title ? sl::property(*title, "TextFormat").get() : nullptr);
+    double base = font_height(sl::property(chart, prop::TextFormat).get());
+    Gen title = sl::property(chart, prop::ChartTitle);
+    double own = font_height(title ? sl::property(*title, prop::TextFormat).get() : nullptr);
     t_label = base > 0 ? base : kLabelSize;
     t_title = own > 0 ? own : base > 0 ? base * kTitleSize / kLabelSize : kTitleSize;
 }
@@ -101,7 +104,7 @@ void text_at(cairo_t* cr, const std::string& text, double x, double y, double si
 }
 
 Gen axis_of(const Plot& p, const char* slot) {
-    Gen axes = sl::property(*p.chart, "Axes");
+    Gen axes = sl::property(*p.chart, prop::Axes);
     return axes ? sl::property(*axes, slot) : nullptr;
 }
 
@@ -142,9 +145,9 @@ Range value_range(const Plot& p) {
 }
 
 Mapping mapping_for(const Plot&, const Range& r, const gs::GenObject* axis, double from, double span) {
-    Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, "IsPlotOrderReversed", false)};
-    m.log = axis && charts::flag(*axis, "IsLogarithmic", false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
-    m.base = real_of(axis, "LogBase", 10.0);
+    Mapping m{charts::scale_of(r, axis), from, span, axis && charts::flag(*axis, prop::IsPlotOrderReversed, false)};
+    m.log = axis && charts::flag(*axis, prop::IsLogarithmic, false) && !r.percent && m.s.min > 0 && m.s.max > m.s.min;
+    m.base = real_of(axis, prop::LogBase, 10.0);
     if (!(m.base > 1)) m.base = 10;
     return m;
 }
@@ -157,7 +160,7 @@ std::u16string source_format(const Plot& p) {
 void value_axis(cairo_t* cr, const Mapping& m, const Area& plot, bool vertical, const gs::GenObject* axis,
                 const std::u16string& source, bool far) {
     if (!(m.s.max > m.s.min)) return;
-    bool labelled = !axis || charts::flag(*axis, "IsVisible", true);
+    bool labelled = !axis || charts::flag(*axis, prop::IsVisible, true);
     std::u16string code = own_or_source(axis, source);
     cairo_set_line_width(cr, 0.75);
     // A logarithmic axis steps by multiples of its base; a linear one by its major unit.

@@ -8,6 +8,9 @@
 #include <limits>
 
 #include "presentation/render/chart_plot.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -24,7 +27,7 @@ void draw_waterfall(cairo_t* cr, const Plot& p, Area plot) {
         r.low = std::min({r.low, from[i], to[i]});
         r.high = std::max({r.high, from[i], to[i]});
     }
-    Gen axis = axis_of(p, "VerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, r, axis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, map, plot, true, axis.get(), source_format(p));
     category_axis(cr, p, vs.size(), plot, false);

@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "presentation/render/chart_plot.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -14,7 +17,7 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
     double cx = plot.x + plot.w / 2, cy = plot.y + plot.h / 2;
     double r = std::min(plot.w, plot.h) / 2 - 2 * label_size();
     if (r <= 2) return;
-    Gen axis = axis_of(p, "VerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, value_range(p), axis.get(), 0, r);
     std::ptrdiff_t at = type_position(p.type);
     bool filled = at == types::filled_radar, markers = at == types::radar_with_markers;

@@ -16,6 +16,9 @@
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -29,8 +32,8 @@ Rgb rgb_of(const fill::Fill& f) { return Rgb{f.colour.r / 255.0, f.colour.g / 25
 
 // The solid fill a part's format sets.
 std::optional<Rgb> own_fill(const gs::GenObject& part) {
-    Gen format = sl::property(part, "Format");
-    Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
+    Gen format = sl::property(part, prop::Format);
+    Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
     if (!fill_format) return std::nullopt;
     fill::Fill f = fill::effective_fill(*fill_format);
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
@@ -45,7 +48,7 @@ Rgb fill_colour(const gs::GenObject& part, const Plot& p, std::size_t index) {
 std::vector<Rgb> theme_accents(const gs::GenObject& chart) {
     std::vector<Rgb> out;
     const fill::Context context{&chart, nullptr};
-    for (const char* slot : {"Accent1", "Accent2", "Accent3", "Accent4", "Accent5", "Accent6"}) {
+    for (const char* slot : {prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6}) {
         fill::Argb c = fill::theme_colour(slot, context);
         out.push_back(Rgb{c.r / 255.0, c.g / 255.0, c.b / 255.0});
     }
@@ -61,13 +64,13 @@ int64_t integer_of(const gs::GenObject& object, const char* name) {
 Labels labels_of(const Gen& format) {
     Labels l;
     if (!format) return l;
-    l.value = ch::flag(*format, "ShowValue", false);
-    l.category = ch::flag(*format, "ShowCategoryName", false);
-    l.series = ch::flag(*format, "ShowSeriesName", false);
-    l.percent = ch::flag(*format, "ShowPercentage", false);
-    l.position = integer_of(*format, "Position");
-    if (format->has("Separator")) l.separator = utf8(text_of(*format, "Separator"));
-    if (!ch::flag(*format, "IsNumberFormatLinkedToSource", false)) l.format = text_of(*format, "NumberFormat");
+    l.value = ch::flag(*format, prop::ShowValue, false);
+    l.category = ch::flag(*format, prop::ShowCategoryName, false);
+    l.series = ch::flag(*format, prop::ShowSeriesName, false);
+    l.percent = ch::flag(*format, prop::ShowPercentage, false);
+    l.position = integer_of(*format, prop::Position);
+    if (format->has(prop::Separator)) l.separator = utf8(text_of(*format, prop::Separator));
+    if (!ch::flag(*format, prop::IsNumberFormatLinkedToSource, false)) l.format = text_of(*format, prop::NumberFormat);
     return l;
 }
 
@@ -84,72 +87,72 @@ Plot read_plot(const gs::GenObject& chart_object) {
     p.chart = chart.shared_from_this();
     ch::kind_of_chart(chart, p.kind);
     p.accents = theme_accents(chart);
-    p.type = chart.has("Type") ? ch::int_of(chart, "Type") : ch::int_of(chart, "ChartType");
-    Gen data = sl::property(chart, "ChartData");
+    p.type = chart.has(prop::Type) ? ch::int_of(chart, prop::Type) : ch::int_of(chart, prop::ChartType);
+    Gen data = sl::property(chart, prop::ChartData);
     if (!data) return p;
     bool by_point = coloured_by_point(p);
-    for (const Gen& series : sl::objects(*sl::collection(*data, "Series", ch::kSeriesList))) {
+    for (const Gen& series : sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList))) {
         ChartKind kind{};
-        int64_t type = series->has("Type") ? ch::int_of(*series, "Type") : p.type;
+        int64_t type = series->has(prop::Type) ? ch::int_of(*series, prop::Type) : p.type;
         if (!ch::chart_kind(type, kind)) kind = p.kind, type = p.type;
         bool xy = kind.family == Family::scatter || kind.family == Family::bubble;
-        Gen name = sl::property(*series, "Name");
+        Gen name = sl::property(*series, prop::Name);
         p.series_names.push_back(name ? utf8(ch::text_of_value(ch::chart_value_now(*name))) : "");
         p.values.emplace_back();
         p.xs.emplace_back();
         p.sizes.emplace_back();
         p.totals.emplace_back();
-        Gen labels = sl::property(*series, "Labels");
-        p.labels.push_back(labels_of(labels ? sl::property(*labels, "DefaultDataLabelFormat") : nullptr));
+        Gen labels = sl::property(*series, prop::Labels);
+        p.labels.push_back(labels_of(labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr));
         p.point_labels.emplace_back();
-        p.formats.push_back(text_of(*series, xy ? "NumberFormatOfYValues" : "NumberFormatOfValues"));
+        p.formats.push_back(text_of(*series, xy ? prop::NumberFormatOfYValues : prop::NumberFormatOfValues));
         p.series_types.push_back(type);
-        p.secondary.push_back(ch::flag(*series, "PlotOnSecondAxis", false));
+        p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.point_colours.emplace_back();
         std::ptrdiff_t at_type = type_position(type);
-        p.smooth.push_back(ch::flag(*series, "Smooth", at_type == types::scatter_smooth_with_markers ||
+        p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == types::scatter_smooth_with_markers ||
                                                            at_type == types::scatter_smooth));
         bool exploded = at_type == types::exploded_pie || at_type == types::exploded_pie_3d ||
                         at_type == types::exploded_doughnut;
-        double series_explosion = std::clamp(real_of(series.get(), "Explosion", exploded ? 25 : 0), 0.0, 400.0);
+        double series_explosion = std::clamp(real_of(series.get(), prop::Explosion, exploded ? 25 : 0), 0.0, 400.0);
         if (p.values.size() == 1 && ch::chart_kind(type, kind))
             if (Gen group = ch::group_of_series(*series)) {
-                p.first_slice = real_of(group.get(), "FirstSliceAngle", 0);
-                p.hole = std::clamp(real_of(group.get(), "DoughnutHoleSize", 50), 10.0, 90.0) / 100;
-                p.second_size = std::clamp(real_of(group.get(), "SecondPieSize", 75), 5.0, 200.0) / 100;
-                p.split_gap = std::clamp(real_of(group.get(), "GapWidth", 100), 0.0, 500.0) / 100;
-                p.split_by = group->has("PieSplitBy") ? integer_of(*group, "PieSplitBy") : 0;
-                p.split_at = group->has("PieSplitPosition") ? real_of(group.get(), "PieSplitPosition", -1) : -1;
+                p.first_slice = real_of(group.get(), prop::FirstSliceAngle, 0);
+                p.hole = std::clamp(real_of(group.get(), prop::DoughnutHoleSize, 50), 10.0, 90.0) / 100;
+                p.second_size = std::clamp(real_of(group.get(), prop::SecondPieSize, 75), 5.0, 200.0) / 100;
+                p.split_gap = std::clamp(real_of(group.get(), prop::GapWidth, 100), 0.0, 500.0) / 100;
+                p.split_by = group->has(prop::PieSplitBy) ? integer_of(*group, prop::PieSplitBy) : 0;
+                p.split_at = group->has(prop::PieSplitPosition) ? real_of(group.get(), prop::PieSplitPosition, -1) : -1;
             }
-        if (Gen points = sl::property(*series, "DataPoints"))
+        if (Gen points = sl::property(*series, prop::DataPoints))
             for (const Gen& point : sl::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
                 // What is no finite number is drawn as 0; magnitudes are kept where their
                 // sums stay finite.
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
-                p.values.back().push_back(finite(ch::number_at(*point, xy ? "YValue" : "Value")));
-                p.xs.back().push_back(xy ? finite(ch::number_at(*point, "XValue")) : 0.0);
-                p.sizes.back().push_back(kind.family == Family::bubble ? finite(ch::number_at(*point, "BubbleSize")) : 0.0);
-                p.totals.back().push_back(ch::flag(*point, "SetAsTotal", false));
+                p.values.back().push_back(finite(ch::number_at(*point, xy ? prop::YValue : prop::Value)));
+                p.xs.back().push_back(xy ? finite(ch::number_at(*point, prop::XValue)) : 0.0);
+                p.sizes.back().push_back(kind.family == Family::bubble ? finite(ch::number_at(*point, prop::BubbleSize)) : 0.0);
+                p.totals.back().push_back(ch::flag(*point, prop::SetAsTotal, false));
                 if (p.values.size() == 1)
-                    p.explosion.push_back(std::clamp(real_of(point.get(), "Explosion", series_explosion), 0.0, 400.0) / 100);
-                Gen label = sl::property(*point, "Label");
-                p.point_labels.back().push_back(labels_of(label ? sl::property(*label, "DataLabelFormat") : nullptr));
+                    p.explosion.push_back(std::clamp(real_of(point.get(), prop::Explosion, series_explosion), 0.0, 400.0) / 100);
+                Gen label = sl::property(*point, prop::Label);
+                p.point_labels.back().push_back(labels_of(label ? sl::property(*label, prop::DataLabelFormat) : nullptr));
             }
     }
     // Number categories (dates among them) in the category axis' own number format.
-    Gen axis = axis_of(p, p.kind.family == Family::bar ? "VerticalAxis" : "HorizontalAxis");
-    std::u16string code = axis && !ch::flag(*axis, "IsNumberFormatLinkedToSource", false) ? text_of(*axis, "NumberFormat")
+    Gen axis = axis_of(p, p.kind.family == Family::bar ? prop::VerticalAxis : prop::HorizontalAxis);
+    std::u16string code = axis && !ch::flag(*axis, prop::IsNumberFormatLinkedToSource, false) ? text_of(*axis, prop::NumberFormat)
                                                                                          : std::u16string();
-    for (const Gen& category : sl::objects(*sl::collection(*data, "Categories", ch::kCategories))) {
+    for (const Gen& category : sl::objects(*sl::collection(*data, prop::Categories, ch::kCategories))) {
         gs::Value value = ch::category_value(*category);
         auto* number = std::get_if<double>(&value);
         p.categories.push_back(utf8(number && !code.empty() ? format_number(*number, code) : ch::text_of_value(value)));
         // A group starts where a category names one at its nearest grouping level; the
         // categories after it belong to it.
-        Gen levels = sl::property(*category, "GroupingLevels");
+        Gen levels = sl::property(*category, prop::GroupingLevels);
         std::u16string group;
         for (std::size_t level = 0; levels && group.empty() && level < levels->item_count(); ++level) {
             gs::Value item;
@@ -161,16 +164,16 @@ Plot read_plot(const gs::GenObject& chart_object) {
     }
     // The 3-D view: a pie seen from 30 degrees up, the others turned 20 degrees and seen from 15 up.
     bool pie = p.kind.family == Family::pie || p.kind.family == Family::doughnut;
-    Gen view = sl::property(chart, "Rotation3D");
-    p.rot_x = std::clamp(real_of(view.get(), "RotationX", pie ? 30 : 15), -90.0, 90.0);
-    p.rot_y = real_of(view.get(), "RotationY", pie ? 0 : 20);
-    p.perspective = std::clamp(real_of(view.get(), "Perspective", 30), 0.0, 240.0);
-    p.depth = std::clamp(real_of(view.get(), "DepthPercents", 100), 20.0, 2000.0) / 100;
-    const char* walls[] = {"Floor", "SideWall", "BackWall"};
+    Gen view = sl::property(chart, prop::Rotation3D);
+    p.rot_x = std::clamp(real_of(view.get(), prop::RotationX, pie ? 30 : 15), -90.0, 90.0);
+    p.rot_y = real_of(view.get(), prop::RotationY, pie ? 0 : 20);
+    p.perspective = std::clamp(real_of(view.get(), prop::Perspective, 30), 0.0, 240.0);
+    p.depth = std::clamp(real_of(view.get(), prop::DepthPercents, 100), 20.0, 2000.0) / 100;
+    const char* walls[] = {prop::Floor, prop::SideWall, prop::BackWall};
     for (int i = 0; i < 3; ++i) {
         Gen wall = sl::property(chart, walls[i]);
-        Gen format = wall ? sl::property(*wall, "Format") : nullptr;
-        Gen fill_format = format ? sl::property(*format, "Fill") : nullptr;
+        Gen format = wall ? sl::property(*wall, prop::Format) : nullptr;
+        Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
         if (!fill_format) continue;
         fill::Fill f = fill::effective_fill(*fill_format);
         if (f.kind != fill::FillKind::solid) continue;
@@ -187,8 +190,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
 }
 
 std::string title_text(const Plot& p) {
-    Gen title = sl::property(*p.chart, "ChartTitle");
-    Gen frame = title ? sl::property(*title, "TextFrameForOverriding") : nullptr;
+    Gen title = sl::property(*p.chart, prop::ChartTitle);
+    Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) return utf8(text::frame_text(*frame));
     if (p.series_names.size() == 1) return p.series_names.front();
     return "Chart Title";
@@ -201,8 +204,8 @@ Area draw_legend(cairo_t* cr, const Plot& p, Area a, bool by_point) {
     auto key = [&](std::size_t i) -> const Rgb& {
         return !p.legend.empty() ? p.legend_colours[i % p.legend_colours.size()] : p.colour_of(i);
     };
-    Gen legend = sl::property(*p.chart, "Legend");
-    gs::Value pos = legend ? legend->get("Position") : gs::Value{};
+    Gen legend = sl::property(*p.chart, prop::Legend);
+    gs::Value pos = legend ? legend->get(prop::Position) : gs::Value{};
     auto* at = std::get_if<int64_t>(&pos);
     bool row = at && (*at == 101 || *at == 23858);  // BOTTOM or TOP
     double entry = label_size() + 4;
@@ -315,7 +318,7 @@ void draw_combination(cairo_t* cr, const Plot& p, Area plot) {
         any_secondary |= g.secondary.front();
     }
     if (any_secondary) plot.w -= 30;  // room for the secondary axis' labels
-    Gen axis = axis_of(p, "VerticalAxis"), second = axis_of(p, "SecondaryVerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis), second = axis_of(p, prop::SecondaryVerticalAxis);
     Mapping maps[2] = {mapping_for(p, ranges[0], axis.get(), plot.y + plot.h, -plot.h),
                        mapping_for(p, ranges[1], second.get(), plot.y + plot.h, -plot.h)};
     const Plot* first = groups.empty() ? &p : &groups.front();
@@ -345,8 +348,8 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     Plot p = read_plot(chart);
     TextSizes sizes(chart);
     // the chart area: white and outlined unless its own fill and line say otherwise
-    Gen area_fill = sl::property(chart, "FillFormat"), area_line = sl::property(chart, "LineFormat");
-    Gen line_fill = area_line ? sl::property(*area_line, "FillFormat") : nullptr;
+    Gen area_fill = sl::property(chart, prop::FillFormat), area_line = sl::property(chart, prop::LineFormat);
+    Gen line_fill = area_line ? sl::property(*area_line, prop::FillFormat) : nullptr;
     fill::Fill back = area_fill ? fill::effective_fill(*area_fill) : fill::Fill{};
     fill::Fill edge = line_fill ? fill::effective_fill(*line_fill) : fill::Fill{};
     cairo_rectangle(cr, 0, 0, width, height);
@@ -362,7 +365,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     cairo_new_path(cr);
     cairo_select_font_face(cr, "sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     Area a{kPad, kPad, width - 2 * kPad, height - 2 * kPad};
-    if (ch::flag(chart, "HasTitle", false)) {
+    if (ch::flag(chart, prop::HasTitle, false)) {
         colour(cr, kText);
         text_at(cr, title_text(p), width / 2, a.y, title_size(), 0.5, 0);
         a.y += title_size() + kPad;
@@ -371,10 +374,10 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
     std::ptrdiff_t at = type_position(p.type);
     bool by_point = coloured_by_point(p);
     bool round = by_point || p.kind.family == Family::radar || at == types::funnel;
-    if (ch::flag(chart, "HasLegend", true)) a = draw_legend(cr, p, a, by_point);
+    if (ch::flag(chart, prop::HasLegend, true)) a = draw_legend(cr, p, a, by_point);
     bool drawn = true;
     Area plot = round ? a : Area{a.x + 36, a.y + kPad, a.w - 36 - kPad, a.h - label_size() - 3 * kPad};
-    if (Gen plot_area = sl::property(chart, "PlotArea"); plot_area && plot.w > 1 && plot.h > 1)
+    if (Gen plot_area = sl::property(chart, prop::PlotArea); plot_area && plot.w > 1 && plot.h > 1)
         if (std::optional<Rgb> inside = own_fill(*plot_area)) {
             colour(cr, *inside);
             cairo_rectangle(cr, plot.x, plot.y, plot.w, plot.h);
@@ -415,7 +418,7 @@ void draw_chart(cairo_t* cr, const gen::GenObject& chart, double width, double h
                        std::string_view("A chart of a type the renderer does not draw is shown as a labelled frame."),
                        warnings::Record::not_implemented);
         colour(cr, kText);
-        text_at(cr, "Chart", width / 2, height / 2, title_size(), 0.5, 0.5);
+        text_at(cr, prop::Chart, width / 2, height / 2, title_size(), 0.5, 0.5);
     }
     cairo_restore(cr);
 }

@@ -15,6 +15,9 @@
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
 #include "gen_ns_charts_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -43,7 +46,7 @@ bool edge_bin(const gs::GenObject* axis, const char* on, const char* automatic, 
 std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
     std::vector<Bin> out;
     const std::vector<double>& all = p.values[0];
-    gs::Value type = axis ? axis->get("AggregationType") : gs::Value{};
+    gs::Value type = axis ? axis->get(prop::AggregationType) : gs::Value{};
     auto* t = std::get_if<int64_t>(&type);
     if (t && *t == en::AxisAggregationType::ByCategory) {
         for (std::size_t i = 0; i < all.size(); ++i) {
@@ -55,8 +58,8 @@ std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
         return out;
     }
     double under = 0, over = 0;
-    bool has_under = edge_bin(axis, "IsUnderflowBin", "IsAutomaticUnderflowBin", "UnderflowBin", under);
-    bool has_over = edge_bin(axis, "IsOverflowBin", "IsAutomaticOverflowBin", "OverflowBin", over);
+    bool has_under = edge_bin(axis, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, under);
+    bool has_over = edge_bin(axis, prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, over);
     std::vector<double> vs;
     double below = 0, above = 0;
     for (double v : all) {
@@ -72,9 +75,9 @@ std::vector<Bin> bins_of(const Plot& p, const gs::GenObject* axis) {
         for (double v : vs) var += (v - mean) * (v - mean);
         double sd = vs.size() > 1 ? std::sqrt(var / (vs.size() - 1)) : 0;
         double width = 3.5 * sd / std::cbrt(static_cast<double>(vs.size()));
-        if (t && *t == en::AxisAggregationType::ByBinWidth) width = real_of(axis, "BinWidth", width);
+        if (t && *t == en::AxisAggregationType::ByBinWidth) width = real_of(axis, prop::BinWidth, width);
         if (t && *t == en::AxisAggregationType::ByNumberOfBins) {
-            double count = real_of(axis, "NumberOfBins", 0);
+            double count = real_of(axis, prop::NumberOfBins, 0);
             if (count >= 1) width = (hi - lo) / std::floor(std::min(count, 1000.0));
         }
         if (!(width > 0) || !std::isfinite(width)) width = hi > lo ? hi - lo : 1;
@@ -99,7 +102,7 @@ double quantile(const std::vector<double>& sorted, double q) {
 
 // Columns side by side without gaps, their values on a value axis; returns the mapping.
 Mapping adjacent_columns(cairo_t* cr, const Plot& columns, const Area& plot, const Rgb& fill) {
-    Gen axis = axis_of(columns, "VerticalAxis");
+    Gen axis = axis_of(columns, prop::VerticalAxis);
     Mapping map = mapping_for(columns, value_range(columns), axis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, map, plot, true, axis.get(), u"General");
     std::size_t n = point_count(columns);
@@ -137,7 +140,7 @@ void draw_histogram(cairo_t* cr, const Plot& p, Area plot, bool pareto) {
             columns.categories.push_back(i < p.categories.size() ? p.categories[i] : std::to_string(i + 1));
         }
     } else {
-        for (const Bin& bin : bins_of(p, axis_of(p, "HorizontalAxis").get())) {
+        for (const Bin& bin : bins_of(p, axis_of(p, prop::HorizontalAxis).get())) {
             columns.values[0].push_back(bin.count);
             columns.categories.push_back(bin.name);
         }
@@ -167,7 +170,7 @@ void draw_box_whisker(cairo_t* cr, const Plot& p, Area plot) {
     for (const auto& s : p.values)
         for (double v : s) r.low = std::min(r.low, v), r.high = std::max(r.high, v);
     if (!m || !std::isfinite(r.low)) return;
-    Gen axis = axis_of(p, "VerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis);
     Mapping map = mapping_for(p, r, axis.get(), plot.y + plot.h, -plot.h);
     value_axis(cr, map, plot, true, axis.get(), source_format(p));
     double band = plot.w / m;

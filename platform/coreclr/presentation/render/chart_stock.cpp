@@ -7,6 +7,9 @@
 #include <limits>
 
 #include "presentation/render/chart_plot.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
@@ -23,8 +26,8 @@ void draw_stock(cairo_t* cr, const Plot& p, Area plot) {
     Range prices{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
     for (std::size_t k = volume ? 1 : 0; k < p.values.size(); ++k)
         for (double v : p.values[k]) prices.low = std::min(prices.low, v), prices.high = std::max(prices.high, v);
-    Gen axis = axis_of(p, "VerticalAxis");
-    Gen second = axis_of(p, "SecondaryVerticalAxis");
+    Gen axis = axis_of(p, prop::VerticalAxis);
+    Gen second = axis_of(p, prop::SecondaryVerticalAxis);
     Mapping price = mapping_for(p, prices, (volume ? second : axis).get(), plot.y + plot.h, -plot.h);
     double band = plot.w / n;
     if (volume) {

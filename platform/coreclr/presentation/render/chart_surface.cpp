@@ -7,12 +7,15 @@
 
 #include "presentation/render/chart_number_format.h"
 #include "presentation/render/chart_plot.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::chart {
 
 namespace {
 
-Scale bands_of(const Plot& p) { return charts::scale_of(value_range(p), axis_of(p, "VerticalAxis").get()); }
+Scale bands_of(const Plot& p) { return charts::scale_of(value_range(p), axis_of(p, prop::VerticalAxis).get()); }
 
 std::size_t band(const Scale& s, double v) {
     if (!(s.major > 0)) return 0;

@@ -24,6 +24,9 @@
 #include "presentation/render/effect_raster.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/theme/style_lists.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -48,9 +51,9 @@ double number(const gen::GenObject& object, const char* name, double fallback = 
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
-constexpr const char* kEffects[] = {"BlurEffect",        "FillOverlayEffect", "GlowEffect",
-                                    "InnerShadowEffect", "OuterShadowEffect", "PresetShadowEffect",
-                                    "ReflectionEffect",  "SoftEdgeEffect"};
+constexpr const char* kEffects[] = {prop::BlurEffect,        prop::FillOverlayEffect, prop::GlowEffect,
+                                    prop::InnerShadowEffect, prop::OuterShadowEffect, prop::PresetShadowEffect,
+                                    prop::ReflectionEffect,  prop::SoftEdgeEffect};
 
 bool has_effects(const gen::GenObject& format) {
     for (const char* name : kEffects)
@@ -61,15 +64,15 @@ bool has_effects(const gen::GenObject& format) {
 // The shape's effects: its own effect format's when it has any, else those
 // of the theme's effect style its shape style refers to.
 Gen effect_format_of(const gen::GenObject& shape) {
-    Gen own = slides::property(shape, "EffectFormat");
+    Gen own = slides::property(shape, prop::EffectFormat);
     if (own && has_effects(*own)) return own;
-    Gen style = slides::property(shape, "ShapeStyle");
-    gen::Value index = style ? style->get("EffectStyleIndex") : gen::Value{};
+    Gen style = slides::property(shape, prop::ShapeStyle);
+    gen::Value index = style ? style->get(prop::EffectStyleIndex) : gen::Value{};
     uint64_t number = 0;
     if (auto* i = std::get_if<int64_t>(&index)) number = *i > 0 ? static_cast<uint64_t>(*i) : 0;
     if (auto* u = std::get_if<uint64_t>(&index)) number = *u;
     Gen themed = theme::style_of_list(shape, theme::kEffectStyles, number);
-    return themed ? slides::property(*themed, "EffectFormat") : nullptr;
+    return themed ? slides::property(*themed, prop::EffectFormat) : nullptr;
 }
 
 Gen effect_of(const gen::GenObject& shape, const char* name) {
@@ -148,14 +151,14 @@ void paint_mask(cairo_t* cr, cairo_surface_t* mask, double x, double y, fl::Argb
 // A shadow's scale (percentages) and skew (degrees) about the point of the
 // path's extents its alignment names (the bottom edge's middle when unset).
 cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
-    double sx = number(shadow, "ScaleHorizontal", 100) / 100, sy = number(shadow, "ScaleVertical", 100) / 100;
-    double kx = std::clamp(number(shadow, "SkewHorizontal"), -89.0, 89.0) * kPi / 180;
-    double ky = std::clamp(number(shadow, "SkewVertical"), -89.0, 89.0) * kPi / 180;
+    double sx = number(shadow, prop::ScaleHorizontal, 100) / 100, sy = number(shadow, prop::ScaleVertical, 100) / 100;
+    double kx = std::clamp(number(shadow, prop::SkewHorizontal), -89.0, 89.0) * kPi / 180;
+    double ky = std::clamp(number(shadow, prop::SkewVertical), -89.0, 89.0) * kPi / 180;
     double x1, y1, x2, y2;
     cairo_path_extents(cr, &x1, &y1, &x2, &y2);
     // RectangleAlignment in its order: not defined, top left, top, top right,
     // left, centre, right, bottom left, bottom, bottom right
-    gen::Value held = shadow.get("RectangleAlign");
+    gen::Value held = shadow.get(prop::RectangleAlign);
     auto* value = std::get_if<int64_t>(&held);
     std::size_t align = 8;
     for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
@@ -173,27 +176,27 @@ cairo_matrix_t shadow_warp(cairo_t* cr, const gen::GenObject& shadow) {
 
 void outer_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
     double scale = scale_of(page);
-    double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
+    double distance = number(shadow, prop::Distance), direction = number(shadow, prop::Direction) * kPi / 180;
     double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
     cairo_matrix_transform_distance(&page, &dx, &dy);
     if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
     cairo_matrix_t warp = shadow_warp(cr, shadow);
-    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, "BlurRadius")) * scale, x, y, 0, &warp);
+    cairo_surface_t* mask = path_mask(cr, 0, std::max(0.0, number(shadow, prop::BlurRadius)) * scale, x, y, 0, &warp);
     if (!mask) return;
-    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, prop::ShadowColor, fl::Argb{}));
     cairo_surface_destroy(mask);
 }
 
 // Inside the outline, where the outline moved by the offset does not reach:
 // the inverse of the offset mask, clipped to the current path (kept).
 void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_t& page) {
-    double distance = number(shadow, "Distance"), direction = number(shadow, "Direction") * kPi / 180;
+    double distance = number(shadow, prop::Distance), direction = number(shadow, prop::Direction) * kPi / 180;
     double dx = distance * std::cos(direction), dy = distance * std::sin(direction);
     cairo_matrix_transform_distance(&page, &dx, &dy);
     if (!(std::fabs(dx) < kMaxOffset && std::fabs(dy) < kMaxOffset)) return;
     double x, y;
-    double blur_radius = std::max(0.0, number(shadow, "BlurRadius")) * scale_of(page);
+    double blur_radius = std::max(0.0, number(shadow, prop::BlurRadius)) * scale_of(page);
     cairo_surface_t* mask = path_mask(cr, 0, blur_radius, x, y, std::fabs(dx) + std::fabs(dy));
     if (!mask) return;
     cairo_surface_flush(mask);
@@ -205,18 +208,18 @@ void inner_shadow(cairo_t* cr, const gen::GenObject& shadow, const cairo_matrix_
     cairo_surface_mark_dirty(mask);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, "ShadowColor", fl::Argb{}));
+    paint_mask(cr, mask, x + dx, y + dy, colour_of(shadow, prop::ShadowColor, fl::Argb{}));
     cairo_restore(cr);
     cairo_surface_destroy(mask);
 }
 
 void glow(cairo_t* cr, const gen::GenObject& glow, const cairo_matrix_t& page) {
-    double radius = number(glow, "Radius");
+    double radius = number(glow, prop::Radius);
     if (!(radius > 0)) return;
     double x, y;
     cairo_surface_t* mask = path_mask(cr, 2 * radius, radius / 2 * scale_of(page), x, y);
     if (!mask) return;
-    paint_mask(cr, mask, x, y, colour_of(glow, "Color", fl::Argb{}));
+    paint_mask(cr, mask, x, y, colour_of(glow, prop::Color, fl::Argb{}));
     cairo_surface_destroy(mask);
 }
 
@@ -329,9 +332,9 @@ struct Operation {
 // The operations of the picture a frame shows, those that change pixels, in order.
 std::vector<Operation> operations_of(const gen::GenObject& shape) {
     std::vector<Operation> out;
-    Gen format = slides::property(shape, "PictureFormat");
-    Gen picture = format ? slides::property(*format, "Picture") : nullptr;
-    Gen list = picture ? slides::property(*picture, "ImageTransform") : nullptr;
+    Gen format = slides::property(shape, prop::PictureFormat);
+    Gen picture = format ? slides::property(*format, prop::Picture) : nullptr;
+    Gen list = picture ? slides::property(*picture, prop::ImageTransform) : nullptr;
     if (!list) return out;
     using K = Operation::Kind;
     for (const Gen& op : slides::objects(*list)) {
@@ -339,43 +342,43 @@ std::vector<Operation> operations_of(const gen::GenObject& shape) {
         std::string name = type.substr(type.rfind('.') + 1);
         Operation o{K::gray};
         if (name == "GrayScale") o.kind = K::gray;
-        else if (name == "BiLevel") o = {K::bi_level, number(*op, "Threshold")};
-        else if (name == "AlphaBiLevel") o = {K::alpha_bi_level, number(*op, "Threshold")};
+        else if (name == "BiLevel") o = {K::bi_level, number(*op, prop::Threshold)};
+        else if (name == "AlphaBiLevel") o = {K::alpha_bi_level, number(*op, prop::Threshold)};
         else if (name == "AlphaCeiling") o.kind = K::alpha_ceiling;
         else if (name == "AlphaFloor") o.kind = K::alpha_floor;
         else if (name == "AlphaInverse") o.kind = K::alpha_inverse;
-        else if (name == "AlphaModulateFixed") o = {K::alpha_fixed, number(*op, "Amount", 1)};
-        else if (name == "AlphaReplace") o = {K::alpha_replace, number(*op, "Alpha", 1)};
-        else if (name == "Tint") o = {K::tint, number(*op, "Hue"), number(*op, "Amount")};
-        else if (name == "Luminance") o = {K::luminance, number(*op, "Brightness"), number(*op, "Contrast")};
+        else if (name == "AlphaModulateFixed") o = {K::alpha_fixed, number(*op, prop::Amount, 1)};
+        else if (name == "AlphaReplace") o = {K::alpha_replace, number(*op, prop::Alpha, 1)};
+        else if (name == "Tint") o = {K::tint, number(*op, prop::Hue), number(*op, prop::Amount)};
+        else if (name == prop::Luminance) o = {K::luminance, number(*op, prop::Brightness), number(*op, prop::Contrast)};
         else if (name == "Duotone") {
             o.kind = K::duotone;
-            o.c1 = to_pixel(colour_of(*op, "Color1", fl::Argb{255, 0, 0, 0}));
-            o.c2 = to_pixel(colour_of(*op, "Color2", fl::Argb{255, 255, 255, 255}));
+            o.c1 = to_pixel(colour_of(*op, prop::Color1, fl::Argb{255, 0, 0, 0}));
+            o.c2 = to_pixel(colour_of(*op, prop::Color2, fl::Argb{255, 255, 255, 255}));
         } else if (name == "ColorReplace") {
             o.kind = K::colour_replace;
-            o.c1 = to_pixel(colour_of(*op, "Color", fl::Argb{}));
+            o.c1 = to_pixel(colour_of(*op, prop::Color, fl::Argb{}));
         } else if (name == "ColorChange") {
             o.kind = K::colour_change;
-            o.c1 = to_pixel(colour_of(*op, "FromColor", fl::Argb{}));
-            o.c2 = to_pixel(colour_of(*op, "ToColor", fl::Argb{}));
+            o.c1 = to_pixel(colour_of(*op, prop::FromColor, fl::Argb{}));
+            o.c2 = to_pixel(colour_of(*op, prop::ToColor, fl::Argb{}));
         } else if (name == "Blur") {
-            o = {K::blur, std::max(0.0, number(*op, "Radius"))};
+            o = {K::blur, std::max(0.0, number(*op, prop::Radius))};
         } else if (name == "FillOverlay") {
-            Gen format = slides::property(*op, "FillFormat");
+            Gen format = slides::property(*op, prop::FillFormat);
             fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
             if (paint.kind == fl::FillKind::solid) o.c1 = to_pixel(paint.colour);
             else if (paint.kind == fl::FillKind::gradient && !paint.stops.empty()) o.c1 = to_pixel(paint.stops[0].colour);
             else if (paint.kind == fl::FillKind::pattern) o.c1 = to_pixel(paint.fore);
             else continue;  // draws nothing over the picture
             o.kind = K::overlay;
-            gen::Value blend = op->get("Blend");
+            gen::Value blend = op->get(prop::Blend);
             o.p = -1;
             for (std::size_t i = 0; std::holds_alternative<int64_t>(blend) && i < std::size(en::FillBlendMode); ++i)
                 if (en::FillBlendMode[i] == std::get<int64_t>(blend)) o.p = static_cast<double>(i);
         } else if (name == "HSL") {
-            o = {K::hsl, number(*op, "Hue"), number(*op, "Saturation")};
-            o.r = number(*op, "Luminance");
+            o = {K::hsl, number(*op, prop::Hue), number(*op, prop::Saturation)};
+            o.r = number(*op, prop::Luminance);
         } else continue;
         out.push_back(o);
     }
@@ -409,24 +412,24 @@ void per_pixel(cairo_surface_t* surface, const Operation* first, const Operation
 bool has_effects(const gen::GenObject& shape) {
     Gen format = effect_format_of(shape);
     if (!format) return false;
-    for (const char* name : {"OuterShadowEffect", "PresetShadowEffect", "GlowEffect", "InnerShadowEffect",
-                             "SoftEdgeEffect", "ReflectionEffect", "BlurEffect", "FillOverlayEffect"})
+    for (const char* name : {prop::OuterShadowEffect, prop::PresetShadowEffect, prop::GlowEffect, prop::InnerShadowEffect,
+                             prop::SoftEdgeEffect, prop::ReflectionEffect, prop::BlurEffect, prop::FillOverlayEffect})
         if (slides::property(*format, name)) return true;
     return false;
 }
 
 void paint_effects_behind(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
-    if (Gen shadow = effect_of(shape, "OuterShadowEffect")) outer_shadow(cr, *shadow, page);
-    if (Gen preset = effect_of(shape, "PresetShadowEffect")) outer_shadow(cr, *preset, page);  // unblurred
-    if (Gen g = effect_of(shape, "GlowEffect")) glow(cr, *g, page);
+    if (Gen shadow = effect_of(shape, prop::OuterShadowEffect)) outer_shadow(cr, *shadow, page);
+    if (Gen preset = effect_of(shape, prop::PresetShadowEffect)) outer_shadow(cr, *preset, page);  // unblurred
+    if (Gen g = effect_of(shape, prop::GlowEffect)) glow(cr, *g, page);
 }
 
 void paint_effects_inside(cairo_t* cr, const gen::GenObject& shape, const cairo_matrix_t& page) {
-    if (Gen shadow = effect_of(shape, "InnerShadowEffect")) inner_shadow(cr, *shadow, page);
+    if (Gen shadow = effect_of(shape, prop::InnerShadowEffect)) inner_shadow(cr, *shadow, page);
 }
 
 bool effects_over(const gen::GenObject& shape) {
-    for (const char* name : {"SoftEdgeEffect", "ReflectionEffect", "BlurEffect", "FillOverlayEffect"})
+    for (const char* name : {prop::SoftEdgeEffect, prop::ReflectionEffect, prop::BlurEffect, prop::FillOverlayEffect})
         if (effect_of(shape, name)) return true;
     return false;
 }
@@ -439,7 +442,7 @@ cairo_operator_t blend_operator(const gen::GenObject& overlay) {
                                                   CAIRO_OPERATOR_MULTIPLY, CAIRO_OPERATOR_OVERLAY,
                                                   CAIRO_OPERATOR_SCREEN};
     static_assert(std::size(kOperators) == std::size(en::FillBlendMode));
-    gen::Value held = overlay.get("Blend");
+    gen::Value held = overlay.get(prop::Blend);
     auto* value = std::get_if<int64_t>(&held);
     for (std::size_t i = 0; value && i < std::size(kOperators); ++i)
         if (en::FillBlendMode[i] == *value) return kOperators[i];
@@ -459,19 +462,19 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
     cairo_pattern_t* drawing = cairo_pop_group(cr);
     cairo_matrix_t ctm;
     cairo_get_matrix(cr, &ctm);
-    if (Gen overlay = effect_of(shape, "FillOverlayEffect")) {
-        Gen format = slides::property(*overlay, "FillFormat");
+    if (Gen overlay = effect_of(shape, prop::FillOverlayEffect)) {
+        Gen format = slides::property(*overlay, prop::FillFormat);
         fl::Fill paint = format ? fl::format_fill(*format, fl::Context{&shape, nullptr}) : fl::Fill{};
         replace(drawing, overlaid_drawing(cr, drawing, paint, box, blend_operator(*overlay)));
     }
-    if (Gen blur = effect_of(shape, "BlurEffect")) {
-        gen::Value grow = blur->get("Grow");
+    if (Gen blur = effect_of(shape, prop::BlurEffect)) {
+        gen::Value grow = blur->get(prop::Grow);
         bool grows = !std::holds_alternative<bool>(grow) || std::get<bool>(grow);
-        replace(drawing, blurred_drawing(cr, drawing, box, number(*blur, "Radius") * scale_of(ctm), grows));
+        replace(drawing, blurred_drawing(cr, drawing, box, number(*blur, prop::Radius) * scale_of(ctm), grows));
     }
     cairo_save(cr);
-    Gen soft = effect_of(shape, "SoftEdgeEffect");
-    double radius = soft ? number(*soft, "Radius") : 0;
+    Gen soft = effect_of(shape, prop::SoftEdgeEffect);
+    double radius = soft ? number(*soft, prop::Radius) : 0;
     if (radius > 0) {
         // the box's outline as a mask, blurred inwards by the radius
         cairo_new_path(cr);
@@ -493,7 +496,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         cairo_paint(cr);
     }
     cairo_restore(cr);
-    if (Gen reflection = effect_of(shape, "ReflectionEffect")) {
+    if (Gen reflection = effect_of(shape, prop::ReflectionEffect)) {
         // The drawing scaled (a negative scale mirrors it) and skewed about the
         // point of its box its alignment names, then moved by the distance in
         // its direction; unset, it is mirrored about the box's bottom edge and
@@ -501,17 +504,17 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
         // the start and end positions (parts of the height, from the aligned
         // edge); nothing shows past the end.
         const gen::GenObject& r = *reflection;
-        double start = clamp01(number(r, "StartReflectionOpacity", 50) / 100);
-        double end = clamp01(number(r, "EndReflectionOpacity") / 100);
-        double from = clamp01(number(r, "StartPosAlpha") / 100);
-        double to = std::max(from, clamp01(number(r, "EndPosAlpha", 100) / 100));
-        double gap = std::clamp(number(r, "Distance"), -kMaxOffset, kMaxOffset);
-        double direction = (r.has("Direction") ? number(r, "Direction") : 90) * kPi / 180;
-        double sx = (r.has("ScaleHorizontal") ? number(r, "ScaleHorizontal", 100) : 100) / 100;
-        double sy = (r.has("ScaleVertical") ? number(r, "ScaleVertical", -100) : -100) / 100;
-        double kx = std::clamp(number(r, "SkewHorizontal"), -89.0, 89.0) * kPi / 180;
-        double ky = std::clamp(number(r, "SkewVertical"), -89.0, 89.0) * kPi / 180;
-        gen::Value held = r.get("RectangleAlign");
+        double start = clamp01(number(r, prop::StartReflectionOpacity, 50) / 100);
+        double end = clamp01(number(r, prop::EndReflectionOpacity) / 100);
+        double from = clamp01(number(r, prop::StartPosAlpha) / 100);
+        double to = std::max(from, clamp01(number(r, prop::EndPosAlpha, 100) / 100));
+        double gap = std::clamp(number(r, prop::Distance), -kMaxOffset, kMaxOffset);
+        double direction = (r.has(prop::Direction) ? number(r, prop::Direction) : 90) * kPi / 180;
+        double sx = (r.has(prop::ScaleHorizontal) ? number(r, prop::ScaleHorizontal, 100) : 100) / 100;
+        double sy = (r.has(prop::ScaleVertical) ? number(r, prop::ScaleVertical, -100) : -100) / 100;
+        double kx = std::clamp(number(r, prop::SkewHorizontal), -89.0, 89.0) * kPi / 180;
+        double ky = std::clamp(number(r, prop::SkewVertical), -89.0, 89.0) * kPi / 180;
+        gen::Value held = r.get(prop::RectangleAlign);
         auto* value = std::get_if<int64_t>(&held);
         std::size_t align = 8;  // the bottom edge's middle
         for (std::size_t i = 1; value && i < std::size(en::RectangleAlignment); ++i)
@@ -546,7 +549,7 @@ void finish_effects(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
                 cairo_matrix_transform_point(&warp, &xs[i], &ys[i]);
                 x0 = std::min(x0, xs[i]), x1 = std::max(x1, xs[i]), y0 = std::min(y0, ys[i]), y1 = std::max(y1, ys[i]);
             }
-            double blur_radius = number(r, "BlurRadius") * scale_of(ctm);
+            double blur_radius = number(r, prop::BlurRadius) * scale_of(ctm);
             replace(reflected, blurred_drawing(cr, reflected, Box{x0, y0, x1 - x0, y1 - y0}, blur_radius, true));
             cairo_set_source(cr, reflected);
             cairo_paint(cr);

@@ -16,6 +16,9 @@
 #include "presentation/render/layers.h"
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/sketch_path.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -88,7 +91,7 @@ cairo_pattern_t* pattern_cells(cairo_t* cr, const fl::Fill& fill) {
 // image at its own size (its resolution) from the box's corner, repeated.
 cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     if (!fill.picture) return nullptr;
-    gen::Value held = fill.picture->get("Image");
+    gen::Value held = fill.picture->get(prop::Image);
     auto* image = std::get_if<ObjectPtr>(&held);
     auto stored = image ? std::dynamic_pointer_cast<gen::GenObject>(*image) : nullptr;
     auto decoded = stored ? media::decoded_picture(*stored) : nullptr;

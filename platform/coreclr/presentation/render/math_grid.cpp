@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::math {
 
@@ -87,17 +90,17 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
     std::vector<Gen> cells = slides::objects(element);
     // The cells are kept row by row; a stored count larger than the cells is not trusted.
     std::size_t columns = static_cast<std::size_t>(
-        std::clamp<int64_t>(int_of(element, "ColumnCount", 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));
+        std::clamp<int64_t>(int_of(element, prop::ColumnCount, 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));
     Grid grid;
     for (std::size_t i = 0; i < cells.size(); i += columns)
         grid.rows.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
                                cells.begin() + static_cast<std::ptrdiff_t>(std::min(cells.size(), i + columns)));
     for (std::size_t c = 0; c < columns; ++c)
         grid.alignments.push_back(int_of(element, ("ColumnAlignment." + std::to_string(c)).c_str(), 0));
-    grid.column_gap = spaced(int_of(element, "ColumnGapRule", 0), int_of(element, "ColumnGap", 0), size, size, px(), size);
-    grid.row_gap = spaced(int_of(element, "RowGapRule", 0), int_of(element, "RowGap", 0), size * 0.2, size * 1.2, px(), size);
-    grid.min_width = std::min(size * 50, static_cast<double>(std::max<int64_t>(0, int_of(element, "MinColumnWidth", 0))) * px());
-    grid.justification = int_of(element, "BaseJustification", 0);
+    grid.column_gap = spaced(int_of(element, prop::ColumnGapRule, 0), int_of(element, prop::ColumnGap, 0), size, size, px(), size);
+    grid.row_gap = spaced(int_of(element, prop::RowGapRule, 0), int_of(element, prop::RowGap, 0), size * 0.2, size * 1.2, px(), size);
+    grid.min_width = std::min(size * 50, static_cast<double>(std::max<int64_t>(0, int_of(element, prop::MinColumnWidth, 0))) * px());
+    grid.justification = int_of(element, prop::BaseJustification, 0);
     return place(*this, grid, size, x, y, draw);
 }
 
@@ -105,9 +108,9 @@ MathExtent Layout::array(const gen::GenObject& element, double size, double x, d
     Grid grid;
     for (const Gen& item : mt::children_of(element)) grid.rows.push_back({item});
     grid.alignments = {kAlignCenter};
-    grid.row_gap = spaced(int_of(element, "RowSpacingRule", 0), int_of(element, "RowSpacing", 0), size * 0.2,
+    grid.row_gap = spaced(int_of(element, prop::RowSpacingRule, 0), int_of(element, prop::RowSpacing, 0), size * 0.2,
                           size * 1.2, px(), size);
-    grid.justification = int_of(element, "BaseJustification", 0);
+    grid.justification = int_of(element, prop::BaseJustification, 0);
     return place(*this, grid, size, x, y, draw);
 }
 

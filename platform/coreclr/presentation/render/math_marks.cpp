@@ -6,6 +6,9 @@
 #include <string>
 
 #include "presentation/render/math_layout.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::math {
 
@@ -47,8 +50,8 @@ void Layout::brace(char16_t mark, double x, double near, double width, double re
 }
 
 MathExtent Layout::accent(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base");
-    char16_t mark = char_of(element, "Character", u'\u0302');
+    Gen base = slides::property(element, prop::Base);
+    char16_t mark = char_of(element, prop::Character, u'\u0302');
     MathExtent b = run(base, size, x, y, draw);
     cairo_text_extents_t glyph;
     if (!ink(mark, size, glyph)) return b;
@@ -59,8 +62,8 @@ MathExtent Layout::accent(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::bar(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base");
-    bool under = int_of(element, "Position", kTop) == kBottom;
+    Gen base = slides::property(element, prop::Base);
+    bool under = int_of(element, prop::Position, kTop) == kBottom;
     MathExtent b = run(base, size, x, y, draw);
     double gap = size * 0.08, weight = std::max(1.0, size * 0.05);
     double at = under ? y + b.descent + gap : y - b.ascent - gap;
@@ -71,11 +74,11 @@ MathExtent Layout::bar(const gen::GenObject& element, double size, double x, dou
 }
 
 MathExtent Layout::grouping(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base");
-    char16_t mark = char_of(element, "Character", u'⏟');
-    int64_t position = int_of(element, "Position", kBottom);
+    Gen base = slides::property(element, prop::Base);
+    char16_t mark = char_of(element, prop::Character, u'⏟');
+    int64_t position = int_of(element, prop::Position, kBottom);
     bool below = position != kTop;
-    int64_t justification = int_of(element, "VerticalJustification", below ? kTop : kBottom);
+    int64_t justification = int_of(element, prop::VerticalJustification, below ? kTop : kBottom);
     MathExtent b = run(base, size, 0, 0, false);
     double gap = size * 0.06, height = size * 0.3, reach = gap + height;
     // By default the base keeps the baseline; justified the other way, the
@@ -98,20 +101,20 @@ MathExtent Layout::grouping(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::border_box(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base");
+    Gen base = slides::property(element, prop::Base);
     double pad = size * 0.1;
     MathExtent b = run(base, size, x + pad, y, draw);
     double left = x, right = x + b.width + 2 * pad, top = y - b.ascent - pad, bottom = y + b.descent + pad;
     if (draw) {
-        if (!flag_of(element, "HideTop")) line(left, top, right, top, size);
-        if (!flag_of(element, "HideBottom")) line(left, bottom, right, bottom, size);
-        if (!flag_of(element, "HideLeft")) line(left, top, left, bottom, size);
-        if (!flag_of(element, "HideRight")) line(right, top, right, bottom, size);
+        if (!flag_of(element, prop::HideTop)) line(left, top, right, top, size);
+        if (!flag_of(element, prop::HideBottom)) line(left, bottom, right, bottom, size);
+        if (!flag_of(element, prop::HideLeft)) line(left, top, left, bottom, size);
+        if (!flag_of(element, prop::HideRight)) line(right, top, right, bottom, size);
         double mid_x = (left + right) / 2, mid_y = (top + bottom) / 2;
-        if (flag_of(element, "StrikethroughHorizontal")) line(left, mid_y, right, mid_y, size);
-        if (flag_of(element, "StrikethroughVertical")) line(mid_x, top, mid_x, bottom, size);
-        if (flag_of(element, "StrikethroughBottomLeftToTopRight")) line(left, bottom, right, top, size);
-        if (flag_of(element, "StrikethroughTopLeftToBottomRight")) line(left, top, right, bottom, size);
+        if (flag_of(element, prop::StrikethroughHorizontal)) line(left, mid_y, right, mid_y, size);
+        if (flag_of(element, prop::StrikethroughVertical)) line(mid_x, top, mid_x, bottom, size);
+        if (flag_of(element, prop::StrikethroughBottomLeftToTopRight)) line(left, bottom, right, top, size);
+        if (flag_of(element, prop::StrikethroughTopLeftToBottomRight)) line(left, top, right, bottom, size);
     }
     return {b.width + 2 * pad, b.ascent + pad, b.descent + pad};
 }

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "presentation/render/math_layout.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::math {
 
@@ -19,8 +22,8 @@ bool is_integral(char16_t sign) { return (sign >= u'∫' && sign <= u'∳') || s
 }  // namespace
 
 MathExtent Layout::limit(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base"), bound = slides::property(element, "Limit");
-    bool upper = flag_of(element, "UpperLimit");
+    Gen base = slides::property(element, prop::Base), bound = slides::property(element, prop::Limit);
+    bool upper = flag_of(element, prop::UpperLimit);
     double small = size * kScript, gap = size * 0.08;
     MathExtent b = run(base, size, 0, 0, false), l = run(bound, small, 0, 0, false);
     double width = std::max(b.width, l.width);
@@ -35,7 +38,7 @@ MathExtent Layout::limit(const gen::GenObject& element, double size, double x, d
 }
 
 MathExtent Layout::function(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen name = slides::property(element, "Name"), base = slides::property(element, "Base");
+    Gen name = slides::property(element, prop::Name), base = slides::property(element, prop::Base);
     MathExtent n = run(name, size, x, y, draw);
     double space = name && base ? size * 0.17 : 0;
     MathExtent b = run(base, size, x + n.width + space, y, draw);
@@ -43,22 +46,22 @@ MathExtent Layout::function(const gen::GenObject& element, double size, double x
 }
 
 MathExtent Layout::nary(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base"), lower = slides::property(element, "Subscript"),
-        upper = slides::property(element, "Superscript");
-    if (flag_of(element, "HideSubscript")) lower = nullptr;
-    if (flag_of(element, "HideSuperscript")) upper = nullptr;
-    char16_t symbol = char_of(element, "Operator", u'∑');
+    Gen base = slides::property(element, prop::Base), lower = slides::property(element, prop::Subscript),
+        upper = slides::property(element, prop::Superscript);
+    if (flag_of(element, prop::HideSubscript)) lower = nullptr;
+    if (flag_of(element, prop::HideSuperscript)) upper = nullptr;
+    char16_t symbol = char_of(element, prop::Operator, u'∑');
     std::u16string sign(1, symbol);
     double small = size * kScript;
     MathExtent b = run(base, size, 0, 0, false);
     // The sign grows with a tall operand when asked to.
     double big = size * 1.4;
-    if (flag_of(element, "GrowToMatchOperandHeight")) big = std::max(big, (b.ascent + b.descent) * 1.1);
+    if (flag_of(element, prop::GrowToMatchOperandHeight)) big = std::max(big, (b.ascent + b.descent) * 1.1);
     MathExtent op = text(sign, big, 0, 0, false);
     op.ascent = big * 0.75 - size * 0.15;
     op.descent = big * 0.25 + size * 0.15;
     MathExtent lo = run(lower, small, 0, 0, false), hi = run(upper, small, 0, 0, false);
-    int64_t location = int_of(element, "LimitLocation", 0);
+    int64_t location = int_of(element, prop::LimitLocation, 0);
     bool under_over = location == kUnderOver || (location != kSubSup && !is_integral(symbol));
     double column = under_over ? std::max({op.width, lower ? lo.width : 0, upper ? hi.width : 0})
                                : op.width + std::max(lower ? lo.width : 0, upper ? hi.width : 0);
@@ -81,9 +84,9 @@ MathExtent Layout::nary(const gen::GenObject& element, double size, double x, do
 
 MathExtent Layout::delimiter(const gen::GenObject& element, double size, double x, double y, bool draw) {
     std::vector<Gen> items = mt::children_of(element);
-    char16_t open = char_of(element, "BeginningCharacter", u'(');
-    char16_t close = char_of(element, "EndingCharacter", u')');
-    char16_t separator = char_of(element, "SeparatorCharacter", u'|');
+    char16_t open = char_of(element, prop::BeginningCharacter, u'(');
+    char16_t close = char_of(element, prop::EndingCharacter, u')');
+    char16_t separator = char_of(element, prop::SeparatorCharacter, u'|');
     MathExtent inner{0, size * 0.75, size * 0.25};
     std::vector<MathExtent> parts;
     for (const Gen& item : items) {
@@ -93,9 +96,9 @@ MathExtent Layout::delimiter(const gen::GenObject& element, double size, double 
     }
     // The fences span what they enclose: exactly (match) or evenly about the
     // math axis (centred); without growing they keep the text's size.
-    bool grow = flag_of(element, "GrowToMatchOperandHeight", true);
+    bool grow = flag_of(element, prop::GrowToMatchOperandHeight, true);
     double axis = size * kAxis, fence_top, fence_height;
-    if (int_of(element, "DelimiterShape", 0) == kMatch) {
+    if (int_of(element, prop::DelimiterShape, 0) == kMatch) {
         fence_top = y - inner.ascent;
         fence_height = inner.ascent + inner.descent;
     } else {

@@ -9,6 +9,9 @@
 
 #include "presentation/render/math_layout.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -56,7 +59,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathematicalText") return text(mt::linear_form(e), size, x, y, draw);
     if (kind == "MathBlock") return row(mt::children_of(e), size, x, y, draw);
     if (kind == "MathFraction") {
-        int64_t type = int_of(e, "FractionType", en::MathFractionTypes::Bar);
+        int64_t type = int_of(e, prop::FractionType, en::MathFractionTypes::Bar);
         if (type == kSkewed) return skewed(e, size, x, y, draw);
         if (type != kLinear) return fraction(e, size, x, y, draw);
     }
@@ -75,7 +78,7 @@ MathExtent Layout::run(const Gen& element, double size, double x, double y, bool
     if (kind == "MathBar") return bar(e, size, x, y, draw);
     if (kind == "MathGroupingCharacter") return grouping(e, size, x, y, draw);
     if (kind == "MathBorderBox") return border_box(e, size, x, y, draw);
-    if (kind == "MathBox") return run(slides::property(e, "Base"), size, x, y, draw);
+    if (kind == "MathBox") return run(slides::property(e, prop::Base), size, x, y, draw);
     return text(mt::linear_form(e), size, x, y, draw);
 }
 
@@ -139,14 +142,14 @@ void Layout::line(double x0, double y0, double x1, double y1, double size) {
 }
 
 MathExtent Layout::fraction(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen top = slides::property(element, "Numerator"), bottom = slides::property(element, "Denominator");
+    Gen top = slides::property(element, prop::Numerator), bottom = slides::property(element, prop::Denominator);
     double inner = size * 0.9, gap = size * 0.15, axis = size * kAxis;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double width = std::max(n.width, d.width) + size * 0.2;
     if (draw) {
         run(top, inner, x + (width - n.width) / 2, y - axis - gap - n.descent, true);
         run(bottom, inner, x + (width - d.width) / 2, y - axis + gap + d.ascent, true);
-        if (int_of(element, "FractionType", en::MathFractionTypes::Bar) != kNoBar) {
+        if (int_of(element, prop::FractionType, en::MathFractionTypes::Bar) != kNoBar) {
             cairo_set_line_width(cr_, std::max(1.0, size * 0.06));
             cairo_move_to(cr_, x, y - axis);
             cairo_line_to(cr_, x + width, y - axis);
@@ -158,7 +161,7 @@ MathExtent Layout::fraction(const gen::GenObject& element, double size, double x
 
 MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, double y, bool draw) {
     // The numerator raised before a slash, the denominator lowered after it.
-    Gen top = slides::property(element, "Numerator"), bottom = slides::property(element, "Denominator");
+    Gen top = slides::property(element, prop::Numerator), bottom = slides::property(element, prop::Denominator);
     double inner = size * 0.75, raise = size * 0.3, lower = size * 0.2, slash = size * 0.4;
     MathExtent n = run(top, inner, 0, 0, false), d = run(bottom, inner, 0, 0, false);
     double after = x + n.width + slash * 0.75;
@@ -171,8 +174,8 @@ MathExtent Layout::skewed(const gen::GenObject& element, double size, double x, 
 }
 
 MathExtent Layout::scripts(const gen::GenObject& element, double size, double x, double y, bool draw, bool left) {
-    Gen base = slides::property(element, "Base"), sub = slides::property(element, "Subscript"),
-        sup = slides::property(element, "Superscript");
+    Gen base = slides::property(element, prop::Base), sub = slides::property(element, prop::Subscript),
+        sup = slides::property(element, prop::Superscript);
     double small = size * kScript, raise = size * 0.45, lower = size * 0.2;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent lo = run(sub, small, 0, 0, false), hi = run(sup, small, 0, 0, false);
@@ -189,8 +192,8 @@ MathExtent Layout::scripts(const gen::GenObject& element, double size, double x,
 }
 
 MathExtent Layout::radical(const gen::GenObject& element, double size, double x, double y, bool draw) {
-    Gen base = slides::property(element, "Base"), degree = slides::property(element, "Degree");
-    if (flag_of(element, "HideDegree")) degree = nullptr;
+    Gen base = slides::property(element, prop::Base), degree = slides::property(element, prop::Degree);
+    if (flag_of(element, prop::HideDegree)) degree = nullptr;
     MathExtent b = run(base, size, 0, 0, false);
     MathExtent d = run(degree, size * 0.5, 0, 0, false);
     double sign = size * 0.6, top = b.ascent + size * 0.12, lead = degree ? std::max(0.0, d.width - sign * 0.4) : 0;

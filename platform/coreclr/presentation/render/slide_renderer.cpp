@@ -32,6 +32,9 @@
 #include "presentation/text/field_text.h"
 #include "presentation/warnings/warnings.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -140,12 +143,12 @@ void build_path(cairo_t* cr, const sh::Outline& outline) {
 // format's) picture's image; decoded once from the image's bytes (none: no
 // image, or bytes no codec reads).
 media::DrawnPicture picture_of(const gen::GenObject& shape) {
-    Gen image = slides::property(shape, "Image");
+    Gen image = slides::property(shape, prop::Image);
     if (!image) {
-        Gen format = slides::property(shape, "PictureFormat");
-        if (!format) format = slides::property(shape, "SubstitutePictureFormat");
-        Gen picture = format ? slides::property(*format, "Picture") : nullptr;
-        image = picture ? slides::property(*picture, "Image") : nullptr;
+        Gen format = slides::property(shape, prop::PictureFormat);
+        if (!format) format = slides::property(shape, prop::SubstitutePictureFormat);
+        Gen picture = format ? slides::property(*format, prop::Picture) : nullptr;
+        image = picture ? slides::property(*picture, prop::Image) : nullptr;
     }
     return image ? media::drawn_picture(*image) : media::DrawnPicture{};
 }
@@ -221,7 +224,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
 // presentation: a zoom frame's slide, a section's first slide (null: none).
 Gen zoom_target(const gen::GenObject& holder, const gen::GenObject& zoom, const char* name) {
     Gen target = slides::property(zoom, name);
-    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, "StartedFromSlide");
+    if (target && target->type_name() == "Velmora.Dudeze.Section") target = slides::property(*target, prop::StartedFromSlide);
     if (!target) return nullptr;
     Gen document = model::document_holding(*target);
     return document && document == model::document_holding(holder) ? target : nullptr;
@@ -256,14 +259,14 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
     const std::string& type = shape.type_name();
     Box box{0, 0, frame.width, frame.height};
     if (type == "Velmora.Dudeze.ZoomFrame") {
-        if (Gen target = zoom_target(shape, shape, "TargetSlide")) paint_zoomed(cr, *target, box);
+        if (Gen target = zoom_target(shape, shape, prop::TargetSlide)) paint_zoomed(cr, *target, box);
     } else if (type == "Velmora.Dudeze.SectionZoomFrame") {
-        if (Gen target = zoom_target(shape, shape, "TargetSection")) paint_zoomed(cr, *target, box);
+        if (Gen target = zoom_target(shape, shape, prop::TargetSection)) paint_zoomed(cr, *target, box);
     } else if (type == "Velmora.Dudeze.SummaryZoomFrame") {
-        Gen sections = slides::property(shape, "SummaryZoomCollection");
+        Gen sections = slides::property(shape, prop::SummaryZoomCollection);
         if (!sections) return;
         for (const Gen& item : slides::objects(*sections)) {
-            Gen target = zoom_target(shape, *item, "TargetSection");
+            Gen target = zoom_target(shape, *item, prop::TargetSection);
             if (!target) continue;
             sh::Frame cell = sh::frame_of(*item);
             Box at{cell.x - frame.x, cell.y - frame.y, cell.width, cell.height};
@@ -317,8 +320,8 @@ std::optional<std::pair<double, double>> depth_direction(int64_t preset) {
 }
 
 void warn_if_three_d(const gen::GenObject& shape) {
-    Gen format = slides::property(shape, "ThreeDFormat");
-    if (format && positive_number(*format, "ContourWidth") > 0)
+    Gen format = slides::property(shape, prop::ThreeDFormat);
+    if (format && positive_number(*format, prop::ContourWidth) > 0)
         warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
                        std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
                        warnings::Record::not_implemented);
@@ -326,17 +329,17 @@ void warn_if_three_d(const gen::GenObject& shape) {
 
 // The shape's extrusion behind its outlines (the cairo context in shape units).
 void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, const std::vector<sh::Outline>& outlines) {
-    Gen format = slides::property(shape, "ThreeDFormat");
+    Gen format = slides::property(shape, prop::ThreeDFormat);
     if (!format) return;
-    double depth = std::max(positive_number(*format, "ExtrusionHeight"), positive_number(*format, "Depth"));
-    Gen camera = slides::property(*format, "Camera");
-    gen::Value preset = camera ? camera->get("CameraType") : gen::Value{};
+    double depth = std::max(positive_number(*format, prop::ExtrusionHeight), positive_number(*format, prop::Depth));
+    Gen camera = slides::property(*format, prop::Camera);
+    gen::Value preset = camera ? camera->get(prop::CameraType) : gen::Value{};
     auto* member = std::get_if<int64_t>(&preset);
     auto direction = member ? depth_direction(*member) : std::nullopt;
     if (!(depth > 0) || !direction) return;
     fill::Argb side{255, 0x44, 0x72, 0xC4};
-    Gen colour = slides::property(*format, "ExtrusionColor");
-    if (colour && colour->has("ColorType")) side = fill::effective_colour(*colour);
+    Gen colour = slides::property(*format, prop::ExtrusionColor);
+    if (colour && colour->has(prop::ColorType)) side = fill::effective_colour(*colour);
     else if (fill::Fill f = fill::shape_fill(shape); f.kind == fill::FillKind::solid) side = f.colour;
     // the offset is the page's: undo the shape's own turn and scale
     double ux = 1, uy = 0;
@@ -361,12 +364,12 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, const std::vector
 
 // A top bevel: a lighter rim as wide as the bevel inside the outline (the current path).
 void paint_bevel(cairo_t* cr, const gen::GenObject& shape) {
-    Gen format = slides::property(shape, "ThreeDFormat");
-    Gen bevel = format ? slides::property(*format, "BevelTop") : nullptr;
+    Gen format = slides::property(shape, prop::ThreeDFormat);
+    Gen bevel = format ? slides::property(*format, prop::BevelTop) : nullptr;
     if (!bevel) return;
-    gen::Value type = bevel->get("BevelType");
+    gen::Value type = bevel->get(prop::BevelType);
     auto* member = std::get_if<int64_t>(&type);
-    double width = positive_number(*bevel, "Width");
+    double width = positive_number(*bevel, prop::Width);
     if (!member || *member == cam::BevelPresetType::NotDefined || !(width > 0)) return;
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_save(cr);
@@ -397,16 +400,16 @@ struct Painter {
 
     void tree(const gen::GenObject& list, const cairo_matrix_t& base, bool placeholders, int depth) {
         for (const Gen& shape : slides::objects(list)) {
-            if (!placeholders && slides::property(*shape, "Placeholder")) continue;
+            if (!placeholders && slides::property(*shape, prop::Placeholder)) continue;
             one(*shape, base, depth);
         }
     }
 
     void one(const gen::GenObject& shape, const cairo_matrix_t& base, int depth) {
-        if (flag(shape, "Hidden", false)) return;
+        if (flag(shape, prop::Hidden, false)) return;
         if (sh::is_group(shape)) {
             if (depth >= kMaxNesting) return;
-            Gen list = slides::property(shape, "Shapes");
+            Gen list = slides::property(shape, prop::Shapes);
             if (!list) return;
             // the group turns and mirrors its shapes about its centre
             sh::Frame g = sh::frame_of(shape);
@@ -428,8 +431,8 @@ struct Painter {
     // shape's centre), on the page.
     bool joined_ends(const gen::GenObject& shape, sh::Point& from, sh::Point& to) const {
         if (!is_kind(shape, "Velmora.Dudeze.IConnector")) return false;
-        Gen start = slides::property(shape, "StartShapeConnectedTo");
-        Gen end = slides::property(shape, "EndShapeConnectedTo");
+        Gen start = slides::property(shape, prop::StartShapeConnectedTo);
+        Gen end = slides::property(shape, prop::EndShapeConnectedTo);
         if (!start || !end) return false;
         auto end_point = [&](const gen::GenObject& joined, const char* index, sh::Point& out) {
             gen::Value value = shape.get(index);
@@ -438,8 +441,8 @@ struct Painter {
             sh::Bounds b = sh::bounds_on_slide(joined);
             out = {b.x + b.width / 2, b.y + b.height / 2};
         };
-        end_point(*start, "StartShapeConnectionSiteIndex", from);
-        end_point(*end, "EndShapeConnectionSiteIndex", to);
+        end_point(*start, prop::StartShapeConnectionSiteIndex, from);
+        end_point(*end, prop::EndShapeConnectionSiteIndex, to);
         return true;
     }
 
@@ -464,7 +467,7 @@ struct Painter {
         warn_if_three_d(shape);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
-        const bool placeholder = slides::property(shape, "Placeholder") != nullptr;
+        const bool placeholder = slides::property(shape, prop::Placeholder) != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         const bool effects = has_effects(shape);
@@ -523,7 +526,7 @@ std::vector<const gen::GenObject*> layers_of(const gen::GenObject& page) {
     std::vector<const gen::GenObject*> chain = model::chain_of(page, model::Chain::page), shown;
     for (const gen::GenObject* each : chain) {
         shown.push_back(each);
-        if (!flag(*each, "ShowMasterShapes", true)) break;
+        if (!flag(*each, prop::ShowMasterShapes, true)) break;
     }
     std::reverse(shown.begin(), shown.end());
     return shown;
@@ -556,7 +559,7 @@ void paint_layers(cairo_t* cr, const gen::GenObject& page, double width, double 
     if (drawable(cr, painter.page))
         for (const gen::GenObject* layer : layers_of(page)) {
             if (layer == &page && !own) continue;
-            if (Gen list = slides::property(*layer, "Shapes")) painter.tree(*list, painter.page, layer == &page, 0);
+            if (Gen list = slides::property(*layer, prop::Shapes)) painter.tree(*list, painter.page, layer == &page, 0);
         }
     cairo_restore(cr);
 }

@@ -18,6 +18,9 @@
 #include "drawing/values/drawing_values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -44,7 +47,7 @@ void set_source(cairo_t* cr, const fl::Argb& c) {
 
 // The cell format's own solid fill, else the table style's fill of its place.
 void paint_cell_fill(cairo_t* cr, const gen::GenObject* format, const StyledCell& styled, const Box& cell) {
-    Gen fill = format ? sl::property(*format, "FillFormat") : nullptr;
+    Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
     fl::Fill f = fill ? fl::effective_fill(*fill) : fl::Fill{};
     fl::Argb colour = f.colour;
     if (f.kind == fl::FillKind::not_defined && styled.filled) colour = styled.colour;
@@ -64,7 +67,7 @@ void stroke_border(cairo_t* cr, const gen::GenObject* format, const char* name, 
     fl::Argb colour = styled.colour;
     bool set = false;
     if (line) {
-        double given = number(*line, "Width", std::nan(""));
+        double given = number(*line, prop::Width, std::nan(""));
         if (std::isfinite(given)) width = given;
         ln::Line effective = ln::effective_line(*line);
         set = std::isfinite(given) || effective.defined;
@@ -89,18 +92,18 @@ void style_text(gen::GenObject& frame, const StyledCell& styled) {
     drawing::ColorRec record{colour.a, colour.r, colour.g, colour.b, 0};
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
-        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
-        Gen portion = tx::sub_object(*format, "DefaultPortionFormat", tx::kPortionFormat);
-        if (styled.bold && number(*portion, "FontBold", static_cast<double>(en::NullableBool::NotDefined)) ==
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
+        Gen portion = tx::sub_object(*format, prop::DefaultPortionFormat, tx::kPortionFormat);
+        if (styled.bold && number(*portion, prop::FontBold, static_cast<double>(en::NullableBool::NotDefined)) ==
                                static_cast<double>(en::NullableBool::NotDefined))
-            portion->set("FontBold", en::NullableBool::True);
+            portion->set(prop::FontBold, en::NullableBool::True);
         if (!styled.light_text) continue;
-        Gen fill = tx::sub_object(*portion, "FillFormat", "Velmora.Dudeze.FillFormat");
-        if (fill->has("FillType") && number(*fill, "FillType", 0) != static_cast<double>(en::FillType::NotDefined)) continue;
-        fill->set("FillType", en::FillType::Solid);
-        Gen solid = tx::sub_object(*fill, "SolidFillColor", "Velmora.Dudeze.ColorFormat");
-        solid->set("Color", std::vector<uint8_t>(bytes, bytes + sizeof record));
-        solid->set("ColorType", en::ColorType::RGB);  // RGB
+        Gen fill = tx::sub_object(*portion, prop::FillFormat, "Velmora.Dudeze.FillFormat");
+        if (fill->has(prop::FillType) && number(*fill, prop::FillType, 0) != static_cast<double>(en::FillType::NotDefined)) continue;
+        fill->set(prop::FillType, en::FillType::Solid);
+        Gen solid = tx::sub_object(*fill, prop::SolidFillColor, "Velmora.Dudeze.ColorFormat");
+        solid->set(prop::Color, std::vector<uint8_t>(bytes, bytes + sizeof record));
+        solid->set(prop::ColorType, en::ColorType::RGB);  // RGB
     }
 }
 
@@ -108,16 +111,16 @@ void style_text(gen::GenObject& frame, const StyledCell& styled) {
 // margins, anchoring and vertical text, held by a stand-in shape of the cell's size.
 std::shared_ptr<model::Shape> text_holder(gen::GenObject& cell, const StyledCell& styled) {
     Gen frame = tx::frame_of(cell);
-    if (!frame || !frame->has("Paragraphs")) return nullptr;
+    if (!frame || !frame->has(prop::Paragraphs)) return nullptr;
     Gen copy = tx::deep_copy(*frame);
     if (styled.light_text || styled.bold) style_text(*copy, styled);
-    Gen format = tx::sub_object(*copy, "TextFrameFormat", tx::kTextFrameFormat);
-    for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom"})
+    Gen format = tx::sub_object(*copy, prop::TextFrameFormat, tx::kTextFrameFormat);
+    for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom})
         format->set(name, number(cell, name, 0));
-    if (cell.has("TextAnchorType")) format->set("AnchoringType", cell.get("TextAnchorType"));
-    if (cell.has("TextVerticalType")) format->set("TextVerticalType", cell.get("TextVerticalType"));
+    if (cell.has(prop::TextAnchorType)) format->set(prop::AnchoringType, cell.get(prop::TextAnchorType));
+    if (cell.has(prop::TextVerticalType)) format->set(prop::TextVerticalType, cell.get(prop::TextVerticalType));
     auto holder = std::make_shared<model::Shape>(tb::kCell, model::Kind::graphic);
-    holder->set("TextFrame", ObjectPtr(copy));
+    holder->set(prop::TextFrame, ObjectPtr(copy));
     return holder;
 }
 
@@ -165,7 +168,7 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             if (tb::anchor_of(table, cell, r, c) != cell) continue;  // inside a merge
             std::size_t r1 = std::min(rows.size(), r + static_cast<std::size_t>(tb::row_span(*cell)));
             std::size_t c1 = std::min(columns.size(), c + static_cast<std::size_t>(tb::col_span(*cell)));
-            visible.push_back({cell, sl::property(*cell, "CellFormat"), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
+            visible.push_back({cell, sl::property(*cell, prop::CellFormat), Box{xs[c], ys[r], xs[c1] - xs[c], ys[r1] - ys[r]},
                                styled_cell(table, r, c, r1, c1, rows.size(), columns.size())});
         }
     }
@@ -178,10 +181,10 @@ void draw_table(cairo_t* cr, const gen::GenObject& shape, const Box& box) {
             const gen::GenObject* f = v.format.get();
             double x0 = v.area.x, y0 = v.area.y, x1 = v.area.x + v.area.width, y1 = v.area.y + v.area.height;
             const auto& edges = v.styled.edges;
-            stroke_border(cr, f, "BorderTop", x0, y0, x1, y0, own, edges[kTop]);
-            stroke_border(cr, f, "BorderBottom", x0, y1, x1, y1, own, edges[kBottom]);
-            stroke_border(cr, f, "BorderLeft", x0, y0, x0, y1, own, edges[kLeft]);
-            stroke_border(cr, f, "BorderRight", x1, y0, x1, y1, own, edges[kRight]);
+            stroke_border(cr, f, prop::BorderTop, x0, y0, x1, y0, own, edges[kTop]);
+            stroke_border(cr, f, prop::BorderBottom, x0, y1, x1, y1, own, edges[kBottom]);
+            stroke_border(cr, f, prop::BorderLeft, x0, y0, x0, y1, own, edges[kLeft]);
+            stroke_border(cr, f, prop::BorderRight, x1, y0, x1, y1, own, edges[kRight]);
         }
 }
 

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "gen_tables_media_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -59,10 +62,10 @@ bool flag(const gen::GenObject& table, const char* name) {
 struct Palette {
     fill::Context context;
     fill::Argb slot(uint8_t accent) const {
-        std::string name = accent ? "Accent" + std::to_string(accent) : std::string("Dark1");
+        std::string name = accent ? "Accent" + std::to_string(accent) : std::string(prop::Dark1);
         return fill::theme_colour(name.c_str(), context);
     }
-    fill::Argb light() const { return fill::theme_colour("Light1", context); }
+    fill::Argb light() const { return fill::theme_colour(prop::Light1, context); }
     // A tint keeps that share of the colour over white; a shade that share over black.
     static fill::Argb mixed(const fill::Argb& c, double share, bool over_white) {
         auto part = [&](uint8_t v) {
@@ -157,7 +160,7 @@ Parts parts_of(const Preset& p, const Palette& palette) {
 
 // The preset of the table's StylePreset (null: none set, or no member).
 const Preset* preset_of(const gen::GenObject& table) {
-    gen::Value v = table.get("StylePreset");
+    gen::Value v = table.get(prop::StylePreset);
     auto* preset = std::get_if<int64_t>(&v);
     if (!preset) return nullptr;
     for (std::size_t i = 0; i < std::size(en::TableStylePreset); ++i)
@@ -179,7 +182,7 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t 
     const Preset* p = preset_of(table);
     if (!p) return {};
     Parts parts = parts_of(*p, Palette{fill::Context{&table, nullptr}});
-    bool fr = flag(table, "FirstRow"), lr = flag(table, "LastRow"), fc = flag(table, "FirstCol"), lc = flag(table, "LastCol");
+    bool fr = flag(table, prop::FirstRow), lr = flag(table, prop::LastRow), fc = flag(table, prop::FirstCol), lc = flag(table, prop::LastCol);
     StyledCell out;
     out.edges = {r0 == 0 ? parts.outer_h : parts.inner_h, r1 >= rows ? parts.outer_h : parts.inner_h,
                  c0 == 0 ? parts.outer_v : parts.inner_v, c1 >= columns ? parts.outer_v : parts.inner_v};
@@ -203,8 +206,8 @@ StyledCell styled_cell(const gen::GenObject& table, std::size_t r0, std::size_t 
     apply(whole);
     // The odd bands, counted after a first row or column the flags set apart.
     std::size_t r = r0, c = c0;
-    if (flag(table, "VerticalBanding") && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
-    if (flag(table, "HorizontalBanding") && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
+    if (flag(table, prop::VerticalBanding) && (c - (fc ? 1 : 0)) % 2 == 0 && !(fc && c == 0)) apply(band);
+    if (flag(table, prop::HorizontalBanding) && (r - (fr ? 1 : 0)) % 2 == 0 && !(fr && r == 0)) apply(band);
     if (lc && c1 >= columns) apply(last_col);
     if (fc && c == 0) apply(first_col);
     if (lr && r1 >= rows) apply(last_row);

@@ -23,6 +23,9 @@
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -106,24 +109,24 @@ void measure_line(cairo_t* cr, Line& line, double scale, const Style* fallback) 
 // The bullet a paragraph shows: the first bullet of its chain whose kind is defined.
 Gen bullet_format_of(gen::GenObject& paragraph) {
     for (const Gen& format : tx::paragraph_chain(paragraph))
-        if (Gen bullet = tx::held(*format, "Bullet"))
-            if (int_of(bullet->get("Type"), en::BulletType::NotDefined) != en::BulletType::NotDefined) return bullet;
+        if (Gen bullet = tx::held(*format, prop::Bullet))
+            if (int_of(bullet->get(prop::Type), en::BulletType::NotDefined) != en::BulletType::NotDefined) return bullet;
     return nullptr;
 }
 
 std::u16string bullet_of(gen::GenObject& paragraph, int number) {
     Gen bullet_format = bullet_format_of(paragraph);
     if (!bullet_format) return {};
-    int64_t type = int_of(bullet_format->get("Type"), en::BulletType::NotDefined);
+    int64_t type = int_of(bullet_format->get(prop::Type), en::BulletType::NotDefined);
     if (type == en::BulletType::Symbol) {
-        gen::Value ch = bullet_format->get("Char");
+        gen::Value ch = bullet_format->get(prop::Char);
         if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text + u" ";
         if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
         if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
         return u"\u2022 ";
     }
     if (type == en::BulletType::Numbered) {
-        int64_t start = int_of(bullet_format->get("NumberedBulletStartWith"), 1);
+        int64_t start = int_of(bullet_format->get(prop::NumberedBulletStartWith), 1);
         return utf8_to_utf16(std::to_string(start + number) + ". ");
     }
     return {};
@@ -131,7 +134,7 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number) {
 
 bool is_numbered(gen::GenObject& paragraph) {
     Gen bullet = bullet_format_of(paragraph);
-    return bullet && int_of(bullet->get("Type"), en::BulletType::NotDefined) == en::BulletType::Numbered;
+    return bullet && int_of(bullet->get(prop::Type), en::BulletType::NotDefined) == en::BulletType::Numbered;
 }
 
 // The first tab stop after `at`: the paragraph's stops, then default stops
@@ -169,17 +172,17 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
     std::vector<Paragraph> out;
     int number = 0;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
-        Gen format = tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat);
+        Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
         Gen effective = tx::effective_paragraph(*format);
         Paragraph laid;
-        laid.alignment = int_of(effective->get("Alignment"), en::TextAlignment::Left);
-        double within = float_of(effective->get("SpaceWithin"), 100);
+        laid.alignment = int_of(effective->get(prop::Alignment), en::TextAlignment::Left);
+        double within = float_of(effective->get(prop::SpaceWithin), 100);
         laid.within = within >= 0 ? within / 100.0 * (1 - reduction) : within;
-        double margin = float_of(effective->get("MarginLeft"), 0);
-        double indent = float_of(effective->get("Indent"), 0);
-        laid.right = std::max(0.0, float_of(effective->get("MarginRight"), 0));
+        double margin = float_of(effective->get(prop::MarginLeft), 0);
+        double indent = float_of(effective->get(prop::Indent), 0);
+        laid.right = std::max(0.0, float_of(effective->get(prop::MarginRight), 0));
         laid.tabs = tx::merged_tabs(tx::paragraph_chain(*paragraph));
-        laid.default_tab = float_of(effective->get("DefaultTabSize"), 72);
+        laid.default_tab = float_of(effective->get(prop::DefaultTabSize), 72);
 
         std::vector<Gen> portions = tx::items_of(*tx::portions_of(*paragraph));
         std::vector<const Style*> run_styles;
@@ -189,8 +192,8 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         }
         const Style* first_style = run_styles.empty() ? nullptr : run_styles.front();
         if (!first_style) {  // an empty paragraph still takes a line, in its end format's size
-            Gen end = tx::held(*paragraph, "EndParagraphPortionFormat");
-            double size = end ? float_of(tx::effective_portion(*end)->get("FontHeight"), 18) : 18;
+            Gen end = tx::held(*paragraph, prop::EndParagraphPortionFormat);
+            double size = end ? float_of(tx::effective_portion(*end)->get(prop::FontHeight), 18) : 18;
             styles.push_back(std::make_unique<Style>(plain_style(size)));
             first_style = styles.back().get();
         }
@@ -198,8 +201,8 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             double value = float_of(effective->get(name), 0);
             return value >= 0 ? value / 100.0 * first_style->size * scale : -value;
         };
-        laid.before = spacing("SpaceBefore");
-        laid.after = spacing("SpaceAfter");
+        laid.before = spacing(prop::SpaceBefore);
+        laid.after = spacing(prop::SpaceAfter);
 
         const bool numbered = is_numbered(*paragraph);
         number = numbered ? number : 0;
@@ -490,12 +493,12 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
 // running along x, following one another down (up when `reversed`).
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
                 double width, double height, bool reversed = false) {
-    const bool wrap = bool_of(effective.get("WrapText"), true);
-    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType::Top);
-    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType::None) == en::TextAutofitType::Normal;
+    const bool wrap = bool_of(effective.get(prop::WrapText), true);
+    const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
+    const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
     const std::size_t columns =
-        static_cast<std::size_t>(std::clamp<int64_t>(int_of(effective.get("ColumnCount"), 1), 1, 16));
-    const double spacing = columns > 1 ? std::max(0.0, float_of(effective.get("ColumnSpacing"), 0)) : 0;
+        static_cast<std::size_t>(std::clamp<int64_t>(int_of(effective.get(prop::ColumnCount), 1), 1, 16));
+    const double spacing = columns > 1 ? std::max(0.0, float_of(effective.get(prop::ColumnSpacing), 0)) : 0;
     const double column_width = (width - spacing * static_cast<double>(columns - 1)) / static_cast<double>(columns);
     if (column_width <= 0) return;
 
@@ -533,12 +536,12 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     Gen frame = tx::frame_of(shape);
-    if (!frame || !frame->has("Paragraphs")) return;
-    Gen effective = tx::effective_frame(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
-    const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
-    const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
+    if (!frame || !frame->has(prop::Paragraphs)) return;
+    Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
+    const double left = float_of(effective->get(prop::MarginLeft), 7.2), right = float_of(effective->get(prop::MarginRight), 7.2);
+    const double top = float_of(effective->get(prop::MarginTop), 3.6), bottom = float_of(effective->get(prop::MarginBottom), 3.6);
     const double width = std::max(0.0, box.width - left - right), height = std::max(0.0, box.height - top - bottom);
-    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType::Horizontal);
+    const int64_t vertical = int_of(effective->get(prop::TextVerticalType), en::TextVerticalType::Horizontal);
     const bool stacked = vertical == en::TextVerticalType::WordArtVertical || vertical == en::TextVerticalType::WordArtVerticalRightToLeft;
     const bool turned = vertical == en::TextVerticalType::Vertical || vertical == en::TextVerticalType::Vertical270 ||
                         vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
@@ -565,17 +568,17 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
 
 double text_height(cairo_t* cr, const model::Shape& shape, double width) {
     Gen frame = tx::frame_of(shape);
-    if (!frame || !frame->has("Paragraphs")) return 0;
-    Gen effective = tx::effective_frame(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat));
-    const int64_t vertical = int_of(effective->get("TextVerticalType"), en::TextVerticalType::Horizontal);
+    if (!frame || !frame->has(prop::Paragraphs)) return 0;
+    Gen effective = tx::effective_frame(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat));
+    const int64_t vertical = int_of(effective->get(prop::TextVerticalType), en::TextVerticalType::Horizontal);
     if (vertical != en::TextVerticalType::Horizontal && vertical != en::TextVerticalType::NotDefined) return 0;
-    const double left = float_of(effective->get("MarginLeft"), 7.2), right = float_of(effective->get("MarginRight"), 7.2);
-    const double top = float_of(effective->get("MarginTop"), 3.6), bottom = float_of(effective->get("MarginBottom"), 3.6);
+    const double left = float_of(effective->get(prop::MarginLeft), 7.2), right = float_of(effective->get(prop::MarginRight), 7.2);
+    const double top = float_of(effective->get(prop::MarginTop), 3.6), bottom = float_of(effective->get(prop::MarginBottom), 3.6);
     const double inner = width - left - right;
     if (!(inner > 0)) return 0;
     std::vector<std::unique_ptr<Style>> styles;
     std::vector<Paragraph> paragraphs =
-        lay_out(cr, *frame, inner, bool_of(effective->get("WrapText"), true), 1, 0, styles);
+        lay_out(cr, *frame, inner, bool_of(effective->get(prop::WrapText), true), 1, 0, styles);
     return flow(paragraphs, INFINITY, 1).heights[0] + top + bottom;
 }
 

@@ -15,6 +15,9 @@
 #include "presentation/model/values.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render::text_runs {
 
@@ -77,13 +80,13 @@ bool bool_of(const gen::Value& value, bool fallback) {
 }
 
 Style style_of(gen::GenObject& portion) {
-    Gen effective = tx::effective_portion(*tx::sub_object(portion, "PortionFormat", tx::kPortionFormat));
+    Gen effective = tx::effective_portion(*tx::sub_object(portion, prop::PortionFormat, tx::kPortionFormat));
     Style style;
-    style.size = float_of(effective->get("FontHeight"), 18);
-    int64_t underline = int_of(effective->get("FontUnderline"), en::TextUnderlineType::None);
+    style.size = float_of(effective->get(prop::FontHeight), 18);
+    int64_t underline = int_of(effective->get(prop::FontUnderline), en::TextUnderlineType::None);
     style.underline = underline != en::TextUnderlineType::NotDefined && underline != en::TextUnderlineType::None;
-    style.bold = bool_of(effective->get("FontBold"), false);
-    style.italic = bool_of(effective->get("FontItalic"), false);
+    style.bold = bool_of(effective->get(prop::FontBold), false);
+    style.italic = bool_of(effective->get(prop::FontItalic), false);
     style.family = family_for(tx::effective_latin_font(portion));
     style.face = face_for(style.family, style.bold, style.italic);
     style.portion = &portion;

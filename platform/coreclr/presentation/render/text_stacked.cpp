@@ -14,6 +14,9 @@
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::render {
 
@@ -90,8 +93,8 @@ double width_of(const std::vector<Column>& columns) {
 
 void draw_stacked(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double width, double height,
                   bool right_to_left) {
-    const int64_t anchor = int_of(effective.get("AnchoringType"), en::TextAnchorType::Top);
-    const bool shrink = int_of(effective.get("AutofitType"), en::TextAutofitType::None) == en::TextAutofitType::Normal;
+    const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
+    const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1;
     std::vector<Column> columns = stack(cr, frame, height, scale, styles);

@@ -10,6 +10,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_frames_delegates.h"
 #include "gen_tables_media_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -27,10 +30,10 @@ constexpr int64_t kAudioOnClick = media::AudioPlayModePreset::OnClick;
 constexpr int64_t kVideoOnClick = media::VideoPlayModePreset::OnClick;
 
 // Where an audio frame keeps the medium read from a stream until it is asked for.
-constexpr const char* kAudioData = "EmbeddedAudioData";
-constexpr const char* kAudio = "EmbeddedAudio";
-constexpr const char* kFormat = "PictureFormat";
-constexpr const char* kImage = "Image";
+constexpr const char* kAudioData = prop::EmbeddedAudioData;
+constexpr const char* kAudio = prop::EmbeddedAudio;
+constexpr const char* kFormat = prop::PictureFormat;
+constexpr const char* kImage = prop::Image;
 
 void lock(Call& call, void* handle, Out* out) {
     guarded(call, [&] { set_result(out, sh::lock_of(*gs::self(handle))); });
@@ -51,7 +54,7 @@ void picture_format(Call& call, void* handle, Out* out) {
         if (Gen image = made ? property(*frame, kImage) : nullptr) {
             Gen picture = gs::make_object("Velmora.Dudeze.Picture");
             picture->set(kImage, ObjectPtr(image));
-            format->set("Picture", ObjectPtr(picture));
+            format->set(prop::Picture, ObjectPtr(picture));
             frame->remove(kImage);
         }
         set_result(out, format);
@@ -88,7 +91,7 @@ Gen embedded_audio_of(gen::GenObject& frame) {
     if (audio || !std::holds_alternative<std::vector<uint8_t>>(data)) return audio;
     audio = velmora::standin::media::new_medium(std::get<std::vector<uint8_t>>(std::move(data)), false);
     if (Gen document = document_holding(frame))
-        collection(*document, "Audios", "Velmora.Dudeze.AudioCollection")->add_item(ObjectPtr(audio));
+        collection(*document, prop::Audios, "Velmora.Dudeze.AudioCollection")->add_item(ObjectPtr(audio));
     frame.set(kAudio, ObjectPtr(audio));
     frame.remove(kAudioData);
     return audio;
@@ -100,20 +103,20 @@ void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void get_PictureFrameLock(Call& c, void* h, Out* r) { lock(c, h, r); }
 void set_ShapeType(Call& c, void* h, int32_t v) { set_shape_type(c, h, v); }
 void get_PictureFormat(Call& c, void* h, Out* r) { picture_format(c, h, r); }
-float get_RelativeScaleHeight(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleHeight", 1.0f); }
-float get_RelativeScaleWidth(Call& c, void* h) { return sh::value_or<float>(c, h, "RelativeScaleWidth", 1.0f); }
+float get_RelativeScaleHeight(Call& c, void* h) { return sh::value_or<float>(c, h, prop::RelativeScaleHeight, 1.0f); }
+float get_RelativeScaleWidth(Call& c, void* h) { return sh::value_or<float>(c, h, prop::RelativeScaleWidth, 1.0f); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PictureFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame {
-int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
-int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "PlayMode", kAudioOnClick); }
+int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::Volume, kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::PlayMode, kAudioOnClick); }
 uint8_t get_Embedded(Call& c, void* h) { return embedded(c, h); }
 void get_EmbeddedAudio(Call& c, void* h, Out* r) { embedded_audio(c, h, r); }
 void set_EmbeddedAudio(Call& c, void* h, const gs::VariantArg* v) { set_embedded_audio(c, h, v); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::AudioFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame {
-int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Volume", kVolumeMedium); }
-int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "PlayMode", kVideoOnClick); }
-void get_EmbeddedVideo(Call& c, void* h, Out* r) { sh::held_object(c, h, "EmbeddedVideo", r); }
+int32_t get_Volume(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::Volume, kVolumeMedium); }
+int32_t get_PlayMode(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::PlayMode, kVideoOnClick); }
+void get_EmbeddedVideo(Call& c, void* h, Out* r) { sh::held_object(c, h, prop::EmbeddedVideo, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::VideoFrame

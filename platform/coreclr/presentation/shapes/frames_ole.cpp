@@ -9,6 +9,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_frames_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -20,7 +23,7 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
-constexpr const char* kData = "EmbeddedData";
+constexpr const char* kData = prop::EmbeddedData;
 
 std::u16string text(const gs::GenObject& object, const char* name) {
     gs::Value value = object.get(name);
@@ -38,14 +41,14 @@ void set_embedded_data(Call& call, void* handle, const gs::VariantArg* data) {
 
 void substitute_picture_format(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
-        set_result(out, collection(*gs::self(handle), "SubstitutePictureFormat", "Velmora.Dudeze.PictureFillFormat"));
+        set_result(out, collection(*gs::self(handle), prop::SubstitutePictureFormat, "Velmora.Dudeze.PictureFillFormat"));
     });
 }
 
 // The linked file's name: the last part of the link's path (None unlinked).
 PyObject* link_file_name(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
-        std::u16string path = text(*gs::self(handle), "LinkPathLong");
+        std::u16string path = text(*gs::self(handle), prop::LinkPathLong);
         std::size_t cut = path.find_last_of(u"/\\");
         return str_or_none(call, !path.empty(), cut == std::u16string::npos ? path : path.substr(cut + 1));
     });
@@ -54,7 +57,7 @@ PyObject* link_file_name(Call& call, void* handle) {
 // The embedded file's name: "oleObject" with the data's extension (None
 // without embedded data).
 std::u16string file_name(const gs::GenObject& data) {
-    std::u16string extension = text(data, "EmbeddedFileExtension");
+    std::u16string extension = text(data, prop::EmbeddedFileExtension);
     if (!extension.empty() && extension[0] != u'.') extension.insert(extension.begin(), u'.');
     return u"oleObject" + extension;
 }
@@ -72,7 +75,7 @@ PyObject* embedded_file_label(Call& call, void* handle) {
         Gen frame = gs::self(handle);
         Gen data = property(*frame, kData);
         if (!data) return gs::py_none(call);
-        std::u16string name = text(*frame, "ObjectName");
+        std::u16string name = text(*frame, prop::ObjectName);
         return gs::make_str(call, name.empty() ? file_name(*data) : name);
     });
 }
@@ -80,7 +83,7 @@ PyObject* embedded_file_label(Call& call, void* handle) {
 uint8_t is_object_link(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         Gen frame = gs::self(handle);
-        return static_cast<uint8_t>(!property(*frame, kData) && !text(*frame, "LinkPathLong").empty());
+        return static_cast<uint8_t>(!property(*frame, kData) && !text(*frame, prop::LinkPathLong).empty());
     });
 }
 
@@ -91,7 +94,7 @@ void convert(Call& call, void* handle, const char* type, Out* out) {
         Gen diagram = gs::self(handle);
         Gen shape = gs::make_object(type);
         sh::set_frame(*shape, sh::frame_of(*diagram));
-        if (diagram->has("Name")) shape->set("Name", diagram->get("Name"));
+        if (diagram->has(prop::Name)) shape->set(prop::Name, diagram->get(prop::Name));
         sh::Place place = sh::place_of(*diagram);
         if (place.list) {
             place.list->erase_item(place.index);

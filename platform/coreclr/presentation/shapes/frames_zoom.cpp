@@ -14,6 +14,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_shapes_frames_zoom_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -26,10 +29,10 @@ namespace gs = velmora::standin::gen;
 namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
-constexpr const char* kSections = "SummaryZoomCollection";
+constexpr const char* kSections = prop::SummaryZoomCollection;
 constexpr const char* kCollectionType = "Velmora.Dudeze.SummaryZoomSectionCollection";
 constexpr const char* kSectionType = "Velmora.Dudeze.SummaryZoomSection";
-constexpr const char* kTarget = "TargetSection";
+constexpr const char* kTarget = prop::TargetSection;
 constexpr int32_t kPreview = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomImageType::Preview);
 constexpr int32_t kGridLayout = static_cast<int32_t>(velmora::standin::enums::Velmora::Dudeze::ZoomLayout::GridLayout);
 
@@ -53,7 +56,7 @@ void target(Call& call, void* handle, const char* name, Out* out) {
 // The sections of the presentation that holds `object` (none outside one).
 std::vector<Gen> presentation_sections(const gs::GenObject& object) {
     Gen document = document_holding(object);
-    Gen sections = document ? property(*document, "Sections") : nullptr;
+    Gen sections = document ? property(*document, prop::Sections) : nullptr;
     return sections ? objects(*sections) : std::vector<Gen>{};
 }
 
@@ -187,11 +190,11 @@ struct Collection {
 PyObject* title(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] {
         Gen item = gs::self(handle);
-        gs::Value value = item->get("Title");
+        gs::Value value = item->get(prop::Title);
         if (auto* text = std::get_if<std::u16string>(&value)) return gs::make_str(call, *text);
-        if (item->has("Title")) return gs::py_none(call);
+        if (item->has(prop::Title)) return gs::py_none(call);
         Gen section = property(*item, kTarget);
-        gs::Value name = section ? section->get("Name") : gs::Value();
+        gs::Value name = section ? section->get(prop::Name) : gs::Value();
         auto* text = std::get_if<std::u16string>(&name);
         return gs::make_str(call, text ? *text : std::u16string());
     });
@@ -204,14 +207,14 @@ void fill_summary(gen::GenObject& frame) { sections_of(frame); }
 }  // namespace velmora::standin::shapes
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ZoomObject {
-int32_t get_ImageType(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "ImageType", kPreview); }
-uint8_t get_ShowBackground(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, "ShowBackground", 1); }
-void get_Image(Call& c, void* h, Out* r) { sh::held_object(c, h, "Image", r); }
-float get_TransitionDuration(Call& c, void* h) { return sh::value_or<float>(c, h, "TransitionDuration", 1.0f); }
+int32_t get_ImageType(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::ImageType, kPreview); }
+uint8_t get_ShowBackground(Call& c, void* h) { return sh::value_or<uint8_t>(c, h, prop::ShowBackground, 1); }
+void get_Image(Call& c, void* h, Out* r) { sh::held_object(c, h, prop::Image, r); }
+float get_TransitionDuration(Call& c, void* h) { return sh::value_or<float>(c, h, prop::TransitionDuration, 1.0f); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ZoomObject
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ZoomFrame {
-void get_TargetSlide(Call& c, void* h, Out* r) { target(c, h, "TargetSlide", r); }
+void get_TargetSlide(Call& c, void* h, Out* r) { target(c, h, prop::TargetSlide, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::ZoomFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::SectionZoomFrame {
@@ -219,7 +222,7 @@ void get_TargetSection(Call& c, void* h, Out* r) { target(c, h, kTarget, r); }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::SectionZoomFrame
 
 namespace velmora::standin::delegates::Velmora::Dudeze::SummaryZoomFrame {
-int32_t get_Layout(Call& c, void* h) { return sh::value_or<int32_t>(c, h, "Layout", kGridLayout); }
+int32_t get_Layout(Call& c, void* h) { return sh::value_or<int32_t>(c, h, prop::Layout, kGridLayout); }
 void get_SummaryZoomCollection(Call& c, void* h, Out* r) {
     guarded(c, [&] { set_result(r, sections_of(*gs::self(h))); });
 }

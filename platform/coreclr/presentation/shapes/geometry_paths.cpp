@@ -14,13 +14,16 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::geometry_paths {
 
 namespace {
 
-constexpr const char* kCommand = "PathCommand";
-constexpr const char* kData = "SegmentData";
+constexpr const char* kCommand = prop::PathCommand;
+constexpr const char* kData = prop::SegmentData;
 
 using geometry::PointFRec;
 namespace pt = geometry::point_type;
@@ -191,8 +194,8 @@ using velmora::standin::ObjectPtr;
 using velmora::standin::make_handle;
 using velmora::standin::interop::guarded;
 
-constexpr const char* kFillMode = "FillMode";
-constexpr const char* kStroke = "Stroke";
+constexpr const char* kFillMode = prop::FillMode;
+constexpr const char* kStroke = prop::Stroke;
 constexpr const char* kSingleTag = "FCB07591";
 constexpr const char* kSegmentArrayTag = "5568D16E";
 
@@ -281,9 +284,9 @@ void* element_outline(Call& call, void* handle) {
     return guarded<void*>(call, nullptr, [&] {
         auto element = gs::self(handle);
         auto outline = std::make_shared<velmora::standin::drawing2d::PathObject>();
-        if (sl::Gen path = sl::property(*element, "Outline")) {
+        if (sl::Gen path = sl::property(*element, prop::Outline)) {
             outline->path = gp::to_drawing_path(gp::segments_of(*path));
-        } else if (sl::Gen shape = sl::property(*element, "ParentShape")) {
+        } else if (sl::Gen shape = sl::property(*element, prop::ParentShape)) {
             sh::Frame f = sh::frame_of(*shape);
             if (f.width > 0 && f.height > 0) outline->path.add_rectangle({0, 0, f.width, f.height});
         }

@@ -5,6 +5,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -39,10 +42,10 @@ void* shape_elements(Call& call, void* handle) {
         std::vector<Gen> elements;
         for (const sh::Outline& outline : geometry(*shape).outlines) {
             auto element = gs::make_object(kElementType);
-            element->set("ParentShape", ObjectPtr(shape));
-            element->set("Outline", ObjectPtr(gp::new_geometry_path(outline.segments)));
-            element->set("FillSource", uint64_t{outline.fill});
-            element->set("StrokeSource", outline.stroked ? kStrokeShape : kNoStroke);
+            element->set(prop::ParentShape, ObjectPtr(shape));
+            element->set(prop::Outline, ObjectPtr(gp::new_geometry_path(outline.segments)));
+            element->set(prop::FillSource, uint64_t{outline.fill});
+            element->set(prop::StrokeSource, outline.stroked ? kStrokeShape : kNoStroke);
             elements.push_back(element);
         }
         return object_array(call, kElementArrayTag, elements);

@@ -15,6 +15,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::shapes {
 
@@ -216,10 +219,10 @@ Geometry evaluate(const ps::Definition& d, double width, double height, const st
 
 std::vector<AdjustmentValue> adjustments(const gen::GenObject& shape) {
     std::vector<AdjustmentValue> values;
-    Gen list = slides::property(shape, "Adjustments");
+    Gen list = slides::property(shape, prop::Adjustments);
     if (!list) return values;
     for (const Gen& value : slides::objects(*list)) {
-        gen::Value name = value->get("Name"), raw = value->get("RawValue");
+        gen::Value name = value->get(prop::Name), raw = value->get(prop::RawValue);
         auto* text = std::get_if<std::u16string>(&name);
         auto* number = std::get_if<int64_t>(&raw);
         if (!text) continue;
@@ -235,7 +238,7 @@ bool is_connector(const gen::GenObject& shape) {
 // The custom geometry set on the shape: its paths (none: the preset draws).
 std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
     std::vector<Outline> outlines;
-    gen::Value value = shape.get("GeometryPaths");
+    gen::Value value = shape.get(prop::GeometryPaths);
     auto* held = std::get_if<ObjectPtr>(&value);
     auto array = held ? std::dynamic_pointer_cast<generic::ArrayBase>(*held) : nullptr;
     std::vector<ObjectPtr> paths;
@@ -245,9 +248,9 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
         if (!path) continue;
         Outline outline;
         outline.segments = geometry_paths::segments_of(*path);
-        gen::Value mode = path->get("FillMode");
+        gen::Value mode = path->get(prop::FillMode);
         if (auto* m = std::get_if<uint64_t>(&mode)) outline.fill = static_cast<uint8_t>(*m);
-        gen::Value stroke = path->get("Stroke");
+        gen::Value stroke = path->get(prop::Stroke);
         if (auto* s = std::get_if<bool>(&stroke)) outline.stroked = *s;
         outlines.push_back(std::move(outline));
     }
@@ -258,7 +261,7 @@ std::vector<Outline> custom_outlines(const gen::GenObject& shape) {
 
 int32_t shape_type_of(const gen::GenObject& shape) {
     // a placeholder of no geometry of its own has the geometry of the one it fills
-    gen::Value value = shape.has("GeometryPaths") ? shape.get("ShapeType") : model::effective(shape, "ShapeType");
+    gen::Value value = shape.has(prop::GeometryPaths) ? shape.get(prop::ShapeType) : model::effective(shape, prop::ShapeType);
     if (auto* type = std::get_if<int64_t>(&value)) return static_cast<int32_t>(*type);
     return is_connector(shape) ? shape_type::straight_connector : shape_type::rectangle;
 }

@@ -8,6 +8,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_locks_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -16,7 +19,7 @@ namespace velmora::standin::shapes {
 
 namespace {
 
-constexpr const char* kShapeLock = "ShapeLock";
+constexpr const char* kShapeLock = prop::ShapeLock;
 
 }  // namespace
 

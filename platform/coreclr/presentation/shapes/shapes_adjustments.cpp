@@ -12,6 +12,9 @@
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -26,15 +29,15 @@ constexpr const char* kCollectionType = "Velmora.Dudeze.AdjustValueCollection";
 }  // namespace
 
 void set_shape_type(gen::GenObject& shape, int32_t shape_type) {
-    shape.set("ShapeType", static_cast<int64_t>(shape_type));
+    shape.set(prop::ShapeType, static_cast<int64_t>(shape_type));
     std::vector<Gen> values;
     for (const AdjustmentDefault& adjustment : preset_adjustments(shape_type)) {
         auto value = std::make_shared<gen::GenObject>("Velmora.Dudeze.AdjustValue");
-        value->set("Name", adjustment.name);
-        value->set("RawValue", adjustment.raw);
+        value->set(prop::Name, adjustment.name);
+        value->set(prop::RawValue, adjustment.raw);
         values.push_back(value);
     }
-    slides::set_objects(*slides::collection(shape, "Adjustments", kCollectionType), values);
+    slides::set_objects(*slides::collection(shape, prop::Adjustments, kCollectionType), values);
 }
 
 }  // namespace velmora::standin::shapes
@@ -48,7 +51,7 @@ namespace sh = velmora::standin::shapes;
 using namespace velmora::standin::slides;
 
 constexpr const char* kPathArrayTag = "CCD332E7";
-constexpr const char* kPaths = "GeometryPaths";
+constexpr const char* kPaths = prop::GeometryPaths;
 constexpr double kAngleUnit = 60000;
 
 void set_shape_type(Call& call, void* handle, int32_t shape_type) {
@@ -56,7 +59,7 @@ void set_shape_type(Call& call, void* handle, int32_t shape_type) {
 }
 
 void adjustments(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { set_result(out, collection(*gs::self(handle), "Adjustments", "Velmora.Dudeze.AdjustValueCollection")); });
+    guarded(call, [&] { set_result(out, collection(*gs::self(handle), prop::Adjustments, "Velmora.Dudeze.AdjustValueCollection")); });
 }
 
 // A shape's geometry paths: the custom paths last set, kept as .NET keeps
@@ -76,8 +79,8 @@ void* paths_of(Call& call, void* handle) {
             sh::Frame f = sh::frame_of(*shape);
             for (const sh::Outline& outline : sh::geometry_of(*shape, f.width, f.height).outlines) {
                 Gen path = gp::new_geometry_path(outline.segments);
-                path->set("FillMode", uint64_t{outline.fill});
-                path->set("Stroke", outline.stroked);
+                path->set(prop::FillMode, uint64_t{outline.fill});
+                path->set(prop::Stroke, outline.stroked);
                 paths.push_back(path);
             }
         }
@@ -104,7 +107,7 @@ void set_geometry_paths(Call& call, void* handle, const gs::VariantArg* paths) {
 }
 
 float angle_value(Call& call, void* handle) {
-    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, "RawValue") / kAngleUnit); });
+    return guarded<float>(call, 0, [&] { return static_cast<float>(gs::get_int(handle, prop::RawValue) / kAngleUnit); });
 }
 
 void set_angle_value(Call& call, void* handle, float value) {
@@ -113,7 +116,7 @@ void set_angle_value(Call& call, void* handle, float value) {
         if (!std::isfinite(raw) || std::fabs(raw) > 9.2e18)
             throw DotNetException{"System.ArgumentOutOfRangeException",
                                   "Specified argument was out of the range of valid values. (Parameter 'value')"};
-        gs::set_int(handle, "RawValue", static_cast<int64_t>(raw));
+        gs::set_int(handle, prop::RawValue, static_cast<int64_t>(raw));
     });
 }
 
@@ -121,7 +124,7 @@ void set_angle_value(Call& call, void* handle, float value) {
 // fills; none set anywhere is NotDefined.
 int32_t shape_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        gs::Value value = velmora::standin::model::effective(*gs::self(handle), "ShapeType");
+        gs::Value value = velmora::standin::model::effective(*gs::self(handle), prop::ShapeType);
         auto* type = std::get_if<int64_t>(&value);
         return static_cast<int32_t>(type ? *type : velmora::standin::enums::Velmora::Dudeze::ShapeType::NotDefined);
     });

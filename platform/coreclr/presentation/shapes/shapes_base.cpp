@@ -21,6 +21,9 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_links_fields_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -50,9 +53,9 @@ struct Box {
 // The slide size of the shape's document in points (the default without one).
 Box slide_box(const gs::GenObject& shape) {
     Box box{0, 0, 720, 540};
-    Gen size = object_of(velmora::standin::model::effective(shape, "DudezEize"));
+    Gen size = object_of(velmora::standin::model::effective(shape, prop::DudezEize));
     if (!size) return box;
-    gs::Value record = size->get("Size");
+    gs::Value record = size->get(prop::Size);
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
         std::memcpy(&box.width, bytes->data(), sizeof(double));
         std::memcpy(&box.height, bytes->data() + sizeof(double), sizeof(double));
@@ -130,13 +133,13 @@ void add_placeholder(Call& call, void* handle, const gs::VariantArg* source, Out
     guarded(call, [&] {
         auto shape = gs::self(handle);
         auto copy = std::make_shared<gs::GenObject>(*required(source, "placeholderToCopyFrom"));
-        shape->set("Placeholder", ObjectPtr(copy));
+        shape->set(prop::Placeholder, ObjectPtr(copy));
         set_result(out, copy);
     });
 }
 
 void remove_placeholder(Call& call, void* handle) {
-    guarded(call, [&] { gs::self(handle)->remove("Placeholder"); });
+    guarded(call, [&] { gs::self(handle)->remove(prop::Placeholder); });
 }
 
 // A frame object holding a copy of the shape's frame.
@@ -177,7 +180,7 @@ int32_t z_order_position(Call& call, void* handle) {
 
 int8_t black_white_mode(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get("BlackWhiteMode");
+        gs::Value value = gs::self(handle)->get(prop::BlackWhiteMode);
         auto* mode = std::get_if<int64_t>(&value);
         return static_cast<int8_t>(mode ? *mode : kBlackWhiteNotDefined);
     });
@@ -200,7 +203,7 @@ uint8_t is_grouped(Call& call, void* handle) {
 uint8_t is_text_holder(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         const gs::GenObject& shape = *gs::self(handle);
-        if (!shape.has("Placeholder")) return uint8_t{0};
+        if (!shape.has(prop::Placeholder)) return uint8_t{0};
         const velmora::standin::model::Page* page = velmora::standin::model::page_of(shape);
         return static_cast<uint8_t>(page && page->counts_as_master());
     });
@@ -226,7 +229,7 @@ void slide(Call& call, void* handle, Out* out) {
     }                                                                                                              \
     void call_000_AddPlaceholder(Call& c, void* h, const gs::VariantArg* p, Out* r) { add_placeholder(c, h, p, r); } \
     void call_000_RemovePlaceholder(Call& c, void* h) { remove_placeholder(c, h); }                                \
-    void get_Placeholder(Call& c, void* h, Out* r) { held(c, h, "Placeholder", r); }                               \
+    void get_Placeholder(Call& c, void* h, Out* r) { held(c, h, prop::Placeholder, r); }                               \
     void get_RawFrame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                \
     void set_RawFrame(Call& c, void* h, const gs::VariantArg* v) { set_frame(c, h, v); }                           \
     void get_Frame(Call& c, void* h, Out* r) { frame(c, h, r); }                                                   \
@@ -248,8 +251,8 @@ void slide(Call& call, void* handle, Out* out) {
     void get_ParentGroup(Call& c, void* h, Out* r) { parent_group(c, h, r); }
 
 #define VELMORA_HYPERLINK_CONTAINER_SHIMS                                                  \
-    void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, "HyperlinkClick", r); } \
-    void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, "HyperlinkMouseOver", r); }
+    void get_HyperlinkClick(Call& c, void* h, Out* r) { held(c, h, prop::HyperlinkClick, r); } \
+    void get_HyperlinkMouseOver(Call& c, void* h, Out* r) { held(c, h, prop::HyperlinkMouseOver, r); }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Shape {
 VELMORA_SHAPE_SHIMS

@@ -19,6 +19,9 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -59,8 +62,8 @@ void place(void* handle, const At& where, const Gen& shape, const Box* box, Out*
     list->insert_item(where.insert ? static_cast<std::size_t>(where.index) : count, ObjectPtr(shape));
     velmora::standin::model::renew_shape_id(*shape);
     sh::unique_id(*shape);
-    if (!shape->has("Name"))
-        shape->set("Name", velmora::standin::utf8_to_utf16(std::string(shape->type_name().substr(
+    if (!shape->has(prop::Name))
+        shape->set(prop::Name, velmora::standin::utf8_to_utf16(std::string(shape->type_name().substr(
                                shape->type_name().rfind('.') + 1)) + " " + std::to_string(sh::unique_id(*shape))));
     set_result(out, shape);
 }
@@ -77,7 +80,7 @@ void add(Call& call, void* handle, const At& where, const char* type, Box box, O
 void add_geometry(Call& call, void* handle, const At& where, const char* type, int32_t shape_type, Box box, Out* out) {
     guarded(call, [&] {
         gs::check_member(gs::is_member(velmora::standin::enums::Velmora::Dudeze::ShapeType, shape_type), "shapeType",
-                         shape_type, "ShapeType");
+                         shape_type, prop::ShapeType);
         Gen shape = made(type);
         sh::set_shape_type(*shape, shape_type);
         place(handle, where, shape, &box, out);
@@ -100,7 +103,7 @@ void add_picture(Call& call, void* handle, const At& where, int32_t shape_type, 
     guarded(call, [&] {
         Gen shape = made("Velmora.Dudeze.PictureFrame");
         sh::set_shape_type(*shape, shape_type);
-        if (Gen object = argument(image)) shape->set("Image", ObjectPtr(object));
+        if (Gen object = argument(image)) shape->set(prop::Image, ObjectPtr(object));
         place(handle, where, shape, &box, out);
     });
 }
@@ -111,7 +114,7 @@ void add_zoom(Call& call, void* handle, const At& where, const char* type, Box b
     guarded(call, [&] {
         Gen shape = made(type);
         if (Gen object = argument(target)) shape->set(name, ObjectPtr(object));
-        if (Gen object = argument(image)) shape->set("Image", ObjectPtr(object));
+        if (Gen object = argument(image)) shape->set(prop::Image, ObjectPtr(object));
         place(handle, where, shape, &box, out);
     });
 }
@@ -138,7 +141,7 @@ void add_naming(Call& call, void* handle, const At& where, const char* type, Box
 void add_audio(Call& call, void* handle, const At& where, Box box, const gs::VariantArg* stream, Out* out) {
     guarded(call, [&] {
         Gen shape = made("Velmora.Dudeze.AudioFrame");
-        shape->set("EmbeddedAudioData", velmora::standin::drawing::read_stream(call, stream, "audioStream"));
+        shape->set(prop::EmbeddedAudioData, velmora::standin::drawing::read_stream(call, stream, "audioStream"));
         place(handle, where, shape, &box, out);
         sh::embedded_audio_of(*shape);
     });
@@ -178,7 +181,7 @@ void add_table(Call& call, void* handle, const At& where, float x, float y, cons
 void add_group(Call& call, void* handle, const At& where, const Box* box, Out* out) {
     guarded(call, [&] {
         Gen group = made("Velmora.Dudeze.GroupShape");
-        group->set("Shapes", ObjectPtr(made(kCollectionType)));
+        group->set(prop::Shapes, ObjectPtr(made(kCollectionType)));
         place(handle, where, group, box, out);
     });
 }
@@ -296,7 +299,7 @@ void parent_group(Call& call, void* handle, Out* out) {
 
 // A slide's (layout's, master's) shapes: a ShapeCollection from the first read.
 void slide_shapes(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { set_result(out, collection(*gs::self(handle), "Shapes", kCollectionType)); });
+    guarded(call, [&] { set_result(out, collection(*gs::self(handle), prop::Shapes, kCollectionType)); });
 }
 
 using VA = const gs::VariantArg*;
@@ -327,8 +330,8 @@ void add_typed(Call& call, void* handle, const At& where, const char* type, cons
 void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_name, SA path, Out* out) {
     guarded(call, [&] {
         Gen shape = made(kOle);
-        if (class_name && class_name->length >= 0) shape->set("ObjectProgId", gs::text_of(class_name));
-        if (path && path->length >= 0) shape->set("LinkPathLong", gs::text_of(path));
+        if (class_name && class_name->length >= 0) shape->set(prop::ObjectProgId, gs::text_of(class_name));
+        if (path && path->length >= 0) shape->set(prop::LinkPathLong, gs::text_of(path));
         place(handle, where, shape, &box, out);
     });
 }
@@ -340,57 +343,57 @@ void add_ole_file(Call& call, void* handle, const At& where, Box box, SA class_n
 
 // The class binds these; its interface twin binds the class's.
 namespace velmora::standin::delegates::Velmora::Dudeze::ShapeCollection {
-void call_000_AddChart(Call& c, void* h, int32_t t, B4, Out* r) { add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r); }
+void call_000_AddChart(Call& c, void* h, int32_t t, B4, Out* r) { add_typed(c, h, kEnd, kChart, prop::ChartType, t, BOX, r); }
 void call_001_AddChart(Call& c, void* h, int32_t t, B4, bool, Out* r) {
-    add_typed(c, h, kEnd, kChart, "ChartType", t, BOX, r);
+    add_typed(c, h, kEnd, kChart, prop::ChartType, t, BOX, r);
 }
 void call_000_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, Out* r) {
-    add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);
+    add_typed(c, h, at(i), kChart, prop::ChartType, t, BOX, r);
 }
 void call_001_InsertChart(Call& c, void* h, int32_t t, B4, int32_t i, bool, Out* r) {
-    add_typed(c, h, at(i), kChart, "ChartType", t, BOX, r);
+    add_typed(c, h, at(i), kChart, prop::ChartType, t, BOX, r);
 }
-void call_000_AddZoomFrame(Call& c, void* h, B4, VA s, Out* r) { add_showing(c, h, kEnd, kZoom, BOX, "TargetSlide", s, r); }
+void call_000_AddZoomFrame(Call& c, void* h, B4, VA s, Out* r) { add_showing(c, h, kEnd, kZoom, BOX, prop::TargetSlide, s, r); }
 void call_001_AddZoomFrame(Call& c, void* h, B4, VA s, VA m, Out* r) {
-    add_zoom(c, h, kEnd, kZoom, BOX, "TargetSlide", s, m, r);
+    add_zoom(c, h, kEnd, kZoom, BOX, prop::TargetSlide, s, m, r);
 }
 void call_000_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
-    add_showing(c, h, at(i), kZoom, BOX, "TargetSlide", s, r);
+    add_showing(c, h, at(i), kZoom, BOX, prop::TargetSlide, s, r);
 }
 void call_001_InsertZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA m, Out* r) {
-    add_zoom(c, h, at(i), kZoom, BOX, "TargetSlide", s, m, r);
+    add_zoom(c, h, at(i), kZoom, BOX, prop::TargetSlide, s, m, r);
 }
 void call_000_AddSectionZoomFrame(Call& c, void* h, B4, VA s, Out* r) {
-    add_showing(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, r);
+    add_showing(c, h, kEnd, kSectionZoom, BOX, prop::TargetSection, s, r);
 }
 void call_001_AddSectionZoomFrame(Call& c, void* h, B4, VA s, VA m, Out* r) {
-    add_zoom(c, h, kEnd, kSectionZoom, BOX, "TargetSection", s, m, r);
+    add_zoom(c, h, kEnd, kSectionZoom, BOX, prop::TargetSection, s, m, r);
 }
 void call_000_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, Out* r) {
-    add_showing(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, r);
+    add_showing(c, h, at(i), kSectionZoom, BOX, prop::TargetSection, s, r);
 }
 void call_001_InsertSectionZoomFrame(Call& c, void* h, int32_t i, B4, VA s, VA m, Out* r) {
-    add_zoom(c, h, at(i), kSectionZoom, BOX, "TargetSection", s, m, r);
+    add_zoom(c, h, at(i), kSectionZoom, BOX, prop::TargetSection, s, m, r);
 }
 void call_000_AddOleObjectFrame(Call& c, void* h, B4, VA d, Out* r) {
-    add_showing(c, h, kEnd, kOle, BOX, "EmbeddedData", d, r);
+    add_showing(c, h, kEnd, kOle, BOX, prop::EmbeddedData, d, r);
 }
 void call_001_AddOleObjectFrame(Call& c, void* h, B4, SA n, SA p, Out* r) { add_ole_file(c, h, kEnd, BOX, n, p, r); }
 void call_000_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, VA d, Out* r) {
-    add_showing(c, h, at(i), kOle, BOX, "EmbeddedData", d, r);
+    add_showing(c, h, at(i), kOle, BOX, prop::EmbeddedData, d, r);
 }
 void call_001_InsertOleObjectFrame(Call& c, void* h, int32_t i, B4, SA n, SA p, Out* r) {
     add_ole_file(c, h, at(i), BOX, n, p, r);
 }
-void call_000_AddVideoFrame(Call& c, void* h, B4, SA f, Out* r) { add_naming(c, h, kEnd, kVideo, BOX, "LinkPathLong", f, r); }
-void call_001_AddVideoFrame(Call& c, void* h, B4, VA v, Out* r) { add_showing(c, h, kEnd, kVideo, BOX, "EmbeddedVideo", v, r); }
+void call_000_AddVideoFrame(Call& c, void* h, B4, SA f, Out* r) { add_naming(c, h, kEnd, kVideo, BOX, prop::LinkPathLong, f, r); }
+void call_001_AddVideoFrame(Call& c, void* h, B4, VA v, Out* r) { add_showing(c, h, kEnd, kVideo, BOX, prop::EmbeddedVideo, v, r); }
 void call_000_AddAudioFrameEmbedded(Call& c, void* h, B4, VA s, Out* r) { add_audio(c, h, kEnd, BOX, s, r); }
 void call_001_AddAudioFrameEmbedded(Call& c, void* h, B4, VA a, Out* r) {
-    add_showing(c, h, kEnd, kAudio, BOX, "EmbeddedAudio", a, r);
+    add_showing(c, h, kEnd, kAudio, BOX, prop::EmbeddedAudio, a, r);
 }
 void call_000_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA s, Out* r) { add_audio(c, h, at(i), BOX, s, r); }
 void call_001_InsertAudioFrameEmbedded(Call& c, void* h, int32_t i, B4, VA a, Out* r) {
-    add_showing(c, h, at(i), kAudio, BOX, "EmbeddedAudio", a, r);
+    add_showing(c, h, at(i), kAudio, BOX, prop::EmbeddedAudio, a, r);
 }
 void* call_000_ToArray(Call& c, void* h) { return to_array(c, h, 0, 0, true); }
 void* call_001_ToArray(Call& c, void* h, int32_t s, int32_t n) { return to_array(c, h, s, n, false); }
@@ -440,20 +443,20 @@ void call_001_InsertClone(Call& c, void* h, int32_t i, VA s, float x, float y, O
 }
 void call_002_InsertClone(Call& c, void* h, int32_t i, VA s, Out* r) { clone(c, h, at(i), s, nullptr, false, r); }
 void call_000_AddSmartArt(Call& c, void* h, B4, int32_t l, Out* r) {
-    add_typed(c, h, kEnd, kSmartArt, "Layout", l, BOX, r);
+    add_typed(c, h, kEnd, kSmartArt, prop::Layout, l, BOX, r);
 }
 void call_000_AddSummaryZoomFrame(Call& c, void* h, B4, Out* r) { add_summary(c, h, kEnd, BOX, r); }
 void call_000_InsertSummaryZoomFrame(Call& c, void* h, int32_t i, B4, Out* r) { add_summary(c, h, at(i), BOX, r); }
 void call_000_InsertVideoFrame(Call& c, void* h, int32_t i, B4, SA f, Out* r) {
-    add_naming(c, h, at(i), kVideo, BOX, "LinkPathLong", f, r);
+    add_naming(c, h, at(i), kVideo, BOX, prop::LinkPathLong, f, r);
 }
 void call_000_AddAudioFrameCD(Call& c, void* h, B4, Out* r) { add(c, h, kEnd, kAudio, BOX, r); }
 void call_000_InsertAudioFrameCD(Call& c, void* h, int32_t i, B4, Out* r) { add(c, h, at(i), kAudio, BOX, r); }
 void call_000_AddAudioFrameLinked(Call& c, void* h, B4, SA f, Out* r) {
-    add_naming(c, h, kEnd, kAudio, BOX, "LinkPathLong", f, r);
+    add_naming(c, h, kEnd, kAudio, BOX, prop::LinkPathLong, f, r);
 }
 void call_000_InsertAudioFrameLinked(Call& c, void* h, int32_t i, B4, SA f, Out* r) {
-    add_naming(c, h, at(i), kAudio, BOX, "LinkPathLong", f, r);
+    add_naming(c, h, at(i), kAudio, BOX, prop::LinkPathLong, f, r);
 }
 int32_t call_000_IndexOf(Call& c, void* h, VA s) { return index_of(c, h, s); }
 void call_000_AddMathShape(Call& c, void* h, B4, Out* r) {

@@ -9,6 +9,9 @@
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -31,13 +34,13 @@ void* new_frame(Call& call, float x, float y, float width, float height, int8_t 
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object(kFrameType);
         auto frame = gs::self(handle);
-        frame->set("X", static_cast<double>(x));
-        frame->set("Y", static_cast<double>(y));
-        frame->set("Width", static_cast<double>(width));
-        frame->set("Height", static_cast<double>(height));
-        frame->set("FlipH", static_cast<int64_t>(flip_h));
-        frame->set("FlipV", static_cast<int64_t>(flip_v));
-        frame->set("Rotation", static_cast<double>(rotation));
+        frame->set(prop::X, static_cast<double>(x));
+        frame->set(prop::Y, static_cast<double>(y));
+        frame->set(prop::Width, static_cast<double>(width));
+        frame->set(prop::Height, static_cast<double>(height));
+        frame->set(prop::FlipH, static_cast<int64_t>(flip_h));
+        frame->set(prop::FlipV, static_cast<int64_t>(flip_v));
+        frame->set(prop::Rotation, static_cast<double>(rotation));
         return handle;
     });
 }
@@ -101,10 +104,10 @@ void colour(Call& call, void* handle, const char* name, Out* out) {
     void get_Rectangle(Call& c, void* h, void* r) { rectangle(c, h, r); }
 
 #define VELMORA_SHAPE_STYLE_SHIMS                                                      \
-    void get_LineColor(Call& c, void* h, Out* r) { colour(c, h, "LineColor", r); }     \
-    void get_FillColor(Call& c, void* h, Out* r) { colour(c, h, "FillColor", r); }     \
-    void get_EffectColor(Call& c, void* h, Out* r) { colour(c, h, "EffectColor", r); } \
-    void get_FontColor(Call& c, void* h, Out* r) { colour(c, h, "FontColor", r); }
+    void get_LineColor(Call& c, void* h, Out* r) { colour(c, h, prop::LineColor, r); }     \
+    void get_FillColor(Call& c, void* h, Out* r) { colour(c, h, prop::FillColor, r); }     \
+    void get_EffectColor(Call& c, void* h, Out* r) { colour(c, h, prop::EffectColor, r); } \
+    void get_FontColor(Call& c, void* h, Out* r) { colour(c, h, prop::FontColor, r); }
 
 namespace velmora::standin::delegates::Velmora::Dudeze::ShapeFrame {
 void* ctor_000_ShapeFrame(Call& c, float x, float y, float width, float height, int8_t flip_h, int8_t flip_v,

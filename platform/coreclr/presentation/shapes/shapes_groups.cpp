@@ -16,6 +16,9 @@
 #include "gen_shapes_base_delegates.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -47,7 +50,7 @@ void lock(Call& call, void* handle, Out* out) {
 
 void group_shapes(Call& call, void* handle, Out* out) {
     guarded(call, [&] {
-        set_result(out, kept(*gs::self(handle), "Shapes", "Velmora.Dudeze.ShapeCollection",
+        set_result(out, kept(*gs::self(handle), prop::Shapes, "Velmora.Dudeze.ShapeCollection",
                              "Velmora.Dudeze.IShapeCollection"));
     });
 }
@@ -75,7 +78,7 @@ void join(Call& call, void* handle, const char* name, const gs::VariantArg* valu
 
 int32_t connector_type(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        gs::Value value = gs::self(handle)->get("ShapeType");
+        gs::Value value = gs::self(handle)->get(prop::ShapeType);
         auto* type = std::get_if<int64_t>(&value);
         return static_cast<int32_t>(type ? *type : en::ShapeType::StraightConnector1);
     });
@@ -106,8 +109,8 @@ std::vector<Site> sites_of(const gs::GenObject& shape) {
 void reroute(Call& call, void* handle) {
     guarded(call, [&] {
         auto connector = gs::self(handle);
-        Gen start = property(*connector, "StartShapeConnectedTo");
-        Gen finish = property(*connector, "EndShapeConnectedTo");
+        Gen start = property(*connector, prop::StartShapeConnectedTo);
+        Gen finish = property(*connector, prop::EndShapeConnectedTo);
         if (!start || !finish) return;
         std::vector<Site> from = sites_of(*start), to = sites_of(*finish);
         const Site* best_from = &from.front();
@@ -118,8 +121,8 @@ void reroute(Call& call, void* handle) {
                 double d = std::hypot(b.at.x - a.at.x, b.at.y - a.at.y);
                 if (d < best) best = d, best_from = &a, best_to = &b;
             }
-        if (best_from->index) connector->set("StartShapeConnectionSiteIndex", uint64_t{*best_from->index});
-        if (best_to->index) connector->set("EndShapeConnectionSiteIndex", uint64_t{*best_to->index});
+        if (best_from->index) connector->set(prop::StartShapeConnectionSiteIndex, uint64_t{*best_from->index});
+        if (best_to->index) connector->set(prop::EndShapeConnectionSiteIndex, uint64_t{*best_to->index});
         double x0 = best_from->at.x, y0 = best_from->at.y, x1 = best_to->at.x, y1 = best_to->at.y;
         sh::Frame f = sh::frame_of(*connector);
         f.x = std::min(x0, x1);
@@ -144,10 +147,10 @@ void reroute(Call& call, void* handle) {
     void call_000_Reroute(Call& c, void* h) { reroute(c, h); }                                                \
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \
     void get_ConnectorLock(Call& c, void* h, Out* r) { get_ShapeLock(c, h, r); }                              \
-    void get_StartShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "StartShapeConnectedTo", r); }       \
-    void get_EndShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, "EndShapeConnectedTo", r); }         \
-    void set_StartShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, "StartShapeConnectedTo", v); } \
-    void set_EndShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, "EndShapeConnectedTo", v); }
+    void get_StartShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, prop::StartShapeConnectedTo, r); }       \
+    void get_EndShapeConnectedTo(Call& c, void* h, Out* r) { end(c, h, prop::EndShapeConnectedTo, r); }         \
+    void set_StartShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, prop::StartShapeConnectedTo, v); } \
+    void set_EndShapeConnectedTo(Call& c, void* h, const gs::VariantArg* v) { join(c, h, prop::EndShapeConnectedTo, v); }
 
 #define VELMORA_GRAPHICAL_OBJECT_SHIMS                                                                        \
     void get_ShapeLock(Call& c, void* h, Out* r) { lock(c, h, r); }                                            \

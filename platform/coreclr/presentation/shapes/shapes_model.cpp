@@ -13,6 +13,9 @@
 #include "presentation/model/model.h"
 #include "presentation/model/resolver.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -20,7 +23,7 @@ namespace velmora::standin::shapes {
 
 namespace {
 
-constexpr const char* kShapes = "Shapes";
+constexpr const char* kShapes = prop::Shapes;
 
 using slides::object_of;
 using slides::objects;
@@ -101,11 +104,11 @@ std::vector<Gen> group_shapes(const gen::GenObject& object, int depth) {
 // placeholder with no frame of its own has the frame of the placeholder it
 // fills on its layout, else on its master.
 Frame frame_at(const gen::GenObject& object, int depth) {
-    const gen::GenObject* holder = model::holder_of(object, "X");
+    const gen::GenObject* holder = model::holder_of(object, prop::X);
     const gen::GenObject& from = holder ? *holder : object;
-    Frame f{number(from, "X"),        number(from, "Y"),        number(from, "Width"),
-            number(from, "Height"),   number(from, "Rotation"), flip(from, "FlipH"),
-            flip(from, "FlipV")};
+    Frame f{number(from, prop::X),        number(from, prop::Y),        number(from, prop::Width),
+            number(from, prop::Height),   number(from, prop::Rotation), flip(from, prop::FlipH),
+            flip(from, prop::FlipV)};
     std::vector<Gen> inner = group_shapes(object, depth);
     if (inner.empty()) return f;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
@@ -142,10 +145,10 @@ void check_position(double value, const char* name) {
 }
 
 void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
-    check_position(frame.x, "X");
-    check_position(frame.y, "Y");
-    check_size(frame.width, "Width");
-    check_size(frame.height, "Height");
+    check_position(frame.x, prop::X);
+    check_position(frame.y, prop::Y);
+    check_size(frame.width, prop::Width);
+    check_size(frame.height, prop::Height);
     // a group moves and scales its shapes with it
     std::vector<Gen> inner = group_shapes(shape, depth);
     if (!inner.empty()) {
@@ -157,13 +160,13 @@ void place_at(gen::GenObject& shape, const Frame& frame, int depth) {
             place_at(*child, k, depth + 1);
         }
     }
-    shape.set("X", frame.x);
-    shape.set("Y", frame.y);
-    shape.set("Width", frame.width);
-    shape.set("Height", frame.height);
-    shape.set("Rotation", frame.rotation);
-    shape.set("FlipH", frame.flip_h);
-    shape.set("FlipV", frame.flip_v);
+    shape.set(prop::X, frame.x);
+    shape.set(prop::Y, frame.y);
+    shape.set(prop::Width, frame.width);
+    shape.set(prop::Height, frame.height);
+    shape.set(prop::Rotation, frame.rotation);
+    shape.set(prop::FlipH, frame.flip_h);
+    shape.set(prop::FlipV, frame.flip_v);
 }
 
 }  // namespace

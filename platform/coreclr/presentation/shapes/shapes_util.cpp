@@ -15,6 +15,9 @@
 #include "presentation/model/resolver.h"
 #include "gen_ns_util_delegates.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -77,7 +80,7 @@ std::vector<Gen> shapes_below(const Gen& page) {
     auto enter = [&](const Gen& list) {
         if (list && seen.insert(list.get()).second) lists.emplace_back(objects(*list), 0);
     };
-    enter(property(*page, "Shapes"));
+    enter(property(*page, prop::Shapes));
     while (!lists.empty()) {
         auto& [shapes, next] = lists.back();
         if (next == shapes.size()) {
@@ -86,7 +89,7 @@ std::vector<Gen> shapes_below(const Gen& page) {
         }
         Gen shape = shapes[next++];
         out.push_back(shape);
-        if (sh::is_group(*shape)) enter(property(*shape, "Shapes"));
+        if (sh::is_group(*shape)) enter(property(*shape, prop::Shapes));
     }
     return out;
 }
@@ -94,11 +97,11 @@ std::vector<Gen> shapes_below(const Gen& page) {
 // The document's pages in search order: slides, layouts, masters.
 std::vector<Gen> pages(const gs::GenObject& document, bool with_masters) {
     std::vector<Gen> out;
-    if (Gen slides = property(document, "Dudeze")) out = objects(*slides);
+    if (Gen slides = property(document, prop::Dudeze)) out = objects(*slides);
     if (!with_masters) return out;
-    if (Gen layouts = property(document, "LayoutDudeze"))
+    if (Gen layouts = property(document, prop::LayoutDudeze))
         for (const Gen& layout : objects(*layouts)) out.push_back(layout);
-    if (Gen masters = property(document, "Masters"))
+    if (Gen masters = property(document, prop::Masters))
         for (const Gen& master : objects(*masters)) out.push_back(master);
     return out;
 }
@@ -106,7 +109,7 @@ std::vector<Gen> pages(const gs::GenObject& document, bool with_masters) {
 Gen find_on(const std::vector<Gen>& pages, const std::u16string& text) {
     for (const Gen& page : pages)
         for (const Gen& shape : shapes_below(page)) {
-            gs::Value alt = shape->get("AlternativeText");
+            gs::Value alt = shape->get(prop::AlternativeText);
             if (auto* s = std::get_if<std::u16string>(&alt); s && *s == text) return shape;
         }
     return nullptr;
@@ -134,10 +137,10 @@ void find_on_slide(Call& call, void* slide, const gs::StringArg* alt_text, Out* 
 // A shape's text frame: the one it holds, or an auto shape's own (made on
 // first use); null for a shape without text.
 Gen text_frame(gs::GenObject& shape) {
-    if (Gen frame = property(shape, "TextFrame")) return frame;
+    if (Gen frame = property(shape, prop::TextFrame)) return frame;
     if (shape.type_name() != kAutoShapeType) return nullptr;
     auto frame = std::make_shared<gs::GenObject>(kTextFrameType);
-    shape.set("TextFrame", ObjectPtr(frame));
+    shape.set(prop::TextFrame, ObjectPtr(frame));
     return frame;
 }
 
@@ -170,8 +173,8 @@ struct Box {
 // without one).
 Box slide_box(const gs::GenObject& object) {
     Box box{0, 0, 720, 540};
-    Gen size = object_of(velmora::standin::model::effective(object, "DudezEize"));
-    gs::Value record = size ? size->get("Size") : gs::Value{};
+    Gen size = object_of(velmora::standin::model::effective(object, prop::DudezEize));
+    gs::Value record = size ? size->get(prop::Size) : gs::Value{};
     if (auto* bytes = std::get_if<std::vector<uint8_t>>(&record); bytes && bytes->size() == 2 * sizeof(double)) {
         std::memcpy(&box.right, bytes->data(), sizeof(double));
         std::memcpy(&box.bottom, bytes->data() + sizeof(double), sizeof(double));
@@ -252,7 +255,7 @@ void align_shapes(Call& call, int32_t type, bool to_slide, const gs::VariantArg*
                   bool is_list, const gs::VariantArg* indexes) {
     guarded(call, [&] {
         Gen holder = required(target, name);
-        Gen list = is_list ? holder : property(*holder, "Shapes");
+        Gen list = is_list ? holder : property(*holder, prop::Shapes);
         std::vector<Gen> all = list ? objects(*list) : std::vector<Gen>{};
         align(chosen(call, all, indexes), type, to_slide, *holder);
     });

@@ -18,6 +18,9 @@
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -44,7 +47,7 @@ Gen as_gen(const ObjectPtr& object) { return std::dynamic_pointer_cast<gs::GenOb
 void renumber(gs::GenObject& collection, std::size_t from = 0) {
     gs::Value item;
     for (std::size_t i = from; collection.item(i, item); ++i)
-        if (auto slide = object_of(item)) slide->set("SlideNumber", static_cast<int64_t>(i + 1));
+        if (auto slide = object_of(item)) slide->set(prop::SlideNumber, static_cast<int64_t>(i + 1));
 }
 
 void store(gs::GenObject& collection, Slides slides) {
@@ -73,8 +76,8 @@ std::ptrdiff_t position_of(const Slides& slides, const gs::GenObject* slide) {
 // A new slide on a layout: copies of the layout's placeholders are its own.
 std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& layout) {
     auto slide = gs::make_object(kSlideType);
-    slide->set("LayoutSlide", ObjectPtr(layout));
-    if (Gen shapes = slide_placeholders(*layout)) slide->set("Shapes", ObjectPtr(shapes));
+    slide->set(prop::LayoutSlide, ObjectPtr(layout));
+    if (Gen shapes = slide_placeholders(*layout)) slide->set(prop::Shapes, ObjectPtr(shapes));
     return slide;
 }
 
@@ -82,16 +85,16 @@ std::shared_ptr<gs::GenObject> new_slide(const std::shared_ptr<gs::GenObject>& l
 // name as the source's layout; else, when allowed, a copy of that layout
 // added to the master.
 std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs::GenObject& master, bool allow_missing) {
-    auto wanted = property(source, "LayoutSlide");
-    gs::Value wanted_name = wanted ? wanted->get("Name") : gs::Value{};
-    auto layouts = property(master, "LayoutDudeze");
+    auto wanted = property(source, prop::LayoutSlide);
+    gs::Value wanted_name = wanted ? wanted->get(prop::Name) : gs::Value{};
+    auto layouts = property(master, prop::LayoutDudeze);
     if (!layouts) {
         layouts = gs::make_object("Velmora.Dudeze.MasterLayoutSlideCollection");
-        master.set("LayoutDudeze", ObjectPtr(layouts));
+        master.set(prop::LayoutDudeze, ObjectPtr(layouts));
     }
     for (const auto& item : layouts->items()) {
         auto layout = object_of(item);
-        if (layout && wanted && layout->get("Name") == wanted_name) return layout;
+        if (layout && wanted && layout->get(prop::Name) == wanted_name) return layout;
     }
     if (!allow_missing)
         throw DotNetException{"Velmora.Dudeze.PptxEditException",
@@ -105,20 +108,20 @@ std::shared_ptr<gs::GenObject> layout_on_master(const gs::GenObject& source, gs:
 // presentation goes onto: its layout of the same name and type, else the copy
 // of `layout` that a copy of its master brings into `document`.
 std::shared_ptr<gs::GenObject> layout_for_import(gs::GenObject& document, const gs::GenObject& layout) {
-    Gen masters = property(document, "Masters");
+    Gen masters = property(document, prop::Masters);
     for (const Gen& master : masters ? objects(*masters) : std::vector<Gen>{}) {
-        Gen layouts = property(*master, "LayoutDudeze");
+        Gen layouts = property(*master, prop::LayoutDudeze);
         for (const Gen& own : layouts ? objects(*layouts) : std::vector<Gen>{})
-            if (own->get("Name") == layout.get("Name") && own->get("LayoutType") == layout.get("LayoutType")) return own;
+            if (own->get(prop::Name) == layout.get(prop::Name) && own->get(prop::LayoutType) == layout.get(prop::LayoutType)) return own;
     }
     Gen source_document = document_holding(layout);
     Gen source_master = source_document ? master_of(*source_document, layout) : nullptr;
     if (!source_master)
         throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
-    Gen source_layouts = property(*source_master, "LayoutDudeze");
+    Gen source_layouts = property(*source_master, prop::LayoutDudeze);
     std::ptrdiff_t at = source_layouts ? velmora::standin::slides::position_of(*source_layouts, &layout) : -1;
     Gen copy = add_master_copy(document, *source_master);
-    Gen copies = property(*copy, "LayoutDudeze");
+    Gen copies = property(*copy, prop::LayoutDudeze);
     std::vector<Gen> copied = copies ? objects(*copies) : std::vector<Gen>{};
     if (at < 0 || static_cast<std::size_t>(at) >= copied.size())
         throw DotNetException{"Velmora.Dudeze.PptxEditException", "The source slide's layout belongs to no master."};
@@ -139,14 +142,14 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
     Gen clone = copy_of(*source);
     if (!target.layout && !target.master) {
         // a slide of another presentation goes onto a layout of this one
-        Gen layout = property(*source, "LayoutSlide");
+        Gen layout = property(*source, prop::LayoutSlide);
         Gen document = document_holding(*collection);
         Gen source_document = document_holding(*source);
         if (layout && document && source_document && document != source_document)
-            clone->set("LayoutSlide", ObjectPtr(layout_for_import(*document, *layout)));
+            clone->set(prop::LayoutSlide, ObjectPtr(layout_for_import(*document, *layout)));
     }
-    if (target.layout) clone->set("LayoutSlide", ObjectPtr(target.layout));
-    if (target.master) clone->set("LayoutSlide", ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
+    if (target.layout) clone->set(prop::LayoutSlide, ObjectPtr(target.layout));
+    if (target.master) clone->set(prop::LayoutSlide, ObjectPtr(layout_on_master(*source, *target.master, target.allow_missing)));
     std::size_t where = static_cast<std::size_t>(index);
     put(*collection, at ? &where : nullptr, clone);
     return clone;
@@ -156,12 +159,12 @@ std::shared_ptr<gs::GenObject> insert_clone(void* handle, std::size_t* at, const
 // blank layout, else its first layout (null: the presentation has none).
 std::shared_ptr<gs::GenObject> import_layout(const gs::GenObject& collection) {
     Gen document = document_holding(collection);
-    Gen masters = document ? property(*document, "Masters") : nullptr;
+    Gen masters = document ? property(*document, prop::Masters) : nullptr;
     std::vector<Gen> all = masters ? objects(*masters) : std::vector<Gen>{};
-    Gen layouts = all.empty() ? nullptr : property(*all.front(), "LayoutDudeze");
+    Gen layouts = all.empty() ? nullptr : property(*all.front(), prop::LayoutDudeze);
     std::vector<Gen> own = layouts ? objects(*layouts) : std::vector<Gen>{};
     for (const Gen& layout : own)
-        if (layout->get("LayoutType") == gs::Value(en::SlideLayoutType::Blank)) return layout;
+        if (layout->get(prop::LayoutType) == gs::Value(en::SlideLayoutType::Blank)) return layout;
     return own.empty() ? nullptr : own.front();
 }
 
@@ -237,7 +240,7 @@ struct SlideCollectionShims {
             auto end = in ? velmora::standin::presentation::section_end(*collection, *in) : std::nullopt;
             std::size_t at = end ? end->at : collection->item_count();
             auto clone = insert_clone(handle, &at, source, {}, static_cast<int32_t>(at));
-            if (end && end->opens) in->set("StartedFromSlide", ObjectPtr(clone));
+            if (end && end->opens) in->set(prop::StartedFromSlide, ObjectPtr(clone));
             set_result(result, clone);
         });
     }
@@ -420,7 +423,7 @@ void remove_slide(Call& call, void* handle) {
     guarded(call, [&] {
         auto slide = gs::self(handle);
         Gen document = document_holding(*slide);
-        Collection slides = document ? property(*document, "Dudeze") : nullptr;
+        Collection slides = document ? property(*document, prop::Dudeze) : nullptr;
         if (!slides) return;
         std::ptrdiff_t at = slides->find_item(slide.get());
         if (at < 0) return;

@@ -8,6 +8,9 @@
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_comments_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -22,10 +25,10 @@ constexpr const char* kCommentArrayTag = "B84FC619";
 constexpr const char* kAuthorArrayTag = "35C513C9";
 constexpr const char* kComments = "Velmora.Dudeze.CommentCollection";
 
-Gen comments_of(gs::GenObject& author) { return collection(author, "Comments", kComments); }
+Gen comments_of(gs::GenObject& author) { return collection(author, prop::Comments, kComments); }
 
 std::vector<Gen> authors_of(const gs::GenObject& document) {
-    Gen authors = property(document, "CommentAuthors");
+    Gen authors = property(document, prop::CommentAuthors);
     return authors ? objects(*authors) : std::vector<Gen>{};
 }
 
@@ -34,7 +37,7 @@ Gen author_of(const gs::GenObject& comment) {
     Gen document = document_holding(comment);
     if (document)
         for (const Gen& author : authors_of(*document))
-            if (Gen comments = property(*author, "Comments"); comments && position_of(*comments, &comment) >= 0)
+            if (Gen comments = property(*author, prop::Comments); comments && position_of(*comments, &comment) >= 0)
                 return author;
     return nullptr;
 }
@@ -54,19 +57,19 @@ struct NewComment {
 
 Gen make_comment(gs::GenObject& comments, const NewComment& c, bool modern) {
     auto comment = std::make_shared<gs::GenObject>(modern ? "Velmora.Dudeze.ModernComment" : "Velmora.Dudeze.Comment");
-    comment->set("Text", text_value(c.text));
-    if (Gen slide = argument(c.slide)) comment->set("Slide", ObjectPtr(slide));
+    comment->set(prop::Text, text_value(c.text));
+    if (Gen slide = argument(c.slide)) comment->set(prop::Slide, ObjectPtr(slide));
     if (modern)
-        if (Gen shape = argument(c.shape)) comment->set("Shape", ObjectPtr(shape));
+        if (Gen shape = argument(c.shape)) comment->set(prop::Shape, ObjectPtr(shape));
     const auto* bytes = static_cast<const uint8_t*>(c.position);
-    comment->set("Position", std::vector<uint8_t>(bytes, bytes + 16));  // copied: the record is lent for the call
-    comment->set("CreatedTime", c.created);
+    comment->set(prop::Position, std::vector<uint8_t>(bytes, bytes + 16));  // copied: the record is lent for the call
+    comment->set(prop::CreatedTime, c.created);
     int64_t last = 0;  // comments are numbered from 1 in their author's order of writing
     for (const Gen& other : objects(comments)) {
-        gs::Value idx = other->get("Idx");
+        gs::Value idx = other->get(prop::Idx);
         if (auto* n = std::get_if<int64_t>(&idx)) last = std::max(last, *n);
     }
-    comment->set("Idx", last + 1);
+    comment->set(prop::Idx, last + 1);
     return comment;
 }
 
@@ -116,7 +119,7 @@ struct CommentShims {
         guarded(call, [&] {
             Gen found;
             for (const Gen& comment : objects(*gs::self(handle)))
-                if (comment->get("Idx") == gs::Value(static_cast<int64_t>(idx))) found = comment;
+                if (comment->get(prop::Idx) == gs::Value(static_cast<int64_t>(idx))) found = comment;
             set_result(out, found);
         });
     }
@@ -128,7 +131,7 @@ struct CommentShims {
         });
     }
     static void slide(Call& call, void* handle, Out* out) {
-        guarded(call, [&] { set_result(out, property(*gs::self(handle), "Slide")); });
+        guarded(call, [&] { set_result(out, property(*gs::self(handle), prop::Slide)); });
     }
     static void author(Call& call, void* handle, Out* out) {
         guarded(call, [&] { set_result(out, author_of(*gs::self(handle))); });
@@ -141,9 +144,9 @@ struct AuthorShims {
     static void add(Call& call, void* handle, const gs::StringArg* name, const gs::StringArg* initials, Out* out) {
         guarded(call, [&] {
             auto author = std::make_shared<gs::GenObject>("Velmora.Dudeze.CommentAuthor");
-            author->set("Name", text_value(name));
-            author->set("Initials", text_value(initials));
-            author->set("Comments", ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
+            author->set(prop::Name, text_value(name));
+            author->set(prop::Initials, text_value(initials));
+            author->set(prop::Comments, ObjectPtr(std::make_shared<gs::GenObject>(kComments)));
             gs::self(handle)->add_item(ObjectPtr(author));
             set_result(out, author);
         });
@@ -152,8 +155,8 @@ struct AuthorShims {
         return guarded<void*>(call, nullptr, [&] {
             std::vector<Gen> found;
             for (const Gen& author : objects(*gs::self(handle)))
-                if ((!name || author->get("Name") == text_value(name)) &&
-                    (!initials || author->get("Initials") == text_value(initials)))
+                if ((!name || author->get(prop::Name) == text_value(name)) &&
+                    (!initials || author->get(prop::Initials) == text_value(initials)))
                     found.push_back(author);
             return object_array(call, kAuthorArrayTag, found);
         });
@@ -174,7 +177,7 @@ struct AuthorShims {
         guarded(call, [&] {
             auto author = gs::self(handle);
             if (Gen document = document_holding(*author))
-                if (Gen authors = property(*document, "CommentAuthors")) drop(*authors, author.get());
+                if (Gen authors = property(*document, prop::CommentAuthors)) drop(*authors, author.get());
         });
     }
     static void comments(Call& call, void* handle, Out* out) {
@@ -194,7 +197,7 @@ void* slide_comments(Call& call, void* handle, const gs::VariantArg* author) {
         std::vector<Gen> found;
         for (const Gen& writer : authors)
             for (const Gen& comment : objects(*comments_of(*writer)))
-                if (property(*comment, "Slide") == slide) found.push_back(comment);
+                if (property(*comment, prop::Slide) == slide) found.push_back(comment);
         return object_array(call, kCommentArrayTag, found);
     });
 }

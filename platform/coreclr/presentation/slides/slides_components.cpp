@@ -6,6 +6,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_transition.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -15,7 +18,7 @@ namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
 
 void background(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { gs::get_interface(handle, "Background", "Velmora.Dudeze.Background", out); });
+    guarded(call, [&] { gs::get_interface(handle, prop::Background, "Velmora.Dudeze.Background", out); });
 }
 
 // A slide is its own slide; a shape answers the slide its list is on, any
@@ -46,7 +49,7 @@ void owning_presentation(Call& call, void* handle, Out* out) {
         if (Gen document = document_holding(*gen::self(handle)))
             set_result(out, document);
         else
-            gen::get_interface(handle, "Presentation", "Velmora.Dudeze.Presentation", out);
+            gen::get_interface(handle, prop::Presentation, "Velmora.Dudeze.Presentation", out);
     });
 }
 }  // namespace velmora::standin::slides

@@ -12,6 +12,9 @@
 #include "gen_slides_headers_footers_delegates.h"
 #include "gen_slides_masters_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 
@@ -23,7 +26,7 @@ namespace gs = velmora::standin::gen;
 using namespace velmora::standin::slides;
 using velmora::standin::ObjectPtr;
 
-constexpr const char* kManager = "HeaderFooterManager";
+constexpr const char* kManager = prop::HeaderFooterManager;
 
 // The manager class of each page class.
 constexpr std::pair<const char*, const char*> kManagerTypes[] = {
@@ -59,16 +62,16 @@ Gen held_by(const gs::GenObject& owner, const char* manager, const char* part) {
 
 Pages pages_of(const gs::GenObject& document) {
     Pages pages;
-    if (Gen slides = property(document, "Dudeze")) pages.slides = objects(*slides);
+    if (Gen slides = property(document, prop::Dudeze)) pages.slides = objects(*slides);
     for (const Gen& slide : pages.slides)
-        if (Gen notes = held_by(*slide, "NotesSlideManager", "NotesSlide")) pages.notes.push_back(notes);
-    if (Gen masters = property(document, "Masters")) pages.masters = objects(*masters);
+        if (Gen notes = held_by(*slide, prop::NotesSlideManager, prop::NotesSlide)) pages.notes.push_back(notes);
+    if (Gen masters = property(document, prop::Masters)) pages.masters = objects(*masters);
     for (const Gen& master : pages.masters)
-        if (Gen layouts = property(*master, "LayoutDudeze"))
+        if (Gen layouts = property(*master, prop::LayoutDudeze))
             for (const Gen& layout : objects(*layouts)) pages.layouts.push_back(layout);
-    if (Gen notes_master = held_by(document, "MasterNotesSlideManager", "MasterNotesSlide"))
+    if (Gen notes_master = held_by(document, prop::MasterNotesSlideManager, prop::MasterNotesSlide))
         pages.notes_masters.push_back(notes_master);
-    if (Gen handout = held_by(document, "MasterHandoutSlideManager", "MasterHandoutSlide"))
+    if (Gen handout = held_by(document, prop::MasterHandoutSlideManager, prop::MasterHandoutSlide))
         pages.handouts.push_back(handout);
     return pages;
 }
@@ -117,7 +120,7 @@ void set_with_children(Call& call, void* handle, const char* name, gs::Value val
         if (type == "Velmora.Dudeze.LayoutSlide") {
             apply(slides_on_layout(*owner.document, *owner.page), name, value);
         } else if (type == "Velmora.Dudeze.MasterSlide") {
-            if (Gen layouts = property(*owner.page, "LayoutDudeze")) apply(objects(*layouts), name, value);
+            if (Gen layouts = property(*owner.page, prop::LayoutDudeze)) apply(objects(*layouts), name, value);
             apply(slides_on_master(*owner.document, *owner.page), name, value);
         } else if (type == "Velmora.Dudeze.MasterNotesSlide") {
             apply(pages_of(*owner.document).notes, name, value);
@@ -151,11 +154,11 @@ void set_title_slides(Call& call, void* handle, bool is_visible) {
         if (!document) return;
         std::vector<Gen> titles;
         for (const Gen& slide : pages_of(*document).slides)
-            if (Gen layout = property(*slide, "LayoutSlide")) {
-                gs::Value type = layout->get("LayoutType");
+            if (Gen layout = property(*slide, prop::LayoutSlide)) {
+                gs::Value type = layout->get(prop::LayoutType);
                 if (auto* value = std::get_if<int64_t>(&type); value && *value == en::SlideLayoutType::Title) titles.push_back(slide);
             }
-        for (const char* name : {"IsFooterVisible", "IsSlideNumberVisible", "IsDateTimeVisible"})
+        for (const char* name : {prop::IsFooterVisible, prop::IsSlideNumberVisible, prop::IsDateTimeVisible})
             apply(titles, name, flag(is_visible));
     });
 }
@@ -168,27 +171,27 @@ void page_manager(Call& call, void* handle, Out* out) {
 }  // namespace
 
 #define VELMORA_HF_SLIDE_SHIMS                                                                              \
-    void call_000_SetFooterVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsFooterVisible", flag(v)); } \
+    void call_000_SetFooterVisibility(Call& c, void* h, bool v) { set_own(c, h, prop::IsFooterVisible, flag(v)); } \
     void call_000_SetSlideNumberVisibility(Call& c, void* h, bool v) {                                       \
-        set_own(c, h, "IsSlideNumberVisible", flag(v));                                                      \
+        set_own(c, h, prop::IsSlideNumberVisible, flag(v));                                                      \
     }                                                                                                         \
-    void call_000_SetDateTimeVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsDateTimeVisible", flag(v)); } \
+    void call_000_SetDateTimeVisibility(Call& c, void* h, bool v) { set_own(c, h, prop::IsDateTimeVisible, flag(v)); } \
     void call_000_SetFooterText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "FooterText", text(t)); } \
     void call_000_SetDateTimeText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "DateTimeText", text(t)); }
 
 #define VELMORA_HF_HEADER_SHIMS                                                                               \
-    void call_000_SetHeaderVisibility(Call& c, void* h, bool v) { set_own(c, h, "IsHeaderVisible", flag(v)); } \
+    void call_000_SetHeaderVisibility(Call& c, void* h, bool v) { set_own(c, h, prop::IsHeaderVisible, flag(v)); } \
     void call_000_SetHeaderText(Call& c, void* h, const gs::StringArg* t) { set_own(c, h, "HeaderText", text(t)); }
 
 #define VELMORA_HF_CHILD_SHIMS                                                                             \
     void call_000_SetFooterAndChildFootersVisibility(Call& c, void* h, bool v) {                            \
-        set_with_children(c, h, "IsFooterVisible", flag(v));                                                \
+        set_with_children(c, h, prop::IsFooterVisible, flag(v));                                                \
     }                                                                                                        \
     void call_000_SetSlideNumberAndChildSlideNumbersVisibility(Call& c, void* h, bool v) {                  \
-        set_with_children(c, h, "IsSlideNumberVisible", flag(v));                                           \
+        set_with_children(c, h, prop::IsSlideNumberVisible, flag(v));                                           \
     }                                                                                                        \
     void call_000_SetDateTimeAndChildDateTimesVisibility(Call& c, void* h, bool v) {                        \
-        set_with_children(c, h, "IsDateTimeVisible", flag(v));                                              \
+        set_with_children(c, h, prop::IsDateTimeVisible, flag(v));                                              \
     }                                                                                                        \
     void call_000_SetFooterAndChildFootersText(Call& c, void* h, const gs::StringArg* t) {                  \
         set_with_children(c, h, "FooterText", text(t));                                                     \
@@ -199,19 +202,19 @@ void page_manager(Call& call, void* handle, Out* out) {
 
 #define VELMORA_HF_CHILD_HEADER_SHIMS                                                                      \
     void call_000_SetHeaderAndChildHeadersVisibility(Call& c, void* h, bool v) {                            \
-        set_with_children(c, h, "IsHeaderVisible", flag(v));                                                \
+        set_with_children(c, h, prop::IsHeaderVisible, flag(v));                                                \
     }                                                                                                        \
     void call_000_SetHeaderAndChildHeadersText(Call& c, void* h, const gs::StringArg* t) {                  \
         set_with_children(c, h, "HeaderText", text(t));                                                     \
     }
 
 #define VELMORA_HF_ALL_SHIMS                                                                                    \
-    void call_000_SetAllHeadersVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsHeaderVisible", flag(v)); }  \
-    void call_000_SetAllFootersVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsFooterVisible", flag(v)); }  \
+    void call_000_SetAllHeadersVisibility(Call& c, void* h, bool v) { set_all(c, h, prop::IsHeaderVisible, flag(v)); }  \
+    void call_000_SetAllFootersVisibility(Call& c, void* h, bool v) { set_all(c, h, prop::IsFooterVisible, flag(v)); }  \
     void call_000_SetAllSlideNumbersVisibility(Call& c, void* h, bool v) {                                      \
-        set_all(c, h, "IsSlideNumberVisible", flag(v));                                                             \
+        set_all(c, h, prop::IsSlideNumberVisible, flag(v));                                                             \
     }                                                                                                            \
-    void call_000_SetAllDateTimesVisibility(Call& c, void* h, bool v) { set_all(c, h, "IsDateTimeVisible", flag(v)); } \
+    void call_000_SetAllDateTimesVisibility(Call& c, void* h, bool v) { set_all(c, h, prop::IsDateTimeVisible, flag(v)); } \
     void call_000_SetAllHeadersText(Call& c, void* h, const gs::StringArg* t) { set_all(c, h, "HeaderText", text(t)); } \
     void call_000_SetAllFootersText(Call& c, void* h, const gs::StringArg* t) { set_all(c, h, "FooterText", text(t)); } \
     void call_000_SetAllDateTimesText(Call& c, void* h, const gs::StringArg* t) {                               \

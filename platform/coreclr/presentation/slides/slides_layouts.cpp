@@ -7,6 +7,9 @@
 
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_masters_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -26,11 +29,11 @@ Gen document_of(const gs::GenObject& part) {
     return document;
 }
 
-Gen layouts_of(gs::GenObject& master) { return collection(master, "LayoutDudeze", kMasterLayouts); }
+Gen layouts_of(gs::GenObject& master) { return collection(master, prop::LayoutDudeze, kMasterLayouts); }
 Gen global_layouts(gs::GenObject& document) {
-    return collection(document, "LayoutDudeze", "Velmora.Dudeze.GlobalLayoutSlideCollection");
+    return collection(document, prop::LayoutDudeze, "Velmora.Dudeze.GlobalLayoutSlideCollection");
 }
-Gen masters_of(gs::GenObject& document) { return collection(document, "Masters", "Velmora.Dudeze.MasterSlideCollection"); }
+Gen masters_of(gs::GenObject& document) { return collection(document, prop::Masters, "Velmora.Dudeze.MasterSlideCollection"); }
 
 // Adds a layout to a master at `index` (-1: at the end) and to the presentation's layouts.
 void place_layout(gs::GenObject& document, gs::GenObject& master, const Gen& layout, int32_t index = -1) {
@@ -49,8 +52,8 @@ void remove_layout(gs::GenObject& document, const gs::GenObject& layout) {
 
 Gen new_layout(int8_t type, const gs::StringArg* name) {
     auto layout = gs::make_object(kLayoutType);
-    layout->set("LayoutType", static_cast<int64_t>(type));
-    layout->set("Name", gs::text_of(name));
+    layout->set(prop::LayoutType, static_cast<int64_t>(type));
+    layout->set(prop::Name, gs::text_of(name));
     return layout;
 }
 
@@ -72,7 +75,7 @@ Gen clone_master(gs::GenObject& document, const gs::GenObject& source, int32_t i
 
 void remove_master(gs::GenObject& document, const gs::GenObject& master) {
     if (!slides_on_master(document, master).empty()) in_use("master slide");
-    if (Gen layouts = property(master, "LayoutDudeze"))
+    if (Gen layouts = property(master, prop::LayoutDudeze))
         for (const Gen& layout : objects(*layouts)) drop(*global_layouts(document), layout.get());
     drop(*masters_of(document), &master);
 }
@@ -80,7 +83,7 @@ void remove_master(gs::GenObject& document, const gs::GenObject& master) {
 // The master whose layout collection `layouts` is.
 Gen owner_of_layouts(gs::GenObject& document, const gs::GenObject& layouts) {
     for (const Gen& master : objects(*masters_of(document)))
-        if (property(*master, "LayoutDudeze").get() == &layouts) return master;
+        if (property(*master, prop::LayoutDudeze).get() == &layouts) return master;
     throw DotNetException{"System.InvalidOperationException", "The layout collection belongs to no master."};
 }
 
@@ -119,7 +122,7 @@ struct LayoutShims {
         guarded(call, [&] {
             auto layout = gs::self(handle);
             Gen document = document_holding(*layout);
-            set_result(out, document ? master_of(*document, *layout) : property(*layout, "MasterSlide"));
+            set_result(out, document ? master_of(*document, *layout) : property(*layout, prop::MasterSlide));
         });
     }
     // Moves the layout under another master of its presentation.
@@ -129,7 +132,7 @@ struct LayoutShims {
             Gen target = required(value, "value");
             Gen document = document_holding(*layout);
             if (!document) {
-                layout->set("MasterSlide", ObjectPtr(target));
+                layout->set(prop::MasterSlide, ObjectPtr(target));
                 return;
             }
             if (document_holding(*target) != document)
@@ -147,7 +150,7 @@ struct LayoutCollectionShims {
         guarded(call, [&] {
             Gen found;
             for (const Gen& layout : objects(*gs::self(handle))) {
-                gs::Value value = layout->get("LayoutType");
+                gs::Value value = layout->get(prop::LayoutType);
                 auto* held = std::get_if<int64_t>(&value);
                 if (held && *held == type) {
                     found = layout;
@@ -282,7 +285,7 @@ struct MasterShims {
             auto masters = gs::self(handle);
             Gen document = document_of(*masters);
             for (const Gen& master : objects(*masters)) {
-                gs::Value preserve = master->get("Preserve");
+                gs::Value preserve = master->get(prop::Preserve);
                 auto* kept = std::get_if<bool>(&preserve);
                 if ((kept && *kept && !ignore_preserve) || !slides_on_master(*document, *master).empty()) continue;
                 remove_master(*document, *master);

@@ -6,6 +6,9 @@
 
 #include "runtime/generic.h"
 #include "presentation/model/model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
 
@@ -52,15 +55,15 @@ bool drop(gen::GenObject& collection, const gen::GenObject* item) {
 
 std::vector<Gen> slides_on_layout(const gen::GenObject& document, const gen::GenObject& layout) {
     std::vector<Gen> out;
-    if (Gen slides = property(document, "Dudeze"))
+    if (Gen slides = property(document, prop::Dudeze))
         for (const Gen& slide : objects(*slides))
-            if (property(*slide, "LayoutSlide").get() == &layout) out.push_back(slide);
+            if (property(*slide, prop::LayoutSlide).get() == &layout) out.push_back(slide);
     return out;
 }
 
 std::vector<Gen> slides_on_master(const gen::GenObject& document, const gen::GenObject& master) {
     std::vector<Gen> out;
-    if (Gen layouts = property(master, "LayoutDudeze"))
+    if (Gen layouts = property(master, prop::LayoutDudeze))
         for (const Gen& layout : objects(*layouts))
             for (const Gen& slide : slides_on_layout(document, *layout)) out.push_back(slide);
     return out;

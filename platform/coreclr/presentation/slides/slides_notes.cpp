@@ -5,6 +5,9 @@
 #include "presentation/slides/slides_rows.h"
 #include "gen_slides_base_delegates.h"
 #include "gen_slides_masters_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 
@@ -38,18 +41,18 @@ void parent_slide(Call& call, void* handle, Out* out) {
         gs::GenObject* manager = notes->owner();
         gs::GenObject* slide = manager ? manager->owner() : nullptr;
         Gen found;
-        if (slide && document_holding(*slide) && property(*manager, "NotesSlide") == notes &&
-            property(*slide, "NotesSlideManager").get() == manager)
+        if (slide && document_holding(*slide) && property(*manager, prop::NotesSlide) == notes &&
+            property(*slide, prop::NotesSlideManager).get() == manager)
             found = slide->shared_from_this();
         set_result(out, found);
     });
 }
 
-constexpr const char* kNotes = "NotesSlide";
+constexpr const char* kNotes = prop::NotesSlide;
 constexpr const char* kNotesType = "Velmora.Dudeze.NotesSlide";
-constexpr const char* kMasterNotes = "MasterNotesSlide";
+constexpr const char* kMasterNotes = prop::MasterNotesSlide;
 constexpr const char* kMasterNotesType = "Velmora.Dudeze.MasterNotesSlide";
-constexpr const char* kHandout = "MasterHandoutSlide";
+constexpr const char* kHandout = prop::MasterHandoutSlide;
 constexpr const char* kHandoutType = "Velmora.Dudeze.MasterHandoutSlide";
 
 }  // namespace
@@ -93,7 +96,7 @@ namespace {
 
 // A slide's notes slide manager, made with the slide's first reading of it.
 void notes_manager(Call& call, void* handle, Out* out) {
-    held_part(call, handle, "NotesSlideManager", "Velmora.Dudeze.NotesSlideManager", true, out);
+    held_part(call, handle, prop::NotesSlideManager, "Velmora.Dudeze.NotesSlideManager", true, out);
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "presentation/slides/slides_rows.h"
 #include "drawing/surface/surface_model.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
 namespace {
@@ -33,7 +36,7 @@ struct SlidePage {
 SlidePage page_of(void* handle) {
     auto slide = gs::self(handle);
     Gen document = document_holding(*slide);
-    Gen slides = document ? property(*document, "Dudeze") : nullptr;
+    Gen slides = document ? property(*document, prop::Dudeze) : nullptr;
     if (!slides || position_of(*slides, slide.get()) < 0)
         throw DotNetException{"System.InvalidOperationException", "The slide has been removed from its presentation."};
     SlidePage page{};

@@ -10,6 +10,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_effective.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::slides {
 
@@ -76,24 +79,24 @@ const std::initializer_list<Slot> kMasterSlots = {{title, 0, kTitle}, {body, 1, 
 
 int64_t type_value(Ph type) { return enums::PlaceholderType[type]; }
 
-Gen shapes_of(gen::GenObject& page) { return collection(page, "Shapes", "Velmora.Dudeze.ShapeCollection"); }
+Gen shapes_of(gen::GenObject& page) { return collection(page, prop::Shapes, "Velmora.Dudeze.ShapeCollection"); }
 
 void add_placeholder(gen::GenObject& page, const Slot& slot, const char* name) {
     auto placeholder = gen::make_object("Velmora.Dudeze.Placeholder");
-    placeholder->set("Type", type_value(slot.type));
-    placeholder->set("Index", static_cast<uint64_t>(slot.index));
-    placeholder->set("Size", enums::PlaceholderSize[slot.size]);
-    placeholder->set("Orientation", enums::Orientation[slot.vertical ? 1 : 0]);
+    placeholder->set(prop::Type, type_value(slot.type));
+    placeholder->set(prop::Index, static_cast<uint64_t>(slot.index));
+    placeholder->set(prop::Size, enums::PlaceholderSize[slot.size]);
+    placeholder->set(prop::Orientation, enums::Orientation[slot.vertical ? 1 : 0]);
     auto shape = gen::make_object("Velmora.Dudeze.AutoShape");
-    shape->set("Placeholder", ObjectPtr(placeholder));
+    shape->set(prop::Placeholder, ObjectPtr(placeholder));
     sh::set_frame(*shape, slot.frame);
-    shape->set("Name", utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
+    shape->set(prop::Name, utf8_to_utf16(std::string(name) + " " + std::to_string(shapes_of(page)->item_count() + 1)));
     shapes_of(page)->add_item(ObjectPtr(shape));
 }
 
 const char* name_of(Ph type) {
     switch (type) {
-    case title: case centered_title: return "Title";
+    case title: case centered_title: return prop::Title;
     case subtitle: return "Subtitle";
     case date: return "Date Placeholder";
     case footer: return "Footer Placeholder";
@@ -112,9 +115,9 @@ void add_all(gen::GenObject& page, std::initializer_list<Slot> slots) {
 // master body style's bullets.
 void unbullet_text_slots(gen::GenObject& layout) {
     for (const Gen& shape : objects(*shapes_of(layout)))
-        if (Gen placeholder = property(*shape, "Placeholder")) {
-            gen::Value type = placeholder->get("Type");
-            bool vertical = placeholder->get("Orientation") == gen::Value(enums::Orientation::Vertical);
+        if (Gen placeholder = property(*shape, prop::Placeholder)) {
+            gen::Value type = placeholder->get(prop::Type);
+            bool vertical = placeholder->get(prop::Orientation) == gen::Value(enums::Orientation::Vertical);
             if (type == gen::Value(type_value(subtitle)) || (type == gen::Value(type_value(body)) && !vertical))
                 text::add_unbulleted_style(*shape);
         }
@@ -139,15 +142,15 @@ void add_layout_placeholders(gen::GenObject& layout, int64_t layout_type) {
 }
 
 Gen slide_placeholders(const gen::GenObject& layout) {
-    Gen shapes = property(layout, "Shapes");
+    Gen shapes = property(layout, prop::Shapes);
     if (!shapes) return nullptr;
     Gen copies;
     for (const Gen& shape : objects(*shapes)) {
-        Gen placeholder = property(*shape, "Placeholder");
-        if (!placeholder || !copied_to_slides(placeholder->get("Type"))) continue;
+        Gen placeholder = property(*shape, prop::Placeholder);
+        if (!placeholder || !copied_to_slides(placeholder->get(prop::Type))) continue;
         if (!copies) copies = gen::make_object("Velmora.Dudeze.ShapeCollection");
         Gen copy = sh::copy_shape(*shape);
-        copy->remove("TextFrame");  // a slide's placeholder starts with no text of its own
+        copy->remove(prop::TextFrame);  // a slide's placeholder starts with no text of its own
         copies->add_item(ObjectPtr(copy));
     }
     return copies;

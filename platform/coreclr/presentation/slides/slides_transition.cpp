@@ -12,6 +12,9 @@
 #include <vector>
 #include "gen_ns_dudezehow_delegates.h"
 #include "gen_slides_base_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 
 using velmora::standin::Call;
@@ -106,22 +109,22 @@ using Settings = std::vector<std::pair<const char*, gen::Value>>;
 // A new value of `kind` with .NET's defaults.
 Gen new_value(const std::string& kind) {
     static const std::vector<std::pair<const char*, Settings>> defaults = {
-        {"CornerDirectionTransition", {{"Direction", kFirstMember}}},
-        {"EightDirectionTransition", {{"Direction", kFirstMember}}},
+        {"CornerDirectionTransition", {{prop::Direction, kFirstMember}}},
+        {"EightDirectionTransition", {{prop::Direction, kFirstMember}}},
         {"EmptyTransition", {}},
-        {"FlyThroughTransition", {{"Direction", kFirstMember}, {"HasBounce", false}}},
-        {"GlitterTransition", {{"Direction", kFirstMember}, {"Pattern", kFirstMember}}},
-        {"InOutTransition", {{"Direction", kFirstMember}}},
-        {"LeftRightDirectionTransition", {{"Direction", kFirstMember}}},
-        {"MorphTransition", {{"MorphType", kFirstMember}}},
-        {"OptionalBlackTransition", {{"FromBlack", false}}},
-        {"OrientationTransition", {{"Direction", kHorizontal}}},
-        {"RevealTransition", {{"Direction", kFirstMember}, {"ThroughBlack", false}}},
-        {"RippleTransition", {{"Direction", kCenter}}},
-        {"ShredTransition", {{"Direction", kFirstMember}, {"Pattern", kFirstMember}}},
-        {"SideDirectionTransition", {{"Direction", kFirstMember}}},
-        {"SplitTransition", {{"Direction", kSecondMember}, {"Orientation", kHorizontal}}},
-        {"WheelTransition", {{"Spokes", uint64_t{1}}}},
+        {"FlyThroughTransition", {{prop::Direction, kFirstMember}, {prop::HasBounce, false}}},
+        {"GlitterTransition", {{prop::Direction, kFirstMember}, {prop::Pattern, kFirstMember}}},
+        {"InOutTransition", {{prop::Direction, kFirstMember}}},
+        {"LeftRightDirectionTransition", {{prop::Direction, kFirstMember}}},
+        {"MorphTransition", {{prop::MorphType, kFirstMember}}},
+        {"OptionalBlackTransition", {{prop::FromBlack, false}}},
+        {"OrientationTransition", {{prop::Direction, kHorizontal}}},
+        {"RevealTransition", {{prop::Direction, kFirstMember}, {prop::ThroughBlack, false}}},
+        {"RippleTransition", {{prop::Direction, kCenter}}},
+        {"ShredTransition", {{prop::Direction, kFirstMember}, {prop::Pattern, kFirstMember}}},
+        {"SideDirectionTransition", {{prop::Direction, kFirstMember}}},
+        {"SplitTransition", {{prop::Direction, kSecondMember}, {prop::Orientation, kHorizontal}}},
+        {"WheelTransition", {{prop::Spokes, uint64_t{1}}}},
     };
     auto value = std::make_shared<gen::GenObject>(kKindNamespace + kind);
     for (const auto& [name, settings] : defaults)
@@ -147,26 +150,26 @@ void set_type(Call& call, void* handle, int32_t type) {
 }  // namespace
 
 void set_transition_type(gen::GenObject& transition, int64_t type) {
-    transition.set("Type", type);
+    transition.set(prop::Type, type);
     const char* kind = kind_of(type);
-    Gen value = property(transition, "Value");
+    Gen value = property(transition, prop::Value);
     if (!kind)
-        transition.set("Value", ObjectPtr());
+        transition.set(prop::Value, ObjectPtr());
     else if (!value || value->type_name() != std::string(kKindNamespace) + kind)
-        transition.set("Value", ObjectPtr(new_value(kind)));
+        transition.set(prop::Value, ObjectPtr(new_value(kind)));
 }
 
 Gen transition_of(gen::GenObject& page) {
-    Gen transition = property(page, "DudezEhowTransition");
+    Gen transition = property(page, prop::DudezEhowTransition);
     if (transition && transition->type_name() == kTransitionType) return transition;
     transition = std::make_shared<gen::GenObject>(kTransitionType);
     const Settings defaults = {
-        {"SoundMode", kFirstMember}, {"SoundLoop", false},        {"AdvanceOnClick", true},
-        {"AdvanceAfter", false},     {"AdvanceAfterTime", uint64_t{0}}, {"Speed", kFirstMember},
-        {"Type", kFirstMember},      {"SoundIsBuiltIn", false},   {"SoundName", std::u16string()},
+        {prop::SoundMode, kFirstMember}, {prop::SoundLoop, false},        {prop::AdvanceOnClick, true},
+        {prop::AdvanceAfter, false},     {prop::AdvanceAfterTime, uint64_t{0}}, {prop::Speed, kFirstMember},
+        {prop::Type, kFirstMember},      {prop::SoundIsBuiltIn, false},   {prop::SoundName, std::u16string()},
     };
     for (const auto& [name, value] : defaults) transition->set(name, value);
-    page.set("DudezEhowTransition", ObjectPtr(transition));
+    page.set(prop::DudezEhowTransition, ObjectPtr(transition));
     return transition;
 }
 
@@ -175,8 +178,8 @@ Gen transition_of(gen::GenObject& page) {
 namespace sl = velmora::standin::slides;
 
 #define VELMORA_TRANSITION_SHIMS                                                   \
-    void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Sound", r); } \
-    void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, "Value", r); } \
+    void get_Sound(Call& c, void* h, sl::Out* r) { sl::held(c, h, prop::Sound, r); } \
+    void get_Value(Call& c, void* h, sl::Out* r) { sl::held(c, h, prop::Value, r); } \
     void set_Type(Call& c, void* h, int32_t v) { sl::set_type(c, h, v); }
 namespace velmora::standin::delegates::Velmora::Dudeze::DudezEhow::DudezEhowTransition {
 VELMORA_TRANSITION_SHIMS

@@ -10,6 +10,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/smartart/smartart_tree.h"
 #include "presentation/text/text_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -101,20 +104,20 @@ void get_Nodes(Call& c, void* h, Out* r) {
 void set_Layout(Call& c, void* h, int32_t value) {
     guarded(c, [&] {
         Gen diagram = gs::self(h);
-        diagram->set("Layout", static_cast<int64_t>(value));
+        diagram->set(prop::Layout, static_cast<int64_t>(value));
         sa::arrange(*diagram);
     });
 }
 int32_t get_QuickStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
-        gs::Value v = gs::self(h)->get("QuickStyle");
+        gs::Value v = gs::self(h)->get(prop::QuickStyle);
         auto* i = std::get_if<int64_t>(&v);
         return static_cast<int32_t>(i ? *i : ens::SmartArtQuickStyleType::SimpleFill);
     });
 }
 int32_t get_ColorStyle(Call& c, void* h) {
     return guarded(c, int32_t{0}, [&] {
-        gs::Value v = gs::self(h)->get("ColorStyle");
+        gs::Value v = gs::self(h)->get(prop::ColorStyle);
         auto* i = std::get_if<int64_t>(&v);
         return static_cast<int32_t>(i ? *i : ens::SmartArtColorType::ColoredFillAccent1);  // ColoredFillAccent1
     });
@@ -122,7 +125,7 @@ int32_t get_ColorStyle(Call& c, void* h) {
 void set_IsReversed(Call& c, void* h, bool value) {
     guarded(c, [&] {
         Gen diagram = gs::self(h);
-        diagram->set("IsReversed", value);
+        diagram->set(prop::IsReversed, value);
         sa::arrange(*diagram);
     });
 }

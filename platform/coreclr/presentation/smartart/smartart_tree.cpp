@@ -11,6 +11,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "presentation/model/values.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::smartart {
 
@@ -27,7 +30,7 @@ class NodeShape : public model::NodeOf<NodeShape, model::Shape> {
 public:
     NodeShape() : NodeOf(kShape, model::Kind::auto_shape) {}
     bool owns_property(const std::string& name) const override {
-        return name != "TextFrame" && model::Shape::owns_property(name);
+        return name != prop::TextFrame && model::Shape::owns_property(name);
     }
 };
 
@@ -40,9 +43,9 @@ Gen new_shapes() { return new_collection(kShapes); }
 // ORGANIZATION_CHART_LAYOUT's Initial; a node is neither assistant nor hidden.
 Gen make_node() {
     auto node = std::make_shared<gen::GenObject>(kNode);
-    node->set("OrganizationChartLayout", ens::OrganizationChartLayoutType::Initial);
-    node->set("IsAssistant", false);
-    node->set("IsHidden", false);
+    node->set(prop::OrganizationChartLayout, ens::OrganizationChartLayoutType::Initial);
+    node->set(prop::IsAssistant, false);
+    node->set(prop::IsHidden, false);
     return node;
 }
 
@@ -69,7 +72,7 @@ void walk(gen::GenObject& collection, std::vector<Gen>& out, std::size_t depth) 
     for (const Gen& node : objects(collection)) {
         if (node->owner() != &collection) continue;
         out.push_back(node);
-        Gen children = property(*node, "ChildNodes");
+        Gen children = property(*node, prop::ChildNodes);
         if (children && children->owner() == node.get()) walk(*children, out, depth + 1);
     }
 }
@@ -92,26 +95,26 @@ using model::int_of;
 // A ROUND_CORNER_RECTANGLE until the caller gives another type.
 
 Gen shape_of(gen::GenObject& node) {
-    Gen shapes = held_or_made(node, "Shapes", &new_shapes);
+    Gen shapes = held_or_made(node, prop::Shapes, &new_shapes);
     std::vector<Gen> list = objects(*shapes);
     Gen shape = list.empty() ? nullptr : list.front();
     if (!shape || !dynamic_cast<NodeShape*>(shape.get())) {
         shape = new_shape();
-        shape->set("ShapeType", en::ShapeType::RoundCornerRectangle);
+        shape->set(prop::ShapeType, en::ShapeType::RoundCornerRectangle);
         shapes->set_items({ObjectPtr(shape)});
     } else if (list.size() > 1) {
         shapes->set_items({ObjectPtr(shape)});
     }
     Gen frame = text::ensure_frame(node);
-    if (property(*shape, "TextFrame") != frame) shape->set("TextFrame", ObjectPtr(frame));
+    if (property(*shape, prop::TextFrame) != frame) shape->set(prop::TextFrame, ObjectPtr(frame));
     return shape;
 }
 
 void place(gen::GenObject& shape, double x, double y, double width, double height) {
-    shape.set("X", x);
-    shape.set("Y", y);
-    shape.set("Width", std::max(0.0, width));
-    shape.set("Height", std::max(0.0, height));
+    shape.set(prop::X, x);
+    shape.set(prop::Y, y);
+    shape.set(prop::Width, std::max(0.0, width));
+    shape.set(prop::Height, std::max(0.0, height));
 }
 
 // A tree's boxes: one row per level, every leaf a slot of its own across,
@@ -147,7 +150,7 @@ struct TreeRows {
     }
     static std::vector<Gen> owned_children(gen::GenObject& node) {
         std::vector<Gen> out;
-        Gen children = property(node, "ChildNodes");
+        Gen children = property(node, prop::ChildNodes);
         if (children && children->owner() == &node)
             for (const Gen& child : objects(*children))
                 if (child->owner() == children.get()) out.push_back(child);
@@ -163,14 +166,14 @@ bool is_node(const gen::GenObject& object) { return gen::is_assignable(object.ty
 Gen new_node() { return make_node(); }
 
 Gen roots_of(gen::GenObject& diagram) {
-    if (Gen held = property(diagram, "Nodes")) return held;
+    if (Gen held = property(diagram, prop::Nodes)) return held;
     Gen roots = new_nodes();
     for (int i = 0; i < kDefaultRoots; ++i) roots->add_item(ObjectPtr(make_node()));
-    diagram.set("Nodes", ObjectPtr(roots));
+    diagram.set(prop::Nodes, ObjectPtr(roots));
     return roots;
 }
 
-Gen children_of(gen::GenObject& node) { return held_or_made(node, "ChildNodes", &new_nodes); }
+Gen children_of(gen::GenObject& node) { return held_or_made(node, prop::ChildNodes, &new_nodes); }
 
 gen::GenObject* collection_holding(const gen::GenObject& node) {
     gen::GenObject* list = node.owner();
@@ -181,7 +184,7 @@ gen::GenObject* parent_of(const gen::GenObject& node) {
     gen::GenObject* list = collection_holding(node);
     gen::GenObject* up = list ? list->owner() : nullptr;
     if (!up) return nullptr;
-    const char* name = is_diagram(*up) ? "Nodes" : is_node(*up) ? "ChildNodes" : nullptr;
+    const char* name = is_diagram(*up) ? prop::Nodes : is_node(*up) ? prop::ChildNodes : nullptr;
     return name && property(*up, name).get() == list ? up : nullptr;
 }
 
@@ -217,7 +220,7 @@ void arrange(gen::GenObject& diagram) {
     const double width = f.width, height = f.height;
     std::vector<Gen> nodes = all_nodes(diagram);
     if (nodes.empty()) return;
-    const int64_t layout = int_of(diagram, "Layout");
+    const int64_t layout = int_of(diagram, prop::Layout);
     if (one_of(kListLayouts, layout)) {
         const double row = height / static_cast<double>(nodes.size()), gap = row * 0.05;
         const double step = std::min(width * 0.08, width / 2 / 8);
@@ -232,7 +235,7 @@ void arrange(gen::GenObject& diagram) {
     roots.erase(std::remove_if(roots.begin(), roots.end(), [&](const Gen& n) { return n->owner() != held.get(); }),
                 roots.end());
     if (roots.empty()) return;
-    gen::Value flag = diagram.get("IsReversed");
+    gen::Value flag = diagram.get(prop::IsReversed);
     auto* on = std::get_if<bool>(&flag);
     const bool reversed = on && *on;
     if (one_of(kTreeLayouts, layout)) {
@@ -251,7 +254,7 @@ void arrange(gen::GenObject& diagram) {
     const double gap = std::min(column, height) * 0.05;
     for (std::size_t j = 0; j < roots.size(); ++j) {
         std::vector<Gen> stack{roots[j]};
-        Gen children = property(*roots[j], "ChildNodes");
+        Gen children = property(*roots[j], prop::ChildNodes);
         if (children && children->owner() == roots[j].get()) walk(*children, stack, 1);
         const std::size_t at = reversed ? roots.size() - 1 - j : j;
         const double count = static_cast<double>(stack.size());
@@ -264,7 +267,7 @@ void arrange(gen::GenObject& diagram) {
 Gen shapes_of(gen::GenObject& node) {
     if (gen::GenObject* diagram = diagram_of(node)) arrange(*diagram);
     else shape_of(node);
-    return property(node, "Shapes");
+    return property(node, prop::Shapes);
 }
 
 std::vector<Gen> node_shapes(gen::GenObject& diagram) {
@@ -277,7 +280,7 @@ std::vector<Gen> node_shapes(gen::GenObject& diagram) {
 gen::GenObject* node_of_shape(const gen::GenObject& shape) {
     gen::GenObject* list = shape.owner();
     gen::GenObject* node = list ? list->owner() : nullptr;
-    return node && is_node(*node) && property(*node, "Shapes").get() == list ? node : nullptr;
+    return node && is_node(*node) && property(*node, prop::Shapes).get() == list ? node : nullptr;
 }
 
 std::u16string drawn_state(gen::GenObject& diagram) {
@@ -290,8 +293,8 @@ std::u16string drawn_state(gen::GenObject& diagram) {
     const shapes::Frame f = shapes::frame_of(diagram);
     number(f.width);
     number(f.height);
-    for (const char* name : {"Layout", "QuickStyle", "ColorStyle"}) number(static_cast<double>(int_of(diagram, name)));
-    gen::Value reversed = diagram.get("IsReversed");
+    for (const char* name : {prop::Layout, prop::QuickStyle, prop::ColorStyle}) number(static_cast<double>(int_of(diagram, name)));
+    gen::Value reversed = diagram.get(prop::IsReversed);
     auto* on = std::get_if<bool>(&reversed);
     out += on && *on ? u'R' : u'-';
     for (const Gen& node : all_nodes(diagram)) {

@@ -5,6 +5,9 @@
 #include "gen_formatting_fill_delegates.h"
 #include "gen_tables_formats_delegates.h"
 #include "runtime/interop.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -37,10 +40,10 @@ void call_000_GetEffective(Call& call, void* handle, gs::ObjectOutArg* out) {
     sl::guarded(call, [&] {
         Gen format = gs::self(handle);
         Gen data = gs::make_object("Velmora.Dudeze.ICellFormatEffectiveData");
-        data->set("FillFormat", ObjectPtr(effective_of(call, *format, "FillFormat", "Velmora.Dudeze.FillFormat",
+        data->set(prop::FillFormat, ObjectPtr(effective_of(call, *format, prop::FillFormat, "Velmora.Dudeze.FillFormat",
                                                        FillFormat::call_000_GetEffective)));
-        for (const char* border : {"BorderLeft", "BorderTop", "BorderRight", "BorderBottom", "BorderDiagonalDown",
-                                   "BorderDiagonalUp"})
+        for (const char* border : {prop::BorderLeft, prop::BorderTop, prop::BorderRight, prop::BorderBottom, prop::BorderDiagonalDown,
+                                   prop::BorderDiagonalUp})
             data->set(border, ObjectPtr(effective_of(call, *format, border, "Velmora.Dudeze.LineFormat",
                                                      LineFormat::call_000_GetEffective)));
         sl::set_result(out, data);

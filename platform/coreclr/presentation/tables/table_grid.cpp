@@ -13,6 +13,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/values.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::tables {
 
@@ -21,12 +24,12 @@ namespace {
 namespace sl = velmora::standin::slides;
 namespace sh = velmora::standin::shapes;
 
-constexpr const char* kRowsKey = "Rows";
-constexpr const char* kColumnsKey = "Columns";
-constexpr const char* kWidth = "Width";
-constexpr const char* kMinimalHeight = "MinimalHeight";
-constexpr const char* kRowSpan = "RowSpan";
-constexpr const char* kColSpan = "ColSpan";
+constexpr const char* kRowsKey = prop::Rows;
+constexpr const char* kColumnsKey = prop::Columns;
+constexpr const char* kWidth = prop::Width;
+constexpr const char* kMinimalHeight = prop::MinimalHeight;
+constexpr const char* kRowSpan = prop::RowSpan;
+constexpr const char* kColSpan = prop::ColSpan;
 constexpr const char* kCoverUp = "CoveredFromRow";     // rows up to the cell that covers this one
 constexpr const char* kCoverLeft = "CoveredFromColumn";  // columns left to it
 
@@ -45,11 +48,11 @@ using model::int_of;
 
 Gen new_cell() {
     Gen cell = gen::make_object(kCell);
-    cell->set("MarginLeft", 7.2);
-    cell->set("MarginRight", 7.2);
-    cell->set("MarginTop", 3.6);
-    cell->set("MarginBottom", 3.6);
-    cell->set("TextAnchorType", int64_t{-47});  // top
+    cell->set(prop::MarginLeft, 7.2);
+    cell->set(prop::MarginRight, 7.2);
+    cell->set(prop::MarginTop, 3.6);
+    cell->set(prop::MarginBottom, 3.6);
+    cell->set(prop::TextAnchorType, int64_t{-47});  // top
     return cell;
 }
 
@@ -349,8 +352,8 @@ Gen cloned_row(const gen::GenObject& templ, std::size_t width) {
         gen::Value cell;
         if (!row->item(c, cell)) continue;
         Gen made = sl::object_of(cell);
-        for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom", "TextAnchorType",
-                                 "TextVerticalType", "AnchorCenter"})
+        for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom, prop::TextAnchorType,
+                                 prop::TextVerticalType, prop::AnchorCenter})
             if (from[c]->has(name)) made->set(name, from[c]->get(name));
     }
     return row;
@@ -476,8 +479,8 @@ namespace {
 
 // The cell's layout properties a cell made beside it takes.
 void copy_layout(const gen::GenObject& from, gen::GenObject& to) {
-    for (const char* name : {"MarginLeft", "MarginRight", "MarginTop", "MarginBottom", "TextAnchorType",
-                             "TextVerticalType", "AnchorCenter"})
+    for (const char* name : {prop::MarginLeft, prop::MarginRight, prop::MarginTop, prop::MarginBottom, prop::TextAnchorType,
+                             prop::TextVerticalType, prop::AnchorCenter})
         if (from.has(name)) to.set(name, from.get(name));
 }
 

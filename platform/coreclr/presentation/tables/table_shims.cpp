@@ -10,6 +10,9 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_tables_delegates.h"
 #include "gen_tables_rows_columns_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -62,16 +65,16 @@ void format_cells(const std::vector<Gen>& cells, const gs::VariantArg* arg, Leve
         if (!cell) continue;
         Gen frame = tx::ensure_frame(*cell);
         if (level == Level::frame) {
-            apply_format(*tx::sub_object(*frame, "TextFrameFormat", tx::kTextFrameFormat), *source);
+            apply_format(*tx::sub_object(*frame, prop::TextFrameFormat, tx::kTextFrameFormat), *source);
             continue;
         }
         for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
             if (level == Level::paragraph) {
-                apply_format(*tx::sub_object(*paragraph, "ParagraphFormat", tx::kParagraphFormat), *source);
+                apply_format(*tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat), *source);
                 continue;
             }
             for (const Gen& portion : tx::items_of(*tx::portions_of(*paragraph)))
-                apply_format(*tx::sub_object(*portion, "PortionFormat", tx::kPortionFormat), *source);
+                apply_format(*tx::sub_object(*portion, prop::PortionFormat, tx::kPortionFormat), *source);
         }
     }
 }
@@ -295,7 +298,7 @@ void set_MinimalHeight(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen row = object_at(h);
-        row->set("MinimalHeight", value);
+        row->set(prop::MinimalHeight, value);
         if (gs::GenObject* table = tb::table_of(*row)) tb::fit_frame(*table);
     });
 }
@@ -312,7 +315,7 @@ void set_Width(Call& c, void* h, double value) {
     guarded(c, [&] {
         check_size(value, "value");
         Gen column = object_at(h);
-        column->set("Width", value);
+        column->set(prop::Width, value);
         if (gs::GenObject* table = tb::table_of(*column)) tb::fit_frame(*table);
     });
 }

@@ -7,6 +7,9 @@
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
 #include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text {
 namespace {
@@ -19,10 +22,10 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
 constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 std::u16string internal_of(const gen::GenObject& portion) {
-    Gen field = held(portion, "Field");
-    Gen kind = field ? held(*field, "Type") : nullptr;
+    Gen field = held(portion, prop::Field);
+    Gen kind = field ? held(*field, prop::Type) : nullptr;
     if (!kind) return {};
-    gen::Value value = kind->get("InternalString");
+    gen::Value value = kind->get(prop::InternalString);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
 }
@@ -40,10 +43,10 @@ const gen::GenObject* numbered_slide(const gen::GenObject& page) {
 bool slide_number(const gen::GenObject& page, std::u16string& out) {
     const gen::GenObject* slide = numbered_slide(page);
     const model::Presentation* document = slide ? model::document_of(*slide) : nullptr;
-    Gen slides = document ? slides::property(*document, "Dudeze") : nullptr;
+    Gen slides = document ? slides::property(*document, prop::Dudeze) : nullptr;
     std::ptrdiff_t index = slides ? slides->find_item(slide) : -1;
     if (index < 0) return false;
-    gen::Value first = document->get("FirstSlideNumber");
+    gen::Value first = document->get(prop::FirstSlideNumber);
     int64_t number = static_cast<int64_t>(index) + (std::holds_alternative<int64_t>(first) ? std::get<int64_t>(first) : 1);
     out = utf8_to_utf16(std::to_string(number));
     return true;
@@ -54,7 +57,7 @@ bool slide_number(const gen::GenObject& page, std::u16string& out) {
 bool moment_of(const gen::GenObject& page, std::tm& moment) {
     const gen::GenObject* slide = numbered_slide(page);
     const model::Presentation* document = model::document_of(slide ? *slide : page);
-    gen::Value set = document ? document->get("CurrentDateTime") : gen::Value();
+    gen::Value set = document ? document->get(prop::CurrentDateTime) : gen::Value();
     if (auto* value = std::get_if<int64_t>(&set)) {
         constexpr int64_t kTicksMask = (int64_t{1} << 62) - 1, kTicksPerSecond = 10000000;
         constexpr int64_t kUnixEpoch = 62135596800;  // seconds from 0001-01-01 to 1970-01-01
@@ -65,7 +68,7 @@ bool moment_of(const gen::GenObject& page, std::tm& moment) {
 }
 
 bool page_text(const gen::GenObject& page, const char* name, std::u16string& out) {
-    Gen manager = slides::property(page, "HeaderFooterManager");
+    Gen manager = slides::property(page, prop::HeaderFooterManager);
     gen::Value value = manager ? manager->get(name) : gen::Value();
     if (auto* text = std::get_if<std::u16string>(&value)) {
         out = *text;

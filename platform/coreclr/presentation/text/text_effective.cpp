@@ -22,6 +22,9 @@
 #include "gen_text_enums_delegates.h"
 #include "gen_text_formats_links_delegates.h"
 #include "gen_text_frames_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -38,18 +41,18 @@ constexpr int32_t kLevels = 9;
 // The value that means "not defined" for the enumerated and counted settings.
 const std::map<std::string, int64_t>& not_defined_values() {
     static const std::map<std::string, int64_t> values = {
-        {"FontBold", en::NullableBool::NotDefined},        {"FontItalic", en::NullableBool::NotDefined},
-        {"Kumimoji", en::NullableBool::NotDefined},        {"NormaliseHeight", en::NullableBool::NotDefined},
-        {"ProofDisabled", en::NullableBool::NotDefined},   {"IsHardUnderlineLine", en::NullableBool::NotDefined},
-        {"IsHardUnderlineFill", en::NullableBool::NotDefined}, {"FontUnderline", en::TextUnderlineType::NotDefined},
-        {"TextCapType", en::TextCapType::NotDefined},      {"StrikethroughType", en::TextStrikethroughType::NotDefined},
-        {"Alignment", en::TextAlignment::NotDefined},      {"EastAsianLineBreak", en::NullableBool::NotDefined},
-        {"RightToLeft", en::NullableBool::NotDefined},     {"LatinLineBreak", en::NullableBool::NotDefined},
-        {"HangingPunctuation", en::NullableBool::NotDefined}, {"FontAlignment", en::FontAlignment::Default},
-        {"Depth", -1},                            {"WrapText", en::NullableBool::NotDefined},
-        {"CenterText", en::NullableBool::NotDefined},      {"AnchoringType", en::TextAnchorType::NotDefined},
-        {"TextVerticalType", en::TextVerticalType::NotDefined}, {"AutofitType", en::TextAutofitType::NotDefined},
-        {"ColumnCount", -1},                      {"Transform", en::TextShapeType::NotDefined},
+        {prop::FontBold, en::NullableBool::NotDefined},        {prop::FontItalic, en::NullableBool::NotDefined},
+        {prop::Kumimoji, en::NullableBool::NotDefined},        {prop::NormaliseHeight, en::NullableBool::NotDefined},
+        {prop::ProofDisabled, en::NullableBool::NotDefined},   {prop::IsHardUnderlineLine, en::NullableBool::NotDefined},
+        {prop::IsHardUnderlineFill, en::NullableBool::NotDefined}, {prop::FontUnderline, en::TextUnderlineType::NotDefined},
+        {prop::TextCapType, en::TextCapType::NotDefined},      {prop::StrikethroughType, en::TextStrikethroughType::NotDefined},
+        {prop::Alignment, en::TextAlignment::NotDefined},      {prop::EastAsianLineBreak, en::NullableBool::NotDefined},
+        {prop::RightToLeft, en::NullableBool::NotDefined},     {prop::LatinLineBreak, en::NullableBool::NotDefined},
+        {prop::HangingPunctuation, en::NullableBool::NotDefined}, {prop::FontAlignment, en::FontAlignment::Default},
+        {prop::Depth, -1},                            {prop::WrapText, en::NullableBool::NotDefined},
+        {prop::CenterText, en::NullableBool::NotDefined},      {prop::AnchoringType, en::TextAnchorType::NotDefined},
+        {prop::TextVerticalType, en::TextVerticalType::NotDefined}, {prop::AutofitType, en::TextAutofitType::NotDefined},
+        {prop::ColumnCount, -1},                      {prop::Transform, en::TextShapeType::NotDefined},
     };
     return values;
 }
@@ -82,14 +85,14 @@ gen::GenObject* parent_of(const gen::GenObject& object, const char* type) {
 
 int32_t depth_of(const gen::GenObject* paragraph) {
     if (!paragraph) return 0;
-    Gen format = held(*paragraph, "ParagraphFormat");
-    int64_t depth = format ? int_of(format->get("Depth"), -1) : -1;
+    Gen format = held(*paragraph, prop::ParagraphFormat);
+    int64_t depth = format ? int_of(format->get(prop::Depth), -1) : -1;
     return depth < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(depth, kLevels - 1));
 }
 
 Gen level_of(const Gen& style, int32_t depth) {
     if (!style) return nullptr;
-    return held(*style, ("Level" + std::to_string(depth + 1)).c_str());
+    return held(*style, (prop::Level + std::to_string(depth + 1)).c_str());
 }
 
 const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
@@ -105,9 +108,9 @@ const gen::GenObject* master_of_shape(const gen::GenObject& shape) {
 // text: when the chain reached no placeholder of the master, the master's
 // placeholder of the kind the shape's type follows.
 const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std::vector<const gen::GenObject*>& chain) {
-    Gen placeholder = held(shape, "Placeholder");
+    Gen placeholder = held(shape, prop::Placeholder);
     if (!placeholder) return nullptr;
-    int64_t type = int_of(placeholder->get("Type"), 0), wanted;
+    int64_t type = int_of(placeholder->get(prop::Type), 0), wanted;
     if (type == en::PlaceholderType::CenteredTitle)
         wanted = en::PlaceholderType::Title;
     else if (type == en::PlaceholderType::Subtitle)
@@ -118,10 +121,10 @@ const gen::GenObject* master_placeholder(const gen::GenObject& shape, const std:
     if (!master) return nullptr;
     for (const gen::GenObject* found : chain)
         if (model::page_of(*found) == master) return nullptr;
-    Gen shapes = held(*master, "Shapes");
+    Gen shapes = held(*master, prop::Shapes);
     if (!shapes) return nullptr;
     for (const Gen& candidate : items_of(*shapes))
-        if (Gen other = held(*candidate, "Placeholder"); other && int_of(other->get("Type"), 0) == wanted)
+        if (Gen other = held(*candidate, prop::Placeholder); other && int_of(other->get(prop::Type), 0) == wanted)
             return candidate.get();
     return nullptr;
 }
@@ -144,12 +147,12 @@ Gen master_style(const gen::GenObject* frame) {
     if (!shape) return nullptr;
     const gen::GenObject* master = master_of_shape(*shape);
     if (!master) return nullptr;
-    const char* which = "OtherStyle";
-    if (Gen placeholder = held(*shape, "Placeholder")) {
-        int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
-        which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? "TitleStyle" : "BodyStyle";
+    const char* which = prop::OtherStyle;
+    if (Gen placeholder = held(*shape, prop::Placeholder)) {
+        int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
+        which = type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle ? prop::TitleStyle : prop::BodyStyle;
         for (std::size_t i : {4, 5, 6, 7})  // date, slide number, footer, header
-            if (type == en::PlaceholderType[i]) which = "OtherStyle";
+            if (type == en::PlaceholderType[i]) which = prop::OtherStyle;
     }
     return held(*master, which);
 }
@@ -157,16 +160,16 @@ Gen master_style(const gen::GenObject* frame) {
 // Whether a frame is a title placeholder's (a title or centred title).
 bool is_title(const gen::GenObject* frame) {
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
-    Gen placeholder = shape ? held(*shape, "Placeholder") : nullptr;
+    Gen placeholder = shape ? held(*shape, prop::Placeholder) : nullptr;
     if (!placeholder) return false;
-    int64_t type = int_of(placeholder->get("Type"), en::PlaceholderType::Body);
+    int64_t type = int_of(placeholder->get(prop::Type), en::PlaceholderType::Body);
     return type == en::PlaceholderType::Title || type == en::PlaceholderType::CenteredTitle;
 }
 
 Gen document_style(const gen::GenObject* frame) {
     if (!frame) return nullptr;
     model::Presentation* document = model::document_of(*frame);
-    return document ? held(*document, "DefaultTextStyle") : nullptr;
+    return document ? held(*document, prop::DefaultTextStyle) : nullptr;
 }
 
 // A level of the chain: a paragraph format and the portion format it gives.
@@ -177,13 +180,13 @@ struct Level {
 
 void add_style(std::vector<Level>& levels, const Gen& style, int32_t depth) {
     if (!style) return;
-    for (const Gen& format : {level_of(style, depth), held(*style, "DefaultParagraphFormat")})
-        if (format) levels.push_back({format, held(*format, "DefaultPortionFormat")});
+    for (const Gen& format : {level_of(style, depth), held(*style, prop::DefaultParagraphFormat)})
+        if (format) levels.push_back({format, held(*format, prop::DefaultPortionFormat)});
 }
 
 // A placeholder's paragraph of that depth (its first when none has it).
 void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& frame, int32_t depth) {
-    Gen paragraphs = held(frame, "Paragraphs");
+    Gen paragraphs = held(frame, prop::Paragraphs);
     if (!paragraphs) return;
     std::vector<Gen> all = items_of(*paragraphs);
     Gen chosen;
@@ -194,12 +197,12 @@ void add_placeholder_text(std::vector<Level>& levels, const gen::GenObject& fram
         }
     if (!chosen) return;
     Gen portion;
-    if (Gen portions = held(*chosen, "Portions")) {
+    if (Gen portions = held(*chosen, prop::Portions)) {
         std::vector<Gen> runs = items_of(*portions);
-        if (!runs.empty()) portion = held(*runs.front(), "PortionFormat");
+        if (!runs.empty()) portion = held(*runs.front(), prop::PortionFormat);
     }
-    if (!portion) portion = held(*chosen, "EndParagraphPortionFormat");
-    levels.push_back({held(*chosen, "ParagraphFormat"), portion});
+    if (!portion) portion = held(*chosen, prop::EndParagraphPortionFormat);
+    levels.push_back({held(*chosen, prop::ParagraphFormat), portion});
 }
 
 // What a frame's paragraphs at `depth` follow, nearest first: the frame's
@@ -210,15 +213,15 @@ std::vector<Level> levels_for(const gen::GenObject* frame, int32_t depth) {
     std::vector<Level> levels;
     bool own = true;
     for (const gen::GenObject* shape : shapes_for(frame)) {
-        Gen f = held(*shape, "TextFrame");
+        Gen f = held(*shape, prop::TextFrame);
         if (f) {
-            if (Gen format = held(*f, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+            if (Gen format = held(*f, prop::TextFrameFormat)) add_style(levels, held(*format, prop::TextStyle), depth);
             if (!own) add_placeholder_text(levels, *f, depth);
         }
         own = false;
     }
     if (shapes_for(frame).empty() && frame)
-        if (Gen format = held(*frame, "TextFrameFormat")) add_style(levels, held(*format, "TextStyle"), depth);
+        if (Gen format = held(*frame, prop::TextFrameFormat)) add_style(levels, held(*format, prop::TextStyle), depth);
     add_style(levels, master_style(frame), depth);
     add_style(levels, document_style(frame), depth);
     return levels;
@@ -229,7 +232,7 @@ std::vector<Gen> portion_chain_from(const Gen& own, const gen::GenObject* paragr
     push(chain, own);
     const gen::GenObject* frame = paragraph ? parent_of(*paragraph, kTextFrame) : nullptr;
     if (paragraph)
-        if (Gen format = held(*paragraph, "ParagraphFormat")) push(chain, held(*format, "DefaultPortionFormat"));
+        if (Gen format = held(*paragraph, prop::ParagraphFormat)) push(chain, held(*format, prop::DefaultPortionFormat));
     for (const Level& level : levels_for(frame, depth_of(paragraph))) push(chain, level.portion);
     return chain;
 }
@@ -245,12 +248,12 @@ gen::Value first_defined(const std::vector<Gen>& chain, const char* name) {
 }
 
 std::vector<Gen> portion_chain(gen::GenObject& portion) {
-    return portion_chain_from(held(portion, "PortionFormat"), parent_of(portion, kParagraph));
+    return portion_chain_from(held(portion, prop::PortionFormat), parent_of(portion, kParagraph));
 }
 
 std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
     std::vector<Gen> chain;
-    push(chain, held(paragraph, "ParagraphFormat"));
+    push(chain, held(paragraph, prop::ParagraphFormat));
     for (const Level& level : levels_for(parent_of(paragraph, kTextFrame), depth_of(&paragraph)))
         push(chain, level.paragraph);
     return chain;
@@ -259,8 +262,8 @@ std::vector<Gen> paragraph_chain(gen::GenObject& paragraph) {
 std::vector<Gen> frame_chain(gen::GenObject& frame) {
     std::vector<Gen> chain;
     for (const gen::GenObject* shape : shapes_for(&frame))
-        if (Gen f = held(*shape, "TextFrame")) push(chain, held(*f, "TextFrameFormat"));
-    if (chain.empty()) push(chain, held(frame, "TextFrameFormat"));
+        if (Gen f = held(*shape, prop::TextFrame)) push(chain, held(*f, prop::TextFrameFormat));
+    if (chain.empty()) push(chain, held(frame, prop::TextFrameFormat));
     return chain;
 }
 
@@ -296,7 +299,7 @@ Defaults defaults_for(const gen::GenObject* frame, int32_t depth) {
     std::u16string font = theme::theme_font(frame, major, major ? u"Calibri Light" : u"Calibri");
     if (major) return {font, 44.0};
     gen::GenObject* shape = frame ? frame->owner() : nullptr;
-    if (shape && held(*shape, "Placeholder")) {
+    if (shape && held(*shape, prop::Placeholder)) {
         static const double body[] = {28.0, 24.0, 20.0};
         return {font, depth < 3 ? body[depth] : 18.0};
     }
@@ -308,7 +311,7 @@ int32_t depth_of_format(const gen::GenObject& format) { return depth_of(parent_o
 std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
     gen::GenObject* holder = format.owner();
     Gen self = format.shared_from_this();
-    if (holder && holder->type_name() == kPortion && held(*holder, "PortionFormat") == self) return portion_chain(*holder);
+    if (holder && holder->type_name() == kPortion && held(*holder, prop::PortionFormat) == self) return portion_chain(*holder);
     if (holder && holder->type_name() == kParagraph) return portion_chain_from(self, holder);
     if (holder && holder->type_name() == kParagraphFormat)
         if (gen::GenObject* paragraph = holder->owner(); paragraph && paragraph->type_name() == kParagraph)
@@ -318,7 +321,7 @@ std::vector<Gen> chain_of_portion_format(gen::GenObject& format) {
 
 fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame) {
     for (const Gen& format : chain)
-        if (Gen fill_format = held(*format, "FillFormat")) {
+        if (Gen fill_format = held(*format, prop::FillFormat)) {
             fill::Fill own = fill::format_fill(*fill_format, fill::Context{format.get(), nullptr});
             if (own.kind != fill::FillKind::not_defined && own.kind != fill::FillKind::group) return own;
         }
@@ -327,29 +330,29 @@ fill::Fill text_fill(const std::vector<Gen>& chain, const gen::GenObject* frame)
     shown.colour = fill::Argb{255, 0, 0, 0};
     const gen::GenObject* shape = frame ? frame->owner() : nullptr;
     const model::Node* node = shape ? model::node(shape) : nullptr;
-    if (node && node->kind() == model::Kind::auto_shape && !held(*shape, "Placeholder"))
-        shown.colour = fill::style_colour(*shape, "FontColor");
+    if (node && node->kind() == model::Kind::auto_shape && !held(*shape, prop::Placeholder))
+        shown.colour = fill::style_colour(*shape, prop::FontColor);
     return shown;
 }
 
 Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const Defaults& defaults,
                      const gen::GenObject* frame) {
     static const std::vector<Setting> settings = {
-        {"FontBold", Setting::tri, false},          {"FontItalic", Setting::tri, false},
-        {"Kumimoji", Setting::tri, false},          {"NormaliseHeight", Setting::tri, false},
-        {"ProofDisabled", Setting::tri, false},     {"IsHardUnderlineLine", Setting::tri, false},
-        {"IsHardUnderlineFill", Setting::tri, false},
-        {"FontUnderline", Setting::enumerated, en::TextUnderlineType::None},
-        {"TextCapType", Setting::enumerated, en::TextCapType::None},
-        {"StrikethroughType", Setting::enumerated, en::TextStrikethroughType::None},
-        {"FontHeight", Setting::number, -1.0},      {"Escapement", Setting::number, 0.0},
-        {"KerningMinimalSize", Setting::number, 0.0}, {"Spacing", Setting::number, 0.0},
-        {"LatinFont", Setting::font, std::u16string()},
-        {"EastAsianFont", Setting::font, std::u16string()},
-        {"ComplexScriptFont", Setting::font, std::u16string()},
-        {"SymbolFont", Setting::font, std::u16string(u"Symbol")},
-        {"LanguageId", Setting::text, std::u16string(u"en-US")},
-        {"AlternativeLanguageId", Setting::text, std::u16string()},
+        {prop::FontBold, Setting::tri, false},          {prop::FontItalic, Setting::tri, false},
+        {prop::Kumimoji, Setting::tri, false},          {prop::NormaliseHeight, Setting::tri, false},
+        {prop::ProofDisabled, Setting::tri, false},     {prop::IsHardUnderlineLine, Setting::tri, false},
+        {prop::IsHardUnderlineFill, Setting::tri, false},
+        {prop::FontUnderline, Setting::enumerated, en::TextUnderlineType::None},
+        {prop::TextCapType, Setting::enumerated, en::TextCapType::None},
+        {prop::StrikethroughType, Setting::enumerated, en::TextStrikethroughType::None},
+        {prop::FontHeight, Setting::number, -1.0},      {prop::Escapement, Setting::number, 0.0},
+        {prop::KerningMinimalSize, Setting::number, 0.0}, {prop::Spacing, Setting::number, 0.0},
+        {prop::LatinFont, Setting::font, std::u16string()},
+        {prop::EastAsianFont, Setting::font, std::u16string()},
+        {prop::ComplexScriptFont, Setting::font, std::u16string()},
+        {prop::SymbolFont, Setting::font, std::u16string(u"Symbol")},
+        {prop::LanguageId, Setting::text, std::u16string(u"en-US")},
+        {prop::AlternativeLanguageId, Setting::text, std::u16string()},
     };
     Gen out = gen::make_object("Velmora.Dudeze.PortionFormatEffectiveData");
     for (const Setting& s : settings) {
@@ -382,36 +385,36 @@ Gen snapshot_portion(const std::vector<Gen>& chain, gen::GenObject* own, const D
     }
     std::vector<uint8_t> colour(8, 0);
     for (const Gen& format : chain)
-        if (Gen highlight = held(*format, "HighlightColor")) {
-            gen::Value value = highlight->get("Color");
+        if (Gen highlight = held(*format, prop::HighlightColor)) {
+            gen::Value value = highlight->get(prop::Color);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value); bytes && bytes->size() == 8) {
                 colour = *bytes;
                 break;
             }
         }
-    out->set("HighlightColor", colour);
+    out->set(prop::HighlightColor, colour);
     if (own) {
-        for (const char* name : {"BookmarkId", "HyperlinkClick", "HyperlinkMouseOver", "SmartTagClean"}) {
+        for (const char* name : {prop::BookmarkId, prop::HyperlinkClick, prop::HyperlinkMouseOver, prop::SmartTagClean}) {
             gen::Value value = own->get(name);  // the format keeps what it holds
             if (!std::holds_alternative<std::monostate>(value)) out->set(name, value);
         }
     }
-    if (!out->has("SmartTagClean")) out->set("SmartTagClean", true);
-    out->set("FillFormat", ObjectPtr(fill::effective_data(text_fill(chain, frame))));
+    if (!out->has(prop::SmartTagClean)) out->set(prop::SmartTagClean, true);
+    out->set(prop::FillFormat, ObjectPtr(fill::effective_data(text_fill(chain, frame))));
     return out;
 }
 
 Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& portion_formats,
                        const gen::GenObject* frame, int32_t level = 0) {
     static const std::vector<Setting> settings = {
-        {"Alignment", Setting::enumerated, en::TextAlignment::Left},
-        {"FontAlignment", Setting::enumerated, en::FontAlignment::Automatic},
-        {"EastAsianLineBreak", Setting::tri, false}, {"RightToLeft", Setting::tri, false},
-        {"LatinLineBreak", Setting::tri, false},     {"HangingPunctuation", Setting::tri, false},
-        {"SpaceWithin", Setting::number, 100.0},     {"SpaceBefore", Setting::number, 0.0},
-        {"SpaceAfter", Setting::number, 0.0},        {"MarginLeft", Setting::number, 0.0},
-        {"MarginRight", Setting::number, 0.0},       {"Indent", Setting::number, 0.0},
-        {"DefaultTabSize", Setting::number, 72.0},
+        {prop::Alignment, Setting::enumerated, en::TextAlignment::Left},
+        {prop::FontAlignment, Setting::enumerated, en::FontAlignment::Automatic},
+        {prop::EastAsianLineBreak, Setting::tri, false}, {prop::RightToLeft, Setting::tri, false},
+        {prop::LatinLineBreak, Setting::tri, false},     {prop::HangingPunctuation, Setting::tri, false},
+        {prop::SpaceWithin, Setting::number, 100.0},     {prop::SpaceBefore, Setting::number, 0.0},
+        {prop::SpaceAfter, Setting::number, 0.0},        {prop::MarginLeft, Setting::number, 0.0},
+        {prop::MarginRight, Setting::number, 0.0},       {prop::Indent, Setting::number, 0.0},
+        {prop::DefaultTabSize, Setting::number, 72.0},
     };
     Gen out = gen::make_object("Velmora.Dudeze.ParagraphFormatEffectiveData");
     for (const Setting& s : settings) {
@@ -424,11 +427,11 @@ Gen snapshot_paragraph(const std::vector<Gen>& chain, const std::vector<Gen>& po
         else
             out->set(s.name, found ? value : s.fallback);
     }
-    if (ObjectPtr tabs = tab_array(merged_tabs(chain))) out->set("Tabs", tabs);
-    gen::Value depth = first_defined(chain, "Depth");
-    out->set("Depth", std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
-    const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get("Depth"), 0)), 0, kLevels - 1);
-    out->set("DefaultPortionFormat",
+    if (ObjectPtr tabs = tab_array(merged_tabs(chain))) out->set(prop::Tabs, tabs);
+    gen::Value depth = first_defined(chain, prop::Depth);
+    out->set(prop::Depth, std::holds_alternative<std::monostate>(depth) ? int64_t{level} : depth);
+    const int32_t level_used = std::clamp(static_cast<int32_t>(int_of(out->get(prop::Depth), 0)), 0, kLevels - 1);
+    out->set(prop::DefaultPortionFormat,
              ObjectPtr(snapshot_portion(portion_formats, nullptr, defaults_for(frame, level_used), frame)));
     return out;
 }
@@ -450,15 +453,15 @@ Gen effective_paragraph(gen::GenObject& format) {
         chain = paragraph_chain(*holder);
         portions = portion_chain_from(nullptr, holder);
     } else {
-        push(portions, held(format, "DefaultPortionFormat"));
+        push(portions, held(format, prop::DefaultPortionFormat));
     }
     Gen out = snapshot_paragraph(chain, portions, frame_of_format(format));
-    Gen bullet = held(format, "Bullet");
+    Gen bullet = held(format, prop::Bullet);
     if (!bullet) {  // as a first read of the format's bullet makes it
         bullet = gen::make_object("Velmora.Dudeze.BulletFormat");
-        format.set("Bullet", ObjectPtr(bullet));
+        format.set(prop::Bullet, ObjectPtr(bullet));
     }
-    out->set("Bullet", ObjectPtr(text_parts::effective_bullet(*bullet)));
+    out->set(prop::Bullet, ObjectPtr(text_parts::effective_bullet(*bullet)));
     return out;
 }
 
@@ -467,14 +470,14 @@ Gen effective_frame(gen::GenObject& format) {
     std::vector<Gen> chain{format.shared_from_this()};
     if (frame && frame->type_name() == kTextFrame) chain = frame_chain(*frame);
     static const std::vector<Setting> settings = {
-        {"MarginLeft", Setting::number, 7.2},   {"MarginRight", Setting::number, 7.2},
-        {"MarginTop", Setting::number, 3.6},    {"MarginBottom", Setting::number, 3.6},
-        {"ColumnSpacing", Setting::number, 0.0}, {"WrapText", Setting::tri, true},
-        {"CenterText", Setting::tri, false},
-        {"AnchoringType", Setting::enumerated, en::TextAnchorType::Top},
-        {"TextVerticalType", Setting::enumerated, en::TextVerticalType::Horizontal},
-        {"AutofitType", Setting::enumerated, en::TextAutofitType::None},
-        {"ColumnCount", Setting::enumerated, int64_t{1}},
+        {prop::MarginLeft, Setting::number, 7.2},   {prop::MarginRight, Setting::number, 7.2},
+        {prop::MarginTop, Setting::number, 3.6},    {prop::MarginBottom, Setting::number, 3.6},
+        {prop::ColumnSpacing, Setting::number, 0.0}, {prop::WrapText, Setting::tri, true},
+        {prop::CenterText, Setting::tri, false},
+        {prop::AnchoringType, Setting::enumerated, en::TextAnchorType::Top},
+        {prop::TextVerticalType, Setting::enumerated, en::TextVerticalType::Horizontal},
+        {prop::AutofitType, Setting::enumerated, en::TextAutofitType::None},
+        {prop::ColumnCount, Setting::enumerated, int64_t{1}},
     };
     Gen out = gen::make_object("Velmora.Dudeze.TextFrameFormatEffectiveData");
     for (const Setting& s : settings) {
@@ -488,7 +491,7 @@ Gen effective_frame(gen::GenObject& format) {
             out->set(s.name, found ? value : s.fallback);
     }
     bool in_frame = frame && frame->type_name() == kTextFrame;
-    out->set("TextStyle", ObjectPtr(effective_style(held(format, "TextStyle"), in_frame ? frame : nullptr)));
+    out->set(prop::TextStyle, ObjectPtr(effective_style(held(format, prop::TextStyle), in_frame ? frame : nullptr)));
     return out;
 }
 
@@ -498,13 +501,13 @@ namespace {
 // default formats, then what the frame's paragraphs of that depth follow.
 Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
     std::vector<Gen> chain, portions;
-    Gen style = held(effective, "ResolvedStyle");
-    Gen frame = held(effective, "ResolvedFrame");
+    Gen style = held(effective, prop::ResolvedStyle);
+    Gen frame = held(effective, prop::ResolvedFrame);
     if (style) {
-        for (const Gen& format : {level ? level_of(style, depth) : nullptr, held(*style, "DefaultParagraphFormat")})
+        for (const Gen& format : {level ? level_of(style, depth) : nullptr, held(*style, prop::DefaultParagraphFormat)})
             if (format) {
                 chain.push_back(format);
-                push(portions, held(*format, "DefaultPortionFormat"));
+                push(portions, held(*format, prop::DefaultPortionFormat));
             }
     }
     if (frame)
@@ -520,9 +523,9 @@ Gen style_snapshot(const gen::GenObject& effective, int32_t depth, bool level) {
 Gen effective_style(const Gen& style, gen::GenObject* frame) {
     Gen out = gen::make_object("Velmora.Dudeze.TextStyleEffectiveData");
     gen::OwnershipPause refers;  // the snapshot refers to the style and frame, it owns neither
-    out->set("ResolvedStyle", ObjectPtr(style));
-    out->set("ResolvedFrame", ObjectPtr(frame ? frame->shared_from_this() : nullptr));
-    out->set("DefaultParagraphFormat", ObjectPtr(style_snapshot(*out, 0, false)));
+    out->set(prop::ResolvedStyle, ObjectPtr(style));
+    out->set(prop::ResolvedFrame, ObjectPtr(frame ? frame->shared_from_this() : nullptr));
+    out->set(prop::DefaultParagraphFormat, ObjectPtr(style_snapshot(*out, 0, false)));
     return out;
 }
 
@@ -533,40 +536,40 @@ Gen effective_style_level(const gen::GenObject& effective, int32_t index) {
 
 Gen style_level(gen::GenObject& style, int32_t index) {
     if (index < 0 || index >= kLevels) slides::index_out_of_range();
-    return sub_object(style, ("Level" + std::to_string(index + 1)).c_str(), kParagraphFormat);
+    return sub_object(style, (prop::Level + std::to_string(index + 1)).c_str(), kParagraphFormat);
 }
 
 void add_master_text_styles(gen::GenObject& master) {
     for (bool title : {true, false}) {
-        Gen style = sub_object(master, title ? "TitleStyle" : "BodyStyle", kTextStyle);
+        Gen style = sub_object(master, title ? prop::TitleStyle : prop::BodyStyle, kTextStyle);
         for (int32_t depth = 0; depth < kLevels; ++depth) {
             Gen level = style_level(*style, depth);
-            sub_object(*level, "DefaultPortionFormat", kPortionFormat)
-                ->set("FontHeight", title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
-            Gen bullet = sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat");
+            sub_object(*level, prop::DefaultPortionFormat, kPortionFormat)
+                ->set(prop::FontHeight, title ? 44.0 : depth < 3 ? 28.0 - 4 * depth : 18.0);
+            Gen bullet = sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat");
             if (title) {
-                bullet->set("Type", en::BulletType::None);
+                bullet->set(prop::Type, en::BulletType::None);
                 continue;
             }
             // a hanging bullet: 18 points in at the first level, 36 more per level
-            level->set("MarginLeft", 18.0 + 36.0 * depth);
-            level->set("Indent", -18.0);
-            bullet->set("Type", en::BulletType::Symbol);
-            bullet->set("Char", uint64_t{0x2022});
-            bullet->set("Font", ObjectPtr(fonts::new_font_data(u"Arial")));
-            bullet->set("IsBulletHardFont", en::NullableBool::True);
+            level->set(prop::MarginLeft, 18.0 + 36.0 * depth);
+            level->set(prop::Indent, -18.0);
+            bullet->set(prop::Type, en::BulletType::Symbol);
+            bullet->set(prop::Char, uint64_t{0x2022});
+            bullet->set(prop::Font, ObjectPtr(fonts::new_font_data(u"Arial")));
+            bullet->set(prop::IsBulletHardFont, en::NullableBool::True);
         }
     }
 }
 
 void add_unbulleted_style(gen::GenObject& shape) {
-    Gen format = sub_object(*ensure_frame(shape), "TextFrameFormat", kTextFrameFormat);
-    Gen style = sub_object(*format, "TextStyle", kTextStyle);
+    Gen format = sub_object(*ensure_frame(shape), prop::TextFrameFormat, kTextFrameFormat);
+    Gen style = sub_object(*format, prop::TextStyle, kTextStyle);
     for (int32_t depth = 0; depth < kLevels; ++depth) {
         Gen level = style_level(*style, depth);
-        level->set("MarginLeft", 0.0);
-        level->set("Indent", 0.0);
-        sub_object(*level, "Bullet", "Velmora.Dudeze.BulletFormat")->set("Type", en::BulletType::None);
+        level->set(prop::MarginLeft, 0.0);
+        level->set(prop::Indent, 0.0);
+        sub_object(*level, prop::Bullet, "Velmora.Dudeze.BulletFormat")->set(prop::Type, en::BulletType::None);
     }
 }
 
@@ -575,7 +578,7 @@ fill::Fill effective_text_fill(gen::GenObject& portion) {
 }
 
 std::u16string effective_latin_font(gen::GenObject& portion) {
-    gen::Value value = first_defined(portion_chain(portion), "LatinFont");
+    gen::Value value = first_defined(portion_chain(portion), prop::LatinFont);
     if (auto* object = std::get_if<ObjectPtr>(&value))
         if (auto name = fonts::font_name_of(object->get())) return theme::resolve_font_reference(&portion, *name);
     return defaults_for(frame_of_format(portion), 0).font;
@@ -605,10 +608,10 @@ using Out = velmora::standin::gen::ObjectOutArg;
 namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat {
 VELMORA_PORTION_FORMAT_EFFECTIVE
 void get_HyperlinkClick(Call& c, void* h, Out* r) {
-    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), "HyperlinkClick")); });
+    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), prop::HyperlinkClick)); });
 }
 void get_HyperlinkMouseOver(Call& c, void* h, Out* r) {
-    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), "HyperlinkMouseOver")); });
+    guarded(c, [&] { sl::set_result(r, tx::held(*gs::self(h), prop::HyperlinkMouseOver)); });
 }
 }  // namespace velmora::standin::delegates::Velmora::Dudeze::PortionFormat
 namespace velmora::standin::delegates::Velmora::Dudeze::IPortionFormat {

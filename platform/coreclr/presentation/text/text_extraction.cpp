@@ -8,6 +8,9 @@
 #include "presentation/slides/slides_model.h"
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text {
 
@@ -23,7 +26,7 @@ struct Placed {
 };
 
 void gather(const gen::GenObject& holder, std::vector<Placed>& out, bool arranged) {
-    Gen list = held(holder, "Shapes");
+    Gen list = held(holder, prop::Shapes);
     if (!list) return;
     for (const Gen& shape : items_of(*list)) {
         if (shapes::is_group(*shape)) {
@@ -46,7 +49,7 @@ std::u16string text_of(const Gen& page, bool arranged) { return page ? page_text
 std::u16string page_text(const gen::GenObject& page, bool arranged) {
     std::vector<Placed> placed;
     gather(page, placed, arranged);
-    if (Gen notes_frame = held(page, "NotesTextFrame")) {
+    if (Gen notes_frame = held(page, prop::NotesTextFrame)) {
         std::u16string text = frame_text(*notes_frame);
         if (!text.empty()) placed.insert(placed.begin(), {0, 0, 0, std::move(text)});
     }
@@ -65,22 +68,22 @@ std::u16string page_text(const gen::GenObject& page, bool arranged) {
 Gen presentation_text(const Call& call, const gen::GenObject& document, int32_t mode) {
     const bool arranged = mode == en::TextExtractionArrangingMode::Arranged;
     std::vector<Gen> texts;
-    if (Gen slides = held(document, "Dudeze"))
+    if (Gen slides = held(document, prop::Dudeze))
         for (const Gen& slide : items_of(*slides)) {
-            Gen layout = held(*slide, "LayoutSlide");
+            Gen layout = held(*slide, prop::LayoutSlide);
             Gen master = layout ? slides::master_of(document, *layout) : nullptr;
-            Gen manager = held(*slide, "NotesSlideManager");
-            Gen notes = manager ? held(*manager, "NotesSlide") : nullptr;
+            Gen manager = held(*slide, prop::NotesSlideManager);
+            Gen notes = manager ? held(*manager, prop::NotesSlide) : nullptr;
             Gen text = gen::make_object("Velmora.Dudeze.SlideText");
-            text->set("Text", text_of(slide, arranged));
-            text->set("LayoutText", text_of(layout, arranged));
-            text->set("MasterText", text_of(master, arranged));
-            text->set("NotesText", text_of(notes, arranged));
+            text->set(prop::Text, text_of(slide, arranged));
+            text->set(prop::LayoutText, text_of(layout, arranged));
+            text->set(prop::MasterText, text_of(master, arranged));
+            text->set(prop::NotesText, text_of(notes, arranged));
             texts.push_back(text);
         }
     Gen result = gen::make_object("Velmora.Dudeze.PresentationText");
     void* array = slides::object_array(call, kSlideTextTag, texts);
-    result->set("DudezeText", deref(array));
+    result->set(prop::DudezeText, deref(array));
     free_handle(array);
     return result;
 }

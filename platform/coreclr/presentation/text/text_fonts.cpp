@@ -6,12 +6,15 @@
 #include <unordered_set>
 
 #include "presentation/fonts/presentation_fonts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text {
 
 namespace {
 
-constexpr const char* kFontProperties[] = {"LatinFont", "EastAsianFont", "ComplexScriptFont", "SymbolFont"};
+constexpr const char* kFontProperties[] = {prop::LatinFont, prop::EastAsianFont, prop::ComplexScriptFont, prop::SymbolFont};
 
 // Calls visit(object) for every object the document owns, itself included.
 template <typename Visit>

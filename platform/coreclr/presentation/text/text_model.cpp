@@ -9,6 +9,9 @@
 
 #include "gen_text_enums_delegates.h"
 #include "presentation/mathtext/math_tree.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text {
 
@@ -40,32 +43,32 @@ gen::Value not_defined(const int64_t* members) { return members[0]; }
 std::shared_ptr<gen::GenObject> portion_format() {
     const gen::Value tri = not_defined(en::NullableBool);
     return std::make_shared<Format>(kPortionFormat, std::vector<std::pair<const char*, gen::Value>>{
-        {"FontBold", tri}, {"FontItalic", tri}, {"Kumimoji", tri}, {"NormaliseHeight", tri},
-        {"ProofDisabled", tri}, {"IsHardUnderlineLine", tri}, {"IsHardUnderlineFill", tri},
-        {"FontUnderline", not_defined(en::TextUnderlineType)}, {"TextCapType", not_defined(en::TextCapType)},
-        {"StrikethroughType", not_defined(en::TextStrikethroughType)}, {"FontHeight", kNaN},
-        {"Escapement", kNaN}, {"KerningMinimalSize", kNaN}, {"Spacing", kNaN},
-        {"LatinFont", ObjectPtr()}, {"EastAsianFont", ObjectPtr()}, {"ComplexScriptFont", ObjectPtr()},
-        {"SymbolFont", ObjectPtr()}});
+        {prop::FontBold, tri}, {prop::FontItalic, tri}, {prop::Kumimoji, tri}, {prop::NormaliseHeight, tri},
+        {prop::ProofDisabled, tri}, {prop::IsHardUnderlineLine, tri}, {prop::IsHardUnderlineFill, tri},
+        {prop::FontUnderline, not_defined(en::TextUnderlineType)}, {prop::TextCapType, not_defined(en::TextCapType)},
+        {prop::StrikethroughType, not_defined(en::TextStrikethroughType)}, {prop::FontHeight, kNaN},
+        {prop::Escapement, kNaN}, {prop::KerningMinimalSize, kNaN}, {prop::Spacing, kNaN},
+        {prop::LatinFont, ObjectPtr()}, {prop::EastAsianFont, ObjectPtr()}, {prop::ComplexScriptFont, ObjectPtr()},
+        {prop::SymbolFont, ObjectPtr()}});
 }
 
 std::shared_ptr<gen::GenObject> paragraph_format() {
     const gen::Value tri = not_defined(en::NullableBool);
     return std::make_shared<Format>(kParagraphFormat, std::vector<std::pair<const char*, gen::Value>>{
-        {"Alignment", not_defined(en::TextAlignment)}, {"SpaceWithin", kNaN}, {"SpaceBefore", kNaN},
-        {"SpaceAfter", kNaN}, {"EastAsianLineBreak", tri}, {"RightToLeft", tri}, {"LatinLineBreak", tri},
-        {"HangingPunctuation", tri}, {"MarginLeft", kNaN}, {"MarginRight", kNaN}, {"Indent", kNaN},
-        {"DefaultTabSize", kNaN}, {"FontAlignment", not_defined(en::FontAlignment)}, {"Depth", int64_t{-1}}});
+        {prop::Alignment, not_defined(en::TextAlignment)}, {prop::SpaceWithin, kNaN}, {prop::SpaceBefore, kNaN},
+        {prop::SpaceAfter, kNaN}, {prop::EastAsianLineBreak, tri}, {prop::RightToLeft, tri}, {prop::LatinLineBreak, tri},
+        {prop::HangingPunctuation, tri}, {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::Indent, kNaN},
+        {prop::DefaultTabSize, kNaN}, {prop::FontAlignment, not_defined(en::FontAlignment)}, {prop::Depth, int64_t{-1}}});
 }
 
 std::shared_ptr<gen::GenObject> text_frame_format() {
     const gen::Value tri = not_defined(en::NullableBool);
     return std::make_shared<Format>(kTextFrameFormat, std::vector<std::pair<const char*, gen::Value>>{
-        {"MarginLeft", kNaN}, {"MarginRight", kNaN}, {"MarginTop", kNaN}, {"MarginBottom", kNaN},
-        {"WrapText", tri}, {"CenterText", tri}, {"AnchoringType", not_defined(en::TextAnchorType)},
-        {"TextVerticalType", not_defined(en::TextVerticalType)}, {"AutofitType", not_defined(en::TextAutofitType)},
-        {"ColumnCount", int64_t{-1}}, {"ColumnSpacing", kNaN}, {"RotationAngle", kNaN},
-        {"Transform", not_defined(en::TextShapeType)}});
+        {prop::MarginLeft, kNaN}, {prop::MarginRight, kNaN}, {prop::MarginTop, kNaN}, {prop::MarginBottom, kNaN},
+        {prop::WrapText, tri}, {prop::CenterText, tri}, {prop::AnchoringType, not_defined(en::TextAnchorType)},
+        {prop::TextVerticalType, not_defined(en::TextVerticalType)}, {prop::AutofitType, not_defined(en::TextAutofitType)},
+        {prop::ColumnCount, int64_t{-1}}, {prop::ColumnSpacing, kNaN}, {prop::RotationAngle, kNaN},
+        {prop::Transform, not_defined(en::TextShapeType)}});
 }
 
 std::shared_ptr<gen::GenObject> new_frame() {
@@ -102,12 +105,12 @@ Gen sub_object(gen::GenObject& owner, const char* name, const char* type) {
     return made;
 }
 
-Gen frame_of(const gen::GenObject& shape) { return held(shape, "TextFrame"); }
+Gen frame_of(const gen::GenObject& shape) { return held(shape, prop::TextFrame); }
 
 Gen ensure_frame(gen::GenObject& shape) {
     if (Gen frame = frame_of(shape)) return frame;
     auto frame = new_frame();
-    shape.set("TextFrame", ObjectPtr(frame));
+    shape.set(prop::TextFrame, ObjectPtr(frame));
     return frame;
 }
 
@@ -119,25 +122,25 @@ std::vector<Gen> items_of(const gen::GenObject& collection) {
 }
 
 Gen paragraphs_of(gen::GenObject& frame) {
-    if (Gen kept = held(frame, "Paragraphs")) return kept;
+    if (Gen kept = held(frame, prop::Paragraphs)) return kept;
     auto paragraphs = gen::make_object(kParagraphs);
     paragraphs->add_item(ObjectPtr(gen::make_object(kParagraph)));
-    frame.set("Paragraphs", ObjectPtr(paragraphs));
+    frame.set(prop::Paragraphs, ObjectPtr(paragraphs));
     return paragraphs;
 }
 
-Gen portions_of(gen::GenObject& paragraph) { return sub_object(paragraph, "Portions", kPortions); }
+Gen portions_of(gen::GenObject& paragraph) { return sub_object(paragraph, prop::Portions, kPortions); }
 
 std::u16string portion_text(const gen::GenObject& portion) {
     if (mathtext::is_math_portion(portion)) return mathtext::portion_text(portion);
-    gen::Value value = portion.get("Text");
+    gen::Value value = portion.get(prop::Text);
     auto* text = std::get_if<std::u16string>(&value);
     return text ? *text : std::u16string();
 }
 
 std::u16string paragraph_text(gen::GenObject& paragraph) {
     std::u16string text;
-    if (Gen portions = held(paragraph, "Portions"))
+    if (Gen portions = held(paragraph, prop::Portions))
         for (const Gen& portion : items_of(*portions)) text += portion_text(*portion);
     return text;
 }
@@ -158,13 +161,13 @@ namespace {
 // A paragraph holding `text` in one portion, formatted as the templates say.
 Gen make_paragraph(const std::u16string& text, const Gen& paragraph_template, const Gen& portion_template) {
     auto paragraph = gen::make_object(kParagraph);
-    if (paragraph_template) paragraph->set("ParagraphFormat", ObjectPtr(deep_copy(*paragraph_template)));
+    if (paragraph_template) paragraph->set(prop::ParagraphFormat, ObjectPtr(deep_copy(*paragraph_template)));
     auto portions = gen::make_object(kPortions);
-    paragraph->set("Portions", ObjectPtr(portions));
+    paragraph->set(prop::Portions, ObjectPtr(portions));
     if (!text.empty()) {
         auto portion = gen::make_object(kPortion);
-        portion->set("Text", text);
-        if (portion_template) portion->set("PortionFormat", ObjectPtr(deep_copy(*portion_template)));
+        portion->set(prop::Text, text);
+        if (portion_template) portion->set(prop::PortionFormat, ObjectPtr(deep_copy(*portion_template)));
         portions->add_item(ObjectPtr(portion));
     }
     return paragraph;
@@ -177,10 +180,10 @@ void set_frame_text(gen::GenObject& frame, const std::u16string& text) {
     Gen paragraph_template, portion_template;
     std::vector<Gen> old = items_of(*paragraphs);
     if (!old.empty()) {
-        paragraph_template = held(*old.front(), "ParagraphFormat");
-        if (Gen portions = held(*old.front(), "Portions")) {
+        paragraph_template = held(*old.front(), prop::ParagraphFormat);
+        if (Gen portions = held(*old.front(), prop::Portions)) {
             std::vector<Gen> first = items_of(*portions);
-            if (!first.empty()) portion_template = held(*first.front(), "PortionFormat");
+            if (!first.empty()) portion_template = held(*first.front(), prop::PortionFormat);
         }
     }
     std::vector<gen::Value> fresh;
@@ -208,7 +211,7 @@ void set_paragraph_text(gen::GenObject& paragraph, const std::u16string& text) {
     if (!first) {
         first = gen::make_object(kPortion);
     }
-    first->set("Text", text);
+    first->set(prop::Text, text);
     portions->set_items({ObjectPtr(first)});
 }
 
@@ -260,15 +263,15 @@ bool same_format(const gen::GenObject* a, const gen::GenObject* b) {
 }
 
 void join_portions(gen::GenObject& paragraph) {
-    Gen portions = held(paragraph, "Portions");
+    Gen portions = held(paragraph, prop::Portions);
     if (!portions) return;
     std::vector<Gen> all = items_of(*portions);
     std::vector<gen::Value> joined;
     Gen last;
     for (const Gen& portion : all) {
-        if (last && !portion->has("Field") && !last->has("Field")) {
-            if (same_format(held(*last, "PortionFormat").get(), held(*portion, "PortionFormat").get())) {
-                last->set("Text", portion_text(*last) + portion_text(*portion));
+        if (last && !portion->has(prop::Field) && !last->has(prop::Field)) {
+            if (same_format(held(*last, prop::PortionFormat).get(), held(*portion, prop::PortionFormat).get())) {
+                last->set(prop::Text, portion_text(*last) + portion_text(*portion));
                 continue;
             }
         }

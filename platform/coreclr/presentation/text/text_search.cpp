@@ -17,6 +17,9 @@
 #include "presentation/web/text_to_html.h"
 #include "gen_text_frames_delegates.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -123,16 +126,16 @@ void highlight(gs::GenObject& paragraph, std::vector<Range> ranges, const void* 
         for (std::size_t i = 0; i + 1 < cuts.size() || (i == 0 && cuts.size() == 1); ++i) {
             std::size_t a = cuts[i], b = cuts.size() == 1 ? end : cuts[i + 1];
             Gen piece = cuts.size() <= 2 ? portion : tx::deep_copy(*portion);
-            piece->set("Text", text.substr(a - start, b - a));
+            piece->set(prop::Text, text.substr(a - start, b - a));
             auto r = from(a);
             bool inside = b > a && r != ranges.end() && a >= r->first && b <= r->second;
             if (inside) {
-                Gen format = tx::sub_object(*piece, "PortionFormat", tx::kPortionFormat);
-                Gen colour = tx::sub_object(*format, "HighlightColor", "Velmora.Dudeze.ColorFormat");
+                Gen format = tx::sub_object(*piece, prop::PortionFormat, tx::kPortionFormat);
+                Gen colour = tx::sub_object(*format, prop::HighlightColor, "Velmora.Dudeze.ColorFormat");
                 const auto* argb = static_cast<const uint8_t*>(color);
                 const uint8_t record[8] = {argb[0], argb[1], argb[2], argb[3], 0, 0, 0, 0};  // state 0: from components
-                colour->set("Color", std::vector<uint8_t>(record, record + 8));
-                colour->set("ColorType", en::ColorType::RGB);
+                colour->set(prop::Color, std::vector<uint8_t>(record, record + 8));
+                colour->set(prop::ColorType, en::ColorType::RGB);
             }
             result.emplace_back(ObjectPtr(piece));
             if (cuts.size() == 1) break;
@@ -156,7 +159,7 @@ void highlight_text(Call& call, void* handle, const gs::StringArg* text, const v
     guarded(call, [&] {
         if (!text || text->length < 0) sl::null_argument("text");
         std::u16string wanted = gs::text_of(text);
-        bool case_sensitive = option(options, "CaseSensitive"), whole = option(options, "WholeWordsOnly");
+        bool case_sensitive = option(options, prop::CaseSensitive), whole = option(options, prop::WholeWordsOnly);
         highlight_frame(handle, color, [&](const std::u16string& t) { return find_text(t, wanted, case_sensitive, whole); });
     });
 }
@@ -168,12 +171,12 @@ void highlight_regex(Call& call, void* handle, const gs::StringArg* regex, const
         std::u16string source = gs::text_of(regex);
         std::unique_ptr<tx::Regex> pattern;
         try {
-            pattern = std::make_unique<tx::Regex>(source, !option(options, "CaseSensitive"));
+            pattern = std::make_unique<tx::Regex>(source, !option(options, prop::CaseSensitive));
         } catch (const tx::PatternError& error) {
             throw DotNetException{"System.ArgumentException", "Invalid pattern '" + narrow(source) + "' at offset " +
                                                                   std::to_string(error.offset) + ". " + error.what()};
         }
-        bool whole = option(options, "WholeWordsOnly");
+        bool whole = option(options, prop::WholeWordsOnly);
         try {
             highlight_frame(handle, color, [&](const std::u16string& t) { return find_regex(t, *pattern, whole); });
         } catch (const tx::MatchTooCostly& error) {

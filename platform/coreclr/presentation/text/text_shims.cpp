@@ -14,6 +14,9 @@
 #include "gen_slides_base_delegates.h"
 #include "gen_shapes_base_delegates.h"
 #include "gen_text_frames_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -167,35 +170,35 @@ void copy_to(Call& call, void* handle, const gs::VariantArg* array, int32_t inde
 
 void* new_portion(const std::u16string& text) {
     Gen portion = gs::make_object(tx::kPortion);
-    portion->set("Text", text);
+    portion->set(prop::Text, text);
     return velmora::standin::make_handle(ObjectPtr(portion));
 }
 PyObject* portion_text(Call& call, void* handle) {
     return guarded<PyObject*>(call, nullptr, [&] { return gs::make_str(call, tx::portion_text(*object_at(handle))); });
 }
 void set_portion_text(Call& call, void* handle, const gs::StringArg* value) {
-    guarded(call, [&] { object_at(handle)->set("Text", gs::text_of(value)); });
+    guarded(call, [&] { object_at(handle)->set(prop::Text, gs::text_of(value)); });
 }
 void field(Call& call, void* handle, Out* out) {
-    guarded(call, [&] { sl::set_result(out, tx::held(*object_at(handle), "Field")); });
+    guarded(call, [&] { sl::set_result(out, tx::held(*object_at(handle), prop::Field)); });
 }
 void add_field_kind(Call& call, void* handle, const gs::VariantArg* kind) {
     guarded(call, [&] {
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        if (Gen type = sl::argument(kind)) made->set("Type", ObjectPtr(tx::deep_copy(*type)));
-        object_at(handle)->set("Field", ObjectPtr(made));
+        if (Gen type = sl::argument(kind)) made->set(prop::Type, ObjectPtr(tx::deep_copy(*type)));
+        object_at(handle)->set(prop::Field, ObjectPtr(made));
     });
 }
 void add_field_string(Call& call, void* handle, const gs::StringArg* internal) {
     guarded(call, [&] {
         Gen type = gs::make_object("Velmora.Dudeze.FieldType");
-        type->set("InternalString", gs::text_of(internal));
+        type->set(prop::InternalString, gs::text_of(internal));
         Gen made = gs::make_object("Velmora.Dudeze.Field");
-        made->set("Type", ObjectPtr(type));
-        object_at(handle)->set("Field", ObjectPtr(made));
+        made->set(prop::Type, ObjectPtr(type));
+        object_at(handle)->set(prop::Field, ObjectPtr(made));
     });
 }
-void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove("Field"); }); }
+void remove_field(Call& call, void* handle) { guarded(call, [&] { object_at(handle)->remove(prop::Field); }); }
 // Where the text is drawn, in its shape's box (zero when it is not drawn).
 void write_box(void* out, const render::TextBox& box) {
     const drawing::RectangleFRec record{box.x, box.y, box.width, box.height};
@@ -224,7 +227,7 @@ void create_copy(Call& call, const gs::VariantArg* source, const char* name, Out
 void create_portion_text(Call& call, const gs::StringArg* text, Out* out) {
     guarded(call, [&] {
         Gen portion = gs::make_object(tx::kPortion);
-        portion->set("Text", gs::text_of(text));
+        portion->set(prop::Text, gs::text_of(text));
         sl::set_result(out, portion);
     });
 }

@@ -8,6 +8,9 @@
 
 #include "runtime/generic.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text {
 
@@ -31,16 +34,16 @@ double number_of(const gen::GenObject& object, const char* name) {
 std::vector<TabStop> merged_tabs(const std::vector<Gen>& chain) {
     std::vector<TabStop> out;
     for (const Gen& format : chain) {
-        Gen tabs = format ? held(*format, "Tabs") : nullptr;
+        Gen tabs = format ? held(*format, prop::Tabs) : nullptr;
         if (!tabs) continue;
         for (const Gen& tab : items_of(*tabs)) {
-            double position = number_of(*tab, "Position");
+            double position = number_of(*tab, prop::Position);
             if (!std::isfinite(position)) continue;
             bool taken = std::any_of(out.begin(), out.end(), [&](const TabStop& stop) {
                 return std::fabs(stop.position - position) < kSamePosition;
             });
             if (taken) continue;
-            gen::Value align = tab->get("Alignment");
+            gen::Value align = tab->get(prop::Alignment);
             auto* value = std::get_if<int64_t>(&align);
             out.push_back({position, value ? *value : en::TabAlignment::Left});
         }
@@ -55,8 +58,8 @@ ObjectPtr tab_array(const std::vector<TabStop>& tabs) {
     std::vector<ObjectPtr> items;
     for (const TabStop& stop : tabs) {
         Gen tab = gen::make_object("Velmora.Dudeze.ITabEffectiveData");
-        tab->set("Position", stop.position);
-        tab->set("Alignment", stop.alignment);
+        tab->set(prop::Position, stop.position);
+        tab->set(prop::Alignment, stop.alignment);
         items.push_back(tab);
     }
     array->assign_objects(std::move(items));

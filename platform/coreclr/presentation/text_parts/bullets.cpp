@@ -16,6 +16,9 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/text/text_effective.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -35,7 +38,7 @@ constexpr std::size_t kArabicPeriod = 4;          // NumberedBulletStyle positio
 constexpr const char16_t* kBodyFont = u"+mn-lt";  // the theme's minor Latin font
 
 int64_t type_of(const gs::GenObject& bullet) {
-    return tp::int_or(bullet, "Type", tp::bullet_type(tp::kBulletNotDefined));
+    return tp::int_or(bullet, prop::Type, tp::bullet_type(tp::kBulletNotDefined));
 }
 
 std::size_t position_of_type(int64_t value) {
@@ -60,7 +63,7 @@ std::vector<Gen> chain_of(const gs::GenObject& bullet) {
     if (!paragraph || paragraph->type_name() != velmora::standin::text::kParagraph) return chain;
     for (const Gen& level : velmora::standin::text::paragraph_chain(*paragraph))
         if (level.get() != format)
-            if (Gen other = property(*level, "Bullet")) chain.push_back(other);
+            if (Gen other = property(*level, prop::Bullet)) chain.push_back(other);
     return chain;
 }
 
@@ -75,7 +78,7 @@ std::size_t position_of_type(int64_t value);
 
 std::size_t resolved_type(const std::vector<Gen>& chain) {
     const int64_t not_defined = tp::bullet_type(tp::kBulletNotDefined);
-    std::size_t type = position_of_type(first_defined(chain, "Type", not_defined, not_defined));
+    std::size_t type = position_of_type(first_defined(chain, prop::Type, not_defined, not_defined));
     return type == tp::kBulletNotDefined || type >= std::size(en::BulletType) ? tp::kBulletNone : type;
 }
 
@@ -148,7 +151,7 @@ gs::GenObject* paragraph_format_of(const gs::GenObject& bullet) { return bullet.
 
 // A depth never set (or "not defined", below 0) is the first level.
 int64_t depth_of(const gs::GenObject* format) {
-    return format ? std::max<int64_t>(0, tp::int_or(*format, "Depth", 0)) : 0;
+    return format ? std::max<int64_t>(0, tp::int_or(*format, prop::Depth, 0)) : 0;
 }
 
 // How many numbered paragraphs at the same depth come right before this
@@ -162,10 +165,10 @@ int64_t numbered_before(const gs::GenObject& bullet) {
     std::ptrdiff_t at = position_of(*paragraphs, paragraph);
     int64_t depth = depth_of(format), count = 0;
     for (std::ptrdiff_t i = at - 1; i >= 0; --i) {
-        Gen other = property(*all[static_cast<std::size_t>(i)], "ParagraphFormat");
+        Gen other = property(*all[static_cast<std::size_t>(i)], prop::ParagraphFormat);
         int64_t other_depth = depth_of(other.get());
         if (other_depth > depth) continue;
-        Gen other_bullet = other ? property(*other, "Bullet") : nullptr;
+        Gen other_bullet = other ? property(*other, prop::Bullet) : nullptr;
         if (other_depth < depth || !other_bullet || resolved_type(chain_of(*other_bullet)) != tp::kBulletNumbered)
             break;
         ++count;
@@ -177,45 +180,45 @@ Gen effective(const gs::GenObject& bullet) {
     const std::vector<Gen> chain = chain_of(bullet);
     auto data = std::make_shared<gs::GenObject>("Velmora.Dudeze.BulletFormatEffectiveData");
     std::size_t type = resolved_type(chain);
-    int64_t style = first_defined(chain, "NumberedBulletStyle", tp::numbered_style(0), tp::numbered_style(0));
+    int64_t style = first_defined(chain, prop::NumberedBulletStyle, tp::numbered_style(0), tp::numbered_style(0));
     std::size_t style_at = tp::position_in(en::NumberedBulletStyle, std::size(en::NumberedBulletStyle), style);
     if (style_at == 0 || style_at >= std::size(en::NumberedBulletStyle)) style_at = kArabicPeriod;
-    int64_t start = first_defined(chain, "NumberedBulletStartWith", kUnset, 1);
-    int64_t symbol = first_defined(chain, "Char", kUnset, kDefaultChar);
+    int64_t start = first_defined(chain, prop::NumberedBulletStartWith, kUnset, 1);
+    int64_t symbol = first_defined(chain, prop::Char, kUnset, kDefaultChar);
     double height = kDefaultHeight;
     for (const Gen& b : chain)
-        if (double h = tp::float_or(*b, "Height", std::nan("")); !std::isnan(h)) {
+        if (double h = tp::float_or(*b, prop::Height, std::nan("")); !std::isnan(h)) {
             height = h;
             break;
         }
     Gen font;
     for (const Gen& b : chain)
-        if ((font = property(*b, "Font"))) break;
+        if ((font = property(*b, prop::Font))) break;
     const int64_t not_defined = tp::nullable_bool(tp::kNotDefined), yes = tp::nullable_bool(tp::kTrue);
-    bool hard_colour = first_defined(chain, "IsBulletHardColor", not_defined, not_defined) == yes;
-    bool hard_font = first_defined(chain, "IsBulletHardFont", not_defined, not_defined) == yes;
+    bool hard_colour = first_defined(chain, prop::IsBulletHardColor, not_defined, not_defined) == yes;
+    bool hard_font = first_defined(chain, prop::IsBulletHardFont, not_defined, not_defined) == yes;
 
     std::u16string shown;
     if (type == tp::kBulletSymbol) shown.push_back(static_cast<char16_t>(symbol));
     if (type == tp::kBulletNumbered) shown = numbered(style_at, start + numbered_before(bullet));
 
-    data->set("Type", tp::bullet_type(type));
-    data->set("Char", static_cast<uint64_t>(symbol));
-    data->set("ActualBulletValue", shown);
-    data->set("Font", ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
-    data->set("Height", height);
-    data->set("NumberedBulletStartWith", start);
-    data->set("NumberedBulletStyle", tp::numbered_style(style_at));
+    data->set(prop::Type, tp::bullet_type(type));
+    data->set(prop::Char, static_cast<uint64_t>(symbol));
+    data->set(prop::ActualBulletValue, shown);
+    data->set(prop::Font, ObjectPtr(font ? font->copy_alone() : velmora::standin::fonts::new_font_data(kBodyFont)));
+    data->set(prop::Height, height);
+    data->set(prop::NumberedBulletStartWith, start);
+    data->set(prop::NumberedBulletStyle, tp::numbered_style(style_at));
     // A hard colour is the nearest bullet's with one; otherwise the text's default, black.
     fill::Argb colour;
     for (const Gen& b : chain)
-        if (Gen format = property(*b, "Color"); format && hard(*b, "IsBulletHardColor")) {
+        if (Gen format = property(*b, prop::Color); format && hard(*b, prop::IsBulletHardColor)) {
             colour = fill::effective_colour(*format);
             break;
         }
-    data->set("Color", std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
-    data->set("IsBulletHardColor", hard_colour);
-    data->set("IsBulletHardFont", hard_font);
+    data->set(prop::Color, std::vector<uint8_t>{colour.a, colour.r, colour.g, colour.b, 0, 0, 0, 0});
+    data->set(prop::IsBulletHardColor, hard_colour);
+    data->set(prop::IsBulletHardFont, hard_font);
     return data;
 }
 
@@ -233,8 +236,8 @@ void call_000_ApplyDefaultParagraphIndentsShifts(Call& call, void* handle) {
         gs::GenObject* format = paragraph_format_of(*bullet);
         std::size_t type = position_of_type(type_of(*bullet));
         if (!format || type == tp::kBulletNotDefined || type == tp::kBulletNone) return;
-        format->set("MarginLeft", kIndentStep * static_cast<double>(depth_of(format) + 1));
-        format->set("Indent", -kIndentStep);
+        format->set(prop::MarginLeft, kIndentStep * static_cast<double>(depth_of(format) + 1));
+        format->set(prop::Indent, -kIndentStep);
     });
 }
 
@@ -248,41 +251,41 @@ int8_t get_Type(Call& call, void* handle) {
 
 uint16_t get_Char(Call& call, void* handle) {
     return guarded<uint16_t>(
-        call, 0, [&] { return static_cast<uint16_t>(tp::int_or(*gs::self(handle), "Char", kDefaultChar)); });
+        call, 0, [&] { return static_cast<uint16_t>(tp::int_or(*gs::self(handle), prop::Char, kDefaultChar)); });
 }
 
 void get_Font(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), "Font")); });
+    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::Font)); });
 }
 
 float get_Height(Call& call, void* handle) {
     return guarded<float>(call, 0.0f, [&] {
-        return static_cast<float>(tp::float_or(*gs::self(handle), "Height", std::numeric_limits<double>::quiet_NaN()));
+        return static_cast<float>(tp::float_or(*gs::self(handle), prop::Height, std::numeric_limits<double>::quiet_NaN()));
     });
 }
 
 int16_t get_NumberedBulletStartWith(Call& call, void* handle) {
     return guarded<int16_t>(
-        call, 0, [&] { return static_cast<int16_t>(tp::int_or(*gs::self(handle), "NumberedBulletStartWith", 1)); });
+        call, 0, [&] { return static_cast<int16_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStartWith, 1)); });
 }
 
 int8_t get_NumberedBulletStyle(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
-        return static_cast<int8_t>(tp::int_or(*gs::self(handle), "NumberedBulletStyle", tp::numbered_style(0)));
+        return static_cast<int8_t>(tp::int_or(*gs::self(handle), prop::NumberedBulletStyle, tp::numbered_style(0)));
     });
 }
 
 int8_t get_IsBulletHardColor(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), "IsBulletHardColor", tp::nullable_bool(tp::kNotDefined)));
+            tp::int_or(*gs::self(handle), prop::IsBulletHardColor, tp::nullable_bool(tp::kNotDefined)));
     });
 }
 
 int8_t get_IsBulletHardFont(Call& call, void* handle) {
     return guarded<int8_t>(call, 0, [&] {
         return static_cast<int8_t>(
-            tp::int_or(*gs::self(handle), "IsBulletHardFont", tp::nullable_bool(tp::kNotDefined)));
+            tp::int_or(*gs::self(handle), prop::IsBulletHardFont, tp::nullable_bool(tp::kNotDefined)));
     });
 }
 
@@ -294,7 +297,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::IBulletFormatEffectiveDa
 // from components).
 void get_Color(Call& call, void* handle, void* result) {
     guarded(call, [&] {
-        gs::Value record = gs::self(handle)->get("Color");
+        gs::Value record = gs::self(handle)->get(prop::Color);
         auto* bytes = std::get_if<std::vector<uint8_t>>(&record);
         const uint8_t black[8] = {255, 0, 0, 0, 0, 0, 0, 0};
         std::memcpy(result, bytes && bytes->size() == 8 ? bytes->data() : black, 8);

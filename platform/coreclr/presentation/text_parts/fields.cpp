@@ -3,6 +3,9 @@
 // read a new kind; a field holds a kind of its own, set from any kind.
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -15,7 +18,7 @@ using namespace velmora::standin::slides;
 
 Gen new_kind(std::u16string internal) {
     Gen kind = gs::make_object(tp::kFieldTypeType);
-    kind->set("InternalString", std::move(internal));
+    kind->set(prop::InternalString, std::move(internal));
     return kind;
 }
 
@@ -57,7 +60,7 @@ void* getsa_DateTime13(Call& call) { return stock(call, u"datetime13"); }
 namespace velmora::standin::delegates::Velmora::Dudeze::Field {
 
 void get_Type(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), "Type")); });
+    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::Type)); });
 }
 
 // The field keeps a kind of its own: changing the kind given later leaves
@@ -66,9 +69,9 @@ void set_Type(Call& call, void* handle, const gs::VariantArg* value) {
     guarded(call, [&] {
         Gen field = gs::self(handle);
         Gen kind = required(value, "value");
-        gs::Value internal = kind->get("InternalString");
+        gs::Value internal = kind->get(prop::InternalString);
         auto* text = std::get_if<std::u16string>(&internal);
-        field->set("Type", ObjectPtr(new_kind(text ? *text : std::u16string())));
+        field->set(prop::Type, ObjectPtr(new_kind(text ? *text : std::u16string())));
     });
 }
 

@@ -5,6 +5,9 @@
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
 #include "runtime/generic.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -31,8 +34,8 @@ void query(Call& call, void* handle, Which which, gs::CollectionOutArg* out) {
     guarded(call, [&] {
         std::vector<ObjectPtr> found;
         for (const Gen& container : containers(handle)) {
-            bool click = property(*container, "HyperlinkClick") != nullptr;
-            bool over = property(*container, "HyperlinkMouseOver") != nullptr;
+            bool click = property(*container, prop::HyperlinkClick) != nullptr;
+            bool over = property(*container, prop::HyperlinkMouseOver) != nullptr;
             if ((which == Which::click && click) || (which == Which::mouse_over && over) ||
                 (which == Which::any && (click || over)))
                 found.push_back(container);
@@ -65,8 +68,8 @@ void call_000_GetAnyHyperlinks(Call& call, void* handle, gs::CollectionOutArg* r
 void call_000_RemoveAllHyperlinks(Call& call, void* handle) {
     guarded(call, [&] {
         for (const Gen& container : containers(handle)) {
-            container->remove("HyperlinkClick");
-            container->remove("HyperlinkMouseOver");
+            container->remove(prop::HyperlinkClick);
+            container->remove(prop::HyperlinkMouseOver);
         }
     });
 }

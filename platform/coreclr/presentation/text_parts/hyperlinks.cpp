@@ -5,6 +5,9 @@
 // click and mouse-over hyperlinks.
 #include "gen_text_links_fields_delegates.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -55,7 +58,7 @@ void set_internal(Call& call, void* manager, const char* property, const gs::Var
     guarded(call, [&] {
         Gen target = required(slide, "targetSlide");
         Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set("TargetSlide", ObjectPtr(target));
+        link->set(prop::TargetSlide, ObjectPtr(target));
         put(manager, property, link, out);
     });
 }
@@ -77,7 +80,7 @@ void* ctor_001_Hyperlink(Call& call, const gs::VariantArg* slide) {
     return guarded<void*>(call, nullptr, [&] {
         Gen target = required(slide, "slide");
         Gen link = tp::new_hyperlink(tp::kActionSpecificSlide);
-        link->set("TargetSlide", ObjectPtr(target));
+        link->set(prop::TargetSlide, ObjectPtr(target));
         return make_handle(link);
     });
 }
@@ -87,11 +90,11 @@ void* ctor_002_Hyperlink(Call& call, void* source, const gs::StringArg* target_f
     return guarded<void*>(call, nullptr, [&] {
         if (!source) null_argument("source");
         Gen link = gs::self(source)->copy_alone();
-        link->set("TargetFrame", text_value(target_frame));
-        link->set("Tooltip", text_value(tooltip));
-        link->set("History", history);
-        link->set("HighlightClick", highlight_click);
-        link->set("StopSoundOnClick", stop_sounds_on_click);
+        link->set(prop::TargetFrame, text_value(target_frame));
+        link->set(prop::Tooltip, text_value(tooltip));
+        link->set(prop::History, history);
+        link->set(prop::HighlightClick, highlight_click);
+        link->set(prop::StopSoundOnClick, stop_sounds_on_click);
         return make_handle(link);
     });
 }
@@ -106,17 +109,17 @@ uint8_t call_000_Equals(Call& call, void* handle, const gs::VariantArg* hlink) {
 
 int32_t get_ActionType(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), "ActionType", tp::hyperlink_action(tp::kActionNone)));
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ActionType, tp::hyperlink_action(tp::kActionNone)));
     });
 }
 
 void get_TargetSlide(Call& call, void* handle, Out* result) {
-    guarded(call, [&] { set_result(result, property(*gs::self(handle), "TargetSlide")); });
+    guarded(call, [&] { set_result(result, property(*gs::self(handle), prop::TargetSlide)); });
 }
 
 int32_t get_ColorSource(Call& call, void* handle) {
     return guarded<int32_t>(call, 0, [&] {
-        return static_cast<int32_t>(tp::int_or(*gs::self(handle), "ColorSource", tp::color_source(0)));
+        return static_cast<int32_t>(tp::int_or(*gs::self(handle), prop::ColorSource, tp::color_source(0)));
     });
 }
 
@@ -134,25 +137,25 @@ void* getsa_EndShow(Call& call) { return stock(call, tp::kActionEndShow); }
 namespace velmora::standin::delegates::Velmora::Dudeze::HyperlinkManager {
 
 void call_000_SetExternalHyperlinkClick(Call& call, void* handle, const gs::StringArg* url, Out* result) {
-    set_external(call, handle, "HyperlinkClick", url, result);
+    set_external(call, handle, prop::HyperlinkClick, url, result);
 }
 void call_000_SetInternalHyperlinkClick(Call& call, void* handle, const gs::VariantArg* target_slide, Out* result) {
-    set_internal(call, handle, "HyperlinkClick", target_slide, result);
+    set_internal(call, handle, prop::HyperlinkClick, target_slide, result);
 }
-void call_000_RemoveHyperlinkClick(Call& call, void* handle) { remove(call, handle, "HyperlinkClick"); }
+void call_000_RemoveHyperlinkClick(Call& call, void* handle) { remove(call, handle, prop::HyperlinkClick); }
 void call_000_SetExternalHyperlinkMouseOver(Call& call, void* handle, const gs::StringArg* url, Out* result) {
-    set_external(call, handle, "HyperlinkMouseOver", url, result);
+    set_external(call, handle, prop::HyperlinkMouseOver, url, result);
 }
 void call_000_SetInternalHyperlinkMouseOver(Call& call, void* handle, const gs::VariantArg* target_slide, Out* result) {
-    set_internal(call, handle, "HyperlinkMouseOver", target_slide, result);
+    set_internal(call, handle, prop::HyperlinkMouseOver, target_slide, result);
 }
-void call_000_RemoveHyperlinkMouseOver(Call& call, void* handle) { remove(call, handle, "HyperlinkMouseOver"); }
+void call_000_RemoveHyperlinkMouseOver(Call& call, void* handle) { remove(call, handle, prop::HyperlinkMouseOver); }
 
 // A macro hyperlink names its macro where an external one has its URL.
 void call_000_SetMacroHyperlinkClick(Call& call, void* handle, const gs::StringArg* macro_name, Out* result) {
     guarded(call, [&] {
         Gen link = tp::new_hyperlink(tp::kActionMacro, required_text(macro_name, "macroName"));
-        put(handle, "HyperlinkClick", link, result);
+        put(handle, prop::HyperlinkClick, link, result);
     });
 }
 

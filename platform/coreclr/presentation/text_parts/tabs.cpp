@@ -7,6 +7,9 @@
 #include "gen_text_bullets_tabs_delegates.h"
 #include "presentation/slides/slides_rows.h"
 #include "presentation/text_parts/text_parts.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::DotNetException;
@@ -23,12 +26,12 @@ using velmora::standin::interop::kObjectClass;
 using velmora::standin::interop::kObjectNone;
 using velmora::standin::interop::kObjectStruct;
 
-double position_of_tab(const gs::GenObject& tab) { return tp::float_or(tab, "Position", 0.0); }
+double position_of_tab(const gs::GenObject& tab) { return tp::float_or(tab, prop::Position, 0.0); }
 
 Gen new_tab(double position, int32_t align) {
     Gen tab = gs::make_object(tp::kTabType);
-    tab->set("Position", position);
-    tab->set("Alignment", static_cast<int64_t>(align));
+    tab->set(prop::Position, position);
+    tab->set(prop::Alignment, static_cast<int64_t>(align));
     return tab;
 }
 
@@ -80,7 +83,7 @@ int32_t call_000_CompareTo(Call& call, void* handle, const gs::VariantArg* obj) 
 void set_Position(Call& call, void* handle, double value) {
     guarded(call, [&] {
         Gen self = gs::self(handle);
-        self->set("Position", value);
+        self->set(prop::Position, value);
         resort(*self);
     });
 }
@@ -108,7 +111,7 @@ int32_t call_001_Add(Call& call, void* handle, const gs::VariantArg* value) {
         Gen tab = required(value, "value");
         std::ptrdiff_t held = position_of(*tabs, tab.get());
         if (held >= 0) return static_cast<int32_t>(held);
-        if (tab->owner()) tab = new_tab(position_of_tab(*tab), static_cast<int32_t>(tp::int_or(*tab, "Alignment", 0)));
+        if (tab->owner()) tab = new_tab(position_of_tab(*tab), static_cast<int32_t>(tp::int_or(*tab, prop::Alignment, 0)));
         return static_cast<int32_t>(insert_sorted(*tabs, tab));
     });
 }

@@ -8,6 +8,9 @@
 #include <functional>
 
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::text_parts {
 
@@ -57,10 +60,10 @@ private:
     const std::vector<const char*>& m_keys;
 };
 
-const std::vector<const char*> kHyperlinkKeys{"ActionType",     "ExternalUrl",      "TargetSlide",
-                                              "TargetFrame",    "Tooltip",          "History",
-                                              "HighlightClick", "StopSoundOnClick", "ColorSource"};
-const std::vector<const char*> kFieldTypeKeys{"InternalString"};
+const std::vector<const char*> kHyperlinkKeys{prop::ActionType,     prop::ExternalUrl,      prop::TargetSlide,
+                                              prop::TargetFrame,    prop::Tooltip,          prop::History,
+                                              prop::HighlightClick, prop::StopSoundOnClick, prop::ColorSource};
+const std::vector<const char*> kFieldTypeKeys{prop::InternalString};
 
 constexpr const char* kBulletFormat = "Velmora.Dudeze.BulletFormat";
 constexpr const char* kTabCollection = "Velmora.Dudeze.TabCollection";
@@ -115,12 +118,12 @@ double float_or(const gs::GenObject& object, const char* name, double fallback) 
 
 Gen new_hyperlink(std::size_t action, gs::Value url) {
     Gen link = gs::make_object(kHyperlinkType);
-    link->set("ActionType", hyperlink_action(action));
-    link->set("ExternalUrl", std::move(url));
-    link->set("History", false);
-    link->set("HighlightClick", false);
-    link->set("StopSoundOnClick", false);
-    link->set("ColorSource", color_source(0));
+    link->set(prop::ActionType, hyperlink_action(action));
+    link->set(prop::ExternalUrl, std::move(url));
+    link->set(prop::History, false);
+    link->set(prop::HighlightClick, false);
+    link->set(prop::StopSoundOnClick, false);
+    link->set(prop::ColorSource, color_source(0));
     return link;
 }
 
@@ -128,7 +131,7 @@ std::vector<Gen> hyperlink_containers(const gs::GenObject& root) {
     // Ownership is a tree: each object is reached once. A presentation's
     // slides come before its masters, and a page's own shapes before the
     // layouts of a master.
-    static const char* const kFirst[] = {"Slides", "Shapes"};
+    static const char* const kFirst[] = {"Slides", prop::Shapes};
     std::vector<Gen> found;
     std::vector<Gen> pending{std::const_pointer_cast<gs::GenObject>(root.shared_from_this())};
     while (!pending.empty()) {

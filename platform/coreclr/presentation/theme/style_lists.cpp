@@ -1,6 +1,9 @@
 // The style of a theme's format scheme list that a shape style's reference
 // names, through the themes of the page the shape stands on.
 #include "presentation/theme/style_lists.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 #include <cstring>
 
@@ -16,7 +19,7 @@ constexpr uint64_t kFirstBackgroundReference = 1001;
 Gen style_of_list(const gen::GenObject& anchor, const char* list, uint64_t index) {
     if (index == 0) return nullptr;
     if (std::strcmp(list, kFillStyles) == 0 && index >= kFirstBackgroundReference) {
-        list = "BackgroundFillStyles";
+        list = prop::BackgroundFillStyles;
         index -= kFirstBackgroundReference - 1;
     }
     Gen scheme = scheme_in(themes_for(anchor), kFormatScheme);

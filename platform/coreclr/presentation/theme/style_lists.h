@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "presentation/theme/theme_model.h"
+#include "gen_model_keys.h"
 
 namespace velmora::standin::theme {
 
-inline constexpr const char* kFillStyles = "FillStyles";
-inline constexpr const char* kLineStyles = "LineStyles";
-inline constexpr const char* kEffectStyles = "EffectStyles";
+inline constexpr const char* kFillStyles = prop::FillStyles;
+inline constexpr const char* kLineStyles = prop::LineStyles;
+inline constexpr const char* kEffectStyles = prop::EffectStyles;
 
 // The style number `index` (from 1) of the list `list` of the format scheme
 // `anchor` resolves through its themes; null for index 0 or a list without

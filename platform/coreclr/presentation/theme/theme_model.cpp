@@ -5,6 +5,9 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::theme {
 
@@ -14,9 +17,9 @@ using slides::property;
 
 namespace {
 
-constexpr const char* kManager = "ThemeManager";
-constexpr const char* kOverride = "OverrideTheme";
-constexpr const char* kEnabled = "IsOverrideThemeEnabled";
+constexpr const char* kManager = prop::ThemeManager;
+constexpr const char* kOverride = prop::OverrideTheme;
+constexpr const char* kEnabled = prop::IsOverrideThemeEnabled;
 
 model::Kind kind_of(const gs::GenObject& page) {
     const model::Node* node = model::node(&page);
@@ -48,7 +51,7 @@ Gen own_override(const gs::GenObject& page) {
 
 Gen document_theme(const gs::GenObject& page) {
     Gen document = slides::document_holding(page);
-    return document ? property(*document, "MasterTheme") : nullptr;
+    return document ? property(*document, prop::MasterTheme) : nullptr;
 }
 
 // The master a page follows (itself for a master; null: none).
@@ -57,7 +60,7 @@ Gen master_for(const gs::GenObject& page) {
     if (is_master_kind(kind)) return const_cast<gs::GenObject&>(page).shared_from_this();
     Gen document = slides::document_holding(page);
     Gen layout = kind == model::Kind::layout ? const_cast<gs::GenObject&>(page).shared_from_this()
-                                             : property(page, "LayoutSlide");
+                                             : property(page, prop::LayoutSlide);
     if (!document || !layout) return nullptr;
     return slides::master_of(*document, *layout);
 }
@@ -72,7 +75,7 @@ std::vector<Gen> chain(const gs::GenObject& page, bool own) {
     model::Kind kind = kind_of(page);
     if (own && !is_master_kind(kind)) push(themes, own_override(page));
     if (kind == model::Kind::slide)
-        if (Gen layout = property(page, "LayoutSlide")) push(themes, own_override(*layout));
+        if (Gen layout = property(page, prop::LayoutSlide)) push(themes, own_override(*layout));
     Gen master = master_for(page);
     if (master && (own || !is_master_kind(kind))) {
         push(themes, master_theme_of(*master));
@@ -83,7 +86,7 @@ std::vector<Gen> chain(const gs::GenObject& page, bool own) {
 }
 
 std::u16string font_of(const Gen& fonts) {
-    Gen latin = fonts ? property(*fonts, "LatinFont") : nullptr;
+    Gen latin = fonts ? property(*fonts, prop::LatinFont) : nullptr;
     auto name = latin ? fonts::font_name_of(latin.get()) : std::nullopt;
     return name ? *name : std::u16string();
 }
@@ -120,7 +123,7 @@ std::vector<Gen> themes_for(const gs::GenObject& anchor) {
         for (Gen& theme : themes_of_page(*page))
             if (theme != own) themes.push_back(std::move(theme));
     } else if (!own) {
-        if (Gen document = slides::document_holding(anchor)) push(themes, property(*document, "MasterTheme"));
+        if (Gen document = slides::document_holding(anchor)) push(themes, property(*document, prop::MasterTheme));
     }
     return themes;
 }
@@ -158,7 +161,7 @@ std::u16string theme_font(const gs::GenObject* anchor, bool major, const std::u1
     if (!anchor) return fallback;
     for (const Gen& theme : themes_for(*anchor)) {
         Gen scheme = property(*theme, kFontScheme);
-        std::u16string name = scheme ? font_of(property(*scheme, major ? "Major" : "Minor")) : std::u16string();
+        std::u16string name = scheme ? font_of(property(*scheme, major ? prop::Major : prop::Minor)) : std::u16string();
         if (!name.empty()) return name;
     }
     return fallback;
@@ -173,7 +176,7 @@ std::u16string resolve_font_reference(const gs::GenObject* anchor, const std::u1
 std::u16string font_of_effective(const gs::GenObject& effective, const std::u16string& name) {
     if (name != u"+mj-lt" && name != u"+mn-lt") return std::u16string();
     Gen scheme = property(effective, kFontScheme);
-    return scheme ? font_of(property(*scheme, name == u"+mj-lt" ? "Major" : "Minor")) : std::u16string();
+    return scheme ? font_of(property(*scheme, name == u"+mj-lt" ? prop::Major : prop::Minor)) : std::u16string();
 }
 
 }  // namespace velmora::standin::theme

@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "gen/shim_support.h"
+#include "gen_model_keys.h"
 
 namespace velmora::standin::theme {
 
 using Gen = std::shared_ptr<gen::GenObject>;
 
-inline constexpr const char* kColorScheme = "ColorScheme";
-inline constexpr const char* kFontScheme = "FontScheme";
-inline constexpr const char* kFormatScheme = "FormatScheme";
+inline constexpr const char* kColorScheme = prop::ColorScheme;
+inline constexpr const char* kFontScheme = prop::FontScheme;
+inline constexpr const char* kFormatScheme = prop::FormatScheme;
 
 // The themes `anchor` resolves its schemes through, nearest first: override
 // themes that hold schemes (a slide's, its layout's), then the master's

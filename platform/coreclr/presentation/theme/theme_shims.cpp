@@ -16,6 +16,9 @@
 #include "presentation/text/text_model.h"
 #include "presentation/theme/theme_model.h"
 #include "gen_formatting_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 using velmora::standin::Call;
 using velmora::standin::ObjectPtr;
@@ -34,8 +37,8 @@ using sl::Out;
 using th::Gen;
 
 constexpr const char* kOverrideType = "Velmora.Dudeze.Theme.OverrideTheme";
-constexpr const char* kSlots[] = {"Dark1",   "Light1",  "Dark2",   "Light2",  "Accent1",   "Accent2",
-                                  "Accent3", "Accent4", "Accent5", "Accent6", "Hyperlink", "FollowedHyperlink"};
+constexpr const char* kSlots[] = {prop::Dark1,   prop::Light1,  prop::Dark2,   prop::Light2,  prop::Accent1,   prop::Accent2,
+                                  prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6, prop::Hyperlink, prop::FollowedHyperlink};
 
 struct Scheme {
     const char* name;
@@ -67,7 +70,7 @@ std::vector<Gen> inherited_of(const gs::GenObject& theme) {
     const gs::GenObject* page = page_above(theme);
     if (page) return th::inherited_themes_of_page(*page);
     Gen document = sl::document_holding(theme);
-    Gen master = document ? sl::property(*document, "MasterTheme") : nullptr;
+    Gen master = document ? sl::property(*document, prop::MasterTheme) : nullptr;
     return master ? std::vector<Gen>{master} : std::vector<Gen>{};
 }
 
@@ -84,8 +87,8 @@ void settle_colours(gs::GenObject& copy, const gs::GenObject* source) {
         Gen format = sl::property(copy, slot);
         if (format && fl::colour_type_of(*format) != en::ColorType::NotDefined) continue;
         Gen fixed = gs::make_object("Velmora.Dudeze.ColorFormat");
-        fixed->set("ColorType", en::ColorType::RGB);
-        fixed->set("Color", colour_record(fl::theme_colour(slot, context)));
+        fixed->set(prop::ColorType, en::ColorType::RGB);
+        fixed->set(prop::Color, colour_record(fl::theme_colour(slot, context)));
         copy.set(slot, ObjectPtr(fixed));
     }
 }
@@ -103,10 +106,10 @@ Gen new_master_theme() {
     settle_colours(*colours, nullptr);
     made->set(kColor.name, ObjectPtr(colours));
     auto fonts = std::make_shared<gs::GenObject>(kFont.type);
-    fonts->set("Name", std::u16string(u"Office"));
-    for (const auto& [name, font] : {std::pair{"Major", u"Calibri Light"}, std::pair{"Minor", u"Calibri"}}) {
+    fonts->set(prop::Name, std::u16string(u"Office"));
+    for (const auto& [name, font] : {std::pair{prop::Major, u"Calibri Light"}, std::pair{prop::Minor, u"Calibri"}}) {
         Gen set = gs::make_object("Velmora.Dudeze.Fonts");
-        set->set("LatinFont", ObjectPtr(velmora::standin::fonts::new_font_data(font)));
+        set->set(prop::LatinFont, ObjectPtr(velmora::standin::fonts::new_font_data(font)));
         fonts->set(name, ObjectPtr(set));
     }
     made->set(kFont.name, ObjectPtr(fonts));
@@ -150,11 +153,11 @@ uint8_t is_empty(Call& call, void* handle) {
 
 Gen effective_fonts(const Gen& fonts, const std::u16string& fallback) {
     Gen out = gs::make_object("Velmora.Dudeze.IFontsEffectiveData");
-    for (const char* name : {"LatinFont", "EastAsianFont", "ComplexScriptFont"}) {
+    for (const char* name : {prop::LatinFont, prop::EastAsianFont, prop::ComplexScriptFont}) {
         Gen given = fonts ? sl::property(*fonts, name) : nullptr;
         auto font = given ? velmora::standin::fonts::font_name_of(given.get()) : std::nullopt;
         std::u16string text = font ? *font : std::u16string();
-        if (text.empty() && std::strcmp(name, "LatinFont") == 0) text = fallback;
+        if (text.empty() && std::strcmp(name, prop::LatinFont) == 0) text = fallback;
         out->set(name, ObjectPtr(velmora::standin::fonts::new_font_data(text)));
     }
     return out;
@@ -172,15 +175,15 @@ Gen effective_of(const gs::GenObject& anchor) {
     std::vector<Gen> themes = th::themes_for(anchor);
     Gen fonts = gs::make_object("Velmora.Dudeze.Theme.IFontSchemeEffectiveData");
     Gen scheme = th::scheme_in(themes, th::kFontScheme);
-    gs::Value name = scheme ? scheme->get("Name") : gs::Value{};
-    fonts->set("Name", std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
-    fonts->set("Major", ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, "Major") : nullptr,
+    gs::Value name = scheme ? scheme->get(prop::Name) : gs::Value{};
+    fonts->set(prop::Name, std::holds_alternative<std::u16string>(name) ? name : gs::Value(std::u16string()));
+    fonts->set(prop::Major, ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, prop::Major) : nullptr,
                                                   th::theme_font(&anchor, true, u"Calibri Light"))));
-    fonts->set("Minor", ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, "Minor") : nullptr,
+    fonts->set(prop::Minor, ObjectPtr(effective_fonts(scheme ? sl::property(*scheme, prop::Minor) : nullptr,
                                                   th::theme_font(&anchor, false, u"Calibri"))));
     data->set(th::kFontScheme, ObjectPtr(fonts));
     Gen formats = gs::make_object("Velmora.Dudeze.Theme.IFormatSchemeEffectiveData");
-    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) formats->set("Source", ObjectPtr(source));
+    if (Gen source = th::scheme_in(themes, th::kFormatScheme)) formats->set(prop::Source, ObjectPtr(source));
     data->set(th::kFormatScheme, ObjectPtr(formats));
     return data;
 }
@@ -188,7 +191,7 @@ Gen effective_of(const gs::GenObject& anchor) {
 // The effective fills of a format scheme's fill list, a style colour given.
 void fill_styles(Call& call, void* handle, const char* list, const void* style_color, Out* out) {
     guarded(call, [&] {
-        Gen source = sl::property(*gs::self(handle), "Source");
+        Gen source = sl::property(*gs::self(handle), prop::Source);
         Gen styles = source ? sl::property(*source, list) : nullptr;
         const auto* rec = static_cast<const dr::ColorRec*>(style_color);
         fl::Argb style{rec->a, rec->r, rec->g, rec->b};
@@ -229,12 +232,12 @@ bool is_master_manager(const gs::GenObject& manager) {
 Gen managed_theme(gs::GenObject& manager) {
     if (is_master_manager(manager)) {
         gs::GenObject* page = th::page_of_manager(manager);
-        return page ? th::master_theme_of(*page) : sl::property(manager, "OverrideTheme");
+        return page ? th::master_theme_of(*page) : sl::property(manager, prop::OverrideTheme);
     }
-    if (Gen theme = sl::property(manager, "OverrideTheme")) return theme;
-    if (manager.has("OverrideTheme")) return nullptr;  // set to none
+    if (Gen theme = sl::property(manager, prop::OverrideTheme)) return theme;
+    if (manager.has(prop::OverrideTheme)) return nullptr;  // set to none
     Gen theme = gs::make_object(kOverrideType);
-    manager.set("OverrideTheme", ObjectPtr(theme));
+    manager.set(prop::OverrideTheme, ObjectPtr(theme));
     return theme;
 }
 
@@ -246,7 +249,7 @@ void apply_colour_scheme(Call& call, void* handle, const gs::VariantArg* scheme)
         Gen theme = managed_theme(*manager);
         if (!theme) {
             theme = gs::make_object(kOverrideType);
-            manager->set("OverrideTheme", ObjectPtr(theme));
+            manager->set(prop::OverrideTheme, ObjectPtr(theme));
         }
         theme->set(th::kColorScheme, ObjectPtr(copy_scheme(colours, kColor, extra.get())));
     });
@@ -260,15 +263,15 @@ void set_master_override(Call& call, void* handle, const gs::VariantArg* value) 
     guarded(call, [&] {
         Gen manager = gs::self(handle);
         Gen theme = sl::argument(value);
-        manager->set("OverrideTheme", ObjectPtr(theme));
-        manager->set("IsOverrideThemeEnabled", theme != nullptr);
+        manager->set(prop::OverrideTheme, ObjectPtr(theme));
+        manager->set(prop::IsOverrideThemeEnabled, theme != nullptr);
     });
 }
 
 uint8_t master_enabled(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
         Gen manager = gs::self(handle);
-        gs::Value flag = manager->get("IsOverrideThemeEnabled");
+        gs::Value flag = manager->get(prop::IsOverrideThemeEnabled);
         if (auto* b = std::get_if<bool>(&flag)) return *b ? 1 : 0;
         return managed_theme(*manager) ? 1 : 0;
     });
@@ -276,7 +279,7 @@ uint8_t master_enabled(Call& call, void* handle) {
 
 uint8_t override_enabled(Call& call, void* handle) {
     return guarded<uint8_t>(call, 0, [&] {
-        Gen theme = sl::property(*gs::self(handle), "OverrideTheme");
+        Gen theme = sl::property(*gs::self(handle), prop::OverrideTheme);
         return theme && !th::is_empty_override(*theme) ? 1 : 0;
     });
 }
@@ -323,17 +326,17 @@ void get_FormatScheme(Call& c, void* h, Out* r) { scheme_of(c, h, kFormat, r); }
 uint8_t get_IsEmpty(Call& c, void* h) { return is_empty(c, h); }
 }  // namespace OverrideTheme
 namespace IFormatSchemeEffectiveData {
-void call_000_GetFillStyles(Call& c, void* h, const void* s, Out* r) { fill_styles(c, h, "FillStyles", s, r); }
+void call_000_GetFillStyles(Call& c, void* h, const void* s, Out* r) { fill_styles(c, h, prop::FillStyles, s, r); }
 void call_000_GetBackgroundFillStyles(Call& c, void* h, const void* s, Out* r) {
-    fill_styles(c, h, "BackgroundFillStyles", s, r);
+    fill_styles(c, h, prop::BackgroundFillStyles, s, r);
 }
 }  // namespace IFormatSchemeEffectiveData
 namespace IThemeEffectiveData {
 void call_000_GetColorScheme(Call& c, void* h, const void* s, Out* r) { colour_scheme_effective(c, h, s, r); }
 }  // namespace IThemeEffectiveData
 namespace EffectStyle {
-void get_EffectFormat(Call& c, void* h, Out* r) { format_of(c, h, "EffectFormat", "Velmora.Dudeze.EffectFormat", r); }
-void get_ThreeDFormat(Call& c, void* h, Out* r) { format_of(c, h, "ThreeDFormat", "Velmora.Dudeze.ThreeDFormat", r); }
+void get_EffectFormat(Call& c, void* h, Out* r) { format_of(c, h, prop::EffectFormat, "Velmora.Dudeze.EffectFormat", r); }
+void get_ThreeDFormat(Call& c, void* h, Out* r) { format_of(c, h, prop::ThreeDFormat, "Velmora.Dudeze.ThreeDFormat", r); }
 }  // namespace EffectStyle
 namespace MasterThemeManager {
 void call_000_CreateThemeEffective(Call& c, void* h, Out* r) { manager_effective(c, h, r); }

@@ -4,6 +4,9 @@
 
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_warnings_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::warnings {
 
@@ -33,14 +36,14 @@ const char* record_type(Record record) {
 
 std::shared_ptr<gen::GenObject> new_info(Type type, std::u16string description, Record record) {
     auto info = gen::make_object(record_type(record));
-    info->set("WarningType", en::WarningType[static_cast<std::size_t>(type)]);
-    info->set("Description", std::move(description));
+    info->set(prop::WarningType, en::WarningType[static_cast<std::size_t>(type)]);
+    info->set(prop::Description, std::move(description));
     return info;
 }
 
 Context Context::of_options(const gen::GenObject* options) {
     if (!options) return Context{};
-    return Context{slides::property(*options, "WarningCallback")};
+    return Context{slides::property(*options, prop::WarningCallback)};
 }
 
 void warn(Context& context, Type type, std::u16string_view description, Record record) {

@@ -9,6 +9,9 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_svg_html_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::web {
 
@@ -18,7 +21,7 @@ namespace gs = velmora::standin::gen;
 using Gen = std::shared_ptr<gs::GenObject>;
 
 constexpr const char* kFormatter = "Velmora.Dudeze.Export.HtmlFormatter";
-constexpr const char* kInner = "Controller";
+constexpr const char* kInner = prop::Controller;
 constexpr const char* kExcluded = "FontNameExcludeList";
 
 void keep_text(gs::GenObject& object, const char* name, const gs::StringArg* value) {
@@ -36,9 +39,9 @@ std::string text_setting(const gs::GenObject& object, const char* name) {
 HtmlChoices choices_of(const gs::GenObject* formatter) {
     HtmlChoices choices;
     if (!formatter) return choices;
-    choices.slide_show = text_setting(*formatter, "Kind") == "SlideShow";
+    choices.slide_show = text_setting(*formatter, prop::Kind) == "SlideShow";
     choices.css = text_setting(*formatter, "Css");
-    gs::Value titles = formatter->get("ShowSlideTitle");
+    gs::Value titles = formatter->get(prop::ShowSlideTitle);
     choices.show_slide_title = std::holds_alternative<bool>(titles) && std::get<bool>(titles);
     Gen controller = slides::property(*formatter, kInner);
     for (int depth = 0; controller && depth < 64; ++depth, controller = slides::property(*controller, kInner)) {
@@ -58,8 +61,8 @@ HtmlChoices choices_of(const gs::GenObject* formatter) {
             choices.responsive = true;
         } else if (is("IVideoPlayerHtmlController")) {
             choices.video_players.push_back(
-                {text_setting(*controller, "Path"), text_setting(*controller, "FileName"),
-                 text_setting(*controller, "BaseUri")});
+                {text_setting(*controller, prop::Path), text_setting(*controller, "FileName"),
+                 text_setting(*controller, prop::BaseUri)});
         }
     }
     return choices;
@@ -80,9 +83,9 @@ void* new_formatter(Call& call, const char* kind, const gs::StringArg* css, bool
     return guarded(call, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object(web::kFormatter);
         auto formatter = gs::self(handle);
-        formatter->set("Kind", velmora::standin::utf8_to_utf16(kind));
+        formatter->set(prop::Kind, velmora::standin::utf8_to_utf16(kind));
         web::keep_text(*formatter, "Css", css);
-        formatter->set("ShowSlideTitle", titles);
+        formatter->set(prop::ShowSlideTitle, titles);
         if (controller) gs::set_variant(handle, web::kInner, controller);
         return handle;
     });
@@ -151,9 +154,9 @@ void* ctor_000_VideoPlayerHtmlController(Call& c, const gs::StringArg* path, con
     return guarded(c, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.Export.VideoPlayerHtmlController");
         auto controller = gs::self(handle);
-        web::keep_text(*controller, "Path", path);
+        web::keep_text(*controller, prop::Path, path);
         web::keep_text(*controller, "FileName", file_name);
-        web::keep_text(*controller, "BaseUri", base_uri);
+        web::keep_text(*controller, prop::BaseUri, base_uri);
         return handle;
     });
 }

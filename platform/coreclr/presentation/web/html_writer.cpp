@@ -33,6 +33,9 @@
 #include "presentation/web/html_controllers.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_slides_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::web {
 
@@ -79,15 +82,15 @@ struct Images {
 
 Images images_of(const gen::GenObject* options) {
     Images images;
-    Gen format = options ? slides::property(*options, "SlideImageFormat") : nullptr;
-    images.responsive_svg = ex::option_flag(options, "SvgResponsiveLayout");
-    if (!format || text_setting(*format, "Kind") != "Bitmap") {
-        images.svg_options = format ? slides::property(*format, "SvgOptions") : nullptr;
+    Gen format = options ? slides::property(*options, prop::SlideImageFormat) : nullptr;
+    images.responsive_svg = ex::option_flag(options, prop::SvgResponsiveLayout);
+    if (!format || text_setting(*format, prop::Kind) != "Bitmap") {
+        images.svg_options = format ? slides::property(*format, prop::SvgOptions) : nullptr;
         return images;
     }
     images.bitmap = true;
-    images.scale = number_of(*format, "Scale", 1);
-    gen::Value held = format->get("ImageFormat");
+    images.scale = number_of(*format, prop::Scale, 1);
+    gen::Value held = format->get(prop::ImageFormat);
     if (auto* object = std::get_if<ObjectPtr>(&held)) {
         void* handle = make_handle(*object);
         drawing::RawFormat chosen = drawing::format_of(handle, false);
@@ -137,12 +140,12 @@ std::string inline_svg(const std::vector<uint8_t>& svg, bool responsive) {
 
 // The title placeholder's text (empty: none).
 std::string title_of(const gen::GenObject& slide) {
-    Gen list = slides::property(slide, "Shapes");
+    Gen list = slides::property(slide, prop::Shapes);
     if (!list) return std::string();
     for (const Gen& shape : slides::objects(*list)) {
-        Gen placeholder = slides::property(*shape, "Placeholder");
+        Gen placeholder = slides::property(*shape, prop::Placeholder);
         if (!placeholder) continue;
-        const int64_t type = ex::option_integer(placeholder.get(), "Type", 0);
+        const int64_t type = ex::option_integer(placeholder.get(), prop::Type, 0);
         if (type != en::PlaceholderType::Title && type != en::PlaceholderType::CenteredTitle) continue;
         if (Gen frame = text::frame_of(*shape)) return utf16_to_utf8(text::frame_text(*frame));
     }
@@ -150,10 +153,10 @@ std::string title_of(const gen::GenObject& slide) {
 }
 
 std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, double height) {
-    const int64_t position = ex::option_integer(layout, "NotesPosition", en::Export::NotesPositions::None);
+    const int64_t position = ex::option_integer(layout, prop::NotesPosition, en::Export::NotesPositions::None);
     if (position != en::Export::NotesPositions::BottomFull && position != en::Export::NotesPositions::BottomTruncated) return std::string();
-    Gen manager = slides::property(slide, "NotesSlideManager");
-    Gen notes = manager ? slides::property(*manager, "NotesSlide") : nullptr;
+    Gen manager = slides::property(slide, prop::NotesSlideManager);
+    Gen notes = manager ? slides::property(*manager, prop::NotesSlide) : nullptr;
     if (!notes) return std::string();
     const std::string text = utf16_to_utf8(text::page_text(*notes, true));
     if (text.empty()) return std::string();
@@ -166,23 +169,23 @@ std::string notes_of(const gen::GenObject& slide, const gen::GenObject* layout, 
 
 std::string comments_of(const gen::GenObject& presentation, const gen::GenObject& slide,
                         const gen::GenObject* layout) {
-    const int64_t position = ex::option_integer(layout, "CommentsPosition", en::Export::CommentsPositions::None);
+    const int64_t position = ex::option_integer(layout, prop::CommentsPosition, en::Export::CommentsPositions::None);
     if (position != en::Export::CommentsPositions::Bottom && position != en::Export::CommentsPositions::Right)
         return std::string();
     std::string items;
-    if (Gen authors = slides::property(presentation, "CommentAuthors"))
+    if (Gen authors = slides::property(presentation, prop::CommentAuthors))
         for (const Gen& author : slides::objects(*authors)) {
-            Gen comments = slides::property(*author, "Comments");
+            Gen comments = slides::property(*author, prop::Comments);
             if (!comments) continue;
             for (const Gen& comment : slides::objects(*comments))
-                if (slides::property(*comment, "Slide").get() == &slide)
-                    items += "<p><span class=\"author\">" + escaped(text_setting(*author, "Name")) + "</span> " +
-                             escaped(text_setting(*comment, "Text")) + "</p>\n";
+                if (slides::property(*comment, prop::Slide).get() == &slide)
+                    items += "<p><span class=\"author\">" + escaped(text_setting(*author, prop::Name)) + "</span> " +
+                             escaped(text_setting(*comment, prop::Text)) + "</p>\n";
         }
     if (items.empty()) return std::string();
     std::string style;
     if (position == en::Export::CommentsPositions::Right)
-        style = " style=\"float: right; width: " + points(number_of(*layout, "CommentsAreaWidth", 200)) + "\"";
+        style = " style=\"float: right; width: " + points(number_of(*layout, prop::CommentsAreaWidth, 200)) + "\"";
     return "<div class=\"comments\"" + style + ">\n" + items + "</div>\n";
 }
 
@@ -190,14 +193,14 @@ std::string comments_of(const gen::GenObject& presentation, const gen::GenObject
 std::string video_players(const gen::GenObject& slide, const HtmlChoices& choices, double width, double height) {
     if (choices.video_players.empty()) return std::string();
     std::string out;
-    Gen list = slides::property(slide, "Shapes");
+    Gen list = slides::property(slide, prop::Shapes);
     for (const Gen& shape : list ? slides::objects(*list) : std::vector<Gen>{}) {
         if (shape->type_name() != "Velmora.Dudeze.VideoFrame") continue;
-        std::string source = text_setting(*shape, "LinkPathLong");
-        if (Gen video = slides::property(*shape, "EmbeddedVideo")) {
-            gen::Value data = video->get("BinaryData");
+        std::string source = text_setting(*shape, prop::LinkPathLong);
+        if (Gen video = slides::property(*shape, prop::EmbeddedVideo)) {
+            gen::Value data = video->get(prop::BinaryData);
             if (auto* bytes = std::get_if<std::vector<uint8_t>>(&data)) {
-                std::string type = text_setting(*video, "ContentType");
+                std::string type = text_setting(*video, prop::ContentType);
                 source = "data:" + (type.empty() ? std::string("video/mp4") : type) + ";base64," + ex::base64(*bytes);
             }
         } else {
@@ -244,17 +247,17 @@ std::string style_text(std::string css) {
 std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::GenObject* options) {
     double width = 0, height = 0;
     presentation::slide_size(presentation, width, height);
-    Gen formatter = options ? slides::property(*options, "HtmlFormatter") : nullptr;
+    Gen formatter = options ? slides::property(*options, prop::HtmlFormatter) : nullptr;
     const HtmlChoices choices = choices_of(formatter.get());
     const Images images = images_of(options);
-    Gen layout = options && options->has("NotesCommentsLayouting")
-                     ? slides::property(*options, "NotesCommentsLayouting")
+    Gen layout = options && options->has(prop::NotesCommentsLayouting)
+                     ? slides::property(*options, prop::NotesCommentsLayouting)
                      : nullptr;
     const bool responsive = choices.responsive || images.responsive_svg;
     const gen::GenObject* svg_settings = images.svg_options ? images.svg_options.get() : options;
     const gen::GenObject* player = nullptr;
     if (!choices.video_players.empty() && formatter) {
-        for (Gen c = slides::property(*formatter, "Controller"); c; c = slides::property(*c, "Controller"))
+        for (Gen c = slides::property(*formatter, prop::Controller); c; c = slides::property(*c, prop::Controller))
             if (gen::is_assignable(c->type_name(), "Velmora.Dudeze.Export.IVideoPlayerHtmlController")) {
                 player = c.get();
                 break;
@@ -301,10 +304,10 @@ std::vector<uint8_t> write_html(const gen::GenObject& presentation, const gen::G
             ".notes, .comments { font-family: sans-serif; font-size: 12pt; }\n";
     if (responsive) page += ".slideImage svg, .slideImage img { width: 100%; height: auto; display: block; }\n";
     // an HTML5 page animates its slides' entrances and their shapes' as the options ask
-    if (ex::option_flag(options, "AnimateTransitions"))
+    if (ex::option_flag(options, prop::AnimateTransitions))
         page += "@keyframes slideIn { from { opacity: 0; } to { opacity: 1; } }\n"
                 ".slide { animation: slideIn 1s ease-in; }\n";
-    if (ex::option_flag(options, "AnimateShapes") && !images.bitmap)
+    if (ex::option_flag(options, prop::AnimateShapes) && !images.bitmap)
         page += "@keyframes shapeIn { from { opacity: 0; transform: translateY(8px); } to { opacity: 1; } }\n"
                 ".slideImage svg > g { animation: shapeIn 0.6s ease-out both; }\n";
     page += "</style>\n";

@@ -16,6 +16,9 @@
 #include "gen_formatting_enums_delegates.h"
 #include "gen_ns_export_delegates.h"
 #include "gen_text_enums_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace velmora::standin::web {
 
@@ -63,11 +66,11 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
                     chain.end());
     }
     std::u16string style;
-    gen::Value font = tx::first_defined(chain, "LatinFont");
+    gen::Value font = tx::first_defined(chain, prop::LatinFont);
     if (auto* object = std::get_if<ObjectPtr>(&font))
         if (auto name = fonts::font_name_of(object->get()))
             style += u"font-family: '" + escaped_text(*name) + u"'; ";
-    gen::Value height = tx::first_defined(chain, "FontHeight");
+    gen::Value height = tx::first_defined(chain, prop::FontHeight);
     if (auto* size = std::get_if<double>(&height)) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", *size);
@@ -79,9 +82,9 @@ std::u16string span_of(gen::GenObject& portion, const char* limit) {
         auto* set = std::get_if<bool>(&value);
         return set && *set;
     };
-    if (flag("FontBold")) style += u"font-weight: bold; ";
-    if (flag("FontItalic")) style += u"font-style: italic; ";
-    gen::Value underline = tx::first_defined(chain, "FontUnderline");
+    if (flag(prop::FontBold)) style += u"font-weight: bold; ";
+    if (flag(prop::FontItalic)) style += u"font-style: italic; ";
+    gen::Value underline = tx::first_defined(chain, prop::FontUnderline);
     if (auto* kind = std::get_if<int64_t>(&underline))
         if (*kind != en::TextUnderlineType::NotDefined && *kind != en::TextUnderlineType::None)
             style += u"text-decoration: underline; ";
@@ -129,7 +132,7 @@ std::u16string paragraphs_html(const std::vector<tx::Gen>& paragraphs, const gen
                                const std::u16string& html) {
     if (!options) return html;
     const int64_t limit =
-        presentation::exporting::option_integer(options, "TextInheritanceLimit", en::Export::TextInheritanceLimit::All);
+        presentation::exporting::option_integer(options, prop::TextInheritanceLimit, en::Export::TextInheritanceLimit::All);
     const char* within = limit == en::Export::TextInheritanceLimit::ParagraphOnly   ? tx::kParagraph
                          : limit == en::Export::TextInheritanceLimit::TextBox ? tx::kTextFrame
                                                                         : nullptr;
@@ -139,8 +142,8 @@ std::u16string paragraphs_html(const std::vector<tx::Gen>& paragraphs, const gen
         for (const tx::Gen& portion : tx::items_of(*tx::portions_of(*paragraph))) out += span_of(*portion, within);
         out += u"</p>";
     }
-    if (!presentation::exporting::option_flag(options, "AddClipboardFragmentHeader")) return out;
-    gen::Value name = options->get("EncodingName");
+    if (!presentation::exporting::option_flag(options, prop::AddClipboardFragmentHeader)) return out;
+    gen::Value name = options->get(prop::EncodingName);
     auto* encoding = std::get_if<std::u16string>(&name);
     return with_header(out, encoding ? utf16_to_utf8(*encoding) : std::string());
 }

@@ -19,6 +19,9 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_ns_export_web_delegates.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
 
 namespace {
 
@@ -60,15 +63,15 @@ void add(Call& call, void* handle, const gs::StringArg* path, const std::functio
         const std::u16string name = gs::text_of(path);
         Gen files = list_of(*gs::self(handle), kFiles);
         for (const Gen& file : sl::objects(*files)) {
-            gs::Value held = file->get("Path");
+            gs::Value held = file->get(prop::Path);
             if (std::get_if<std::u16string>(&held) && std::get<std::u16string>(held) == name)
                 throw DotNetException{"System.ArgumentException",
                                       "An output file of the path '" + velmora::standin::utf16_to_utf8(name) +
                                           "' was added already. (Parameter 'path')"};
         }
         auto file = std::make_shared<gs::GenObject>(kOutputFile);
-        file->set("Path", name);
-        file->set("Data", data());
+        file->set(prop::Path, name);
+        file->set(prop::Data, data());
         files->add_item(ObjectPtr(file));
         sl::set_result(out, file);
     });
@@ -95,7 +98,7 @@ Bytes font_bytes(const gs::VariantArg* font) {
 void write(Call& call, void* handle, const gs::VariantArg* stream) {
     guarded(call, [&] {
         if (!stream || !stream->value) sl::null_argument("stream");
-        d::write_stream(call, stream, bytes_of(*gs::self(handle), "Data"));
+        d::write_stream(call, stream, bytes_of(*gs::self(handle), prop::Data));
     });
 }
 
@@ -111,8 +114,8 @@ void bind(Call& call, void* handle, const gs::VariantArg* output_file, const gs:
         const gs::GenObject* resource = resource_of(obj);
         if (!resource) sl::null_argument("obj");
         auto binding = std::make_shared<gs::GenObject>("Velmora.Dudeze.Export.Web.ResourceBinding");
-        binding->set("Resource", ObjectPtr(sl::argument(obj)));
-        binding->set("File", ObjectPtr(file));
+        binding->set(prop::Resource, ObjectPtr(sl::argument(obj)));
+        binding->set(prop::File, ObjectPtr(file));
         list_of(*gs::self(handle), kBindings)->add_item(ObjectPtr(binding));
     });
 }
@@ -125,9 +128,9 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
         Gen bindings = sl::property(*gs::self(handle), kBindings);
         std::vector<Gen> all = bindings ? sl::objects(*bindings) : std::vector<Gen>{};
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (sl::property(**it, "Resource").get() == resource)
-                if (Gen file = sl::property(**it, "File")) {
-                    gs::Value path = file->get("Path");
+            if (sl::property(**it, prop::Resource).get() == resource)
+                if (Gen file = sl::property(**it, prop::File)) {
+                    gs::Value path = file->get(prop::Path);
                     if (auto* text = std::get_if<std::u16string>(&path)) return gs::make_str(call, *text);
                 }
         return gs::py_none(call);
@@ -136,8 +139,8 @@ PyObject* resource_path(Call& call, void* handle, const gs::VariantArg* obj) {
 
 void save(Call& call, void* handle) {
     guarded(call, [&] {
-        Gen options = sl::property(*gs::self(handle), "Options");
-        if (!options || !sl::property(*options, "OutputSaver"))
+        Gen options = sl::property(*gs::self(handle), prop::Options);
+        if (!options || !sl::property(*options, prop::OutputSaver))
             throw DotNetException{"System.InvalidOperationException",
                                   "The web document has no output saver to save its output with."};
         // a saver .NET made writes each file; the stand-in makes none
@@ -151,7 +154,7 @@ namespace velmora::standin::delegates::Velmora::Dudeze::Export::Web {
 
 namespace Output {
 void call_000_Add(Call& c, void* h, const gs::StringArg* path, const gs::VariantArg* image, gs::ObjectOutArg* r) {
-    add(c, h, path, [&] { return bytes_of(*required(image, "image"), "BinaryData"); }, r);
+    add(c, h, path, [&] { return bytes_of(*required(image, "image"), prop::BinaryData); }, r);
 }
 void call_001_Add(Call& c, void* h, const gs::StringArg* path, void* image, gs::ObjectOutArg* r) {
     add(c, h, path,
@@ -162,7 +165,7 @@ void call_001_Add(Call& c, void* h, const gs::StringArg* path, void* image, gs::
         r);
 }
 void call_002_Add(Call& c, void* h, const gs::StringArg* path, const gs::VariantArg* video, gs::ObjectOutArg* r) {
-    add(c, h, path, [&] { return bytes_of(*required(video, "video"), "BinaryData"); }, r);
+    add(c, h, path, [&] { return bytes_of(*required(video, "video"), prop::BinaryData); }, r);
 }
 void call_003_Add(Call& c, void* h, const gs::StringArg* path, const gs::VariantArg* font_data, int32_t,
                   gs::ObjectOutArg* r) {
@@ -194,7 +197,7 @@ namespace WebDocument {
 void* ctor_000_WebDocument(Call& c, void* options) {
     return guarded(c, static_cast<void*>(nullptr), [&] {
         void* handle = gs::new_object("Velmora.Dudeze.Export.Web.WebDocument");
-        if (options) gs::self(handle)->set("Options", velmora::standin::deref(options));
+        if (options) gs::self(handle)->set(prop::Options, velmora::standin::deref(options));
         return handle;
     });
 }
