@@ -735,7 +735,7 @@ class Model:
                     if len(words) != 1:
                         _fail(item, "%s.%s: a member names its getsa_ delegate (and optionally '= value')"
                               % (name, item.key))
-                    t.members.append(EnumMember(item.key, words[0], value, item, dict(reversed(tokens.items()))))
+                    t.members.append(EnumMember(item.key, words[0], value, item, dict(reversed(list(tokens.items())))))
             else:
                 _fail(field, "%s: unknown field '%s'" % (name, key))
         if t.module and not _DOTTED.match(t.module):
