@@ -13,6 +13,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 import zlib
 
+import office_support
 import velmora_support
 from test_dudeze_warnings import received, recorder
 from velmora import dudeze, mirotal
@@ -224,7 +225,7 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual(factory.get_presentation_info(io.BytesIO(b"<?xml version='1.0'?><a/>")).load_format,
                              dudeze.LoadFormat.UNKNOWN)
 
-    @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice or poppler absent")
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
     def test_libreoffice_shows_the_same_pages_and_words(self):
         deck = sample_deck()
         own = io.BytesIO()
@@ -243,9 +244,7 @@ class SavedDocumentTest(velmora_support.LiveHandlesTestCase):
                     out.write(self.data[name])
                 sources.append(path)
             converted = os.path.join(folder, "out")
-            subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
-                            "--headless", "--convert-to", "pdf", "--outdir", converted] + sources,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240, check=True)
+            office_support.convert(*sources, folder=converted)
             for name in FORMATS:
                 with self.subTest(name):
                     got = words_per_page(os.path.join(converted, name.lower() + ".pdf"))

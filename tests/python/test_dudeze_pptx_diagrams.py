@@ -11,6 +11,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
+import office_support
 import velmora_support
 from pptx_dml_support import loaded, picture, saved
 from pptx_foreign_support import package, parts_of, rels, xfrm
@@ -243,7 +244,7 @@ class DiagramReadTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(tree_of(loaded(saved(p)).dudeze[0].shapes[1].nodes), EXPECTED_TREE)
         del callback, options
 
-    @unittest.skipUnless(shutil.which("soffice") and shutil.which("pdftotext"), "LibreOffice and poppler are needed")
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
     def test_libreoffice_reads_the_nodes_of_a_save(self):
         changed = loaded(self.data)
         changed.dudeze[0].shapes[1].nodes[0].text_frame.text = "Omega"
@@ -254,9 +255,7 @@ class DiagramReadTest(velmora_support.LiveHandlesTestCase):
                 path = os.path.join(folder, "deck.pptx")
                 with open(path, "wb") as f:
                     f.write(data)
-                subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(folder, "profile"),
-                                "--headless", "--convert-to", "pdf", "--outdir", folder, path],
-                               check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+                office_support.convert(path)
                 text = subprocess.run(["pdftotext", os.path.join(folder, "deck.pdf"), "-"], check=True,
                                       stdout=subprocess.PIPE, timeout=60).stdout.decode().split()
                 for word in words:

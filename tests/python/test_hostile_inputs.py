@@ -479,6 +479,8 @@ def package_with_large_part(elements=2000000):
     return out.getvalue()
 
 
+@unittest.skipIf("libasan" in os.environ.get("LD_PRELOAD", ""),
+                 "the address sanitizer's shadow memory is no part of an address-space limit")
 class XmlOutOfMemoryTest(unittest.TestCase):
     """A package whose parts need more memory than there is: loading fails
     as out of memory, never as a damaged file."""
