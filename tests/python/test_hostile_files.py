@@ -91,7 +91,9 @@ resource.setrlimit(resource.RLIMIT_AS, (size() + %(limit)d, resource.RLIM_INFINI
 print(json.dumps(result))
 """
 
-LIMIT = 768 << 20
+# Headroom of a child beyond what it holds at the start; the address
+# sanitizer's allocator keeps freed memory in quarantine and pads every block.
+LIMIT = (2048 if "libasan" in os.environ.get("LD_PRELOAD", "") else 768) << 20
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
