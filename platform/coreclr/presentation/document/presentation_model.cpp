@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "presentation/model/datetime.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/slides/slides_placeholders.h"
 #include "presentation/text/text_effective.h"
@@ -63,10 +64,8 @@ std::shared_ptr<gen::GenObject> holder(const gen::GenObject& presentation, const
 
 // Now as a UTC DateTime's ticks and kind, to the second (as the document properties part holds it).
 int64_t utc_now_ticks() {
-    constexpr int64_t kTicksPerSecond = 10000000, kUnixEpochSeconds = int64_t{719162} * 86400;
-    constexpr int64_t kUtcKind = int64_t{1} << 62;
     auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
-    return (seconds.count() + kUnixEpochSeconds) * kTicksPerSecond | kUtcKind;
+    return datetime::utc_value(seconds.count());
 }
 
 std::shared_ptr<gen::GenObject> view_properties() {

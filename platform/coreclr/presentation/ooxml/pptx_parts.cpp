@@ -8,6 +8,7 @@
 #include <random>
 
 #include "drawing/values/drawing_values.h"
+#include "presentation/model/datetime.h"
 #include "gen_formatting_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -18,9 +19,9 @@ namespace velmora::standin::ooxml::parts {
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 namespace {
 
-constexpr int64_t kTicksPerSecond = 10000000;
-constexpr int64_t kTicksMask = (int64_t{1} << 62) - 1;
-constexpr int64_t kUtcKind = int64_t{1} << 62;
+using datetime::kTicksMask;
+using datetime::kTicksPerSecond;
+using datetime::kUtcKind;
 constexpr int64_t kMaxTicks = 3155378975999999999LL;  // DateTime.MaxValue
 
 // Days from 0001-01-01 of a proleptic Gregorian date, and back.

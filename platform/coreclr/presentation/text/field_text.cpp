@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "presentation/model/datetime.h"
 #include "presentation/model/model.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/text/text_model.h"
@@ -59,9 +60,7 @@ bool moment_of(const gen::GenObject& page, std::tm& moment) {
     const model::Presentation* document = model::document_of(slide ? *slide : page);
     gen::Value set = document ? document->get(prop::CurrentDateTime) : gen::Value();
     if (auto* value = std::get_if<int64_t>(&set)) {
-        constexpr int64_t kTicksMask = (int64_t{1} << 62) - 1, kTicksPerSecond = 10000000;
-        constexpr int64_t kUnixEpoch = 62135596800;  // seconds from 0001-01-01 to 1970-01-01
-        std::time_t seconds = static_cast<std::time_t>((*value & kTicksMask) / kTicksPerSecond - kUnixEpoch);
+        std::time_t seconds = static_cast<std::time_t>(datetime::unix_seconds(*value));
         return gmtime_r(&seconds, &moment) != nullptr;
     }
     return localtime_r(&t_time, &moment) != nullptr;
