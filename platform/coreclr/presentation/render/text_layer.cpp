@@ -168,7 +168,7 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
-                               double reduction, std::vector<std::unique_ptr<Style>>& styles) {
+                               double reduction, std::vector<std::unique_ptr<Style>>& styles, bool upright = false) {
     std::vector<Paragraph> out;
     int number = 0;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
@@ -188,6 +188,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         std::vector<const Style*> run_styles;
         for (const Gen& portion : portions) {
             styles.push_back(std::make_unique<Style>(style_of(*portion)));
+            styles.back()->upright = upright;
             run_styles.push_back(styles.back().get());
         }
         const Style* first_style = run_styles.empty() ? nullptr : run_styles.front();
@@ -195,6 +196,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             Gen end = tx::held(*paragraph, prop::EndParagraphPortionFormat);
             double size = end ? float_of(tx::effective_portion(*end)->get(prop::FontHeight), 18) : 18;
             styles.push_back(std::make_unique<Style>(plain_style(size)));
+            styles.back()->upright = upright;
             first_style = styles.back().get();
         }
         auto spacing = [&](const char* name) {
@@ -490,9 +492,10 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
 }
 
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
-// running along x, following one another down (up when `reversed`).
+// running along x, following one another down (up when `reversed`); East
+// Asian characters stand `upright` in lines turned down the page.
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
-                double width, double height, bool reversed = false) {
+                double width, double height, bool reversed = false, bool upright = false) {
     const bool wrap = bool_of(effective.get(prop::WrapText), true);
     const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
     const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
@@ -504,7 +507,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1, reduction = 0;
-    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
     Flow placed = flow(paragraphs, height, columns);
     // shrinking: the line spacing first, by up to a fifth, then the font
     for (int tries = 0; shrink && !placed.fits && tries < 22; ++tries) {
@@ -513,7 +516,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         else
             scale *= 0.9;
         styles.clear();
-        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
         placed = flow(paragraphs, height, columns);
     }
     for (const Placed& each : placed.lines) {
@@ -559,7 +562,10 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
         cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
-        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical);
+        const bool east_asian =
+            vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
+        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
+                   east_asian);
     } else {
         draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
