@@ -77,6 +77,8 @@ def _second_as_line(chart, secondary=False):
     series = chart.chart_data.series[1]
     series.type = int(CT.LINE)
     series.plot_on_second_axis = secondary
+    # the line's largest value at the top of its axis
+    (chart.axes.secondary_vertical_axis if secondary else chart.axes.vertical_axis).max_value = 200
 
 
 def _two_groups(chart):
@@ -263,6 +265,7 @@ class ChartTypesTest(ChartPictureCase):
 class DataLabelPictureTest(ChartPictureCase):
     def labelled(self, chart_type, values, position):
         chart = self.make(chart_type, values)
+        chart.axes.vertical_axis.max_value = 5  # a value of 5 at the top of the plot
         blank = self.picture()
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
@@ -315,6 +318,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_a_points_own_label(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])
+        chart.axes.vertical_axis.max_value = 5
         blank = self.picture()
         chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
         labelled = self.picture()
@@ -325,6 +329,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_label_number_format_changes_the_text(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
+        chart.axes.vertical_axis.max_value = 5
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
         plain = self.picture()

@@ -133,6 +133,8 @@ double Mapping::at(double v) const {
 Range value_range(const Plot& p) {
     Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
             p.kind.stacking == Stacking::percent};
+    ChartKind chart_kind{};
+    r.room = p.chart && charts::kind_of_chart(*p.chart, chart_kind) && charts::value_room(chart_kind);
     std::vector<double> above(point_count(p), 0.0), below(point_count(p), 0.0);
     for (const auto& s : p.values)
         for (std::size_t i = 0; i < s.size(); ++i) {

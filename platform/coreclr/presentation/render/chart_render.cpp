@@ -286,7 +286,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
 }
 
 Range joined(Range a, const Range& b) {
-    return Range{std::min(a.low, b.low), std::max(a.high, b.high), a.percent && b.percent};
+    return Range{std::min(a.low, b.low), std::max(a.high, b.high), a.percent && b.percent, a.room || b.room};
 }
 
 }  // namespace

@@ -120,14 +120,14 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number) {
     int64_t type = int_of(bullet_format->get(prop::Type), en::BulletType::NotDefined);
     if (type == en::BulletType::Symbol) {
         gen::Value ch = bullet_format->get(prop::Char);
-        if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text + u" ";
-        if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
-        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
-        return u"\u2022 ";
+        if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text;
+        if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
+        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
+        return u"\u2022";
     }
     if (type == en::BulletType::Numbered) {
         int64_t start = int_of(bullet_format->get(prop::NumberedBulletStartWith), 1);
-        return utf8_to_utf16(std::to_string(start + number) + ". ");
+        return utf8_to_utf16(std::to_string(start + number) + ".");
     }
     return {};
 }
@@ -218,8 +218,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             line->bullet = utf16_to_utf8(bullet);
             line->bullet_style = first_style;
             line->bullet_x = margin + indent;
-            double bullet_width = advance(cr, *first_style, scale, line->bullet);
-            line->x = std::max(margin, margin + indent + bullet_width);
+            // The text starts at the margin when the bullet fits in the
+            // hanging indent, else a space past the bullet.
+            const double bullet_end = margin + indent + advance(cr, *first_style, scale, line->bullet);
+            line->x = bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
         }
         const double available_for = std::max(1.0, width - laid.right);
         double used = line->x;
