@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "gen_ns_export_delegates.h"
+#include "runtime/hex.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -56,13 +57,9 @@ Secret random_owner_password() {
     if (RAND_bytes(bytes, sizeof bytes) != 1)
         throw DotNetException{"System.InvalidOperationException",
                               "The PDF document could not be encrypted: no random owner password."};
-    static constexpr char kHex[] = "0123456789abcdef";
     Secret password;
     password.text.reserve(2 * sizeof bytes);
-    for (unsigned char byte : bytes) {
-        password.text.push_back(kHex[byte >> 4]);
-        password.text.push_back(kHex[byte & 15]);
-    }
+    append_hex(password.text, bytes, sizeof bytes);
     OPENSSL_cleanse(bytes, sizeof bytes);
     return password;
 }

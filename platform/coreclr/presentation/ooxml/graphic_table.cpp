@@ -2,7 +2,6 @@
 // with their spans, margins, anchoring, borders, fill and text.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,9 +186,7 @@ void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
 // ---------------------------------------------------------------- the table styles part
 
 void write_srgb(XmlWriter& xml, const fill::Argb& c) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
-    xml.open("a:srgbClr").attr("val", hex).close();
+    xml.open("a:srgbClr").attr("val", fill::rgb_hex(c)).close();
 }
 
 void write_solid(XmlWriter& xml, const fill::Argb& c) {
