@@ -84,7 +84,7 @@ void read_fill_overlay(const XmlNode& node, PartSource& source, gen::GenObject& 
     auto overlay = gen::make_object("Velmora.Dudeze.Effects.FillOverlay");
     std::string blend = node.attr("blend").value_or("");
     for (std::size_t i = 0; i < std::size(kBlendModes); ++i)
-        if (blend == kBlendModes[i]) overlay->set(prop::Blend, en::FillBlendMode[i]);
+        if (blend == kBlendModes[i]) overlay->set(prop::Blend, en::FillBlendMode[i]);  // members walked
     read_fill(node, source, *sub(*overlay, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
     format.set(prop::FillOverlayEffect, ObjectPtr(overlay));
 }
@@ -101,7 +101,7 @@ void read_preset_shadow(const XmlNode& node, PartSource& source, gen::GenObject&
     auto shadow = gen::make_object("Velmora.Dudeze.Effects.PresetShadow");
     std::string preset = node.attr("prst").value_or("");
     for (std::size_t i = 0; i < std::size(en::PresetShadowType); ++i)
-        if (preset == "shdw" + std::to_string(i + 1)) shadow->set(prop::Preset, en::PresetShadowType[i]);
+        if (preset == "shdw" + std::to_string(i + 1)) shadow->set(prop::Preset, en::PresetShadowType[i]);  // members walked
     read_attributes(node, *shadow, kPresetShadowAttributes);
     read_colour(node, *sub(*shadow, prop::ShadowColor, kColorFormat), source);
     format.set(prop::PresetShadowEffect, ObjectPtr(shadow));

@@ -401,9 +401,11 @@ void write_sketch(XmlWriter& xml, const gen::GenObject& line) {
 void read_sketch(const XmlNode& node, gen::GenObject& line) {
     for (const XmlNode& ext : node.child(ns::a, "extLst").children(ns::a, "ext")) {
         XmlNode type = ext.child(kSketchNs, "lineSketchStyleProps").child(kSketchNs, "type");
-        for (std::size_t i = 1; type && i < std::size(kSketchTypes); ++i)
+        for (std::size_t i = 1; type && i < std::size(kSketchTypes); ++i) {
+            int64_t member = en::LineSketchType[i];  // members walked
             if (type.child(kSketchNs, kSketchTypes[i]))
-                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, en::LineSketchType[i]);
+                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, member);
+        }
     }
 }
 
