@@ -201,6 +201,14 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         read_zoom_frame(frame, data, source, shapes);
         return true;
     }
+    if (uri == kSectionZoomNs) {
+        read_section_zoom_frame(frame, data, source, shapes);
+        return true;
+    }
+    if (uri == kSummaryZoomNs) {
+        read_summary_zoom_frame(frame, data, source, shapes);
+        return true;
+    }
     if (uri == frames::kChartUri) {
         XmlNode ref = data.child(ns::c, "chart");
         if (!ref) return false;

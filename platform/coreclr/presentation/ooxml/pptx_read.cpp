@@ -114,6 +114,20 @@ public:
         return nullptr;
     }
 
+    std::shared_ptr<gen::GenObject> section_with_id(std::string_view guid) override {
+        std::optional<Bytes> id = parts::guid_bytes(guid);
+        if (!id) return nullptr;
+        for (const auto& [name, page] : m_load.pages) {
+            if (page->type_name() != "Velmora.Dudeze.Slide") continue;
+            Gen document = slides::document_holding(*page);
+            Gen sections = document ? slides::property(*document, prop::Sections) : nullptr;
+            for (const Gen& section : sections ? slides::objects(*sections) : std::vector<Gen>{})
+                if (section->get(prop::SectionId) == gen::Value(*id)) return section;
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
