@@ -334,18 +334,20 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& table = const_cast<gen::GenObject&>(shape);
-    open_frame(xml, shape, kTableUri);
+    open_frame(xml, shape, kTableUri, &sink);
     xml.open("a:tbl").open("a:tblPr");
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
-    // the table format's fill, else the table's own
+    // the table format's fill is the table's background; a graphic frame has
+    // no fill of its own in a package
     Gen format = sl::property(table, prop::TableFormat);
     Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
     auto defined = [](const Gen& f) {
         return f && f->has(prop::FillType) && integer(*f, prop::FillType, en::FillType::NotDefined) != en::FillType::NotDefined;
     };
-    if (!defined(fill) && defined(sl::property(table, prop::FillFormat))) fill = sl::property(table, prop::FillFormat);
     if (fill) write_fill(xml, sink, *fill);
+    if (defined(sl::property(table, prop::FillFormat)))
+        sink.warn("a table's own fill (not written: a graphic frame has none; its table format's fill is the table's)");
     write_style(xml, sink, table);
     xml.close();
     std::vector<Gen> columns = tb::columns(table);

@@ -489,6 +489,9 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     }
 }
 
+// Set while text_shrink measures: the shrink found instead of lines drawn.
+thread_local Shrink* g_measuring = nullptr;
+
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`).
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
@@ -515,6 +518,10 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         styles.clear();
         paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
         placed = flow(paragraphs, height, columns);
+    }
+    if (g_measuring) {
+        *g_measuring = Shrink{scale, reduction};
+        return;
     }
     for (const Placed& each : placed.lines) {
         const double used = placed.heights[each.column];
@@ -564,6 +571,18 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
         draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
     cairo_restore(cr);
+}
+
+Shrink text_shrink(const model::Shape& shape, const Box& box) {
+    Shrink found;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
+    Shrink* outer = g_measuring;
+    g_measuring = &found;
+    draw_text(cr.get(), shape, box);
+    g_measuring = outer;
+    return found;
 }
 
 double text_height(cairo_t* cr, const model::Shape& shape, double width) {
