@@ -209,24 +209,35 @@ std::string comment_guid(std::size_t author, int64_t number) {
     return text;
 }
 
-// The comment a modern comment answers, when it is a modern comment of its
-// slide (null: it starts a thread).
-Gen modern_parent(const gen::GenObject& comment) {
+// Whether `comment` is one of an author's (an object the model made for an
+// unset parent or shape is none).
+bool listed(const std::vector<Gen>& authors, const gen::GenObject* comment) { return key_of(authors, comment).has_value(); }
+
+// The comment a modern comment answers, when it is a listed modern comment
+// of its slide (null: it starts a thread).
+Gen modern_parent(const std::vector<Gen>& authors, const gen::GenObject& comment) {
     Gen parent = property(comment, prop::ParentComment);
-    if (!parent || !is_modern(*parent) || parent.get() == &comment) return nullptr;
+    if (!parent || !is_modern(*parent) || parent.get() == &comment || !listed(authors, parent.get())) return nullptr;
     if (property(*parent, prop::Slide) != property(comment, prop::Slide)) return nullptr;
     return parent;
 }
 
 // The comment that starts the thread of `comment`.
-Gen thread_of(const Gen& comment) {
+Gen thread_of(const std::vector<Gen>& authors, const Gen& comment) {
     Gen at = comment;
     for (int depth = 0; depth < 1000; ++depth) {
-        Gen parent = modern_parent(*at);
+        Gen parent = modern_parent(authors, *at);
         if (!parent || parent == comment) return at;
         at = parent;
     }
     return at;
+}
+
+// The shape a modern comment is on (null: its slide; an object the model
+// made for an unset shape is on no slide).
+Gen shape_of(const gen::GenObject& comment) {
+    Gen shape = property(comment, prop::Shape);
+    return shape && shapes::slide_of(*shape) ? shape : nullptr;
 }
 
 void write_text_body(XmlWriter& xml, const std::string& text) {
@@ -298,14 +309,14 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
     XmlWriter xml;
     xml.open("p188:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
     for (const auto& [comment, author] : all) {
-        if (modern_parent(*comment)) continue;
-        if (Gen parent = property(*comment, prop::ParentComment); parent && parent != comment)
+        if (modern_parent(authors, *comment)) continue;
+        if (Gen parent = property(*comment, prop::ParentComment); parent && parent != comment && listed(authors, parent.get()))
             warn("a modern comment's parent that is no modern comment of its slide (not written)");
         if (number_of(*comment, prop::TextSelectionStart) != 0 || number_of(*comment, prop::TextSelectionLength) != 0)
             warn("a modern comment's text selection (not written)");
         xml.open("p188:cm").attr("id", comment_guid(author, number_of(*comment, prop::Idx)));
         write_common(xml, *comment, author);
-        Gen shape = property(*comment, prop::Shape);
+        Gen shape = shape_of(*comment);
         if (shape && shapes::slide_of(*shape).get() != &slide) {
             warn("a modern comment on a shape of another slide is written on its slide");
             shape = nullptr;
@@ -324,10 +335,10 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
         xml.open("p188:pos").attr("x", emu(std::clamp(x, -1e9, 1e9))).attr("y", emu(std::clamp(y, -1e9, 1e9))).close();
         bool replies = false;
         for (const auto& [reply, reply_author] : all) {
-            if (reply == comment || !modern_parent(*reply) || thread_of(reply) != comment) continue;
-            if (modern_parent(*reply) != comment)
+            if (reply == comment || !modern_parent(authors, *reply) || thread_of(authors, reply) != comment) continue;
+            if (modern_parent(authors, *reply) != comment)
                 warn("a reply to a reply in a modern comment thread is written as a reply to the thread");
-            if (has_position(*reply) || property(*reply, prop::Shape))
+            if (has_position(*reply) || shape_of(*reply))
                 warn("a modern comment reply's own position and shape (not written)");
             if (!replies) xml.open("p188:replyLst");
             replies = true;

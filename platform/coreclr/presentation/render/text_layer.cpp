@@ -22,6 +22,7 @@
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -580,6 +581,8 @@ Shrink text_shrink(const model::Shape& shape, const Box& box) {
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
     Shrink* outer = g_measuring;
     g_measuring = &found;
+    warnings::Context quiet;  // measuring shows nothing: nothing to warn of
+    warnings::Scope scope(quiet);
     draw_text(cr.get(), shape, box);
     g_measuring = outer;
     return found;
