@@ -255,6 +255,8 @@ CASES = [("sketch %s" % name.lower(),) + sketch(getattr(dudeze.LineSketchType, n
 
 class RoundTripTest(velmora_support.LiveHandlesTestCase):
     def test_each_setting_comes_back_as_set_without_a_warning(self):
+        strict = export.PptxOptions()
+        strict.conformance = export.Conformance.ISO_29500_2008_STRICT
         for what, make, read in CASES:
             with self.subTest(what):
                 deck = dudeze.Presentation()
@@ -266,7 +268,12 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(read(back), expected)
                 # and once more: the package the reader made is the same
                 self.assertEqual(read(loaded(saved_warned(back)[0])), expected)
+                # and in the strict form
+                stream = io.BytesIO()
+                deck.save(stream, export.SaveFormat.PPTX, strict)
+                self.assertEqual(read(loaded(stream.getvalue())), expected)
                 del deck, back
+        del strict
 
     def test_a_shrunk_text_carries_the_scale_it_is_drawn_at(self):
         deck = dudeze.Presentation()
@@ -540,6 +547,64 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual(warnings, [warning])
                 self.assertEqual(read(loaded(data)), kept)
                 del deck, read
+
+
+class DamagedTest(velmora_support.LiveHandlesTestCase):
+    """Parts of these forms that other programs damaged read as far as they
+    make sense, warned, or fail as a damaged file."""
+
+    def test_damaged_parts(self):
+        deck = dudeze.Presentation()
+        section_zoom(deck)
+        deck.dudeze[1].shapes.add_summary_zoom_frame(100, 100, 300, 150)
+        modern_comments(deck)
+        with zipfile.ZipFile(io.BytesIO(saved_warned(deck)[0])) as package:
+            parts = {name: package.read(name) for name in package.namelist()}
+        modern = [name for name in parts if "modernComment" in name][0]
+        rows = [  # what, part, pattern, replacement, the warning (None: none; an exception's name), comments read
+            ("no author", modern, r'authorId="[^"]*"', "",
+             "modern comments of authors the package does not list are not read", 2),
+            ("no authors part", "ppt/authors.xml", None, None,
+             "modern comments of authors the package does not list are not read", 1),
+            ("an author twice", "ppt/authors.xml", r"(<p188:author [^>]*/>)", r"\1\1", "PptxCorruptFileException", 0),
+            ("not a comment list", modern, r"<p188:cmLst.*", '<p188:x xmlns:p188="%s"/>' % NS["p188"],
+             "PptxCorruptFileException", 0),
+            ("a shape not on the slide", modern, r'<ac:spMk id="\d+"/>', '<ac:spMk id="77"/>',
+             "a modern comment on a shape not on its slide is read as on its slide", 4),
+            ("an unknown status", modern, r'status="resolved"', 'status="pending"', "unknown value of status dropped", 4),
+            ("no text", modern, r"<p188:txBody>.*?</p188:txBody>", "", None, 4),
+            ("no position", modern, r"<p188:pos [^>]*/>", "", None, 4),
+            ("an unknown section", "ppt/slides/slide1.xml", r'sectionId="[^"]*"', 'sectionId="{0}"',
+             "a section zoom whose target section is not in the package dropped", 4),
+            ("no zoom properties", "ppt/slides/slide1.xml", r"<psez:zmPr.*?</psez:zmPr>", "", None, 4),
+            ("a tile of no size", "ppt/slides/slide2.xml", r'<a:ext cx="\d+" cy="\d+"/></a:xfrm><a:prstGeom',
+             '<a:ext cx="-5" cy="x"/></a:xfrm><a:prstGeom', None, 4),
+        ]
+        for what, part, pattern, replacement, expected, count in rows:
+            with self.subTest(what):
+                changed = dict(parts)
+                if pattern is None:
+                    del changed[part]
+                else:
+                    changed[part] = re.sub(pattern, replacement, parts[part].decode(), flags=re.S).encode()
+                stream = io.BytesIO()
+                with zipfile.ZipFile(stream, "w") as package:
+                    for name, content in changed.items():
+                        package.writestr(name, content)
+                options = dudeze.LoadOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                try:
+                    back = dudeze.Presentation(io.BytesIO(stream.getvalue()), options)
+                except RuntimeError as error:
+                    self.assertIn(expected, str(error))
+                else:
+                    texts = [text for _, text in received(callback)]
+                    self.assertEqual(texts, [] if expected is None else [expected])
+                    self.assertEqual(sum(len(list(author.comments)) for author in back.comment_authors), count)
+                    del back
+                del options, callback
+        del deck
 
 
 @unittest.skipUnless(office_support.OFFICE, office_support.WHY)

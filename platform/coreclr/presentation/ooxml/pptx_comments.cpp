@@ -386,8 +386,12 @@ Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, 
     comment->set(prop::Position, Bytes(bytes, bytes + sizeof origin));
     if (auto dt = node.attr("created"))
         if (auto value = date_value(*dt)) comment->set(prop::CreatedTime, *value);
-    if (auto status = node.attr("status"))
-        if (std::optional<int64_t> value = en::ModernCommentStatus::from_xml(*status)) comment->set(prop::Status, *value);
+    if (auto status = node.attr("status")) {
+        if (std::optional<int64_t> value = en::ModernCommentStatus::from_xml(*status))
+            comment->set(prop::Status, *value);
+        else
+            warn("unknown value of status dropped");
+    }
     // Its number as the id this writer gives it holds it, unless the author
     // has a comment of that number; else after the author's other comments.
     Gen comments = property(*found->second, prop::Comments);
