@@ -387,7 +387,10 @@ class PackageFormTest(velmora_support.LiveHandlesTestCase):
         deck.dudeze[1].shapes.add_summary_zoom_frame(100, 100, 300, 150)
         data, _ = saved_warned(deck)
         first = _part(data, "ppt/slides/slide1.xml")
-        rels = {r.get("Id"): r.get("Target") for r in _part(data, "ppt/slides/_rels/slide1.xml.rels")}
+        relationships = _part(data, "ppt/slides/_rels/slide1.xml.rels")
+        rels = {r.get("Id"): r.get("Target") for r in relationships}
+        pairs = [(r.get("Type"), r.get("Target")) for r in relationships if r.get("Type").endswith("/slide")]
+        self.assertEqual(sorted(pairs), sorted(set(pairs)))  # each target slide related once
         alternates = first.findall(".//mc:AlternateContent", NS)
         self.assertEqual(len(alternates), 2)
         for alternate in alternates:

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "presentation/document/presentation_output.h"
@@ -154,6 +156,44 @@ std::string section_guid(const gen::GenObject& section) {
 
 Gen first_slide(const Gen& section) { return section ? sl::property(*section, prop::StartedFromSlide) : nullptr; }
 
+// The form of a zoom of one target: its namespace, prefix and elements.
+struct Form {
+    const char* ns;
+    const char* prefix;
+    const char* zoom;
+    const char* object;
+    const char* properties;
+    const char* kind;  // in warnings
+};
+constexpr Form kSlideForm{kSlideZoomNs, "pslz", "pslz:sldZm", "pslz:sldZmObj", "pslz:zmPr", "slide zoom"};
+constexpr Form kSectionForm{kSectionZoomNs, "psez", "psez:sectionZm", "psez:sectionZmObj", "psez:zmPr", "section zoom"};
+
+// A zoom of one target in its form, the target named by `target` on its
+// object, `slide` previewed and linked from the fallback picture by
+// `slide_id` (empty: not linked).
+void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Form& form, const Gen& slide,
+                  const std::string& slide_id, const std::function<void(XmlWriter&)>& target) {
+    Bytes picture = picture_of(zoom, slide);
+    if (picture.empty()) {
+        sink.warn(std::string("a ") + form.kind + " without a picture not written");
+        return;
+    }
+    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
+    uint32_t id = model::shape_id_of(zoom);
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
+    frames::open_frame(xml, zoom, form.ns);
+    xml.open(form.zoom).open(form.object);
+    target(xml);
+    write_properties(xml, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
+    xml.close().close();  // object, zoom
+    frames::close_frame(xml);
+    xml.close();  // Choice
+    xml.open("mc:Fallback");
+    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
+    xml.close().close();  // Fallback, AlternateContent
+}
+
 bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     Gen target = sl::property(zoom, prop::TargetSlide);
     std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
@@ -161,24 +201,9 @@ bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
         sink.warn("a slide zoom without its target slide in the document not written");
         return true;
     }
-    Bytes picture = picture_of(zoom, target);
-    if (picture.empty()) {
-        sink.warn("a slide zoom without a picture not written");
-        return true;
-    }
-    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
-    uint32_t id = model::shape_id_of(zoom);
-    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
-    xml.open("mc:Choice").attr("xmlns:pslz", kSlideZoomNs).attr("Requires", "pslz");
-    frames::open_frame(xml, zoom, kSlideZoomNs);
-    xml.open("pslz:sldZm").open("pslz:sldZmObj").attr("sldId", model::slide_id_of(*target)).attr("cId", int64_t{0});
-    write_properties(xml, zoom, "pslz:zmPr", zoom_guid(id, 0), image_id, sh::frame_of(zoom));
-    xml.close().close();  // sldZmObj, sldZm
-    frames::close_frame(xml);
-    xml.close();  // Choice
-    xml.open("mc:Fallback");
-    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
-    xml.close().close();  // Fallback, AlternateContent
+    write_single(xml, sink, zoom, kSlideForm, target, slide_id, [&](XmlWriter& out) {
+        out.attr("sldId", model::slide_id_of(*target)).attr("cId", int64_t{0});
+    });
     return true;
 }
 
@@ -191,24 +216,7 @@ bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     }
     Gen slide = first_slide(section);
     std::string slide_id = slide ? sink.relate_page(*slide, kSlideRel) : std::string();
-    Bytes picture = picture_of(zoom, slide);
-    if (picture.empty()) {
-        sink.warn("a section zoom without a picture not written");
-        return true;
-    }
-    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
-    uint32_t id = model::shape_id_of(zoom);
-    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
-    xml.open("mc:Choice").attr("xmlns:psez", kSectionZoomNs).attr("Requires", "psez");
-    frames::open_frame(xml, zoom, kSectionZoomNs);
-    xml.open("psez:sectionZm").open("psez:sectionZmObj").attr("sectionId", guid);
-    write_properties(xml, zoom, "psez:zmPr", zoom_guid(id, 0), image_id, sh::frame_of(zoom));
-    xml.close().close();  // sectionZmObj, sectionZm
-    frames::close_frame(xml);
-    xml.close();  // Choice
-    xml.open("mc:Fallback");
-    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
-    xml.close().close();  // Fallback, AlternateContent
+    write_single(xml, sink, zoom, kSectionForm, slide, slide_id, [&](XmlWriter& out) { out.attr("sectionId", guid); });
     return true;
 }
 
@@ -296,31 +304,36 @@ bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
     return false;
 }
 
+namespace {
+
+// A zoom of one target of its form, read from its object (`target` null:
+// dropped, warned).
+void read_single(const XmlNode& frame, const XmlNode& object, PartSource& source, gen::GenObject& shapes,
+                 const Form& form, const char* type, const char* property, const Gen& target) {
+    if (!target) {
+        source.warn(std::string("a ") + form.kind + " whose target " + (property == prop::TargetSlide ? "slide" : "section") +
+                    " is not in the package dropped");
+        return;
+    }
+    Gen zoom = gen::make_object(type);
+    zoom->set(property, ObjectPtr(target));
+    frames::place_shape(shapes, zoom, frame, source);
+    read_properties(object.child(form.ns, form.properties + std::strlen(form.prefix) + 1), source, *zoom);
+}
+
+}  // namespace
+
 void read_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
     XmlNode object = data.child(kSlideZoomNs, "sldZm").child(kSlideZoomNs, "sldZmObj");
     std::optional<int64_t> slide_id = object.int_attr("sldId");
-    Gen target = slide_id ? source.slide_with_id(*slide_id) : nullptr;
-    if (!target) {
-        source.warn("a slide zoom whose target slide is not in the package dropped");
-        return;
-    }
-    Gen zoom = gen::make_object("Velmora.Dudeze.ZoomFrame");
-    zoom->set(prop::TargetSlide, ObjectPtr(target));
-    frames::place_shape(shapes, zoom, frame, source);
-    read_properties(object.child(kSlideZoomNs, "zmPr"), source, *zoom);
+    read_single(frame, object, source, shapes, kSlideForm, "Velmora.Dudeze.ZoomFrame", prop::TargetSlide,
+                slide_id ? source.slide_with_id(*slide_id) : nullptr);
 }
 
 void read_section_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
     XmlNode object = data.child(kSectionZoomNs, "sectionZm").child(kSectionZoomNs, "sectionZmObj");
-    Gen section = source.section_with_id(object.attr("sectionId").value_or(""));
-    if (!section) {
-        source.warn("a section zoom whose target section is not in the package dropped");
-        return;
-    }
-    Gen zoom = gen::make_object("Velmora.Dudeze.SectionZoomFrame");
-    zoom->set(prop::TargetSection, ObjectPtr(section));
-    frames::place_shape(shapes, zoom, frame, source);
-    read_properties(object.child(kSectionZoomNs, "zmPr"), source, *zoom);
+    read_single(frame, object, source, shapes, kSectionForm, "Velmora.Dudeze.SectionZoomFrame", prop::TargetSection,
+                source.section_with_id(object.attr("sectionId").value_or("")));
 }
 
 void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
