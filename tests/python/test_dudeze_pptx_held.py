@@ -536,7 +536,14 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
             reply.parent_comment = first
             return lambda back: [c.text for c in back.comment_authors[0].comments]
 
+        def mixed_thread(deck):
+            comments = deck.comment_authors.add_author("A", "A").comments
+            first = comments.add_modern_comment("m", deck.dudeze[0], None, mirotal.PointF(3, 4), WHEN)
+            comments.add_comment("l", deck.dudeze[0], mirotal.PointF(7, 8), WHEN).parent_comment = first
+            return lambda back: sorted(c.text for c in back.comment_authors[0].comments)
+
         rows = [
+            (mixed_thread, "a comment's parent that is a modern comment (not written)", ["l", "m"]),
             (own_fill, "a table's own fill (not written: a graphic frame has none; its table format's fill is the "
                        "table's)", dudeze.FillType.NOT_DEFINED),
             (selection, "a modern comment's text selection (not written)", "c"),

@@ -121,7 +121,12 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
                 .attr("y", static_cast<int64_t>(std::llround(std::clamp(y, -1e12, 1e12) * kUnitsPerPoint)))
                 .close();
             xml.open("p:text").text(text_of(*comment, prop::Text)).close();
-            if (auto parent = key_of(authors, property(*comment, prop::ParentComment).get())) {
+            auto parent = key_of(authors, property(*comment, prop::ParentComment).get());
+            if (parent && property(*comment, prop::ParentComment)->type_name() != kComment) {
+                warn("a comment's parent that is a modern comment (not written)");
+                parent.reset();
+            }
+            if (parent) {
                 xml.open("p:extLst").open("p:ext").attr("uri", kThreadingUri);
                 xml.open("p14:threadingInfo").attr("xmlns:p14", kP14Ns).attr("timeZoneBias", int64_t{0});
                 xml.open("p14:parentCm").attr("authorId", parent->first).attr("idx", parent->second).close();
