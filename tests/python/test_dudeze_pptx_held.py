@@ -164,6 +164,8 @@ def modern_comments(deck):
     bo = deck.comment_authors.add_author("Bo", "B")
     first = ann.comments.add_modern_comment("first line\nsecond line", slide, shape, mirotal.PointF(12, 34), WHEN)
     first.status = dudeze.ModernCommentStatus.RESOLVED
+    first.text_selection_start = 2
+    first.text_selection_length = 5
     reply = bo.comments.add_modern_comment("a reply", slide, None, mirotal.PointF(0, 0), WHEN)
     reply.parent_comment = first
     reply.status = dudeze.ModernCommentStatus.ACTIVE
@@ -182,7 +184,8 @@ def read_comments(deck):
             modern = isinstance(c, dudeze.ModernComment)
             out.append((author.name, author.initials, modern, c.text, c.slide.slide_id, c.position.x, c.position.y,
                         c.created_time, c.parent_comment.text if c.parent_comment is not None else None,
-                        c.status if modern else None, c.shape.name if modern and c.shape is not None else None))
+                        c.status if modern else None, c.shape.name if modern and c.shape is not None else None,
+                        (c.text_selection_start, c.text_selection_length) if modern else None))
     return out
 
 
@@ -363,8 +366,10 @@ class PackageFormTest(velmora_support.LiveHandlesTestCase):
             self.assertTrue(_in_order(_names(cm), COMMENT_SEQUENCE), _names(cm))
         first = comments.find("p188:cm", NS)
         self.assertEqual(first.get("status"), "resolved")
-        self.assertEqual(first.find("ac:deMkLst/ac:spMk", NS).get("id"), "3")  # the second box
-        self.assertEqual(first.find("ac:deMkLst/pc:sldMk", NS).get("sldId"), "256")
+        self.assertEqual(first.find("ac:txMkLst/ac:spMk", NS).get("id"), "3")  # the second box
+        self.assertEqual(first.find("ac:txMkLst/pc:sldMk", NS).get("sldId"), "256")
+        self.assertEqual(first.find("ac:txMkLst/ac:txMk", NS).attrib, {"cp": "2", "len": "5"})
+        self.assertEqual(_names(first.find("ac:txMkLst", NS)), ["docMk", "sldMk", "spMk", "txMk"])
         self.assertEqual(first.find("p188:pos", NS).attrib, {"x": str(12 * 12700), "y": str(34 * 12700)})
         self.assertEqual([r.find("p188:txBody/a:p/a:r/a:t", NS).text for r in first.findall("p188:replyLst/p188:reply", NS)],
                          ["a reply"])
@@ -469,8 +474,9 @@ class PackageFormTest(velmora_support.LiveHandlesTestCase):
         comments = (
             '<p188:cmLst xmlns:a="%s" xmlns:r="%s" xmlns:p188="%s">'
             '<p188:cm id="{3F2504E0-4F89-41D3-9A0C-0305E82C3301}" authorId="%s" created="2026-11-21T21:30:00.000">'
-            '<ac:deMkLst xmlns:ac="%s" xmlns:pc="%s"><pc:docMk/><pc:sldMk cId="1234567890" sldId="256"/>'
-            '<ac:spMk id="2" creationId="{11111111-2222-3333-4444-555555555555}"/></ac:deMkLst>'
+            '<ac:txMkLst xmlns:ac="%s" xmlns:pc="%s"><pc:docMk/><pc:sldMk cId="1234567890" sldId="256"/>'
+            '<ac:spMk id="2" creationId="{11111111-2222-3333-4444-555555555555}"/><ac:txMk cp="3" len="4">'
+            '<ac:context len="9" hash="1234"/></ac:txMk></ac:txMkLst>'
             '<p188:pos x="254000" y="127000"/><p188:replyLst><p188:reply id="{3F2504E0-4F89-41D3-9A0C-0305E82C3302}" '
             'authorId="%s" status="resolved" created="2026-11-22T08:00:00.000"><p188:txBody><a:bodyPr/><a:lstStyle/>'
             '<a:p><a:r><a:t>Agreed</a:t></a:r></a:p></p188:txBody></p188:reply></p188:replyLst>'
@@ -505,10 +511,10 @@ class PackageFormTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(read_comments(back), [
             ("Probe User", "PU", True, "Look here", 256, 20.0, 10.0,
              datetime.datetime(2026, 11, 21, 21, 30, tzinfo=datetime.timezone.utc), "",
-             dudeze.ModernCommentStatus.NOT_DEFINED, "AutoShape 66"),
+             dudeze.ModernCommentStatus.NOT_DEFINED, "AutoShape 66", (3, 4)),
             ("Probe User", "PU", True, "Agreed", 256, 0.0, 0.0,
              datetime.datetime(2026, 11, 22, 8, 0, tzinfo=datetime.timezone.utc), "Look here",
-             dudeze.ModernCommentStatus.RESOLVED, "")])
+             dudeze.ModernCommentStatus.RESOLVED, "", (0, 0))])
         del deck, back, options, callback
 
 
@@ -546,7 +552,7 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
             (mixed_thread, "a comment's parent that is a modern comment (not written)", ["l", "m"]),
             (own_fill, "a table's own fill (not written: a graphic frame has none; its table format's fill is the "
                        "table's)", dudeze.FillType.NOT_DEFINED),
-            (selection, "a modern comment's text selection (not written)", "c"),
+            (selection, "a modern comment's text selection without a shape or in range (not written)", "c"),
             (reply_place, "a modern comment reply's own position and shape (not written)", ["c", "r"]),
         ]
         for make, warning, kept in rows:

@@ -3,8 +3,9 @@
 // extension. Positions are in the comment list's units, 8 a point.
 //
 // Modern comments as the authors part and each slide's modern comments part:
-// a thread is a comment with its replies, anchored to its slide or to a
-// shape of it, positioned in EMUs, with its status.
+// a thread is a comment with its replies, anchored to its slide, to a shape
+// of it or to a range of the shape's text, positioned in EMUs, with its
+// status.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -317,8 +318,6 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
         if (modern_parent(authors, *comment)) continue;
         if (Gen parent = property(*comment, prop::ParentComment); parent && parent != comment && listed(authors, parent.get()))
             warn("a modern comment's parent that is no modern comment of its slide (not written)");
-        if (number_of(*comment, prop::TextSelectionStart) != 0 || number_of(*comment, prop::TextSelectionLength) != 0)
-            warn("a modern comment's text selection (not written)");
         xml.open("p188:cm").attr("id", comment_guid(author, number_of(*comment, prop::Idx)));
         write_common(xml, *comment, author);
         Gen shape = shape_of(*comment);
@@ -326,14 +325,22 @@ Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::G
             warn("a modern comment on a shape of another slide is written on its slide");
             shape = nullptr;
         }
+        // the anchor: the slide, a shape of it, or a range of the shape's text
+        int64_t start = number_of(*comment, prop::TextSelectionStart), length = number_of(*comment, prop::TextSelectionLength);
+        bool range = start != 0 || length != 0;
+        if (range && (!shape || start < 0 || length < 0 || start > UINT32_MAX || length > UINT32_MAX)) {
+            warn("a modern comment's text selection without a shape or in range (not written)");
+            range = false;
+        }
         if (shape) {
-            xml.open("ac:deMkLst").attr("xmlns:ac", kDrawingCommandNs).attr("xmlns:pc", kSlideCommandNs);
+            xml.open(range ? "ac:txMkLst" : "ac:deMkLst").attr("xmlns:ac", kDrawingCommandNs).attr("xmlns:pc", kSlideCommandNs);
         } else {
             xml.open("pc:sldMkLst").attr("xmlns:pc", kSlideCommandNs);
         }
         xml.leaf("pc:docMk");
         xml.open("pc:sldMk").attr("cId", int64_t{0}).attr("sldId", slide_id).close();
         if (shape) xml.open("ac:spMk").attr("id", model::shape_id_of(*shape)).close();
+        if (range) xml.open("ac:txMk").attr("cp", start).attr("len", length).close();
         xml.close();
         double x, y;
         position_of(*comment, x, y);
@@ -477,6 +484,13 @@ void read_slide_modern_comments(const XmlNode& root, const Gen& slide, const std
                 comment->set(prop::Shape, ObjectPtr(shape->second));
             else
                 warn("a modern comment on a shape not on its slide is read as on its slide");
+            XmlNode range = moniker.child(kDrawingCommandNs, "txMk");
+            std::optional<int64_t> start = range.int_attr("cp"), length = range.int_attr("len");
+            if (shape != shapes.end() && start && length && *start >= 0 && *length >= 0 && *start <= INT32_MAX &&
+                *length <= INT32_MAX) {
+                comment->set(prop::TextSelectionStart, *start);
+                comment->set(prop::TextSelectionLength, *length);
+            }
         }
         for (XmlNode item : node.child(kP188Ns, "replyLst").children(kP188Ns, "reply"))
             if (Gen reply = read_one(item, slide, authors, warn)) reply->set(prop::ParentComment, ObjectPtr(comment));
