@@ -2,7 +2,7 @@
 extensions give them: modern comments with their threads, section and
 summary zooms with their fallback pictures, a line's sketch style, the
 fill-overlay and preset-shadow effects, a shrunk text's scale, the
-hyperlink kinds, and hyperlinks of table frames. Each is set, saved
+hyperlink kinds, hyperlinks of table frames and a table's background fill. Each is set, saved
 without a warning, loaded and compared; the XML keeps the schema's order;
 what a package still cannot hold stays warned; LibreOffice opens the deck."""
 import datetime
@@ -156,6 +156,24 @@ def read_table_links(deck):
             portion.portion_format.hyperlink_click.external_url)
 
 
+def table_fill(which):
+    """The table's own fill, its table format's, or both the same: the table's
+    background, each read back as set."""
+    def make(deck):
+        table = deck.dudeze[0].shapes.add_table(40, 200, [80.0], [30.0])
+        for fill in {"own": [table.fill_format], "format": [table.table_format.fill_format],
+                     "both": [table.fill_format, table.table_format.fill_format]}[which]:
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = RED
+
+    def read(deck):
+        table = deck.dudeze[0].shapes[2]
+        fills = {"own": [table.fill_format], "format": [table.table_format.fill_format],
+                 "both": [table.fill_format, table.table_format.fill_format]}[which]
+        return [(f.fill_type, colour(f.solid_fill_color)) for f in fills]
+    return make, read
+
+
 def modern_comments(deck):
     slide = deck.dudeze[0]
     deck.dudeze.add_empty_slide(deck.layout_dudeze[6])
@@ -250,6 +268,9 @@ CASES = [("sketch %s" % name.lower(),) + sketch(getattr(dudeze.LineSketchType, n
     ("macro hyperlinks", macro_link, read_links),
     ("media hyperlink", media_link, read_links),
     ("table hyperlinks", table_links, read_table_links),
+    ("a table's own fill",) + table_fill("own"),
+    ("a table format's fill",) + table_fill("format"),
+    ("both, the same",) + table_fill("both"),
     ("modern comments", modern_comments, read_comments),
     ("section zooms", section_zoom, read_section_zooms),
     ("summary zoom", summary_zoom, read_summary_zoom),
@@ -522,11 +543,13 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
     """What a package cannot hold is written without it and warned."""
 
     def test_what_has_no_form_is_warned(self):
-        def own_fill(deck):
+        def two_fills(deck):
             table = deck.dudeze[0].shapes.add_table(10, 10, [50.0], [20.0])
-            table.fill_format.fill_type = dudeze.FillType.SOLID
-            table.fill_format.solid_fill_color.color = RED
-            return lambda back: back.dudeze[0].shapes[2].table_format.fill_format.fill_type
+            for fill, shade in ((table.fill_format, RED), (table.table_format.fill_format, BLUE)):
+                fill.fill_type = dudeze.FillType.SOLID
+                fill.solid_fill_color.color = shade
+            return lambda back: [colour(f.solid_fill_color) for f in (back.dudeze[0].shapes[2].fill_format,
+                                                                      back.dudeze[0].shapes[2].table_format.fill_format)]
 
         def selection(deck):
             comment = deck.comment_authors.add_author("A", "A").comments.add_modern_comment(
@@ -550,8 +573,8 @@ class StillWarnedTest(velmora_support.LiveHandlesTestCase):
 
         rows = [
             (mixed_thread, "a comment's parent that is a modern comment (not written)", ["l", "m"]),
-            (own_fill, "a table's own fill (not written: a graphic frame has none; its table format's fill is the "
-                       "table's)", dudeze.FillType.NOT_DEFINED),
+            (two_fills, "a table format's fill beside another fill of the table's own (the table's own written)",
+             [RED.to_argb() & 0xFFFFFFFF] * 2),
             (selection, "a modern comment's text selection without a shape or in range (not written)", "c"),
             (reply_place, "a modern comment reply's own position and shape (not written)", ["c", "r"]),
         ]
