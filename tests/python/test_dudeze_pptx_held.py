@@ -678,6 +678,10 @@ class LibreOfficeTest(velmora_support.LiveHandlesTestCase):
             png = os.path.join(folder, "page")
             subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", pdf, png], check=True)
             page = mirotal.Bitmap(io.BytesIO(open(png + "-1.png", "rb").read()))
+            with open(pdf, "rb") as made:
+                document = made.read()
+        # the table cell's hyperlink is the page's link
+        self.assertIn(b"/URI(https://example.com/cell)", document)
         for word in ("Sketched", "Shadowed", "cell", "Shrunk"):
             self.assertIn(word, text)
         self.assertRegex(pages, r"Pages:\s+5\b")
