@@ -514,9 +514,11 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
     xml.open(element);
     Gen format = held(frame, prop::TextFrameFormat);
+    // the scale a slide's shape is drawn at (a master's or layout's text is a sample)
     std::optional<render::Shrink> shrink;
     if (format && int_value(*format, prop::AutofitType) == en::TextAutofitType::Normal)
-        if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner())) {
+        if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner());
+            shape && shapes::slide_of(*shape) && shapes::slide_of(*shape)->type_name() == "Velmora.Dudeze.Slide") {
             shapes::Frame box = shapes::frame_of(*shape);
             shrink = render::text_shrink(*shape, render::Box{0, 0, box.width, box.height});
         }
