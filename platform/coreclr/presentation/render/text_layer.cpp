@@ -22,6 +22,7 @@
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -493,6 +494,9 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     }
 }
 
+// Set while text_shrink measures: the shrink found instead of lines drawn.
+thread_local Shrink* g_measuring = nullptr;
+
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
 // running along x, following one another down (up when `reversed`); East
 // Asian characters stand `upright` in lines turned down the page.
@@ -520,6 +524,10 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         styles.clear();
         paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
         placed = flow(paragraphs, height, columns);
+    }
+    if (g_measuring) {
+        *g_measuring = Shrink{scale, reduction};
+        return;
     }
     for (const Placed& each : placed.lines) {
         const double used = placed.heights[each.column];
@@ -572,6 +580,20 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
         draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
     cairo_restore(cr);
+}
+
+Shrink text_shrink(const model::Shape& shape, const Box& box) {
+    Shrink found;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
+    Shrink* outer = g_measuring;
+    g_measuring = &found;
+    warnings::Context quiet;  // measuring shows nothing: nothing to warn of
+    warnings::Scope scope(quiet);
+    draw_text(cr.get(), shape, box);
+    g_measuring = outer;
+    return found;
 }
 
 double text_height(cairo_t* cr, const model::Shape& shape, double width) {
