@@ -7,6 +7,7 @@ load."""
 import ctypes
 import datetime
 import io
+import json
 import os
 import tempfile
 import unittest
@@ -116,6 +117,33 @@ result['received'] = received()
         own = missing_method(shim, "get_AsIPresentationComponent")
         self.assertEqual(result["made"], [[own, None], [NOT_INITIALIZED, own]])
         self.assertEqual(result["received"], [NOT_INITIALIZED, own])
+
+
+class PdfLibraryTest(unittest.TestCase):
+    """PDF documents are read by a library the runtime loads with the first one."""
+
+    CHILD = """
+        import io, json, sys
+        sys.path.insert(0, %r)
+        import pdf_fixtures
+        from velmora import dudeze
+
+        def loaded():
+            with open("/proc/self/maps") as maps:
+                return "libpoppler" in maps.read()
+
+        deck = dudeze.Presentation()
+        deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+        deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX)
+        before = loaded()
+        made = len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100), (200, 100)))))
+        print(json.dumps([before, made, loaded()]))
+    """ % os.path.dirname(os.path.abspath(__file__))
+
+    def test_loaded_on_first_document(self):
+        process = velmora_support.run_python(self.CHILD)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        self.assertEqual(json.loads(process.stdout.splitlines()[-1]), [False, 2, True])
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):
