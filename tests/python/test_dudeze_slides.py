@@ -1,14 +1,15 @@
 """Slides and the slide collection: the types' shapes and bindings, the
 collection's sequence behaviour and its changes (add, insert, clone within
 and across presentations, reorder, remove), slides made from PDF and HTML
-documents, slide ids and the presentation's lookup by id, overload choice,
-the class and interface twins' differences, and slides kept through save and
-load."""
+documents (the PDF and SVG plugin libraries loaded with the first document),
+slide ids and the presentation's lookup by id, overload choice, the class and
+interface twins' differences, and slides kept through save and load."""
 import ctypes
 import datetime
 import io
 import json
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -119,8 +120,10 @@ result['received'] = received()
         self.assertEqual(result["received"], [NOT_INITIALIZED, own])
 
 
-class PdfLibraryTest(unittest.TestCase):
-    """PDF documents are read by a library the runtime loads with the first one."""
+class LoadedOnFirstUseTest(unittest.TestCase):
+    """The plugin libraries that read PDF and SVG documents load with the
+    first document that needs them, beside the runtime, and a missing one
+    is a .NET error."""
 
     CHILD = """
         import io, json, sys
@@ -128,22 +131,63 @@ class PdfLibraryTest(unittest.TestCase):
         import pdf_fixtures
         from velmora import dudeze
 
-        def loaded():
+        SVG = b'<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>'
+
+        def loaded(name):
             with open("/proc/self/maps") as maps:
-                return "libpoppler" in maps.read()
+                return name in maps.read()
+
+        def outcome(step):
+            try:
+                return step()
+            except RuntimeError as error:
+                return str(error).split(":")[0] + ": " + str(error).split("'")[1]
 
         deck = dudeze.Presentation()
         deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
         deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX)
-        before = loaded()
-        made = len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100), (200, 100)))))
-        print(json.dumps([before, made, loaded()]))
+        steps = [("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__),
+                 ("poppler", lambda: len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100))))))]
+        result = {}
+        for name, step in steps:
+            before = loaded("lib" + name)
+            result[name] = [before, outcome(step), outcome(step), loaded("lib" + name)]
+        print(json.dumps(result))
     """ % os.path.dirname(os.path.abspath(__file__))
 
     def test_loaded_on_first_document(self):
         process = velmora_support.run_python(self.CHILD)
         self.assertEqual(process.returncode, 0, process.stderr)
-        self.assertEqual(json.loads(process.stdout.splitlines()[-1]), [False, 2, True])
+        self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
+                         {"rsvg": [False, "SvgImage", "SvgImage", True], "poppler": [False, 1, 1, True]})
+
+    def test_missing_plugin(self):
+        # The runtime alone in a folder of its own, run from the folder that
+        # holds the plugins: they are looked for beside the runtime only.
+        runtime = os.path.dirname(velmora_support.STANDIN_LIB)
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, "netcore", os.path.basename(runtime))
+            os.makedirs(alone)
+            for name in os.listdir(runtime):
+                if not name.startswith("libcoreclr_"):
+                    link_or_copy(os.path.join(runtime, name), os.path.join(alone, name))
+            process = velmora_support.run_python(
+                self.CHILD, cwd=runtime, unset=["VELMORA_STANDIN_TEST_LIBRARIES"],
+                env={"NETCORE_WRAPPER_NETCORE_DIR_velmora": os.path.dirname(alone),
+                     "VELMORA_STANDIN_LIB": os.path.join(alone, "libcoreclr.so")})
+        self.assertEqual(process.returncode, 0, process.stderr)
+        refused = {name: "Proxy error(System.DllNotFoundException): libcoreclr_%s.so" % name
+                   for name in ("svg", "pdfpages")}
+        self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
+                         {"rsvg": [False, refused["svg"], refused["svg"], False],
+                          "poppler": [False, refused["pdfpages"], refused["pdfpages"], False]})
+
+
+def link_or_copy(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -1,5 +1,5 @@
-// A PDF document's pages: poppler and its dependencies are loaded with the
-// plugin library on the first document read.
+// A PDF document's pages: poppler and qpdf are loaded with the plugin
+// library on the first document read.
 #include "presentation/document/pdf_pages.h"
 
 #include "runtime/plugin_library.h"
@@ -9,9 +9,8 @@ namespace velmora::standin::pdf {
 namespace {
 
 const PageFunctions& functions() {
-    static const PageFunctions* table = reinterpret_cast<const PageFunctions* (*)()>(
-        plugin_entry(kPagesPlugin, "velmora_plugin_functions"))();
-    return *table;
+    static const PageFunctions& table = plugin_functions<PageFunctions>(kPagesPlugin);
+    return table;
 }
 
 }  // namespace

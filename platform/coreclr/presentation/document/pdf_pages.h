@@ -33,7 +33,7 @@ constexpr int kMaxPicturePixels = 4096;
 std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double slide_width, double slide_height);
 
 // The plugin library that implements both (plugin_library.h), and the table
-// its entry `velmora_plugin_functions` returns.
+// it returns (plugin_functions).
 inline constexpr char kPagesPlugin[] = "libcoreclr_pdfpages.so";
 struct PageFunctions {
     std::size_t (*page_count)(const std::vector<uint8_t>& data);
