@@ -1,8 +1,8 @@
 """Slides and the slide collection: the types' shapes and bindings, the
 collection's sequence behaviour and its changes (add, insert, clone within
 and across presentations, reorder, remove), slides made from PDF and HTML
-documents (the PDF and SVG plugin libraries loaded with the first document),
-slide ids and the presentation's lookup by id, overload choice, the class and
+documents (the PDF and SVG plugin libraries loaded on first use), slide
+ids and the presentation's lookup by id, overload choice, the class and
 interface twins' differences, and slides kept through save and load."""
 import ctypes
 import datetime
@@ -121,9 +121,9 @@ result['received'] = received()
 
 
 class LoadedOnFirstUseTest(unittest.TestCase):
-    """The plugin libraries that read PDF and SVG documents load with the
-    first document that needs them, beside the runtime, and a missing one
-    is a .NET error."""
+    """The plugin libraries that read PDF and SVG documents and encrypt PDF
+    documents load, from beside the runtime, with the first document that
+    needs them; a missing one is a .NET error."""
 
     CHILD = """
         import io, json, sys
@@ -146,7 +146,15 @@ class LoadedOnFirstUseTest(unittest.TestCase):
         deck = dudeze.Presentation()
         deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
         deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX)
-        steps = [("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__),
+        options = dudeze.export.PdfOptions()
+        options.password = "secret"
+
+        def encrypted():
+            out = io.BytesIO()
+            deck.save(out, dudeze.export.SaveFormat.PDF, options)
+            return b"/Encrypt" in out.getvalue()
+
+        steps = [("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__), ("qpdf", encrypted),
                  ("poppler", lambda: len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100))))))]
         result = {}
         for name, step in steps:
@@ -159,7 +167,8 @@ class LoadedOnFirstUseTest(unittest.TestCase):
         process = velmora_support.run_python(self.CHILD)
         self.assertEqual(process.returncode, 0, process.stderr)
         self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
-                         {"rsvg": [False, "SvgImage", "SvgImage", True], "poppler": [False, 1, 1, True]})
+                         {"rsvg": [False, "SvgImage", "SvgImage", True], "qpdf": [False, True, True, True],
+                          "poppler": [False, 1, 1, True]})
 
     def test_missing_plugin(self):
         # The runtime alone in a folder of its own, run from the folder that
@@ -177,9 +186,10 @@ class LoadedOnFirstUseTest(unittest.TestCase):
                      "VELMORA_STANDIN_LIB": os.path.join(alone, "libcoreclr.so")})
         self.assertEqual(process.returncode, 0, process.stderr)
         refused = {name: "Proxy error(System.DllNotFoundException): libcoreclr_%s.so" % name
-                   for name in ("svg", "pdfpages")}
+                   for name in ("svg", "pdfrewrite", "pdfpages")}
         self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
                          {"rsvg": [False, refused["svg"], refused["svg"], False],
+                          "qpdf": [False, refused["pdfrewrite"], refused["pdfrewrite"], False],
                           "poppler": [False, refused["pdfpages"], refused["pdfpages"], False]})
 
 
