@@ -89,7 +89,19 @@ def _two_groups(chart):
     data.categories[2].grouping_levels.set_grouping_item(0, "B")
 
 
+def _turned_left(chart):
+    chart.rotation_3d.rotation_y = 340
+
+
+def _first_series_green(chart):
+    fill = chart.chart_data.series[0].format.fill
+    fill.fill_type = dudeze.FillType.SOLID
+    fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+
+
 SETUPS = {
+    "turned_left": _turned_left,
+    "first_series_green": _first_series_green,
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
