@@ -8,7 +8,7 @@ import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
-from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
 
 ACCENTS = ACCENTS_OF_SERIES
 from test_dudeze_warnings import export, received, recorder
@@ -166,6 +166,35 @@ class ChartTypesTest(ChartPictureCase):
                 for region in clean:
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
+                del picture
+
+    def test_points_in_their_own_fills(self):
+        # four points of 4 (the second at x 291, y 12 on a line, at 352, 12 as a scatter point, at
+        # 605, 269 on a radar whose first is at 360, 23): the second's marker, or bubble, in green
+        # where its marker's fill or its own says, 20 points across where its marker's size says;
+        # the first in the series' colour
+        def set_up(chart, part, size):
+            point = chart.chart_data.series[0].data_points[1]
+            fill = (point.marker if part == "marker" else point).format.fill
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+            if size:
+                point.marker.size = size
+
+        for type_name, part, size, green, first in (
+                ("LINE_WITH_MARKERS", "marker", 20, (283, 4, 299, 20), (124, 11, 126, 13)),
+                ("LINE_WITH_MARKERS", "point", None, (289, 10, 293, 14), (124, 11, 126, 13)),
+                ("SCATTER_WITH_MARKERS", "marker", 20, (346, 6, 358, 18), None),
+                ("RADAR_WITH_MARKERS", "marker", 20, (597, 261, 613, 277), (359, 23, 360, 24)),
+                ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
+            with self.subTest((type_name, part)):
+                chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])
+                set_up(chart, part, size)
+                del chart
+                picture = self.picture()
+                self.assertEqual(self.colours(picture, green), {0xFF00C800})
+                if first:
+                    self.assertEqual(self.colours(picture, first), {ACCENT1})
                 del picture
 
     def test_smooth_lines_curve_through_their_points(self):

@@ -76,6 +76,10 @@ struct Plot {
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
     std::vector<std::vector<std::optional<Rgb>>> point_colours;  // a point's own fill, by series then point
+    // A point's marker: its fill (the marker's, else the point's own, else the series' marker's)
+    // and its size in points, by series then point (none: the series' colour, the default size).
+    std::vector<std::vector<std::optional<Rgb>>> marker_colours;
+    std::vector<std::vector<std::optional<double>>> marker_sizes;
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
@@ -104,6 +108,17 @@ struct Plot {
         if (series < point_colours.size() && point < point_colours[series].size() && point_colours[series][point])
             return *point_colours[series][point];
         return colour_of(series);
+    }
+    const Rgb& marker_at(std::size_t series, std::size_t point) const {
+        if (series < marker_colours.size() && point < marker_colours[series].size() && marker_colours[series][point])
+            return *marker_colours[series][point];
+        return colour_of(series);
+    }
+    // Half a marker's size, `fallback` where none is set.
+    double marker_half(std::size_t series, std::size_t point, double fallback) const {
+        if (series < marker_sizes.size() && point < marker_sizes[series].size() && marker_sizes[series][point])
+            return *marker_sizes[series][point] / 2;
+        return fallback;
     }
     // A point's labels: its own where it shows something, else its series'.
     const Labels& label_of(std::size_t series, std::size_t point) const;

@@ -73,7 +73,9 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         if (markers)
             for (std::size_t i = 0; i < vs.size(); ++i) {
                 point(i, map.at(vs[i]), x, y);
-                cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
+                double half = p.marker_half(k, i, 3.5);
+                colour(cr, p.marker_at(k, i));
+                cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
                 cairo_fill(cr);
             }
     }

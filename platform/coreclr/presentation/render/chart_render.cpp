@@ -39,6 +39,14 @@ std::optional<Rgb> own_fill(const gs::GenObject& part) {
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
 }
 
+// A marker's size where it sets one the file can hold (2 to 72 points).
+std::optional<double> marker_size(const Gen& marker) {
+    if (!marker) return std::nullopt;
+    gs::Value v = marker->get(prop::Size);
+    auto* size = std::get_if<int64_t>(&v);
+    return size && *size >= 2 && *size <= 72 ? std::optional(static_cast<double>(*size)) : std::nullopt;
+}
+
 // The solid fill a part's format sets, else the accent colour of its place.
 Rgb fill_colour(const gs::GenObject& part, const Plot& p, std::size_t index) {
     return own_fill(part).value_or(p.accent(index));
@@ -110,6 +118,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.point_colours.emplace_back();
+        p.marker_colours.emplace_back();
+        p.marker_sizes.emplace_back();
+        Gen series_marker = sl::property(*series, prop::Marker);
+        std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
+        std::optional<double> series_marker_size = marker_size(series_marker);
         std::ptrdiff_t at_type = type_position(type);
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == types::scatter_smooth_with_markers ||
                                                            at_type == types::scatter_smooth));
@@ -129,6 +142,12 @@ Plot read_plot(const gs::GenObject& chart_object) {
             for (const Gen& point : sl::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
+                Gen marker = sl::property(*point, prop::Marker);
+                std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
+                if (!marker_fill) marker_fill = p.point_colours.back().back();
+                p.marker_colours.back().push_back(marker_fill ? marker_fill : series_marker_fill);
+                std::optional<double> size = marker_size(marker);
+                p.marker_sizes.back().push_back(size ? size : series_marker_size);
                 // What is no finite number is drawn as 0; magnitudes are kept where their
                 // sums stay finite.
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
@@ -278,6 +297,8 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
         g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
+        g.marker_colours.push_back(k < p.marker_colours.size() ? p.marker_colours[k] : std::vector<std::optional<Rgb>>{});
+        g.marker_sizes.push_back(k < p.marker_sizes.size() ? p.marker_sizes[k] : std::vector<std::optional<double>>{});
         g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
