@@ -203,6 +203,21 @@ class ThreeDPixelsTest(Deck):
                     self.assertEqual(argb(picture, x, y), WHITE, (x, y))
                 del picture
 
+    def test_a_wider_field_of_view_shrinks_the_back(self):
+        # seen from above in perspective the bottom side shows under the front; the wider the
+        # camera's field of view, the smaller the back and the thinner that side
+        def field_of_view(angle):
+            def set_up(three_d):
+                three_d.camera.field_of_view_angle = angle
+            return set_up
+
+        for angle, shown in ((1, True), (120, False)):
+            with self.subTest(angle):
+                picture = self.extruded("PERSPECTIVE_ABOVE", set_up=field_of_view(angle))
+                self.assertNotEqual(argb(picture, 300, 302), WHITE)
+                self.assertEqual(argb(picture, 300, 312) != WHITE, shown, hex(argb(picture, 300, 312)))
+                del picture
+
     def test_the_light_rigs_direction_shades_the_sides(self):
         # seen from the top right: the top side at (300, 140), the right one at (410, 225)
         def level(c):
