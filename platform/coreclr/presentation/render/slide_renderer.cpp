@@ -382,7 +382,7 @@ struct Painter {
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         const bool effects = has_effects(shape);
-        if (typed) {
+        if (typed && slides::property(shape, prop::ThreeDFormat)) {
             trace_filled(cr, geometry.outlines);
             paint_extrusion(cr, shape);
         }
