@@ -33,7 +33,7 @@ CASES = (
      [((250, 440, 480, 480), ACCENT1), ((280, 30, 500, 60), ACCENT5), ((260, 220, 500, 300), ACCENT3)],
      [(42, 420, 190, 505), (560, 20, 700, 120), (215, 35, 235, 60)]),
     ("surface_3d_turned_left", "SURFACE_3D", [[0, 0], [10, 10]], "turned_left",
-     [((215, 35, 235, 60), ACCENT5), ((515, 460, 535, 490), ACCENT1)], [(42, 420, 200, 505), (560, 20, 700, 120)]),
+     [((215, 35, 235, 60), ACCENT5), ((515, 460, 535, 490), ACCENT1)], [(100, 420, 215, 505), (560, 20, 700, 120)]),
     ("surface_3d_band_in_series_fill", "SURFACE_3D", [[0, 0], [10, 10]], "first_series_green",
      [((250, 440, 480, 480), GREEN), ((280, 30, 500, 60), ACCENT5)], []),
     # the wireframe: the grid's lines in their bands, nothing between them

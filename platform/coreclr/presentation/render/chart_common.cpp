@@ -248,9 +248,13 @@ View view_of(const Plot& p, const Area& plot, double deep, Area& front) {
     return v;
 }
 
-void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+Rgb lit(const Rgb& c, double light) {
     auto part = [&](double x) { return light <= 1 ? x * light : x + (1 - x) * (light - 1); };
-    cairo_set_source_rgb(cr, part(c.r), part(c.g), part(c.b));
+    return Rgb{part(c.r), part(c.g), part(c.b)};
+}
+
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+    colour(cr, lit(c, light));
     cairo_new_path(cr);
     for (const View::Point& pt : corners) cairo_line_to(cr, pt.x, pt.y);
     cairo_close_path(cr);

@@ -185,7 +185,9 @@ struct View {
 // The view of a 3-D plot inside `plot` whose depth is `deep` points at the
 // front; `front` gets the front plane's area (the plot less the depth's room).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front);
-// A flat face in a colour scaled toward black (`light` under 1) or white (over 1).
+// A colour scaled toward black (`light` under 1) or white (over 1).
+Rgb lit(const Rgb& c, double light);
+// A flat face in a colour lit so.
 void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners);
 // The floor, side and back walls of the view's box over `front`, filled
 // where their formats say, outlined in the grid's colour.

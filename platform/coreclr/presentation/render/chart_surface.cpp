@@ -1,10 +1,10 @@
 // Surface and contour charts. The contour types are seen from above: the
 // categories across, the series up. The 3-D types stand in the box their
 // view projects: the categories across, the series from the front to the
-// back, the values up. Between the points the values are interpolated and
-// coloured by the value axis' band (one series colour per major unit, as the
-// legend lists them); the wireframe types draw the grid's lines in their
-// bands' colours instead.
+// back, the values up, each piece shaded flat by its slope across. Between
+// the points the values are interpolated and coloured by the value axis'
+// band (one series colour per major unit, as the legend lists them); the
+// wireframe types draw the grid's lines in their bands' colours instead.
 #include <algorithm>
 #include <cmath>
 
@@ -108,13 +108,17 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
     auto x_of = [&](double i) { return front.x + (i + 0.5) * front.w / n; };
     auto z_of = [&](double k) { return (k + 0.5) / m; };
     auto point = [&](double fi, double fk) { return view.at(x_of(fi), map.at(g.at(fi, fk)), z_of(fk)); };
-    // the series' names beside the floor, front to back
+    // the series' names beside the floor, front to back, kept inside the plot area
     double floor = view.dy <= 0 ? front.y + front.h : front.y, edge = view.dx >= 0 ? front.x + front.w : front.x;
     colour(cr, kText);
+    cairo_set_font_size(cr, label_size());
     for (std::size_t k = 0; k < m; ++k) {
         View::Point at = view.at(edge, floor, z_of(k));
-        text_at(cr, k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1), at.x + (view.dx >= 0 ? 3 : -3),
-                at.y, label_size(), view.dx >= 0 ? 0 : 1, 0.5);
+        std::string name = k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, name.c_str(), &e);
+        double x = view.dx >= 0 ? std::min(at.x + 3, plot.x + plot.w - e.x_advance) : std::max(at.x - 3 - e.x_advance, plot.x);
+        text_at(cr, name, x, at.y, label_size(), 0, 0.5);
     }
     bool rightward = view.dx >= 0;
     const int steps = steps_of(n, m);
@@ -150,9 +154,13 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
             double i0 = fi_of(c), i1 = fi_of(c + 1), k0 = fk_of(r), k1 = fk_of(r + 1);
             double v = g.at((i0 + i1) / 2, (k0 + k1) / 2);
             std::vector<View::Point> quad{point(i0, k0), point(i1, k0), point(i1, k1), point(i0, k1)};
-            face(cr, g.colour(v), 1, quad);
+            // lit from the left: a piece rising to the right lighter, one falling darker
+            double ex = (quad[1].x + quad[2].x - quad[0].x - quad[3].x) / 2, ey = (quad[1].y + quad[2].y - quad[0].y - quad[3].y) / 2;
+            double length = std::hypot(ex, ey), rise = length > 0 ? -ey / length : 0;
+            Rgb shown = lit(g.colour(v), rise >= 0 ? 1 + 0.25 * rise : 1 + 0.35 * rise);
+            face(cr, shown, 1, quad);
             // the seams between pieces closed
-            colour(cr, g.colour(v));
+            colour(cr, shown);
             cairo_new_path(cr);
             for (const View::Point& q : quad) cairo_line_to(cr, q.x, q.y);
             cairo_close_path(cr);
