@@ -267,6 +267,22 @@ class ThreeDPixelsTest(Deck):
                 self.assertEqual([w for w in received(callback) if "3-D" in w[1]], [])
                 del callback, options
 
+    def test_a_top_bevel_is_lit_on_the_lights_side(self):
+        def bevel(three_d):
+            three_d.bevel_top.bevel_type = dudeze.BevelPresetType.CIRCLE
+            three_d.bevel_top.width = 8
+
+        def level(c):
+            return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
+
+        for light, lit, shaded in (("LEFT", (204, 225), (396, 225)), ("RIGHT", (396, 225), (204, 225)),
+                                   ("TOP", (300, 154), (300, 296))):
+            with self.subTest(light):
+                picture = self.extruded("ORTHOGRAPHIC_FRONT", depth=0, light=light, set_up=bevel)
+                self.assertGreater(level(argb(picture, *lit)), level(argb(picture, *shaded)) + 60)
+                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)
+                del picture
+
     def test_a_top_bevel_lights_a_rim_inside_the_outline(self):
         shape = self.place(dudeze.ShapeType.RECTANGLE, (200, 150, 200, 150))
         bevel = shape.three_d_format.bevel_top
