@@ -4,6 +4,8 @@ logarithmic and secondary value axes; exploded slices, second plots of a
 pie and smooth lines; data labels where their position asks; number
 formats on labels."""
 import io
+import shutil
+import subprocess
 import unittest
 
 import velmora_support
@@ -11,6 +13,7 @@ from dudeze_chart_support import fill_chart
 from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
 
 ACCENTS = ACCENTS_OF_SERIES
+from test_dudeze_export_pdf import ppm_pixels
 from test_dudeze_warnings import export, received, recorder
 from velmora import dudeze, mirotal
 
@@ -196,6 +199,19 @@ class ChartTypesTest(ChartPictureCase):
                 if first:
                     self.assertEqual(self.colours(picture, first), {ACCENT1})
                 del picture
+
+    @unittest.skipUnless(shutil.which("pdftoppm"), "poppler-utils is not installed")
+    def test_scatter_points_on_a_pdf_page_draw_no_wedge(self):
+        # the first point at (197, 412): nothing joins it to where the axes' labels ended (708, 520)
+        self.make(CT.SCATTER_WITH_MARKERS, [[1, 3, 2, 4]])
+        stream = io.BytesIO()
+        self.deck.save(stream, export.SaveFormat.PDF)
+        page = subprocess.run(["pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-"], input=stream.getvalue(),
+                              capture_output=True, check=True, timeout=120).stdout
+        width, _, body = ppm_pixels(page)
+        for x, y in ((300, 414), (450, 453), (600, 493)):
+            at = (y * width + x) * 3
+            self.assertEqual(tuple(body[at:at + 3]), (255, 255, 255), (x, y))
 
     def test_smooth_lines_curve_through_their_points(self):
         # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the

@@ -449,6 +449,7 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
             if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
+            cairo_new_path(cr);  // no line from where the axes' text left the current point
             cairo_arc(cr, x, y, half, 0, 2 * M_PI);
             cairo_fill(cr);
         }
