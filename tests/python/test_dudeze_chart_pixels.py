@@ -200,6 +200,31 @@ class ChartTypesTest(ChartPictureCase):
                     self.assertEqual(self.colours(picture, first), {ACCENT1})
                 del picture
 
+    def test_markers_in_their_symbols_shapes(self):
+        # the second scatter point's marker 20 points across about (352, 12), green
+        M = charts.MarkerStyleType
+        for symbol, inside, outside in ((None, [(352, 12)], [(345, 4)]), (M.CIRCLE, [(352, 12)], [(345, 4)]),
+                                        (M.SQUARE, [(352, 12), (345, 4)], []),
+                                        (M.DIAMOND, [(352, 5), (352, 12)], [(346, 6), (358, 18)]),
+                                        (M.TRIANGLE, [(352, 6), (345, 19)], [(345, 6)]),
+                                        (M.NONE, [], [(352, 12)])):
+            with self.subTest(symbol):
+                chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
+                point = chart.chart_data.series[0].data_points[1]
+                fill = point.marker.format.fill
+                fill.fill_type = dudeze.FillType.SOLID
+                fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+                point.marker.size = 20
+                if symbol is not None:
+                    point.marker.symbol = symbol
+                del chart, point, fill
+                picture = self.picture()
+                for x, y in inside:
+                    self.assertEqual(picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF, 0xFF00C800, (x, y))
+                for x, y in outside:
+                    self.assertNotEqual(picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF, 0xFF00C800, (x, y))
+                del picture
+
     @unittest.skipUnless(shutil.which("pdftoppm"), "poppler-utils is not installed")
     def test_scatter_points_on_a_pdf_page_draw_no_wedge(self):
         # the first point at (197, 412): nothing joins it to where the axes' labels ended (708, 520)

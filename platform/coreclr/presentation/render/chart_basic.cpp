@@ -76,10 +76,6 @@ void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, boo
     }
 }
 
-void marker(cairo_t* cr, double x, double y, double half) {
-    cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
-    cairo_fill(cr);
-}
 
 }  // namespace
 
@@ -221,7 +217,8 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             if (with_markers(p))
                 for (std::size_t i = 0; i < ys.size(); ++i) {
                     colour(cr, p.marker_at(k, i));
-                    marker(cr, x_at(i), map.at(ys[i]), p.marker_half(k, i, 3.5));
+                    draw_marker(cr, p.marker_symbol(k, i), MarkerShape::square, x_at(i), map.at(ys[i]),
+                                p.marker_half(k, i, 3.5));
                 }
         }
     }
@@ -449,9 +446,8 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
             if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
                 continue;  // lines without markers
             colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
-            cairo_new_path(cr);  // no line from where the axes' text left the current point
-            cairo_arc(cr, x, y, half, 0, 2 * M_PI);
-            cairo_fill(cr);
+            // a path of its own: no line from where the axes' text left the current point
+            draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), MarkerShape::circle, x, y, half);
         }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

@@ -80,6 +80,7 @@ struct Plot {
     // and its size in points, by series then point (none: the series' colour, the default size).
     std::vector<std::vector<std::optional<Rgb>>> marker_colours;
     std::vector<std::vector<std::optional<double>>> marker_sizes;
+    std::vector<std::vector<int64_t>> marker_symbols;  // a MarkerStyleType value (0: none set)
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
@@ -120,6 +121,9 @@ struct Plot {
             return *marker_sizes[series][point] / 2;
         return fallback;
     }
+    int64_t marker_symbol(std::size_t series, std::size_t point) const {
+        return series < marker_symbols.size() && point < marker_symbols[series].size() ? marker_symbols[series][point] : 0;
+    }
     // A point's labels: its own where it shows something, else its series'.
     const Labels& label_of(std::size_t series, std::size_t point) const;
 };
@@ -131,6 +135,11 @@ std::u16string text_of(const gs::GenObject& object, const char* name);
 void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y);
 Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
+// A marker of a point at (x, y), `half` its size across, in the current
+// colour: the shape its symbol (a MarkerStyleType value) names, else the
+// type's own; none for the symbol "none".
+enum class MarkerShape { square, circle };
+void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
 // The position of a ChartType value among the members (-1: none), and the
 // positions the drawing tells apart.
 std::ptrdiff_t type_position(int64_t type);

@@ -16,6 +16,7 @@
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -45,6 +46,16 @@ std::optional<double> marker_size(const Gen& marker) {
     gs::Value v = marker->get(prop::Size);
     auto* size = std::get_if<int64_t>(&v);
     return size && *size >= 2 && *size <= 72 ? std::optional(static_cast<double>(*size)) : std::nullopt;
+}
+
+using Symbols = struct enums::Velmora::Dudeze::Charts::MarkerStyleType;
+
+// A marker's symbol where it sets one (0: none set).
+int64_t marker_symbol(const Gen& marker) {
+    if (!marker) return 0;
+    gs::Value v = marker->get(prop::Symbol);
+    auto* symbol = std::get_if<int64_t>(&v);
+    return symbol ? *symbol : 0;
 }
 
 // The solid fill a part's format sets, else the accent colour of its place.
@@ -120,9 +131,11 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.point_colours.emplace_back();
         p.marker_colours.emplace_back();
         p.marker_sizes.emplace_back();
+        p.marker_symbols.emplace_back();
         Gen series_marker = sl::property(*series, prop::Marker);
         std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
         std::optional<double> series_marker_size = marker_size(series_marker);
+        int64_t series_symbol = marker_symbol(series_marker);
         std::ptrdiff_t at_type = type_position(type);
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == types::scatter_smooth_with_markers ||
                                                            at_type == types::scatter_smooth));
@@ -148,6 +161,8 @@ Plot read_plot(const gs::GenObject& chart_object) {
                 p.marker_colours.back().push_back(marker_fill ? marker_fill : series_marker_fill);
                 std::optional<double> size = marker_size(marker);
                 p.marker_sizes.back().push_back(size ? size : series_marker_size);
+                int64_t symbol = marker_symbol(marker);
+                p.marker_symbols.back().push_back(symbol && symbol != Symbols::NotDefined ? symbol : series_symbol);
                 // What is no finite number is drawn as 0; magnitudes are kept where their
                 // sums stay finite.
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
@@ -299,6 +314,7 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
         g.marker_colours.push_back(k < p.marker_colours.size() ? p.marker_colours[k] : std::vector<std::optional<Rgb>>{});
         g.marker_sizes.push_back(k < p.marker_sizes.size() ? p.marker_sizes[k] : std::vector<std::optional<double>>{});
+        g.marker_symbols.push_back(k < p.marker_symbols.size() ? p.marker_symbols[k] : std::vector<int64_t>{});
         g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);
