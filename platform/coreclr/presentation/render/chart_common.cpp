@@ -239,9 +239,13 @@ void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double 
     };
     auto strokes = [&](bool plus, bool cross) {
         cairo_set_line_width(cr, std::max(1.0, half / 2.5));
-        if (plus) cairo_move_to(cr, x - half, y), cairo_line_to(cr, x + half, y), cairo_move_to(cr, x, y - half), cairo_line_to(cr, x, y + half);
+        auto line = [&](double u0, double v0, double u1, double v1) {
+            cairo_move_to(cr, x + u0, y + v0);
+            cairo_line_to(cr, x + u1, y + v1);
+        };
+        if (plus) line(-half, 0, half, 0), line(0, -half, 0, half);
         double d = half * (plus ? 0.75 : 1);
-        if (cross) cairo_move_to(cr, x - d, y - d), cairo_line_to(cr, x + d, y + d), cairo_move_to(cr, x - d, y + d), cairo_line_to(cr, x + d, y - d);
+        if (cross) line(-d, -d, d, d), line(-d, d, d, -d);
         cairo_stroke(cr);
     };
     switch (symbol) {

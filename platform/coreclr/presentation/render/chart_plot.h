@@ -122,7 +122,8 @@ struct Plot {
         return fallback;
     }
     int64_t marker_symbol(std::size_t series, std::size_t point) const {
-        return series < marker_symbols.size() && point < marker_symbols[series].size() ? marker_symbols[series][point] : 0;
+        bool held = series < marker_symbols.size() && point < marker_symbols[series].size();
+        return held ? marker_symbols[series][point] : 0;
     }
     // A point's labels: its own where it shows something, else its series'.
     const Labels& label_of(std::size_t series, std::size_t point) const;

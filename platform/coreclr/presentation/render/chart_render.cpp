@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "presentation/fill/fill_model.h"
@@ -311,10 +312,14 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_labels.push_back(p.point_labels[k]);
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
-        g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
-        g.marker_colours.push_back(k < p.marker_colours.size() ? p.marker_colours[k] : std::vector<std::optional<Rgb>>{});
-        g.marker_sizes.push_back(k < p.marker_sizes.size() ? p.marker_sizes[k] : std::vector<std::optional<double>>{});
-        g.marker_symbols.push_back(k < p.marker_symbols.size() ? p.marker_symbols[k] : std::vector<int64_t>{});
+        // a series' row of per-point settings, empty where it has none
+        auto row = [k](const auto& rows) {
+            return k < rows.size() ? rows[k] : typename std::decay_t<decltype(rows)>::value_type{};
+        };
+        g.point_colours.push_back(row(p.point_colours));
+        g.marker_colours.push_back(row(p.marker_colours));
+        g.marker_sizes.push_back(row(p.marker_sizes));
+        g.marker_symbols.push_back(row(p.marker_symbols));
         g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);

@@ -39,7 +39,8 @@ struct Grid {
         std::size_t i0 = static_cast<std::size_t>(fi), k0 = static_cast<std::size_t>(fk);
         std::size_t i1 = std::min(i0 + 1, n - 1), k1 = std::min(k0 + 1, m - 1);
         double ti = fi - i0, tk = fk - k0;
-        return (1 - tk) * ((1 - ti) * value(k0, i0) + ti * value(k0, i1)) + tk * ((1 - ti) * value(k1, i0) + ti * value(k1, i1));
+        return (1 - tk) * ((1 - ti) * value(k0, i0) + ti * value(k0, i1)) +
+               tk * ((1 - ti) * value(k1, i0) + ti * value(k1, i1));
     }
     const Rgb& colour(double v) const { return p.colour_of(band(s, v)); }
 };
@@ -117,7 +118,8 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
         std::string name = k < p.series_names.size() ? p.series_names[k] : std::to_string(k + 1);
         cairo_text_extents_t e;
         cairo_text_extents(cr, name.c_str(), &e);
-        double x = view.dx >= 0 ? std::min(at.x + 3, plot.x + plot.w - e.x_advance) : std::max(at.x - 3 - e.x_advance, plot.x);
+        double x = view.dx >= 0 ? std::min(at.x + 3, plot.x + plot.w - e.x_advance)
+                                : std::max(at.x - 3 - e.x_advance, plot.x);
         text_at(cr, name, x, at.y, label_size(), 0, 0.5);
     }
     bool rightward = view.dx >= 0;
@@ -155,7 +157,8 @@ void draw_in_box(cairo_t* cr, const Grid& g, Area plot, bool wire) {
             double v = g.at((i0 + i1) / 2, (k0 + k1) / 2);
             std::vector<View::Point> quad{point(i0, k0), point(i1, k0), point(i1, k1), point(i0, k1)};
             // lit from the left: a piece rising to the right lighter, one falling darker
-            double ex = (quad[1].x + quad[2].x - quad[0].x - quad[3].x) / 2, ey = (quad[1].y + quad[2].y - quad[0].y - quad[3].y) / 2;
+            double ex = (quad[1].x + quad[2].x - quad[0].x - quad[3].x) / 2;
+            double ey = (quad[1].y + quad[2].y - quad[0].y - quad[3].y) / 2;
             double length = std::hypot(ex, ey), rise = length > 0 ? -ey / length : 0;
             Rgb shown = lit(g.colour(v), rise >= 0 ? 1 + 0.25 * rise : 1 + 0.35 * rise);
             face(cr, shown, 1, quad);

@@ -64,7 +64,8 @@ std::optional<Direction> preset_direction(int64_t preset) {
         {C::ObliqueLeft, -o, 0, false}, {C::ObliqueRight, o, 0, false}, {C::LegacyObliqueTopRight, o, -o, false},
         {C::LegacyObliqueTopLeft, -o, -o, false}, {C::LegacyObliqueBottomRight, o, o, false},
         {C::LegacyObliqueBottomLeft, -o, o, false}, {C::LegacyObliqueTop, 0, -o, false},
-        {C::LegacyObliqueBottom, 0, o, false}, {C::LegacyObliqueLeft, -o, 0, false}, {C::LegacyObliqueRight, o, 0, false},
+        {C::LegacyObliqueBottom, 0, o, false}, {C::LegacyObliqueLeft, -o, 0, false},
+        {C::LegacyObliqueRight, o, 0, false},
         {C::LegacyPerspectiveTopRight, o, -o, true}, {C::LegacyPerspectiveTopLeft, -o, -o, true},
         {C::LegacyPerspectiveBottomRight, o, o, true}, {C::LegacyPerspectiveBottomLeft, -o, o, true},
         {C::LegacyPerspectiveTop, 0, -o, true}, {C::LegacyPerspectiveBottom, 0, o, true},
@@ -176,7 +177,8 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     std::optional<int64_t> bottom_type = member_of(bottom.get(), prop::BevelType);
     double bottom_width = bottom_type && *bottom_type != Bevels::NotDefined ? positive_number(*bottom, prop::Width) : 0;
     double bottom_height = bottom_width > 0 ? positive_number(*bottom, prop::Height) : 0;
-    double depth = std::max(positive_number(*format, prop::ExtrusionHeight), positive_number(*format, prop::Depth)) + bottom_height;
+    double depth = std::max(positive_number(*format, prop::ExtrusionHeight), positive_number(*format, prop::Depth));
+    depth += bottom_height;
     double contour = std::min(positive_number(*format, prop::ContourWidth), 1000.0);
     Gen camera = slides::property(*format, prop::Camera);
     std::optional<Direction> direction = camera_direction(camera.get());
@@ -193,7 +195,10 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     // Under a perspective camera the back is smaller about the shape's centre, as its field of view says.
     double lo_x = INFINITY, lo_y = INFINITY, hi_x = -INFINITY, hi_y = -INFINITY;
     for (const auto& polygon : polygons)
-        for (const Pt& p : polygon) lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x), lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+        for (const Pt& p : polygon) {
+            lo_x = std::min(lo_x, p.x), hi_x = std::max(hi_x, p.x);
+            lo_y = std::min(lo_y, p.y), hi_y = std::max(hi_y, p.y);
+        }
     Pt centre{(lo_x + hi_x) / 2, (lo_y + hi_y) / 2};
     double shrink = 1;
     if (deep && direction->perspective) {
@@ -202,7 +207,9 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         double reach = std::max(std::hypot(hi_x - lo_x, hi_y - lo_y), 1.0);
         shrink = std::clamp(1 / (1 + depth * std::tan(fov / 2) / reach), 0.2, 1.0);
     }
-    auto back = [&](const Pt& p) { return Pt{centre.x + (p.x - centre.x) * shrink + d.x, centre.y + (p.y - centre.y) * shrink + d.y}; };
+    auto back = [&](const Pt& p) {
+        return Pt{centre.x + (p.x - centre.x) * shrink + d.x, centre.y + (p.y - centre.y) * shrink + d.y};
+    };
 
     fill::Argb side{255, 0x44, 0x72, 0xC4};
     Gen colour = slides::property(*format, prop::ExtrusionColor);
@@ -324,7 +331,8 @@ void paint_bevel(cairo_t* cr, const gen::GenObject& shape) {
     double length = std::hypot(lx, ly);
     if (length > 0) lx /= length, ly /= length;
     double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, reach = std::hypot(x1 - x0, y1 - y0) / 2;
-    cairo_pattern_t* rim = cairo_pattern_create_linear(cx + lx * reach, cy + ly * reach, cx - lx * reach, cy - ly * reach);
+    cairo_pattern_t* rim =
+        cairo_pattern_create_linear(cx + lx * reach, cy + ly * reach, cx - lx * reach, cy - ly * reach);
     double contrast = light.contrast;
     cairo_pattern_add_color_stop_rgba(rim, 0, 1, 1, 1, 0.35 + 0.2 * contrast);
     cairo_pattern_add_color_stop_rgba(rim, 0.5, 1, 1, 1, 0.35 * (1 - 0.5 * contrast));
