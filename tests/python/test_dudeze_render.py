@@ -171,9 +171,9 @@ class ThreeDPixelsTest(Deck):
                     self.assertEqual(argb(picture, x, y), WHITE, (x, y))
                 del picture
 
-    def extruded(self, camera="OBLIQUE_TOP_RIGHT", depth=40, rotation=None, light=None, set_up=None):
+    def extruded(self, camera="OBLIQUE_TOP_RIGHT", depth=40, rotation=None, light=None, set_up=None, kind="RECTANGLE"):
         self.shapes.clear()
-        shape = self.place(dudeze.ShapeType.RECTANGLE, (200, 150, 200, 150))
+        shape = self.place(getattr(dudeze.ShapeType, kind), (200, 150, 200, 150))
         three_d = shape.three_d_format
         three_d.extrusion_height = depth
         three_d.camera.camera_type = getattr(dudeze.CameraPresetType, camera)
@@ -234,6 +234,19 @@ class ThreeDPixelsTest(Deck):
                 else:  # lit from behind both: both darker than the unlit shade
                     self.assertLess(max(top, right), level(0xFF4472C4) * 0.55)
                 del picture
+
+    def test_a_holes_inner_side_shows_across_it(self):
+        # a donut's hole spans y 188 to 262 about x 300; seen from the top right, the hole's lower
+        # side faces up into it, lit from the top, as bright as the top side outside
+        def level(c):
+            return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
+
+        picture = self.extruded(light="TOP", kind="DONUT")
+        inner, outer = argb(picture, 305, 255), argb(picture, 300, 140)
+        self.assertNotEqual(inner, WHITE)
+        self.assertLess(abs(level(inner) - level(outer)), 30, (hex(inner), hex(outer)))
+        self.assertGreater(level(inner), level(0xFF4472C4) * 0.7)
+        del picture
 
     def test_a_bottom_bevel_rims_the_back(self):
         # the back's right edge at x 420: the rim reaches past it by the bevel's width

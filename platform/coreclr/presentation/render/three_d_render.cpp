@@ -223,14 +223,29 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         double order, lit;
     };
     std::vector<Face> faces;
+    cairo_path_t* kept = cairo_copy_path(cr);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_path(cr);
+    for (const auto& polygon : polygons) trace(cr, polygon);
+    // Which way is out of an outline: the side of its longest edge the shape
+    // does not fill (a hole's sides face into the hole).
+    auto outward = [&](const std::vector<Pt>& polygon) {
+        std::size_t longest = 0;
+        double best = -1;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Pt &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+            if (double length = std::hypot(b.x - a.x, b.y - a.y); length > best) best = length, longest = i;
+        }
+        if (!(best > 0)) return 1.0;
+        const Pt &a = polygon[longest], &b = polygon[(longest + 1) % polygon.size()];
+        double ex = (b.x - a.x) / best, ey = (b.y - a.y) / best;
+        return cairo_in_fill(cr, (a.x + b.x) / 2 + ey * 0.75, (a.y + b.y) / 2 - ex * 0.75) ? -1.0 : 1.0;
+    };
     if (deep)
         for (const auto& polygon : polygons) {
-            double area = 0;
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const Pt &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-                area += a.x * b.y - b.x * a.y;
-            }
-            double sense = area >= 0 ? 1 : -1;
+            double sense = outward(polygon);
             for (std::size_t i = 0; i < polygon.size(); ++i) {
                 const Pt &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
                 double ex = b.x - a.x, ey = b.y - a.y, length = std::hypot(ex, ey);
@@ -245,11 +260,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         }
     std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) { return a.order < b.order; });
 
-    cairo_path_t* kept = cairo_copy_path(cr);
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     // the contour: a band around the front, the back and the sides between them
     if (contour > 0) {
         Gen contour_colour = slides::property(*format, prop::ContourColor);
