@@ -210,6 +210,11 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     auto back = [&](const Pt& p) {
         return Pt{centre.x + (p.x - centre.x) * shrink + d.x, centre.y + (p.y - centre.y) * shrink + d.y};
     };
+    auto trace_back = [&](const std::vector<Pt>& polygon) {
+        std::vector<Pt> far;
+        for (const Pt& p : polygon) far.push_back(back(p));
+        trace(cr, far);
+    };
 
     fill::Argb side{255, 0x44, 0x72, 0xC4};
     Gen colour = slides::property(*format, prop::ExtrusionColor);
@@ -217,12 +222,6 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     else if (fill::Fill f = fill::shape_fill(shape); f.kind == fill::FillKind::solid) side = f.colour;
     Light light = light_of(format.get());
 
-    // The sides that face the viewer: where the back edge lies outside the front one.
-    struct Face {
-        std::array<Pt, 4> corners;
-        double order, lit;
-    };
-    std::vector<Face> faces;
     cairo_path_t* kept = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_identity_matrix(cr);
@@ -243,6 +242,12 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         double ex = (b.x - a.x) / best, ey = (b.y - a.y) / best;
         return cairo_in_fill(cr, (a.x + b.x) / 2 + ey * 0.75, (a.y + b.y) / 2 - ex * 0.75) ? -1.0 : 1.0;
     };
+    // The sides that face the viewer: where the back edge lies outside the front one.
+    struct Face {
+        std::array<Pt, 4> corners;
+        double order, lit;
+    };
+    std::vector<Face> faces;
     if (deep)
         for (const auto& polygon : polygons) {
             double sense = outward(polygon);
@@ -271,10 +276,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         cairo_new_path(cr);
         for (const auto& polygon : polygons) {
             trace(cr, polygon);
-            if (!deep) continue;
-            std::vector<Pt> far;
-            for (const Pt& p : polygon) far.push_back(back(p));
-            trace(cr, far);
+            if (deep) trace_back(polygon);
         }
         for (const Face& f : faces) trace(cr, {f.corners.begin(), f.corners.end()});
         cairo_stroke(cr);
@@ -282,11 +284,7 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
     if (deep) {
         // the back, then the sides from the farthest; seams closed by a hairline in the side's shade
         cairo_new_path(cr);
-        for (const auto& polygon : polygons) {
-            std::vector<Pt> far;
-            for (const Pt& p : polygon) far.push_back(back(p));
-            trace(cr, far);
-        }
+        for (const auto& polygon : polygons) trace_back(polygon);
         set_shade(cr, side, 0.4);
         cairo_fill(cr);
         cairo_set_line_width(cr, 0.75);
@@ -300,17 +298,14 @@ void paint_extrusion(cairo_t* cr, const gen::GenObject& shape) {
         // the bottom bevel: a rim as wide as the bevel along the back's outline, outside the front
         if (bottom_width > 0) {
             cairo_save(cr);
+            double x0, y0, x1, y1;
+            cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
             cairo_new_path(cr);
-            cairo_rectangle(cr, lo_x - 4 * depth - 1e4, lo_y - 4 * depth - 1e4, hi_x - lo_x + 8 * depth + 2e4,
-                            hi_y - lo_y + 8 * depth + 2e4);
+            cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
             for (const auto& polygon : polygons) trace(cr, polygon);
             cairo_clip(cr);
             cairo_new_path(cr);
-            for (const auto& polygon : polygons) {
-                std::vector<Pt> far;
-                for (const Pt& p : polygon) far.push_back(back(p));
-                trace(cr, far);
-            }
+            for (const auto& polygon : polygons) trace_back(polygon);
             cairo_set_line_width(cr, 2 * std::min(bottom_width, 1000.0) * scale * shrink);
             set_shade(cr, side, 0.3);
             cairo_stroke(cr);
