@@ -125,6 +125,11 @@ SETUPS = {
 }
 
 
+def pin_axes(chart, top):
+    """The largest value at the plot's top: no room past it."""
+    chart.axes.vertical_axis.max_value = top
+
+
 class ChartPictureCase(velmora_support.LiveHandlesTestCase):
     """A chart filling a 720 x 540 slide, without its legend."""
 
@@ -194,6 +199,7 @@ class ChartTypesTest(ChartPictureCase):
                 ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
             with self.subTest((type_name, part)):
                 chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])
+                pin_axes(chart, 4)
                 set_up(chart, part, size)
                 del chart
                 picture = self.picture()
@@ -212,6 +218,7 @@ class ChartTypesTest(ChartPictureCase):
                                         (M.NONE, [], [(352, 12)])):
             with self.subTest(symbol):
                 chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
+                pin_axes(chart, 2)
                 point = chart.chart_data.series[0].data_points[1]
                 fill = point.marker.format.fill
                 fill.fill_type = dudeze.FillType.SOLID
@@ -347,7 +354,7 @@ class ChartTypesTest(ChartPictureCase):
 class DataLabelPictureTest(ChartPictureCase):
     def labelled(self, chart_type, values, position):
         chart = self.make(chart_type, values)
-        chart.axes.vertical_axis.max_value = 5  # a value of 5 at the top of the plot
+        pin_axes(chart, 5)
         blank = self.picture()
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
@@ -400,7 +407,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_a_points_own_label(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])
-        chart.axes.vertical_axis.max_value = 5
+        pin_axes(chart, 5)
         blank = self.picture()
         chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
         labelled = self.picture()
@@ -411,7 +418,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_label_number_format_changes_the_text(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
-        chart.axes.vertical_axis.max_value = 5
+        pin_axes(chart, 5)
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
         plain = self.picture()
