@@ -15,6 +15,7 @@ import velmora.mirotal as mirotal
 from pptx_charts_tables import CHART_TYPES, CHART_XML
 from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
 from pptx_tables_tables import NS
+from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze
 
 charts = dudeze.charts
@@ -360,7 +361,19 @@ def _marker(chart):
     return _series(chart).marker
 
 
+def _title(chart):
+    chart.has_title = True
+    return chart.chart_title
+
+
+def _text(part, kind):
+    return lambda chart: getattr(part(chart).text_format, kind)
+
+
 _AXES = lambda chart: chart.axes
+_VERTICAL = lambda chart: chart.axes.vertical_axis
+_HORIZONTAL = lambda chart: chart.axes.horizontal_axis
+_LEGEND = lambda chart: chart.legend
 # (chart type, the object a setting is made on, property, value set)
 SETTINGS = [
     (CT.CLUSTERED_COLUMN, lambda c: c, "style", charts.StyleType.STYLE7),
@@ -389,6 +402,24 @@ SETTINGS = [
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_bold", dudeze.NullableBool.TRUE),
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.paragraph_format, "alignment", dudeze.TextAlignment.CENTER),
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.text_block_format, "margin_left", 5.0),
+    (CT.CLUSTERED_COLUMN, _text(_title, "portion_format"), "font_height", 30.0),
+    (CT.CLUSTERED_COLUMN, _text(_title, "portion_format"), "font_italic", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, _text(_title, "paragraph_format"), "alignment", dudeze.TextAlignment.RIGHT),
+    (CT.CLUSTERED_COLUMN, lambda c: _title(c).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.CLUSTERED_COLUMN, _text(_LEGEND, "portion_format"), "font_height", 9.0),
+    (CT.PIE, _text(_LEGEND, "portion_format"), "font_bold", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, _text(_VERTICAL, "portion_format"), "font_height", 8.0),
+    (CT.SCATTER_WITH_MARKERS, _text(_HORIZONTAL, "portion_format"), "font_underline", dudeze.TextUnderlineType.SINGLE),
+    (CT.CLUSTERED_COLUMN, _text(_HORIZONTAL, "text_block_format"), "margin_top", 2.0),
+    (CT.CLUSTERED_COLUMN, lambda c: _VERTICAL(c).format.line, "width", 1.5),
+    (CT.LINE, _marker, "symbol", charts.MarkerStyleType.DIAMOND),
+    (CT.STACKED_LINE, _marker, "symbol", charts.MarkerStyleType.SQUARE),
+    (CT.LINE, _marker, "size", 12),
+    (CT.SCATTER_WITH_STRAIGHT_LINES, _marker, "symbol", charts.MarkerStyleType.STAR),
+    (CT.SCATTER_WITH_SMOOTH_LINES, _marker, "symbol", charts.MarkerStyleType.CIRCLE),
+    (CT.RADAR, _marker, "symbol", charts.MarkerStyleType.X),
+    (CT.CLUSTERED_COLUMN, _VERTICAL, "display_unit", charts.DisplayUnitType.CUSTOM_VALUE),
+    (CT.PIE_OF_PIE, _group, "pie_split_by", charts.PieSplitType.CUSTOM),
 ]
 
 
@@ -397,6 +428,7 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
     what other programs draw from is in the part."""
 
     def test_each_setting_comes_back(self):
+        # the chart keeps its type and the setting, and the save warns of nothing
         for chart_type, holder, name, value in SETTINGS:
             with self.subTest(chart_type.name, setting=name):
                 deck = dudeze.Presentation()
@@ -405,9 +437,68 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
                 if name == "pie_split_position":
                     _group(chart).pie_split_by = charts.PieSplitType.BY_POS
                 setattr(holder(chart), name, value)
-                with dudeze.Presentation(saved(deck)) as back:
-                    self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
+                stream, warnings = saved_with_warnings(deck)
+                self.assertEqual(warnings, [])
+                with dudeze.Presentation(stream) as back:
+                    read = back.dudeze[0].shapes[0]
+                    self.assertEqual(read.type, chart_type)
+                    self.assertEqual(getattr(holder(read), name), value)
+                    del read
                 del deck, chart
+
+    def test_parts_with_several_settings(self):
+        # an axis' text format beside its tick labels' angle; a custom pie split's points;
+        # hyperlinks on a chart's and a table's frame
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.clear()
+        column = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        axis = column.axes.horizontal_axis
+        axis.tick_label_rotation_angle = -30.0
+        axis.text_format.portion_format.font_height = 11.0
+        column.hyperlink_click = dudeze.Hyperlink("https://example.org/chart")
+        split = shapes.add_chart(CT.BAR_OF_PIE, 300, 0, 300, 200)
+        group = _group(split)
+        group.pie_split_by = charts.PieSplitType.CUSTOM
+        for index in (3, 1):
+            group.pie_split_custom_points.add(index)
+        table = shapes.add_table(0, 250, [100, 100], [30, 30])
+        table.hyperlink_click = dudeze.Hyperlink("https://example.org/table")
+        table.hyperlink_mouse_over = dudeze.Hyperlink("https://example.org/over")
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, [])
+        (_r, _t, root), (_r2, _t2, split_part) = chart_parts(stream)
+        self.assertEqual([p.get("val") for p in split_part.findall(".//c:ofPieChart/c:custSplit/c:secondPiePt", NS)],
+                         ["3", "1"])
+        stream.seek(0)
+        with dudeze.Presentation(stream) as back:
+            read = back.dudeze[0].shapes
+            axis_back = read[0].axes.horizontal_axis
+            self.assertEqual((axis_back.tick_label_rotation_angle, axis_back.text_format.portion_format.font_height),
+                             (-30.0, 11.0))
+            points = _series(read[1]).data_points
+            self.assertEqual([[i for i in range(len(points)) if points[i] == p][0]
+                              for p in _group(read[1]).pie_split_custom_points], [3, 1])
+            self.assertEqual([(read[0].hyperlink_click.external_url, read[0].hyperlink_mouse_over),
+                              (read[2].hyperlink_click.external_url, read[2].hyperlink_mouse_over.external_url)],
+                             [("https://example.org/chart", None),
+                              ("https://example.org/table", "https://example.org/over")])
+            del read, axis_back, points
+        del shapes, column, axis, split, group, table
+
+    def test_markers_of_a_series_without_markers_stay_unshown(self):
+        # a line type without markers, its series naming a symbol: the chart element says none are shown
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.LINE, 0, 0, 300, 200)
+        _marker(chart).symbol = charts.MarkerStyleType.DIAMOND
+        (_r, _t, root), = chart_parts(saved(deck))
+        self.assertEqual(root.find(".//c:lineChart/c:marker", NS).get("val"), "0")
+        self.assertEqual(root.find(".//c:lineChart/c:ser/c:marker/c:symbol", NS).get("val"), "diamond")
+        with_markers = deck.dudeze[0].shapes.add_chart(CT.LINE_WITH_MARKERS, 0, 200, 300, 200)
+        _parts = chart_parts(saved(deck))
+        self.assertEqual(_parts[1][2].find(".//c:lineChart/c:marker", NS).get("val"), "1")
+        del deck, chart, with_markers
 
     def test_what_other_readers_draw_from(self):
         deck = dudeze.Presentation()

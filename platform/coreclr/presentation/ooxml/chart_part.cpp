@@ -263,6 +263,28 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
 
 bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
 
+// c:txPr of a part's text format (the chart's, a title's, an axis', the
+// legend's) when it holds settings; `rotation`: an axis' tick label angle,
+// written as the body's rotation unless the block format gives its own.
+void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = 0) {
+    Gen text = sl::property(part, prop::TextFormat);
+    Gen block = text ? sl::property(*text, prop::TextBlockFormat) : nullptr;
+    bool any = std::isfinite(rotation) && rotation != 0;
+    for (const char* name : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat})
+        any = any || (text && has_settings(sl::property(*text, name)));
+    if (!any) return;
+    Gen written = gs::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
+    Gen rotated = block ? block->copy_alone() : gs::make_object("Velmora.Dudeze.Charts.ChartTextBlockFormat");
+    if (std::isfinite(rotation) && rotation != 0 && !rotated->has(prop::RotationAngle)) rotated->set(prop::RotationAngle, rotation);
+    {
+        gs::OwnershipPause refers;
+        written->set(prop::TextBlockFormat, ObjectPtr(rotated));
+        for (const char* name : {prop::ParagraphFormat, prop::PortionFormat})
+            if (Gen held = text ? sl::property(*text, name) : nullptr) written->set(name, ObjectPtr(held));
+    }
+    write_text_properties(xml, sink, *written, "c:txPr");
+}
+
 // A label format's number format, what it shows and its separator.
 void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
     if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
@@ -412,6 +434,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.close();
 }
 
+// c:custSplit: the indexes, among the first series' points, of the points in the second pie.
+void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
+    Gen chosen = sl::property(settings, prop::PieSplitCustomPoints);
+    Gen points = group.series.empty() ? nullptr : sl::property(*group.series.front(), prop::DataPoints);
+    xml.open("c:custSplit");
+    if (chosen && points)
+        for (const Gen& point : sl::objects(*chosen))
+            if (std::ptrdiff_t at = sl::position_of(*points, point.get()); at >= 0) val(xml, "c:secondPiePt", static_cast<int64_t>(at));
+    xml.close();
+}
+
 constexpr int64_t kCategoryAxis = 500000001, kValueAxis = 500000002, kSeriesAxis = 500000003;
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
@@ -447,7 +480,15 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         if (element == "stockChart") xml.leaf("c:hiLowLines");
         cx::write_up_down_bars(xml, settings.get());
     }
-    if (element == "lineChart") val_bool(xml, "c:marker", true);
+    if (element == "lineChart") {
+        // a type without markers whose series name a symbol shows none of them
+        bool symbols = std::any_of(group.series.begin(), group.series.end(), [](const Gen& series) {
+            Gen marker = sl::property(*series, prop::Marker);
+            const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
+            return symbol && std::string_view(symbol) != "none";
+        });
+        val_bool(xml, "c:marker", t.markers || !symbols);
+    }
     if (element == "ofPieChart") {
         val(xml, "c:gapWidth", setting(prop::GapWidth, 100, 0, 500));
         if (const char* split = settings ? token_of(*settings, prop::PieSplitBy, en::PieSplitType::xml) : nullptr;
@@ -455,7 +496,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
             val(xml, "c:splitType", split);
             if (settings->has(prop::PieSplitPosition) && std::string_view(split) != "cust")
                 val(xml, "c:splitPos", number_text(number(*settings, prop::PieSplitPosition, 0)));
-            if (std::string_view(split) == "cust") sink.warn("the points of a custom pie split (not written)");
+            if (std::string_view(split) == "cust") write_custom_split(xml, *settings, group);
         }
         val(xml, "c:secondPieSize", setting(prop::SecondPieSize, 75, 5, 200));
         xml.leaf("c:serLines");
@@ -496,6 +537,10 @@ void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     }
     cx::write_layout(xml, title);
     val_bool(xml, "c:overlay", title && flag(*title, prop::Overlay));
+    if (title) {
+        write_shape_properties(xml, sink, *title);
+        write_text_format(xml, sink, *title);
+    }
     xml.close();
 }
 
@@ -520,10 +565,9 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
     const char* label_position = axis ? token_of(*axis, prop::TickLabelPosition, en::TickLabelPositionType::xml) : nullptr;
     val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
-    if (double rotation = axis ? number(*axis, prop::TickLabelRotationAngle, 0) : 0; std::isfinite(rotation) && rotation != 0) {
-        xml.open("c:txPr").open("a:bodyPr").attr("rot", static_cast<int64_t>(std::llround(rotation * 60000))).close();
-        xml.leaf("a:lstStyle").open("a:p").open("a:pPr").leaf("a:defRPr").close().leaf("a:endParaRPr").close();
-        xml.close();
+    if (axis) {
+        write_shape_properties(xml, sink, *axis);
+        write_text_format(xml, sink, *axis, number(*axis, prop::TickLabelRotationAngle, 0));
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
@@ -546,7 +590,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
         else if (axis && axis->has(prop::DisplayUnit) && integer(*axis, prop::DisplayUnit, 0) == en::DisplayUnitType::CustomValue)
-            sink.warn("an axis' custom display unit (not written)");
+            xml.open("c:dispUnits").open("c:custUnit").attr("val", 1).close().close();  // the model keeps no factor
     }
     xml.close();
 }
@@ -663,6 +707,10 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
         val_bool(xml, "c:overlay", legend && flag(*legend, prop::Overlay));
+        if (legend) {
+            write_shape_properties(xml, sink, *legend);
+            write_text_format(xml, sink, *legend);
+        }
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, prop::PlotVisibleCellsOnly, true));
@@ -671,11 +719,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
-    if (Gen text = sl::property(chart, prop::TextFormat); has_settings(text)) {
-        bool any = false;
-        for (const char* part : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat}) any = any || has_settings(sl::property(*text, part));
-        if (any) write_text_properties(xml, sink, *text, "c:txPr");
-    }
+    write_text_format(xml, sink, chart);
     // The data's workbook: embedded whole, or the external workbook it is linked to.
     std::string book;
     std::string external = text_of(*data, prop::ExternalWorkbookPath);
@@ -872,10 +916,10 @@ void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, cons
     }
 }
 
-void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part, const char* format_type = kFormat) {
     XmlNode sp_pr = holder.child(ns::c, "spPr");
     if (!sp_pr) return;
-    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    Gen format = tx::sub_object(part, prop::Format, format_type);
     read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
 }
@@ -924,6 +968,7 @@ int64_t type_of_element(const XmlNode& element) {
         markers = markers || has_markers(ser);
         exploded = exploded || val_of(ser, "explosion", "0") != "0";
     }
+    if (name == "lineChart" && !bool_val(element, "marker", true)) markers = false;
     if (name == "scatterChart" && !markers) {
         if (style == "lineMarker") style = "line";
         if (style == "smoothMarker") style = "smooth";
@@ -1073,7 +1118,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
 }
 
 // A group's settings from its chart element, onto the model's group of its first series.
-void read_group_settings(const XmlNode& element, gs::GenObject& group) {
+void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs::GenObject* points) {
     std::string grouping = val_of(element, "grouping", "clustered");
     bool stacked = grouping == "stacked" || grouping == "percentStacked";
     for (auto [name, property, low, high] : {std::tuple{"gapWidth", prop::GapWidth, 0, 500}, std::tuple{"gapDepth", prop::GapDepth, 0, 500},
@@ -1099,8 +1144,25 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
         if (varied != pie) group.set(prop::IsColorVaried, varied);
     }
     read_token(element, "splitType", group, prop::PieSplitBy, en::PieSplitType::xml);
+    if (XmlNode split = element.child(ns::c, "custSplit"); split && points) {
+        Gen chosen = sl::collection(group, prop::PieSplitCustomPoints, ch::kPieSplitPoints);
+        for (const XmlNode& at : split.children(ns::c, "secondPiePt")) {
+            gs::Value item;
+            auto idx = at.int_attr("val");
+            if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
+            if (Gen point = sl::object_of(item); point && sl::position_of(*chosen, point.get()) < 0) chosen->add_item(ObjectPtr(point));
+        }
+    }
     if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set(prop::PieSplitPosition, *position);
     cx::read_up_down_bars(element, group);
+}
+
+// A part's c:txPr into its text format.
+void read_text_format(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+    if (XmlNode text = holder.child(ns::c, "txPr"))
+        read_text_properties(text, source, *tx::sub_object(part, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat"),
+                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
+                             "Velmora.Dudeze.Charts.ChartPortionFormat");
 }
 
 void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
@@ -1112,6 +1174,8 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     }
     if (bool_val(title, "overlay", false)) into.set(prop::Overlay, true);
     cx::read_layout(title, into);
+    read_shape_properties(title, source, into);
+    read_text_format(title, source, into);
 }
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
@@ -1152,12 +1216,21 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         axis->set(prop::LabelOffset, static_cast<uint64_t>(*offset));
     read_token(node, "tickLblPos", *axis, prop::TickLabelPosition, en::TickLabelPositionType::xml);
+    read_shape_properties(node, source, *axis, "Velmora.Dudeze.Charts.AxisFormat");
+    read_text_format(node, source, *axis);
     if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
-        if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000)
+        if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000) {
+            // the body's rotation is the tick labels' angle
             axis->set(prop::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
+            if (Gen text = sl::property(*axis, prop::TextFormat))
+                if (Gen block = sl::property(*text, prop::TextBlockFormat)) block->remove(prop::RotationAngle);
+        }
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
         axis->set(prop::TickMarksSpacing, static_cast<uint64_t>(*marks));
-    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
+    if (XmlNode units = node.child(ns::c, "dispUnits")) {
+        read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
+        if (units.child(ns::c, "custUnit")) axis->set(prop::DisplayUnit, en::DisplayUnitType::CustomValue);
+    }
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
         axis->set(prop::TickLabelSpacing, static_cast<uint64_t>(*skip));
         axis->set(prop::IsAutomaticTickLabelSpacing, false);
@@ -1257,7 +1330,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     builder.store_range();
     ch::series_groups(*data);
     for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, sl::property(*series, prop::DataPoints).get());
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
@@ -1282,6 +1355,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set(prop::Position, *at);
         if (bool_val(legend, "overlay", false)) l->set(prop::Overlay, true);
         cx::read_layout(legend, *l);
+        read_shape_properties(legend, source, *l);
+        read_text_format(legend, source, *l);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
             Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
@@ -1299,10 +1374,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set(prop::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set(prop::HasRoundedCorners, r.bool_attr("val").value_or(true));
-    if (XmlNode text = space.child(ns::c, "txPr"))
-        read_text_properties(text, source, *tx::sub_object(chart_shape, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat"),
-                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
-                             "Velmora.Dudeze.Charts.ChartPortionFormat");
+    read_text_format(space, source, chart_shape);
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
             chart_shape.set(prop::Style, en::StyleType[*style - 1]);
@@ -1329,7 +1401,7 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
     std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, rel::chart,
                                    [&](PartSink& part) { return chart_part(part, chart); });
-    open_frame(xml, shape, kChartUri);
+    open_frame(xml, shape, kChartUri, &sink);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
     close_frame(xml);
 }

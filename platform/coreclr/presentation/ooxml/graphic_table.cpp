@@ -334,7 +334,7 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& table = const_cast<gen::GenObject&>(shape);
-    open_frame(xml, shape, kTableUri);
+    open_frame(xml, shape, kTableUri, &sink);
     xml.open("a:tbl").open("a:tblPr");
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
