@@ -12,7 +12,7 @@ import zipfile
 
 import velmora_support
 import velmora.mirotal as mirotal
-from pptx_charts_tables import CHART_TYPES, CHART_XML
+from pptx_charts_tables import CHART_TYPES, CHART_XML, CHARTEX_TYPES
 from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
 from pptx_tables_tables import NS
 from test_dudeze_pptx_animation import saved_with_warnings
@@ -423,28 +423,35 @@ SETTINGS = [
 ]
 
 
+def assert_settings_come_back(test, rows, prepare):
+    """Each (chart type, holder, property, value) row set on a new chart
+    (after what `prepare` gives the property does to its holder) is saved
+    without a warning and read back with the chart's type and the value."""
+    for chart_type, holder, name, value in rows:
+        with test.subTest(chart_type.name, setting=name):
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.clear()
+            chart = deck.dudeze[0].shapes.add_chart(chart_type, 0, 0, 400, 300)
+            if name in prepare:
+                prepare[name](holder(chart))
+            setattr(holder(chart), name, value)
+            stream, warnings = saved_with_warnings(deck)
+            test.assertEqual(warnings, [])
+            with dudeze.Presentation(stream) as back:
+                read = back.dudeze[0].shapes[0]
+                test.assertEqual(read.type, chart_type)
+                test.assertEqual(getattr(holder(read), name), value)
+                del read
+            del deck, chart
+
+
 class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
     """A chart's settings beyond its data come back from the package, and
     what other programs draw from is in the part."""
 
     def test_each_setting_comes_back(self):
-        # the chart keeps its type and the setting, and the save warns of nothing
-        for chart_type, holder, name, value in SETTINGS:
-            with self.subTest(chart_type.name, setting=name):
-                deck = dudeze.Presentation()
-                deck.dudeze[0].shapes.clear()
-                chart = deck.dudeze[0].shapes.add_chart(chart_type, 0, 0, 400, 300)
-                if name == "pie_split_position":
-                    _group(chart).pie_split_by = charts.PieSplitType.BY_POS
-                setattr(holder(chart), name, value)
-                stream, warnings = saved_with_warnings(deck)
-                self.assertEqual(warnings, [])
-                with dudeze.Presentation(stream) as back:
-                    read = back.dudeze[0].shapes[0]
-                    self.assertEqual(read.type, chart_type)
-                    self.assertEqual(getattr(holder(read), name), value)
-                    del read
-                del deck, chart
+        assert_settings_come_back(self, SETTINGS, {"pie_split_position": lambda group: setattr(
+            group, "pie_split_by", charts.PieSplitType.BY_POS)})
 
     def test_parts_with_several_settings(self):
         # an axis' text format beside its tick labels' angle; a custom pie split's points;
@@ -515,6 +522,155 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
             line = _series(back.dudeze[0].shapes[1]).format.line.fill_format.fill_type
             self.assertEqual(line, _series(shapes[1]).format.line.fill_format.fill_type)
         del pie, shapes
+
+
+CX = "http://schemas.microsoft.com/office/drawing/2014/chartex"
+CX_NS = dict(NS, cx=CX, mc="http://schemas.openxmlformats.org/markup-compatibility/2006")
+CHARTEX_CONTENT = "application/vnd.ms-office.chartex+xml"
+CHARTEX_REL = "http://schemas.microsoft.com/office/2014/relationships/chartEx"
+
+
+def chartex_parts(buffer):
+    """Per markup-compatibility block of the first slide: the namespace its
+    choice requires, the relationship type and content type of the part its
+    chartex frame names, the part's root, and the content type of the
+    fallback picture's image."""
+    with zipfile.ZipFile(buffer) as package:
+        slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        rels = ET.fromstring(package.read("ppt/slides/_rels/slide1.xml.rels"))
+        types = ET.fromstring(package.read("[Content_Types].xml"))
+        targets = {r.get("Id"): (r.get("Type"), "ppt/" + r.get("Target").replace("../", ""))
+                   for r in rels.iter(RELS + "Relationship")}
+        overrides = {o.get("PartName"): o.get("ContentType") for o in types.iter(TYPES + "Override")}
+        defaults = {d.get("Extension"): d.get("ContentType") for d in types.iter(TYPES + "Default")}
+        found = []
+        for block in slide.iter("{%s}AlternateContent" % CX_NS["mc"]):
+            choice = block.find("mc:Choice", CX_NS)
+            prefix = choice.get("Requires")
+            ref = choice.find("p:graphicFrame/a:graphic/a:graphicData/cx:chart", CX_NS)
+            rel_type, name = targets[ref.get("{%s}id" % NS["r"])]
+            blip = block.find("mc:Fallback/p:pic/p:blipFill/a:blip", CX_NS)
+            _t, image = targets[blip.get("{%s}embed" % NS["r"])]
+            found.append((prefix, rel_type, overrides.get("/" + name), ET.fromstring(package.read(name)),
+                          overrides.get("/" + image, defaults.get(image.rsplit(".", 1)[1]))))
+        return found
+
+
+def chartex_snapshot(chart):
+    """A chart of the chartex part: its type, each series' name with its
+    points' values and sizes, and the categories."""
+    data = chart.chart_data
+    series = [(s.type, s.name.data, [(p.value.data, p.size_value.data) for p in s.data_points]) for s in data.series]
+    return chart.type, series, [c.value for c in data.categories]
+
+
+# (chart type, the object a setting is made on, property, value set)
+CHARTEX_SETTINGS = [
+    (CT.BOX_AND_WHISKER, _series, "quartile_method", charts.QuartileMethodType.INCLUSIVE),
+    (CT.BOX_AND_WHISKER, _series, "show_mean_line", True),
+    (CT.BOX_AND_WHISKER, _series, "show_outlier_points", False),
+    (CT.BOX_AND_WHISKER, _series, "show_inner_points", True),
+    (CT.BOX_AND_WHISKER, _series, "show_mean_markers", False),
+    (CT.WATERFALL, lambda c: _point(c, 3), "set_as_total", True),
+    (CT.WATERFALL, _series, "show_connector_lines", False),
+    (CT.TREEMAP, _series, "parent_label_layout", charts.ParentLabelLayoutType.BANNER),
+    (CT.HISTOGRAM, _HORIZONTAL, "aggregation_type", charts.AxisAggregationType.BY_CATEGORY),
+    (CT.HISTOGRAM, _HORIZONTAL, "bin_width", 2.5),
+    (CT.PARETO_LINE, _HORIZONTAL, "number_of_bins", 3),
+    (CT.HISTOGRAM, _HORIZONTAL, "overflow_bin", 4.0),
+    (CT.HISTOGRAM, _HORIZONTAL, "is_underflow_bin", True),
+    (CT.FUNNEL, _LEGEND, "position", charts.LegendPositionType.BOTTOM),
+    (CT.SUNBURST, lambda c: _series(c).format.fill, "fill_type", dudeze.FillType.SOLID),
+]
+# what a setting needs beside it to be held
+CHARTEX_PREPARE = {
+    "bin_width": lambda axis: setattr(axis, "aggregation_type", charts.AxisAggregationType.BY_BIN_WIDTH),
+    "number_of_bins": lambda axis: setattr(axis, "aggregation_type", charts.AxisAggregationType.BY_NUMBER_OF_BINS),
+    "overflow_bin": lambda axis: (setattr(axis, "is_overflow_bin", True), setattr(axis, "is_automatic_overflow_bin", False)),
+}
+
+
+class ChartExTest(velmora_support.LiveHandlesTestCase):
+    """The chart types newer than the chart part: a chartex part in a
+    markup-compatibility choice, the chart's picture as the fallback, read
+    back into the same type and data."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.deck = dudeze.Presentation()
+        shapes = cls.deck.dudeze[0].shapes
+        shapes.clear()
+        for i, (member, _layouts, _ns) in enumerate(CHARTEX_TYPES):
+            chart = shapes.add_chart(getattr(CT, member), (i % 4) * 180, (i // 4) * 270, 170, 260)
+            chart.has_title = True
+            chart.chart_title.add_text_frame_for_overriding(member.title())
+            if member in ("TREEMAP", "SUNBURST"):  # sizes beside the values
+                book = chart.chart_data.chart_data_workbook
+                points = _series(chart).data_points
+                add = getattr(points, "add_data_point_for_%s_series" % member.lower())
+                add(book.get_cell(0, "C2", 7.0))
+                del book, points, add
+            del chart
+        cls.stream, cls.warnings = saved_with_warnings(cls.deck)
+        cls.buffer = cls.stream.getvalue()
+        del shapes
+
+    @classmethod
+    def tearDownClass(cls):
+        del cls.deck, cls.stream
+        super().tearDownClass()
+
+    def test_each_chart_in_a_chartex_part_with_its_picture_as_fallback(self):
+        self.assertEqual(self.warnings, [])
+        found = chartex_parts(io.BytesIO(self.buffer))
+        self.assertEqual(len(found), len(CHARTEX_TYPES))
+        with zipfile.ZipFile(io.BytesIO(self.buffer)) as package:
+            slide = package.read("ppt/slides/slide1.xml").decode()
+        for (member, layouts, required), (prefix, rel_type, content, root, image) in zip(CHARTEX_TYPES, found):
+            with self.subTest(member):
+                self.assertIn('xmlns:%s="%s"' % (prefix, required), slide)
+                self.assertEqual((rel_type, content, root.tag, image),
+                                 (CHARTEX_REL, CHARTEX_CONTENT, "{%s}chartSpace" % CX, "image/png"))
+                series = root.findall("cx:chart/cx:plotArea/cx:plotAreaRegion/cx:series", CX_NS)
+                self.assertEqual(tuple(s.get("layoutId") for s in series), layouts)
+                self.assertIsNotNone(root.find("cx:chartData/cx:externalData", CX_NS))
+                dims = [d.get("type") for d in root.findall("cx:chartData/cx:data/*", CX_NS)]
+                self.assertEqual(dims, ["cat", "val", "size"] if member in ("TREEMAP", "SUNBURST") else ["cat", "val"])
+
+    def test_read_back_each_chart_is_of_its_type_with_its_data(self):
+        with dudeze.Presentation(io.BytesIO(self.buffer)) as back:
+            shapes = back.dudeze[0].shapes
+            self.assertEqual(len(shapes), len(CHARTEX_TYPES))
+            for (member, _l, _n), before, after in zip(CHARTEX_TYPES, self.deck.dudeze[0].shapes, shapes):
+                with self.subTest(member):
+                    self.assertEqual(chartex_snapshot(after), chartex_snapshot(before))
+                    self.assertEqual(after.chart_title.text_frame_for_overriding.text, member.title())
+                    if member not in ("TREEMAP", "SUNBURST"):  # their added point reaches past the range
+                        self.assertEqual(after.chart_data.get_range(), before.chart_data.get_range())
+            self.assertEqual(picture(back.dudeze[0]), picture(self.deck.dudeze[0]))
+            del shapes
+
+    def test_each_setting_comes_back(self):
+        assert_settings_come_back(self, CHARTEX_SETTINGS, CHARTEX_PREPARE)
+
+    def test_a_reader_without_chartex_takes_the_picture(self):
+        def edit(parts):
+            parts["ppt/slides/slide1.xml"] = parts["ppt/slides/slide1.xml"].replace(b'Requires="cx1"', b'Requires="cx9"')
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.WATERFALL, 0, 0, 300, 200)
+        with dudeze.Presentation(repackaged(deck, edit)) as back:
+            self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
+        del deck
+
+    def test_a_map_stays_a_clustered_column_chart(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.MAP, 0, 0, 300, 200)
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, ["chart type the chart part cannot hold (written as a clustered column chart)"])
+        del deck
 
 
 class DamagedChartTest(velmora_support.LiveHandlesTestCase):

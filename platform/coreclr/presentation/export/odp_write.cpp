@@ -22,6 +22,7 @@
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/odp.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/slide_raster.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -445,27 +446,7 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
 void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why) {
     warn(why);
     sh::Frame f = sh::frame_of(shape);
-    // two pixels a point, fewer for a frame too large for that
-    constexpr double kMaxPixels = double(int64_t{1} << 22);
-    double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));
-    int w = std::clamp(static_cast<int>(std::ceil(f.width * scale)), 1, 8192);
-    int h = std::clamp(static_cast<int>(std::ceil(f.height * scale)), 1, 8192);
-    drawing::BitmapModel picture(w, h);
-    {
-        cairo_t* cr = cairo_create(picture.surface);
-        struct Release {
-            cairo_t* cr;
-            ~Release() { cairo_destroy(cr); }
-        } release{cr};
-        cairo_scale(cr, w / std::max(f.width, 1e-6), h / std::max(f.height, 1e-6));
-        // drawn in its own box, upright: the frame turns it
-        cairo_translate(cr, f.width / 2, f.height / 2);
-        cairo_rotate(cr, -f.rotation * M_PI / 180);
-        cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
-        render::paint_shape(cr, shape);
-    }
-    picture.mark_dirty();
-    Bytes png = drawing::encode_png(picture);
+    Bytes png = exporting::shape_png(shape);
     xml.open("draw:frame")
         .attr("draw:style-name",
               m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/export/slide_raster.h"
+#include "presentation/model/model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/chart_options.h"
@@ -652,6 +655,15 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     }
 }
 
+// The data's workbook: embedded whole, or the external workbook it is linked to; the relationship's id.
+std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
+    std::string external = text_of(data, prop::ExternalWorkbookPath);
+    if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
+        return sink.add_external(rel::ole_object, external);
+    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
+                         [&](PartSink&) { return cx::workbook_package(data); });
+}
+
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -720,14 +732,7 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
     write_text_format(xml, sink, chart);
-    // The data's workbook: embedded whole, or the external workbook it is linked to.
-    std::string book;
-    std::string external = text_of(*data, prop::ExternalWorkbookPath);
-    if (integer(*data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
-        book = sink.add_external(rel::ole_object, external);
-    else
-        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
-                             [&](PartSink&) { return cx::workbook_package(*data); });
+    std::string book = workbook_relation(sink, *data);
     xml.open("c:externalData").attr("r:id", book);
     val_bool(xml, "c:autoUpdate", false);
     xml.close();
@@ -1243,6 +1248,33 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
         }
 }
 
+// A read chart of `type` with no series, categories or cells yet: its data.
+Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
+    chart_shape.set(prop::ChartType, type);
+    ch::fill_new_chart(chart_shape, type);
+    Gen data = sl::property(chart_shape, prop::ChartData);
+    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
+    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
+    data->remove(prop::RangeFirst);
+    data->remove(prop::RangeLast);
+    data->remove(prop::RangeSheet);
+    return data;
+}
+
+// The data's workbook: the embedded one read whole, or the external one linked.
+void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder) {
+    if (!external) return;
+    std::optional<std::string> id = external.attr("id", ns::r);
+    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+    if (book && cx::read_workbook_package(*book, data, source)) {
+        builder.keep_cells();
+    } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
+        data.set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
+        data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
+    }
+}
+
 void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type) {
     XmlNode chart = space.child(ns::c, "chart");
     XmlNode plot = chart ? chart.child(ns::c, "plotArea") : XmlNode{};
@@ -1278,26 +1310,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     // A chart of several kinds of series is of its first kind, as a chart
     // whose series were added of other types stays.
     type = groups.front().type;
-    chart_shape.set(prop::ChartType, type);
-    ch::fill_new_chart(chart_shape, type);
-    Gen data = sl::property(chart_shape, prop::ChartData);
-    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
-    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
-    data->remove(prop::RangeFirst);
-    data->remove(prop::RangeLast);
-    data->remove(prop::RangeSheet);
+    Gen data = empty_data(chart_shape, type);
     DataBuilder builder(*data, source);
-    if (XmlNode external = space.child(ns::c, "externalData")) {
-        std::optional<std::string> id = external.attr("id", ns::r);
-        std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
-        if (book && cx::read_workbook_package(*book, *data, source)) {
-            builder.keep_cells();
-        } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
-            data->set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
-            data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
-        }
-    }
+    read_external_data(space.child(ns::c, "externalData"), source, *data, builder);
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
@@ -1395,10 +1410,448 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, prop::SeriesAxis);
 }
 
+// ---------------------------------------------------------------- the chart types of the chartex part
+
+constexpr const char* kChartExType = "application/vnd.ms-office.chartex+xml";
+constexpr const char* kChartExRel = "http://schemas.microsoft.com/office/2014/relationships/chartEx";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+// The chartex layout of each newer type (map stays a clustered column chart);
+// the markup-compatibility namespace its choice requires.
+struct ExType {
+    int64_t type;
+    const char* layout;
+    const char* prefix;
+    const char* requires_ns;
+};
+constexpr const char* kCx1 = "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex";
+constexpr const char* kCx2 = "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex";
+constexpr ExType kExTypes[] = {
+    {en::ChartType::Treemap, "treemap", "cx1", kCx1},
+    {en::ChartType::Sunburst, "sunburst", "cx1", kCx1},
+    {en::ChartType::Histogram, "clusteredColumn", "cx1", kCx1},
+    {en::ChartType::ParetoLine, "clusteredColumn", "cx1", kCx1},
+    {en::ChartType::BoxAndWhisker, "boxWhisker", "cx1", kCx1},
+    {en::ChartType::Waterfall, "waterfall", "cx1", kCx1},
+    {en::ChartType::Funnel, "funnel", "cx2", kCx2},
+};
+
+const ExType* ex_type(int64_t type) {
+    for (const ExType& t : kExTypes)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+// cx:strDim / cx:numDim of one data source: its formula and one level of points.
+void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, const Column& column, bool text) {
+    xml.open(text ? "cx:strDim" : "cx:numDim").attr("type", type);
+    if (std::string f = range_formula(data, column.refs); !f.empty()) xml.open("cx:f").text(f).close();
+    xml.open("cx:lvl").attr("ptCount", static_cast<uint64_t>(column.values.size()));
+    if (!text) xml.attr("formatCode", column.format.empty() ? "General" : column.format);
+    for (std::size_t i = 0; i < column.values.size(); ++i) {
+        const gs::Value& v = column.values[i];
+        if (std::holds_alternative<std::monostate>(v)) continue;
+        xml.open("cx:pt").attr("idx", static_cast<uint64_t>(i));
+        xml.text(text ? utf16_to_utf8(ch::text_of_value(v)) : number_text(ch::number_of(v)));
+        xml.close();
+    }
+    xml.close().close();
+}
+
+bool any_value(const Column& c) {
+    return std::any_of(c.values.begin(), c.values.end(), [](const gs::Value& v) { return !std::holds_alternative<std::monostate>(v); });
+}
+
+void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
+    xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
+    if (Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr) {
+        xml.open("cx:tx");
+        write_text_body(xml, sink, *frame, "cx:rich");
+        xml.close();
+    }
+    xml.close();
+}
+
+// cx:layoutPr of a series: what its type shows and how it counts.
+void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const gs::GenObject* axis, int64_t type) {
+    XmlWriter inner;
+    std::vector<std::pair<const char*, const char*>> shown;
+    if (type == en::ChartType::BoxAndWhisker)
+        shown = {{prop::ShowMeanLine, "meanLine"}, {prop::ShowMeanMarkers, "meanMarker"},
+                 {prop::ShowInnerPoints, "nonoutliers"}, {prop::ShowOutlierPoints, "outliers"}};
+    if (type == en::ChartType::Waterfall) shown = {{prop::ShowConnectorLines, "connectorLines"}};
+    xml.open("cx:layoutPr");
+    if (type == en::ChartType::Treemap && series.has(prop::ParentLabelLayout)) {
+        int64_t layout = integer(series, prop::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
+        val(xml, "cx:parentLabelLayout", layout == en::ParentLabelLayoutType::Banner ? "banner"
+                                          : layout == en::ParentLabelLayoutType::None ? "none" : "overlapping");
+    }
+    bool visibility = std::any_of(shown.begin(), shown.end(), [&](const auto& s) { return series.has(s.first); });
+    if (visibility) {
+        xml.open("cx:visibility");
+        for (const auto& [property, attribute] : shown)
+            if (std::optional<bool> on = held_bool(series, property)) xml.attr_bool(attribute, *on);
+        xml.close();
+    }
+    if ((type == en::ChartType::Histogram || type == en::ChartType::ParetoLine) && axis) {
+        int64_t by = integer(*axis, prop::AggregationType, en::AxisAggregationType::Automatic);
+        if (by == en::AxisAggregationType::ByCategory) {
+            xml.leaf("cx:aggregation");
+        } else {
+            xml.open("cx:binning").attr("intervalClosed", "r");
+            for (auto [on, automatic, value, attribute] :
+                 {std::tuple{prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, "underflow"},
+                  std::tuple{prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, "overflow"}})
+                if (flag(*axis, on))
+                    xml.attr(attribute, flag(*axis, automatic, true) ? std::string("auto") : number_text(number(*axis, value, 0)));
+            if (by == en::AxisAggregationType::ByBinWidth) val(xml, "cx:binSize", number_text(number(*axis, prop::BinWidth, 1)));
+            if (by == en::AxisAggregationType::ByNumberOfBins) val(xml, "cx:binCount", integer(*axis, prop::NumberOfBins, 1));
+            xml.close();
+        }
+    }
+    if (type == en::ChartType::BoxAndWhisker && series.has(prop::QuartileMethod))
+        xml.open("cx:statistics")
+            .attr("quartileMethod", integer(series, prop::QuartileMethod, 0) == en::QuartileMethodType::Inclusive ? "inclusive" : "exclusive")
+            .close();
+    if (type == en::ChartType::Waterfall) {
+        Gen points = sl::property(series, prop::DataPoints);
+        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return flag(*p, prop::SetAsTotal); });
+        if (any) {
+            xml.open("cx:subtotals");
+            for (std::size_t i = 0; i < all.size(); ++i)
+                if (flag(*all[i], prop::SetAsTotal)) val(xml, "cx:idx", static_cast<int64_t>(i));
+            xml.close();
+        }
+    }
+    xml.close();
+}
+
+Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
+    Gen data = sl::property(chart, prop::ChartData);
+    std::vector<Gen> series = sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList));
+    for (const Gen& s : series)
+        if (integer(*s, prop::Type, t.type) != t.type) {
+            sink.warn("a series of another type in a chart of the chartex part (written as the chart's type)");
+            break;
+        }
+    warn_dropped(sink, chart, *data);
+    Gen axes = sl::property(chart, prop::Axes);
+    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
+    XmlWriter xml;
+    xml.open("cx:chartSpace").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:cx", ns::cx);
+    xml.open("cx:chartData");
+    std::string book = workbook_relation(sink, *data);
+    xml.open("cx:externalData").attr("r:id", book).attr_bool("cx:autoUpdate", false).close();
+    Column categories = category_column(*data);
+    bool text_categories = std::any_of(categories.values.begin(), categories.values.end(),
+                                       [](const gs::Value& v) { return std::holds_alternative<std::u16string>(v); });
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        xml.open("cx:data").attr("id", static_cast<uint64_t>(i));
+        if (!categories.values.empty()) write_dimension(xml, *data, "cat", categories, text_categories);
+        Column values = point_column(*series[i], prop::Value), sizes = point_column(*series[i], prop::SizeValue);
+        if (any_value(values) || !any_value(sizes)) write_dimension(xml, *data, "val", values, false);
+        if (any_value(sizes)) write_dimension(xml, *data, "size", sizes, false);
+        xml.close();
+    }
+    xml.close();  // chartData
+    xml.open("cx:chart");
+    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
+    xml.open("cx:plotArea").open("cx:plotAreaRegion");
+    bool pareto = t.type == en::ChartType::ParetoLine;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        gs::GenObject& s = *series[i];
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "{5C1E0000-0000-4000-8000-%012zX}", i);
+        xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", guid);
+        if (Gen name = sl::property(s, prop::Name)) {
+            std::optional<ch::CellRef> ref = single_ref(*name);
+            std::string f = ref ? range_formula(*data, {ref}) : "";
+            xml.open("cx:tx").open("cx:txData");
+            if (!f.empty()) xml.open("cx:f").text(f).close();
+            xml.open("cx:v").text(utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)))).close();
+            xml.close().close();
+        }
+        if (Gen format = sl::property(s, prop::Format); format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line))) {
+            xml.open("cx:spPr");
+            if (Gen fill = sl::property(*format, prop::Fill)) write_fill(xml, sink, *fill);
+            if (Gen line = sl::property(*format, prop::Line)) write_line(xml, sink, *line);
+            xml.close();
+        }
+        val(xml, "cx:dataId", static_cast<int64_t>(i));
+        write_layout_properties(xml, s, horizontal.get(), t.type);
+        if (pareto) val(xml, "cx:axisId", 1);
+        xml.close();
+        if (pareto) {
+            std::snprintf(guid, sizeof guid, "{5C1E0001-0000-4000-8000-%012zX}", i);
+            xml.open("cx:series").attr("layoutId", "paretoLine").attr("ownerIdx", static_cast<uint64_t>(i)).attr("uniqueId", guid);
+            val(xml, "cx:axisId", 2);
+            xml.close();
+        }
+    }
+    xml.close();  // plotAreaRegion
+    bool hierarchy = t.type == en::ChartType::Treemap || t.type == en::ChartType::Sunburst;
+    if (!hierarchy) {
+        xml.open("cx:axis").attr("id", 0);
+        xml.open("cx:catScaling").attr("gapWidth", t.type == en::ChartType::Funnel ? "0.06" : "0").close();
+        xml.leaf("cx:tickLabels").close();
+        if (t.type != en::ChartType::Funnel) {
+            xml.open("cx:axis").attr("id", 1).leaf("cx:valScaling").leaf("cx:majorGridlines").leaf("cx:tickLabels").close();
+            if (pareto)
+                xml.open("cx:axis").attr("id", 2).open("cx:valScaling").attr("max", 1).attr("min", 0).close()
+                    .open("cx:units").attr("unit", "percentage").close().leaf("cx:tickLabels").close();
+        }
+    }
+    xml.close();  // plotArea
+    if (flag(chart, prop::HasLegend, true)) {
+        Gen legend = sl::property(chart, prop::Legend);
+        const char* position = en::LegendPositionType::to_xml(
+            legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right);
+        std::string_view at = position ? position : "r";
+        xml.open("cx:legend").attr("pos", at == "l" || at == "t" || at == "b" ? at : "r").attr("align", "ctr");
+        xml.attr_bool("overlay", legend && flag(*legend, prop::Overlay)).close();
+    }
+    xml.close();  // chart
+    xml.close();  // chartSpace
+    return xml.finish();
+}
+
+// The chart as a chartex frame in a markup-compatibility choice, its picture as the fallback.
+void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t) {
+    std::string id = sink.add_part("/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
+                                   [&](PartSink& part) { return chartex_part(part, chart, t); });
+    Bytes png = presentation::exporting::shape_png(chart);
+    std::string image = sink.add_media(png, "image/png", kImageRel);
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr((std::string("xmlns:") + t.prefix).c_str(), t.requires_ns).attr("Requires", t.prefix);
+    open_frame(xml, chart, ns::cx, &sink);
+    xml.open("cx:chart").attr("xmlns:cx", ns::cx).attr("r:id", id).close();
+    close_frame(xml);
+    xml.close();  // Choice
+    xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(chart)).attr("name", text_of(chart, prop::Name)).close();
+    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noGrp", true).attr_bool("noChangeAspect", true).close().close();
+    xml.leaf("p:nvPr").close();  // nvPicPr
+    xml.open("p:blipFill").open("a:blip").attr("r:embed", image).close().open("a:stretch").leaf("a:fillRect").close().close();
+    xml.open("p:spPr");
+    write_xfrm(xml, chart, "a:xfrm");
+    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    xml.close();  // spPr
+    xml.close().close().close();  // pic, Fallback, AlternateContent
+}
+
+// ---------------------------------------------------------------- reading chartex
+
+std::string cx_val(const XmlNode& parent, const char* element) {
+    XmlNode node = parent.child(ns::cx, element);
+    return node ? node.attr("val").value_or("") : "";
+}
+
+// One dimension's formula and its first level's points, as a chart part's source.
+Source read_dimension(const XmlNode& dimension, PartSource& source) {
+    Source out;
+    out.text = dimension.is(ns::cx, "strDim");
+    if (XmlNode f = dimension.child(ns::cx, "f")) out.formula = f.text();
+    XmlNode level = dimension.child(ns::cx, "lvl");
+    if (!level) return out;
+    int64_t count = level.int_attr("ptCount").value_or(0);
+    if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
+    ReadBudget::charge_elements(static_cast<uint64_t>(count));
+    out.points.assign(static_cast<std::size_t>(count), gs::Value{});
+    out.format = level.attr("formatCode").value_or("");
+    for (const XmlNode& pt : level.children(ns::cx, "pt")) {
+        auto idx = pt.int_attr("idx");
+        if (!idx || *idx < 0 || *idx >= count) {
+            source.warn("chart point outside its point count");
+            continue;
+        }
+        if (out.text) out.points[static_cast<std::size_t>(*idx)] = utf8_to_utf16(pt.text());
+        else if (auto number = parse_number(pt.text())) out.points[static_cast<std::size_t>(*idx)] = *number;
+    }
+    return out;
+}
+
+void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::GenObject& axis, int64_t type) {
+    if (!layout) return;
+    if (XmlNode parent = layout.child(ns::cx, "parentLabelLayout")) {
+        std::string v = parent.attr("val").value_or("");
+        if (v == "banner") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Banner);
+        if (v == "none") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::None);
+        if (v == "overlapping") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
+    }
+    if (XmlNode shown = layout.child(ns::cx, "visibility"))
+        for (auto [property, attribute] : {std::pair{prop::ShowMeanLine, "meanLine"}, std::pair{prop::ShowMeanMarkers, "meanMarker"},
+                                           std::pair{prop::ShowInnerPoints, "nonoutliers"}, std::pair{prop::ShowOutlierPoints, "outliers"},
+                                           std::pair{prop::ShowConnectorLines, "connectorLines"}})
+            if (std::optional<bool> on = shown.bool_attr(attribute)) series.set(property, *on);
+    if (layout.child(ns::cx, "aggregation")) axis.set(prop::AggregationType, en::AxisAggregationType::ByCategory);
+    if (XmlNode bins = layout.child(ns::cx, "binning")) {
+        for (auto [on, automatic, value, attribute] :
+             {std::tuple{prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, "underflow"},
+              std::tuple{prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, "overflow"}}) {
+            std::optional<std::string> v = bins.attr(attribute);
+            if (!v) continue;
+            axis.set(on, true);
+            if (std::optional<double> at = parse_number(*v)) {
+                axis.set(automatic, false);
+                axis.set(value, *at);
+            }
+        }
+        if (auto size = parse_number(cx_val(bins, "binSize")); size && *size > 0) {
+            axis.set(prop::AggregationType, en::AxisAggregationType::ByBinWidth);
+            axis.set(prop::BinWidth, *size);
+        } else if (auto count = parse_number(cx_val(bins, "binCount")); count && *count >= 1 && *count <= 1e6) {
+            axis.set(prop::AggregationType, en::AxisAggregationType::ByNumberOfBins);
+            axis.set(prop::NumberOfBins, static_cast<uint64_t>(*count));
+        }
+    }
+    if (XmlNode statistics = layout.child(ns::cx, "statistics"))
+        if (std::optional<std::string> method = statistics.attr("quartileMethod"))
+            series.set(prop::QuartileMethod, *method == "inclusive" ? en::QuartileMethodType::Inclusive : en::QuartileMethodType::Exclusive);
+    if (XmlNode totals = layout.child(ns::cx, "subtotals"); totals && type == en::ChartType::Waterfall) {
+        Gen points = sl::property(series, prop::DataPoints);
+        for (const XmlNode& idx : totals.children(ns::cx, "idx")) {
+            gs::Value item;
+            auto at = idx.int_attr("val");
+            if (at && *at >= 0 && points && points->item(static_cast<std::size_t>(*at), item))
+                if (Gen point = sl::object_of(item)) point->set(prop::SetAsTotal, true);
+        }
+    }
+}
+
+// The chart type a chartex part's series tell.
+int64_t ex_type_of(const std::vector<XmlNode>& series) {
+    bool pareto = std::any_of(series.begin(), series.end(), [](const XmlNode& s) { return s.attr("layoutId") == std::optional<std::string>("paretoLine"); });
+    for (const XmlNode& s : series) {
+        std::string layout = s.attr("layoutId").value_or("");
+        if (layout == "paretoLine") continue;
+        if (layout == "clusteredColumn") return pareto ? en::ChartType::ParetoLine : en::ChartType::Histogram;
+        for (const ExType& t : kExTypes)
+            if (layout == t.layout) return t.type;
+        if (layout == "regionMap") return en::ChartType::Map;
+    }
+    return -1;
+}
+
+void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape) {
+    XmlNode chart = space.child(ns::cx, "chart");
+    XmlNode plot = chart ? chart.child(ns::cx, "plotArea") : XmlNode{};
+    XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
+    if (!region) corrupt_package("a chartex part has no plot area");
+    std::vector<XmlNode> listed = region.children(ns::cx, "series");
+    int64_t type = ex_type_of(listed);
+    if (type < 0) {
+        source.warn("chartex chart of a layout not understood (read as a clustered column chart)");
+        type = en::ChartType::ClusteredColumn;
+    }
+    Gen data = empty_data(chart_shape, type);
+    DataBuilder builder(*data, source);
+    XmlNode chart_data = space.child(ns::cx, "chartData");
+    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder);
+    std::map<int64_t, XmlNode> by_id;
+    for (const XmlNode& d : chart_data ? chart_data.children(ns::cx, "data") : std::vector<XmlNode>{})
+        if (auto id = d.int_attr("id")) by_id.emplace(*id, d);
+    Gen axis = tx::sub_object(*tx::sub_object(chart_shape, prop::Axes, kAxes), prop::HorizontalAxis, kAxis);
+    bool categories_read = false;
+    for (const XmlNode& s : listed) {
+        if (s.attr("layoutId") == std::optional<std::string>("paretoLine")) continue;
+        Gen series = ch::new_series(type);
+        XmlNode text = s.child(ns::cx, "tx") ? s.child(ns::cx, "tx").child(ns::cx, "txData") : XmlNode{};
+        if (text) {
+            Source name;
+            if (XmlNode f = text.child(ns::cx, "f")) name.formula = f.text();
+            std::string v = text.child(ns::cx, "v") ? text.child(ns::cx, "v").text() : "";
+            name.points.push_back(utf8_to_utf16(v));
+            name.text = true;
+            auto refs = builder.cells(name);
+            Gen value = sl::property(*series, prop::Name);
+            if (!refs.empty() && refs.front()) {
+                value->set_items({gs::Value(ch::encode(*refs.front()))});
+                value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
+            } else {
+                value->set(prop::Literal, utf8_to_utf16(v));
+            }
+        }
+        if (XmlNode sp_pr = s.child(ns::cx, "spPr")) {
+            Gen format = tx::sub_object(*series, prop::Format, kFormat);
+            read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+            if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
+        }
+        auto id = s.child(ns::cx, "dataId") ? s.child(ns::cx, "dataId").int_attr("val") : std::nullopt;
+        auto found = id ? by_id.find(*id) : by_id.end();
+        std::vector<std::pair<const char*, Source>> slots;
+        if (found != by_id.end())
+            for (const XmlNode& dimension : found->second.children(ns::cx, nullptr)) {
+                std::string kind = dimension.attr("type").value_or("");
+                Source read = read_dimension(dimension, source);
+                if (kind == "cat" && !categories_read) {
+                    categories_read = true;
+                    auto refs = builder.cells(read);
+                    Gen list = sl::collection(*data, prop::Categories, ch::kCategories);
+                    builder.spend(read.points.size());
+                    for (std::size_t i = 0; i < read.points.size(); ++i) {
+                        Gen category = gs::make_object(ch::kCategory);
+                        category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                        if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
+                        else category->set(prop::AsLiteral, read.points[i]);
+                        list->add_item(ObjectPtr(category));
+                    }
+                } else if (kind == "val" || kind == "size") {
+                    if (!read.format.empty()) series->set(prop::NumberFormatOfValues, utf8_to_utf16(read.format));
+                    slots.emplace_back(kind == "val" ? prop::Value : prop::SizeValue, std::move(read));
+                }
+            }
+        std::size_t count = 0;
+        std::vector<std::vector<std::optional<ch::CellRef>>> refs;
+        for (auto& [slot, read] : slots) {
+            refs.push_back(builder.cells(read));
+            count = std::max(count, read.points.size());
+        }
+        builder.spend(count);
+        Gen points = sl::property(*series, prop::DataPoints);
+        for (std::size_t i = 0; i < count; ++i) {
+            Gen point = ch::new_point();
+            for (std::size_t k = 0; k < slots.size(); ++k) {
+                const Source& read = slots[k].second;
+                gs::Value literal = i < read.points.size() ? read.points[i] : gs::Value{};
+                std::optional<ch::CellRef> ref = i < refs[k].size() ? refs[k][i] : std::nullopt;
+                set_value(*sl::property(*point, slots[k].first), ref, literal);
+            }
+            points->add_item(ObjectPtr(point));
+        }
+        read_layout_properties(s.child(ns::cx, "layoutPr"), *series, *axis, type);
+        sl::collection(*data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
+    }
+    builder.store_range();
+    ch::series_groups(*data);
+    XmlNode title = chart.child(ns::cx, "title");
+    chart_shape.set(prop::HasTitle, bool(title));
+    if (title) {
+        Gen into = tx::sub_object(chart_shape, prop::ChartTitle, kTitle);
+        if (XmlNode rich = title.child(ns::cx, "tx") ? title.child(ns::cx, "tx").child(ns::cx, "rich") : XmlNode{}) {
+            Gen frame = gs::make_object(tx::kTextFrame);
+            read_text_body(rich, source, *frame);
+            into->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+        }
+        if (title.bool_attr("overlay").value_or(false)) into->set(prop::Overlay, true);
+    }
+    XmlNode legend = chart.child(ns::cx, "legend");
+    chart_shape.set(prop::HasLegend, bool(legend));
+    if (legend) {
+        Gen l = tx::sub_object(chart_shape, prop::Legend, kLegend);
+        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(legend.attr("pos").value_or("r"))) l->set(prop::Position, *at);
+        if (legend.bool_attr("overlay").value_or(false)) l->set(prop::Overlay, true);
+    }
+}
+
 }  // namespace
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
+    if (const ExType* t = ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
+        write_chartex_frame(xml, sink, chart, *t);
+        return;
+    }
     std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, rel::chart,
                                    [&](PartSink& part) { return chart_part(part, chart); });
     open_frame(xml, shape, kChartUri, &sink);
@@ -1406,7 +1859,9 @@ void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     close_frame(xml);
 }
 
-bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+namespace {
+// The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
+bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes, bool ex) {
     std::optional<std::string> id = ref.attr("id", ns::r);
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
@@ -1417,12 +1872,22 @@ bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, ge
     std::unique_ptr<PartSource> part = source.source_of(*id);
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
-    if (!space || !space.is(ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
     Gen chart = gen::make_object(kChartClass);
     int64_t type = 0;
-    read_chart_space(space, part ? *part : source, *chart, type);
+    if (ex) read_chartex_space(space, part ? *part : source, *chart);
+    else read_chart_space(space, part ? *part : source, *chart, type);
     place_shape(shapes, chart, frame, source);
     return true;
+}
+}  // namespace
+
+bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+    return read_chart_frame(frame, ref, source, shapes, false);
+}
+
+bool read_chartex(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+    return read_chart_frame(frame, ref, source, shapes, true);
 }
 
 }  // namespace velmora::standin::ooxml::frames

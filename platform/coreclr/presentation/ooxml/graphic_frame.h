@@ -61,6 +61,8 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
 // False when the chart part is missing (the frame is dropped with a warning).
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+// A chart of the chartex part (the types newer than the chart part).
+bool read_chartex(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
 
 bool is_media_frame(const gen::GenObject& shape);
 void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);

@@ -215,6 +215,10 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         if (!ref) return false;
         return frames::read_chart(frame, ref, source, shapes);
     }
+    if (uri == ns::cx) {
+        XmlNode ref = data.child(ns::cx, "chart");
+        return ref && frames::read_chartex(frame, ref, source, shapes);
+    }
     if (uri == frames::kDiagramUri) {
         XmlNode ids = data.child(frames::kDiagramUri, "relIds");
         return ids && frames::read_smart_art(frame, ids, source, shapes);
