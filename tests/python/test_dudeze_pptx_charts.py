@@ -493,6 +493,28 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
             del read, axis_back, points
         del shapes, column, axis, split, group, table
 
+    def test_a_titles_text_format_reaches_its_own_text(self):
+        # written as the default runs of the title's paragraphs too, and read back as the text format alone
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Revenue")
+        chart.chart_title.text_format.portion_format.font_height = 30.0
+        default = chart.chart_title.text_frame_for_overriding.paragraphs[0].paragraph_format.default_portion_format
+        before = default.font_height
+        (_r, _t, root), = chart_parts(saved(deck))
+        self.assertEqual(root.find("c:chart/c:title/c:tx/c:rich/a:p/a:pPr/a:defRPr", NS).get("sz"), "3000")
+        self.assertEqual(root.find("c:chart/c:title/c:txPr/a:p/a:pPr/a:defRPr", NS).get("sz"), "3000")
+        with dudeze.Presentation(saved(deck)) as back:
+            title = back.dudeze[0].shapes[0].chart_title
+            paragraph = title.text_frame_for_overriding.paragraphs[0]
+            self.assertEqual((title.text_frame_for_overriding.text, title.text_format.portion_format.font_height),
+                             ("Revenue", 30.0))
+            self.assertEqual(repr(paragraph.paragraph_format.default_portion_format.font_height), repr(before))
+            del title, paragraph
+        del deck, chart, default
+
     def test_markers_of_a_series_without_markers_stay_unshown(self):
         # a line type without markers, its series naming a symbol: the chart element says none are shown
         deck = dudeze.Presentation()

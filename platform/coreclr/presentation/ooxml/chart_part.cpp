@@ -530,10 +530,31 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 
 // An axis: a:catAx, c:valAx or c:serAx, with the model's axis (null: its defaults).
 // A title (the chart's, an axis'): its overriding text, layout and overlay.
+// Whether a format holds a value a new one of its type does not.
+bool defines_any(const Gen& format) {
+    return format && !tx::same_format(format.get(), gs::make_object(format->type_name()).get());
+}
+
+// The title's text format's portion format (null: none with settings).
+Gen title_portion(const gs::GenObject& title) {
+    Gen text = sl::property(title, prop::TextFormat);
+    Gen portion = text ? sl::property(*text, prop::PortionFormat) : nullptr;
+    return has_settings(portion) ? portion : nullptr;
+}
+
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
     Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) {
+        // the text format's runs as each paragraph's default, which readers apply to a title's own text
+        if (Gen portion = title_portion(*title)) {
+            frame = tx::deep_copy(*frame);
+            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
+                Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
+                if (!defines_any(tx::held(*format, prop::DefaultPortionFormat)))
+                    format->set(prop::DefaultPortionFormat, ObjectPtr(tx::deep_copy(*portion)));
+            }
+        }
         xml.open("c:tx");
         write_text_body(xml, sink, *frame, "c:rich");
         xml.close();
@@ -1181,6 +1202,19 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     cx::read_layout(title, into);
     read_shape_properties(title, source, into);
     read_text_format(title, source, into);
+    // a paragraph's default runs that are the text format's were written for other readers
+    Gen frame = sl::property(into, prop::TextFrameForOverriding);
+    if (Gen portion = frame ? title_portion(into) : nullptr)
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            if (Gen format = tx::held(*paragraph, prop::ParagraphFormat))
+                if (Gen runs = tx::held(*format, prop::DefaultPortionFormat)) {
+                    Gen same = gs::make_object(runs->type_name());  // the text format's values, of the runs' type
+                    {
+                        gs::OwnershipPause refers;
+                        for (const auto& [name, value] : portion->properties()) same->set(name, value);
+                    }
+                    if (tx::same_format(runs.get(), same.get())) format->remove(prop::DefaultPortionFormat);
+                }
 }
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
