@@ -352,6 +352,29 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                 del back
         del deck
 
+    def test_damaged_chart_objects(self):
+        # a table repeated past the bounds is damaged; an object that is no chart leaves its picture
+        deck = chart_deck([CT.CLUSTERED_COLUMN])
+        archive = zipfile.ZipFile(io.BytesIO(saved(deck, "ODP")))
+        parts = {i.filename: archive.read(i.filename) for i in archive.infolist()}
+        del deck
+
+        def repacked(name, data):
+            out = io.BytesIO()
+            with zipfile.ZipFile(out, "w") as z:
+                z.writestr("mimetype", parts["mimetype"], compress_type=zipfile.ZIP_STORED)
+                for n, held in {**parts, name: data}.items():
+                    if n != "mimetype":
+                        z.writestr(n, held)
+            return io.BytesIO(out.getvalue())
+        chart = parts["Object 1/content.xml"]
+        repeated = chart.replace(b"<table:table-row>", b'<table:table-row table:number-rows-repeated="65536">')
+        with self.assertRaisesRegex(RuntimeError, "CorruptFileException"):
+            dudeze.Presentation(repacked("Object 1/content.xml", repeated))
+        other = chart.replace(b"<office:chart>", b"<office:drawing>").replace(b"</office:chart>", b"</office:drawing>")
+        with dudeze.Presentation(repacked("Object 1/content.xml", other)) as back:
+            self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
+
     @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdfimages"),
                          office_support.WHY + " or poppler is not")
     def test_libreoffice_draws_them_as_charts(self):

@@ -686,6 +686,16 @@ class ChartExTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
         del deck
 
+    def test_point_counts_beyond_the_limits_are_damaged(self):
+        def edit(parts):
+            parts["ppt/charts/chartEx1.xml"] = parts["ppt/charts/chartEx1.xml"].replace(b'ptCount="4"', b'ptCount="100000000"')
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.FUNNEL, 0, 0, 300, 200)
+        with self.assertRaisesRegex(Exception, "damaged"):
+            dudeze.Presentation(repackaged(deck, edit))
+        del deck
+
     def test_a_map_stays_a_clustered_column_chart(self):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()
