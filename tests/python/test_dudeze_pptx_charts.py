@@ -686,6 +686,39 @@ class ChartExTest(velmora_support.LiveHandlesTestCase):
             self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
         del deck
 
+    def test_grouped_categories_of_a_treemap(self):
+        # the grouping levels as the category dimension's further levels, the formula spanning their columns
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.TREEMAP, 0, 0, 300, 200)
+        data = chart.chart_data
+        book = data.chart_data_workbook
+        for row, (leaf, value) in enumerate((("Oak", 4), ("Elm", 2), ("Rose", 3), ("Box", 1)), 2):
+            book.get_cell(0, "C%d" % row).value = leaf
+            book.get_cell(0, "D%d" % row).value = value
+        book.get_cell(0, "D1").value = "Size"
+        data.set_range("Sheet1!$C$1:$D$5")
+        del book
+        for row, branch in ((0, "Trees"), (2, "Shrubs")):
+            data.categories[row].grouping_levels.set_grouping_item(0, branch)
+        before = [c.value for c in data.categories]
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, [])
+        with zipfile.ZipFile(stream) as package:
+            root = ET.fromstring(package.read("ppt/charts/chartEx1.xml"))
+        dimension = root.find("cx:chartData/cx:data/cx:strDim", CX_NS)
+        self.assertEqual(dimension.find("cx:f", CX_NS).text, "Sheet1!$B$2:$C$5")
+        self.assertEqual([[p.get("idx") for p in level] for level in dimension.findall("cx:lvl", CX_NS)],
+                         [["0", "1", "2", "3"], ["0", "2"]])
+        stream.seek(0)
+        with dudeze.Presentation(stream) as back:
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.value for c in read.categories], before)
+            self.assertEqual([read.categories[i].grouping_levels[0].value for i in (0, 2)], ["Trees", "Shrubs"])
+            self.assertEqual(read.categories.grouping_level_count, 2)
+            del read
+        del deck, chart, data
+
     def test_point_counts_beyond_the_limits_are_damaged(self):
         def edit(parts):
             parts["ppt/charts/chartEx1.xml"] = parts["ppt/charts/chartEx1.xml"].replace(b'ptCount="4"', b'ptCount="100000000"')

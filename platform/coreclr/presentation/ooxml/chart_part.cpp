@@ -1477,19 +1477,57 @@ const ExType* ex_type(int64_t type) {
 }
 
 // cx:strDim / cx:numDim of one data source: its formula and one level of points.
-void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, const Column& column, bool text) {
+// `groups`: the categories' grouping levels, each a level of its own after the categories'.
+void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, const Column& column, bool text,
+                     const std::vector<Column>& groups = {}) {
     xml.open(text ? "cx:strDim" : "cx:numDim").attr("type", type);
-    if (std::string f = range_formula(data, column.refs); !f.empty()) xml.open("cx:f").text(f).close();
-    xml.open("cx:lvl").attr("ptCount", static_cast<uint64_t>(column.values.size()));
-    if (!text) xml.attr("formatCode", column.format.empty() ? "General" : column.format);
-    for (std::size_t i = 0; i < column.values.size(); ++i) {
-        const gs::Value& v = column.values[i];
-        if (std::holds_alternative<std::monostate>(v)) continue;
-        xml.open("cx:pt").attr("idx", static_cast<uint64_t>(i));
-        xml.text(text ? utf16_to_utf8(ch::text_of_value(v)) : number_text(ch::number_of(v)));
+    if (std::string f = range_formula(data, column.refs); !f.empty()) {
+        // the levels' columns stand left of the categories': the formula spans them
+        std::size_t bang = f.rfind('!');
+        const std::optional<ch::CellRef>& first = column.refs.front();
+        if (!groups.empty() && first && first->column >= static_cast<int32_t>(groups.size()) && bang != std::string::npos) {
+            std::string corner = utf16_to_utf8(ch::cell_name(first->row, first->column - static_cast<int32_t>(groups.size())));
+            std::size_t digits = corner.find_first_of("0123456789");
+            std::size_t end = f.find(':', bang);
+            f = f.substr(0, bang + 1) + "$" + corner.substr(0, digits) + "$" + corner.substr(digits) +
+                (end == std::string::npos ? ":" + f.substr(bang + 1) : f.substr(end));
+        }
+        xml.open("cx:f").text(f).close();
+    }
+    std::vector<const Column*> levels{&column};
+    for (const Column& group : groups) levels.push_back(&group);
+    for (const Column* level : levels) {
+        xml.open("cx:lvl").attr("ptCount", static_cast<uint64_t>(level->values.size()));
+        if (!text) xml.attr("formatCode", level->format.empty() ? "General" : level->format);
+        for (std::size_t i = 0; i < level->values.size(); ++i) {
+            const gs::Value& v = level->values[i];
+            if (std::holds_alternative<std::monostate>(v)) continue;
+            xml.open("cx:pt").attr("idx", static_cast<uint64_t>(i));
+            xml.text(text ? utf16_to_utf8(ch::text_of_value(v)) : number_text(ch::number_of(v)));
+            xml.close();
+        }
         xml.close();
     }
-    xml.close().close();
+    xml.close();
+}
+
+// The categories' grouping levels, nearest first: each category's value at each level.
+std::vector<Column> grouping_levels(gs::GenObject& data) {
+    std::vector<Gen> all = sl::objects(*sl::collection(data, prop::Categories, ch::kCategories));
+    std::size_t deepest = 0;
+    for (const Gen& category : all)
+        if (Gen levels = sl::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+    std::vector<Column> out(deepest);
+    for (Column& level : out) level.values.assign(all.size(), gs::Value{});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Gen levels = sl::property(*all[i], prop::GroupingLevels);
+        for (std::size_t k = 0; levels && k < levels->item_count(); ++k) {
+            gs::Value item;
+            if (levels->item(k, item))
+                if (Gen cell = sl::object_of(item)) out[k].values[i] = ch::cell_value(*cell);
+        }
+    }
+    return out;
 }
 
 bool any_value(const Column& c) {
@@ -1580,9 +1618,10 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
     Column categories = category_column(*data);
     bool text_categories = std::any_of(categories.values.begin(), categories.values.end(),
                                        [](const gs::Value& v) { return std::holds_alternative<std::u16string>(v); });
+    std::vector<Column> groups = grouping_levels(*data);
     for (std::size_t i = 0; i < series.size(); ++i) {
         xml.open("cx:data").attr("id", static_cast<uint64_t>(i));
-        if (!categories.values.empty()) write_dimension(xml, *data, "cat", categories, text_categories);
+        if (!categories.values.empty()) write_dimension(xml, *data, "cat", categories, text_categories, groups);
         Column values = point_column(*series[i], prop::Value), sizes = point_column(*series[i], prop::SizeValue);
         if (any_value(values) || !any_value(sizes)) write_dimension(xml, *data, "val", values, false);
         if (any_value(sizes)) write_dimension(xml, *data, "size", sizes, false);
@@ -1705,6 +1744,28 @@ Source read_dimension(const XmlNode& dimension, PartSource& source) {
     return out;
 }
 
+// The levels after a category dimension's first: the grouping levels of the
+// categories in cells, in the columns left of theirs (level k, k + 1 columns left).
+void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<std::optional<ch::CellRef>>& refs,
+                          gs::GenObject& data, gs::GenObject& categories) {
+    std::vector<Gen> all = sl::objects(categories);
+    for (std::size_t k = 1; k < levels.size(); ++k)
+        for (const XmlNode& pt : levels[k].children(ns::cx, "pt")) {
+            auto idx = pt.int_attr("idx");
+            if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= all.size() || static_cast<std::size_t>(*idx) >= refs.size() ||
+                !refs[*idx] || refs[*idx]->column < static_cast<int32_t>(k))
+                continue;
+            const ch::CellRef& at = *refs[*idx];
+            Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
+            if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, utf8_to_utf16(pt.text()));
+            Gen held = sl::property(*all[*idx], prop::GroupingLevels);
+            std::vector<gs::Value> items = held->items();
+            if (items.size() < k) items.resize(k);
+            items[k - 1] = ObjectPtr(cell);
+            held->set_items(std::move(items));
+        }
+}
+
 void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::GenObject& axis, int64_t type) {
     if (!layout) return;
     if (XmlNode parent = layout.child(ns::cx, "parentLabelLayout")) {
@@ -1820,6 +1881,17 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                 Source read = read_dimension(dimension, source);
                 if (kind == "cat" && !categories_read) {
                     categories_read = true;
+                    std::vector<XmlNode> levels = dimension.children(ns::cx, "lvl");
+                    // grouped categories: the formula spans the levels' columns, the last the categories'
+                    if (std::size_t colon = read.formula.rfind(':'), bang = read.formula.rfind('!');
+                        levels.size() > 1 && colon != std::string::npos && bang != std::string::npos && bang < colon) {
+                        std::string last = read.formula.substr(colon + 1);
+                        std::size_t digits = last.find_first_of("0123456789");
+                        std::size_t start_digits = read.formula.find_first_of("0123456789", bang);
+                        if (digits != std::string::npos && start_digits != std::string::npos && start_digits < colon)
+                            read.formula = read.formula.substr(0, bang + 1) + last.substr(0, digits) +
+                                           read.formula.substr(start_digits, colon - start_digits) + ":" + last;
+                    }
                     auto refs = builder.cells(read);
                     Gen list = sl::collection(*data, prop::Categories, ch::kCategories);
                     builder.spend(read.points.size());
@@ -1830,6 +1902,7 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                         else category->set(prop::AsLiteral, read.points[i]);
                         list->add_item(ObjectPtr(category));
                     }
+                    read_grouping_levels(levels, refs, *data, *list);
                 } else if (kind == "val" || kind == "size") {
                     if (!read.format.empty()) series->set(prop::NumberFormatOfValues, utf8_to_utf16(read.format));
                     slots.emplace_back(kind == "val" ? prop::Value : prop::SizeValue, std::move(read));
