@@ -352,6 +352,23 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                 del back
         del deck
 
+    def test_what_a_chart_object_leaves_out_is_warned(self):
+        cases = [
+            (lambda c: setattr(c.chart_data.series[0].labels.default_data_label_format, "show_value", True),
+             "a chart's data labels are not written"),
+            (lambda c: setattr(c.axes.vertical_axis, "max_value", 9.0), "a chart's axis settings are not written"),
+            (lambda c: setattr(c.legend.text_format.portion_format, "font_height", 9.0), "a chart's text formats are not written"),
+            (lambda c: c.chart_data.series[0].trend_lines.add(dudeze.charts.TrendlineType.LINEAR),
+             "a chart's trend lines and error bars are not written"),
+        ]
+        for change, text in cases:
+            with self.subTest(text):
+                deck = chart_deck([CT.CLUSTERED_COLUMN])
+                change(deck.dudeze[0].shapes[0])
+                _data, warnings = saved_with_callback(deck, "ODP")
+                self.assertEqual(warnings, [text])
+                del deck
+
     def test_damaged_chart_objects(self):
         # a table repeated past the bounds is damaged; an object that is no chart leaves its picture
         deck = chart_deck([CT.CLUSTERED_COLUMN])

@@ -729,6 +729,16 @@ class ChartExTest(velmora_support.LiveHandlesTestCase):
             dudeze.Presentation(repackaged(deck, edit))
         del deck
 
+    def test_what_the_chartex_part_leaves_out_is_warned(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.WATERFALL, 0, 0, 300, 200)
+        _series(chart).labels.default_data_label_format.show_value = True
+        chart.axes.vertical_axis.has_title = True
+        _stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, ["a chart's data labels are not written", "a chart's axis settings are not written"])
+        del deck, chart
+
     def test_a_map_stays_a_clustered_column_chart(self):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()

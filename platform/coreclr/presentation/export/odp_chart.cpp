@@ -15,6 +15,7 @@
 #include "gen_ns_charts_enums_delegates.h"
 #include "presentation/charts/chart_model.h"
 #include "presentation/fill/colour_model.h"
+#include "presentation/ooxml/chart_options.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/ooxml/drawingml_common.h"
@@ -230,6 +231,9 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     }
     if (Gen shapes = sl::property(chart, prop::UserShapes))
         if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
+    ox::charts::Unwritten unwritten;
+    unwritten.axis_kept = {prop::HasTitle, prop::Title};
+    ox::charts::warn_unwritten(chart, unwritten, warn);
 
     xml.open(root);
     for (const Namespace& n : kNamespaces) xml.attr(std::string("xmlns:") + n.prefix, n.uri);

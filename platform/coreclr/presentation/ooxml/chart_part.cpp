@@ -1608,6 +1608,11 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
             break;
         }
     warn_dropped(sink, chart, *data);
+    cx::Unwritten unwritten;
+    unwritten.series_lines = false;  // the series' fill and line are written
+    unwritten.axis_kept = {prop::AggregationType, prop::BinWidth, prop::NumberOfBins, prop::IsOverflowBin, prop::IsAutomaticOverflowBin,
+                           prop::OverflowBin, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin};
+    cx::warn_unwritten(chart, unwritten, [&](const std::string& what) { sink.warn(what); });
     Gen axes = sl::property(chart, prop::Axes);
     Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
     XmlWriter xml;
