@@ -603,6 +603,11 @@ CHARTEX_SETTINGS = [
     (CT.HISTOGRAM, _HORIZONTAL, "is_underflow_bin", True),
     (CT.FUNNEL, _LEGEND, "position", charts.LegendPositionType.BOTTOM),
     (CT.SUNBURST, lambda c: _series(c).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.WATERFALL, lambda c: _point(c, 2).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.FUNNEL, _label, "show_value", True),
+    (CT.BOX_AND_WHISKER, _label, "show_category_name", True),
+    (CT.WATERFALL, _label, "position", charts.LegendDataLabelPosition.OUTSIDE_END),
+    (CT.TREEMAP, _label, "number_format", "0.0"),
 ]
 # what a setting needs beside it to be held
 CHARTEX_PREPARE = {
@@ -733,7 +738,7 @@ class ChartExTest(velmora_support.LiveHandlesTestCase):
         deck = dudeze.Presentation()
         deck.dudeze[0].shapes.clear()
         chart = deck.dudeze[0].shapes.add_chart(CT.WATERFALL, 0, 0, 300, 200)
-        _series(chart).labels.default_data_label_format.show_value = True
+        _point(chart, 1).label.data_label_format.show_value = True
         chart.axes.vertical_axis.has_title = True
         _stream, warnings = saved_with_warnings(deck)
         self.assertEqual(warnings, ["a chart's data labels are not written", "a chart's axis settings are not written"])

@@ -343,7 +343,7 @@ void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const s
     Gen data = sl::property(chart, prop::ChartData);
     std::vector<Gen> series = data ? sl::objects(*sl::collection(*data, prop::Series, "Velmora.Dudeze.Charts.ChartSeriesCollection"))
                                    : std::vector<Gen>{};
-    bool labels = false, bars = false, points = false, lines = false;
+    bool labels = false, point_labels = false, bars = false, formats = false, markers = false, lines = false;
     for (const Gen& s : series) {
         labels = labels || holds_settings(sl::property(*s, prop::Labels).get());
         bars = bars || holds_settings(sl::property(*s, prop::TrendLines).get()) ||
@@ -352,8 +352,9 @@ void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const s
         lines = lines || holds_settings(sl::property(*s, prop::Marker).get()) || (format && holds_settings(sl::property(*format, prop::Line).get()));
         Gen list = sl::property(*s, prop::DataPoints);
         for (const Gen& point : list ? sl::objects(*list) : std::vector<Gen>{}) {
-            labels = labels || holds_settings(sl::property(*point, prop::Label).get());
-            points = points || holds_settings(sl::property(*point, prop::Format).get()) || holds_settings(sl::property(*point, prop::Marker).get());
+            point_labels = point_labels || holds_settings(sl::property(*point, prop::Label).get());
+            formats = formats || holds_settings(sl::property(*point, prop::Format).get());
+            markers = markers || holds_settings(sl::property(*point, prop::Marker).get());
         }
     }
     bool axes = false;
@@ -365,9 +366,10 @@ void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const s
         if (Gen held = sl::property(chart, part)) text = text || holds_settings(sl::property(*held, prop::TextFormat).get());
     bool areas = holds_settings(sl::property(chart, prop::FillFormat).get()) || holds_settings(sl::property(chart, prop::LineFormat).get());
     if (Gen plot = sl::property(chart, prop::PlotArea)) areas = areas || holds_settings(sl::property(*plot, prop::Format).get());
-    if (which.labels && labels) warn("a chart's data labels are not written");
+    if ((which.labels && labels) || (which.point_labels && point_labels)) warn("a chart's data labels are not written");
     if (which.bars && bars) warn("a chart's trend lines and error bars are not written");
-    if (which.points && points) warn("the formats and markers of a chart's points are not written");
+    if ((which.point_formats && formats) || (which.point_markers && markers))
+        warn("the formats and markers of a chart's points are not written");
     if (which.series_lines && lines) warn("the lines and markers of a chart's series are not written");
     if (which.axes && axes) warn("a chart's axis settings are not written");
     if (which.text && text) warn("a chart's text formats are not written");

@@ -49,11 +49,13 @@ void read_series_extras(const XmlNode& ser, gen::GenObject& series);
 bool holds_settings(const gen::GenObject* part, const std::vector<std::string_view>& ignored = {});
 
 // What a form of a chart that holds less than the chart part leaves out,
-// each kind sent to `warn` once: data labels, trend lines and error bars,
-// the formats and markers of points, series lines and markers, axis settings
-// (but `axis_kept`), text formats, the chart area's and plot area's formats.
+// each kind sent to `warn` once: the series' and the points' data labels,
+// trend lines and error bars, the formats and the markers of points, series
+// lines and markers, axis settings (but `axis_kept`), text formats, the
+// chart area's and plot area's formats.
 struct Unwritten {
-    bool labels = true, bars = true, points = true, series_lines = true, axes = true, text = true, areas = true;
+    bool labels = true, point_labels = true, bars = true, point_formats = true, point_markers = true, series_lines = true,
+         axes = true, text = true, areas = true;
     std::vector<std::string_view> axis_kept;
 };
 void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn);

@@ -1534,6 +1534,57 @@ bool any_value(const Column& c) {
     return std::any_of(c.values.begin(), c.values.end(), [](const gs::Value& v) { return !std::holds_alternative<std::monostate>(v); });
 }
 
+// cx:spPr of a series' or point's format.
+void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
+    Gen format = sl::property(part, prop::Format);
+    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
+    if (!fill && !line) return;
+    xml.open("cx:spPr");
+    if (fill) write_fill(xml, sink, *fill);
+    if (line) write_line(xml, sink, *line);
+    xml.close();
+}
+
+// cx:dataLabels of a series' label format: number format, position, what shows, separator.
+void write_ex_labels(XmlWriter& xml, const gs::GenObject& series) {
+    Gen labels = sl::property(series, prop::Labels);
+    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    if (!has_settings(format)) return;
+    xml.open("cx:dataLabels");
+    if (const char* position = token_of(*format, prop::Position, en::LegendDataLabelPosition::xml)) xml.attr("pos", position);
+    if (std::string code = text_of(*format, prop::NumberFormat); !code.empty())
+        xml.open("cx:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(*format, prop::IsNumberFormatLinkedToSource)).close();
+    xml.open("cx:visibility").attr_bool("seriesName", flag(*format, prop::ShowSeriesName));
+    xml.attr_bool("categoryName", flag(*format, prop::ShowCategoryName)).attr_bool("value", flag(*format, prop::ShowValue)).close();
+    if (format->has(prop::Separator)) xml.open("cx:separator").text(text_of(*format, prop::Separator)).close();
+    xml.close();
+}
+
+void read_ex_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+    XmlNode sp_pr = holder.child(ns::cx, "spPr");
+    if (!sp_pr) return;
+    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
+}
+
+void read_ex_labels(const XmlNode& series_node, gs::GenObject& series) {
+    XmlNode labels = series_node.child(ns::cx, "dataLabels");
+    if (!labels) return;
+    Gen format = tx::sub_object(*tx::sub_object(series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat);
+    if (std::optional<std::string> pos = labels.attr("pos"))
+        if (std::optional<int64_t> member = en::LegendDataLabelPosition::from_xml(*pos)) format->set(prop::Position, *member);
+    if (XmlNode code = labels.child(ns::cx, "numFmt")) {
+        format->set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format->set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
+    }
+    if (XmlNode shown = labels.child(ns::cx, "visibility"))
+        for (auto [property, attribute] : {std::pair{prop::ShowSeriesName, "seriesName"}, std::pair{prop::ShowCategoryName, "categoryName"},
+                                           std::pair{prop::ShowValue, "value"}})
+            if (std::optional<bool> on = shown.bool_attr(attribute)) format->set(property, *on);
+    if (XmlNode separator = labels.child(ns::cx, "separator")) format->set(prop::Separator, utf8_to_utf16(separator.text()));
+}
+
 void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
     if (Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr) {
@@ -1609,7 +1660,7 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
         }
     warn_dropped(sink, chart, *data);
     cx::Unwritten unwritten;
-    unwritten.series_lines = false;  // the series' fill and line are written
+    unwritten.series_lines = unwritten.labels = unwritten.point_formats = false;  // the series' fill, line and labels, the points' too
     unwritten.axis_kept = {prop::AggregationType, prop::BinWidth, prop::NumberOfBins, prop::IsOverflowBin, prop::IsAutomaticOverflowBin,
                            prop::OverflowBin, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin};
     cx::warn_unwritten(chart, unwritten, [&](const std::string& what) { sink.warn(what); });
@@ -1650,12 +1701,17 @@ Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
             xml.open("cx:v").text(utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)))).close();
             xml.close().close();
         }
-        if (Gen format = sl::property(s, prop::Format); format && (sl::property(*format, prop::Fill) || sl::property(*format, prop::Line))) {
-            xml.open("cx:spPr");
-            if (Gen fill = sl::property(*format, prop::Fill)) write_fill(xml, sink, *fill);
-            if (Gen line = sl::property(*format, prop::Line)) write_line(xml, sink, *line);
+        write_ex_shape_properties(xml, sink, s);
+        Gen points = sl::property(s, prop::DataPoints);
+        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            Gen format = sl::property(*all[k], prop::Format);
+            if (!format || !(sl::property(*format, prop::Fill) || sl::property(*format, prop::Line))) continue;
+            xml.open("cx:dataPt").attr("idx", static_cast<uint64_t>(k));
+            write_ex_shape_properties(xml, sink, *all[k]);
             xml.close();
         }
+        write_ex_labels(xml, s);
         val(xml, "cx:dataId", static_cast<int64_t>(i));
         write_layout_properties(xml, s, horizontal.get(), t.type);
         if (pareto) val(xml, "cx:axisId", 1);
@@ -1872,11 +1928,8 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                 value->set(prop::Literal, utf8_to_utf16(v));
             }
         }
-        if (XmlNode sp_pr = s.child(ns::cx, "spPr")) {
-            Gen format = tx::sub_object(*series, prop::Format, kFormat);
-            read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
-            if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
-        }
+        read_ex_shape_properties(s, source, *series);
+        read_ex_labels(s, *series);
         auto id = s.child(ns::cx, "dataId") ? s.child(ns::cx, "dataId").int_attr("val") : std::nullopt;
         auto found = id ? by_id.find(*id) : by_id.end();
         std::vector<std::pair<const char*, Source>> slots;
@@ -1930,6 +1983,12 @@ void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject&
                 set_value(*sl::property(*point, slots[k].first), ref, literal);
             }
             points->add_item(ObjectPtr(point));
+        }
+        for (const XmlNode& d_pt : s.children(ns::cx, "dataPt")) {
+            gs::Value item;
+            auto idx = d_pt.int_attr("idx");
+            if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
+                if (Gen point = sl::object_of(item)) read_ex_shape_properties(d_pt, source, *point);
         }
         read_layout_properties(s.child(ns::cx, "layoutPr"), *series, *axis, type);
         sl::collection(*data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
