@@ -352,11 +352,30 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                 del back
         del deck
 
+    def test_axis_scales_and_labels_come_back(self):
+        # (holder, property, value) set on a column chart
+        vertical = lambda c: c.axes.vertical_axis
+        label = lambda c: c.chart_data.series[1].labels.default_data_label_format
+        cases = [(vertical, "max_value", 9.0), (vertical, "min_value", -1.0), (vertical, "major_unit", 2.0),
+                 (vertical, "is_logarithmic", True), (vertical, "is_plot_order_reversed", True),
+                 (lambda c: c.axes.horizontal_axis, "is_plot_order_reversed", True),
+                 (label, "show_value", True), (label, "show_category_name", True), (label, "show_legend_key", True)]
+        for holder, name, value in cases:
+            for form in FORMATS:
+                with self.subTest(name, form=form):
+                    deck = chart_deck([CT.CLUSTERED_COLUMN])
+                    setattr(holder(deck.dudeze[0].shapes[0]), name, value)
+                    data, warnings = saved_with_callback(deck, form)
+                    self.assertEqual(warnings, [])
+                    back = dudeze.Presentation(io.BytesIO(data))
+                    self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
+                    del deck, back
+
     def test_what_a_chart_object_leaves_out_is_warned(self):
         cases = [
-            (lambda c: setattr(c.chart_data.series[0].labels.default_data_label_format, "show_value", True),
-             "a chart's data labels are not written"),
-            (lambda c: setattr(c.axes.vertical_axis, "max_value", 9.0), "a chart's axis settings are not written"),
+            (lambda c: setattr(c.chart_data.series[0].labels.default_data_label_format, "position",
+                               dudeze.charts.LegendDataLabelPosition.INSIDE_END), "a chart's data labels are not written"),
+            (lambda c: setattr(c.axes.vertical_axis, "number_format", "0.0"), "a chart's axis settings are not written"),
             (lambda c: setattr(c.legend.text_format.portion_format, "font_height", 9.0), "a chart's text formats are not written"),
             (lambda c: c.chart_data.series[0].trend_lines.add(dudeze.charts.TrendlineType.LINEAR),
              "a chart's trend lines and error bars are not written"),
@@ -397,6 +416,10 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
     def test_libreoffice_draws_them_as_charts(self):
         # the words of titles, legends and axis labels come from LibreOffice's charts, not from pictures
         deck = chart_deck(OFFICE_CHARTS)
+        column = deck.dudeze[0].shapes[0]
+        column.axes.vertical_axis.max_value = 12.0
+        column.chart_data.series[0].labels.default_data_label_format.show_value = True
+        del column
         with tempfile.TemporaryDirectory() as folder:
             sources = []
             for name in FORMATS:
@@ -416,6 +439,9 @@ class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
                             self.assertIn("Sales%d" % i, words)
                     self.assertIn("Spring", words)
                     self.assertIn("8", words)  # the value axes reach past the 7.5 set
+                    self.assertIn("12", words)  # the column chart's axis maximum
+                    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout
+                    self.assertIn(b"7.5", text)  # its first series' value label
                     images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, check=True,
                                             timeout=60).stdout.decode().splitlines()[2:]
                     self.assertEqual(images, [])

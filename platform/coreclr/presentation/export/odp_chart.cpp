@@ -109,6 +109,26 @@ int64_t type_of_chart(const gen::GenObject& chart) {
     return ox::dml::int_value(chart, prop::Type).value_or(ox::dml::int_value(chart, prop::ChartType).value_or(en::ChartType::ClusteredColumn));
 }
 
+// An axis' scale: the value, the flag that says it is set, its chart property.
+struct AxisScale {
+    const char* value;
+    const char* automatic;
+    const char* odf;
+};
+const AxisScale kAxisScale[] = {{prop::MinValue, prop::IsAutomaticMinValue, "minimum"},
+                                {prop::MaxValue, prop::IsAutomaticMaxValue, "maximum"},
+                                {prop::MajorUnit, prop::IsAutomaticMajorUnit, "interval-major"}};
+// What a series' labels show: the label format's flag, the chart property and its value.
+struct LabelShown {
+    const char* property;
+    const char* odf;
+    const char* value;
+};
+const LabelShown kLabelShown[] = {{prop::ShowValue, "data-label-number", "value"},
+                                  {prop::ShowPercentage, "data-label-number", "percentage"},
+                                  {prop::ShowCategoryName, "data-label-text", "true"},
+                                  {prop::ShowLegendKey, "data-label-symbol", "true"}};
+
 std::vector<Gen> series_of(const gen::GenObject& chart) {
     Gen data = sl::property(chart, prop::ChartData);
     return data ? sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList)) : std::vector<Gen>{};
@@ -233,6 +253,12 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
     ox::charts::Unwritten unwritten;
     unwritten.axis_kept = {prop::HasTitle, prop::Title};
+    for (const AxisScale& a : kAxisScale) {
+        unwritten.axis_kept.push_back(a.value);
+        unwritten.axis_kept.push_back(a.automatic);
+    }
+    for (const char* flag : {prop::IsLogarithmic, prop::IsPlotOrderReversed}) unwritten.axis_kept.push_back(flag);
+    for (const LabelShown& l : kLabelShown) unwritten.label_kept.push_back(l.property);
     ox::charts::warn_unwritten(chart, unwritten, warn);
 
     xml.open(root);
@@ -246,15 +272,31 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
     if (t.stacking == percent) area += ";chart:percentage=true";
     if (t.spline) area += ";chart:interpolation=cubic-spline";
     chart_style(xml, "PA", area, "");
-    chart_style(xml, "AX", "chart:display-label=true", "");
+    Gen axes = sl::property(chart, prop::Axes);
+    for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
+        std::string props = "chart:display-label=true";
+        Gen held = axes ? sl::property(*axes, slot) : nullptr;
+        for (const AxisScale& a : kAxisScale)
+            if (held && !ox::dml::bool_value(*held, a.automatic).value_or(true))
+                props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
+        if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
+        if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
+        chart_style(xml, slot == prop::HorizontalAxis ? "AXx" : "AXy", props, "");
+    }
     std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
     if (t.exploded) symbols += ";chart:pie-offset=25";
     // pies take a colour a point; other series one each
     for (std::size_t i = 0; i < series.size(); ++i) {
+        std::string shown = symbols;
+        Gen labels = sl::property(*series[i], prop::Labels);
+        Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+        for (const LabelShown& l : kLabelShown)
+            if (format && ox::dml::bool_value(*format, l.property).value_or(false) && shown.find(l.odf) == std::string::npos)
+                shown += std::string(";chart:") + l.odf + "=" + l.value;
         std::string colour = series_colour(chart, *series[i], i);
         std::string graphic = pie ? "" : "draw:fill-color=" + colour + ";svg:stroke-color=" + colour;
         if (scatter && !t.lines) graphic += ";draw:stroke=none";
-        chart_style(xml, "S" + std::to_string(i), symbols, graphic);
+        chart_style(xml, "S" + std::to_string(i), shown, graphic);
     }
     xml.close();  // automatic-styles
 
@@ -280,10 +322,9 @@ void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const cha
         xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
         xml.attr("chart:data-source-has-labels", "both");
     }
-    Gen axes = sl::property(chart, prop::Axes);
     auto axis = [&](const char* dimension, const char* slot) {
         xml.open("chart:axis").attr("chart:dimension", dimension).attr("chart:name", std::string("primary-") + dimension);
-        xml.attr("chart:style-name", "AX");
+        xml.attr("chart:style-name", std::string("AX") + dimension);
         Gen held = axes ? sl::property(*axes, slot) : nullptr;
         if (held && ox::dml::bool_value(*held, prop::HasTitle).value_or(false)) {
             xml.open("chart:title");
@@ -521,6 +562,13 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
             if (i < xs.size()) place(prop::XValue, xs[i]);
             points->add_item(ObjectPtr(point));
         }
+        XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
+        XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        for (const LabelShown& l : kLabelShown)
+            if (props && props.attr(l.odf, kChartNs).value_or("") == l.value)
+                tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
+                               prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat")
+                    ->set(l.property, true);
         list->add_item(ObjectPtr(series));
     }
     if (!grid.empty() && width > 0) {
@@ -549,13 +597,26 @@ std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const s
     }
     Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
     for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
-        XmlNode axis_title = axis.child(kChartNs, "title");
-        if (!axis_title) continue;
         std::string dimension = axis.attr("dimension", kChartNs).value_or("");
         if (dimension != "x" && dimension != "y") continue;
         Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
-        held->set(prop::HasTitle, true);
-        titled(axis_title, *held, prop::Title);
+        if (XmlNode axis_title = axis.child(kChartNs, "title")) {
+            held->set(prop::HasTitle, true);
+            titled(axis_title, *held, prop::Title);
+        }
+        XmlNode style = chart_properties(styles, axis.attr("style-name", kChartNs).value_or(""));
+        XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        if (!props) continue;
+        for (const AxisScale& a : kAxisScale)
+            if (std::optional<std::string> v = props.attr(a.odf, kChartNs)) {
+                char* end = nullptr;
+                double d = std::strtod(v->c_str(), &end);
+                if (end == v->c_str() || !std::isfinite(d)) continue;
+                held->set(a.value, d);
+                held->set(a.automatic, false);
+            }
+        if (props.attr("logarithmic", kChartNs).value_or("") == "true") held->set(prop::IsLogarithmic, true);
+        if (props.attr("reverse-direction", kChartNs).value_or("") == "true") held->set(prop::IsPlotOrderReversed, true);
     }
     return chart;
 }

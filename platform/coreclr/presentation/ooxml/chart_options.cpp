@@ -345,7 +345,9 @@ void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const s
                                    : std::vector<Gen>{};
     bool labels = false, point_labels = false, bars = false, formats = false, markers = false, lines = false;
     for (const Gen& s : series) {
-        labels = labels || holds_settings(sl::property(*s, prop::Labels).get());
+        Gen held_labels = sl::property(*s, prop::Labels);
+        Gen label_format = held_labels ? sl::property(*held_labels, prop::DefaultDataLabelFormat) : nullptr;
+        labels = labels || (which.label_kept.empty() ? holds_settings(held_labels.get()) : holds_settings(label_format.get(), which.label_kept));
         bars = bars || holds_settings(sl::property(*s, prop::TrendLines).get()) ||
                holds_settings(sl::property(*s, prop::ErrorBarsXFormat).get()) || holds_settings(sl::property(*s, prop::ErrorBarsYFormat).get());
         Gen format = sl::property(*s, prop::Format);

@@ -57,6 +57,8 @@ struct Unwritten {
     bool labels = true, point_labels = true, bars = true, point_formats = true, point_markers = true, series_lines = true,
          axes = true, text = true, areas = true;
     std::vector<std::string_view> axis_kept;
+    // with `labels`: the settings of the series' label format a form keeps (none: it keeps no labels)
+    std::vector<std::string_view> label_kept;
 };
 void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn);
 
