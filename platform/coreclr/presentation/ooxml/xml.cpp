@@ -246,7 +246,9 @@ bool understood(const xmlChar* href) {
         "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
         "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom",
         "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom",
-        "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom"};
+        "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom",
+        ns::cx, "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
+        "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;

@@ -31,6 +31,7 @@ inline constexpr const char* xsi = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr const char* ep = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
 inline constexpr const char* mc = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr const char* a14 = "http://schemas.microsoft.com/office/drawing/2010/main";
+inline constexpr const char* cx = "http://schemas.microsoft.com/office/drawing/2014/chartex";
 inline constexpr const char* math = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 }  // namespace ns
 
