@@ -1,5 +1,6 @@
-// Metafiles of the stand-in: placeable WMF and EMF files, read for their
-// headers (kind, bounds, resolution, sizes); MetafileHeader's kind tests.
+// Metafiles of the stand-in: placeable WMF and EMF files, their headers
+// (kind, bounds, resolution, sizes) and their records played into the
+// image's pixels (metafile_player.h); MetafileHeader's kind tests.
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "drawing/images/image_load.h"
+#include "drawing/images/metafile_player.h"
 #include "gen_imaging_delegates.h"
 
 namespace velmora::standin::drawing {
@@ -101,13 +103,19 @@ void* header_of(const MetafileFacts& facts) {
 
 void* load_metafile(const Bytes& data) {
     MetafileFacts facts = read_facts(data);
-    // The raster side of a metafile: its bounds in pixels, transparent.
+    // The raster side of a metafile: its bounds in pixels, its records
+    // played over them (up to a malformed one).
     auto pixels = [](int32_t extent, double dpi) {
         return std::clamp(static_cast<int32_t>(extent * 96.0 / std::max(dpi, 1.0)), 1, 32767);
     };
     const int32_t width = pixels(facts.bounds.width, facts.dpi_x), height = pixels(facts.bounds.height, facts.dpi_y);
     PixelBudget().take(width, height);  // a header of a few bytes claims the frame
     auto model = std::make_shared<BitmapModel>(width, height);
+    cairo_t* cr = cairo_create(model->surface);
+    std::string problem;
+    play_metafile(cr, data, width, height, problem);
+    cairo_destroy(cr);
+    model->mark_dirty();
     model->raw_format = facts.type == kEmf ? RawFormat::emf : RawFormat::wmf;
     model->dpi_x = static_cast<float>(facts.dpi_x);
     model->dpi_y = static_cast<float>(facts.dpi_y);

@@ -16,6 +16,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
+#include "drawing/images/metafile_player.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 
@@ -63,6 +64,13 @@ public:
             if (d::sniff(data) == d::RawFormat::jpeg) {
                 picture.jpeg = std::make_shared<const Bytes>(data);
                 cost += data.size();
+            }
+            const d::RawFormat format = picture.model->raw_format;
+            if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
+                if (cairo_surface_t* vectors = d::record_metafile(data, picture.metafile_problem)) {
+                    picture.vectors.reset(vectors, &cairo_surface_destroy);
+                    cost += data.size();  // a recording holds about what its records do
+                }
             }
         }
         if (cost > kBudget) return picture;

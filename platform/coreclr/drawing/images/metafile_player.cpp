@@ -1,0 +1,1906 @@
+// The metafile player (metafile_player.h): one device context (mapping,
+// world transform, selected objects, path, clip) over a cairo context, fed
+// by the EMF, EMF+ and WMF records libuemf checks and reads.
+#include "drawing/images/metafile_player.h"
+
+#include <uemf.h>
+#include <uemf_safe.h>
+#include <upmf.h>
+#include <uwmf.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "drawing/text/font_model.h"
+#include "standin.h"
+
+namespace velmora::standin::drawing {
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Where device coordinates may reach before a shape is left out: cairo
+// keeps 24.8 fixed-point coordinates, and an arc's segments grow with its
+// radius.
+constexpr double kMaxDeviceExtent = 1 << 22;
+// Text taller than this (device units) is left out: glyphs are rasterised.
+constexpr double kMaxTextSize = 4096;
+
+template <typename T>
+T read_at(const uint8_t* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+struct Malformed {
+    std::string what;
+};
+
+struct Rgb {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+Rgb colorref(U_COLORREF c) { return {c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0, 1}; }
+Rgb argb(uint32_t v) {
+    return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0, ((v >> 24) & 255) / 255.0};
+}
+
+// What libuemf names differently or not at all: SetWorldTransform's mode
+// and the DC's own stock pen and brush.
+constexpr uint32_t kMwtSet = 4;
+constexpr uint32_t kStockDcBrush = 0x80000012, kStockDcPen = 0x80000013;
+
+// GDI pen styles, caps and joins.
+enum : uint32_t {
+    kPsSolid = 0,
+    kPsDash = 1,
+    kPsDot = 2,
+    kPsDashDot = 3,
+    kPsDashDotDot = 4,
+    kPsNull = 5,
+    kPsStyleMask = 0xF,
+    kPsCapMask = 0xF00,
+    kPsCapSquare = 0x100,
+    kPsCapFlat = 0x200,
+    kPsJoinMask = 0xF000,
+    kPsJoinBevel = 0x1000,
+    kPsJoinMiter = 0x2000,
+};
+
+struct Pen {
+    bool none = false;
+    uint32_t style = kPsSolid;
+    double width = 0;  // logical units (0: one device pixel)
+    Rgb color;
+};
+struct Brush {
+    bool none = false;
+    Rgb color;
+};
+struct Font {
+    std::string family;
+    double height = 12;  // the em in logical units
+    double escapement = 0;  // tenths of a degree, counter-clockwise
+    int32_t style = 0;
+};
+
+struct GdiObject {
+    enum Kind { kEmpty, kPen, kBrush, kFont, kOther } kind = kEmpty;
+    Pen pen;
+    Brush brush;
+    Font font;
+};
+
+// The state SaveDC keeps.
+struct Dc {
+    cairo_matrix_t world;
+    uint32_t map_mode = U_MM_TEXT;
+    double win_org_x = 0, win_org_y = 0, win_ext_x = 1, win_ext_y = 1;
+    double vp_org_x = 0, vp_org_y = 0, vp_ext_x = 1, vp_ext_y = 1;
+    Pen pen;
+    Brush brush;
+    Font font;
+    Rgb text_color, bk_color{1, 1, 1, 1};
+    uint32_t bk_mode = U_OPAQUE, fill_mode = U_ALTERNATE, text_align = 0;
+    bool clockwise = false;
+    double x = 0, y = 0;  // the current position, logical
+};
+
+bool finite_matrix(const cairo_matrix_t& m) {
+    for (double v : {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0})
+        if (!std::isfinite(v)) return false;
+    cairo_matrix_t copy = m;
+    return cairo_matrix_invert(&copy) == CAIRO_STATUS_SUCCESS;
+}
+
+struct Frame {
+    double x = 0, y = 0, width = 0, height = 0;  // in the file's device units
+    double px_width = 0, px_height = 0;          // at 96 dpi
+    double dpmm_x = 96 / 25.4, dpmm_y = 96 / 25.4;  // device pixels a millimetre
+};
+
+// The frame an EMF header gives: rclFrame (hundredths of a millimetre) in
+// reference-device pixels, else rclBounds.
+std::optional<Frame> emf_frame(const Bytes& data) {
+    if (data.size() < U_SIZE_EMRHEADER_MIN || read_at<uint32_t>(data.data()) != U_EMR_HEADER ||
+        read_at<uint32_t>(data.data() + 40) != U_ENHMETA_SIGNATURE)
+        return std::nullopt;
+    U_EMRHEADER h{};
+    std::memcpy(&h, data.data(), U_SIZE_EMRHEADER_MIN);
+    if (h.szlDevice.cx <= 0 || h.szlDevice.cy <= 0 || h.szlMillimeters.cx <= 0 || h.szlMillimeters.cy <= 0)
+        return std::nullopt;
+    Frame f;
+    f.dpmm_x = double(h.szlDevice.cx) / h.szlMillimeters.cx;
+    f.dpmm_y = double(h.szlDevice.cy) / h.szlMillimeters.cy;
+    const double fw = double(h.rclFrame.right) - h.rclFrame.left, fh = double(h.rclFrame.bottom) - h.rclFrame.top;
+    if (fw > 0 && fh > 0) {
+        f.x = h.rclFrame.left * f.dpmm_x / 100, f.y = h.rclFrame.top * f.dpmm_y / 100;
+        f.width = fw * f.dpmm_x / 100, f.height = fh * f.dpmm_y / 100;
+    } else {
+        f.x = h.rclBounds.left, f.y = h.rclBounds.top;
+        f.width = double(h.rclBounds.right) - h.rclBounds.left + 1;
+        f.height = double(h.rclBounds.bottom) - h.rclBounds.top + 1;
+    }
+    if (!(f.width > 0 && f.height > 0)) return std::nullopt;
+    f.px_width = f.width / f.dpmm_x * 96 / 25.4;
+    f.px_height = f.height / f.dpmm_y * 96 / 25.4;
+    return f;
+}
+
+// A placeable WMF's bounding box, in its logical units.
+std::optional<Frame> wmf_frame(const Bytes& data) {
+    if (data.size() < U_SIZE_WMRPLACEABLE + U_SIZE_WMRHEADER) return std::nullopt;
+    U_WMRPLACEABLE placeable{};
+    U_WMRHEADER header{};
+    const char* bytes = reinterpret_cast<const char*>(data.data());
+    if (!wmfheader_get(bytes, bytes + data.size(), &placeable, &header) || placeable.Key != 0x9AC6CDD7) return std::nullopt;
+    Frame f;
+    f.x = placeable.Dst.left, f.y = placeable.Dst.top;
+    f.width = double(placeable.Dst.right) - placeable.Dst.left;
+    f.height = double(placeable.Dst.bottom) - placeable.Dst.top;
+    if (!(f.width > 0 && f.height > 0) || placeable.Inch == 0) return std::nullopt;
+    f.dpmm_x = f.dpmm_y = placeable.Inch / 25.4;
+    f.px_width = f.width * 96.0 / placeable.Inch;
+    f.px_height = f.height * 96.0 / placeable.Inch;
+    return f;
+}
+
+class Player {
+public:
+    Player(cairo_t* cr, const Frame& frame, double width, double height) : m_cr(cr), m_frame(frame) {
+        cairo_get_matrix(cr, &m_base);
+        cairo_matrix_t to_box;
+        cairo_matrix_init_translate(&to_box, 0, 0);
+        cairo_matrix_scale(&to_box, width / frame.width, height / frame.height);
+        cairo_matrix_translate(&to_box, -frame.x, -frame.y);
+        cairo_matrix_multiply(&m_device, &to_box, &m_base);
+        cairo_matrix_init_identity(&m_dc.world);
+        m_dc.pen.color = {0, 0, 0, 1};
+        m_dc.brush.color = {1, 1, 1, 1};
+        m_dc.font.family = "";
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, width, height);
+        cairo_clip(cr);
+        cairo_save(cr);  // the frame's clip, under every clip the file sets
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    ~Player() {
+        for (std::size_t i = 0; i < m_saved.size(); ++i) cairo_restore(m_cr);
+        cairo_restore(m_cr);
+        cairo_restore(m_cr);
+        cairo_new_path(m_cr);
+        cairo_set_matrix(m_cr, &m_base);
+    }
+
+    void play_emf(const Bytes& data);
+    void play_wmf(const Bytes& data);
+
+private:
+    // ------------------------------------------------------------ mapping
+    // Logical units to cr's user space.
+    cairo_matrix_t logical() const {
+        cairo_matrix_t page;
+        double sx = 1, sy = 1;
+        const Dc& dc = m_dc;
+        switch (dc.map_mode) {
+        case U_MM_LOMETRIC: sx = m_frame.dpmm_x / 10, sy = -m_frame.dpmm_y / 10; break;
+        case U_MM_HIMETRIC: sx = m_frame.dpmm_x / 100, sy = -m_frame.dpmm_y / 100; break;
+        case U_MM_LOENGLISH: sx = m_frame.dpmm_x * 0.254, sy = -m_frame.dpmm_y * 0.254; break;
+        case U_MM_HIENGLISH: sx = m_frame.dpmm_x * 0.0254, sy = -m_frame.dpmm_y * 0.0254; break;
+        case U_MM_TWIPS: sx = m_frame.dpmm_x * 25.4 / 1440, sy = -m_frame.dpmm_y * 25.4 / 1440; break;
+        case U_MM_ISOTROPIC:
+        case U_MM_ANISOTROPIC:
+            if (dc.win_ext_x != 0 && dc.win_ext_y != 0) {
+                sx = dc.vp_ext_x / dc.win_ext_x, sy = dc.vp_ext_y / dc.win_ext_y;
+                if (dc.map_mode == U_MM_ISOTROPIC) {
+                    double s = std::min(std::fabs(sx), std::fabs(sy));
+                    sx = std::copysign(s, sx), sy = std::copysign(s, sy);
+                }
+            }
+            break;
+        default: break;
+        }
+        cairo_matrix_init(&page, sx, 0, 0, sy, dc.vp_org_x - dc.win_org_x * sx, dc.vp_org_y - dc.win_org_y * sy);
+        cairo_matrix_t out, world_page;
+        cairo_matrix_multiply(&world_page, &dc.world, &page);
+        cairo_matrix_multiply(&out, &world_page, &m_device);
+        return out;
+    }
+    // Sets the logical mapping on cr; false when it cannot be drawn with.
+    bool use_logical() {
+        cairo_matrix_t m = logical();
+        if (!finite_matrix(m)) return false;
+        cairo_set_matrix(m_cr, &m);
+        return true;
+    }
+    bool within(double x, double y) const {
+        cairo_matrix_t m = logical();
+        cairo_matrix_transform_point(&m, &x, &y);
+        return std::fabs(x) < kMaxDeviceExtent && std::fabs(y) < kMaxDeviceExtent;
+    }
+
+    // ------------------------------------------------------------ shapes
+    // Starts a shape: a new path unless a path bracket gathers it.
+    bool begin_shape() {
+        if (!use_logical()) return false;
+        if (!m_in_path) cairo_new_path(m_cr);
+        return true;
+    }
+    void set_source(Rgb c) { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
+    void fill_preserve(const Brush& brush) {
+        if (brush.none) return;
+        set_source(brush.color);
+        cairo_set_fill_rule(m_cr, m_dc.fill_mode == U_WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill_preserve(m_cr);
+    }
+    void stroke_preserve(const Pen& pen) {
+        if (pen.none || (pen.style & kPsStyleMask) == kPsNull) return;
+        set_source(pen.color);
+        cairo_save(m_cr);
+        double width = pen.width;
+        if (!(width > 0)) {
+            // a cosmetic pen: one device pixel whatever the mapping
+            cairo_identity_matrix(m_cr);
+            width = 1;
+        }
+        cairo_set_line_width(m_cr, width);
+        switch (pen.style & kPsCapMask) {
+        case kPsCapSquare: cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_SQUARE); break;
+        case kPsCapFlat: cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT); break;
+        default: cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_ROUND); break;
+        }
+        switch (pen.style & kPsJoinMask) {
+        case kPsJoinBevel: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_BEVEL); break;
+        case kPsJoinMiter: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER); break;
+        default: cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_ROUND); break;
+        }
+        const double w = std::max(width, 1.0);
+        const double dash[] = {3 * w, w}, dot[] = {w, w}, dash_dot[] = {3 * w, w, w, w}, dash_dot_dot[] = {3 * w, w, w, w, w, w};
+        switch (pen.style & kPsStyleMask) {
+        case kPsDash: cairo_set_dash(m_cr, dash, 2, 0); break;
+        case kPsDot: cairo_set_dash(m_cr, dot, 2, 0); break;
+        case kPsDashDot: cairo_set_dash(m_cr, dash_dot, 4, 0); break;
+        case kPsDashDotDot: cairo_set_dash(m_cr, dash_dot_dot, 6, 0); break;
+        default: break;
+        }
+        cairo_stroke_preserve(m_cr);
+        cairo_restore(m_cr);
+    }
+    // Ends a shape: filled (closed shapes) and stroked, unless a path
+    // bracket gathers it.
+    void end_shape(bool filled) {
+        if (m_in_path) return;
+        if (filled) fill_preserve(m_dc.brush);
+        stroke_preserve(m_dc.pen);
+        cairo_new_path(m_cr);
+    }
+
+    void move_to(double x, double y) {
+        m_dc.x = x, m_dc.y = y;
+        if (m_in_path && use_logical()) cairo_move_to(m_cr, x, y);
+    }
+    void line_to(double x, double y) {
+        if (begin_shape() && within(x, y)) {
+            if (!m_in_path || !cairo_has_current_point(m_cr)) cairo_move_to(m_cr, m_dc.x, m_dc.y);
+            cairo_line_to(m_cr, x, y);
+            end_shape(false);
+        }
+        m_dc.x = x, m_dc.y = y;
+    }
+    // Points as pairs: a polyline or polygon, from the current position
+    // when `to`; beziers take them in threes after the first.
+    void poly(const std::vector<double>& xy, bool closed, bool bezier, bool to) {
+        const std::size_t n = xy.size() / 2;
+        if (n == 0) return;
+        for (std::size_t i = 0; i < n; ++i)
+            if (!within(xy[2 * i], xy[2 * i + 1])) return;
+        if (!begin_shape()) return;
+        std::size_t i = 0;
+        if (to) {
+            if (!m_in_path || !cairo_has_current_point(m_cr)) cairo_move_to(m_cr, m_dc.x, m_dc.y);
+        } else {
+            cairo_move_to(m_cr, xy[0], xy[1]);
+            i = 1;
+        }
+        if (bezier) {
+            for (; i + 2 < n; i += 3)
+                cairo_curve_to(m_cr, xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3], xy[2 * i + 4], xy[2 * i + 5]);
+        } else {
+            for (; i < n; ++i) cairo_line_to(m_cr, xy[2 * i], xy[2 * i + 1]);
+        }
+        if (closed) cairo_close_path(m_cr);
+        if (to) m_dc.x = xy[2 * n - 2], m_dc.y = xy[2 * n - 1];
+        end_shape(closed);
+    }
+    // Several polygons (or polylines) filled as one shape.
+    void poly_poly(const std::vector<std::vector<double>>& polys, bool closed) {
+        for (const auto& xy : polys)
+            for (std::size_t i = 0; i + 1 < xy.size(); i += 2)
+                if (!within(xy[i], xy[i + 1])) return;
+        if (!begin_shape()) return;
+        for (const auto& xy : polys) {
+            if (xy.size() < 2) continue;
+            cairo_move_to(m_cr, xy[0], xy[1]);
+            for (std::size_t i = 2; i + 1 < xy.size(); i += 2) cairo_line_to(m_cr, xy[i], xy[i + 1]);
+            if (closed) cairo_close_path(m_cr);
+        }
+        end_shape(closed);
+    }
+    bool box_within(double l, double t, double r, double b) const { return within(l, t) && within(r, b) && within(l, b) && within(r, t); }
+    void rectangle(double l, double t, double r, double b) {
+        if (!box_within(l, t, r, b) || !begin_shape()) return;
+        cairo_rectangle(m_cr, l, t, r - l, b - t);
+        end_shape(true);
+    }
+    // An elliptic arc inside the box from angle a1 (radians, in the box's
+    // unit circle) in the DC's arc direction, as a path piece.
+    void arc_piece(double l, double t, double r, double b, double a1, double a2) {
+        const double cx = (l + r) / 2, cy = (t + b) / 2, rx = std::fabs(r - l) / 2, ry = std::fabs(b - t) / 2;
+        if (!(rx > 0 && ry > 0)) return;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, cx, cy);
+        cairo_scale(m_cr, rx, ry);
+        // counter-clockwise on a y-down device is the negative direction
+        if (m_dc.clockwise)
+            cairo_arc(m_cr, 0, 0, 1, a1, a2);
+        else
+            cairo_arc_negative(m_cr, 0, 0, 1, a1, a2);
+        cairo_restore(m_cr);
+    }
+    void ellipse(double l, double t, double r, double b) {
+        if (!box_within(l, t, r, b) || !begin_shape()) return;
+        cairo_new_sub_path(m_cr);
+        arc_piece(l, t, r, b, 0, m_dc.clockwise ? 2 * M_PI : -2 * M_PI);
+        cairo_close_path(m_cr);
+        end_shape(true);
+    }
+    void round_rect(double l, double t, double r, double b, double w, double h) {
+        if (!box_within(l, t, r, b) || !begin_shape()) return;
+        if (l > r) std::swap(l, r);
+        if (t > b) std::swap(t, b);
+        const double rx = std::min(std::fabs(w) / 2, (r - l) / 2), ry = std::min(std::fabs(h) / 2, (b - t) / 2);
+        if (!(rx > 0 && ry > 0)) {
+            cairo_rectangle(m_cr, l, t, r - l, b - t);
+        } else {
+            auto corner = [&](double cx, double cy, double from) {
+                cairo_save(m_cr);
+                cairo_translate(m_cr, cx, cy);
+                cairo_scale(m_cr, rx, ry);
+                cairo_arc(m_cr, 0, 0, 1, from, from + M_PI / 2);
+                cairo_restore(m_cr);
+            };
+            cairo_new_sub_path(m_cr);
+            corner(r - rx, t + ry, -M_PI / 2);
+            corner(r - rx, b - ry, 0);
+            corner(l + rx, b - ry, M_PI / 2);
+            corner(l + rx, t + ry, M_PI);
+            cairo_close_path(m_cr);
+        }
+        end_shape(true);
+    }
+    // Arc (open), chord (closed by its chord) or pie (closed through the centre).
+    enum class ArcKind { arc, chord, pie };
+    void arc(double l, double t, double r, double b, double x1, double y1, double x2, double y2, ArcKind kind) {
+        if (!box_within(l, t, r, b) || !begin_shape()) return;
+        const double cx = (l + r) / 2, cy = (t + b) / 2, rx = std::fabs(r - l) / 2, ry = std::fabs(b - t) / 2;
+        if (!(rx > 0 && ry > 0)) return;
+        double a1 = std::atan2((y1 - cy) / ry, (x1 - cx) / rx), a2 = std::atan2((y2 - cy) / ry, (x2 - cx) / rx);
+        if (!m_in_path || kind != ArcKind::arc) cairo_new_sub_path(m_cr);
+        if (kind == ArcKind::pie) cairo_move_to(m_cr, cx, cy);
+        if (a2 == a1) a2 += m_dc.clockwise ? 2 * M_PI : -2 * M_PI;
+        arc_piece(l, t, r, b, a1, a2);
+        if (kind != ArcKind::arc) cairo_close_path(m_cr);
+        end_shape(kind != ArcKind::arc);
+    }
+
+    // ------------------------------------------------------------ paths, clips
+    void begin_path() {
+        m_in_path = true;
+        cairo_new_path(m_cr);
+    }
+    void end_path() {
+        if (!m_in_path) return;
+        m_in_path = false;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        m_path.reset(cairo_copy_path(m_cr));
+        cairo_restore(m_cr);
+        cairo_new_path(m_cr);
+    }
+    // The ended path as cr's current path (false: none).
+    bool ended_path() {
+        if (!m_path || m_path->status != CAIRO_STATUS_SUCCESS || !use_logical()) return false;
+        cairo_save(m_cr);
+        cairo_identity_matrix(m_cr);
+        cairo_new_path(m_cr);
+        cairo_append_path(m_cr, m_path.get());
+        cairo_restore(m_cr);
+        return true;
+    }
+    void draw_path(bool fill, bool stroke) {
+        if (!ended_path()) return;
+        if (fill) fill_preserve(m_dc.brush);
+        if (stroke) stroke_preserve(m_dc.pen);
+        cairo_new_path(m_cr);
+        m_path.reset();
+    }
+    // RGN_AND intersects; RGN_COPY starts from the frame's clip; the other
+    // modes intersect too (a union or difference is not kept).
+    void reset_clip() {
+        cairo_restore(m_cr);
+        cairo_save(m_cr);
+    }
+    void clip_current(uint32_t mode) {
+        if (mode == U_RGN_COPY) {
+            cairo_path_t* held = cairo_copy_path(m_cr);
+            reset_clip();
+            cairo_new_path(m_cr);
+            cairo_append_path(m_cr, held);
+            cairo_path_destroy(held);
+        }
+        cairo_set_fill_rule(m_cr, m_dc.fill_mode == U_WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(m_cr);
+    }
+    void clip_rect(double l, double t, double r, double b) {
+        if (!box_within(l, t, r, b) || !use_logical()) return;
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, l, t, r - l, b - t);
+        clip_current(U_RGN_AND);
+    }
+    void save_dc() {
+        if (m_saved.size() >= kMaxMetafileSavedStates) {
+            ++m_unsaved;
+            return;
+        }
+        m_saved.push_back(m_dc);
+        cairo_save(m_cr);
+    }
+    void restore_dc(int32_t relative) {
+        std::size_t depth = relative < 0 ? std::size_t(-int64_t(relative)) : 1;
+        while (depth > 0 && m_unsaved > 0) --m_unsaved, --depth;
+        depth = std::min(depth, m_saved.size());
+        for (; depth > 0; --depth) {
+            m_dc = m_saved.back();
+            m_saved.pop_back();
+            cairo_restore(m_cr);
+        }
+    }
+
+    // ------------------------------------------------------------ objects
+    GdiObject* object_at(uint32_t index) { return index < m_objects.size() ? &m_objects[index] : nullptr; }
+    void select_stock(uint32_t stock) {
+        auto brush = [&](double grey, bool none = false) { m_dc.brush = {none, {grey, grey, grey, 1}}; };
+        auto pen = [&](double grey, bool none = false) { m_dc.pen = {none, kPsSolid, 0, {grey, grey, grey, 1}}; };
+        switch (stock & 0x7FFFFFFF) {
+        case U_WHITE_BRUSH & 0x7FFFFFFF: brush(1); break;
+        case U_LTGRAY_BRUSH & 0x7FFFFFFF: brush(0xC0 / 255.0); break;
+        case U_GRAY_BRUSH & 0x7FFFFFFF: brush(0x80 / 255.0); break;
+        case U_DKGRAY_BRUSH & 0x7FFFFFFF: brush(0x40 / 255.0); break;
+        case U_BLACK_BRUSH & 0x7FFFFFFF: brush(0); break;
+        case U_NULL_BRUSH & 0x7FFFFFFF: brush(0, true); break;
+        case U_WHITE_PEN & 0x7FFFFFFF: pen(1); break;
+        case U_BLACK_PEN & 0x7FFFFFFF: pen(0); break;
+        case U_NULL_PEN & 0x7FFFFFFF: pen(0, true); break;
+        case kStockDcBrush & 0x7FFFFFFF: brush(1); break;
+        case kStockDcPen & 0x7FFFFFFF: pen(0); break;
+        default: m_dc.font = Font{}; break;  // the stock fonts
+        }
+    }
+    void select(uint32_t index) {
+        if (index & 0x80000000u) return select_stock(index);
+        GdiObject* object = object_at(index);
+        if (!object) return;
+        switch (object->kind) {
+        case GdiObject::kPen: m_dc.pen = object->pen; break;
+        case GdiObject::kBrush: m_dc.brush = object->brush; break;
+        case GdiObject::kFont: m_dc.font = object->font; break;
+        default: break;
+        }
+    }
+    void put(uint32_t index, GdiObject object) {
+        if (GdiObject* slot = object_at(index)) *slot = std::move(object);
+    }
+    // WMF objects take the lowest free slot.
+    void put_first_free(GdiObject object) {
+        for (auto& slot : m_objects)
+            if (slot.kind == GdiObject::kEmpty) {
+                slot = std::move(object);
+                return;
+            }
+    }
+    void remove(uint32_t index) {
+        if (GdiObject* slot = object_at(index)) *slot = GdiObject{};
+    }
+
+    // ------------------------------------------------------------ text
+    // `text` at the logical point, in the DC's font, colour and alignment;
+    // `dx` the advances in logical units (empty: the font's own).
+    void text_out(double x, double y, const std::u16string& text, const std::vector<double>& dx,
+                  const std::optional<std::array<double, 4>>& box, bool opaque, bool clipped);
+
+    // ------------------------------------------------------------ bitmaps
+    // A DIB (header at `bmi`, pixels at `bits`) stretched from its source
+    // rectangle over the logical destination.
+    void draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
+                  uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
+                  double sh);
+    void pat_blt(uint32_t rop, double dx, double dy, double dw, double dh) {
+        Brush brush = m_dc.brush;
+        if (rop == U_BLACKNESS || rop == U_WHITENESS) {
+            const double grey = rop == U_WHITENESS ? 1 : 0;
+            brush.none = false;
+            brush.color = Rgb{grey, grey, grey, 1};
+        } else if (rop != U_PATCOPY) {
+            return;
+        }
+        if (!box_within(dx, dy, dx + dw, dy + dh) || !use_logical()) return;
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, dx, dy, dw, dh);
+        fill_preserve(brush);
+        cairo_new_path(m_cr);
+    }
+
+    // ------------------------------------------------------------ records
+    void emf_record(const char* record, uint32_t type, uint32_t size);
+    // The EMF+ records of a comment's data (after its signature).
+    void emf_plus(const char* data, std::size_t size);
+    void emf_plus_record(const char* record, const U_PMF_CMN_HDR& header);
+    void wmf_record(const char* record, const char* end, uint16_t function);
+
+    // EMF+: object table, brushes by id or colour, and its own transforms.
+    struct PlusObject {
+        int type = 0;  // U_OT_*
+        Rgb color;
+        double width = 1;
+        std::vector<double> points;  // a path's, x y pairs
+        std::vector<uint8_t> types;
+    };
+    bool plus_brush(uint32_t id, bool direct, Rgb& color) {
+        if (direct) {
+            color = argb(id);
+            return true;
+        }
+        if (id >= m_plus_objects.size() || m_plus_objects[id].type != U_OT_Brush) return false;
+        color = m_plus_objects[id].color;
+        return true;
+    }
+    const PlusObject* plus_pen(uint32_t id) const {
+        return id < m_plus_objects.size() && m_plus_objects[id].type == U_OT_Pen ? &m_plus_objects[id] : nullptr;
+    }
+    cairo_matrix_t plus_matrix() const {
+        cairo_matrix_t page, m, out;
+        const double unit = pixels_per_unit(m_plus_unit, m_plus_dpi);  // EMF+ units are GraphicsUnit's
+        // EMF+ pixels are reference-device pixels of the EMF frame.
+        const double to_device_x = m_frame.dpmm_x * 25.4 / m_plus_dpi, to_device_y = m_frame.dpmm_y * 25.4 / m_plus_dpi;
+        cairo_matrix_init_scale(&page, unit * m_plus_scale * to_device_x, unit * m_plus_scale * to_device_y);
+        cairo_matrix_multiply(&m, &m_plus_world, &page);
+        cairo_matrix_multiply(&out, &m, &m_device);
+        return out;
+    }
+    bool use_plus() {
+        cairo_matrix_t m = plus_matrix();
+        if (!finite_matrix(m)) return false;
+        cairo_set_matrix(m_cr, &m);
+        cairo_new_path(m_cr);
+        return true;
+    }
+    bool plus_within(double x, double y) const {
+        cairo_matrix_t m = plus_matrix();
+        cairo_matrix_transform_point(&m, &x, &y);
+        return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kMaxDeviceExtent && std::fabs(y) < kMaxDeviceExtent;
+    }
+    void plus_fill(const Rgb& color) {
+        set_source(color);
+        cairo_fill(m_cr);
+    }
+    void plus_stroke(const PlusObject& pen) {
+        set_source(pen.color);
+        cairo_set_line_width(m_cr, pen.width > 0 ? pen.width : 1);
+        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+        cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER);
+        cairo_stroke(m_cr);
+    }
+    bool plus_path(const PlusObject& path);
+
+    cairo_t* m_cr;
+    Frame m_frame;
+    cairo_matrix_t m_base, m_device;
+    Dc m_dc;
+    std::vector<Dc> m_saved;
+    std::size_t m_unsaved = 0;
+    std::vector<GdiObject> m_objects;
+    bool m_in_path = false;
+    struct PathFree {
+        void operator()(cairo_path_t* p) const { cairo_path_destroy(p); }
+    };
+    std::unique_ptr<cairo_path_t, PathFree> m_path;
+    int64_t m_bitmap_pixels_left = kMaxMetafileBitmapPixels;
+    // EMF+ state: once its header is met, EMF drawing records stand for
+    // what EMF+ already drew, except after a GetDC record.
+    bool m_plus = false, m_plus_dc = false;
+    double m_plus_dpi = 96, m_plus_scale = 1;
+    int m_plus_unit = U_UT_Pixel;
+    cairo_matrix_t m_plus_world;
+    std::vector<cairo_matrix_t> m_plus_saved;
+    std::vector<PlusObject> m_plus_objects = std::vector<PlusObject>(64);
+};
+
+// ------------------------------------------------------------------ text
+
+void Player::text_out(double x, double y, const std::u16string& text, const std::vector<double>& dx,
+                      const std::optional<std::array<double, 4>>& box, bool opaque, bool clipped) {
+    if (!use_logical()) return;
+    cairo_matrix_t m = logical();
+    const double det = m.xx * m.yy - m.xy * m.yx;
+    const double scale = std::sqrt(std::fabs(det));
+    const double size = std::fabs(m_dc.font.height) * scale;
+    cairo_save(m_cr);
+    if (box && (opaque || clipped)) {
+        const auto& r = *box;
+        if (box_within(r[0], r[1], r[2], r[3])) {
+            cairo_new_path(m_cr);
+            cairo_rectangle(m_cr, r[0], r[1], r[2] - r[0], r[3] - r[1]);
+            if (opaque) {
+                set_source(m_dc.bk_color);
+                cairo_fill_preserve(m_cr);
+            }
+            if (clipped) cairo_clip(m_cr);
+            cairo_new_path(m_cr);
+        }
+    }
+    if (text.empty() || !(size > 0.1) || size > kMaxTextSize || !within(x, y)) {
+        cairo_restore(m_cr);
+        return;
+    }
+    // The baseline's direction on the device: the escapement turns it
+    // counter-clockwise as seen there, whichever way the mapping's y runs.
+    const double angle = m_dc.font.escapement * M_PI / 1800;
+    double vx = std::cos(angle), vy = (det < 0 ? 1 : -1) * std::sin(angle);
+    double ux = vx, uy = vy;
+    cairo_matrix_transform_distance(&m, &ux, &uy);
+    const double along = std::hypot(ux, uy);
+    if (!(along > 0)) {
+        cairo_restore(m_cr);
+        return;
+    }
+    const double dirx = ux / along, diry = uy / along;
+    double ox = x, oy = y;
+    cairo_matrix_transform_point(&m, &ox, &oy);
+    cairo_set_matrix(m_cr, &m_base);
+    // base space is cr's; the logical matrix maps through it
+    cairo_matrix_t inverse_base = m_base;
+    cairo_matrix_invert(&inverse_base);
+    cairo_matrix_transform_point(&inverse_base, &ox, &oy);
+    double bdx = dirx, bdy = diry;
+    cairo_matrix_transform_distance(&inverse_base, &bdx, &bdy);
+    double base_scale = std::hypot(bdx, bdy);
+    const double s = size * base_scale;
+    bdx /= base_scale, bdy /= base_scale;
+
+    FamilyPtr family;
+    if (auto found = installed_family(std::u16string(m_dc.font.family.begin(), m_dc.font.family.end())))
+        family = new_family(*found);
+    else
+        family = new_family(generic_family_name(kGenericSansSerif));
+    cairo_font_face_t* face = font_face(*family, m_dc.font.style & (kFontBold | kFontItalic));
+    cairo_set_font_face(m_cr, face);
+    cairo_font_face_destroy(face);
+    cairo_matrix_t fm;
+    cairo_matrix_init(&fm, s * bdx, s * bdy, -s * bdy, s * bdx, 0, 0);
+    cairo_set_font_matrix(m_cr, &fm);
+    cairo_scaled_font_t* font = cairo_get_scaled_font(m_cr);
+    std::string utf8 = utf16_to_utf8(text);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &count, nullptr, nullptr,
+                                         nullptr) != CAIRO_STATUS_SUCCESS) {
+        cairo_restore(m_cr);
+        return;
+    }
+    // Advances along the baseline, in base units.
+    std::vector<double> at(std::size_t(count) + 1, 0.0);
+    const double dx_scale = along * base_scale;  // logical unit along the baseline, in base units
+    for (int i = 0; i < count; ++i) {
+        double advance;
+        if (std::size_t(i) < dx.size()) {
+            advance = dx[i] * dx_scale;
+        } else {
+            cairo_text_extents_t e;
+            cairo_glyph_t one = glyphs[i];
+            one.x = one.y = 0;
+            cairo_scaled_font_glyph_extents(font, &one, 1, &e);
+            advance = std::hypot(e.x_advance, e.y_advance);
+        }
+        at[i + 1] = at[i] + advance;
+    }
+    const double total = at[std::size_t(count)];
+    double shift = 0;
+    switch (m_dc.text_align & (U_TA_CENTER | U_TA_RIGHT)) {
+    case U_TA_CENTER: shift = -total / 2; break;
+    case U_TA_RIGHT: shift = -total; break;
+    default: break;
+    }
+    cairo_font_extents_t fe;
+    cairo_scaled_font_extents(font, &fe);
+    const double em_ascent = fe.ascent, em_descent = fe.descent;
+    double drop = 0;  // from the reference point to the baseline, across it
+    switch (m_dc.text_align & (U_TA_BASELINE | U_TA_BOTTOM)) {
+    case U_TA_BASELINE: break;
+    case U_TA_BOTTOM: drop = -em_descent; break;
+    default: drop = em_ascent; break;
+    }
+    const double px = -bdy, py = bdx;  // across the baseline, downwards
+    for (int i = 0; i < count; ++i) {
+        const double a = at[i] + shift;
+        glyphs[i].x = ox + bdx * a + px * drop;
+        glyphs[i].y = oy + bdy * a + py * drop;
+    }
+    if (m_dc.bk_mode == U_OPAQUE && !opaque) {
+        const double x0 = ox + bdx * shift + px * drop, y0 = oy + bdy * shift + py * drop;
+        cairo_new_path(m_cr);
+        cairo_move_to(m_cr, x0 - px * fe.ascent, y0 - py * fe.ascent);
+        cairo_rel_line_to(m_cr, bdx * total, bdy * total);
+        cairo_rel_line_to(m_cr, px * (fe.ascent + fe.descent), py * (fe.ascent + fe.descent));
+        cairo_rel_line_to(m_cr, -bdx * total, -bdy * total);
+        cairo_close_path(m_cr);
+        set_source(m_dc.bk_color);
+        cairo_fill(m_cr);
+    }
+    set_source(m_dc.text_color);
+    cairo_show_glyphs(m_cr, glyphs, count);
+    cairo_glyph_free(glyphs);
+    cairo_restore(m_cr);
+    if (m_dc.text_align & U_TA_UPDATECP) m_dc.x += total / std::max(dx_scale, 1e-12);
+}
+
+// ------------------------------------------------------------------ bitmaps
+
+void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
+                      uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
+                      double sh) {
+    if (cb_bmi < sizeof(U_BITMAPINFOHEADER) || off_bmi > size || cb_bmi > size - off_bmi || off_bits > size ||
+        cb_bits > size - off_bits)
+        throw Malformed{"bitmap outside its record"};
+    U_BITMAPINFOHEADER bih;
+    std::memcpy(&bih, record + off_bmi, sizeof bih);
+    const int64_t width = bih.biWidth, height = std::llabs(int64_t(bih.biHeight));
+    const int bits = bih.biBitCount;
+    if (width <= 0 || height <= 0 || bih.biCompression != U_BI_RGB ||
+        (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
+        return;  // compressed or JPEG/PNG bitmaps are not drawn
+    const int64_t stride = ((width * bits + 31) / 32) * 4;
+    if (width > kMaxMetafileBitmapPixels || height > kMaxMetafileBitmapPixels / width ||
+        width * height > m_bitmap_pixels_left || stride * height > int64_t(cb_bits))
+        throw Malformed{"bitmap larger than its bytes or the budget"};
+    m_bitmap_pixels_left -= width * height;
+    const char* px = nullptr;
+    const U_RGBQUAD* ct = nullptr;
+    uint32_t num_ct = 0, w = 0, h = 0, colortype = 0, invert = 0;
+    if (get_DIB_params(record, off_bits, off_bmi, &px, &ct, &num_ct, &w, &h, &colortype, &invert) != U_BI_RGB) return;
+    if (bits <= 8) {
+        const uint64_t colours = num_ct;
+        if (colours == 0 || colours > (1u << bits) || off_bmi + uint64_t(bih.biSize) + colours * 4 > off_bmi + uint64_t(cb_bmi))
+            throw Malformed{"bitmap colour table outside its header"};
+    }
+    char* rgba = nullptr;
+    if (DIB_to_RGBA(px, ct, int(num_ct), &rgba, int(w), int(h), colortype, num_ct > 0, invert) != 0 || !rgba) {
+        std::free(rgba);
+        return;
+    }
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
+        std::free(rgba);
+        cairo_surface_destroy(image);
+        return;
+    }
+    cairo_surface_flush(image);
+    uint8_t* out = cairo_image_surface_get_data(image);
+    const int out_stride = cairo_image_surface_get_stride(image);
+    for (uint32_t row = 0; row < h; ++row) {
+        // libuemf gives the rows bottom first
+        const uint8_t* in = reinterpret_cast<const uint8_t*>(rgba) + std::size_t(h - 1 - row) * w * 4;
+        auto* dst = reinterpret_cast<uint32_t*>(out + std::size_t(row) * out_stride);
+        for (uint32_t col = 0; col < w; ++col, in += 4)  // opaque: DIBs without alpha
+            dst[col] = 0xFF000000u | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+    }
+    std::free(rgba);
+    cairo_surface_mark_dirty(image);
+    // a negative source extent mirrors the bitmap
+    if (sw < 0) sx += sw, sw = -sw, dx += dw, dw = -dw;
+    if (sh < 0) sy += sh, sh = -sh, dy += dh, dh = -dh;
+    if (sw != 0 && sh != 0 && box_within(dx, dy, dx + dw, dy + dh) && use_logical()) {
+        cairo_save(m_cr);
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, dx, dy, dw, dh);
+        cairo_clip(m_cr);
+        cairo_translate(m_cr, dx, dy);
+        cairo_scale(m_cr, dw / sw, dh / sh);
+        // the source rectangle alone, its edges padded (not faded) inside the clip
+        cairo_surface_t* part = cairo_surface_create_for_rectangle(image, sx, sy, sw, sh);
+        cairo_set_source_surface(m_cr, part, 0, 0);
+        cairo_surface_destroy(part);
+        cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+    }
+    cairo_surface_destroy(image);
+}
+
+// ------------------------------------------------------------------ EMF
+
+// Points of a record: `count` pairs of T at `at`, inside the record.
+template <typename T>
+std::vector<double> points_at(const char* record, std::size_t size, std::size_t at, uint64_t count) {
+    if (at > size || count > (size - at) / (2 * sizeof(T))) throw Malformed{"points outside their record"};
+    std::vector<double> xy(count * 2);
+    for (std::size_t i = 0; i < xy.size(); ++i) xy[i] = read_at<T>(reinterpret_cast<const uint8_t*>(record) + at + i * sizeof(T));
+    return xy;
+}
+
+std::u16string utf16_at(const char* record, std::size_t size, uint64_t at, uint64_t count) {
+    if (at > size || count > (size - at) / 2) throw Malformed{"text outside its record"};
+    std::u16string s(count, u'\0');
+    std::memcpy(s.data(), record + at, count * 2);
+    return s;
+}
+
+Font font_of(const U_LOGFONT& lf) {
+    Font font;
+    std::u16string face;
+    for (uint16_t c : lf.lfFaceName) {
+        if (!c) break;
+        face += char16_t(c);
+    }
+    font.family = utf16_to_utf8(face);
+    font.height = lf.lfHeight == 0 ? 12 : std::fabs(double(lf.lfHeight)) * (lf.lfHeight > 0 ? 0.85 : 1.0);
+    font.escapement = lf.lfEscapement;
+    font.style = (lf.lfWeight >= 600 ? kFontBold : 0) | (lf.lfItalic ? kFontItalic : 0);
+    return font;
+}
+
+// The EMF records the player draws or keeps (libuemf checks them first).
+bool played(uint32_t type) {
+    switch (type) {
+    case U_EMR_SETWINDOWEXTEX: case U_EMR_SETWINDOWORGEX: case U_EMR_SETVIEWPORTEXTEX: case U_EMR_SETVIEWPORTORGEX:
+    case U_EMR_SCALEWINDOWEXTEX: case U_EMR_SCALEVIEWPORTEXTEX: case U_EMR_SETMAPMODE: case U_EMR_SETWORLDTRANSFORM:
+    case U_EMR_MODIFYWORLDTRANSFORM: case U_EMR_SAVEDC: case U_EMR_RESTOREDC: case U_EMR_SETTEXTCOLOR:
+    case U_EMR_SETBKCOLOR: case U_EMR_SETBKMODE: case U_EMR_SETPOLYFILLMODE: case U_EMR_SETTEXTALIGN:
+    case U_EMR_SETARCDIRECTION: case U_EMR_CREATEPEN: case U_EMR_EXTCREATEPEN: case U_EMR_CREATEBRUSHINDIRECT:
+    case U_EMR_CREATEDIBPATTERNBRUSHPT: case U_EMR_CREATEMONOBRUSH: case U_EMR_CREATEPALETTE:
+    case U_EMR_EXTCREATEFONTINDIRECTW: case U_EMR_SELECTOBJECT: case U_EMR_DELETEOBJECT: case U_EMR_MOVETOEX:
+    case U_EMR_LINETO: case U_EMR_POLYBEZIER: case U_EMR_POLYGON: case U_EMR_POLYLINE: case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO: case U_EMR_POLYBEZIER16: case U_EMR_POLYGON16: case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16: case U_EMR_POLYLINETO16: case U_EMR_POLYPOLYLINE: case U_EMR_POLYPOLYGON:
+    case U_EMR_POLYPOLYLINE16: case U_EMR_POLYPOLYGON16: case U_EMR_RECTANGLE: case U_EMR_ELLIPSE:
+    case U_EMR_ROUNDRECT: case U_EMR_ARC: case U_EMR_ARCTO: case U_EMR_CHORD: case U_EMR_PIE: case U_EMR_BEGINPATH:
+    case U_EMR_ENDPATH: case U_EMR_ABORTPATH: case U_EMR_CLOSEFIGURE: case U_EMR_FILLPATH: case U_EMR_STROKEPATH:
+    case U_EMR_STROKEANDFILLPATH: case U_EMR_SELECTCLIPPATH: case U_EMR_INTERSECTCLIPRECT:
+    case U_EMR_EXTSELECTCLIPRGN: case U_EMR_EXTTEXTOUTW: case U_EMR_STRETCHDIBITS: case U_EMR_BITBLT:
+    case U_EMR_STRETCHBLT: case U_EMR_COMMENT: return true;
+    default: return false;
+    }
+}
+
+void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
+    auto rec = [&](auto* out) {
+        std::memcpy(out, record, std::min<std::size_t>(sizeof *out, size));
+        return *out;
+    };
+    // EMF+ drew the picture: the EMF drawing that stands for it is skipped.
+    const bool draws = !m_plus || m_plus_dc;
+    switch (type) {
+    case U_EMR_SETWINDOWEXTEX: {
+        U_EMRSETWINDOWEXTEX r;
+        rec(&r);
+        m_dc.win_ext_x = r.szlExtent.cx, m_dc.win_ext_y = r.szlExtent.cy;
+        break;
+    }
+    case U_EMR_SETWINDOWORGEX: {
+        U_EMRSETWINDOWORGEX r;
+        rec(&r);
+        m_dc.win_org_x = r.ptlOrigin.x, m_dc.win_org_y = r.ptlOrigin.y;
+        break;
+    }
+    case U_EMR_SETVIEWPORTEXTEX: {
+        U_EMRSETVIEWPORTEXTEX r;
+        rec(&r);
+        m_dc.vp_ext_x = r.szlExtent.cx, m_dc.vp_ext_y = r.szlExtent.cy;
+        break;
+    }
+    case U_EMR_SETVIEWPORTORGEX: {
+        U_EMRSETVIEWPORTORGEX r;
+        rec(&r);
+        m_dc.vp_org_x = r.ptlOrigin.x, m_dc.vp_org_y = r.ptlOrigin.y;
+        break;
+    }
+    case U_EMR_SCALEWINDOWEXTEX:
+    case U_EMR_SCALEVIEWPORTEXTEX: {
+        U_EMRSCALEWINDOWEXTEX r;
+        rec(&r);
+        if (!r.xDenom || !r.yDenom) break;
+        double& ex = type == U_EMR_SCALEWINDOWEXTEX ? m_dc.win_ext_x : m_dc.vp_ext_x;
+        double& ey = type == U_EMR_SCALEWINDOWEXTEX ? m_dc.win_ext_y : m_dc.vp_ext_y;
+        ex = ex * r.xNum / r.xDenom, ey = ey * r.yNum / r.yDenom;
+        break;
+    }
+    case U_EMR_SETMAPMODE: {
+        U_EMRSETMAPMODE r;
+        rec(&r);
+        if (r.iMode >= U_MM_TEXT && r.iMode <= U_MM_ANISOTROPIC) m_dc.map_mode = r.iMode;
+        break;
+    }
+    case U_EMR_SETWORLDTRANSFORM:
+    case U_EMR_MODIFYWORLDTRANSFORM: {
+        U_EMRMODIFYWORLDTRANSFORM r{};
+        rec(&r);
+        if (type == U_EMR_SETWORLDTRANSFORM) r.iMode = kMwtSet;
+        cairo_matrix_t x;
+        cairo_matrix_init(&x, r.xform.eM11, r.xform.eM12, r.xform.eM21, r.xform.eM22, r.xform.eDx, r.xform.eDy);
+        cairo_matrix_t next = m_dc.world;
+        switch (r.iMode) {
+        case U_MWT_IDENTITY: cairo_matrix_init_identity(&next); break;
+        case U_MWT_LEFTMULTIPLY: cairo_matrix_multiply(&next, &x, &m_dc.world); break;
+        case U_MWT_RIGHTMULTIPLY: cairo_matrix_multiply(&next, &m_dc.world, &x); break;
+        case kMwtSet: next = x; break;
+        default: break;
+        }
+        if (finite_matrix(next)) m_dc.world = next;
+        break;
+    }
+    case U_EMR_SAVEDC: save_dc(); break;
+    case U_EMR_RESTOREDC: {
+        U_EMRRESTOREDC r;
+        rec(&r);
+        restore_dc(r.iRelative);
+        break;
+    }
+    case U_EMR_SETTEXTCOLOR: {
+        U_EMRSETTEXTCOLOR r;
+        m_dc.text_color = colorref(rec(&r).crColor);
+        break;
+    }
+    case U_EMR_SETBKCOLOR: {
+        U_EMRSETBKCOLOR r;
+        m_dc.bk_color = colorref(rec(&r).crColor);
+        break;
+    }
+    case U_EMR_SETBKMODE: {
+        U_EMRSETBKMODE r;
+        m_dc.bk_mode = rec(&r).iMode;
+        break;
+    }
+    case U_EMR_SETPOLYFILLMODE: {
+        U_EMRSETPOLYFILLMODE r;
+        m_dc.fill_mode = rec(&r).iMode;
+        break;
+    }
+    case U_EMR_SETTEXTALIGN: {
+        U_EMRSETTEXTALIGN r;
+        m_dc.text_align = rec(&r).iMode;
+        break;
+    }
+    case U_EMR_SETARCDIRECTION: {
+        U_EMRSETARCDIRECTION r;
+        m_dc.clockwise = rec(&r).iArcDirection == U_AD_CLOCKWISE;
+        break;
+    }
+    case U_EMR_CREATEPEN: {
+        U_EMRCREATEPEN r;
+        rec(&r);
+        GdiObject o;
+        o.kind = GdiObject::kPen;
+        o.pen = {false, r.lopn.lopnStyle, double(r.lopn.lopnWidth.x), colorref(r.lopn.lopnColor)};
+        put(r.ihPen, o);
+        break;
+    }
+    case U_EMR_EXTCREATEPEN: {
+        U_EMREXTCREATEPEN r;
+        rec(&r);
+        GdiObject o;
+        o.kind = GdiObject::kPen;
+        o.pen = {r.elp.elpBrushStyle == U_BS_NULL, r.elp.elpPenStyle, double(r.elp.elpWidth), colorref(r.elp.elpColor)};
+        if (!(r.elp.elpPenStyle & U_PS_GEOMETRIC)) o.pen.width = 0;
+        put(r.ihPen, o);
+        break;
+    }
+    case U_EMR_CREATEBRUSHINDIRECT: {
+        U_EMRCREATEBRUSHINDIRECT r;
+        rec(&r);
+        GdiObject o;
+        o.kind = GdiObject::kBrush;
+        // hatched brushes fill with their colour
+        o.brush = {r.lb.lbStyle == U_BS_NULL || r.lb.lbStyle == U_BS_HOLLOW, colorref(r.lb.lbColor)};
+        put(r.ihBrush, o);
+        break;
+    }
+    case U_EMR_CREATEDIBPATTERNBRUSHPT:
+    case U_EMR_CREATEMONOBRUSH:
+    case U_EMR_CREATEPALETTE: {
+        GdiObject o;
+        o.kind = GdiObject::kOther;
+        put(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 8), o);
+        break;
+    }
+    case U_EMR_EXTCREATEFONTINDIRECTW: {
+        U_EMREXTCREATEFONTINDIRECTW r{};
+        rec(&r);
+        GdiObject o;
+        o.kind = GdiObject::kFont;
+        o.font = font_of(r.elfw.elfLogFont);
+        put(r.ihFont, o);
+        break;
+    }
+    case U_EMR_SELECTOBJECT: {
+        U_EMRSELECTOBJECT r;
+        select(rec(&r).ihObject);
+        break;
+    }
+    case U_EMR_DELETEOBJECT: {
+        U_EMRDELETEOBJECT r;
+        remove(rec(&r).ihObject);
+        break;
+    }
+    case U_EMR_MOVETOEX: {
+        U_EMRMOVETOEX r;
+        rec(&r);
+        move_to(r.ptl.x, r.ptl.y);
+        break;
+    }
+    case U_EMR_LINETO: {
+        U_EMRLINETO r;
+        rec(&r);
+        if (draws) line_to(r.ptl.x, r.ptl.y);
+        else m_dc.x = r.ptl.x, m_dc.y = r.ptl.y;
+        break;
+    }
+    case U_EMR_POLYBEZIER:
+    case U_EMR_POLYGON:
+    case U_EMR_POLYLINE:
+    case U_EMR_POLYBEZIERTO:
+    case U_EMR_POLYLINETO:
+    case U_EMR_POLYBEZIER16:
+    case U_EMR_POLYGON16:
+    case U_EMR_POLYLINE16:
+    case U_EMR_POLYBEZIERTO16:
+    case U_EMR_POLYLINETO16: {
+        const uint32_t count = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 24);
+        const bool small = type >= U_EMR_POLYBEZIER16;
+        std::vector<double> xy = small ? points_at<int16_t>(record, size, 28, count) : points_at<int32_t>(record, size, 28, count);
+        const uint32_t base = small ? type - (U_EMR_POLYBEZIER16 - U_EMR_POLYBEZIER) : type;
+        const bool to = base == U_EMR_POLYBEZIERTO || base == U_EMR_POLYLINETO;
+        if (!draws) {
+            if (to && count) m_dc.x = xy[2 * count - 2], m_dc.y = xy[2 * count - 1];
+            break;
+        }
+        poly(xy, base == U_EMR_POLYGON, base == U_EMR_POLYBEZIER || base == U_EMR_POLYBEZIERTO, to);
+        break;
+    }
+    case U_EMR_POLYPOLYLINE:
+    case U_EMR_POLYPOLYGON:
+    case U_EMR_POLYPOLYLINE16:
+    case U_EMR_POLYPOLYGON16: {
+        const auto* p = reinterpret_cast<const uint8_t*>(record);
+        const uint32_t polys = read_at<uint32_t>(p + 24), total = read_at<uint32_t>(p + 28);
+        if (polys > (size - 32) / 4) throw Malformed{"polygon counts outside their record"};
+        const bool small = type >= U_EMR_POLYPOLYLINE16;
+        const std::size_t at = 32 + std::size_t(polys) * 4;
+        std::vector<double> xy = small ? points_at<int16_t>(record, size, at, total) : points_at<int32_t>(record, size, at, total);
+        std::vector<std::vector<double>> shapes;
+        uint64_t used = 0;
+        for (uint32_t i = 0; i < polys; ++i) {
+            uint32_t n = read_at<uint32_t>(p + 32 + i * 4);
+            if (n > total - used) throw Malformed{"polygon counts beyond the points"};
+            shapes.emplace_back(xy.begin() + used * 2, xy.begin() + (used + n) * 2);
+            used += n;
+        }
+        if (draws) poly_poly(shapes, type == U_EMR_POLYPOLYGON || type == U_EMR_POLYPOLYGON16);
+        break;
+    }
+    case U_EMR_RECTANGLE:
+    case U_EMR_ELLIPSE: {
+        U_EMRRECTANGLE r;
+        rec(&r);
+        if (!draws) break;
+        if (type == U_EMR_RECTANGLE) rectangle(r.rclBox.left, r.rclBox.top, r.rclBox.right, r.rclBox.bottom);
+        else ellipse(r.rclBox.left, r.rclBox.top, r.rclBox.right, r.rclBox.bottom);
+        break;
+    }
+    case U_EMR_ROUNDRECT: {
+        U_EMRROUNDRECT r;
+        rec(&r);
+        if (draws)
+            round_rect(r.rclBox.left, r.rclBox.top, r.rclBox.right, r.rclBox.bottom, r.szlCorner.cx, r.szlCorner.cy);
+        break;
+    }
+    case U_EMR_ARC:
+    case U_EMR_ARCTO:
+    case U_EMR_CHORD:
+    case U_EMR_PIE: {
+        U_EMRARC r;
+        rec(&r);
+        if (!draws) break;
+        ArcKind kind = type == U_EMR_CHORD ? ArcKind::chord : type == U_EMR_PIE ? ArcKind::pie : ArcKind::arc;
+        arc(r.rclBox.left, r.rclBox.top, r.rclBox.right, r.rclBox.bottom, r.ptlStart.x, r.ptlStart.y, r.ptlEnd.x,
+            r.ptlEnd.y, kind);
+        break;
+    }
+    case U_EMR_BEGINPATH: begin_path(); break;
+    case U_EMR_ENDPATH: end_path(); break;
+    case U_EMR_ABORTPATH:
+        m_in_path = false;
+        m_path.reset();
+        cairo_new_path(m_cr);
+        break;
+    case U_EMR_CLOSEFIGURE:
+        if (m_in_path) cairo_close_path(m_cr);
+        break;
+    case U_EMR_FILLPATH:
+    case U_EMR_STROKEPATH:
+    case U_EMR_STROKEANDFILLPATH:
+        if (draws) draw_path(type != U_EMR_STROKEPATH, type != U_EMR_FILLPATH);
+        else m_path.reset();
+        break;
+    case U_EMR_SELECTCLIPPATH: {
+        U_EMRSELECTCLIPPATH r;
+        rec(&r);
+        if (ended_path()) {
+            clip_current(r.iMode);
+            cairo_new_path(m_cr);
+        }
+        m_path.reset();
+        break;
+    }
+    case U_EMR_INTERSECTCLIPRECT: {
+        U_EMRINTERSECTCLIPRECT r;
+        rec(&r);
+        clip_rect(r.rclClip.left, r.rclClip.top, r.rclClip.right, r.rclClip.bottom);
+        break;
+    }
+    case U_EMR_EXTSELECTCLIPRGN: {
+        const auto* p = reinterpret_cast<const uint8_t*>(record);
+        const uint32_t cb = read_at<uint32_t>(p + 8), mode = read_at<uint32_t>(p + 12);
+        if (cb > size - 16) throw Malformed{"clipping region outside its record"};
+        if (cb < sizeof(U_RGNDATAHEADER)) {
+            if (mode == U_RGN_COPY) reset_clip();
+            break;
+        }
+        U_RGNDATAHEADER h;
+        std::memcpy(&h, p + 16, sizeof h);
+        if (h.nCount > (cb - sizeof h) / sizeof(U_RECTL)) throw Malformed{"clipping region outside its record"};
+        // region rectangles are in device units
+        cairo_set_matrix(m_cr, &m_device);
+        cairo_new_path(m_cr);
+        for (uint32_t i = 0; i < h.nCount; ++i) {
+            U_RECTL r;
+            std::memcpy(&r, p + 16 + sizeof h + i * sizeof r, sizeof r);
+            cairo_rectangle(m_cr, r.left, r.top, double(r.right) - r.left, double(r.bottom) - r.top);
+        }
+        const uint32_t fill = m_dc.fill_mode;
+        m_dc.fill_mode = U_WINDING;
+        clip_current(mode);
+        m_dc.fill_mode = fill;
+        cairo_new_path(m_cr);
+        break;
+    }
+    case U_EMR_EXTTEXTOUTW: {
+        if (!draws) break;
+        U_EMREXTTEXTOUTW r;
+        rec(&r);
+        const U_EMRTEXT& t = r.emrtext;
+        std::optional<std::array<double, 4>> box;
+        std::size_t after = offsetof(U_EMREXTTEXTOUTW, emrtext) + sizeof(U_EMRTEXT);
+        if (!(t.fOptions & U_ETO_NO_RECT)) {
+            if (after + sizeof(U_RECTL) > size) throw Malformed{"text box outside its record"};
+            U_RECTL rc;
+            std::memcpy(&rc, record + after, sizeof rc);
+            after += sizeof rc;
+            if (t.fOptions & (U_ETO_OPAQUE | U_ETO_CLIPPED)) box = std::array<double, 4>{double(rc.left), double(rc.top), double(rc.right), double(rc.bottom)};
+        }
+        std::u16string text = utf16_at(record, size, t.offString, t.nChars);
+        std::vector<double> dx;
+        if (after + 4 <= size) {
+            const uint32_t off_dx = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + after);
+            if (off_dx && off_dx < size && (size - off_dx) / 4 >= t.nChars) {
+                dx.resize(t.nChars);
+                for (uint32_t i = 0; i < t.nChars; ++i) dx[i] = read_at<int32_t>(reinterpret_cast<const uint8_t*>(record) + off_dx + i * 4);
+            }
+        }
+        text_out(t.ptlReference.x, t.ptlReference.y, text, dx, box, t.fOptions & U_ETO_OPAQUE, t.fOptions & U_ETO_CLIPPED);
+        break;
+    }
+    case U_EMR_STRETCHDIBITS: {
+        if (!draws) break;
+        U_EMRSTRETCHDIBITS r;
+        rec(&r);
+        if (r.cbBmiSrc == 0) break;
+        draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
+                 r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y);
+        break;
+    }
+    case U_EMR_BITBLT:
+    case U_EMR_STRETCHBLT: {
+        if (!draws) break;
+        U_EMRSTRETCHBLT r{};
+        rec(&r);
+        if (type == U_EMR_BITBLT) r.cSrc = r.cDest;
+        if (r.cbBmiSrc == 0) {
+            pat_blt(r.dwRop, r.Dest.x, r.Dest.y, r.cDest.x, r.cDest.y);
+            break;
+        }
+        draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
+                 r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y);
+        break;
+    }
+    case U_EMR_COMMENT: {
+        U_EMRCOMMENT r;
+        rec(&r);
+        if (r.cbData > size - 12) throw Malformed{"comment outside its record"};
+        if (r.cbData >= 4 && read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 12) == U_EMR_COMMENT_EMFPLUSRECORD)
+            emf_plus(record + 16, r.cbData - 4);
+        break;
+    }
+    default: break;  // not drawn
+    }
+}
+
+void Player::play_emf(const Bytes& data) {
+    const char* bytes = reinterpret_cast<const char*>(data.data());
+    U_EMRHEADER header{};
+    std::memcpy(&header, bytes, U_SIZE_EMRHEADER_MIN);
+    const std::size_t handles = std::min<std::size_t>(header.nHandles ? header.nHandles : 1, kMaxMetafileObjects);
+    m_objects.assign(handles, GdiObject{});
+    cairo_matrix_init_identity(&m_plus_world);
+    std::size_t at = 0, records = 0;
+    while (at + 8 <= data.size()) {
+        const uint32_t type = read_at<uint32_t>(data.data() + at), size = read_at<uint32_t>(data.data() + at + 4);
+        if (size < 8 || size % 4 || size > data.size() - at) throw Malformed{"record " + std::to_string(records) + " overruns the file"};
+        if (++records > kMaxMetafileRecords) throw Malformed{"more records than a metafile may hold"};
+        if (type == U_EMR_EOF) break;
+        const char* record = bytes + at;
+        if (played(type)) {
+            if (!U_emf_record_safe(record)) throw Malformed{"record " + std::to_string(records) + " is malformed"};
+            emf_record(record, type, size);
+        }
+        if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS) throw Malformed{"the drawing failed"};
+        at += size;
+    }
+}
+
+// ------------------------------------------------------------------ EMF+
+
+bool Player::plus_path(const PlusObject& path) {
+    const std::size_t n = path.types.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!plus_within(path.points[2 * i], path.points[2 * i + 1])) return false;
+    if (!use_plus()) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int kind = path.types[i] & 0x07;
+        const double x = path.points[2 * i], y = path.points[2 * i + 1];
+        if (kind == U_PPT_Start) {
+            cairo_move_to(m_cr, x, y);
+        } else if (kind == U_PPT_Bezier && i + 2 < n) {
+            cairo_curve_to(m_cr, x, y, path.points[2 * i + 2], path.points[2 * i + 3], path.points[2 * i + 4],
+                           path.points[2 * i + 5]);
+            i += 2;
+        } else {
+            cairo_line_to(m_cr, x, y);
+        }
+        if (path.types[i] & U_PTP_CloseSubpath) cairo_close_path(m_cr);
+    }
+    return true;
+}
+
+void Player::emf_plus(const char* data, std::size_t size) {
+    std::size_t at = 0;
+    while (at + 12 <= size) {
+        U_PMF_CMN_HDR header;
+        std::memcpy(&header, data + at, sizeof header);
+        if (header.Size < 12 || header.Size % 4 || header.Size > size - at || header.DataSize > header.Size - 12)
+            throw Malformed{"EMF+ record overruns its comment"};
+        emf_plus_record(data + at, header);
+        at += header.Size;
+    }
+}
+
+void Player::emf_plus_record(const char* record, const U_PMF_CMN_HDR& header) {
+    const uint16_t type = header.Type & U_PMR_TYPE_MASK;
+    const uint16_t flags = header.Flags;
+    const uint32_t data_size = header.DataSize;
+    const auto* p = reinterpret_cast<const uint8_t*>(record) + 12;
+    const bool compressed = flags & 0x4000;
+    // Checks what the record's own counts claim before libuemf reads them.
+    auto need = [&](uint64_t bytes) {
+        if (bytes > data_size) throw Malformed{"EMF+ record shorter than its counts"};
+    };
+    auto rects_size = [&](uint64_t n) { return n * (compressed ? 8 : 16); };
+    auto points_size = [&](uint64_t n) { return n * (compressed ? 4 : 8); };
+    if (type == U_PMR_HEADER) {
+        need(16);
+        m_plus = true;
+        m_plus_dpi = std::max<uint32_t>(read_at<uint32_t>(p + 8), 1);
+        return;
+    }
+    if (!m_plus) return;
+    U_PMF_CMN_HDR h;
+    int btype = 0, ctype = 0, relabs = 0, ftype = 0, dtype = 0;
+    uint32_t id = 0, elements = 0;
+    if (type != U_PMR_GETDC) m_plus_dc = false;
+    switch (type) {
+    case U_PMR_GETDC: m_plus_dc = true; break;
+    case U_PMR_OBJECT: {
+        const uint32_t object = flags & 0xFF, kind = (flags >> 8) & 0x7F;
+        if (object >= m_plus_objects.size() || (flags & 0x8000)) break;  // continued objects are not kept
+        PlusObject o;
+        o.type = int(kind);
+        const char* blimit = record + 12 + data_size;
+        const char* body = record + 12;
+        if (kind == U_OT_Brush) {
+            uint32_t version = 0, brush_type = 0;
+            const char* bdata = nullptr;
+            need(12);
+            if (!U_PMF_BRUSH_get(body, &version, &brush_type, &bdata, blimit) || brush_type != U_BT_SolidColor) break;
+            o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
+        } else if (kind == U_OT_Pen) {
+            uint32_t version = 0, pen_type = 0, pen_flags = 0, unit = 0, btype2 = 0, bver = 0;
+            const char *pen_data = nullptr, *brush = nullptr, *optional = nullptr, *bdata = nullptr;
+            U_FLOAT width = 0;
+            need(20);
+            if (!U_PMF_PEN_get(body, &version, &pen_type, &pen_data, &brush, blimit) || !pen_data || !brush) break;
+            if (!U_PMF_PENDATA_get(pen_data, &pen_flags, &unit, &width, &optional, blimit)) break;
+            if (brush + 12 > blimit || !U_PMF_BRUSH_get(brush, &bver, &btype2, &bdata, blimit) || btype2 != U_BT_SolidColor) break;
+            o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
+            o.width = std::isfinite(width) ? width : 1;
+        } else if (kind == U_OT_Path) {
+            uint32_t version = 0, count = 0;
+            uint16_t path_flags = 0;
+            const char *points = nullptr, *types = nullptr;
+            need(12);
+            count = read_at<uint32_t>(p + 4);
+            path_flags = read_at<uint16_t>(p + 8);
+            if (path_flags & 0x1800) break;  // relative or run-length points are not read
+            const bool small = path_flags & 0x4000;
+            need(12 + uint64_t(count) * (small ? 4 : 8) + count);
+            if (!U_PMF_PATH_get(body, &version, &count, &path_flags, &points, &types, blimit)) break;
+            o.points.resize(std::size_t(count) * 2);
+            for (std::size_t i = 0; i < o.points.size(); ++i)
+                o.points[i] = small ? double(read_at<int16_t>(reinterpret_cast<const uint8_t*>(points) + i * 2))
+                                    : double(read_at<float>(reinterpret_cast<const uint8_t*>(points) + i * 4));
+            o.types.assign(reinterpret_cast<const uint8_t*>(types), reinterpret_cast<const uint8_t*>(types) + count);
+        } else {
+            o.type = U_OT_Invalid;
+        }
+        m_plus_objects[object] = std::move(o);
+        break;
+    }
+    case U_PMR_CLEAR: {
+        need(4);
+        U_PMF_ARGB c;
+        if (!U_PMR_CLEAR_get(record, &h, &c) || !use_plus()) break;
+        cairo_save(m_cr);
+        cairo_set_source_rgba(m_cr, c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0, c.Alpha / 255.0);
+        cairo_paint(m_cr);
+        cairo_restore(m_cr);
+        break;
+    }
+    case U_PMR_FILLRECTS:
+    case U_PMR_DRAWRECTS: {
+        const bool fill = type == U_PMR_FILLRECTS;
+        need(fill ? 8 : 4);
+        elements = read_at<uint32_t>(p + (fill ? 4 : 0));
+        need((fill ? 8 : 4) + rects_size(elements));
+        U_PMF_RECTF* rects = nullptr;
+        const int ok = fill ? U_PMR_FILLRECTS_get(record, &h, &btype, &ctype, &id, &elements, &rects)
+                            : U_PMR_DRAWRECTS_get(record, &h, &id, &ctype, &elements, &rects);
+        std::unique_ptr<U_PMF_RECTF, decltype(&std::free)> held(rects, &std::free);
+        if (!fill) id = flags & 0xFF;
+        Rgb color;
+        const PlusObject* pen = fill ? nullptr : plus_pen(id);
+        if (!ok || !rects || (fill ? !plus_brush(id, btype, color) : !pen)) break;
+        for (uint32_t i = 0; i < elements; ++i) {
+            const auto& r = rects[i];
+            if (!plus_within(r.X, r.Y) || !plus_within(r.X + r.Width, r.Y + r.Height) || !use_plus()) continue;
+            cairo_rectangle(m_cr, r.X, r.Y, r.Width, r.Height);
+            fill ? plus_fill(color) : plus_stroke(*pen);
+        }
+        break;
+    }
+    case U_PMR_FILLPOLYGON:
+    case U_PMR_DRAWLINES: {
+        const bool fill = type == U_PMR_FILLPOLYGON;
+        if (flags & 0x0800) break;  // relative points are not read
+        need(fill ? 8 : 4);
+        elements = read_at<uint32_t>(p + (fill ? 4 : 0));
+        need((fill ? 8 : 4) + points_size(elements));
+        U_PMF_POINTF* points = nullptr;
+        const int ok = fill ? U_PMR_FILLPOLYGON_get(record, &h, &btype, &ctype, &relabs, &id, &elements, &points)
+                            : U_PMR_DRAWLINES_get(record, &h, &id, &ctype, &dtype, &relabs, &elements, &points);
+        std::unique_ptr<U_PMF_POINTF, decltype(&std::free)> held(points, &std::free);
+        if (!fill) id = flags & 0xFF;
+        Rgb color;
+        const PlusObject* pen = fill ? nullptr : plus_pen(id);
+        if (!ok || !points || elements == 0 || (fill ? !plus_brush(id, btype, color) : !pen)) break;
+        for (uint32_t i = 0; i < elements; ++i)
+            if (!plus_within(points[i].X, points[i].Y)) return;
+        if (!use_plus()) break;
+        cairo_move_to(m_cr, points[0].X, points[0].Y);
+        for (uint32_t i = 1; i < elements; ++i) cairo_line_to(m_cr, points[i].X, points[i].Y);
+        if (fill || (flags & 0x2000)) cairo_close_path(m_cr);
+        if (fill) {
+            cairo_set_fill_rule(m_cr, (flags & 0x2000) ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+            plus_fill(color);
+        } else {
+            plus_stroke(*pen);
+        }
+        (void)ftype;
+        break;
+    }
+    case U_PMR_FILLELLIPSE:
+    case U_PMR_DRAWELLIPSE: {
+        const bool fill = type == U_PMR_FILLELLIPSE;
+        need((fill ? 4 : 0) + rects_size(1));
+        U_PMF_RECTF r{};
+        const int ok = fill ? U_PMR_FILLELLIPSE_get(record, &h, &btype, &ctype, &id, &r)
+                            : U_PMR_DRAWELLIPSE_get(record, &h, &id, &ctype, &r);
+        if (!fill) id = flags & 0xFF;
+        Rgb color;
+        const PlusObject* pen = fill ? nullptr : plus_pen(id);
+        if (!ok || (fill ? !plus_brush(id, btype, color) : !pen)) break;
+        if (!(r.Width > 0 && r.Height > 0) || !plus_within(r.X, r.Y) || !plus_within(r.X + r.Width, r.Y + r.Height) ||
+            !use_plus())
+            break;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, r.X + r.Width / 2, r.Y + r.Height / 2);
+        cairo_scale(m_cr, r.Width / 2, r.Height / 2);
+        cairo_new_sub_path(m_cr);
+        cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_close_path(m_cr);
+        cairo_restore(m_cr);
+        fill ? plus_fill(color) : plus_stroke(*pen);
+        break;
+    }
+    case U_PMR_FILLPATH:
+    case U_PMR_DRAWPATH: {
+        const bool fill = type == U_PMR_FILLPATH;
+        need(4);
+        const uint32_t path = flags & 0xFF;
+        id = read_at<uint32_t>(p);
+        if (path >= m_plus_objects.size() || m_plus_objects[path].type != U_OT_Path) break;
+        Rgb color;
+        const PlusObject* pen = fill ? nullptr : plus_pen(id);
+        if (fill ? !plus_brush(id, flags & 0x8000, color) : !pen) break;
+        if (!plus_path(m_plus_objects[path])) break;
+        cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
+        fill ? plus_fill(color) : plus_stroke(*pen);
+        break;
+    }
+    case U_PMR_SAVE:
+    case U_PMR_BEGINCONTAINERNOPARAMS:
+        if (m_plus_saved.size() < kMaxMetafileSavedStates) m_plus_saved.push_back(m_plus_world);
+        break;
+    case U_PMR_RESTORE:
+    case U_PMR_ENDCONTAINER:
+        if (!m_plus_saved.empty()) {
+            m_plus_world = m_plus_saved.back();
+            m_plus_saved.pop_back();
+        }
+        break;
+    case U_PMR_SETWORLDTRANSFORM:
+    case U_PMR_MULTIPLYWORLDTRANSFORM: {
+        need(24);
+        float v[6];
+        std::memcpy(v, p, sizeof v);
+        cairo_matrix_t x, next;
+        cairo_matrix_init(&x, v[0], v[1], v[2], v[3], v[4], v[5]);
+        if (type == U_PMR_SETWORLDTRANSFORM) next = x;
+        else if (flags & 0x2000) cairo_matrix_multiply(&next, &m_plus_world, &x);  // appended
+        else cairo_matrix_multiply(&next, &x, &m_plus_world);
+        if (finite_matrix(next)) m_plus_world = next;
+        break;
+    }
+    case U_PMR_RESETWORLDTRANSFORM: cairo_matrix_init_identity(&m_plus_world); break;
+    case U_PMR_TRANSLATEWORLDTRANSFORM:
+    case U_PMR_SCALEWORLDTRANSFORM:
+    case U_PMR_ROTATEWORLDTRANSFORM: {
+        need(type == U_PMR_ROTATEWORLDTRANSFORM ? 4 : 8);
+        float a = read_at<float>(p), b = type == U_PMR_ROTATEWORLDTRANSFORM ? 0 : read_at<float>(p + 4);
+        cairo_matrix_t x, next;
+        if (type == U_PMR_TRANSLATEWORLDTRANSFORM) cairo_matrix_init_translate(&x, a, b);
+        else if (type == U_PMR_SCALEWORLDTRANSFORM) cairo_matrix_init_scale(&x, a, b);
+        else cairo_matrix_init_rotate(&x, a * M_PI / 180);
+        if (flags & 0x2000) cairo_matrix_multiply(&next, &m_plus_world, &x);
+        else cairo_matrix_multiply(&next, &x, &m_plus_world);
+        if (finite_matrix(next)) m_plus_world = next;
+        break;
+    }
+    case U_PMR_SETPAGETRANSFORM: {
+        need(4);
+        const float scale = read_at<float>(p);
+        if (std::isfinite(scale) && scale > 0) m_plus_scale = scale;
+        m_plus_unit = flags & 0xFF;
+        break;
+    }
+    default: break;  // not drawn
+    }
+}
+
+// ------------------------------------------------------------------ WMF
+
+// WMF record functions (the record's function word).
+enum : uint16_t {
+    kWmfEof = 0x0000,
+    kWmfSetBkColor = 0x0201,
+    kWmfSetBkMode = 0x0102,
+    kWmfSetMapMode = 0x0103,
+    kWmfSetPolyFillMode = 0x0106,
+    kWmfSetTextColor = 0x0209,
+    kWmfSetWindowOrg = 0x020B,
+    kWmfSetWindowExt = 0x020C,
+    kWmfSetViewportOrg = 0x020D,
+    kWmfSetViewportExt = 0x020E,
+    kWmfLineTo = 0x0213,
+    kWmfMoveTo = 0x0214,
+    kWmfIntersectClipRect = 0x0416,
+    kWmfArc = 0x0817,
+    kWmfEllipse = 0x0418,
+    kWmfPie = 0x081A,
+    kWmfRectangle = 0x041B,
+    kWmfRoundRect = 0x061C,
+    kWmfSaveDc = 0x001E,
+    kWmfTextOut = 0x0521,
+    kWmfPolygon = 0x0324,
+    kWmfPolyline = 0x0325,
+    kWmfRestoreDc = 0x0127,
+    kWmfSelectObject = 0x012D,
+    kWmfSetTextAlign = 0x012E,
+    kWmfChord = 0x0830,
+    kWmfExtTextOut = 0x0A32,
+    kWmfPolyPolygon = 0x0538,
+    kWmfDibBitBlt = 0x0940,
+    kWmfDibStretchBlt = 0x0B41,
+    kWmfStretchDib = 0x0F43,
+    kWmfDeleteObject = 0x01F0,
+    kWmfCreatePalette = 0x00F7,
+    kWmfCreatePatternBrush = 0x01F9,
+    kWmfCreatePenIndirect = 0x02FA,
+    kWmfCreateFontIndirect = 0x02FB,
+    kWmfCreateBrushIndirect = 0x02FC,
+    kWmfCreateRegion = 0x06FF,
+    kWmfDibCreatePatternBrush = 0x0142,
+};
+
+void Player::wmf_record(const char* record, const char* end, uint16_t function) {
+    U_POINT16 pt{}, pt2{};
+    U_RECT16 rc{};
+    uint16_t mode = 0;
+    U_COLORREF color{};
+    auto bad = [&] { throw Malformed{"WMF record malformed"}; };
+    auto point_list = [&](const char* data, uint64_t n) {
+        if (data < record || uint64_t(end - data) / 4 < n) bad();
+        return points_at<int16_t>(data, std::size_t(end - data), 0, n);
+    };
+    switch (function) {
+    case kWmfSetWindowOrg:
+        if (!U_WMRSETWINDOWORG_get(record, &pt)) bad();
+        m_dc.win_org_x = pt.x, m_dc.win_org_y = pt.y;
+        break;
+    case kWmfSetWindowExt:
+        if (!U_WMRSETWINDOWEXT_get(record, &pt)) bad();
+        m_dc.win_ext_x = pt.x, m_dc.win_ext_y = pt.y;
+        break;
+    case kWmfSetViewportOrg:
+        if (!U_WMRSETVIEWPORTORG_get(record, &pt)) bad();
+        m_dc.vp_org_x = pt.x, m_dc.vp_org_y = pt.y;
+        break;
+    case kWmfSetViewportExt:
+        if (!U_WMRSETVIEWPORTEXT_get(record, &pt)) bad();
+        m_dc.vp_ext_x = pt.x, m_dc.vp_ext_y = pt.y;
+        break;
+    case kWmfSetMapMode:
+        if (!U_WMRSETMAPMODE_get(record, &mode)) bad();
+        if (mode >= U_MM_TEXT && mode <= U_MM_ANISOTROPIC) m_dc.map_mode = mode;
+        break;
+    case kWmfSaveDc: save_dc(); break;
+    case kWmfRestoreDc: {
+        int16_t dc = 0;
+        if (!U_WMRRESTOREDC_get(record, &dc)) bad();
+        restore_dc(dc);
+        break;
+    }
+    case kWmfSetTextColor:
+        if (!U_WMRSETTEXTCOLOR_get(record, &color)) bad();
+        m_dc.text_color = colorref(color);
+        break;
+    case kWmfSetBkColor:
+        if (!U_WMRSETBKCOLOR_get(record, &color)) bad();
+        m_dc.bk_color = colorref(color);
+        break;
+    case kWmfSetBkMode:
+        if (!U_WMRSETBKMODE_get(record, &mode)) bad();
+        m_dc.bk_mode = mode;
+        break;
+    case kWmfSetPolyFillMode:
+        if (!U_WMRSETPOLYFILLMODE_get(record, &mode)) bad();
+        m_dc.fill_mode = mode;
+        break;
+    case kWmfSetTextAlign:
+        if (!U_WMRSETTEXTALIGN_get(record, &mode)) bad();
+        m_dc.text_align = mode;
+        break;
+    case kWmfCreatePenIndirect: {
+        U_PEN pen{};
+        if (!U_WMRCREATEPENINDIRECT_get(record, &pen)) bad();
+        GdiObject o;
+        o.kind = GdiObject::kPen;
+        o.pen = {false, pen.Style, double(int16_t(pen.Widthw[0])), colorref(pen.Color)};
+        put_first_free(o);
+        break;
+    }
+    case kWmfCreateBrushIndirect: {
+        const char* data = nullptr;
+        if (!U_WMRCREATEBRUSHINDIRECT_get(record, &data) || !data || end - data < 8) bad();
+        const uint16_t style = read_at<uint16_t>(reinterpret_cast<const uint8_t*>(data));
+        U_COLORREF c = read_at<U_COLORREF>(reinterpret_cast<const uint8_t*>(data) + 2);
+        GdiObject o;
+        o.kind = GdiObject::kBrush;
+        o.brush = {style == U_BS_NULL, colorref(c)};
+        put_first_free(o);
+        break;
+    }
+    case kWmfCreateFontIndirect: {
+        const char* data = nullptr;
+        if (!U_WMRCREATEFONTINDIRECT_get(record, &data) || !data || end - data < 18) bad();
+        const auto* f = reinterpret_cast<const uint8_t*>(data);
+        GdiObject o;
+        o.kind = GdiObject::kFont;
+        const int16_t height = read_at<int16_t>(f);
+        o.font.height = height == 0 ? 12 : std::fabs(double(height)) * (height > 0 ? 0.85 : 1.0);
+        o.font.escapement = read_at<int16_t>(f + 4);
+        o.font.style = (read_at<int16_t>(f + 8) >= 600 ? kFontBold : 0) | (f[10] ? kFontItalic : 0);
+        for (const uint8_t* c = f + 18; c < reinterpret_cast<const uint8_t*>(end) && *c && c < f + 18 + 32; ++c)
+            o.font.family += char(*c < 0x80 ? *c : '?');
+        put_first_free(o);
+        break;
+    }
+    case kWmfCreatePalette:
+    case kWmfCreatePatternBrush:
+    case kWmfCreateRegion:
+    case kWmfDibCreatePatternBrush: {
+        GdiObject o;
+        o.kind = GdiObject::kOther;
+        put_first_free(o);
+        break;
+    }
+    case kWmfSelectObject:
+        if (!U_WMRSELECTOBJECT_get(record, &mode)) bad();
+        select(mode);
+        break;
+    case kWmfDeleteObject:
+        if (!U_WMRDELETEOBJECT_get(record, &mode)) bad();
+        remove(mode);
+        break;
+    case kWmfMoveTo:
+        if (!U_WMRMOVETO_get(record, &pt)) bad();
+        move_to(pt.x, pt.y);
+        break;
+    case kWmfLineTo:
+        if (!U_WMRLINETO_get(record, &pt)) bad();
+        line_to(pt.x, pt.y);
+        break;
+    case kWmfPolygon:
+    case kWmfPolyline: {
+        uint16_t n = 0;
+        const char* data = nullptr;
+        if (!(function == kWmfPolygon ? U_WMRPOLYGON_get : U_WMRPOLYLINE_get)(record, &n, &data)) bad();
+        poly(point_list(data, n), function == kWmfPolygon, false, false);
+        break;
+    }
+    case kWmfPolyPolygon: {
+        uint16_t polys = 0;
+        const uint16_t* counts = nullptr;
+        const char* data = nullptr;
+        if (!U_WMRPOLYPOLYGON_get(record, &polys, &counts, &data)) bad();
+        const char* count_bytes = reinterpret_cast<const char*>(counts);
+        if (count_bytes < record || uint64_t(end - count_bytes) / 2 < polys) bad();
+        uint64_t total = 0;
+        for (uint16_t i = 0; i < polys; ++i) total += read_at<uint16_t>(reinterpret_cast<const uint8_t*>(count_bytes) + 2 * i);
+        std::vector<double> xy = point_list(data, total);
+        std::vector<std::vector<double>> shapes;
+        uint64_t used = 0;
+        for (uint16_t i = 0; i < polys; ++i) {
+            const uint16_t n = read_at<uint16_t>(reinterpret_cast<const uint8_t*>(count_bytes) + 2 * i);
+            shapes.emplace_back(xy.begin() + used * 2, xy.begin() + (used + n) * 2);
+            used += n;
+        }
+        poly_poly(shapes, true);
+        break;
+    }
+    case kWmfRectangle:
+        if (!U_WMRRECTANGLE_get(record, &rc)) bad();
+        rectangle(rc.left, rc.top, rc.right, rc.bottom);
+        break;
+    case kWmfEllipse:
+        if (!U_WMRELLIPSE_get(record, &rc)) bad();
+        ellipse(rc.left, rc.top, rc.right, rc.bottom);
+        break;
+    case kWmfRoundRect: {
+        int16_t w = 0, h = 0;
+        if (!U_WMRROUNDRECT_get(record, &w, &h, &rc)) bad();
+        round_rect(rc.left, rc.top, rc.right, rc.bottom, w, h);
+        break;
+    }
+    case kWmfArc:
+    case kWmfChord:
+    case kWmfPie: {
+        const int ok = function == kWmfArc ? U_WMRARC_get(record, &pt, &pt2, &rc)
+                       : function == kWmfChord ? U_WMRCHORD_get(record, &pt, &pt2, &rc)
+                                               : U_WMRPIE_get(record, &pt, &pt2, &rc);
+        if (!ok) bad();
+        arc(rc.left, rc.top, rc.right, rc.bottom, pt.x, pt.y, pt2.x, pt2.y,
+            function == kWmfArc ? ArcKind::arc : function == kWmfChord ? ArcKind::chord : ArcKind::pie);
+        break;
+    }
+    case kWmfIntersectClipRect:
+        if (!U_WMRINTERSECTCLIPRECT_get(record, &rc)) bad();
+        clip_rect(rc.left, rc.top, rc.right, rc.bottom);
+        break;
+    case kWmfTextOut:
+    case kWmfExtTextOut: {
+        int16_t length = 0;
+        uint16_t options = 0;
+        const char* string = nullptr;
+        const int16_t* dx16 = nullptr;
+        U_RECT16 box{};
+        const int ok = function == kWmfTextOut ? U_WMRTEXTOUT_get(record, &pt, &length, &string)
+                                               : U_WMREXTTEXTOUT_get(record, &pt, &length, &options, &string, &dx16, &box);
+        if (!ok || length < 0 || !string || string < record || end - string < length) bad();
+        std::u16string text;
+        for (int16_t i = 0; i < length; ++i) text += char16_t(uint8_t(string[i]));  // Latin-1
+        std::vector<double> dx;
+        const char* dx_bytes = reinterpret_cast<const char*>(dx16);
+        if (dx16 && dx_bytes >= record && (end - dx_bytes) / 2 >= length)
+            for (int16_t i = 0; i < length; ++i) dx.push_back(read_at<int16_t>(reinterpret_cast<const uint8_t*>(dx_bytes) + 2 * i));
+        std::optional<std::array<double, 4>> rect;
+        if (options & (U_ETO_OPAQUE | U_ETO_CLIPPED)) rect = std::array<double, 4>{double(box.left), double(box.top), double(box.right), double(box.bottom)};
+        text_out(pt.x, pt.y, text, dx, rect, options & U_ETO_OPAQUE, options & U_ETO_CLIPPED);
+        break;
+    }
+    case kWmfStretchDib:
+    case kWmfDibStretchBlt:
+    case kWmfDibBitBlt: {
+        U_POINT16 dst{}, cdst{}, src{}, csrc{};
+        uint32_t rop = 0;
+        uint16_t usage = 0;
+        const char* dib = nullptr;
+        int ok = 0;
+        if (function == kWmfStretchDib) ok = U_WMRSTRETCHDIB_get(record, &dst, &cdst, &src, &csrc, &usage, &rop, &dib);
+        else if (function == kWmfDibStretchBlt) ok = U_WMRDIBSTRETCHBLT_get(record, &dst, &cdst, &src, &csrc, &rop, &dib);
+        else {
+            ok = U_WMRDIBBITBLT_get(record, &dst, &cdst, &src, &rop, &dib);
+            csrc = cdst;
+        }
+        if (!ok) bad();
+        if (!dib) {
+            pat_blt(rop, dst.x, dst.y, cdst.x, cdst.y);
+            break;
+        }
+        if (dib < record || end - dib < int64_t(sizeof(U_BITMAPINFOHEADER))) bad();
+        // the DIB packs its header, colour table and pixels
+        U_BITMAPINFOHEADER bih;
+        std::memcpy(&bih, dib, sizeof bih);
+        const std::size_t size = std::size_t(end - dib);
+        uint64_t colours = bih.biClrUsed ? bih.biClrUsed : (bih.biBitCount <= 8 ? (1u << bih.biBitCount) : 0);
+        if (bih.biSize < sizeof bih || bih.biSize > size || colours > (size - bih.biSize) / 4) bad();
+        const uint32_t off_bits = uint32_t(bih.biSize + colours * 4);
+        // draw_dib reads the header by offset from a 4-aligned copy
+        std::vector<char> copy(dib, end);
+        draw_dib(copy.data(), size, 0, off_bits, off_bits, uint32_t(size - off_bits), dst.x, dst.y, cdst.x, cdst.y,
+                 src.x, src.y, csrc.x, csrc.y);
+        break;
+    }
+    default: break;  // not drawn
+    }
+}
+
+void Player::play_wmf(const Bytes& data) {
+    const char* bytes = reinterpret_cast<const char*>(data.data());
+    const char* end = bytes + data.size();
+    U_WMRPLACEABLE placeable{};
+    U_WMRHEADER header{};
+    const int header_size = wmfheader_get(bytes, end, &placeable, &header);
+    if (header_size <= 0) throw Malformed{"WMF header malformed"};
+    m_objects.assign(std::min<std::size_t>(std::max<uint16_t>(header.nObjects, 1), kMaxMetafileObjects), GdiObject{});
+    // Logical units are the bounding box's until the file maps its window.
+    m_dc.map_mode = U_MM_ANISOTROPIC;
+    m_dc.win_org_x = m_dc.vp_org_x = m_frame.x, m_dc.win_org_y = m_dc.vp_org_y = m_frame.y;
+    m_dc.win_ext_x = m_dc.vp_ext_x = m_frame.width, m_dc.win_ext_y = m_dc.vp_ext_y = m_frame.height;
+    std::size_t records = 0;
+    for (const char* at = bytes + header_size; end - at >= 6;) {
+        const std::size_t size = U_WMRRECSAFE_get(at, end);
+        if (size < 6 || size > std::size_t(end - at)) throw Malformed{"record " + std::to_string(records) + " overruns the file"};
+        if (++records > kMaxMetafileRecords) throw Malformed{"more records than a metafile may hold"};
+        const uint16_t function = read_at<uint16_t>(reinterpret_cast<const uint8_t*>(at) + 4);
+        if (function == kWmfEof) break;
+        // records are 2-aligned: libuemf reads them from a 4-aligned copy
+        std::vector<uint32_t> aligned((size + 3) / 4);
+        std::memcpy(aligned.data(), at, size);
+        const char* copy = reinterpret_cast<const char*>(aligned.data());
+        wmf_record(copy, copy + size, function);
+        if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS) throw Malformed{"the drawing failed"};
+        at += size;
+    }
+}
+
+}  // namespace
+
+MetafileFrame metafile_frame(const Bytes& data) {
+    std::optional<Frame> frame = emf_frame(data);
+    if (!frame) frame = wmf_frame(data);
+    if (!frame) return {};
+    return {frame->px_width, frame->px_height};
+}
+
+bool play_metafile(cairo_t* cr, const Bytes& data, double width, double height, std::string& problem) {
+    problem.clear();
+    const std::optional<Frame> emf = emf_frame(data);
+    const std::optional<Frame> frame = emf ? emf : wmf_frame(data);
+    if (!frame || !(width > 0 && height > 0)) {
+        problem = "no metafile";
+        return false;
+    }
+    try {
+        Player player(cr, *frame, width, height);
+        if (emf) player.play_emf(data);
+        else player.play_wmf(data);
+    } catch (const Malformed& malformed) {
+        problem = malformed.what;
+        return false;
+    }
+    return true;
+}
+
+cairo_surface_t* record_metafile(const Bytes& data, std::string& problem) {
+    MetafileFrame frame = metafile_frame(data);
+    if (!(frame.width > 0 && frame.height > 0)) return nullptr;
+    cairo_rectangle_t extents{0, 0, frame.width, frame.height};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* cr = cairo_create(surface);
+    play_metafile(cr, data, frame.width, frame.height, problem);
+    cairo_destroy(cr);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+}  // namespace velmora::standin::drawing

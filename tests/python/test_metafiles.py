@@ -1,0 +1,308 @@
+"""Metafiles played: EMF, EMF+ and placeable WMF files built here from their
+record layouts, drawn into a Metafile's pixels, onto a Graphics, saved as a
+raster file, and shown by a slide's picture frame and picture fill in its
+thumbnail and its PDF page; a malformed record ends the picture there."""
+import io
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+
+import image_support as files
+import velmora_support
+from image_support import emf_file, emf_plus, emr, wmf_file, wmr
+from velmora import dudeze, mirotal
+
+Bitmap, Graphics, Metafile = mirotal.Bitmap, mirotal.Graphics, mirotal.imaging.Metafile
+ImageFormat = mirotal.imaging.ImageFormat
+
+RED, GREEN, BLUE, BLACK, EMPTY = 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000, 0
+POPPLER = shutil.which("pdftoppm")
+
+# EMF record types and the stock objects the records name.
+(POLYGON16, SETWINDOWEXTEX, SETVIEWPORTEXTEX, SETMAPMODE, SETPOLYFILLMODE, SETTEXTCOLOR, SETBKMODE, MOVETOEX,
+ INTERSECTCLIPRECT, SAVEDC, RESTOREDC, SETWORLDTRANSFORM, SELECTOBJECT, CREATEPEN, CREATEBRUSHINDIRECT,
+ DELETEOBJECT, ELLIPSE, RECTANGLE, PIE, LINETO, BEGINPATH, ENDPATH, STROKEANDFILLPATH, SELECTCLIPPATH,
+ STRETCHDIBITS, EXTCREATEFONTINDIRECTW, EXTTEXTOUTW, POLYLINE16) = (86, 9, 11, 17, 19, 24, 18, 27, 30, 33, 34,
+                                                                      35, 37, 38, 39, 40, 42, 43, 47, 54, 59, 60,
+                                                                      63, 67, 81, 82, 84, 87)
+NULL_BRUSH, NULL_PEN = 0x80000005, 0x80000008
+
+
+def colorref(argb):
+    return (argb & 0xFF) << 16 | (argb & 0xFF00) | (argb >> 16 & 0xFF)
+
+
+def brush(index, argb):
+    return emr(CREATEBRUSHINDIRECT, index, 0, colorref(argb), 0)
+
+
+def pen(index, argb, width=0):
+    return emr(CREATEPEN, index, 0, width, 0, colorref(argb))
+
+
+def select(index):
+    return emr(SELECTOBJECT, index - (1 << 32) if index >= 1 << 31 else index)
+
+
+def filled_with(argb, index=1):
+    """A solid brush of that colour selected, and no pen."""
+    return [brush(index, argb), select(index), select(NULL_PEN)]
+
+
+def polygon16(points, kind=POLYGON16):
+    return emr(kind, 0, 0, 0, 0, len(points), payload=struct.pack("<%dh" % (2 * len(points)), *sum(points, ())))
+
+
+def font(index, height, face="DejaVu Sans"):
+    logfont = struct.pack("<5i8B", -height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0) + face.encode("utf-16-le").ljust(64, b"\0")
+    return emr(EXTCREATEFONTINDIRECTW, index, payload=logfont.ljust(320, b"\0"))
+
+
+def text_out(x, y, text):
+    data = text.encode("utf-16-le")
+    offset = 76
+    return emr(EXTTEXTOUTW, 0, 0, 0, 0, 1, struct.pack("<2f", 1, 1), x, y, len(text), offset, 0x100,
+               0, 0, 0, 0, 0, payload=data)
+
+
+def dib(width, height, rows, top_down=False):
+    """A 24-bit DIB's header and pixels (rows top first, of RGB ints), stored
+    bottom-up unless asked."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, 24, 0, 0, 0, 0, 0, 0)
+    stride = (width * 3 + 3) // 4 * 4
+    bits = b"".join(b"".join(struct.pack("<3B", c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF) for c in row).ljust(stride, b"\0")
+                    for row in (rows if top_down else reversed(rows)))
+    return header, bits
+
+
+def stretch_dib(dest, dest_size, width, height, rows, top_down=False):
+    header, bits = dib(width, height, rows, top_down)
+    return emr(STRETCHDIBITS, 0, 0, 0, 0, *dest, 0, 0, width, height, 80, len(header), 80 + len(header), len(bits),
+               0, 0xCC0020, *dest_size, payload=header + bits)
+
+
+def pixel(image, x, y):
+    return image.get_pixel(x, y).to_argb() & 0xFFFFFFFF
+
+
+def assert_pixels(test, image, coloured, untouched):
+    for (x, y), colour in coloured.items():
+        test.assertEqual(pixel(image, x, y), colour, (x, y))
+    for x, y in untouched:
+        test.assertEqual(pixel(image, x, y), EMPTY, (x, y))
+
+
+def played(data):
+    """The pixels a metafile of these bytes holds (a Bitmap's copy of them)."""
+    metafile = Metafile(io.BytesIO(data))
+    return Bitmap(metafile)
+
+
+# The records of a table of cases, each with the pixels it colours and
+# those it leaves alone (on a 100 x 50 frame).
+EMF_CASES = [
+    ("a rectangle with a solid brush", filled_with(RED) + [emr(RECTANGLE, 10, 10, 40, 40)],
+     {(25, 25): RED, (11, 11): RED}, [(5, 5), (45, 25), (25, 45)]),
+    ("an ellipse under an anisotropic window", filled_with(BLUE) + [
+        emr(SETMAPMODE, 8), emr(SETWINDOWEXTEX, 1000, 500), emr(SETVIEWPORTEXTEX, 100, 50),
+        emr(ELLIPSE, 600, 100, 900, 400)], {(75, 25): BLUE, (62, 25): BLUE}, [(61, 11), (89, 39), (50, 25)]),
+    ("a geometric pen's line", [pen(1, GREEN, 4), select(1), emr(MOVETOEX, 0, 30), emr(LINETO, 100, 30)],
+     {(50, 30): GREEN, (5, 29): GREEN}, [(50, 25), (50, 35)]),
+    ("a 16-bit polygon", filled_with(RED) + [polygon16([(50, 0), (99, 0), (99, 49)])],
+     {(90, 10): RED}, [(60, 40)]),
+    ("a 16-bit polyline with the stock brush left out",
+     [pen(1, BLUE, 2), select(1), select(NULL_BRUSH), polygon16([(0, 10), (99, 10)], POLYLINE16)],
+     {(50, 10): BLUE}, [(50, 20)]),
+    ("a pie", filled_with(GREEN) + [emr(PIE, 0, 0, 50, 50, 50, 25, 25, 0)],
+     {(35, 15): GREEN}, [(15, 35), (35, 35)]),
+    ("a world transform", filled_with(RED) + [emr(SETWORLDTRANSFORM, struct.pack("<6f", 1, 0, 0, 1, 50, 0)),
+                                              emr(RECTANGLE, 0, 0, 20, 20)], {(60, 10): RED}, [(10, 10)]),
+    ("a brush restored with its DC", filled_with(RED) + [emr(SAVEDC), brush(2, GREEN), select(2),
+                                                         emr(RESTOREDC, -1), emr(RECTANGLE, 0, 0, 20, 20)],
+     {(10, 10): RED}, [(30, 10)]),
+    ("a deleted object leaves the selection", filled_with(BLUE) + [emr(DELETEOBJECT, 1), emr(RECTANGLE, 0, 0, 20, 20)],
+     {(10, 10): BLUE}, [(30, 10)]),
+    ("a clipping rectangle", filled_with(RED) + [emr(INTERSECTCLIPRECT, 0, 0, 30, 50), emr(RECTANGLE, 0, 0, 100, 50)],
+     {(20, 20): RED}, [(40, 20), (90, 20)]),
+    ("a path clip", filled_with(BLUE) + [emr(BEGINPATH), emr(ELLIPSE, 0, 0, 50, 50), emr(ENDPATH),
+                                          emr(SELECTCLIPPATH, 5), emr(RECTANGLE, 0, 0, 100, 50)],
+     {(25, 25): BLUE}, [(2, 2), (75, 25)]),
+    ("a path stroked and filled", filled_with(GREEN) + [emr(BEGINPATH), emr(RECTANGLE, 60, 10, 90, 40), emr(ENDPATH),
+                                                        emr(STROKEANDFILLPATH, 0, 0, 0, 0)],
+     {(75, 25): GREEN}, [(50, 25)]),
+    ("a stretched bitmap", [stretch_dib((10, 10), (40, 20), 2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]])],
+     {(15, 12): RED, (45, 12): BLUE, (15, 27): GREEN, (45, 27): BLACK}, [(5, 20), (55, 20), (30, 5), (30, 35)]),
+    ("a top-down bitmap", [stretch_dib((10, 10), (40, 20), 2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]], True)],
+     {(15, 12): RED, (45, 12): BLUE, (15, 27): GREEN, (45, 27): BLACK}, [(5, 20)]),
+]
+
+
+class EmfTest(velmora_support.LiveHandlesTestCase):
+
+    def test_records_colour_their_pixels(self):
+        for label, records, coloured, untouched in EMF_CASES:
+            with self.subTest(label):
+                image = played(emf_file(records))
+                self.assertEqual((image.width, image.height), (100, 50))
+                assert_pixels(self, image, coloured, untouched)
+
+    def test_text_in_its_colour_where_it_is_written(self):
+        records = [font(1, 30), select(1), emr(SETTEXTCOLOR, colorref(BLUE)), emr(SETBKMODE, 1),
+                   text_out(10, 5, "HH")]
+        image = played(emf_file(records))
+        inked = {(x, y) for y in range(50) for x in range(100) if pixel(image, x, y)}
+        self.assertTrue(inked)
+        self.assertIn(BLUE, {pixel(image, x, y) for x, y in inked})
+        # top-aligned at (10, 5): two capitals of a 30-pixel em stay in the box
+        self.assertTrue(all(8 <= x < 60 and 5 <= y < 35 for x, y in inked), sorted(inked)[:5])
+
+    def test_emf_plus_records_draw_and_their_emf_twins_do_not(self):
+        header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        brush_object = (8, 0x0100 | 3, struct.pack("<3I", 0xDBC01002, 0, 0xFF00FF00))  # object 3: a green brush
+        fill_rect = (10, 0x8000, struct.pack("<2I4f", 0xFFFF0000, 1, 0, 0, 30, 50))  # red given directly
+        fill_ellipse = (14, 0, struct.pack("<I4f", 3, 60, 0, 40, 50))
+        records = [emf_plus(header, brush_object, fill_rect, fill_ellipse)] + filled_with(BLUE) + [
+            emr(RECTANGLE, 0, 0, 100, 50)]  # the EMF twin of what EMF+ drew
+        image = played(emf_file(records))
+        self.assertEqual(pixel(image, 15, 25), RED)
+        self.assertEqual(pixel(image, 80, 25), GREEN)
+        self.assertEqual(pixel(image, 45, 25), EMPTY)
+        self.assertEqual(pixel(image, 61, 2), EMPTY)
+
+    def test_malformed_records_end_the_picture_there(self):
+        red = filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50)]
+        blue = filled_with(BLUE, 2) + [emr(RECTANGLE, 50, 0, 100, 50)]
+        overrun = struct.pack("<2I", RECTANGLE, 4000) + b"\0" * 16
+        too_many_points = emr(POLYGON16, 0, 0, 0, 0, 100000, payload=b"\0" * 8)
+        for label, bad in (("a record larger than the file", overrun), ("points beyond the record", too_many_points),
+                           ("a size that is not a whole record", struct.pack("<2I", RECTANGLE, 6))):
+            with self.subTest(label):
+                image = played(emf_file(red + [bad] + blue))
+                self.assertEqual(pixel(image, 25, 25), RED)
+                self.assertEqual(pixel(image, 75, 25), EMPTY)
+
+    def test_unknown_records_are_skipped(self):
+        records = [emr(0x7F, 1, 2, 3), emr(500, 0)] + filled_with(RED) + [emr(RECTANGLE, 0, 0, 100, 50)]
+        self.assertEqual(pixel(played(emf_file(records)), 50, 25), RED)
+
+
+class WmfTest(velmora_support.LiveHandlesTestCase):
+    # 1000 x 500 logical units at 1000 a inch: 96 x 48 pixels.
+    SOLID_RED = [wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0),  # brush (style, colour as two words, hatch) in slot 0
+                 wmr(0x02FA, 5, 0, 0, 0, 0), wmr(0x012D, 1)]   # a null pen in slot 1
+
+    def test_records_colour_their_pixels(self):
+        cases = [
+            ("a rectangle", self.SOLID_RED + [wmr(0x041B, 400, 400, 100, 100)], {(24, 24): RED}, [(5, 5), (60, 24)]),
+            ("a window mapped on the box", self.SOLID_RED + [wmr(0x020C, 50, 100), wmr(0x020B, 0, 0),
+                                                            wmr(0x041B, 25, 50, 0, 0)],  # y extent, x extent
+             {(40, 20): RED}, [(60, 20), (40, 30)]),
+            ("a polygon", self.SOLID_RED + [wmr(0x0324, 3, 500, 0, 1000, 0, 1000, 500)], {(90, 10): RED}, [(55, 40)]),
+            ("an ellipse", self.SOLID_RED + [wmr(0x0418, 500, 1000, 0, 500)], {(72, 24): RED}, [(50, 2), (94, 2)]),
+        ]
+        for label, records, coloured, untouched in cases:
+            with self.subTest(label):
+                image = played(wmf_file(records))
+                self.assertEqual((image.width, image.height), (96, 48))
+                assert_pixels(self, image, coloured, untouched)
+
+    def test_a_malformed_record_ends_the_picture(self):
+        records = self.SOLID_RED + [wmr(0x041B, 400, 400, 100, 100), struct.pack("<IH", 9000, 0x041B),
+                                    wmr(0x041B, 400, 1000, 100, 600)]
+        image = played(wmf_file(records))
+        self.assertEqual(pixel(image, 24, 24), RED)
+        self.assertEqual(pixel(image, 76, 24), EMPTY)
+
+
+class DrawnElsewhereTest(velmora_support.LiveHandlesTestCase):
+    RECORDS = filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50)] + filled_with(BLUE, 2) + [emr(RECTANGLE, 50, 0, 100, 50)]
+
+    def test_drawn_on_a_graphics_and_saved_as_pixels(self):
+        metafile = Metafile(io.BytesIO(emf_file(self.RECORDS)))
+        target = Bitmap(200, 100)
+        with Graphics.from_image(target) as g:
+            g.draw_image(metafile, mirotal.Rectangle(0, 0, 200, 100))
+        self.assertEqual([pixel(target, x, 50) for x in (10, 90, 110, 190)], [RED, RED, BLUE, BLUE])
+        stream = io.BytesIO()
+        metafile.save(stream, ImageFormat.png)
+        stream.seek(0)
+        again = Bitmap(stream)
+        self.assertEqual((pixel(again, 25, 25), pixel(again, 75, 25)), (RED, BLUE))
+
+
+T = dudeze.ShapeType
+
+
+class SlideTest(velmora_support.LiveHandlesTestCase):
+    WHITE = 0xFFFFFFFF
+
+    def setUp(self):
+        super().setUp()
+        self.deck = dudeze.Presentation()
+        self.slide = self.deck.dudeze[0]
+        self.slide.shapes.clear()
+        self.folder = tempfile.mkdtemp()
+
+    def tearDown(self):
+        del self.deck, self.slide
+        shutil.rmtree(self.folder, ignore_errors=True)
+        super().tearDown()
+
+    def add(self, data, how):
+        image = self.deck.images.add_image(data)
+        if how == "frame":
+            self.slide.shapes.add_picture_frame(T.RECTANGLE, 100, 100, 200, 100, image)
+        else:
+            box = self.slide.shapes.add_auto_shape(T.RECTANGLE, 100, 100, 200, 100)
+            box.line_format.fill_format.fill_type = dudeze.FillType.NO_FILL
+            box.fill_format.fill_type = dudeze.FillType.PICTURE
+            box.fill_format.picture_fill_format.picture.image = image
+
+    # Left half red, right half blue, scaled to the frame (100, 100)-(300, 200).
+    INSIDE = {(110, 150): RED, (190, 110): RED, (210, 150): BLUE, (290, 190): BLUE}
+    OUTSIDE = [(95, 150), (305, 150), (200, 95), (200, 205)]
+
+    def test_thumbnail_shows_the_records_scaled_to_the_frame(self):
+        wmf = wmf_file(WmfTest.SOLID_RED + [wmr(0x041B, 500, 500, 0, 0), wmr(0x02FC, 0, 0, 0x00FF, 0),
+                                            wmr(0x012D, 2), wmr(0x041B, 500, 1000, 0, 500)])
+        for kind, data in (("EMF", emf_file(DrawnElsewhereTest.RECORDS)), ("WMF", wmf)):
+            for how in ("frame", "fill"):
+                with self.subTest(kind=kind, how=how):
+                    self.slide.shapes.clear()
+                    self.add(data, how)
+                    picture = self.slide.get_thumbnail()
+                    for (x, y), colour in self.INSIDE.items():
+                        self.assertEqual(pixel(picture, x, y), colour, (x, y))
+                    for x, y in self.OUTSIDE:
+                        self.assertEqual(pixel(picture, x, y), self.WHITE, (x, y))
+
+    def test_a_malformed_picture_draws_what_it_holds_before(self):
+        overrun = struct.pack("<2I", RECTANGLE, 4000)
+        self.add(emf_file(filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50), overrun]), "frame")
+        picture = self.slide.get_thumbnail()
+        self.assertEqual((pixel(picture, 150, 150), pixel(picture, 250, 150)), (RED, self.WHITE))
+
+    @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
+    def test_pdf_page_shows_the_records(self):
+        self.add(emf_file(DrawnElsewhereTest.RECORDS), "frame")
+        path = os.path.join(self.folder, "deck.pdf")
+        self.deck.save(path, dudeze.export.SaveFormat.PDF)
+        ppm = subprocess.run(["pdftoppm", "-r", "72", "-f", "1", "-l", "1", path], check=True, capture_output=True,
+                             timeout=60).stdout
+        width, height = 720, 540
+        body = ppm[-width * height * 3:]
+
+        def at(x, y):
+            r, g, b = body[(y * width + x) * 3:(y * width + x) * 3 + 3]
+            return 0xFF000000 | r << 16 | g << 8 | b
+        for (x, y), colour in self.INSIDE.items():
+            self.assertEqual(at(x, y), colour, (x, y))
+        for x, y in self.OUTSIDE:
+            self.assertEqual(at(x, y), self.WHITE, (x, y))
+
+
+if __name__ == "__main__":
+    unittest.main()
