@@ -916,6 +916,10 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         std::memcpy(out, record, std::min<std::size_t>(sizeof *out, size));
         return *out;
     };
+    // Fields read in place need the record to reach them.
+    auto need = [&](std::size_t bytes) {
+        if (size < bytes) throw Malformed{"record shorter than its fields"};
+    };
     // EMF+ drew the picture: the EMF drawing that stands for it is skipped.
     const bool draws = !m_plus || m_plus_dc;
     switch (type) {
@@ -1046,6 +1050,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     case U_EMR_CREATEDIBPATTERNBRUSHPT:
     case U_EMR_CREATEMONOBRUSH:
     case U_EMR_CREATEPALETTE: {
+        need(12);
         GdiObject o;
         o.kind = GdiObject::kOther;
         put(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 8), o);
@@ -1093,6 +1098,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     case U_EMR_POLYLINE16:
     case U_EMR_POLYBEZIERTO16:
     case U_EMR_POLYLINETO16: {
+        need(28);
         const uint32_t count = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 24);
         const bool small = type >= U_EMR_POLYBEZIER16;
         std::vector<double> xy = small ? points_at<int16_t>(record, size, 28, count) : points_at<int32_t>(record, size, 28, count);
@@ -1109,6 +1115,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     case U_EMR_POLYPOLYGON:
     case U_EMR_POLYPOLYLINE16:
     case U_EMR_POLYPOLYGON16: {
+        need(32);
         const auto* p = reinterpret_cast<const uint8_t*>(record);
         const uint32_t polys = read_at<uint32_t>(p + 24), total = read_at<uint32_t>(p + 28);
         if (polys > (size - 32) / 4) throw Malformed{"polygon counts outside their record"};
@@ -1187,6 +1194,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         break;
     }
     case U_EMR_EXTSELECTCLIPRGN: {
+        need(16);
         const auto* p = reinterpret_cast<const uint8_t*>(record);
         const uint32_t cb = read_at<uint32_t>(p + 8), mode = read_at<uint32_t>(p + 12);
         if (cb > size - 16) throw Malformed{"clipping region outside its record"};
@@ -1214,6 +1222,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     }
     case U_EMR_EXTTEXTOUTW: {
         if (!draws) break;
+        need(offsetof(U_EMREXTTEXTOUTW, emrtext) + sizeof(U_EMRTEXT));
         U_EMREXTTEXTOUTW r;
         rec(&r);
         const U_EMRTEXT& t = r.emrtext;
@@ -1240,6 +1249,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     }
     case U_EMR_STRETCHDIBITS: {
         if (!draws) break;
+        need(sizeof(U_EMRSTRETCHDIBITS));
         U_EMRSTRETCHDIBITS r;
         rec(&r);
         if (r.cbBmiSrc == 0) break;
@@ -1250,6 +1260,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     case U_EMR_BITBLT:
     case U_EMR_STRETCHBLT: {
         if (!draws) break;
+        need(type == U_EMR_BITBLT ? sizeof(U_EMRBITBLT) : sizeof(U_EMRSTRETCHBLT));
         U_EMRSTRETCHBLT r{};
         rec(&r);
         if (type == U_EMR_BITBLT) r.cSrc = r.cDest;
@@ -1262,6 +1273,7 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         break;
     }
     case U_EMR_COMMENT: {
+        need(12);
         U_EMRCOMMENT r;
         rec(&r);
         if (r.cbData > size - 12) throw Malformed{"comment outside its record"};
