@@ -22,13 +22,15 @@ RED, GREEN, BLUE, BLACK, EMPTY = 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF000000,
 POPPLER = shutil.which("pdftoppm")
 
 # EMF record types and the stock objects the records name.
+(POLYBEZIER16, POLYPOLYGON16, ROUNDRECT, CHORD, EXTSELECTCLIPRGN, BITBLT, EXTCREATEPEN, SETTEXTALIGN) = (
+    85, 91, 44, 46, 75, 76, 95, 22)
 (POLYGON16, SETWINDOWEXTEX, SETVIEWPORTEXTEX, SETMAPMODE, SETPOLYFILLMODE, SETTEXTCOLOR, SETBKMODE, MOVETOEX,
  INTERSECTCLIPRECT, SAVEDC, RESTOREDC, SETWORLDTRANSFORM, SELECTOBJECT, CREATEPEN, CREATEBRUSHINDIRECT,
  DELETEOBJECT, ELLIPSE, RECTANGLE, PIE, LINETO, BEGINPATH, ENDPATH, STROKEANDFILLPATH, SELECTCLIPPATH,
  STRETCHDIBITS, EXTCREATEFONTINDIRECTW, EXTTEXTOUTW, POLYLINE16) = (86, 9, 11, 17, 19, 24, 18, 27, 30, 33, 34,
                                                                       35, 37, 38, 39, 40, 42, 43, 47, 54, 59, 60,
                                                                       63, 67, 81, 82, 84, 87)
-NULL_BRUSH, NULL_PEN = 0x80000005, 0x80000008
+WHITE_BRUSH, NULL_BRUSH, NULL_PEN = 0x80000000, 0x80000005, 0x80000008
 
 
 def colorref(argb):
@@ -133,6 +135,31 @@ EMF_CASES = [
     ("a path stroked and filled", filled_with(GREEN) + [emr(BEGINPATH), emr(RECTANGLE, 60, 10, 90, 40), emr(ENDPATH),
                                                         emr(STROKEANDFILLPATH, 0, 0, 0, 0)],
      {(75, 25): GREEN}, [(50, 25)]),
+    ("a rounded rectangle", filled_with(RED) + [emr(ROUNDRECT, 0, 0, 50, 50, 20, 20)],
+     {(25, 25): RED, (25, 2): RED, (2, 25): RED}, [(1, 1), (48, 48)]),
+    ("a chord", filled_with(BLUE) + [emr(CHORD, 0, 0, 50, 50, 50, 25, 0, 25)],  # the upper half
+     {(25, 10): BLUE}, [(25, 40)]),
+    ("a 16-bit bezier", [pen(1, RED, 2), select(1), polygon16([(0, 40), (30, 40), (70, 40), (99, 40)], POLYBEZIER16)],
+     {(50, 40): RED}, [(50, 30)]),
+    ("polygons with holes by the fill mode", filled_with(GREEN) + [
+        emr(POLYPOLYGON16, 0, 0, 0, 0, 2, 8, 4, 4, payload=struct.pack(
+            "<16h", 0, 0, 50, 0, 50, 50, 0, 50, 10, 10, 40, 10, 40, 40, 10, 40))],
+     {(5, 25): GREEN}, [(25, 25), (75, 25)]),
+    ("polygons filled whole when winding", filled_with(GREEN) + [emr(SETPOLYFILLMODE, 2),
+        emr(POLYPOLYGON16, 0, 0, 0, 0, 2, 8, 4, 4, payload=struct.pack(
+            "<16h", 0, 0, 50, 0, 50, 50, 0, 50, 10, 10, 40, 10, 40, 40, 10, 40))],
+     {(5, 25): GREEN, (25, 25): GREEN}, [(75, 25)]),
+    ("a region clip", filled_with(RED) + [
+        emr(EXTSELECTCLIPRGN, 64, 5, 32, 1, 2, 32, 0, 0, 100, 50, 0, 0, 20, 50, 80, 0, 100, 50),
+        emr(RECTANGLE, 0, 0, 100, 50)], {(10, 25): RED, (90, 25): RED}, [(50, 25)]),
+    ("a pattern block transfer with the brush", filled_with(BLUE) + [
+        emr(BITBLT, 0, 0, 0, 0, 10, 10, 30, 30, 0xF00021, 0, 0, struct.pack("<6f", 1, 0, 0, 1, 0, 0), 0, 0, 0, 0, 0, 0)],
+     {(25, 25): BLUE}, [(5, 5), (45, 25)]),
+    ("an extended geometric pen", [emr(EXTCREATEPEN, 1, 0, 0, 0, 0, 0x10000, 6, 0, colorref(RED), 0, 0),
+                                   select(1), select(NULL_BRUSH), emr(MOVETOEX, 0, 25), emr(LINETO, 100, 25)],
+     {(50, 23): RED, (50, 27): RED}, [(50, 20), (50, 30)]),
+    ("a stock brush", [select(WHITE_BRUSH), select(NULL_PEN), emr(RECTANGLE, 0, 0, 20, 20)],
+     {(10, 10): 0xFFFFFFFF}, [(30, 10)]),
     ("a stretched bitmap", [stretch_dib((10, 10), (40, 20), 2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]])],
      {(15, 12): RED, (45, 12): BLUE, (15, 27): GREEN, (45, 27): BLACK}, [(5, 20), (55, 20), (30, 5), (30, 35)]),
     ("a top-down bitmap", [stretch_dib((10, 10), (40, 20), 2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]], True)],
@@ -158,6 +185,43 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertIn(BLUE, {pixel(image, x, y) for x, y in inked})
         # top-aligned at (10, 5): two capitals of a 30-pixel em stay in the box
         self.assertTrue(all(8 <= x < 60 and 5 <= y < 35 for x, y in inked), sorted(inked)[:5])
+
+    def test_text_alignment(self):
+        # centred on x = 50 with its base line at y = 30: ink both sides of
+        # the point, above the base line only
+        records = [font(1, 20), select(1), emr(SETTEXTALIGN, 6 | 24), emr(SETBKMODE, 1), text_out(50, 30, "HHHH")]
+        image = played(emf_file(records))
+        inked = {(x, y) for y in range(50) for x in range(100) if pixel(image, x, y)}
+        xs, ys = {x for x, _ in inked}, {y for _, y in inked}
+        self.assertLess(min(xs), 40)
+        self.assertGreater(max(xs), 60)
+        self.assertLessEqual(max(ys), 30)
+        self.assertGreater(min(ys), 10)
+
+    def test_emf_plus_pens_paths_and_transforms(self):
+        header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        blue_pen = (8, 0x0200 | 1, struct.pack("<4If", 0xDBC01002, 0, 0, 0, 4) +
+                    struct.pack("<3I", 0xDBC01002, 0, 0xFF0000FF))
+        triangle = (8, 0x0300 | 2, struct.pack("<3I", 0xDBC01002, 3, 0) + struct.pack("<6f", 60, 0, 99, 0, 99, 49) +
+                    bytes([0, 1, 0x81]) + b"\0")
+        cases = [
+            ("a path filled", [(20, 0x8000 | 2, struct.pack("<I", 0xFFFF0000))], {(90, 10): RED}, [(65, 40), (30, 25)]),
+            ("a path drawn", [(21, 2, struct.pack("<I", 1))], {(80, 1): BLUE}, [(90, 10)]),
+            ("lines drawn", [(13, 1, struct.pack("<I4f", 2, 0, 25, 50, 25))], {(25, 25): BLUE}, [(75, 25), (25, 20)]),
+            ("rectangles drawn", [(11, 1, struct.pack("<I4f", 1, 10, 10, 20, 20))], {(10, 20): BLUE}, [(20, 20)]),
+            ("an ellipse drawn", [(15, 1, struct.pack("<4f", 0, 0, 40, 40))], {(20, 1): BLUE}, [(20, 20)]),
+            ("under a translation", [(45, 0, struct.pack("<2f", 50, 0)),
+                                     (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
+             {(60, 10): GREEN}, [(10, 10)]),
+            ("a state restored", [(37, 0, struct.pack("<I", 1)), (45, 0, struct.pack("<2f", 50, 0)),
+                                  (38, 0, struct.pack("<I", 1)),
+                                  (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
+             {(10, 10): GREEN}, [(60, 10)]),
+        ]
+        for label, records, coloured, untouched in cases:
+            with self.subTest(label):
+                image = played(emf_file([emf_plus(header, blue_pen, triangle, *records)]))
+                assert_pixels(self, image, coloured, untouched)
 
     def test_emf_plus_records_draw_and_their_emf_twins_do_not(self):
         header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
@@ -208,6 +272,15 @@ class WmfTest(velmora_support.LiveHandlesTestCase):
                 image = played(wmf_file(records))
                 self.assertEqual((image.width, image.height), (96, 48))
                 assert_pixels(self, image, coloured, untouched)
+
+    def test_text_out(self):
+        font = wmr(0x02FB, -200, 0, 0, 0, 400, 0, 0, 0, payload=b"DejaVu Sans\0")
+        records = [font, wmr(0x012D, 0), wmr(0x0209, 0x00FF, 0), wmr(0x0102, 1),
+                   wmr(0x0521, 2, payload=b"HH" + struct.pack("<2h", 100, 100))]  # at (100, 100), top-aligned
+        image = played(wmf_file(records))
+        inked = {(x, y) for y in range(48) for x in range(96) if pixel(image, x, y)}
+        self.assertIn(RED, {pixel(image, x, y) for x, y in inked})
+        self.assertTrue(all(8 <= x < 40 and 8 <= y < 32 for x, y in inked), sorted(inked)[:5])
 
     def test_a_malformed_record_ends_the_picture(self):
         records = self.SOLID_RED + [wmr(0x041B, 400, 400, 100, 100), struct.pack("<IH", 9000, 0x041B),
