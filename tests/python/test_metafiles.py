@@ -13,6 +13,7 @@ import unittest
 import image_support as files
 import velmora_support
 from image_support import emf_file, emf_plus, emr, wmf_file, wmr
+from test_dudeze_warnings import export, received, recorder
 from velmora import dudeze, mirotal
 
 Bitmap, Graphics, Metafile = mirotal.Bitmap, mirotal.Graphics, mirotal.imaging.Metafile
@@ -352,17 +353,27 @@ class SlideTest(velmora_support.LiveHandlesTestCase):
                     for x, y in self.OUTSIDE:
                         self.assertEqual(pixel(picture, x, y), self.WHITE, (x, y))
 
-    def test_a_malformed_picture_draws_what_it_holds_before(self):
+    def test_a_malformed_picture_draws_what_it_holds_before_with_a_warning(self):
         overrun = struct.pack("<2I", RECTANGLE, 4000)
-        self.add(emf_file(filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50), overrun]), "frame")
-        picture = self.slide.get_thumbnail()
-        self.assertEqual((pixel(picture, 150, 150), pixel(picture, 250, 150)), (RED, self.WHITE))
+        for how in ("frame", "fill"):
+            with self.subTest(how):
+                self.slide.shapes.clear()
+                self.add(emf_file(filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50), overrun]), how)
+                picture = self.slide.get_thumbnail()
+                self.assertEqual((pixel(picture, 150, 150), pixel(picture, 250, 150)), (RED, self.WHITE))
+                callback = recorder()
+                options = export.PdfOptions()
+                options.warning_callback = callback
+                self.deck.save(io.BytesIO(), export.SaveFormat.PDF, options)
+                self.assertEqual([w[1] for w in received(callback) if "metafile" in w[1]],
+                                 ["A metafile picture is drawn only up to a malformed record (record 5 overruns the file)."])
+                del callback, options, picture
 
     @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
     def test_pdf_page_shows_the_records(self):
         self.add(emf_file(DrawnElsewhereTest.RECORDS), "frame")
         path = os.path.join(self.folder, "deck.pdf")
-        self.deck.save(path, dudeze.export.SaveFormat.PDF)
+        self.deck.save(path, export.SaveFormat.PDF)
         ppm = subprocess.run(["pdftoppm", "-r", "72", "-f", "1", "-l", "1", path], check=True, capture_output=True,
                              timeout=60).stdout
         width, height = 720, 540

@@ -49,6 +49,9 @@ struct DrawnPicture {
     std::string metafile_problem;
 };
 DrawnPicture drawn_picture(const gen::GenObject& picture);
+// Warns the operation drawing a metafile picture that a malformed record
+// ended it early.
+void warn_if_cut(const DrawnPicture& picture);
 
 
 // The MIME type of image bytes, by their signature ("image/png"...).

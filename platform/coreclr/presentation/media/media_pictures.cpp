@@ -17,6 +17,7 @@
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
 #include "drawing/images/metafile_player.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 
@@ -149,6 +150,12 @@ DrawnPicture drawn_picture(const gen::GenObject& picture) {
     Bytes data = binary_data(picture);
     if (data.empty()) return {};
     return decoded_pictures().get(data);
+}
+
+void warn_if_cut(const DrawnPicture& picture) {
+    if (!picture.metafile_problem.empty())
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       "A metafile picture is drawn only up to a malformed record (" + picture.metafile_problem + ").");
 }
 
 std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& picture) {

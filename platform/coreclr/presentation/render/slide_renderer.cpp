@@ -191,9 +191,7 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     const drawing::BitmapModel& image = *picture.model;
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
-    if (!picture.metafile_problem.empty())
-        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       "A metafile picture is drawn only up to a malformed record (" + picture.metafile_problem + ").");
+    media::warn_if_cut(picture);
     cairo_surface_t* transformed = transformed_picture(shape, image);
     if (picture.vectors && !transformed) {
         // the metafile's records, as vectors wherever the target keeps them
