@@ -237,6 +237,22 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(pixel(image, 45, 25), EMPTY)
         self.assertEqual(pixel(image, 61, 2), EMPTY)
 
+    def test_header_kind_of_emf_plus(self):
+        MetafileType = mirotal.imaging.MetafileType
+        plus_header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        dual_header = (1, 1, struct.pack("<4I", 0xDBC01002, 1, 96, 96))
+        for label, records, kind, plus_size in (
+                ("EMF", filled_with(RED), MetafileType.EMF, 0),
+                ("EMF+ only", [emf_plus(plus_header)], MetafileType.EMF_PLUS_ONLY, 28),
+                ("EMF+ dual", [emf_plus(dual_header)] + filled_with(RED), MetafileType.EMF_PLUS_DUAL, 28),
+                ("EMF+ past the first record", filled_with(RED) + [emf_plus(dual_header)], MetafileType.EMF, 0)):
+            with self.subTest(label):
+                header = Metafile(io.BytesIO(emf_file(records))).get_metafile_header()
+                self.assertEqual((header.type, header.emf_plus_header_size), (kind, plus_size))
+                self.assertIs(header.is_emf_or_emf_plus(), True)
+                self.assertIs(header.is_emf_plus(), kind != MetafileType.EMF)
+                del header
+
     def test_malformed_records_end_the_picture_there(self):
         red = filled_with(RED) + [emr(RECTANGLE, 0, 0, 50, 50)]
         blue = filled_with(BLUE, 2) + [emr(RECTANGLE, 50, 0, 100, 50)]
