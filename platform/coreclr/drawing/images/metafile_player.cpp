@@ -84,6 +84,8 @@ struct Pen {
 struct Brush {
     bool none = false;
     Rgb color;
+    int hatch = -1;                         // a HatchStyle, or none
+    std::shared_ptr<cairo_surface_t> tile;  // a pattern brush's bitmap
 };
 struct Font {
     std::string family;
@@ -256,10 +258,51 @@ private:
         return true;
     }
     void set_source(Rgb c) { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
+    // The 8 x 8 tile of a hatched brush over the DC's background.
+    cairo_surface_t* hatch_tile(const Brush& brush) const {
+        cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+        cairo_t* cr = cairo_create(tile);
+        if (m_dc.bk_mode == U_OPAQUE) {
+            cairo_set_source_rgba(cr, m_dc.bk_color.r, m_dc.bk_color.g, m_dc.bk_color.b, 1);
+            cairo_paint(cr);
+        }
+        cairo_set_source_rgba(cr, brush.color.r, brush.color.g, brush.color.b, 1);
+        for (int i = 0; i < 8; ++i) {
+            const bool across = brush.hatch == U_HS_HORIZONTAL || brush.hatch == U_HS_CROSS;
+            const bool down = brush.hatch == U_HS_VERTICAL || brush.hatch == U_HS_CROSS;
+            const bool falling = brush.hatch == U_HS_FDIAGONAL || brush.hatch == U_HS_DIAGCROSS;
+            const bool rising = brush.hatch == U_HS_BDIAGONAL || brush.hatch == U_HS_DIAGCROSS;
+            if (across) cairo_rectangle(cr, i, 7, 1, 1);
+            if (down) cairo_rectangle(cr, 7, i, 1, 1);
+            if (falling) cairo_rectangle(cr, i, i, 1, 1);
+            if (rising) cairo_rectangle(cr, 7 - i, i, 1, 1);
+        }
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        return tile;
+    }
     void fill_preserve(const Brush& brush) {
         if (brush.none) return;
-        set_source(brush.color);
         cairo_set_fill_rule(m_cr, m_dc.fill_mode == U_WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        if (!brush.tile && (brush.hatch < U_HS_HORIZONTAL || brush.hatch > U_HS_DIAGCROSS)) {
+            set_source(brush.color);
+            cairo_fill_preserve(m_cr);
+            return;
+        }
+        // tiles repeat in the file's device pixels
+        cairo_surface_t* tile = brush.tile ? cairo_surface_reference(brush.tile.get()) : hatch_tile(brush);
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+        cairo_surface_destroy(tile);
+        cairo_matrix_t to_device, inverse = m_device;
+        cairo_get_matrix(m_cr, &to_device);
+        cairo_matrix_invert(&inverse);
+        cairo_matrix_t user_to_file;
+        cairo_matrix_multiply(&user_to_file, &to_device, &inverse);
+        if (finite_matrix(user_to_file)) cairo_pattern_set_matrix(pattern, &user_to_file);
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+        cairo_set_source(m_cr, pattern);
+        cairo_pattern_destroy(pattern);
         cairo_fill_preserve(m_cr);
     }
     void stroke_preserve(const Pen& pen) {
@@ -548,6 +591,20 @@ private:
                   const std::optional<std::array<double, 4>>& box, bool opaque, bool clipped);
 
     // ------------------------------------------------------------ bitmaps
+    // A DIB's pixels (null: a kind not drawn); Malformed past its record or
+    // the file's bitmap budget.
+    cairo_surface_t* dib_surface(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi,
+                                 uint32_t off_bits, uint32_t cb_bits);
+    // A pattern brush of a DIB (none filled when it is not drawn).
+    GdiObject pattern_brush(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
+                            uint32_t cb_bits) {
+        GdiObject o;
+        o.kind = GdiObject::kBrush;
+        cairo_surface_t* tile = dib_surface(record, size, off_bmi, cb_bmi, off_bits, cb_bits);
+        o.brush.none = !tile;
+        if (tile) o.brush.tile.reset(tile, &cairo_surface_destroy);
+        return o;
+    }
     // A DIB (header at `bmi`, pixels at `bits`) stretched from its source
     // rectangle over the logical destination.
     void draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
@@ -784,9 +841,8 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
 
 // ------------------------------------------------------------------ bitmaps
 
-void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
-                      uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
-                      double sh) {
+cairo_surface_t* Player::dib_surface(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi,
+                                     uint32_t off_bits, uint32_t cb_bits) {
     if (cb_bmi < sizeof(U_BITMAPINFOHEADER) || off_bmi > size || cb_bmi > size - off_bmi || off_bits > size ||
         cb_bits > size - off_bits)
         throw Malformed{"bitmap outside its record"};
@@ -796,7 +852,7 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
     const int bits = bih.biBitCount;
     if (width <= 0 || height <= 0 || bih.biCompression != U_BI_RGB ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return;  // compressed or JPEG/PNG bitmaps are not drawn
+        return nullptr;  // compressed or JPEG/PNG bitmaps are not drawn
     const int64_t stride = ((width * bits + 31) / 32) * 4;
     if (width > kMaxMetafileBitmapPixels || height > kMaxMetafileBitmapPixels / width ||
         width * height > m_bitmap_pixels_left || stride * height > int64_t(cb_bits))
@@ -805,7 +861,8 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
     const char* px = nullptr;
     const U_RGBQUAD* ct = nullptr;
     uint32_t num_ct = 0, w = 0, h = 0, colortype = 0, invert = 0;
-    if (get_DIB_params(record, off_bits, off_bmi, &px, &ct, &num_ct, &w, &h, &colortype, &invert) != U_BI_RGB) return;
+    if (get_DIB_params(record, off_bits, off_bmi, &px, &ct, &num_ct, &w, &h, &colortype, &invert) != U_BI_RGB)
+        return nullptr;
     if (bits <= 8) {
         const uint64_t colours = num_ct;
         if (colours == 0 || colours > (1u << bits) || off_bmi + uint64_t(bih.biSize) + colours * 4 > off_bmi + uint64_t(cb_bmi))
@@ -814,13 +871,13 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
     char* rgba = nullptr;
     if (DIB_to_RGBA(px, ct, int(num_ct), &rgba, int(w), int(h), colortype, num_ct > 0, invert) != 0 || !rgba) {
         std::free(rgba);
-        return;
+        return nullptr;
     }
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         std::free(rgba);
         cairo_surface_destroy(image);
-        return;
+        return nullptr;
     }
     cairo_surface_flush(image);
     uint8_t* out = cairo_image_surface_get_data(image);
@@ -834,6 +891,14 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
     }
     std::free(rgba);
     cairo_surface_mark_dirty(image);
+    return image;
+}
+
+void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
+                      uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
+                      double sh) {
+    cairo_surface_t* image = dib_surface(record, size, off_bmi, cb_bmi, off_bits, cb_bits);
+    if (!image) return;
     // a negative source extent mirrors the bitmap
     if (sw < 0) sx += sw, sw = -sw, dx += dw, dw = -dw;
     if (sh < 0) sy += sh, sh = -sh, dy += dh, dh = -dh;
@@ -1042,13 +1107,20 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         rec(&r);
         GdiObject o;
         o.kind = GdiObject::kBrush;
-        // hatched brushes fill with their colour
-        o.brush = {r.lb.lbStyle == U_BS_NULL || r.lb.lbStyle == U_BS_HOLLOW, colorref(r.lb.lbColor)};
+        o.brush.none = r.lb.lbStyle == U_BS_NULL;
+        o.brush.color = colorref(r.lb.lbColor);
+        if (r.lb.lbStyle == U_BS_HATCHED) o.brush.hatch = int(r.lb.lbHatch);
         put(r.ihBrush, o);
         break;
     }
     case U_EMR_CREATEDIBPATTERNBRUSHPT:
-    case U_EMR_CREATEMONOBRUSH:
+    case U_EMR_CREATEMONOBRUSH: {
+        need(sizeof(U_EMRCREATEDIBPATTERNBRUSHPT));
+        U_EMRCREATEDIBPATTERNBRUSHPT r;
+        rec(&r);
+        put(r.ihBrush, pattern_brush(record, size, r.offBmi, r.cbBmi, r.offBits, r.cbBits));
+        break;
+    }
     case U_EMR_CREATEPALETTE: {
         need(12);
         GdiObject o;
@@ -1610,6 +1682,21 @@ enum : uint16_t {
     kWmfDibCreatePatternBrush = 0x0142,
 };
 
+// Where a packed DIB (header, colour table, pixels) keeps its pixels.
+struct Packed {
+    uint32_t off_bits;
+};
+Packed packed_dib(const char* dib, const char* end) {
+    if (end - dib < int64_t(sizeof(U_BITMAPINFOHEADER))) throw Malformed{"bitmap outside its record"};
+    U_BITMAPINFOHEADER bih;
+    std::memcpy(&bih, dib, sizeof bih);
+    const std::size_t size = std::size_t(end - dib);
+    const uint64_t colours = bih.biClrUsed ? bih.biClrUsed : (bih.biBitCount <= 8 ? (1u << bih.biBitCount) : 0);
+    if (bih.biSize < sizeof bih || bih.biSize > size || colours > (size - bih.biSize) / 4)
+        throw Malformed{"bitmap outside its record"};
+    return {uint32_t(bih.biSize + colours * 4)};
+}
+
 void Player::wmf_record(const char* record, const char* end, uint16_t function) {
     U_POINT16 pt{}, pt2{};
     U_RECT16 rc{};
@@ -1684,7 +1771,9 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
         U_COLORREF c = read_at<U_COLORREF>(reinterpret_cast<const uint8_t*>(data) + 2);
         GdiObject o;
         o.kind = GdiObject::kBrush;
-        o.brush = {style == U_BS_NULL, colorref(c)};
+        o.brush.none = style == U_BS_NULL;
+        o.brush.color = colorref(c);
+        if (style == U_BS_HATCHED) o.brush.hatch = read_at<uint16_t>(reinterpret_cast<const uint8_t*>(data) + 6);
         put_first_free(o);
         break;
     }
@@ -1703,10 +1792,32 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
         put_first_free(o);
         break;
     }
-    case kWmfCreatePalette:
-    case kWmfCreatePatternBrush:
-    case kWmfCreateRegion:
     case kWmfDibCreatePatternBrush: {
+        uint16_t style = 0, usage = 0;
+        const char *bm16 = nullptr, *dib = nullptr;
+        if (!U_WMRDIBCREATEPATTERNBRUSH_get(record, &style, &usage, &bm16, &dib)) bad();
+        if (!dib || dib < record || dib >= end) {
+            GdiObject o;
+            o.kind = GdiObject::kBrush;
+            o.brush.none = true;
+            put_first_free(o);
+            break;
+        }
+        const Packed packed = packed_dib(dib, end);
+        std::vector<char> copy(dib, end);  // read from a 4-aligned copy
+        put_first_free(pattern_brush(copy.data(), copy.size(), 0, packed.off_bits, packed.off_bits,
+                                     uint32_t(copy.size() - packed.off_bits)));
+        break;
+    }
+    case kWmfCreatePatternBrush: {
+        GdiObject o;
+        o.kind = GdiObject::kBrush;
+        o.brush.none = true;  // device-dependent bitmaps are not drawn
+        put_first_free(o);
+        break;
+    }
+    case kWmfCreatePalette:
+    case kWmfCreateRegion: {
         GdiObject o;
         o.kind = GdiObject::kOther;
         put_first_free(o);
@@ -1825,18 +1936,11 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
             pat_blt(rop, dst.x, dst.y, cdst.x, cdst.y);
             break;
         }
-        if (dib < record || end - dib < int64_t(sizeof(U_BITMAPINFOHEADER))) bad();
-        // the DIB packs its header, colour table and pixels
-        U_BITMAPINFOHEADER bih;
-        std::memcpy(&bih, dib, sizeof bih);
-        const std::size_t size = std::size_t(end - dib);
-        uint64_t colours = bih.biClrUsed ? bih.biClrUsed : (bih.biBitCount <= 8 ? (1u << bih.biBitCount) : 0);
-        if (bih.biSize < sizeof bih || bih.biSize > size || colours > (size - bih.biSize) / 4) bad();
-        const uint32_t off_bits = uint32_t(bih.biSize + colours * 4);
-        // draw_dib reads the header by offset from a 4-aligned copy
-        std::vector<char> copy(dib, end);
-        draw_dib(copy.data(), size, 0, off_bits, off_bits, uint32_t(size - off_bits), dst.x, dst.y, cdst.x, cdst.y,
-                 src.x, src.y, csrc.x, csrc.y);
+        if (dib < record) bad();
+        const Packed packed = packed_dib(dib, end);
+        std::vector<char> copy(dib, end);  // read from a 4-aligned copy
+        draw_dib(copy.data(), copy.size(), 0, packed.off_bits, packed.off_bits, uint32_t(copy.size() - packed.off_bits),
+                 dst.x, dst.y, cdst.x, cdst.y, src.x, src.y, csrc.x, csrc.y);
         break;
     }
     default: break;  // not drawn
