@@ -153,6 +153,11 @@ EMF_CASES = [
     ("a region clip", filled_with(RED) + [
         emr(EXTSELECTCLIPRGN, 64, 5, 32, 1, 2, 32, 0, 0, 100, 50, 0, 0, 20, 50, 80, 0, 100, 50),
         emr(RECTANGLE, 0, 0, 100, 50)], {(10, 25): RED, (90, 25): RED}, [(50, 25)]),
+    ("a region replacing the clip until its DC is restored", filled_with(RED) + [
+        emr(INTERSECTCLIPRECT, 0, 0, 30, 50), emr(SAVEDC),
+        emr(EXTSELECTCLIPRGN, 48, 5, 32, 1, 1, 16, 60, 0, 100, 50, 60, 0, 100, 50), emr(RECTANGLE, 0, 0, 100, 50),
+        emr(RESTOREDC, -1)] + filled_with(BLUE, 2) + [emr(RECTANGLE, 0, 0, 100, 50)],
+     {(80, 25): RED, (10, 25): BLUE}, [(45, 25)]),
     ("a pattern block transfer with the brush", filled_with(BLUE) + [
         emr(BITBLT, 0, 0, 0, 0, 10, 10, 30, 30, 0xF00021, 0, 0, struct.pack("<6f", 1, 0, 0, 1, 0, 0), 0, 0, 0, 0, 0, 0)],
      {(25, 25): BLUE}, [(5, 5), (45, 25)]),

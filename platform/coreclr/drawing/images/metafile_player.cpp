@@ -177,7 +177,8 @@ std::optional<Frame> wmf_frame(const Bytes& data) {
 
 class Player {
 public:
-    Player(cairo_t* cr, const Frame& frame, double width, double height) : m_cr(cr), m_frame(frame) {
+    Player(cairo_t* cr, const Frame& frame, double width, double height)
+        : m_cr(cr), m_frame(frame), m_width(width), m_height(height) {
         cairo_get_matrix(cr, &m_base);
         cairo_matrix_t to_box;
         cairo_matrix_init_translate(&to_box, 0, 0);
@@ -189,15 +190,11 @@ public:
         m_dc.brush.color = {1, 1, 1, 1};
         m_dc.font.family = "";
         cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, width, height);
-        cairo_clip(cr);
-        cairo_save(cr);  // the frame's clip, under every clip the file sets
+        reset_clip();
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     }
     ~Player() {
         for (std::size_t i = 0; i < m_saved.size(); ++i) cairo_restore(m_cr);
-        cairo_restore(m_cr);
         cairo_restore(m_cr);
         cairo_new_path(m_cr);
         cairo_set_matrix(m_cr, &m_base);
@@ -499,8 +496,14 @@ private:
     // RGN_AND intersects; RGN_COPY starts from the frame's clip; the other
     // modes intersect too (a union or difference is not kept).
     void reset_clip() {
-        cairo_restore(m_cr);
-        cairo_save(m_cr);
+        cairo_matrix_t held;
+        cairo_get_matrix(m_cr, &held);
+        cairo_set_matrix(m_cr, &m_base);
+        cairo_reset_clip(m_cr);
+        cairo_new_path(m_cr);
+        cairo_rectangle(m_cr, 0, 0, m_width, m_height);
+        cairo_clip(m_cr);
+        cairo_set_matrix(m_cr, &held);
     }
     void clip_current(uint32_t mode) {
         if (mode == U_RGN_COPY) {
@@ -527,8 +530,13 @@ private:
         m_saved.push_back(m_dc);
         cairo_save(m_cr);
     }
+    // A negative count restores that many states back; a positive one the
+    // state of that number (the first saved is 1).
     void restore_dc(int32_t relative) {
-        std::size_t depth = relative < 0 ? std::size_t(-int64_t(relative)) : 1;
+        const std::size_t saved = m_saved.size() + m_unsaved;
+        std::size_t depth = relative < 0 ? std::size_t(-int64_t(relative))
+                            : std::size_t(relative) <= saved ? saved - std::size_t(relative) + 1
+                                                             : 0;
         while (depth > 0 && m_unsaved > 0) --m_unsaved, --depth;
         depth = std::min(depth, m_saved.size());
         for (; depth > 0; --depth) {
@@ -690,6 +698,7 @@ private:
 
     cairo_t* m_cr;
     Frame m_frame;
+    double m_width, m_height;
     cairo_matrix_t m_base, m_device;
     Dc m_dc;
     std::vector<Dc> m_saved;

@@ -30,7 +30,9 @@ MetafileFrame metafile_frame(const std::vector<uint8_t>& data);
 // Plays the file's records onto `cr`, its frame stretched over (0, 0) -
 // (width, height) of cr's user space. An unknown record is skipped; a
 // malformed one ends playing: the result is then false and `problem` says
-// which record. `cr` is left as it was given (its path cleared).
+// which record. `cr` is left as it was given (its path cleared); a clip
+// of its own is dropped where the file replaces its clip, so it takes a
+// context of its own.
 bool play_metafile(cairo_t* cr, const std::vector<uint8_t>& data, double width, double height, std::string& problem);
 
 // The played file on a recording surface of the frame's size (null: the
