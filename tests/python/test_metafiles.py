@@ -180,6 +180,9 @@ EMF_CASES = [
 ]
 
 
+FILL_ALL_RED = (10, 0x8000, struct.pack("<2I4f", 0xFFFF0000, 1, 0, 0, 100, 50))
+
+
 class EmfTest(velmora_support.LiveHandlesTestCase):
 
     def test_records_colour_their_pixels(self):
@@ -226,6 +229,14 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
             ("under a translation", [(45, 0, struct.pack("<2f", 50, 0)),
                                      (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
              {(60, 10): GREEN}, [(10, 10)]),
+            ("a clipping rectangle", [(50, 0, struct.pack("<4f", 0, 0, 30, 50)), FILL_ALL_RED],
+             {(10, 25): RED}, [(50, 25)]),
+            ("a clip reset", [(50, 0, struct.pack("<4f", 0, 0, 30, 50)), (49, 0, b""), FILL_ALL_RED],
+             {(50, 25): RED}, []),
+            ("a clip restored with its state", [(37, 0, struct.pack("<I", 1)), (50, 0, struct.pack("<4f", 0, 0, 30, 50)),
+                                                (38, 0, struct.pack("<I", 1)), FILL_ALL_RED], {(50, 25): RED}, []),
+            ("a clip intersected with a path", [(50, 0, struct.pack("<4f", 0, 0, 80, 50)), (51, 0x0100 | 2, b""),
+                                                FILL_ALL_RED], {(78, 10): RED}, [(90, 10), (70, 40)]),
             ("a state restored", [(37, 0, struct.pack("<I", 1)), (45, 0, struct.pack("<2f", 50, 0)),
                                   (38, 0, struct.pack("<I", 1)),
                                   (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
@@ -248,6 +259,15 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(pixel(image, 80, 25), GREEN)
         self.assertEqual(pixel(image, 45, 25), EMPTY)
         self.assertEqual(pixel(image, 61, 2), EMPTY)
+
+    def test_dual_files_fall_back_to_emf_for_emf_plus_not_played(self):
+        dual = (1, 1, struct.pack("<4I", 0xDBC01002, 1, 96, 96))
+        draw_string = (28, 0x8000, struct.pack("<4I4f", 0xFF000000, 0, 0, 1, 0, 0, 50, 50) + "H".encode("utf-16-le") + b"\0\0")
+        twin = filled_with(BLUE) + [emr(RECTANGLE, 0, 0, 100, 50)]
+        for label, plus, colour in (("played", [FILL_ALL_RED], RED), ("with a string", [FILL_ALL_RED, draw_string], BLUE)):
+            with self.subTest(label):
+                image = played(emf_file([emf_plus(dual, *plus)] + twin))
+                self.assertEqual(pixel(image, 50, 25), colour)
 
     def test_header_kind_of_emf_plus(self):
         MetafileType = mirotal.imaging.MetafileType

@@ -695,6 +695,10 @@ private:
         cairo_stroke(m_cr);
     }
     bool plus_path(const PlusObject& path);
+    // An EMF+ object of a record (false: a kind the player does not draw).
+    bool plus_object(const char* record, uint16_t flags, uint32_t data_size, PlusObject& o);
+    bool plus_playable(const char* record, const U_PMF_CMN_HDR& header);
+    void emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header);
 
     cairo_t* m_cr;
     Frame m_frame;
@@ -716,7 +720,16 @@ private:
     double m_plus_dpi = 96, m_plus_scale = 1;
     int m_plus_unit = U_UT_Pixel;
     cairo_matrix_t m_plus_world;
-    std::vector<cairo_matrix_t> m_plus_saved;
+    // Clips intersected, as device paths.
+    std::vector<std::shared_ptr<cairo_path_t>> m_plus_clip;
+    struct PlusState {
+        cairo_matrix_t world;
+        std::vector<std::shared_ptr<cairo_path_t>> clip;
+    };
+    std::vector<PlusState> m_plus_saved;
+    // A dual file whose EMF+ records ask what the player does not draw is
+    // played from its EMF records.
+    bool m_plus_ignored = false;
     std::vector<PlusObject> m_plus_objects = std::vector<PlusObject>(64);
 };
 
@@ -984,6 +997,11 @@ bool played(uint32_t type) {
     default: return false;
     }
 }
+
+// Calls `each` with every EMF+ record of the file's comments until it
+// answers false.
+template <typename Each>
+void each_plus_record(const Bytes& data, Each each);
 
 void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     auto rec = [&](auto* out) {
@@ -1373,6 +1391,17 @@ void Player::play_emf(const Bytes& data) {
     const std::size_t handles = std::min<std::size_t>(header.nHandles ? header.nHandles : 1, kMaxMetafileObjects);
     m_objects.assign(handles, GdiObject{});
     cairo_matrix_init_identity(&m_plus_world);
+    bool dual = false, playable = true;
+    try {
+        each_plus_record(data, [&](const char* record, const U_PMF_CMN_HDR& header) {
+            if ((header.Type & U_PMR_TYPE_MASK) == U_PMR_HEADER) dual = header.Flags & 1;
+            playable = plus_playable(record, header);
+            return playable;
+        });
+    } catch (const Malformed&) {
+        playable = false;
+    }
+    m_plus_ignored = dual && !playable;
     std::size_t at = 0, records = 0;
     while (at + 8 <= data.size()) {
         const uint32_t type = read_at<uint32_t>(data.data() + at), size = read_at<uint32_t>(data.data() + at + 4);
@@ -1413,7 +1442,108 @@ bool Player::plus_path(const PlusObject& path) {
     return true;
 }
 
+bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size, PlusObject& o) {
+    const uint32_t kind = (flags >> 8) & 0x7F;
+    const auto* p = reinterpret_cast<const uint8_t*>(record) + 12;
+    auto need = [&](uint64_t bytes) {
+        if (bytes > data_size) throw Malformed{"EMF+ object shorter than its counts"};
+    };
+    o = PlusObject{};
+    o.type = int(kind);
+    const char* blimit = record + 12 + data_size;
+    const char* body = record + 12;
+    if (kind == U_OT_Brush) {
+        uint32_t version = 0, brush_type = 0;
+        const char* bdata = nullptr;
+        need(12);
+        if (!U_PMF_BRUSH_get(body, &version, &brush_type, &bdata, blimit) || brush_type != U_BT_SolidColor) return false;
+        o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
+    } else if (kind == U_OT_Pen) {
+        uint32_t version = 0, pen_type = 0, pen_flags = 0, unit = 0, btype = 0, bversion = 0;
+        const char *pen_data = nullptr, *brush = nullptr, *optional = nullptr, *bdata = nullptr;
+        U_FLOAT width = 0;
+        need(20);
+        if (!U_PMF_PEN_get(body, &version, &pen_type, &pen_data, &brush, blimit) || !pen_data || !brush) return false;
+        if (!U_PMF_PENDATA_get(pen_data, &pen_flags, &unit, &width, &optional, blimit)) return false;
+        if (brush + 12 > blimit || !U_PMF_BRUSH_get(brush, &bversion, &btype, &bdata, blimit) || btype != U_BT_SolidColor)
+            return false;
+        o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
+        o.width = std::isfinite(width) ? width : 1;
+    } else if (kind == U_OT_Path) {
+        uint32_t version = 0, count = 0;
+        uint16_t path_flags = 0;
+        const char *points = nullptr, *types = nullptr;
+        need(12);
+        count = read_at<uint32_t>(p + 4);
+        path_flags = read_at<uint16_t>(p + 8);
+        if (path_flags & 0x1800) return false;  // relative or run-length points are not read
+        const bool small = path_flags & 0x4000;
+        need(12 + uint64_t(count) * (small ? 4 : 8) + count);
+        if (!U_PMF_PATH_get(body, &version, &count, &path_flags, &points, &types, blimit)) return false;
+        o.points.resize(std::size_t(count) * 2);
+        for (std::size_t i = 0; i < o.points.size(); ++i)
+            o.points[i] = small ? double(read_at<int16_t>(reinterpret_cast<const uint8_t*>(points) + i * 2))
+                                : double(read_at<float>(reinterpret_cast<const uint8_t*>(points) + i * 4));
+        o.types.assign(reinterpret_cast<const uint8_t*>(types), reinterpret_cast<const uint8_t*>(types) + count);
+    } else {
+        o.type = U_OT_Invalid;  // fonts, images, regions ...: only records not played use them
+    }
+    return true;
+}
+
+// Whether the player draws an EMF+ record as its file means it.
+bool Player::plus_playable(const char* record, const U_PMF_CMN_HDR& header) {
+    const uint16_t flags = header.Flags;
+    switch (header.Type & U_PMR_TYPE_MASK) {
+    case U_PMR_OBJECT: {
+        PlusObject o;
+        return (flags & 0x8000) || plus_object(record, flags, header.DataSize, o);
+    }
+    case U_PMR_FILLPOLYGON:
+    case U_PMR_DRAWLINES: return !(flags & 0x0800);
+    case U_PMR_SETCLIPRECT:
+    case U_PMR_SETCLIPPATH: return ((flags >> 8) & 0xF) <= 1;  // replace or intersect
+    case U_PMR_HEADER: case U_PMR_ENDOFFILE: case U_PMR_COMMENT: case U_PMR_GETDC: case U_PMR_CLEAR:
+    case U_PMR_FILLRECTS: case U_PMR_DRAWRECTS: case U_PMR_FILLELLIPSE: case U_PMR_DRAWELLIPSE: case U_PMR_FILLPATH:
+    case U_PMR_DRAWPATH: case U_PMR_SAVE: case U_PMR_RESTORE: case U_PMR_BEGINCONTAINERNOPARAMS:
+    case U_PMR_ENDCONTAINER: case U_PMR_SETWORLDTRANSFORM: case U_PMR_RESETWORLDTRANSFORM:
+    case U_PMR_MULTIPLYWORLDTRANSFORM: case U_PMR_TRANSLATEWORLDTRANSFORM: case U_PMR_SCALEWORLDTRANSFORM:
+    case U_PMR_ROTATEWORLDTRANSFORM: case U_PMR_SETPAGETRANSFORM: case U_PMR_RESETCLIP:
+    case U_PMR_SETANTIALIASMODE: case U_PMR_SETTEXTRENDERINGHINT: case U_PMR_SETTEXTCONTRAST:
+    case U_PMR_SETINTERPOLATIONMODE: case U_PMR_SETPIXELOFFSETMODE: case U_PMR_SETCOMPOSITINGQUALITY:
+    case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: return true;
+    default: return false;
+    }
+}
+
+// The EMF+ records of the file, in order (each_plus_record above).
+template <typename Each>
+void each_plus_record(const Bytes& data, Each each) {
+    std::size_t at = 0, records = 0;
+    while (at + 8 <= data.size()) {
+        const uint32_t type = read_at<uint32_t>(data.data() + at), size = read_at<uint32_t>(data.data() + at + 4);
+        if (size < 8 || size % 4 || size > data.size() - at || ++records > kMaxMetafileRecords) throw Malformed{"records"};
+        if (type == U_EMR_EOF) break;
+        if (type == U_EMR_COMMENT && size >= 16) {
+            const uint32_t cb = read_at<uint32_t>(data.data() + at + 8);
+            if (cb <= size - 12 && cb >= 4 && read_at<uint32_t>(data.data() + at + 12) == U_EMR_COMMENT_EMFPLUSRECORD) {
+                const char* plus = reinterpret_cast<const char*>(data.data()) + at + 16;
+                for (std::size_t in = 0; in + 12 <= cb - 4;) {
+                    U_PMF_CMN_HDR header;
+                    std::memcpy(&header, plus + in, sizeof header);
+                    if (header.Size < 12 || header.Size % 4 || header.Size > cb - 4 - in || header.DataSize > header.Size - 12)
+                        throw Malformed{"EMF+ record"};
+                    if (!each(plus + in, header)) return;
+                    in += header.Size;
+                }
+            }
+        }
+        at += size;
+    }
+}
+
 void Player::emf_plus(const char* data, std::size_t size) {
+    if (m_plus_ignored) return;
     std::size_t at = 0;
     while (at + 12 <= size) {
         U_PMF_CMN_HDR header;
@@ -1426,6 +1556,25 @@ void Player::emf_plus(const char* data, std::size_t size) {
 }
 
 void Player::emf_plus_record(const char* record, const U_PMF_CMN_HDR& header) {
+    // EMF+ draws under its own clip alone
+    cairo_save(m_cr);
+    if (m_plus && (header.Type & U_PMR_TYPE_MASK) != U_PMR_HEADER) {
+        reset_clip();
+        cairo_identity_matrix(m_cr);
+        for (const auto& path : m_plus_clip) {
+            cairo_new_path(m_cr);
+            cairo_append_path(m_cr, path.get());
+            cairo_clip(m_cr);
+        }
+    }
+    struct Restore {
+        cairo_t* cr;
+        ~Restore() { cairo_restore(cr); }
+    } restore{m_cr};
+    emf_plus_draw(record, header);
+}
+
+void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
     const uint16_t type = header.Type & U_PMR_TYPE_MASK;
     const uint16_t flags = header.Flags;
     const uint32_t data_size = header.DataSize;
@@ -1451,48 +1600,10 @@ void Player::emf_plus_record(const char* record, const U_PMF_CMN_HDR& header) {
     switch (type) {
     case U_PMR_GETDC: m_plus_dc = true; break;
     case U_PMR_OBJECT: {
-        const uint32_t object = flags & 0xFF, kind = (flags >> 8) & 0x7F;
+        const uint32_t object = flags & 0xFF;
         if (object >= m_plus_objects.size() || (flags & 0x8000)) break;  // continued objects are not kept
         PlusObject o;
-        o.type = int(kind);
-        const char* blimit = record + 12 + data_size;
-        const char* body = record + 12;
-        if (kind == U_OT_Brush) {
-            uint32_t version = 0, brush_type = 0;
-            const char* bdata = nullptr;
-            need(12);
-            if (!U_PMF_BRUSH_get(body, &version, &brush_type, &bdata, blimit) || brush_type != U_BT_SolidColor) break;
-            o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
-        } else if (kind == U_OT_Pen) {
-            uint32_t version = 0, pen_type = 0, pen_flags = 0, unit = 0, btype2 = 0, bver = 0;
-            const char *pen_data = nullptr, *brush = nullptr, *optional = nullptr, *bdata = nullptr;
-            U_FLOAT width = 0;
-            need(20);
-            if (!U_PMF_PEN_get(body, &version, &pen_type, &pen_data, &brush, blimit) || !pen_data || !brush) break;
-            if (!U_PMF_PENDATA_get(pen_data, &pen_flags, &unit, &width, &optional, blimit)) break;
-            if (brush + 12 > blimit || !U_PMF_BRUSH_get(brush, &bver, &btype2, &bdata, blimit) || btype2 != U_BT_SolidColor) break;
-            o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
-            o.width = std::isfinite(width) ? width : 1;
-        } else if (kind == U_OT_Path) {
-            uint32_t version = 0, count = 0;
-            uint16_t path_flags = 0;
-            const char *points = nullptr, *types = nullptr;
-            need(12);
-            count = read_at<uint32_t>(p + 4);
-            path_flags = read_at<uint16_t>(p + 8);
-            if (path_flags & 0x1800) break;  // relative or run-length points are not read
-            const bool small = path_flags & 0x4000;
-            need(12 + uint64_t(count) * (small ? 4 : 8) + count);
-            if (!U_PMF_PATH_get(body, &version, &count, &path_flags, &points, &types, blimit)) break;
-            o.points.resize(std::size_t(count) * 2);
-            for (std::size_t i = 0; i < o.points.size(); ++i)
-                o.points[i] = small ? double(read_at<int16_t>(reinterpret_cast<const uint8_t*>(points) + i * 2))
-                                    : double(read_at<float>(reinterpret_cast<const uint8_t*>(points) + i * 4));
-            o.types.assign(reinterpret_cast<const uint8_t*>(types), reinterpret_cast<const uint8_t*>(types) + count);
-        } else {
-            o.type = U_OT_Invalid;
-        }
-        m_plus_objects[object] = std::move(o);
+        if (plus_object(record, flags, data_size, o)) m_plus_objects[object] = std::move(o);
         break;
     }
     case U_PMR_CLEAR: {
@@ -1598,15 +1709,39 @@ void Player::emf_plus_record(const char* record, const U_PMF_CMN_HDR& header) {
     }
     case U_PMR_SAVE:
     case U_PMR_BEGINCONTAINERNOPARAMS:
-        if (m_plus_saved.size() < kMaxMetafileSavedStates) m_plus_saved.push_back(m_plus_world);
+        if (m_plus_saved.size() < kMaxMetafileSavedStates) m_plus_saved.push_back({m_plus_world, m_plus_clip});
         break;
     case U_PMR_RESTORE:
     case U_PMR_ENDCONTAINER:
         if (!m_plus_saved.empty()) {
-            m_plus_world = m_plus_saved.back();
+            m_plus_world = m_plus_saved.back().world;
+            m_plus_clip = m_plus_saved.back().clip;
             m_plus_saved.pop_back();
         }
         break;
+    case U_PMR_RESETCLIP: m_plus_clip.clear(); break;
+    case U_PMR_SETCLIPRECT:
+    case U_PMR_SETCLIPPATH: {
+        const uint32_t combine = (flags >> 8) & 0xF;
+        if (combine > 1) break;  // unions and exclusions are not kept
+        if (type == U_PMR_SETCLIPRECT) {
+            need(16);
+            float r[4];
+            std::memcpy(r, p, sizeof r);
+            if (!plus_within(r[0], r[1]) || !plus_within(r[0] + r[2], r[1] + r[3]) || !use_plus()) break;
+            cairo_rectangle(m_cr, r[0], r[1], r[2], r[3]);
+        } else {
+            const uint32_t path = flags & 0xFF;
+            if (path >= m_plus_objects.size() || m_plus_objects[path].type != U_OT_Path || !plus_path(m_plus_objects[path]))
+                break;
+        }
+        cairo_identity_matrix(m_cr);
+        std::shared_ptr<cairo_path_t> clip(cairo_copy_path(m_cr), &cairo_path_destroy);
+        cairo_new_path(m_cr);
+        if (combine == 0) m_plus_clip.clear();
+        if (m_plus_clip.size() < kMaxMetafileSavedStates) m_plus_clip.push_back(std::move(clip));
+        break;
+    }
     case U_PMR_SETWORLDTRANSFORM:
     case U_PMR_MULTIPLYWORLDTRANSFORM: {
         need(24);
