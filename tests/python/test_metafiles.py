@@ -71,14 +71,23 @@ def text_out(x, y, text):
                0, 0, 0, 0, 0, payload=data)
 
 
-def dib(width, height, rows, top_down=False):
-    """A 24-bit DIB's header and pixels (rows top first, of RGB ints), stored
-    bottom-up unless asked."""
-    header = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, 24, 0, 0, 0, 0, 0, 0)
-    stride = (width * 3 + 3) // 4 * 4
-    bits = b"".join(b"".join(struct.pack("<3B", c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF) for c in row).ljust(stride, b"\0")
+def dib(width, height, rows, top_down=False, depth=24):
+    """A 24-bit (or 32-bit: ARGB) DIB's header and pixels (rows top first, of
+    RGB ints), stored bottom-up unless asked."""
+    header = struct.pack("<IiiHHIIiiII", 40, width, -height if top_down else height, 1, depth, 0, 0, 0, 0, 0, 0)
+    stride = (width * depth // 8 + 3) // 4 * 4
+    pack = (lambda c: struct.pack("<I", c)) if depth == 32 else (lambda c: struct.pack("<3B", c & 0xFF, c >> 8 & 0xFF, c >> 16 & 0xFF))
+    bits = b"".join(b"".join(pack(c) for c in row).ljust(stride, b"\0")
                     for row in (rows if top_down else reversed(rows)))
     return header, bits
+
+
+def blended(kind, blend, rows, depth):
+    """An AlphaBlend (blend: its four bytes) or TransparentBlt (blend: the key
+    colour) of a 2 x 1 DIB onto (0, 0) - (40, 20)."""
+    header, bits = dib(2, 1, rows, depth=depth)
+    return emr(kind, 0, 0, 0, 0, 0, 0, 40, 20, blend, 0, 0, struct.pack("<6f", 1, 0, 0, 1, 0, 0), 0, 0,
+               108, len(header), 108 + len(header), len(bits), 2, 1, payload=header + bits)
 
 
 def stretch_dib(dest, dest_size, width, height, rows, top_down=False):
@@ -171,6 +180,12 @@ EMF_CASES = [
                                                                                           [0x00FF00, 0]]))),
                                 select(1), select(NULL_PEN), emr(RECTANGLE, 0, 0, 20, 20)],
      {(0, 0): RED, (1, 0): BLUE, (0, 1): GREEN, (1, 1): BLACK, (2, 2): RED}, [(30, 10)]),
+    ("a bitmap blended by its alpha", [blended(114, struct.pack("<4B", 0, 0, 255, 1), [[0x80800000, 0xFF0000FF]], 32)],
+     {(5, 10): 0x80FF0000, (35, 10): BLUE}, [(50, 10)]),
+    ("a bitmap blended whole", [blended(114, struct.pack("<4B", 0, 0, 51, 0), [[0xFF0000, 0x0000FF]], 24)],
+     {(5, 10): 0x33FF0000}, [(50, 10)]),
+    ("a bitmap with a transparent colour", [blended(116, colorref(BLUE), [[0xFF0000, 0x0000FF]], 24)],
+     {(5, 10): RED}, [(35, 10)]),
     ("a stock brush", [select(WHITE_BRUSH), select(NULL_PEN), emr(RECTANGLE, 0, 0, 20, 20)],
      {(10, 10): 0xFFFFFFFF}, [(30, 10)]),
     ("a stretched bitmap", [stretch_dib((10, 10), (40, 20), 2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]])],

@@ -101,6 +101,14 @@ struct GdiObject {
     Font font;
 };
 
+// How a bitmap's pixels cover: opaque, by their own (premultiplied) alpha,
+// or all but those of a key colour.
+struct Cover {
+    enum Kind { opaque, alpha, key } kind = opaque;
+    uint32_t key_rgb = 0;
+    double constant = 1;  // the whole bitmap's alpha
+};
+
 // The state SaveDC keeps.
 struct Dc {
     cairo_matrix_t world;
@@ -602,7 +610,7 @@ private:
     // A DIB's pixels (null: a kind not drawn); Malformed past its record or
     // the file's bitmap budget.
     cairo_surface_t* dib_surface(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi,
-                                 uint32_t off_bits, uint32_t cb_bits);
+                                 uint32_t off_bits, uint32_t cb_bits, const Cover& cover = {});
     // A pattern brush of a DIB (none filled when it is not drawn).
     GdiObject pattern_brush(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
                             uint32_t cb_bits) {
@@ -617,7 +625,7 @@ private:
     // rectangle over the logical destination.
     void draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
                   uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
-                  double sh);
+                  double sh, const Cover& cover = {});
     void pat_blt(uint32_t rop, double dx, double dy, double dw, double dh) {
         Brush brush = m_dc.brush;
         if (rop == U_BLACKNESS || rop == U_WHITENESS) {
@@ -864,7 +872,7 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
 // ------------------------------------------------------------------ bitmaps
 
 cairo_surface_t* Player::dib_surface(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi,
-                                     uint32_t off_bits, uint32_t cb_bits) {
+                                     uint32_t off_bits, uint32_t cb_bits, const Cover& cover) {
     if (cb_bmi < sizeof(U_BITMAPINFOHEADER) || off_bmi > size || cb_bmi > size - off_bmi || off_bits > size ||
         cb_bits > size - off_bits)
         throw Malformed{"bitmap outside its record"};
@@ -908,8 +916,18 @@ cairo_surface_t* Player::dib_surface(const char* record, std::size_t size, uint3
         // libuemf gives the rows bottom first
         const uint8_t* in = reinterpret_cast<const uint8_t*>(rgba) + std::size_t(h - 1 - row) * w * 4;
         auto* dst = reinterpret_cast<uint32_t*>(out + std::size_t(row) * out_stride);
-        for (uint32_t col = 0; col < w; ++col, in += 4)  // opaque: DIBs without alpha
-            dst[col] = 0xFF000000u | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+        for (uint32_t col = 0; col < w; ++col, in += 4) {
+            const uint32_t rgb = (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+            if (cover.kind == Cover::alpha && bits == 32) {  // premultiplied already, as GDI blends them
+                const uint32_t a = in[3];
+                dst[col] = a << 24 | std::min<uint32_t>(in[0], a) << 16 | std::min<uint32_t>(in[1], a) << 8 |
+                           std::min<uint32_t>(in[2], a);
+            } else if (cover.kind == Cover::key && rgb == cover.key_rgb) {
+                dst[col] = 0;
+            } else {
+                dst[col] = 0xFF000000u | rgb;
+            }
+        }
     }
     std::free(rgba);
     cairo_surface_mark_dirty(image);
@@ -918,8 +936,8 @@ cairo_surface_t* Player::dib_surface(const char* record, std::size_t size, uint3
 
 void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
                       uint32_t cb_bits, double dx, double dy, double dw, double dh, double sx, double sy, double sw,
-                      double sh) {
-    cairo_surface_t* image = dib_surface(record, size, off_bmi, cb_bmi, off_bits, cb_bits);
+                      double sh, const Cover& cover) {
+    cairo_surface_t* image = dib_surface(record, size, off_bmi, cb_bmi, off_bits, cb_bits, cover);
     if (!image) return;
     // a negative source extent mirrors the bitmap
     if (sw < 0) sx += sw, sw = -sw, dx += dw, dw = -dw;
@@ -937,7 +955,7 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
         cairo_surface_destroy(part);
         cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
         cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
-        cairo_paint(m_cr);
+        cairo_paint_with_alpha(m_cr, cover.constant);
         cairo_restore(m_cr);
     }
     cairo_surface_destroy(image);
@@ -993,7 +1011,8 @@ bool played(uint32_t type) {
     case U_EMR_ENDPATH: case U_EMR_ABORTPATH: case U_EMR_CLOSEFIGURE: case U_EMR_FILLPATH: case U_EMR_STROKEPATH:
     case U_EMR_STROKEANDFILLPATH: case U_EMR_SELECTCLIPPATH: case U_EMR_INTERSECTCLIPRECT:
     case U_EMR_EXTSELECTCLIPRGN: case U_EMR_EXTTEXTOUTW: case U_EMR_STRETCHDIBITS: case U_EMR_BITBLT:
-    case U_EMR_STRETCHBLT: case U_EMR_COMMENT: return true;
+    case U_EMR_STRETCHBLT: case U_EMR_ALPHABLEND: case U_EMR_TRANSPARENTBLT: case U_EMR_SETDIBITSTODEVICE:
+    case U_EMR_COMMENT: return true;
     default: return false;
     }
 }
@@ -1369,6 +1388,42 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         }
         draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
                  r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y);
+        break;
+    }
+    case U_EMR_ALPHABLEND: {
+        if (!draws) break;
+        need(sizeof(U_EMRALPHABLEND));
+        U_EMRALPHABLEND r;
+        rec(&r);
+        Cover cover;
+        cover.kind = (r.Blend.Op & U_AC_SRC_ALPHA) ? Cover::alpha : Cover::opaque;
+        cover.constant = r.Blend.Global / 255.0;
+        if (r.cbBmiSrc)
+            draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
+                     r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y, cover);
+        break;
+    }
+    case U_EMR_TRANSPARENTBLT: {
+        if (!draws) break;
+        need(sizeof(U_EMRTRANSPARENTBLT));
+        U_EMRTRANSPARENTBLT r;
+        rec(&r);
+        Cover cover;
+        cover.kind = Cover::key;
+        cover.key_rgb = (r.TColor & 0xFF) << 16 | (r.TColor & 0xFF00) | ((r.TColor >> 16) & 0xFF);  // a COLORREF
+        if (r.cbBmiSrc)
+            draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
+                     r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y, cover);
+        break;
+    }
+    case U_EMR_SETDIBITSTODEVICE: {
+        if (!draws) break;
+        need(sizeof(U_EMRSETDIBITSTODEVICE));
+        U_EMRSETDIBITSTODEVICE r;
+        rec(&r);
+        if (r.cbBmiSrc)
+            draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cSrc.x,
+                     r.cSrc.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y);
         break;
     }
     case U_EMR_COMMENT: {
