@@ -59,8 +59,8 @@ def polygon16(points, kind=POLYGON16):
     return emr(kind, 0, 0, 0, 0, len(points), payload=struct.pack("<%dh" % (2 * len(points)), *sum(points, ())))
 
 
-def font(index, height, face="DejaVu Sans"):
-    logfont = struct.pack("<5i8B", -height, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0) + face.encode("utf-16-le").ljust(64, b"\0")
+def font(index, height, face="DejaVu Sans", underline=0):
+    logfont = struct.pack("<5i8B", -height, 0, 0, 0, 400, 0, underline, 0, 0, 0, 0, 0, 0) + face.encode("utf-16-le").ljust(64, b"\0")
     return emr(EXTCREATEFONTINDIRECTW, index, payload=logfont.ljust(320, b"\0"))
 
 
@@ -217,6 +217,15 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         # top-aligned at (10, 5): two capitals of a 30-pixel em stay in the box
         self.assertTrue(all(8 <= x < 60 and 5 <= y < 35 for x, y in inked), sorted(inked)[:5])
 
+    def test_underlined_text(self):
+        # base line at y = 30: only the underline inks the rows below it
+        def below(underline):
+            image = played(emf_file([font(1, 20, underline=underline), select(1), emr(SETTEXTALIGN, 24),
+                                     emr(SETBKMODE, 1), text_out(10, 30, "HH")]))
+            return {x for y in range(32, 40) for x in range(100) if pixel(image, x, y)}
+        self.assertEqual(below(0), set())
+        self.assertTrue(set(range(12, 30)) <= below(1), sorted(below(1)))
+
     def test_text_alignment(self):
         # centred on x = 50 with its base line at y = 30: ink both sides of
         # the point, above the base line only
@@ -363,11 +372,13 @@ class DrawnElsewhereTest(velmora_support.LiveHandlesTestCase):
         with Graphics.from_image(target) as g:
             g.draw_image(metafile, mirotal.Rectangle(0, 0, 200, 100))
         self.assertEqual([pixel(target, x, 50) for x in (10, 90, 110, 190)], [RED, RED, BLUE, BLUE])
+        with Graphics.from_image(metafile) as g:  # drawn into its pixels
+            g.fill_rectangle(mirotal.SolidBrush(mirotal.Color.lime), 0, 0, 10, 10)
         stream = io.BytesIO()
         metafile.save(stream, ImageFormat.png)
         stream.seek(0)
         again = Bitmap(stream)
-        self.assertEqual((pixel(again, 25, 25), pixel(again, 75, 25)), (RED, BLUE))
+        self.assertEqual((pixel(again, 5, 5), pixel(again, 25, 25), pixel(again, 75, 25)), (GREEN, RED, BLUE))
 
 
 T = dudeze.ShapeType

@@ -865,6 +865,18 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
     set_source(m_dc.text_color);
     cairo_show_glyphs(m_cr, glyphs, count);
     cairo_glyph_free(glyphs);
+    // underline below the base line, strike-out through the lower-case height
+    for (const auto& [wanted, across] : {std::pair{bool(m_dc.font.style & kFontUnderline), s * 0.12},
+                                         std::pair{bool(m_dc.font.style & kFontStrikeout), -s * 0.3}}) {
+        if (!wanted) continue;
+        const double x0 = ox + bdx * shift + px * (drop + across), y0 = oy + bdy * shift + py * (drop + across);
+        cairo_new_path(m_cr);
+        cairo_move_to(m_cr, x0, y0);
+        cairo_rel_line_to(m_cr, bdx * total, bdy * total);
+        cairo_set_line_width(m_cr, std::max(s / 14, 0.5));
+        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+        cairo_stroke(m_cr);
+    }
     cairo_restore(m_cr);
     if (m_dc.text_align & U_TA_UPDATECP) m_dc.x += total / std::max(dx_scale, 1e-12);
 }
@@ -989,7 +1001,8 @@ Font font_of(const U_LOGFONT& lf) {
     font.family = utf16_to_utf8(face);
     font.height = lf.lfHeight == 0 ? 12 : std::fabs(double(lf.lfHeight)) * (lf.lfHeight > 0 ? 0.85 : 1.0);
     font.escapement = lf.lfEscapement;
-    font.style = (lf.lfWeight >= 600 ? kFontBold : 0) | (lf.lfItalic ? kFontItalic : 0);
+    font.style = (lf.lfWeight >= 600 ? kFontBold : 0) | (lf.lfItalic ? kFontItalic : 0) |
+                 (lf.lfUnderline ? kFontUnderline : 0) | (lf.lfStrikeOut ? kFontStrikeout : 0);
     return font;
 }
 
@@ -1985,7 +1998,8 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
         const int16_t height = read_at<int16_t>(f);
         o.font.height = height == 0 ? 12 : std::fabs(double(height)) * (height > 0 ? 0.85 : 1.0);
         o.font.escapement = read_at<int16_t>(f + 4);
-        o.font.style = (read_at<int16_t>(f + 8) >= 600 ? kFontBold : 0) | (f[10] ? kFontItalic : 0);
+        o.font.style = (read_at<int16_t>(f + 8) >= 600 ? kFontBold : 0) | (f[10] ? kFontItalic : 0) |
+                       (f[11] ? kFontUnderline : 0) | (f[12] ? kFontStrikeout : 0);
         for (const uint8_t* c = f + 18; c < reinterpret_cast<const uint8_t*>(end) && *c && c < f + 18 + 32; ++c)
             o.font.family += char(*c < 0x80 ? *c : '?');
         put_first_free(o);
