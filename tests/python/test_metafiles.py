@@ -284,11 +284,29 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(pixel(image, 45, 25), EMPTY)
         self.assertEqual(pixel(image, 61, 2), EMPTY)
 
+    def test_emf_plus_strings(self):
+        header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        name = "DejaVu Sans".encode("utf-16-le")
+        font_object = (8, 0x0600 | 4, struct.pack("<If4I", 0xDBC01002, 20, 2, 0, 0, len(name) // 2) + name + b"\0\0")
+        centred = (8, 0x0700 | 5, struct.pack("<5I", 0xDBC01002, 0, 0, 1, 1).ljust(60, b"\0"))
+        for label, format_id, box in (("at the box's corner", 63, (10, 5, 0, 0)), ("centred in its box", 5, (0, 0, 100, 50))):
+            with self.subTest(label):
+                draw = (28, 0x8000 | 4, struct.pack("<3I4f", 0xFF0000FF, format_id, 2, *box) + "HH".encode("utf-16-le"))
+                image = played(emf_file([emf_plus(header, font_object, centred, draw)]))
+                inked = {(x, y) for y in range(50) for x in range(100) if pixel(image, x, y)}
+                self.assertIn(BLUE, {pixel(image, x, y) for x, y in inked})
+                xs, ys = {x for x, _ in inked}, {y for _, y in inked}
+                if format_id == 5:
+                    self.assertLess(abs((min(xs) + max(xs)) / 2 - 50), 3)
+                    self.assertLess(abs((min(ys) + max(ys)) / 2 - 25), 6)
+                else:
+                    self.assertTrue(10 <= min(xs) and 5 <= min(ys) and max(ys) < 30, (min(xs), min(ys), max(ys)))
+
     def test_dual_files_fall_back_to_emf_for_emf_plus_not_played(self):
         dual = (1, 1, struct.pack("<4I", 0xDBC01002, 1, 96, 96))
-        draw_string = (28, 0x8000, struct.pack("<4I4f", 0xFF000000, 0, 0, 1, 0, 0, 50, 50) + "H".encode("utf-16-le") + b"\0\0")
+        draw_image = (26, 0, struct.pack("<3I4f4f", 1, 0, 2, 0, 0, 1, 1, 0, 0, 50, 50))
         twin = filled_with(BLUE) + [emr(RECTANGLE, 0, 0, 100, 50)]
-        for label, plus, colour in (("played", [FILL_ALL_RED], RED), ("with a string", [FILL_ALL_RED, draw_string], BLUE)):
+        for label, plus, colour in (("played", [FILL_ALL_RED], RED), ("with an image", [FILL_ALL_RED, draw_image], BLUE)):
             with self.subTest(label):
                 image = played(emf_file([emf_plus(dual, *plus)] + twin))
                 self.assertEqual(pixel(image, 50, 25), colour)

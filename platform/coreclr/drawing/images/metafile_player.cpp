@@ -656,6 +656,11 @@ private:
         double width = 1;
         std::vector<double> points;  // a path's, x y pairs
         std::vector<uint8_t> types;
+        // a font's family, em (in its unit) and style; a string format's
+        // alignments (near, centre, far) across and down
+        std::string family;
+        double em = 0;
+        int unit = 0, style = 0, align = 0, line_align = 0;
     };
     bool plus_brush(uint32_t id, bool direct, Rgb& color) {
         if (direct) {
@@ -703,6 +708,9 @@ private:
         cairo_stroke(m_cr);
     }
     bool plus_path(const PlusObject& path);
+    // A string at the layout box's corner, or aligned in it as its format says.
+    void plus_string(uint32_t font_id, const Rgb& color, uint32_t format_id, const U_PMF_RECTF& box,
+                     const std::u16string& text);
     // An EMF+ object of a record (false: a kind the player does not draw).
     bool plus_object(const char* record, uint16_t flags, uint32_t data_size, PlusObject& o);
     bool plus_playable(const char* record, const U_PMF_CMN_HDR& header);
@@ -1553,10 +1561,62 @@ bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size,
             o.points[i] = small ? double(read_at<int16_t>(reinterpret_cast<const uint8_t*>(points) + i * 2))
                                 : double(read_at<float>(reinterpret_cast<const uint8_t*>(points) + i * 4));
         o.types.assign(reinterpret_cast<const uint8_t*>(types), reinterpret_cast<const uint8_t*>(types) + count);
+    } else if (kind == U_OT_Font) {
+        uint32_t version = 0, unit = 0, length = 0;
+        int32_t style = 0;
+        U_FLOAT em = 0;
+        const char* name = nullptr;
+        need(24);
+        length = read_at<uint32_t>(p + 20);
+        need(24 + uint64_t(length) * 2);
+        if (!U_PMF_FONT_get(body, &version, &em, &unit, &style, &length, &name, blimit) || !std::isfinite(em)) return false;
+        std::u16string family(length, u'\0');
+        std::memcpy(family.data(), name, std::size_t(length) * 2);
+        o.family = utf16_to_utf8(family);
+        o.em = em, o.unit = int(unit), o.style = style & (kFontBold | kFontItalic | kFontUnderline | kFontStrikeout);
+    } else if (kind == U_OT_StringFormat) {
+        need(20);
+        o.align = int(read_at<uint32_t>(p + 12)), o.line_align = int(read_at<uint32_t>(p + 16));
     } else {
-        o.type = U_OT_Invalid;  // fonts, images, regions ...: only records not played use them
+        o.type = U_OT_Invalid;  // images, regions ...: only records not played use them
     }
     return true;
+}
+
+void Player::plus_string(uint32_t font_id, const Rgb& color, uint32_t format_id, const U_PMF_RECTF& box,
+                         const std::u16string& text) {
+    if (font_id >= m_plus_objects.size() || m_plus_objects[font_id].type != U_OT_Font || text.empty()) return;
+    const PlusObject& font = m_plus_objects[font_id];
+    const PlusObject* format = format_id < m_plus_objects.size() && m_plus_objects[format_id].type == U_OT_StringFormat
+                                   ? &m_plus_objects[format_id]
+                                   : nullptr;
+    // the em in world units: its own unit's pixels over the page's
+    const double page = pixels_per_unit(m_plus_unit, m_plus_dpi) * m_plus_scale;
+    const double em = (font.unit == U_UT_World ? font.em : font.em * pixels_per_unit(font.unit, m_plus_dpi) / page);
+    cairo_matrix_t m = plus_matrix();
+    const double device_em = em * std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx));
+    if (!(device_em > 0.1) || device_em > kMaxTextSize || !plus_within(box.X, box.Y) ||
+        !plus_within(box.X + box.Width, box.Y + box.Height) || !use_plus())
+        return;
+    auto found = installed_family(std::u16string(font.family.begin(), font.family.end()));
+    FamilyPtr family = new_family(found ? *found : generic_family_name(kGenericSansSerif));
+    cairo_font_face_t* face = font_face(*family, font.style & (kFontBold | kFontItalic));
+    cairo_set_font_face(m_cr, face);
+    cairo_font_face_destroy(face);
+    cairo_set_font_size(m_cr, em);
+    const std::string utf8 = utf16_to_utf8(text);
+    cairo_text_extents_t extents;
+    cairo_font_extents_t fe;
+    cairo_text_extents(m_cr, utf8.c_str(), &extents);
+    cairo_font_extents(m_cr, &fe);
+    auto place = [](int align, double start, double room, double size) {
+        return align == 1 ? start + (room - size) / 2 : align == 2 ? start + room - size : start;
+    };
+    const double x = place(format ? format->align : 0, box.X, box.Width, extents.x_advance);
+    const double y = place(format ? format->line_align : 0, box.Y, box.Height, fe.ascent + fe.descent) + fe.ascent;
+    set_source(color);
+    cairo_move_to(m_cr, x, y);
+    cairo_show_text(m_cr, utf8.c_str());
 }
 
 // Whether the player draws an EMF+ record as its file means it.
@@ -1579,7 +1639,7 @@ bool Player::plus_playable(const char* record, const U_PMF_CMN_HDR& header) {
     case U_PMR_ROTATEWORLDTRANSFORM: case U_PMR_SETPAGETRANSFORM: case U_PMR_RESETCLIP:
     case U_PMR_SETANTIALIASMODE: case U_PMR_SETTEXTRENDERINGHINT: case U_PMR_SETTEXTCONTRAST:
     case U_PMR_SETINTERPOLATIONMODE: case U_PMR_SETPIXELOFFSETMODE: case U_PMR_SETCOMPOSITINGQUALITY:
-    case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: return true;
+    case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: case U_PMR_DRAWSTRING: return true;
     default: return false;
     }
 }
@@ -1773,6 +1833,18 @@ void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
         if (!plus_path(m_plus_objects[path])) break;
         cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_EVEN_ODD);
         fill ? plus_fill(color) : plus_stroke(*pen);
+        break;
+    }
+    case U_PMR_DRAWSTRING: {
+        need(28);
+        const uint32_t brush = read_at<uint32_t>(p), format = read_at<uint32_t>(p + 4), length = read_at<uint32_t>(p + 8);
+        need(28 + uint64_t(length) * 2);
+        U_PMF_RECTF box;
+        std::memcpy(&box, p + 12, sizeof box);
+        std::u16string text(length, u'\0');
+        std::memcpy(text.data(), p + 28, std::size_t(length) * 2);
+        Rgb color;
+        if (plus_brush(brush, flags & 0x8000, color)) plus_string(flags & 0xFF, color, format, box, text);
         break;
     }
     case U_PMR_SAVE:
