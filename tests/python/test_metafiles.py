@@ -250,6 +250,9 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
             ("lines drawn", [(13, 1, struct.pack("<I4f", 2, 0, 25, 50, 25))], {(25, 25): BLUE}, [(75, 25), (25, 20)]),
             ("rectangles drawn", [(11, 1, struct.pack("<I4f", 1, 10, 10, 20, 20))], {(10, 20): BLUE}, [(20, 20)]),
             ("an ellipse drawn", [(15, 1, struct.pack("<4f", 0, 0, 40, 40))], {(20, 1): BLUE}, [(20, 20)]),
+            ("a pie filled", [(16, 0x8000, struct.pack("<I6f", 0xFFFF0000, 0, 90, 0, 0, 50, 50))],  # the lower right quarter
+             {(35, 35): RED}, [(15, 15), (35, 15), (15, 35)]),
+            ("an arc drawn", [(18, 1, struct.pack("<6f", 180, 90, 0, 0, 50, 50))], {(7, 7): BLUE}, [(43, 7), (25, 48), (25, 25)]),
             ("under a translation", [(45, 0, struct.pack("<2f", 50, 0)),
                                      (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
              {(60, 10): GREEN}, [(10, 10)]),

@@ -1639,7 +1639,8 @@ bool Player::plus_playable(const char* record, const U_PMF_CMN_HDR& header) {
     case U_PMR_ROTATEWORLDTRANSFORM: case U_PMR_SETPAGETRANSFORM: case U_PMR_RESETCLIP:
     case U_PMR_SETANTIALIASMODE: case U_PMR_SETTEXTRENDERINGHINT: case U_PMR_SETTEXTCONTRAST:
     case U_PMR_SETINTERPOLATIONMODE: case U_PMR_SETPIXELOFFSETMODE: case U_PMR_SETCOMPOSITINGQUALITY:
-    case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: case U_PMR_DRAWSTRING: return true;
+    case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: case U_PMR_DRAWSTRING:
+    case U_PMR_FILLPIE: case U_PMR_DRAWPIE: case U_PMR_DRAWARC: return true;
     default: return false;
     }
 }
@@ -1816,6 +1817,35 @@ void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
         cairo_new_sub_path(m_cr);
         cairo_arc(m_cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_close_path(m_cr);
+        cairo_restore(m_cr);
+        fill ? plus_fill(color) : plus_stroke(*pen);
+        break;
+    }
+    case U_PMR_FILLPIE:
+    case U_PMR_DRAWPIE:
+    case U_PMR_DRAWARC: {
+        // angles in degrees, clockwise on the y-down page
+        const bool fill = type == U_PMR_FILLPIE;
+        const std::size_t at = fill ? 4 : 0;
+        need(at + 8 + rects_size(1));
+        const float start = read_at<float>(p + at), sweep = read_at<float>(p + at + 4);
+        double r[4];
+        for (int i = 0; i < 4; ++i)
+            r[i] = compressed ? double(read_at<int16_t>(p + at + 8 + 2 * i)) : double(read_at<float>(p + at + 8 + 4 * i));
+        id = fill ? read_at<uint32_t>(p) : flags & 0xFF;
+        Rgb color;
+        const PlusObject* pen = fill ? nullptr : plus_pen(id);
+        if ((fill ? !plus_brush(id, flags & 0x8000, color) : !pen) || !std::isfinite(start) || !std::isfinite(sweep))
+            break;
+        if (!(r[2] > 0 && r[3] > 0) || !plus_within(r[0], r[1]) || !plus_within(r[0] + r[2], r[1] + r[3]) || !use_plus())
+            break;
+        const double a1 = start * M_PI / 180, a2 = (start + std::clamp<double>(sweep, -360, 360)) * M_PI / 180;
+        cairo_save(m_cr);
+        cairo_translate(m_cr, r[0] + r[2] / 2, r[1] + r[3] / 2);
+        cairo_scale(m_cr, r[2] / 2, r[3] / 2);
+        if (type != U_PMR_DRAWARC) cairo_move_to(m_cr, 0, 0);
+        sweep >= 0 ? cairo_arc(m_cr, 0, 0, 1, a1, a2) : cairo_arc_negative(m_cr, 0, 0, 1, a1, a2);
+        if (type != U_PMR_DRAWARC) cairo_close_path(m_cr);
         cairo_restore(m_cr);
         fill ? plus_fill(color) : plus_stroke(*pen);
         break;
