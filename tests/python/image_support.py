@@ -53,8 +53,8 @@ def emf_file(records, size=(100, 50), handles=8):
 
 def emf_plus(*records):
     """An EMF comment carrying EMF+ records (each: type, flags, data)."""
-    data = b"".join(struct.pack("<2H2I", 0x4000 | kind, flags, 12 + len(body), len(body)) + body
-                    for kind, flags, body in records)
+    data = b"".join(struct.pack("<2H2I", 0x4000 | kind, flags, 12 + len(body) + -len(body) % 4, len(body)) + body +
+                    b"\0" * (-len(body) % 4) for kind, flags, body in records)
     return emr(70, 4 + len(data), b"EMF+", payload=data)
 
 

@@ -182,6 +182,16 @@ def metafile_bombs():
         ("EMF+ rectangles past their record", emf_file(red + [emf_plus(
             (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
             (10, 0x8000, struct.pack("<2I4f", 0xFF000000, 0x10000000, 0, 0, 1, 1)))])),
+        ("an EMF+ bitmap larger than its bytes", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            (8, 0x0500, struct.pack("<7I", 0xDBC01002, 1, 30000, 30000, 120000, 0x0026200A, 0)))])),
+        ("an EMF+ PNG claiming a huge frame", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            (8, 0x0500, struct.pack("<7I", 0xDBC01002, 1, 1, 1, 4, 0x0026200A, 1) + png(30000, 30000, data=b"x" * 64)))])),
+        ("EMF+ images past the budget together", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            *[(8, 0x0500 | i, struct.pack("<7I", 0xDBC01002, 1, 2048, 2048, 8192, 0x0026200A, 1) + png(2048, 2048))
+              for i in range(20)])])),
         ("a record of no size", emf_file(red + [struct.pack("<2I", 43, 0)])),
         ("objects past the table", emf_file(red + [emr(38, 0x7FFFFFFF, 0, 1, 0, 0), emr(37, 0x7FFFFFFF),
                                                    emr(40, 0x7FFFFFFF)])),

@@ -287,6 +287,27 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(pixel(image, 45, 25), EMPTY)
         self.assertEqual(pixel(image, 61, 2), EMPTY)
 
+    def test_emf_plus_images(self):
+        header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        raw = (8, 0x0500 | 6, struct.pack("<7I", 0xDBC01002, 1, 2, 1, 8, 0x0026200A, 0) + struct.pack("<2I", RED, BLUE))
+        png = files.png_bytes(2, 1, [[(255, 0, 0, 255), (0, 0, 255, 255)]])
+        compressed = (8, 0x0500 | 6, struct.pack("<7I", 0xDBC01002, 1, 2, 1, 8, 0x0026200A, 1) + png.ljust(-(-len(png) // 4) * 4, b"\0"))
+        draw = (26, 6, struct.pack("<2I4f4f", 0xFFFFFFFF, 2, 0, 0, 2, 1, 0, 0, 40, 20))
+        turned = (27, 6, struct.pack("<2I4fI6f", 0xFFFFFFFF, 2, 0, 0, 2, 1, 3, 60, 0, 60, 40, 40, 0))  # a quarter turn
+        for label, records, coloured, untouched in (
+                ("pixels", [raw, draw], {(5, 10): RED, (35, 10): BLUE}, [(50, 10), (20, 30)]),
+                ("a PNG file", [compressed, draw], {(5, 10): RED, (35, 10): BLUE}, [(50, 10)]),
+                ("onto three points", [raw, turned], {(50, 5): RED, (50, 35): BLUE}, [(30, 20), (70, 20)])):
+            with self.subTest(label):
+                assert_pixels(self, played(emf_file([emf_plus(header, *records)])), coloured, untouched)
+
+    def test_a_png_bitmap_record(self):
+        png = files.png_bytes(2, 1, [[(255, 0, 0, 255), (0, 0, 255, 255)]])
+        header = struct.pack("<IiiHHIIiiII", 40, 2, 1, 1, 0, 5, len(png), 0, 0, 0, 0)  # BI_PNG
+        record = emr(STRETCHDIBITS, 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 80, len(header), 80 + len(header), len(png), 0,
+                     0xCC0020, 40, 20, payload=header + png)
+        assert_pixels(self, played(emf_file([record])), {(5, 10): RED, (35, 10): BLUE}, [(50, 10)])
+
     def test_emf_plus_strings(self):
         header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
         name = "DejaVu Sans".encode("utf-16-le")
@@ -307,9 +328,9 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
 
     def test_dual_files_fall_back_to_emf_for_emf_plus_not_played(self):
         dual = (1, 1, struct.pack("<4I", 0xDBC01002, 1, 96, 96))
-        draw_image = (26, 0, struct.pack("<3I4f4f", 1, 0, 2, 0, 0, 1, 1, 0, 0, 50, 50))
+        draw_curve = (24, 0, struct.pack("<f3I4f", 0.5, 0, 1, 2, 0, 0, 50, 50))
         twin = filled_with(BLUE) + [emr(RECTANGLE, 0, 0, 100, 50)]
-        for label, plus, colour in (("played", [FILL_ALL_RED], RED), ("with an image", [FILL_ALL_RED, draw_image], BLUE)):
+        for label, plus, colour in (("played", [FILL_ALL_RED], RED), ("with a curve", [FILL_ALL_RED, draw_curve], BLUE)):
             with self.subTest(label):
                 image = played(emf_file([emf_plus(dual, *plus)] + twin))
                 self.assertEqual(pixel(image, 50, 25), colour)

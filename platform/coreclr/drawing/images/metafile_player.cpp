@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/images/image_codecs.h"
 #include "drawing/text/font_model.h"
 #include "standin.h"
 
@@ -210,6 +211,7 @@ public:
 
     void play_emf(const Bytes& data);
     void play_wmf(const Bytes& data);
+    int64_t bitmap_pixels() const { return kMaxMetafileBitmapPixels - m_bitmap_pixels_left; }
 
 private:
     // ------------------------------------------------------------ mapping
@@ -611,6 +613,53 @@ private:
     // the file's bitmap budget.
     cairo_surface_t* dib_surface(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi,
                                  uint32_t off_bits, uint32_t cb_bits, const Cover& cover = {});
+    // The pixels of a PNG, JPEG, GIF or BMP file a record holds, decoded by
+    // the image codecs (null: none they read); Malformed past the budget.
+    cairo_surface_t* encoded_image(const uint8_t* bytes, std::size_t size) {
+        Bytes file(bytes, bytes + size);
+        const RawFormat format = sniff(file);
+        if (format != RawFormat::png && format != RawFormat::jpeg && format != RawFormat::gif && format != RawFormat::bmp)
+            return nullptr;
+        std::shared_ptr<BitmapModel> model;
+        try {
+            model = decode_image(file);
+        } catch (const DotNetException&) {
+            return nullptr;
+        }
+        const int64_t pixels = int64_t(model->width()) * model->height();
+        if (pixels > m_bitmap_pixels_left) throw Malformed{"bitmaps past the budget"};
+        m_bitmap_pixels_left -= pixels;
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, model->width(), model->height());
+        cairo_t* cr = cairo_create(copy);
+        cairo_surface_flush(model->surface);
+        cairo_set_source_surface(cr, model->surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        return copy;
+    }
+    // An image stretched from its source rectangle over the parallelogram
+    // of three points (top left, top right, bottom left) in user space.
+    void paint_image(cairo_surface_t* image, double sx, double sy, double sw, double sh, const double (&at)[6]) {
+        if (!(sw > 0 && sh > 0)) return;
+        cairo_save(m_cr);
+        cairo_matrix_t place;
+        cairo_matrix_init(&place, (at[2] - at[0]) / sw, (at[3] - at[1]) / sw, (at[4] - at[0]) / sh, (at[5] - at[1]) / sh,
+                          at[0], at[1]);
+        if (finite_matrix(place)) {
+            cairo_transform(m_cr, &place);
+            cairo_new_path(m_cr);
+            cairo_rectangle(m_cr, 0, 0, sw, sh);
+            cairo_clip(m_cr);
+            cairo_surface_t* part = cairo_surface_create_for_rectangle(image, sx, sy, sw, sh);
+            cairo_set_source_surface(m_cr, part, 0, 0);
+            cairo_surface_destroy(part);
+            cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
+            cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+            cairo_paint(m_cr);
+        }
+        cairo_restore(m_cr);
+    }
     // A pattern brush of a DIB (none filled when it is not drawn).
     GdiObject pattern_brush(const char* record, std::size_t size, uint32_t off_bmi, uint32_t cb_bmi, uint32_t off_bits,
                             uint32_t cb_bits) {
@@ -661,6 +710,7 @@ private:
         std::string family;
         double em = 0;
         int unit = 0, style = 0, align = 0, line_align = 0;
+        std::shared_ptr<cairo_surface_t> image;  // a bitmap image's pixels
     };
     bool plus_brush(uint32_t id, bool direct, Rgb& color) {
         if (direct) {
@@ -746,6 +796,7 @@ private:
     // A dual file whose EMF+ records ask what the player does not draw is
     // played from its EMF records.
     bool m_plus_ignored = false;
+    bool m_scanning = false;  // looking at the EMF+ records before playing
     std::vector<PlusObject> m_plus_objects = std::vector<PlusObject>(64);
 };
 
@@ -900,9 +951,11 @@ cairo_surface_t* Player::dib_surface(const char* record, std::size_t size, uint3
     std::memcpy(&bih, record + off_bmi, sizeof bih);
     const int64_t width = bih.biWidth, height = std::llabs(int64_t(bih.biHeight));
     const int bits = bih.biBitCount;
+    if ((bih.biCompression == U_BI_JPEG || bih.biCompression == U_BI_PNG) && cb_bits > 0)
+        return encoded_image(reinterpret_cast<const uint8_t*>(record) + off_bits, cb_bits);
     if (width <= 0 || height <= 0 || bih.biCompression != U_BI_RGB ||
         (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32))
-        return nullptr;  // compressed or JPEG/PNG bitmaps are not drawn
+        return nullptr;  // run-length and bit-field bitmaps are not drawn
     const int64_t stride = ((width * bits + 31) / 32) * 4;
     if (width > kMaxMetafileBitmapPixels || height > kMaxMetafileBitmapPixels / width ||
         width * height > m_bitmap_pixels_left || stride * height > int64_t(cb_bits))
@@ -1468,6 +1521,7 @@ void Player::play_emf(const Bytes& data) {
     m_objects.assign(handles, GdiObject{});
     cairo_matrix_init_identity(&m_plus_world);
     bool dual = false, playable = true;
+    m_scanning = true;
     try {
         each_plus_record(data, [&](const char* record, const U_PMF_CMN_HDR& header) {
             if ((header.Type & U_PMR_TYPE_MASK) == U_PMR_HEADER) dual = header.Flags & 1;
@@ -1477,6 +1531,7 @@ void Player::play_emf(const Bytes& data) {
     } catch (const Malformed&) {
         playable = false;
     }
+    m_scanning = false;
     m_plus_ignored = dual && !playable;
     std::size_t at = 0, records = 0;
     while (at + 8 <= data.size()) {
@@ -1574,6 +1629,41 @@ bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size,
         std::memcpy(family.data(), name, std::size_t(length) * 2);
         o.family = utf16_to_utf8(family);
         o.em = em, o.unit = int(unit), o.style = style & (kFontBold | kFontItalic | kFontUnderline | kFontStrikeout);
+    } else if (kind == U_OT_Image) {
+        need(28);
+        if (read_at<uint32_t>(p + 4) != 1) return false;  // metafile images are not played
+        const int64_t width = read_at<int32_t>(p + 8), height = read_at<int32_t>(p + 12), stride = read_at<int32_t>(p + 16);
+        const uint32_t format = read_at<uint32_t>(p + 20), bitmap_type = read_at<uint32_t>(p + 24);
+        if (m_scanning)  // the kinds drawn, not yet decoded
+            return bitmap_type == 1 || format == 0x0026200A || format == 0x000E200B || format == 0x00022009;
+        cairo_surface_t* image = nullptr;
+        if (bitmap_type == 1) {
+            image = encoded_image(p + 28, data_size - 28);
+        } else if (format == 0x0026200A || format == 0x000E200B || format == 0x00022009) {  // 32bpp ARGB, PARGB, RGB
+            if (width <= 0 || height <= 0 || stride < width * 4 || width > kMaxMetafileBitmapPixels ||
+                height > kMaxMetafileBitmapPixels / width)
+                return false;
+            need(28 + uint64_t(stride) * uint64_t(height));
+            if (width * height > m_bitmap_pixels_left) throw Malformed{"bitmaps past the budget"};
+            m_bitmap_pixels_left -= width * height;
+            image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+            cairo_surface_flush(image);
+            uint8_t* out = cairo_image_surface_get_data(image);
+            const int out_stride = cairo_image_surface_get_stride(image);
+            for (int64_t y = 0; y < height; ++y)
+                for (int64_t x = 0; x < width; ++x) {
+                    uint32_t v = read_at<uint32_t>(p + 28 + y * stride + x * 4);
+                    const uint32_t a = format == 0x00022009 ? 255 : v >> 24;
+                    auto channel = [&](int shift) {
+                        const uint32_t c = (v >> shift) & 255;
+                        return format == 0x0026200A ? (c * a + 127) / 255 : std::min(c, a);
+                    };
+                    reinterpret_cast<uint32_t*>(out + y * out_stride)[x] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+                }
+            cairo_surface_mark_dirty(image);
+        }
+        if (!image) return false;
+        o.image.reset(image, &cairo_surface_destroy);
     } else if (kind == U_OT_StringFormat) {
         need(20);
         o.align = int(read_at<uint32_t>(p + 12)), o.line_align = int(read_at<uint32_t>(p + 16));
@@ -1640,7 +1730,8 @@ bool Player::plus_playable(const char* record, const U_PMF_CMN_HDR& header) {
     case U_PMR_SETANTIALIASMODE: case U_PMR_SETTEXTRENDERINGHINT: case U_PMR_SETTEXTCONTRAST:
     case U_PMR_SETINTERPOLATIONMODE: case U_PMR_SETPIXELOFFSETMODE: case U_PMR_SETCOMPOSITINGQUALITY:
     case U_PMR_SETRENDERINGORIGIN: case U_PMR_SERIALIZABLEOBJECT: case U_PMR_DRAWSTRING:
-    case U_PMR_FILLPIE: case U_PMR_DRAWPIE: case U_PMR_DRAWARC: return true;
+    case U_PMR_FILLPIE: case U_PMR_DRAWPIE: case U_PMR_DRAWARC: case U_PMR_DRAWIMAGE: return true;
+    case U_PMR_DRAWIMAGEPOINTS: return !(flags & 0x0800);
     default: return false;
     }
 }
@@ -1819,6 +1910,36 @@ void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
         cairo_close_path(m_cr);
         cairo_restore(m_cr);
         fill ? plus_fill(color) : plus_stroke(*pen);
+        break;
+    }
+    case U_PMR_DRAWIMAGE:
+    case U_PMR_DRAWIMAGEPOINTS: {
+        const uint32_t image = flags & 0xFF;
+        if (image >= m_plus_objects.size() || !m_plus_objects[image].image) break;
+        need(24);
+        float src[4];
+        std::memcpy(src, p + 8, sizeof src);
+        double at[6];
+        if (type == U_PMR_DRAWIMAGE) {
+            need(24 + rects_size(1));
+            double r[4];
+            for (int i = 0; i < 4; ++i)
+                r[i] = compressed ? double(read_at<int16_t>(p + 24 + 2 * i)) : double(read_at<float>(p + 24 + 4 * i));
+            const double corners[6] = {r[0], r[1], r[0] + r[2], r[1], r[0], r[1] + r[3]};
+            std::copy(corners, corners + 6, at);
+        } else {
+            if (flags & 0x0800) break;  // relative points are not read
+            need(28 + points_size(3));
+            if (read_at<uint32_t>(p + 24) != 3) break;
+            for (int i = 0; i < 6; ++i)
+                at[i] = compressed ? double(read_at<int16_t>(p + 28 + 2 * i)) : double(read_at<float>(p + 28 + 4 * i));
+        }
+        bool inside = true;
+        for (int i = 0; i < 6; i += 2) inside = inside && plus_within(at[i], at[i + 1]);
+        if (!inside || !use_plus()) break;
+        for (float v : src)
+            if (!std::isfinite(v)) inside = false;
+        if (inside) paint_image(m_plus_objects[image].image.get(), src[0], src[1], src[2], src[3], at);
         break;
     }
     case U_PMR_FILLPIE:
@@ -2300,7 +2421,8 @@ MetafileFrame metafile_frame(const Bytes& data) {
     return {frame->px_width, frame->px_height};
 }
 
-bool play_metafile(cairo_t* cr, const Bytes& data, double width, double height, std::string& problem) {
+bool play_metafile(cairo_t* cr, const Bytes& data, double width, double height, std::string& problem,
+                   int64_t* bitmap_pixels) {
     problem.clear();
     const std::optional<Frame> emf = emf_frame(data);
     const std::optional<Frame> frame = emf ? emf : wmf_frame(data);
@@ -2308,24 +2430,26 @@ bool play_metafile(cairo_t* cr, const Bytes& data, double width, double height, 
         problem = "no metafile";
         return false;
     }
+    Player player(cr, *frame, width, height);
+    bool whole = true;
     try {
-        Player player(cr, *frame, width, height);
         if (emf) player.play_emf(data);
         else player.play_wmf(data);
     } catch (const Malformed& malformed) {
         problem = malformed.what;
-        return false;
+        whole = false;
     }
-    return true;
+    if (bitmap_pixels) *bitmap_pixels = player.bitmap_pixels();
+    return whole;
 }
 
-cairo_surface_t* record_metafile(const Bytes& data, std::string& problem) {
+cairo_surface_t* record_metafile(const Bytes& data, std::string& problem, int64_t* bitmap_pixels) {
     MetafileFrame frame = metafile_frame(data);
     if (!(frame.width > 0 && frame.height > 0)) return nullptr;
     cairo_rectangle_t extents{0, 0, frame.width, frame.height};
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(surface);
-    play_metafile(cr, data, frame.width, frame.height, problem);
+    play_metafile(cr, data, frame.width, frame.height, problem, bitmap_pixels);
     cairo_destroy(cr);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);

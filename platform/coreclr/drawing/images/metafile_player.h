@@ -33,11 +33,13 @@ MetafileFrame metafile_frame(const std::vector<uint8_t>& data);
 // which record. `cr` is left as it was given (its path cleared); a clip
 // of its own is dropped where the file replaces its clip, so it takes a
 // context of its own.
-bool play_metafile(cairo_t* cr, const std::vector<uint8_t>& data, double width, double height, std::string& problem);
+// `bitmap_pixels` (when given) gets the pixels of the bitmaps it decoded.
+bool play_metafile(cairo_t* cr, const std::vector<uint8_t>& data, double width, double height, std::string& problem,
+                   int64_t* bitmap_pixels = nullptr);
 
 // The played file on a recording surface of the frame's size (null: the
 // bytes are no metafile), for documents that keep it as vectors; `problem`
-// as above.
-cairo_surface_t* record_metafile(const std::vector<uint8_t>& data, std::string& problem);
+// and `bitmap_pixels` (which the recording holds) as above.
+cairo_surface_t* record_metafile(const std::vector<uint8_t>& data, std::string& problem, int64_t* bitmap_pixels = nullptr);
 
 }  // namespace velmora::standin::drawing

@@ -68,9 +68,11 @@ public:
             }
             const d::RawFormat format = picture.model->raw_format;
             if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
-                if (cairo_surface_t* vectors = d::record_metafile(data, picture.metafile_problem)) {
+                int64_t bitmap_pixels = 0;
+                if (cairo_surface_t* vectors = d::record_metafile(data, picture.metafile_problem, &bitmap_pixels)) {
                     picture.vectors.reset(vectors, &cairo_surface_destroy);
-                    cost += data.size();  // a recording holds about what its records do
+                    // a recording holds about what its records do, and its bitmaps
+                    cost += data.size() + static_cast<std::size_t>(bitmap_pixels) * 4;
                 }
             }
         }
