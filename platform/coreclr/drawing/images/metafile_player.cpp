@@ -265,6 +265,14 @@ private:
         return true;
     }
     void set_source(Rgb c) { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
+    // Whether a line of that width (user space) stays within cairo's
+    // coordinates: its round joins are arcs of half its width.
+    bool wide_enough(double width) const {
+        double x = width, y = 0, u = 0, v = width;
+        cairo_user_to_device_distance(m_cr, &x, &y);
+        cairo_user_to_device_distance(m_cr, &u, &v);
+        return std::isfinite(width) && std::max(std::hypot(x, y), std::hypot(u, v)) < kMaxDeviceExtent;
+    }
     // The 8 x 8 tile of a hatched brush over the DC's background.
     cairo_surface_t* hatch_tile(const Brush& brush) const {
         cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
@@ -321,6 +329,10 @@ private:
             // a cosmetic pen: one device pixel whatever the mapping
             cairo_identity_matrix(m_cr);
             width = 1;
+        }
+        if (!wide_enough(width)) {
+            cairo_restore(m_cr);
+            return;
         }
         cairo_set_line_width(m_cr, width);
         switch (pen.style & kPsCapMask) {
@@ -751,6 +763,10 @@ private:
         cairo_fill(m_cr);
     }
     void plus_stroke(const PlusObject& pen) {
+        if (!wide_enough(pen.width > 0 ? pen.width : 1)) {
+            cairo_new_path(m_cr);
+            return;
+        }
         set_source(pen.color);
         cairo_set_line_width(m_cr, pen.width > 0 ? pen.width : 1);
         cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
