@@ -368,10 +368,10 @@ private:
 
     void move_to(double x, double y) {
         m_dc.x = x, m_dc.y = y;
-        if (m_in_path && use_logical()) cairo_move_to(m_cr, x, y);
+        if (m_in_path && within(x, y) && use_logical()) cairo_move_to(m_cr, x, y);
     }
     void line_to(double x, double y) {
-        if (begin_shape() && within(x, y)) {
+        if (within(m_dc.x, m_dc.y) && within(x, y) && begin_shape()) {
             if (!m_in_path || !cairo_has_current_point(m_cr)) cairo_move_to(m_cr, m_dc.x, m_dc.y);
             cairo_line_to(m_cr, x, y);
             end_shape(false);
@@ -385,7 +385,7 @@ private:
         if (n == 0) return;
         for (std::size_t i = 0; i < n; ++i)
             if (!within(xy[2 * i], xy[2 * i + 1])) return;
-        if (!begin_shape()) return;
+        if ((to && !within(m_dc.x, m_dc.y)) || !begin_shape()) return;
         std::size_t i = 0;
         if (to) {
             if (!m_in_path || !cairo_has_current_point(m_cr)) cairo_move_to(m_cr, m_dc.x, m_dc.y);
