@@ -485,6 +485,15 @@ class SlideTest(velmora_support.LiveHandlesTestCase):
                                  ["A metafile picture is drawn only up to a malformed record (record 5 overruns the file)."])
                 del callback, options, picture
 
+    def test_svg_keeps_the_records_as_vectors(self):
+        self.add(emf_file(DrawnElsewhereTest.RECORDS), "frame")
+        stream = io.BytesIO()
+        self.slide.write_as_svg(stream)
+        svg = stream.getvalue().decode()
+        self.assertNotIn("<image", svg)
+        self.assertIn("fill:rgb(100%,0%,0%)", svg)
+        self.assertIn("fill:rgb(0%,0%,100%)", svg)
+
     @unittest.skipUnless(POPPLER, "poppler-utils is not installed")
     def test_pdf_page_shows_the_records(self):
         self.add(emf_file(DrawnElsewhereTest.RECORDS), "frame")
