@@ -388,6 +388,20 @@ class WmfTest(velmora_support.LiveHandlesTestCase):
                 self.assertEqual((image.width, image.height), (96, 48))
                 assert_pixels(self, image, coloured, untouched)
 
+    def test_bitmaps_and_pattern_brushes(self):
+        header, bits = dib(2, 2, [[0xFF0000, 0x0000FF], [0x00FF00, 0]])
+        # StretchDIB: rop, colour use, the source's height, width, y, x, then the destination's
+        stretched = wmr(0x0F43, 0x0020, 0x00CC, 0, 2, 2, 0, 0, 250, 500, 0, 0, payload=header + bits)
+        pattern = wmr(0x0142, 6, 0, payload=header + bits)
+        for label, records, coloured, untouched in (
+                ("a stretched bitmap", [stretched], {(3, 3): RED, (45, 3): BLUE, (3, 21): GREEN, (45, 21): BLACK},
+                 [(60, 12), (12, 30)]),
+                ("a bitmap pattern brush", [pattern, wmr(0x012D, 0), wmr(0x02FA, 5, 0, 0, 0, 0), wmr(0x012D, 1),
+                                            wmr(0x041B, 500, 1000, 0, 0)],
+                 {(0, 0): RED, (1, 0): BLUE, (0, 1): GREEN, (1, 1): BLACK, (2, 2): RED}, [])):
+            with self.subTest(label):
+                assert_pixels(self, played(wmf_file(records)), coloured, untouched)
+
     def test_text_out(self):
         font = wmr(0x02FB, -200, 0, 0, 0, 400, 0, 0, 0, payload=b"DejaVu Sans\0")
         records = [font, wmr(0x012D, 0), wmr(0x0209, 0x00FF, 0), wmr(0x0102, 1),

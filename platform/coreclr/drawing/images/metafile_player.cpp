@@ -304,15 +304,17 @@ private:
             cairo_fill_preserve(m_cr);
             return;
         }
-        // tiles repeat in the file's device pixels
+        // tiles repeat in pixels at 96 dpi from the frame's corner
         cairo_surface_t* tile = brush.tile ? cairo_surface_reference(brush.tile.get()) : hatch_tile(brush);
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
         cairo_surface_destroy(tile);
-        cairo_matrix_t to_device, inverse = m_device;
+        cairo_matrix_t to_device, inverse = m_device, to_pixels;
         cairo_get_matrix(m_cr, &to_device);
         cairo_matrix_invert(&inverse);
-        cairo_matrix_t user_to_file;
-        cairo_matrix_multiply(&user_to_file, &to_device, &inverse);
+        cairo_matrix_init_scale(&to_pixels, m_frame.px_width / m_frame.width, m_frame.px_height / m_frame.height);
+        cairo_matrix_t user_to_device, user_to_file;
+        cairo_matrix_multiply(&user_to_device, &to_device, &inverse);
+        cairo_matrix_multiply(&user_to_file, &user_to_device, &to_pixels);
         if (finite_matrix(user_to_file)) cairo_pattern_set_matrix(pattern, &user_to_file);
         cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
