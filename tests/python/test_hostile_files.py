@@ -201,6 +201,7 @@ def metafile_bombs():
             emr(84, 0, 0, 0, 0, 1, struct.pack("<2f", 1, 1), 0, 0, 2, 76, 0x100, 0, 0, 0, 0, 0, payload="HH".encode("utf-16-le"))])),
         ("a pen wider than cairo's coordinates", emf_file(red + [emr(38, 2, 0, 0x7FFFFFFF, 0, 0), emr(37, 2),
                                                               emr(27, 0, 0), emr(54, 10, 10)])),
+        ("a picture drawn over without end", emf_file(red + [emr(43, 0, 0, 30000, 30000)] * 100000, size=(2000, 2000))),
         ("states saved without end", emf_file(red + [emr(33)] * 200000)),
         ("records past the count", emf_file(red + [emr(18, 1)] * ((1 << 20) + 8))),
         ("a WMF record of no size", wmf_file([wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0), wmr(0x041B, 500, 1000, 0, 0),

@@ -201,6 +201,7 @@ public:
         cairo_save(cr);
         reset_clip();
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        m_box = device_box(m_base, 0, 0, width, height);
     }
     ~Player() {
         for (std::size_t i = 0; i < m_saved.size(); ++i) cairo_restore(m_cr);
@@ -265,6 +266,36 @@ private:
         return true;
     }
     void set_source(Rgb c) { cairo_set_source_rgba(m_cr, c.r, c.g, c.b, c.a); }
+    // The device box of a user-space box under a matrix.
+    static std::array<double, 4> device_box(const cairo_matrix_t& m, double x1, double y1, double x2, double y2) {
+        double xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+        for (int i = 0; i < 4; ++i) cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+        return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+                *std::max_element(ys, ys + 4)};
+    }
+    // Takes what drawing over a user-space box costs (its device pixels
+    // inside the frame) from the file's drawing budget.
+    void charge(double x1, double y1, double x2, double y2) {
+        cairo_matrix_t m;
+        cairo_get_matrix(m_cr, &m);
+        const auto b = device_box(m, x1, y1, x2, y2);
+        const double w = std::min(b[2], m_box[2]) - std::max(b[0], m_box[0]);
+        const double h = std::min(b[3], m_box[3]) - std::max(b[1], m_box[1]);
+        m_drawn += 64 + (w > 0 && h > 0 ? w * h : 0);  // a shape costs something however small
+        if (!(m_drawn <= kMaxMetafileDrawnPixels)) throw Malformed{"more drawing than a metafile may ask"};
+    }
+    // The same for the current path, widened by a line's width.
+    void charge_path(double line_width = 0) {
+        double x1, y1, x2, y2;
+        cairo_path_extents(m_cr, &x1, &y1, &x2, &y2);
+        charge(x1 - line_width, y1 - line_width, x2 + line_width, y2 + line_width);
+    }
+    // The same for a paint within the clip.
+    void charge_clip() {
+        double x1, y1, x2, y2;
+        cairo_clip_extents(m_cr, &x1, &y1, &x2, &y2);
+        charge(x1, y1, x2, y2);
+    }
     // Whether a line of that width (user space) stays within cairo's
     // coordinates: its round joins are arcs of half its width.
     bool wide_enough(double width) const {
@@ -299,6 +330,7 @@ private:
     void fill_preserve(const Brush& brush) {
         if (brush.none) return;
         cairo_set_fill_rule(m_cr, m_dc.fill_mode == U_WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        charge_path();
         if (!brush.tile && (brush.hatch < U_HS_HORIZONTAL || brush.hatch > U_HS_DIAGCROSS)) {
             set_source(brush.color);
             cairo_fill_preserve(m_cr);
@@ -356,6 +388,7 @@ private:
         case kPsDashDotDot: cairo_set_dash(m_cr, dash_dot_dot, 6, 0); break;
         default: break;
         }
+        charge_path(width);
         cairo_stroke_preserve(m_cr);
         cairo_restore(m_cr);
     }
@@ -670,6 +703,7 @@ private:
             cairo_surface_destroy(part);
             cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
             cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+            charge_clip();
             cairo_paint(m_cr);
         }
         cairo_restore(m_cr);
@@ -761,6 +795,7 @@ private:
         return std::isfinite(x) && std::isfinite(y) && std::fabs(x) < kMaxDeviceExtent && std::fabs(y) < kMaxDeviceExtent;
     }
     void plus_fill(const Rgb& color) {
+        charge_path();
         set_source(color);
         cairo_fill(m_cr);
     }
@@ -769,6 +804,7 @@ private:
             cairo_new_path(m_cr);
             return;
         }
+        charge_path(pen.width > 0 ? pen.width : 1);
         set_source(pen.color);
         cairo_set_line_width(m_cr, pen.width > 0 ? pen.width : 1);
         cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
@@ -787,6 +823,8 @@ private:
     cairo_t* m_cr;
     Frame m_frame;
     double m_width, m_height;
+    std::array<double, 4> m_box{};  // the frame on the device
+    double m_drawn = 0;              // device pixels drawn so far
     cairo_matrix_t m_base, m_device;
     Dc m_dc;
     std::vector<Dc> m_saved;
@@ -834,6 +872,7 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
             cairo_new_path(m_cr);
             cairo_rectangle(m_cr, r[0], r[1], r[2] - r[0], r[3] - r[1]);
             if (opaque) {
+                charge_path();
                 set_source(m_dc.bk_color);
                 cairo_fill_preserve(m_cr);
             }
@@ -940,6 +979,8 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
         cairo_fill(m_cr);
     }
     set_source(m_dc.text_color);
+    charge(0, 0, 0, 0);
+    m_drawn += double(count) * s * s;  // each glyph's em square
     cairo_show_glyphs(m_cr, glyphs, count);
     cairo_glyph_free(glyphs);
     // underline below the base line, strike-out through the lower-case height
@@ -1046,6 +1087,7 @@ void Player::draw_dib(const char* record, std::size_t size, uint32_t off_bmi, ui
         cairo_surface_destroy(part);
         cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_GOOD);
         cairo_pattern_set_extend(cairo_get_source(m_cr), CAIRO_EXTEND_PAD);
+        charge_clip();
         cairo_paint_with_alpha(m_cr, cover.constant);
         cairo_restore(m_cr);
     }
@@ -1723,6 +1765,7 @@ void Player::plus_string(uint32_t font_id, const Rgb& color, uint32_t format_id,
     const double x = place(format ? format->align : 0, box.X, box.Width, extents.x_advance);
     const double y = place(format ? format->line_align : 0, box.Y, box.Height, fe.ascent + fe.descent) + fe.ascent;
     set_source(color);
+    charge(x, y - fe.ascent, x + extents.x_advance, y + fe.descent);
     cairo_move_to(m_cr, x, y);
     cairo_show_text(m_cr, utf8.c_str());
 }
@@ -1850,6 +1893,7 @@ void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
         if (!U_PMR_CLEAR_get(record, &h, &c) || !use_plus()) break;
         cairo_save(m_cr);
         cairo_set_source_rgba(m_cr, c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0, c.Alpha / 255.0);
+        charge_clip();
         cairo_paint(m_cr);
         cairo_restore(m_cr);
         break;

@@ -19,6 +19,9 @@ constexpr std::size_t kMaxMetafileRecords = std::size_t{1} << 20;
 constexpr std::size_t kMaxMetafileSavedStates = 1024;
 constexpr std::size_t kMaxMetafileObjects = 65536;
 constexpr int64_t kMaxMetafileBitmapPixels = int64_t{1} << 26;
+// Device pixels its shapes, text and bitmaps may cover, all together
+// (a frame of 2000 x 2000 pixels drawn over about 500 times).
+constexpr double kMaxMetafileDrawnPixels = double(int64_t{1} << 31);
 
 // The picture's frame as its header gives it, in pixels at 96 dpi (empty:
 // the bytes are no EMF or placeable WMF file).
