@@ -650,6 +650,15 @@ private:
     }
 
     // ------------------------------------------------------------ text
+    // The installed family of that name (else the sans-serif one) in the
+    // style's weight and slant, as cr's font face.
+    void use_font(const std::string& name, int32_t style) {
+        auto found = installed_family(utf8_to_utf16(name));
+        FamilyPtr family = new_family(found ? *found : generic_family_name(kGenericSansSerif));
+        cairo_font_face_t* face = font_face(*family, style & (kFontBold | kFontItalic));
+        cairo_set_font_face(m_cr, face);
+        cairo_font_face_destroy(face);
+    }
     // `text` at the logical point, in the DC's font, colour and alignment;
     // `dx` the advances in logical units (empty: the font's own).
     void text_out(double x, double y, const std::u16string& text, const std::vector<double>& dx,
@@ -909,14 +918,7 @@ void Player::text_out(double x, double y, const std::u16string& text, const std:
     const double s = size * base_scale;
     bdx /= base_scale, bdy /= base_scale;
 
-    FamilyPtr family;
-    if (auto found = installed_family(std::u16string(m_dc.font.family.begin(), m_dc.font.family.end())))
-        family = new_family(*found);
-    else
-        family = new_family(generic_family_name(kGenericSansSerif));
-    cairo_font_face_t* face = font_face(*family, m_dc.font.style & (kFontBold | kFontItalic));
-    cairo_set_font_face(m_cr, face);
-    cairo_font_face_destroy(face);
+    use_font(m_dc.font.family, m_dc.font.style);
     cairo_matrix_t fm;
     cairo_matrix_init(&fm, s * bdx, s * bdy, -s * bdy, s * bdx, 0, 0);
     cairo_set_font_matrix(m_cr, &fm);
@@ -1748,11 +1750,7 @@ void Player::plus_string(uint32_t font_id, const Rgb& color, uint32_t format_id,
     if (!(device_em > 0.1) || device_em > kMaxTextSize || !plus_within(box.X, box.Y) ||
         !plus_within(box.X + box.Width, box.Y + box.Height) || !use_plus())
         return;
-    auto found = installed_family(std::u16string(font.family.begin(), font.family.end()));
-    FamilyPtr family = new_family(found ? *found : generic_family_name(kGenericSansSerif));
-    cairo_font_face_t* face = font_face(*family, font.style & (kFontBold | kFontItalic));
-    cairo_set_font_face(m_cr, face);
-    cairo_font_face_destroy(face);
+    use_font(font.family, font.style);
     cairo_set_font_size(m_cr, em);
     const std::string utf8 = utf16_to_utf8(text);
     cairo_text_extents_t extents;
