@@ -121,6 +121,8 @@ EMF_CASES = [
     ("an ellipse under an anisotropic window", filled_with(BLUE) + [
         emr(SETMAPMODE, 8), emr(SETWINDOWEXTEX, 1000, 500), emr(SETVIEWPORTEXTEX, 100, 50),
         emr(ELLIPSE, 600, 100, 900, 400)], {(75, 25): BLUE, (62, 25): BLUE}, [(61, 11), (89, 39), (50, 25)]),
+    ("a rectangle in tenths of a millimetre, y up", filled_with(RED) + [emr(SETMAPMODE, 2), emr(RECTANGLE, 0, 0, 100, -100)],
+     {(20, 20): RED, (36, 36): RED}, [(45, 20), (20, 45)]),
     ("a geometric pen's line", [pen(1, GREEN, 4), select(1), emr(MOVETOEX, 0, 30), emr(LINETO, 100, 30)],
      {(50, 30): GREEN, (5, 29): GREEN}, [(50, 25), (50, 35)]),
     ("a 16-bit polygon", filled_with(RED) + [polygon16([(50, 0), (99, 0), (99, 49)])],
