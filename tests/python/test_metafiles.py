@@ -255,6 +255,12 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
             ("a pie filled", [(16, 0x8000, struct.pack("<I6f", 0xFFFF0000, 0, 90, 0, 0, 50, 50))],  # the lower right quarter
              {(35, 35): RED}, [(15, 15), (35, 15), (15, 35)]),
             ("an arc drawn", [(18, 1, struct.pack("<6f", 180, 90, 0, 0, 50, 50))], {(7, 7): BLUE}, [(43, 7), (25, 48), (25, 25)]),
+            ("a dashed pen's lines", [(8, 0x0200 | 3, struct.pack("<4IfI", 0xDBC01002, 0, 0x20, 0, 4, 1) +
+                                       struct.pack("<3I", 0xDBC01002, 0, 0xFF0000FF)),
+                                      (13, 3, struct.pack("<I4f", 2, 0, 25, 100, 25))],
+             {(5, 25): BLUE, (20, 25): BLUE}, [(14, 25), (30, 25)]),
+            ("beziers drawn", [(25, 1, struct.pack("<I8f", 4, 0, 40, 30, 40, 70, 40, 100, 40))], {(50, 40): BLUE},
+             [(50, 30)]),
             ("under a translation", [(45, 0, struct.pack("<2f", 50, 0)),
                                      (10, 0x8000, struct.pack("<2I4f", 0xFF00FF00, 1, 0, 0, 20, 20))],
              {(60, 10): GREEN}, [(10, 10)]),

@@ -768,6 +768,9 @@ private:
         double em = 0;
         int unit = 0, style = 0, align = 0, line_align = 0;
         std::shared_ptr<cairo_surface_t> image;  // a bitmap image's pixels
+        // a pen's line cap and join (GDI+ LineCap, LineJoin) and dashes (in widths)
+        int cap = 0, join = 0;
+        std::vector<double> dashes;
     };
     bool plus_brush(uint32_t id, bool direct, Rgb& color) {
         if (direct) {
@@ -815,10 +818,17 @@ private:
         }
         charge_path(pen.width > 0 ? pen.width : 1);
         set_source(pen.color);
-        cairo_set_line_width(m_cr, pen.width > 0 ? pen.width : 1);
-        cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_join(m_cr, CAIRO_LINE_JOIN_MITER);
+        const double width = pen.width > 0 ? pen.width : 1;
+        cairo_set_line_width(m_cr, width);
+        // LineCap: flat, square, round (the anchors draw as their plain caps)
+        cairo_set_line_cap(m_cr, pen.cap == 1 ? CAIRO_LINE_CAP_SQUARE : pen.cap == 2 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+        // LineJoin: miter, bevel, round, clipped miter
+        cairo_set_line_join(m_cr, pen.join == 1 ? CAIRO_LINE_JOIN_BEVEL : pen.join == 2 ? CAIRO_LINE_JOIN_ROUND : CAIRO_LINE_JOIN_MITER);
+        std::vector<double> dashes;
+        for (double d : pen.dashes) dashes.push_back(d * width);
+        cairo_set_dash(m_cr, dashes.data(), int(dashes.size()), 0);
         cairo_stroke(m_cr);
+        cairo_set_dash(m_cr, nullptr, 0, 0);
     }
     bool plus_path(const PlusObject& path);
     // A string at the layout box's corner, or aligned in it as its format says.
@@ -1662,6 +1672,29 @@ bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size,
             return false;
         o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
         o.width = std::isfinite(width) ? width : 1;
+        if (pen_flags & (U_PD_StartCap | U_PD_Join | U_PD_LineStyle | U_PD_DLData)) {
+            U_PMF_TRANSFORMMATRIX matrix{};
+            int32_t start = 0, end = 0, style = 0, dash_cap = 0, alignment = 0;
+            uint32_t join = 0;
+            U_FLOAT miter = 0, offset = 0;
+            const char *dash_data = nullptr, *compound = nullptr, *start_cap = nullptr, *end_cap = nullptr;
+            if (!optional || !U_PMF_PENOPTIONALDATA_get(optional, pen_flags, &matrix, &start, &end, &join, &miter, &style,
+                                                         &dash_cap, &offset, &dash_data, &alignment, &compound,
+                                                         &start_cap, &end_cap, blimit))
+                return false;
+            o.cap = start, o.join = int(join);
+            static const std::vector<double> kStyles[] = {{}, {3, 1}, {1, 1}, {3, 1, 1, 1}, {3, 1, 1, 1, 1, 1}};
+            if (style >= 1 && style <= 4) o.dashes = kStyles[style];
+            if (style == 5 && dash_data && dash_data + 4 <= blimit) {  // custom: a count, then lengths
+                const uint32_t count = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(dash_data));
+                if (count > 64 || uint64_t(blimit - dash_data - 4) < uint64_t(count) * 4) return false;
+                for (uint32_t i = 0; i < count; ++i) {
+                    const float length = read_at<float>(reinterpret_cast<const uint8_t*>(dash_data) + 4 + 4 * i);
+                    if (!(std::isfinite(length) && length >= 0)) return false;
+                    o.dashes.push_back(length);
+                }
+            }
+        }
     } else if (kind == U_OT_Path) {
         uint32_t version = 0, count = 0;
         uint16_t path_flags = 0;
@@ -1777,7 +1810,8 @@ bool Player::plus_playable(const char* record, const U_PMF_CMN_HDR& header) {
         return (flags & 0x8000) || plus_object(record, flags, header.DataSize, o);
     }
     case U_PMR_FILLPOLYGON:
-    case U_PMR_DRAWLINES: return !(flags & 0x0800);
+    case U_PMR_DRAWLINES:
+    case U_PMR_DRAWBEZIERS: return !(flags & 0x0800);
     case U_PMR_SETCLIPRECT:
     case U_PMR_SETCLIPPATH: return ((flags >> 8) & 0xF) <= 1;  // replace or intersect
     case U_PMR_HEADER: case U_PMR_ENDOFFILE: case U_PMR_COMMENT: case U_PMR_GETDC: case U_PMR_CLEAR:
@@ -1946,6 +1980,25 @@ void Player::emf_plus_draw(const char* record, const U_PMF_CMN_HDR& header) {
             plus_stroke(*pen);
         }
         (void)ftype;
+        break;
+    }
+    case U_PMR_DRAWBEZIERS: {
+        if (flags & 0x0800) break;  // relative points are not read
+        need(4);
+        elements = read_at<uint32_t>(p);
+        need(4 + points_size(elements));
+        U_PMF_POINTF* points = nullptr;
+        const int ok = U_PMR_DRAWBEZIERS_get(record, &h, &id, &ctype, &relabs, &elements, &points);
+        std::unique_ptr<U_PMF_POINTF, decltype(&std::free)> held(points, &std::free);
+        const PlusObject* pen = plus_pen(flags & 0xFF);
+        if (!ok || !points || elements < 4 || !pen) break;
+        for (uint32_t i = 0; i < elements; ++i)
+            if (!plus_within(points[i].X, points[i].Y)) return;
+        if (!use_plus()) break;
+        cairo_move_to(m_cr, points[0].X, points[0].Y);
+        for (uint32_t i = 1; i + 2 < elements; i += 3)
+            cairo_curve_to(m_cr, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X, points[i + 2].Y);
+        plus_stroke(*pen);
         break;
     }
     case U_PMR_FILLELLIPSE:
