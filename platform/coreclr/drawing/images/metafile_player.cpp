@@ -1180,28 +1180,17 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
     // EMF+ drew the picture: the EMF drawing that stands for it is skipped.
     const bool draws = !m_plus || m_plus_dc;
     switch (type) {
-    case U_EMR_SETWINDOWEXTEX: {
-        U_EMRSETWINDOWEXTEX r;
-        rec(&r);
-        m_dc.win_ext_x = r.szlExtent.cx, m_dc.win_ext_y = r.szlExtent.cy;
-        break;
-    }
-    case U_EMR_SETWINDOWORGEX: {
-        U_EMRSETWINDOWORGEX r;
-        rec(&r);
-        m_dc.win_org_x = r.ptlOrigin.x, m_dc.win_org_y = r.ptlOrigin.y;
-        break;
-    }
-    case U_EMR_SETVIEWPORTEXTEX: {
-        U_EMRSETVIEWPORTEXTEX r;
-        rec(&r);
-        m_dc.vp_ext_x = r.szlExtent.cx, m_dc.vp_ext_y = r.szlExtent.cy;
-        break;
-    }
+    case U_EMR_SETWINDOWEXTEX:
+    case U_EMR_SETWINDOWORGEX:
+    case U_EMR_SETVIEWPORTEXTEX:
     case U_EMR_SETVIEWPORTORGEX: {
-        U_EMRSETVIEWPORTORGEX r;
-        rec(&r);
-        m_dc.vp_org_x = r.ptlOrigin.x, m_dc.vp_org_y = r.ptlOrigin.y;
+        // a pair of 32-bit values: an extent or an origin
+        auto [x, y] = type == U_EMR_SETWINDOWEXTEX     ? std::pair{&m_dc.win_ext_x, &m_dc.win_ext_y}
+                      : type == U_EMR_SETWINDOWORGEX   ? std::pair{&m_dc.win_org_x, &m_dc.win_org_y}
+                      : type == U_EMR_SETVIEWPORTEXTEX ? std::pair{&m_dc.vp_ext_x, &m_dc.vp_ext_y}
+                                                       : std::pair{&m_dc.vp_org_x, &m_dc.vp_org_y};
+        *x = read_at<int32_t>(reinterpret_cast<const uint8_t*>(record) + 8);
+        *y = read_at<int32_t>(reinterpret_cast<const uint8_t*>(record) + 12);
         break;
     }
     case U_EMR_SCALEWINDOWEXTEX:
@@ -1245,34 +1234,21 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
         restore_dc(r.iRelative);
         break;
     }
-    case U_EMR_SETTEXTCOLOR: {
-        U_EMRSETTEXTCOLOR r;
-        m_dc.text_color = colorref(rec(&r).crColor);
-        break;
-    }
+    case U_EMR_SETTEXTCOLOR:
     case U_EMR_SETBKCOLOR: {
-        U_EMRSETBKCOLOR r;
-        m_dc.bk_color = colorref(rec(&r).crColor);
+        U_EMRSETTEXTCOLOR r;
+        (type == U_EMR_SETTEXTCOLOR ? m_dc.text_color : m_dc.bk_color) = colorref(rec(&r).crColor);
         break;
     }
-    case U_EMR_SETBKMODE: {
-        U_EMRSETBKMODE r;
-        m_dc.bk_mode = rec(&r).iMode;
-        break;
-    }
-    case U_EMR_SETPOLYFILLMODE: {
-        U_EMRSETPOLYFILLMODE r;
-        m_dc.fill_mode = rec(&r).iMode;
-        break;
-    }
-    case U_EMR_SETTEXTALIGN: {
-        U_EMRSETTEXTALIGN r;
-        m_dc.text_align = rec(&r).iMode;
-        break;
-    }
+    case U_EMR_SETBKMODE:
+    case U_EMR_SETPOLYFILLMODE:
+    case U_EMR_SETTEXTALIGN:
     case U_EMR_SETARCDIRECTION: {
-        U_EMRSETARCDIRECTION r;
-        m_dc.clockwise = rec(&r).iArcDirection == U_AD_CLOCKWISE;
+        const uint32_t mode = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(record) + 8);
+        if (type == U_EMR_SETBKMODE) m_dc.bk_mode = mode;
+        else if (type == U_EMR_SETPOLYFILLMODE) m_dc.fill_mode = mode;
+        else if (type == U_EMR_SETTEXTALIGN) m_dc.text_align = mode;
+        else m_dc.clockwise = mode == U_AD_CLOCKWISE;
         break;
     }
     case U_EMR_CREATEPEN: {
@@ -1536,27 +1512,22 @@ void Player::emf_record(const char* record, uint32_t type, uint32_t size) {
                  r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y);
         break;
     }
-    case U_EMR_ALPHABLEND: {
+    case U_EMR_ALPHABLEND:
+    case U_EMR_TRANSPARENTBLT: {
+        // one layout: a blend function or a transparent COLORREF after the destination
         if (!draws) break;
         need(sizeof(U_EMRALPHABLEND));
         U_EMRALPHABLEND r;
         rec(&r);
         Cover cover;
-        cover.kind = (r.Blend.Op & U_AC_SRC_ALPHA) ? Cover::alpha : Cover::opaque;
-        cover.constant = r.Blend.Global / 255.0;
-        if (r.cbBmiSrc)
-            draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
-                     r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y, cover);
-        break;
-    }
-    case U_EMR_TRANSPARENTBLT: {
-        if (!draws) break;
-        need(sizeof(U_EMRTRANSPARENTBLT));
-        U_EMRTRANSPARENTBLT r;
-        rec(&r);
-        Cover cover;
-        cover.kind = Cover::key;
-        cover.key_rgb = (r.TColor & 0xFF) << 16 | (r.TColor & 0xFF00) | ((r.TColor >> 16) & 0xFF);  // a COLORREF
+        if (type == U_EMR_ALPHABLEND) {
+            cover.kind = (r.Blend.Op & U_AC_SRC_ALPHA) ? Cover::alpha : Cover::opaque;
+            cover.constant = r.Blend.Global / 255.0;
+        } else {
+            const uint32_t key = read_at<uint32_t>(reinterpret_cast<const uint8_t*>(&r.Blend));
+            cover.kind = Cover::key;
+            cover.key_rgb = (key & 0xFF) << 16 | (key & 0xFF00) | ((key >> 16) & 0xFF);
+        }
         if (r.cbBmiSrc)
             draw_dib(record, size, r.offBmiSrc, r.cbBmiSrc, r.offBitsSrc, r.cbBitsSrc, r.Dest.x, r.Dest.y, r.cDest.x,
                      r.cDest.y, r.Src.x, r.Src.y, r.cSrc.x, r.cSrc.y, cover);
@@ -2257,21 +2228,22 @@ void Player::wmf_record(const char* record, const char* end, uint16_t function) 
     };
     switch (function) {
     case kWmfSetWindowOrg:
-        if (!U_WMRSETWINDOWORG_get(record, &pt)) bad();
-        m_dc.win_org_x = pt.x, m_dc.win_org_y = pt.y;
-        break;
     case kWmfSetWindowExt:
-        if (!U_WMRSETWINDOWEXT_get(record, &pt)) bad();
-        m_dc.win_ext_x = pt.x, m_dc.win_ext_y = pt.y;
-        break;
     case kWmfSetViewportOrg:
-        if (!U_WMRSETVIEWPORTORG_get(record, &pt)) bad();
-        m_dc.vp_org_x = pt.x, m_dc.vp_org_y = pt.y;
+    case kWmfSetViewportExt: {
+        // libuemf gives the pair as x, y
+        auto get = function == kWmfSetWindowOrg   ? U_WMRSETWINDOWORG_get
+                   : function == kWmfSetWindowExt ? U_WMRSETWINDOWEXT_get
+                   : function == kWmfSetViewportOrg ? U_WMRSETVIEWPORTORG_get
+                                                    : U_WMRSETVIEWPORTEXT_get;
+        if (!get(record, &pt)) bad();
+        auto [x, y] = function == kWmfSetWindowOrg   ? std::pair{&m_dc.win_org_x, &m_dc.win_org_y}
+                      : function == kWmfSetWindowExt ? std::pair{&m_dc.win_ext_x, &m_dc.win_ext_y}
+                      : function == kWmfSetViewportOrg ? std::pair{&m_dc.vp_org_x, &m_dc.vp_org_y}
+                                                       : std::pair{&m_dc.vp_ext_x, &m_dc.vp_ext_y};
+        *x = pt.x, *y = pt.y;
         break;
-    case kWmfSetViewportExt:
-        if (!U_WMRSETVIEWPORTEXT_get(record, &pt)) bad();
-        m_dc.vp_ext_x = pt.x, m_dc.vp_ext_y = pt.y;
-        break;
+    }
     case kWmfSetMapMode:
         if (!U_WMRSETMAPMODE_get(record, &mode)) bad();
         if (mode >= U_MM_TEXT && mode <= U_MM_ANISOTROPIC) m_dc.map_mode = mode;
