@@ -295,6 +295,18 @@ class EmfTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(pixel(image, 45, 25), EMPTY)
         self.assertEqual(pixel(image, 61, 2), EMPTY)
 
+    def test_emf_plus_linear_gradient(self):
+        header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
+        gradient = (8, 0x0100 | 7, struct.pack("<4I4f4I", 0xDBC01002, 4, 0, 4, 0, 0, 100, 50,
+                                                0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF))
+        fill = (10, 0, struct.pack("<2I4f", 7, 1, 0, 0, 100, 50))
+        image = played(emf_file([emf_plus(header, gradient, fill)]))
+        left, middle, right = (pixel(image, x, 25) for x in (0, 50, 99))
+        channels = lambda v: (v >> 16 & 255, v >> 8 & 255, v & 255)
+        self.assertGreater(channels(left)[0], 245)
+        self.assertGreater(channels(right)[2], 245)
+        self.assertTrue(all(abs(c - w) < 8 for c, w in zip(channels(middle), (128, 0, 127))), hex(middle))
+
     def test_emf_plus_images(self):
         header = (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96))
         raw = (8, 0x0500 | 6, struct.pack("<7I", 0xDBC01002, 1, 2, 1, 8, 0x0026200A, 0) + struct.pack("<2I", RED, BLUE))

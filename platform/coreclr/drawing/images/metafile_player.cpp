@@ -771,14 +771,19 @@ private:
         // a pen's line cap and join (GDI+ LineCap, LineJoin) and dashes (in widths)
         int cap = 0, join = 0;
         std::vector<double> dashes;
+        std::shared_ptr<cairo_pattern_t> gradient;  // a linear gradient brush's, in world units
     };
+    // The brush of a record: a colour given, or an object (its first
+    // colour; a gradient is what plus_fill paints with).
     bool plus_brush(uint32_t id, bool direct, Rgb& color) {
+        m_plus_gradient.reset();
         if (direct) {
             color = argb(id);
             return true;
         }
         if (id >= m_plus_objects.size() || m_plus_objects[id].type != U_OT_Brush) return false;
         color = m_plus_objects[id].color;
+        m_plus_gradient = m_plus_objects[id].gradient;
         return true;
     }
     const PlusObject* plus_pen(uint32_t id) const {
@@ -808,7 +813,8 @@ private:
     }
     void plus_fill(const Rgb& color) {
         charge_path();
-        set_source(color);
+        if (m_plus_gradient) cairo_set_source(m_cr, m_plus_gradient.get());
+        else set_source(color);
         cairo_fill(m_cr);
     }
     void plus_stroke(const PlusObject& pen) {
@@ -834,6 +840,8 @@ private:
     // A string at the layout box's corner, or aligned in it as its format says.
     void plus_string(uint32_t font_id, const Rgb& color, uint32_t format_id, const U_PMF_RECTF& box,
                      const std::u16string& text);
+    // A linear gradient brush's pattern (false: one with what is not read).
+    bool plus_gradient(const char* data, const char* blimit, PlusObject& o);
     // An EMF+ object of a record (false: a kind the player does not draw).
     bool plus_object(const char* record, uint16_t flags, uint32_t data_size, PlusObject& o);
     bool plus_playable(const char* record, const U_PMF_CMN_HDR& header);
@@ -872,6 +880,7 @@ private:
     // played from its EMF records.
     bool m_plus_ignored = false;
     bool m_scanning = false;  // looking at the EMF+ records before playing
+    std::shared_ptr<cairo_pattern_t> m_plus_gradient;  // the gradient of the brush plus_brush last gave
     std::vector<PlusObject> m_plus_objects = std::vector<PlusObject>(64);
 };
 
@@ -1616,6 +1625,40 @@ bool Player::plus_path(const PlusObject& path) {
     return true;
 }
 
+bool Player::plus_gradient(const char* data, const char* blimit, PlusObject& o) {
+    // its two colours from one corner of its rectangle to the other's
+    // side, under its transform; preset colours and blend factors are not read
+    U_PMF_LINEARGRADIENTBRUSHDATA g;
+    const char* optional = nullptr;
+    if (blimit - data < int64_t(sizeof g) || !U_PMF_LINEARGRADIENTBRUSHDATA_get(data, &g, &optional, blimit)) return false;
+    if (g.Flags & (U_BD_PresetColors | U_BD_BlendFactorsH | U_BD_BlendFactorsV)) return false;
+    const U_PMF_RECTF& r = g.RectF;
+    if (!(std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && r.Width != 0)) return false;
+    cairo_matrix_t to_pattern;
+    cairo_matrix_init_identity(&to_pattern);
+    if (g.Flags & U_BD_Transform) {
+        U_PMF_TRANSFORMMATRIX t;
+        if (!optional || blimit - optional < int64_t(sizeof t)) return false;
+        std::memcpy(&t, optional, sizeof t);
+        cairo_matrix_init(&to_pattern, t.m11, t.m12, t.m21, t.m22, t.dX, t.dY);
+        if (!finite_matrix(to_pattern)) return false;
+        cairo_matrix_invert(&to_pattern);  // the brush's space to world space, inverted
+    }
+    if (m_scanning) return true;
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(r.X, r.Y, r.X + r.Width, r.Y);
+    auto stop = [&](double at, const U_PMF_ARGB& c) {
+        cairo_pattern_add_color_stop_rgba(pattern, at, c.Red / 255.0, c.Green / 255.0, c.Blue / 255.0, c.Alpha / 255.0);
+    };
+    stop(0, g.StartColor);
+    stop(1, g.EndColor);
+    // WrapMode: tile, flipped tiles, clamp
+    cairo_pattern_set_extend(pattern, g.WrapMode == 0 ? CAIRO_EXTEND_REPEAT : g.WrapMode <= 3 ? CAIRO_EXTEND_REFLECT : CAIRO_EXTEND_PAD);
+    cairo_pattern_set_matrix(pattern, &to_pattern);
+    o.gradient.reset(pattern, &cairo_pattern_destroy);
+    o.color = {g.StartColor.Red / 255.0, g.StartColor.Green / 255.0, g.StartColor.Blue / 255.0, g.StartColor.Alpha / 255.0};
+    return true;
+}
+
 bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size, PlusObject& o) {
     const uint32_t kind = (flags >> 8) & 0x7F;
     const auto* p = reinterpret_cast<const uint8_t*>(record) + 12;
@@ -1630,7 +1673,9 @@ bool Player::plus_object(const char* record, uint16_t flags, uint32_t data_size,
         uint32_t version = 0, brush_type = 0;
         const char* bdata = nullptr;
         need(12);
-        if (!U_PMF_BRUSH_get(body, &version, &brush_type, &bdata, blimit) || brush_type != U_BT_SolidColor) return false;
+        if (!U_PMF_BRUSH_get(body, &version, &brush_type, &bdata, blimit)) return false;
+        if (brush_type == U_BT_LinearGradient) return plus_gradient(bdata, blimit, o);
+        if (brush_type != U_BT_SolidColor) return false;
         o.color = argb(read_at<uint32_t>(reinterpret_cast<const uint8_t*>(bdata)));
     } else if (kind == U_OT_Pen) {
         uint32_t version = 0, pen_type = 0, pen_flags = 0, unit = 0, btype = 0, bversion = 0;
