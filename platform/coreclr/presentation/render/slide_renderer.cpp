@@ -192,7 +192,19 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     const drawing::BitmapModel& image = *picture.model;
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
+    media::warn_if_cut(picture);
     cairo_surface_t* transformed = transformed_picture(shape, image);
+    if (picture.vectors && !transformed) {
+        // the metafile's records, as vectors wherever the target keeps them
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_translate(cr, box.x, box.y);
+        cairo_scale(cr, box.width / width, box.height / height);
+        cairo_set_source_surface(cr, picture.vectors.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
     const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
     cairo_save(cr);
     cairo_clip_preserve(cr);
