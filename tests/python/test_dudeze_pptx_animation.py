@@ -168,14 +168,6 @@ def saved_with_warnings(p):
     return stream, texts
 
 
-def add_blast(main, slide):
-    main.add_effect(named(slide, "Box"), an.EffectType.BLAST, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
-
-
-def add_behaviour(main, slide):
-    main[0].behaviors.add(an.SetEffect())
-
-
 def build_by_paragraph(main, slide):
     main[4].text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
 
@@ -229,9 +221,6 @@ class ChartTargetTest(velmora_support.LiveHandlesTestCase):
 class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):
     # (change to the deck, warning of the save, effects of the main sequence loaded back)
     SAVE_CASES = [
-        (add_blast, "animation effects of a type the package has no preset for are not written", len(MAIN_EFFECTS)),
-        (add_behaviour, "the behaviours of animation effects are not written: each effect shows or hides its shape",
-         len(MAIN_EFFECTS)),
         (build_by_paragraph, "text built by paragraph is written as one effect per paragraph", len(MAIN_EFFECTS) + 1),
     ]
 

@@ -149,8 +149,8 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
 
 // A slide's animation timeline (pptx_timing.cpp): written after its
 // transition, read once its shapes are, `shapes` by their ids in the part.
-void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn);
-void read_timing(const XmlNode& node, gen::GenObject& slide,
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn);
+void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
                  const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);
 
 // A master's, layout's, notes or handout master's header and footer flags

@@ -2,8 +2,10 @@
 // click groups (an on-click effect opens one, an after-previous effect a new
 // step in it, a with-previous effect joins the step), each effect a time node
 // with its preset, timing and target (a shape, one of its paragraphs or a
-// part of a chart) and a visibility behaviour that players run, and the
-// interactive sequences triggered by a click on their shape. Read back
+// part of a chart), a visibility behaviour that players run and its own
+// behaviours (pptx_behaviors.cpp), and the interactive sequences triggered by
+// a click on their shape. An effect type without a standard preset is
+// written with an id of its own, kept through its behaviours. Read back
 // through the same functions the API adds effects with.
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/values.h"
 #include "standin.h"
@@ -44,8 +47,10 @@ constexpr Preset kEmphasis[] = {{14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 5},
                                 {51, 6}, {19, 7}, {131, 8}, {142, 9}};
 constexpr Preset kPath[] = {{119, 0}};
 
-// Class positions in EffectPresetClassType: entrance, exit, emphasis, path.
-constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path"};
+// Class names in EffectPresetClassType order.
+constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path", "mediacall", "verb"};
+// An effect type without a standard preset: kOwnPreset + its EffectType position.
+constexpr int kOwnPreset = 1000;
 
 // EffectSubtype positions written as the standard's direction and
 // orientation values; any other subtype is written as kOwnSubtype + its position.
@@ -98,7 +103,7 @@ const Preset* table_of(int klass, std::size_t& count) {
     }
 }
 
-int64_t milliseconds(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+using timing::milliseconds;
 
 // ---------------------------------------------------------------- writing
 
@@ -137,17 +142,16 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
     const Preset* preset = table ? std::find_if(table, table + count, [&](const Preset& p) {
         return static_cast<int>(p.type) == type;
     }) : nullptr;
-    if (!preset || preset == table + count) {
+    if (klass < 0 || type < 0) {
         warn("animation effects of a type the package has no preset for are not written");
         return std::nullopt;
     }
+    int preset_id = preset && preset != table + count ? preset->id : kOwnPreset + type;
     Gen shape = an::target_shape(effect);
     if (!shape || model::page_of(*shape) != model::page_of(slide) || model::shape_id_of(*shape) == 0) {
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    if (Gen behaviors = property(effect, prop::Behaviors); behaviors && behaviors->item_count() > 0)
-        warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
     if (property(effect, prop::Sound)) warn("the sounds of animation effects are not written");
     if (Gen text = property(effect, prop::TextAnimation); text && position_in(en::BuildType, int_of(*text, prop::BuildType)) > 0)
         warn("text built by paragraph is written as one effect per paragraph");
@@ -161,7 +165,7 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         auto at = std::find(paragraphs.begin(), paragraphs.end(), text);
         if (at != paragraphs.end()) paragraph = at - paragraphs.begin();
     }
-    Written w{&effect, klass, preset->id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
+    Written w{&effect, klass, preset_id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
     chart_target(effect, w);
     return w;
 }
@@ -188,7 +192,7 @@ void slide_condition(XmlWriter& xml, const char* list, const char* event) {
 
 class TimingWriter {
 public:
-    explicit TimingWriter(XmlWriter& xml) : m_xml(xml) {}
+    TimingWriter(XmlWriter& xml, PartSink& sink, Warnings& warn) : m_xml(xml), m_sink(sink), m_warn(warn) {}
 
     // Opens a time node's p:cTn with the next id, for the attributes that follow.
     XmlWriter& common() { return m_xml.open("p:cTn").attr("id", ++m_id); }
@@ -242,7 +246,9 @@ public:
         m_xml.open("p:attrNameLst").open("p:attrName").text("style.visibility").close().close();
         m_xml.close();  // p:cBhvr
         m_xml.open("p:to").open("p:strVal").attr("val", exit ? "hidden" : "visible").close().close();
-        m_xml.close();                  // p:set
+        m_xml.close();  // p:set
+        timing::BehaviorNodes nodes{[this]() -> XmlWriter& { return common(); }, [&] { target(w); }, m_sink, m_warn};
+        timing::write_behaviors(m_xml, *w.effect, nodes);
         m_xml.close().close().close();  // childTnLst, cTn, par
     }
 
@@ -312,6 +318,8 @@ public:
 
 private:
     XmlWriter& m_xml;
+    PartSink& m_sink;
+    Warnings& m_warn;
     int64_t m_id = 0;
 };
 
@@ -346,9 +354,20 @@ std::optional<double> fraction(const XmlNode& node, const char* name, double sca
     return static_cast<double>(*value) / scale;
 }
 
+// The first child of a time node's list that is the visibility behaviour
+// an effect is written with (null: none).
+XmlNode visibility_node(const XmlNode& list) {
+    std::vector<XmlNode> children = list.children();
+    if (children.empty() || !children.front().is(ns::p, "set")) return XmlNode();
+    XmlNode names = children.front().child(ns::p, "cBhvr").child(ns::p, "attrNameLst");
+    std::vector<XmlNode> each = names.children(ns::p, "attrName");
+    return each.size() == 1 && each.front().text() == "style.visibility" ? children.front() : XmlNode();
+}
+
 class TimingReader {
 public:
-    TimingReader(const std::map<int64_t, Gen>& shapes, Warnings& warn) : m_shapes(shapes), m_warn(warn) {}
+    TimingReader(PartSource& source, const std::map<int64_t, Gen>& shapes, Warnings& warn)
+        : m_source(source), m_shapes(shapes), m_warn(warn) {}
 
     Gen shape(const XmlNode& target) {
         std::optional<int64_t> spid = target ? target.int_attr("spid") : std::nullopt;
@@ -387,7 +406,13 @@ private:
         const Preset* preset = table && id ? std::find_if(table, table + count, [&](const Preset& p) {
             return p.id == *id;
         }) : nullptr;
-        if (!preset || preset == table + count) {
+        std::size_t type = 0;
+        if (preset && preset != table + count)
+            type = preset->type;
+        else if (klass != std::end(kClassNames) && id && *id >= kOwnPreset &&
+                 *id - kOwnPreset < static_cast<int64_t>(std::size(en::EffectType)))
+            type = static_cast<std::size_t>(*id - kOwnPreset);
+        else {
             m_warn("animation effects of a preset not known are not read");
             return;
         }
@@ -413,13 +438,30 @@ private:
         std::string node_type = node.attr("nodeType").value_or("");
         auto named = std::find(std::begin(kNodeTypes), std::end(kNodeTypes), node_type);
         std::size_t trigger = named != std::end(kNodeTypes) ? named - std::begin(kNodeTypes) : trigger_fallback;
-        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[preset->type]),
+        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[type]),
                                     static_cast<int32_t>(en::EffectSubtype[subtype]),
                                     static_cast<int32_t>(trigger_member(trigger)));
-        if (klass == std::begin(kClassNames) + 1)
-            effect->set(prop::PresetClassType, an::member_value(en::EffectPresetClassType,
-                                                            std::size(en::EffectPresetClassType), 1));
-        timing(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        std::size_t class_position = static_cast<std::size_t>(klass - std::begin(kClassNames));
+        int64_t preset_class = en::EffectPresetClassType[class_position];  // members walked: kClassNames
+        if (preset_class != model::int_of(*effect, prop::PresetClassType)) effect->set(prop::PresetClassType, preset_class);
+        timing::read_time_node(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        behaviors(node.child(ns::p, "childTnLst"), *effect);
+    }
+
+    // The behaviours of an effect's time node beside the visibility it shows or hides its shape with.
+    void behaviors(const XmlNode& list, gen::GenObject& effect) {
+        bool skip = static_cast<bool>(visibility_node(list));
+        Gen collection;
+        for (XmlNode child : list.children()) {
+            if (std::exchange(skip, false)) continue;
+            Gen behavior = timing::read_behavior(child, m_source, m_shapes, m_warn);
+            if (!behavior) {
+                m_warn("animation time nodes of an effect that are not behaviours are not read");
+                continue;
+            }
+            if (!collection) collection = slides::collection(effect, prop::Behaviors, an::kBehaviors);
+            collection->add_item(ObjectPtr(behavior));
+        }
     }
 
     // A chart's part as the effect's target; a step not known animates the whole chart.
@@ -445,34 +487,68 @@ private:
         }
     }
 
-    void timing(const XmlNode& node, gen::GenObject& timing) {
-        if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
-        if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
-        if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
-        if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
-        if (node.attr("repeatCount").value_or("") == "indefinite") {
-            bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
-            timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
-        } else if (auto v = fraction(node, "repeatCount", 1000)) {
-            timing.set(prop::RepeatCount, *v);
-        }
-        if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
-        std::string restart = node.attr("restart").value_or("");
-        for (std::size_t i = 1; i < std::size(kRestarts); ++i)
-            if (restart == kRestarts[i]) timing.set(prop::Restart, an::member_value(en::EffectRestartType,
-                                                                                 std::size(en::EffectRestartType), i));
-        if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
-        if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
-            if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
-    }
-
+    PartSource& m_source;
     const std::map<int64_t, Gen>& m_shapes;
     Warnings& m_warn;
 };
 
 }  // namespace
 
-void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
+namespace timing {
+
+int64_t milliseconds(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+
+void behavior_timing(XmlWriter& xml, const gen::GenObject* timing) {
+    if (!timing) return;
+    auto real = [&](const char* name) { return timing->has(name) ? std::optional<double>(real_of(timing, name, 0)) : std::nullopt; };
+    if (auto d = real(prop::Duration)) xml.attr("dur", std::max<int64_t>(0, milliseconds(*d)));
+    if (auto a = real(prop::Accelerate); a && *a > 0) xml.attr("accel", int64_t{std::llround(*a * 100000)});
+    if (auto d = real(prop::Decelerate); d && *d > 0) xml.attr("decel", int64_t{std::llround(*d * 100000)});
+    if (flag_of(timing, prop::AutoReverse)) xml.attr("autoRev", "1");
+    bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
+    if (until_end || until_click)
+        xml.attr("repeatCount", "indefinite");
+    else if (auto r = real(prop::RepeatCount); r && *r >= 0)
+        xml.attr("repeatCount", int64_t{std::llround(*r * 1000)});
+    if (auto r = real(prop::RepeatDuration); r && *r >= 0) xml.attr("repeatDur", milliseconds(*r));
+    int restart = timing->has(prop::Restart) ? position_in(en::EffectRestartType, int_of(*timing, prop::Restart)) : 0;
+    if (restart > 0) xml.attr("restart", kRestarts[restart]);
+    if (auto s = real(prop::Speed); s && *s > 0) xml.attr("spd", int64_t{std::llround(*s * 100000)});
+    if (timing->has(prop::TriggerType))
+        if (int trigger = position_in(en::EffectTriggerType, int_of(*timing, prop::TriggerType)); trigger >= 0)
+            xml.attr("nodeType", kNodeTypes[trigger]);
+    if (auto delay = real(prop::TriggerDelayTime); delay && *delay >= 0)
+        xml.open("p:stCondLst").open("p:cond").attr("delay", milliseconds(*delay)).close().close();
+    if (until_click) slide_condition(xml, "p:endCondLst", "onNext");
+}
+
+void read_time_node(const XmlNode& node, gen::GenObject& timing) {
+    if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
+    if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
+    if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
+    if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
+    if (node.attr("repeatCount").value_or("") == "indefinite") {
+        bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
+        timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
+    } else if (auto v = fraction(node, "repeatCount", 1000)) {
+        timing.set(prop::RepeatCount, *v);
+    }
+    if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
+    std::string restart = node.attr("restart").value_or("");
+    for (std::size_t i = 1; i < std::size(kRestarts); ++i)
+        if (restart == kRestarts[i]) timing.set(prop::Restart, an::member_value(en::EffectRestartType,
+                                                                             std::size(en::EffectRestartType), i));
+    if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
+    if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
+        if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
+    std::string node_type = node.attr("nodeType").value_or("");
+    for (std::size_t i = 0; i < std::size(kNodeTypes); ++i)
+        if (node_type == kNodeTypes[i]) timing.set(prop::TriggerType, trigger_member(i));
+}
+
+}  // namespace timing
+
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = property(slide, prop::Timeline);
     if (!timeline) return;
     std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, warn);
@@ -488,7 +564,7 @@ void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
             if (!effects.empty()) interactive.emplace_back(model::shape_id_of(*trigger), std::move(effects));
         }
     if (main.empty() && interactive.empty()) return;
-    TimingWriter writer(xml);
+    TimingWriter writer(xml, sink, warn);
     xml.open("p:timing").open("p:tnLst").open("p:par");
     writer.common().attr("dur", "indefinite").attr("restart", "never").attr("nodeType", "tmRoot");
     xml.open("p:childTnLst");
@@ -498,11 +574,12 @@ void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
     xml.close().close();          // tnLst, timing
 }
 
-void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes, Warnings& warn) {
+void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes,
+                 Warnings& warn) {
     if (!node) return;
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
-    TimingReader reader(shapes, warn);
+    TimingReader reader(source, shapes, warn);
     Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (!sequence.is(ns::p, "seq")) {

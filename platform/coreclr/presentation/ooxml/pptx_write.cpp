@@ -265,7 +265,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     write_tree(xml, sink, page);
     write_master_override(xml);
     parts::write_transition(xml, sink, page, warn);
-    if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
+    if (std::string_view(element) == "p:sld") parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     xml.close();
     return xml.finish();
