@@ -3,10 +3,8 @@ p:animRot, p:animClr, p:anim, p:animEffect, p:set, p:cmd) with their common
 data, and effect types without a standard preset kept through them: each
 case is built, saved without a warning, loaded back with the same settings,
 and written in the schema's order."""
-import os
 import re
 import shutil
-import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 import zipfile
@@ -14,7 +12,6 @@ import zipfile
 import office_support
 import velmora_support
 from pptx_graphics_support import repackaged, saved
-from test_dudeze_export_odp import words_per_page
 from test_dudeze_pptx_animation import loaded_with_warnings, saved_with_warnings
 from velmora import dudeze, mirotal
 
@@ -296,12 +293,7 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
         deck = deck_with(CASES)
         stream, _ = saved_with_warnings(deck)
         del deck
-        with tempfile.TemporaryDirectory() as folder:
-            source = os.path.join(folder, "behaviours.pptx")
-            with open(source, "wb") as out:
-                out.write(stream.getvalue())
-            pdf, = office_support.convert(source)
-            self.assertEqual(words_per_page(pdf), [["Behaviours", "here"]])
+        self.assertEqual(office_support.words_of(stream.getvalue()), [["Behaviours", "here"]])
 
 
 if __name__ == "__main__":

@@ -1,0 +1,154 @@
+"""Slide settings of PPTX that the standard's first edition has no element
+for, written in PowerPoint's extension forms and read back: the newer
+transition types (p14, p15, p159) in mc:AlternateContent with the nearest
+older type as the fallback, with their settings and sounds."""
+import io
+import shutil
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import office_support
+import velmora_support
+from test_dudeze_pptx_animation import loaded_with_warnings, saved_with_warnings
+from velmora import dudeze
+
+show = dudeze.dudezehow
+TT = show.TransitionType
+SLIDE = "ppt/slides/slide%d.xml"
+MC = "http://schemas.openxmlformats.org/markup-compatibility/2006"
+NS = {"p": "http://schemas.openxmlformats.org/presentationml/2006/main", "mc": MC,
+      "p14": "http://schemas.microsoft.com/office/powerpoint/2010/main",
+      "p15": "http://schemas.microsoft.com/office/powerpoint/2012/main",
+      "p159": "http://schemas.microsoft.com/office/powerpoint/2015/09/main"}
+WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))
+SIDE, LR, IO = show.TransitionSideDirectionType, show.TransitionLeftRightDirectionType, show.TransitionInOutDirectionType
+
+# (type, settings of its value, the choice's element as prefix:name with its attributes, the fallback's element)
+TRANSITIONS = [
+    (TT.VORTEX, {"direction": SIDE.UP}, ("p14:vortex", {"dir": "u"}), "wheel"),
+    (TT.SWITCH, {"direction": LR.RIGHT}, ("p14:switch", {"dir": "r"}), "push"),
+    (TT.FLIP, {"direction": LR.LEFT}, ("p14:flip", {"dir": "l"}), "push"),
+    (TT.RIPPLE, {"direction": show.TransitionCornerAndCenterDirectionType.RIGHT_UP}, ("p14:ripple", {"dir": "ru"}),
+     "circle"),
+    (TT.HONEYCOMB, {}, ("p14:honeycomb", {}), "dissolve"),
+    (TT.CUBE, {"direction": SIDE.DOWN}, ("p14:prism", {"dir": "d"}), "push"),
+    (TT.BOX, {"direction": SIDE.RIGHT}, ("p14:prism", {"dir": "r", "isInverted": "1"}), "push"),
+    (TT.ROTATE, {"direction": SIDE.LEFT}, ("p14:prism", {"dir": "l", "isContent": "1", "isInverted": "1"}), "push"),
+    (TT.ORBIT, {"direction": SIDE.UP}, ("p14:prism", {"dir": "u", "isContent": "1"}), "push"),
+    (TT.DOORS, {"direction": dudeze.Orientation.VERTICAL}, ("p14:doors", {"dir": "vert"}), "split"),
+    (TT.WINDOW, {"direction": dudeze.Orientation.HORIZONTAL}, ("p14:window", {"dir": "horz"}), "split"),
+    (TT.FERRIS, {"direction": LR.RIGHT}, ("p14:ferris", {"dir": "r"}), "push"),
+    (TT.GALLERY, {"direction": LR.RIGHT}, ("p14:gallery", {"dir": "r"}), "push"),
+    (TT.CONVEYOR, {"direction": LR.LEFT}, ("p14:conveyor", {"dir": "l"}), "push"),
+    (TT.PAN, {"direction": SIDE.DOWN}, ("p14:pan", {"dir": "d"}), "push"),
+    (TT.GLITTER, {"direction": SIDE.RIGHT, "pattern": show.TransitionPattern.HEXAGON},
+     ("p14:glitter", {"dir": "r", "pattern": "hexagon"}), "dissolve"),
+    (TT.WARP, {"direction": IO.OUT}, ("p14:warp", {"dir": "out"}), "zoom"),
+    (TT.FLYTHROUGH, {"direction": IO.OUT, "has_bounce": True}, ("p14:flythrough", {"dir": "out", "hasBounce": "1"}),
+     "zoom"),
+    (TT.FLASH, {}, ("p14:flash", {}), "fade"),
+    (TT.SHRED, {"direction": IO.OUT, "pattern": show.TransitionShredPattern.RECTANGLE},
+     ("p14:shred", {"dir": "out", "pattern": "rectangle"}), "dissolve"),
+    (TT.REVEAL, {"direction": LR.RIGHT, "through_black": True}, ("p14:reveal", {"dir": "r", "thruBlk": "1"}), "fade"),
+    (TT.WHEEL_REVERSE, {"spokes": 3}, ("p14:wheelReverse", {"spokes": "3"}), "wheel"),
+] + [(getattr(TT, name), {"direction": LR.RIGHT if i % 2 else LR.LEFT},
+      ("p15:prstTrans", dict({"prst": prst}, **({"invX": "1"} if i % 2 else {}))), "fade")
+     for i, (name, prst) in enumerate([
+         ("FALL_OVER", "fallOver"), ("DRAPE", "drape"), ("CURTAINS", "curtains"), ("WIND", "wind"),
+         ("PRESTIGE", "prestige"), ("FRACTURE", "fracture"), ("CRUSH", "crush"), ("PEEL_OFF", "peelOff"),
+         ("PAGE_CURL_DOUBLE", "pageCurlDouble"), ("PAGE_CURL_SINGLE", "pageCurlSingle"), ("AIRPLANE", "airplane"),
+         ("ORIGAMI", "origami")])] + [
+    (TT.MORPH, {"morph_type": show.TransitionMorphType.BY_WORD}, ("p159:morph", {"option": "byWord"}), "fade"),
+]
+VALUE_FIELDS = ("direction", "pattern", "has_bounce", "through_black", "spokes", "morph_type")
+
+
+def transitions_deck():
+    deck = dudeze.Presentation()
+    layout = deck.layout_dudeze[6]
+    for i, (kind, settings, _, _) in enumerate(TRANSITIONS):
+        slide = deck.dudeze[0] if i == 0 else deck.dudeze.add_empty_slide(layout)
+        slide.shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 10, 300, 60).text_frame.text = "Slide%d" % i
+        transition = slide.slide_show_transition
+        transition.type = kind
+        transition.speed = show.TransitionSpeed.SLOW
+        for name, value in settings.items():
+            setattr(transition.value, name, value)
+    sounded = deck.dudeze[1].slide_show_transition
+    sounded.sound = deck.audios.add_audio(WAV)
+    sounded.sound_mode, sounded.sound_name, sounded.sound_loop = show.TransitionSoundMode.START_SOUND, "chime", True
+    deck.dudeze[2].slide_show_transition.sound_mode = show.TransitionSoundMode.STOP_PREVOIUS_SOUND
+    return deck
+
+
+def transition_settings(deck):
+    out = []
+    for slide in deck.dudeze:
+        t = slide.slide_show_transition
+        value = tuple((f, getattr(t.value, f)) for f in VALUE_FIELDS if hasattr(t.value, f))
+        sound = t.sound.binary_data if t.sound is not None else None
+        out.append((t.type, t.speed, value, t.sound_mode, t.sound_name, t.sound_loop, sound))
+    return out
+
+
+def local(element):
+    return element.tag.rsplit("}", 1)[-1]
+
+
+class NewerTransitionTest(velmora_support.LiveHandlesTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        deck = transitions_deck()
+        cls.want = transition_settings(deck)
+        stream, cls.save_warnings = saved_with_warnings(deck)
+        cls.data = stream.getvalue()
+        del deck
+
+    def test_loaded_back_as_set_without_a_warning(self):
+        again, texts = loaded_with_warnings(io.BytesIO(self.data))
+        self.assertEqual((self.save_warnings, texts), ([], []))
+        self.assertEqual(transition_settings(again), self.want)
+        del again
+
+    def test_choice_and_fallback(self):
+        package = zipfile.ZipFile(io.BytesIO(self.data))
+        for i, (kind, _, (element, attributes), fallback) in enumerate(TRANSITIONS):
+            with self.subTest(kind=kind):
+                root = ET.fromstring(package.read(SLIDE % (i + 1)))
+                self.assertEqual([local(c) for c in root], ["cSld", "clrMapOvr", "AlternateContent"])
+                choice, = root.findall("mc:AlternateContent/mc:Choice", NS)
+                prefix, name = element.split(":")
+                self.assertEqual(choice.get("Requires"), prefix)
+                written = choice.find("p:transition/%s" % element, NS)
+                self.assertEqual(written.attrib, attributes)
+                self.assertEqual(choice.find("p:transition", NS).get("spd"), "slow")
+                older = root.find("mc:AlternateContent/mc:Fallback/p:transition", NS)
+                self.assertEqual([local(c) for c in older], [fallback] + (["sndAc"] if i in (1, 2) else []))
+                both = [t.find("p:sndAc", NS) for t in (choice.find("p:transition", NS), older)]
+                self.assertEqual([ET.tostring(s) if s is not None else None for s in both][0],
+                                 [ET.tostring(s) if s is not None else None for s in both][1])
+
+    def test_a_reader_without_the_extensions_reads_the_fallback(self):
+        changed = io.BytesIO()
+        with zipfile.ZipFile(io.BytesIO(self.data)) as source, \
+                zipfile.ZipFile(changed, "w") as target:
+            for item in source.infolist():
+                data = source.read(item.filename)
+                if item.filename.startswith("ppt/slides/slide"):
+                    data = data.replace(b'Requires="p14"', b'Requires="p99"')
+                target.writestr(item, data)
+        changed.seek(0)
+        again, _ = loaded_with_warnings(changed)
+        got = [s.slide_show_transition.type for s in again.dudeze][:3]
+        self.assertEqual(got, [TT.WHEEL, TT.PUSH, TT.PUSH])
+        del again
+
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
+    def test_libreoffice_opens_the_deck(self):
+        self.assertEqual(office_support.words_of(self.data), [["Slide%d" % i] for i in range(len(TRANSITIONS))])
+
+
+if __name__ == "__main__":
+    unittest.main()
