@@ -1,8 +1,10 @@
-"""An effect's behaviours saved as PPTX time nodes (p:animMotion, p:animScale,
-p:animRot, p:animClr, p:anim, p:animEffect, p:set, p:cmd) with their common
-data, and effect types without a standard preset kept through them: each
-case is built, saved without a warning, loaded back with the same settings,
-and written in the schema's order."""
+"""What a PPTX timing tree holds of an effect beside its preset and timing:
+its behaviours as time nodes (p:animMotion, p:animScale, p:animRot,
+p:animClr, p:anim, p:animEffect, p:set, p:cmd) with their common data, its
+sound, and the build list of texts built by paragraph and charts built by
+part; effect types without a standard preset are kept through their
+behaviours. Each case is built, saved without a warning, loaded back with
+the same settings, and written in the schema's order."""
 import re
 import shutil
 import unittest
@@ -17,6 +19,9 @@ from velmora import dudeze, mirotal
 
 an = dudeze.animation
 P = "http://schemas.openxmlformats.org/presentationml/2006/main"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+WAV = b"RIFF\x24\x00\x00\x00WAVEfmt " + bytes(range(40))
 NS = {"p": P}
 SLIDE = "ppt/slides/slide1.xml"
 
@@ -288,11 +293,70 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((behaviours(again), texts), (want, []))
         del deck, first, again
 
+    def test_sounds_and_builds(self):
+        deck = deck_with([])
+        shapes, main = deck.dudeze[0].shapes, deck.dudeze[0].timeline.main_sequence
+        text = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 200, 300, 150)
+        text.name = "Text"
+        text.text_frame.text = "One\rTwo\rThree\rFour"
+        text.text_frame.paragraphs[1].paragraph_format.depth = 1
+        chart = shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 400, 200, 200, 150)
+        sounded = main.add_effect(named(deck, "Box"), an.EffectType.FADE, an.EffectSubtype.NONE,
+                                  an.EffectTriggerType.ON_CLICK)
+        sounded.sound = deck.audios.add_audio(WAV)
+        by_level = main.add_effect(text, an.EffectType.FLY, an.EffectSubtype.BOTTOM, an.EffectTriggerType.ON_CLICK)
+        by_level.text_animation.build_type = an.BuildType.BY_LEVEL_PARAGRAPHS2
+        named(deck, "Other").text_frame.text = "Left\rRight"
+        background = main.add_effect(named(deck, "Other"), an.EffectType.APPEAR, an.EffectSubtype.NONE,
+                                     an.EffectTriggerType.ON_CLICK)
+        at_once = main.add_effect(named(deck, "Other"), an.EffectType.WIPE, an.EffectSubtype.LEFT,
+                                  an.EffectTriggerType.WITH_PREVIOUS)
+        at_once.text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
+        at_once.text_animation.effect_animate_background_shape = background
+        main.add_effect(chart, an.EffectChartMajorGroupingType.BY_SERIES, 0, an.EffectType.WIPE,
+                        an.EffectSubtype.LEFT, an.EffectTriggerType.ON_CLICK)
+
+        def described(deck):
+            main = deck.dudeze[0].timeline.main_sequence
+            effects = list(main)
+            background = [e.text_animation.effect_animate_background_shape for e in effects]
+            return [(e.target_shape.name, e.type, e.timing.trigger_type, e.text_animation.build_type,
+                     effects.index(b) if b is not None else None,
+                     e.sound.binary_data if e.sound is not None else None) for e, b in zip(effects, background)]
+        want = described(deck)
+        stream, texts = saved_with_warnings(deck)
+        self.assertEqual(texts, [])
+        root = ET.fromstring(zipfile.ZipFile(stream).read(SLIDE))
+        ids = {c.get("name"): c.get("id") for c in root.iter("{%s}cNvPr" % P)}
+        builds = root.find("p:timing/p:bldLst", NS)
+        self.assertEqual([(local(b), b.attrib) for b in builds], [
+            ("bldP", {"spid": ids["Text"], "grpId": "1", "build": "p", "bldLvl": "2"}),
+            ("bldP", {"spid": ids["Other"], "grpId": "1", "build": "allAtOnce", "animBg": "1"}),
+            ("bldGraphic", {"spid": ids[chart.name], "grpId": "1"})])
+        self.assertEqual(builds.find("p:bldGraphic/p:bldSub/a:bldChart", {**NS, "a": A}).get("bld"), "series")
+        self.assertEqual([c.get("grpId") for c in root.iter("{%s}cTn" % P) if c.get("presetClass")],
+                         [None, "1", "1", "1", "1", "1", "1", "1", "1"])
+        target = root.find(".//p:subTnLst/p:audio/p:cMediaNode/p:tgtEl/p:sndTgt", NS)
+        rels = zipfile.ZipFile(stream).read("ppt/slides/_rels/slide1.xml.rels").decode()
+        self.assertIn('Id="%s"' % target.get("{%s}embed" % R), rels)
+        stream.seek(0)
+        again, texts = loaded_with_warnings(stream)
+        self.assertEqual((described(again), texts), (want, []))
+        # The effects built from the text's lead go with its build.
+        lead = again.dudeze[0].timeline.main_sequence[1]
+        lead.text_animation.build_type = an.BuildType.AS_ONE_OBJECT
+        self.assertEqual([e.target_shape.name for e in again.dudeze[0].timeline.main_sequence],
+                         ["Box", "Text", "Other", "Other", "Other", chart.name])
+        del deck, again, shapes, main, text, chart, sounded, by_level, at_once, lead, background
+
     @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
     def test_libreoffice_opens_the_deck(self):
         deck = deck_with(CASES)
+        first = deck.dudeze[0].timeline.main_sequence[0]
+        first.sound = deck.audios.add_audio(WAV)
+        first.text_animation.build_type = an.BuildType.BY_LEVEL_PARAGRAPHS1
         stream, _ = saved_with_warnings(deck)
-        del deck
+        del deck, first
         self.assertEqual(office_support.words_of(stream.getvalue()), [["Behaviours", "here"]])
 
 

@@ -143,6 +143,11 @@ private:
 
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
+// The relationship of the part to a sound (an audio), its medium added to the
+// package (empty: the sound has no bytes); the sound an element's r:embed
+// names, a new medium (null: none in the package).
+std::string sound_relationship(PartSink& sink, const gen::GenObject& sound);
+std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode& node);
 // A page's transition, its sound a medium of the page's part.
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn);
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn);

@@ -114,6 +114,81 @@ struct Written {
     int64_t paragraph;  // -1: the whole shape
     int chart_step;     // a kChartSteps position, -1: the whole shape
     int64_t series, category;
+    int64_t group = -1;  // the build (grpId) it belongs to, -1: none
+};
+
+// How a shape's text or a chart builds (p:bldLst): a lead effect and those
+// built from it share a group id of their shape.
+constexpr const char* kParagraphBuilds[] = {nullptr, "allAtOnce", "p", "p", "p", "p", "p"};  // BuildType order
+constexpr const char* kChartBuilds[] = {"series", "category", "seriesEl", "categoryEl"};       // kChartSteps order
+struct Build {
+    uint32_t spid;
+    int64_t group;
+    int kind;  // a BuildType position, or -1 - a kChartSteps position for a chart
+    bool background;
+};
+struct Builds {
+    std::map<const gen::GenObject*, int64_t> leads;  // a lead effect's group
+    std::map<const gen::GenObject*, int64_t> backgrounds;  // the group whose shape an effect animates
+    std::map<std::pair<uint32_t, int>, int64_t> charts;  // a chart's group per step
+    std::map<uint32_t, int64_t> last;  // the last group id a shape gave
+    std::vector<Build> builds;
+
+    // The groups of a sequence's effects: the leads' first (a background
+    // effect may come before its lead), then those that join them.
+    void assign(std::vector<Written>& effects) {
+        for (Written& w : effects) {
+            Gen text = property(*w.effect, prop::TextAnimation);
+            int kind = text ? position_in(en::BuildType, int_of(*text, prop::BuildType)) : 0;
+            if (kind <= 0) continue;
+            w.group = ++last[w.spid];
+            leads[w.effect] = w.group;
+            Gen background = property(*text, prop::EffectAnimateBackgroundShape);
+            bool animated = false;
+            for (const Written& other : effects)
+                if (background && other.effect == background.get() && other.effect != w.effect && other.spid == w.spid &&
+                    other.paragraph < 0)
+                    animated = true;
+            if (animated) backgrounds[background.get()] = w.group;
+            builds.push_back({w.spid, w.group, kind, animated});
+        }
+        for (Written& w : effects)
+            if (w.group < 0) join(w);
+    }
+
+    void join(Written& w) {
+        const gen::GenObject& effect = *w.effect;
+        if (Gen lead = property(effect, prop::BuiltFrom); lead && leads.count(lead.get())) {
+            w.group = leads[lead.get()];
+        } else if (backgrounds.count(&effect)) {
+            w.group = backgrounds[&effect];
+        } else if (w.chart_step >= 0) {
+            auto [at, made] = charts.try_emplace({w.spid, w.chart_step}, 0);
+            if (made) {
+                at->second = ++last[w.spid];
+                builds.push_back({w.spid, at->second, -1 - w.chart_step, false});
+            }
+            w.group = at->second;
+        }
+    }
+
+    void write(XmlWriter& xml) const {
+        if (builds.empty()) return;
+        xml.open("p:bldLst");
+        for (const Build& b : builds) {
+            if (b.kind < 0) {
+                xml.open("p:bldGraphic").attr("spid", b.spid).attr("grpId", b.group);
+                xml.open("p:bldSub").open("a:bldChart").attr("bld", kChartBuilds[-1 - b.kind]).close().close();
+                xml.close();
+                continue;
+            }
+            xml.open("p:bldP").attr("spid", b.spid).attr("grpId", b.group).attr("build", kParagraphBuilds[b.kind]);
+            if (b.kind > 2) xml.attr("bldLvl", b.kind - 1);
+            if (b.background) xml.attr("animBg", "1");
+            xml.close();
+        }
+        xml.close();
+    }
 };
 
 // A chart effect's step and its series and category (-1 where they do not apply).
@@ -152,9 +227,6 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    if (property(effect, prop::Sound)) warn("the sounds of animation effects are not written");
-    if (Gen text = property(effect, prop::TextAnimation); text && position_in(en::BuildType, int_of(*text, prop::BuildType)) > 0)
-        warn("text built by paragraph is written as one effect per paragraph");
     int subtype = position_in(en::EffectSubtype, int_of(effect, prop::Subtype));
     auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
                             [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
@@ -232,7 +304,9 @@ public:
         int restart = timing ? position_in(en::EffectRestartType, int_of(*timing, prop::Restart)) : 0;
         if (restart > 0) m_xml.attr("restart", kRestarts[restart]);
         if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        int64_t id = m_id;
         m_xml.attr("nodeType", kNodeTypes[std::max(0, position_in(en::EffectTriggerType, trigger_of(w)))]);
+        if (w.group >= 0) m_xml.attr("grpId", w.group);
         delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, prop::TriggerDelayTime, 0)))));
         if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
         m_xml.open("p:childTnLst");
@@ -249,7 +323,29 @@ public:
         m_xml.close();  // p:set
         timing::BehaviorNodes nodes{[this]() -> XmlWriter& { return common(); }, [&] { target(w); }, m_sink, m_warn};
         timing::write_behaviors(m_xml, *w.effect, nodes);
-        m_xml.close().close().close();  // childTnLst, cTn, par
+        m_xml.close();  // childTnLst
+        sound(w, id);
+        m_xml.close().close();  // cTn, par
+    }
+
+    // The effect's sound, as PowerPoint plays it: an audio node beside the
+    // effect's own, begun with it (node `id`), ended by the next click.
+    void sound(const Written& w, int64_t id) {
+        Gen audio = property(*w.effect, prop::Sound);
+        if (!audio) return;
+        std::string rel = sound_relationship(m_sink, *audio);
+        if (rel.empty()) {
+            m_warn("animation effect sounds without their bytes are not written");
+            return;
+        }
+        m_xml.open("p:subTnLst").open("p:audio").open("p:cMediaNode");
+        common().attr("display", "0").attr("masterRel", "sameClick");
+        m_xml.open("p:stCondLst").open("p:cond").attr("evt", "begin").attr("delay", "0");
+        m_xml.open("p:tn").attr("val", id).close().close().close();
+        slide_condition(m_xml, "p:endCondLst", "onNext");
+        m_xml.close();  // cTn
+        m_xml.open("p:tgtEl").open("p:sndTgt").attr("r:embed", rel).close().close();
+        m_xml.close().close().close();  // cMediaNode, audio, subTnLst
     }
 
     // A sequence's effects in click groups, each group's steps timed one after another.
@@ -323,11 +419,12 @@ private:
     int64_t m_id = 0;
 };
 
-std::vector<Written> written_effects(const Gen& sequence, const gen::GenObject& slide, Warnings& warn) {
+std::vector<Written> written_effects(const Gen& sequence, const gen::GenObject& slide, Builds& builds, Warnings& warn) {
     std::vector<Written> out;
     if (!sequence) return out;
     for (const Gen& effect : an::effects_of(*sequence))
         if (auto w = written(*effect, slide, warn)) out.push_back(*w);
+    builds.assign(out);
     return out;
 }
 
@@ -446,7 +543,50 @@ private:
         if (preset_class != model::int_of(*effect, prop::PresetClassType)) effect->set(prop::PresetClassType, preset_class);
         timing::read_time_node(node, *slides::collection(*effect, prop::Timing, an::kTiming));
         behaviors(node.child(ns::p, "childTnLst"), *effect);
+        if (XmlNode sound = find(node.child(ns::p, "subTnLst"), "sndTgt")) {
+            if (Gen medium = related_sound(m_source, sound))
+                effect->set(prop::Sound, ObjectPtr(medium));
+            else
+                m_warn("animation effect sounds not in the package dropped");
+        }
+        if (auto group = node.int_attr("grpId"); group && target.int_attr("spid"))
+            m_groups[{*target.int_attr("spid"), *group}].push_back(effect);
     }
+
+public:
+    // The builds of the effects read (p:bldLst): a text built by paragraph
+    // is its group's first effect, the others of the group built from it.
+    void builds(const XmlNode& list) {
+        for (XmlNode build : list.children()) {
+            if (!build.is(ns::p, "bldP")) continue;  // a chart's or diagram's parts are its effects' targets
+            auto spid = build.int_attr("spid"), group = build.int_attr("grpId");
+            auto found = spid && group ? m_groups.find({*spid, *group}) : m_groups.end();
+            if (found == m_groups.end()) continue;
+            std::string kind = build.attr("build").value_or("whole");
+            int64_t level = build.int_attr("bldLvl").value_or(1);
+            std::size_t type = kind == "allAtOnce" ? 1 : kind == "p" && level >= 1 && level <= 5 ? static_cast<std::size_t>(level + 1) : 0;
+            if (kind == "cust") m_warn("custom paragraph builds are read as their effects");
+            bool background = build.bool_attr("animBg").value_or(false);
+            // The group's effects of paragraphs are the lead and those built from it
+            // (a shape without text: its first effect leads), the next of the whole
+            // shape animates its background.
+            std::vector<Gen> paragraphs, wholes;
+            for (const Gen& effect : found->second) (an::target_paragraph(*effect) ? paragraphs : wholes).push_back(effect);
+            if (paragraphs.empty() && !wholes.empty()) {
+                paragraphs.push_back(wholes.front());
+                wholes.erase(wholes.begin());
+            }
+            if (paragraphs.empty() || type == 0) continue;
+            Gen lead = paragraphs.front(), shape_effect = wholes.empty() ? nullptr : wholes.front();
+            std::vector<Gen> built(paragraphs.begin() + 1, paragraphs.end());
+            Gen text = slides::collection(*lead, prop::TextAnimation, an::kTextAnimation);
+            text->set(prop::BuildType, en::BuildType[type]);  // members walked: kParagraphBuilds
+            if (background && shape_effect) text->set(prop::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
+            for (const Gen& effect : built) effect->set(prop::BuiltFrom, ObjectPtr(lead));
+        }
+    }
+
+private:
 
     // The behaviours of an effect's time node beside the visibility it shows or hides its shape with.
     void behaviors(const XmlNode& list, gen::GenObject& effect) {
@@ -488,6 +628,7 @@ private:
     }
 
     PartSource& m_source;
+    std::map<std::pair<int64_t, int64_t>, std::vector<Gen>> m_groups;  // the effects of a (shape, group)
     const std::map<int64_t, Gen>& m_shapes;
     Warnings& m_warn;
 };
@@ -551,7 +692,8 @@ void read_time_node(const XmlNode& node, gen::GenObject& timing) {
 void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = property(slide, prop::Timeline);
     if (!timeline) return;
-    std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, warn);
+    Builds builds;
+    std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, builds, warn);
     std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
     if (Gen sequences = property(*timeline, prop::InteractiveSequences))
         for (const Gen& sequence : an::sequences_of(*sequences)) {
@@ -560,7 +702,7 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
                 warn("interactive sequences of a shape not on their slide are not written");
                 continue;
             }
-            std::vector<Written> effects = written_effects(sequence, slide, warn);
+            std::vector<Written> effects = written_effects(sequence, slide, builds, warn);
             if (!effects.empty()) interactive.emplace_back(model::shape_id_of(*trigger), std::move(effects));
         }
     if (main.empty() && interactive.empty()) return;
@@ -571,7 +713,9 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
     if (!main.empty()) writer.sequence(main, std::nullopt);
     for (const auto& [trigger, effects] : interactive) writer.sequence(effects, trigger);
     xml.close().close().close();  // childTnLst, cTn, par
-    xml.close().close();          // tnLst, timing
+    xml.close();                  // tnLst
+    builds.write(xml);
+    xml.close();  // timing
 }
 
 void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes,
@@ -599,7 +743,7 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
             warn("animation sequences of a kind not known are not read");
         }
     }
-    if (node.child(ns::p, "bldLst")) warn("animation build lists are not read");
+    reader.builds(node.child(ns::p, "bldLst"));
 }
 
 }  // namespace velmora::standin::ooxml::parts

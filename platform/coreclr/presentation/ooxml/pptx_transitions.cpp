@@ -231,19 +231,6 @@ int type_position(std::optional<int64_t> type) {
     return -1;
 }
 
-// The relationship to the transition's sound, a medium of the part (empty: none written).
-std::string sound_id(PartSink& sink, const gen::GenObject& transition) {
-    Gen sound = property(transition, prop::Sound);
-    media::Bytes data = media::binary_data(*sound);
-    if (data.empty()) {
-        sink.warn("a transition sound without its bytes not written");
-        return {};
-    }
-    gen::Value type = sound->get(prop::ContentType);
-    auto* text = std::get_if<std::u16string>(&type);
-    std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
-    return sink.add_media(data, content_type, rel::audio);
-}
 
 // The transition's sound as p:sndAc: the sound started (`id`), or the sound playing stopped.
 void write_sound(XmlWriter& xml, const gen::GenObject& transition, const std::string& id, bool stop) {
@@ -268,13 +255,12 @@ void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transit
     }
     XmlNode start = node.child(ns::p, "stSnd");
     XmlNode sound = start.child(ns::p, "snd");
-    std::optional<std::string> id = sound.attr("embed", ns::r);
-    std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
-    if (!data || data->empty()) {
+    Gen medium = related_sound(source, sound);
+    if (!medium) {
         source.warn("a transition sound not in the package dropped");
         return;
     }
-    transition.set(prop::Sound, ObjectPtr(media::new_medium(std::move(*data), false)));
+    transition.set(prop::Sound, ObjectPtr(medium));
     transition.set(prop::SoundMode, show::TransitionSoundMode::StartSound);
     transition.set(prop::SoundLoop, start.bool_attr("loop").value_or(false));
     transition.set(prop::SoundName, utf8_to_utf16(sound.attr("name").value_or("")));
@@ -316,6 +302,22 @@ void write_kind(XmlWriter& xml, const gen::GenObject& transition, int type) {
 
 }  // namespace
 
+std::string sound_relationship(PartSink& sink, const gen::GenObject& sound) {
+    media::Bytes data = media::binary_data(sound);
+    if (data.empty()) return {};
+    gen::Value type = sound.get(prop::ContentType);
+    auto* text = std::get_if<std::u16string>(&type);
+    std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
+    return sink.add_media(data, content_type, rel::audio);
+}
+
+std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode& node) {
+    std::optional<std::string> id = node.attr("embed", ns::r);
+    std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+    if (!data || data->empty()) return nullptr;
+    return media::new_medium(std::move(*data), false);
+}
+
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
     Gen transition = property(page, prop::DudezEhowTransition);
     if (!transition) return;
@@ -335,7 +337,11 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
         warn("slide show transitions of types the standard does not list are not written");
         type = 0;
     }
-    std::string sound_rel = start_sound && !stop_sound ? sound_id(sink, *transition) : std::string();
+    std::string sound_rel;
+    if (start_sound && !stop_sound) {
+        sound_rel = sound_relationship(sink, *sound);
+        if (sound_rel.empty()) sink.warn("a transition sound without its bytes not written");
+    }
     auto element = [&](const std::function<void()>& kind) {
         xml.open("p:transition");
         if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
