@@ -1,7 +1,8 @@
-"""Slide settings of PPTX that the standard's first edition has no element
-for, written in PowerPoint's extension forms and read back: the newer
-transition types (p14, p15, p159) in mc:AlternateContent with the nearest
-older type as the fallback, with their settings and sounds."""
+"""Slide settings of PPTX written in the timing tree and PowerPoint's
+extension forms and read back: the newer transition types (p14, p15, p159)
+in mc:AlternateContent with the nearest older type as the fallback, with
+their settings and sounds; the playback settings of audio and video frames
+as media time nodes."""
 import io
 import shutil
 import unittest
@@ -9,6 +10,7 @@ import xml.etree.ElementTree as ET
 import zipfile
 
 import office_support
+import sweep
 import velmora_support
 from test_dudeze_pptx_animation import loaded_with_warnings, saved_with_warnings
 from velmora import dudeze
@@ -61,6 +63,26 @@ TRANSITIONS = [
          ("ORIGAMI", "origami")])] + [
     (TT.MORPH, {"morph_type": show.TransitionMorphType.BY_WORD}, ("p159:morph", {"option": "byWord"}), "fade"),
 ]
+MP4 = b"\x00\x00\x00\x18ftypmp42" + bytes(32)
+AP, VP, VOL = dudeze.AudioPlayModePreset, dudeze.VideoPlayModePreset, dudeze.AudioVolumeMode
+# (frame, settings, the media node's attributes, its cMediaNode's, its cTn's, its start condition's)
+MEDIA = [
+    ("audio", {"volume": VOL.LOUD, "play_mode": AP.AUTO, "play_loop_mode": True, "rewind_audio": True,
+               "hide_at_showing": True, "play_across_dudeze": True},
+     {}, {"vol": "100000", "numSld": "999", "showWhenStopped": "0"}, {"repeatCount": "indefinite", "fill": "remove"},
+     {"delay": "0"}),
+    ("audio", {"volume": VOL.MUTE, "play_mode": AP.ALL_DUDEZE, "rewind_audio": False, "play_across_dudeze": False},
+     {}, {"mute": "1", "numSld": "1"}, {"fill": "hold"}, {"evt": "onBegin", "delay": "0"}),
+    ("audio", {"volume": VOL.LOW, "play_mode": AP.IN_CLICK_SEQUENCE, "hide_at_showing": False},
+     {}, {"vol": "25000", "showWhenStopped": "1"}, {}, {"evt": "onNext", "delay": "0"}),
+    ("video", {"volume": VOL.MEDIUM, "play_mode": VP.ON_CLICK, "full_screen_mode": True, "rewind_video": True,
+               "play_loop_mode": True},
+     {"fullScrn": "1"}, {"vol": "50000"}, {"repeatCount": "indefinite", "fill": "remove"}, {"evt": "onClick", "delay": "0"}),
+    ("video", {"play_mode": VP.AUTO, "full_screen_mode": False, "hide_at_showing": True},
+     {"fullScrn": "0"}, {"showWhenStopped": "0"}, {}, {"delay": "0"}),
+]
+PLAYBACK = {"audio": ("volume", "play_mode", "play_loop_mode", "rewind_audio", "hide_at_showing", "play_across_dudeze"),
+            "video": ("volume", "play_mode", "play_loop_mode", "rewind_video", "hide_at_showing", "full_screen_mode")}
 VALUE_FIELDS = ("direction", "pattern", "has_bounce", "through_black", "spokes", "morph_type")
 
 
@@ -148,6 +170,60 @@ class NewerTransitionTest(velmora_support.LiveHandlesTestCase):
     @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
     def test_libreoffice_opens_the_deck(self):
         self.assertEqual(office_support.words_of(self.data), [["Slide%d" % i] for i in range(len(TRANSITIONS))])
+
+
+def media_deck():
+    deck = dudeze.Presentation()
+    shapes = deck.dudeze[0].shapes
+    shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 10, 300, 300, 60).text_frame.text = "Playing"
+    for i, (kind, settings, *_) in enumerate(MEDIA):
+        if kind == "audio":
+            frame = shapes.add_audio_frame_embedded(10 + 60 * i, 10, 40, 40, io.BytesIO(WAV))
+        else:
+            frame = shapes.add_video_frame(10 + 60 * i, 100, 50, 40, deck.videos.add_video(MP4))
+        frame.name = "Media%d" % i
+        for name, value in settings.items():
+            setattr(frame, name, value)
+    return deck
+
+
+def playback(deck):
+    frames = [s for s in deck.dudeze[0].shapes if s.name.startswith("Media")]
+    return [(s.name, tuple((f, getattr(s, f)) for f in PLAYBACK[kind])) for s, (kind, *_) in zip(frames, MEDIA)]
+
+
+class MediaPlaybackTest(velmora_support.LiveHandlesTestCase):
+    def test_media_nodes_and_their_settings(self):
+        deck = media_deck()
+        want = playback(deck)
+        stream, texts = saved_with_warnings(deck)
+        self.assertEqual(texts, [])
+        root = ET.fromstring(zipfile.ZipFile(stream).read(SLIDE % 1))
+        ids = {c.get("name"): c.get("id") for c in root.iter("{%s}cNvPr" % NS["p"])}
+        nodes = root.findall("p:timing/p:tnLst/p:par/p:cTn/p:childTnLst/*", NS)
+        self.assertEqual([local(n) for n in nodes], [kind for kind, *_ in MEDIA])
+        for i, (node, (kind, _, own, media, time, start)) in enumerate(zip(nodes, MEDIA)):
+            with self.subTest(frame=i):
+                common = node.find("p:cMediaNode", NS)
+                self.assertEqual((node.attrib, common.attrib), (own, media))
+                self.assertEqual([local(c) for c in common], ["cTn", "tgtEl"])
+                self.assertEqual(common.find("p:tgtEl/p:spTgt", NS).get("spid"), ids["Media%d" % i])
+                cTn = common.find("p:cTn", NS)
+                self.assertEqual({k: v for k, v in cTn.attrib.items() if k not in ("id", "display")}, time)
+                self.assertEqual(cTn.find("p:stCondLst/p:cond", NS).attrib, start)
+        stream.seek(0)
+        again, texts = loaded_with_warnings(stream)
+        self.assertEqual((playback(again), texts), (want, []))
+        del deck, again
+
+    # LibreOffice spends about 20 s on each media frame it opens: the check runs with the sweeps.
+    @unittest.skipUnless(sweep.full(), "LibreOffice's media check runs with VELMORA_SWEEP=full")
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")
+    def test_libreoffice_opens_the_deck(self):
+        deck = media_deck()
+        stream, _ = saved_with_warnings(deck)
+        del deck
+        self.assertEqual(office_support.words_of(stream.getvalue()), [["Playing"]])
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // Audio and video frames as p:pic: the medium a part of its own (related as
 // the frame's audio or video and as its media) or a linked file, the poster
-// picture as the frame's picture fill.
+// picture as the frame's picture fill. Their playback settings are media
+// time nodes of the slide's timing (pptx_media_nodes.cpp).
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
+#include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -64,13 +66,9 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
     }
-    for (const char* setting : {prop::Volume, prop::PlayMode, prop::PlayLoopMode, prop::RewindVideo, prop::HideAtShowing, prop::FullScreenMode,
-                                "PlayAcrossSlides", prop::RewindAudio, "TrimFromStart", "TrimFromEnd", "FadeInDuration",
-                                "FadeOutDuration"})
-        if (shape.has(setting)) {
-            sink.warn("media frame's playback settings (not written)");
-            break;
-        }
+    if (model::Page* page = model::page_of(shape);
+        page && page->type_name() != "Velmora.Dudeze.Slide" && parts::timing::holds_playback_settings(shape))
+        sink.warn("playback settings of media frames on masters and layouts are not written");
 
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));

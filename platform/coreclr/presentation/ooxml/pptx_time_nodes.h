@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "presentation/ooxml/pptx.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -38,5 +39,14 @@ void write_behaviors(XmlWriter& xml, const gen::GenObject& effect, BehaviorNodes
 // A behaviour of a p:childTnLst child (p:anim ... p:cmd); null when it is
 // none (warned when one of them cannot be read).
 Gen read_behavior(const XmlNode& node, PartSource& source, const std::map<int64_t, Gen>& shapes, Warnings& warn);
+
+// The slide's audio and video frames that hold playback settings, written
+// as media time nodes of the timing root (pptx_media_nodes.cpp); a timing
+// root's child read into its frame (false: not a media node).
+bool holds_playback_settings(const gen::GenObject& frame);
+std::vector<Gen> media_with_settings(const gen::GenObject& slide);
+void write_media_nodes(XmlWriter& xml, const std::vector<Gen>& frames, const std::function<XmlWriter&()>& common,
+                       Warnings& warn);
+bool read_media_node(const XmlNode& node, const std::map<int64_t, Gen>& shapes, Warnings& warn);
 
 }  // namespace velmora::standin::ooxml::parts::timing

@@ -691,11 +691,11 @@ void read_time_node(const XmlNode& node, gen::GenObject& timing) {
 
 void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = property(slide, prop::Timeline);
-    if (!timeline) return;
     Builds builds;
-    std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, builds, warn);
+    std::vector<Written> main =
+        timeline ? written_effects(property(*timeline, prop::MainSequence), slide, builds, warn) : std::vector<Written>();
     std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
-    if (Gen sequences = property(*timeline, prop::InteractiveSequences))
+    if (Gen sequences = timeline ? property(*timeline, prop::InteractiveSequences) : nullptr)
         for (const Gen& sequence : an::sequences_of(*sequences)) {
             Gen trigger = property(*sequence, prop::TriggerShape);
             if (!trigger || model::page_of(*trigger) != model::page_of(slide) || model::shape_id_of(*trigger) == 0) {
@@ -705,13 +705,15 @@ void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, W
             std::vector<Written> effects = written_effects(sequence, slide, builds, warn);
             if (!effects.empty()) interactive.emplace_back(model::shape_id_of(*trigger), std::move(effects));
         }
-    if (main.empty() && interactive.empty()) return;
+    std::vector<Gen> media = timing::media_with_settings(slide);
+    if (main.empty() && interactive.empty() && media.empty()) return;
     TimingWriter writer(xml, sink, warn);
     xml.open("p:timing").open("p:tnLst").open("p:par");
     writer.common().attr("dur", "indefinite").attr("restart", "never").attr("nodeType", "tmRoot");
     xml.open("p:childTnLst");
     if (!main.empty()) writer.sequence(main, std::nullopt);
     for (const auto& [trigger, effects] : interactive) writer.sequence(effects, trigger);
+    timing::write_media_nodes(xml, media, [&]() -> XmlWriter& { return writer.common(); }, warn);
     xml.close().close().close();  // childTnLst, cTn, par
     xml.close();                  // tnLst
     builds.write(xml);
@@ -726,6 +728,7 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
     TimingReader reader(source, shapes, warn);
     Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
+        if (timing::read_media_node(sequence, shapes, warn)) continue;
         if (!sequence.is(ns::p, "seq")) {
             warn("animation time nodes outside a sequence are not read");
             continue;
