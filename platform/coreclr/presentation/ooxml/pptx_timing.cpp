@@ -137,6 +137,9 @@ struct Builds {
     // The groups of a sequence's effects: the leads' first (a background
     // effect may come before its lead), then those that join them.
     void assign(std::vector<Written>& effects) {
+        std::map<const gen::GenObject*, uint32_t> whole;  // the effects of a whole shape, and their shape
+        for (const Written& w : effects)
+            if (w.paragraph < 0) whole[w.effect] = w.spid;
         for (Written& w : effects) {
             Gen text = property(*w.effect, prop::TextAnimation);
             int kind = text ? position_in(en::BuildType, int_of(*text, prop::BuildType)) : 0;
@@ -144,11 +147,8 @@ struct Builds {
             w.group = ++last[w.spid];
             leads[w.effect] = w.group;
             Gen background = property(*text, prop::EffectAnimateBackgroundShape);
-            bool animated = false;
-            for (const Written& other : effects)
-                if (background && other.effect == background.get() && other.effect != w.effect && other.spid == w.spid &&
-                    other.paragraph < 0)
-                    animated = true;
+            auto shape = background ? whole.find(background.get()) : whole.end();
+            bool animated = shape != whole.end() && background.get() != w.effect && shape->second == w.spid;
             if (animated) backgrounds[background.get()] = w.group;
             builds.push_back({w.spid, w.group, kind, animated});
         }
