@@ -216,6 +216,31 @@ class MediaPlaybackTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((playback(again), texts), (want, []))
         del deck, again
 
+    def test_frames_of_masters_and_layouts(self):
+        deck = dudeze.Presentation()
+        pages = (deck.masters[0], deck.layout_dudeze[6])
+        for page in pages:
+            frame = page.shapes.add_audio_frame_embedded(10, 10, 40, 40, io.BytesIO(WAV))
+            frame.play_loop_mode, frame.volume, frame.play_mode = True, VOL.LOW, AP.AUTO
+
+        def settings(deck):
+            return [[(s.play_loop_mode, s.volume, s.play_mode) for s in page.shapes if type(s).__name__ == "AudioFrame"]
+                    for page in (deck.masters[0], deck.layout_dudeze[6])]
+        want = settings(deck)
+        stream, texts = saved_with_warnings(deck)
+        self.assertEqual(texts, [])
+        package = zipfile.ZipFile(stream)
+        for part in ("ppt/slideMasters/slideMaster1.xml", "ppt/slideLayouts/slideLayout7.xml"):
+            root = ET.fromstring(package.read(part))
+            self.assertEqual([local(n) for n in root.findall("p:timing/p:tnLst/p:par/p:cTn/p:childTnLst/*", NS)],
+                             ["audio"], part)
+            order = [local(c) for c in root]
+            self.assertLess(order.index("timing"), order.index("hf") if "hf" in order else len(order), part)
+        stream.seek(0)
+        again, texts = loaded_with_warnings(stream)
+        self.assertEqual((settings(again), texts), (want, []))
+        del deck, again, pages, frame
+
     # LibreOffice spends about 20 s on each media frame it opens: the check runs with the sweeps.
     @unittest.skipUnless(sweep.full(), "LibreOffice's media check runs with VELMORA_SWEEP=full")
     @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext"), office_support.WHY + " or poppler is not")

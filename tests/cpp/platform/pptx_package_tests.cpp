@@ -65,7 +65,7 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
     ASSERT_TRUE(back);
     EXPECT_EQ(collected.count("<kinsoku> of <presentation> parts is not read"), 1);
     EXPECT_EQ(collected.count("<timing> of <sld> parts is not read"), 0);  // a slide's timeline is read
-    EXPECT_EQ(collected.count("<timing> of <sldLayout> parts is not read"), 1);
+    EXPECT_EQ(collected.count("<timing> of <sldLayout> parts is not read"), 0);  // its media frames' settings
     // The package as written reads without a word.
     Collected quiet;
     ox::read_pptx(package, quiet.warn());

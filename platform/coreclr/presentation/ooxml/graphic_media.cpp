@@ -10,7 +10,6 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
-#include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/shapes/frames.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -66,10 +65,6 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), std::string(kRelBase) + "image");
     }
-    if (model::Page* page = model::page_of(shape);
-        page && page->type_name() != "Velmora.Dudeze.Slide" && parts::timing::holds_playback_settings(shape))
-        sink.warn("playback settings of media frames on masters and layouts are not written");
-
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
     if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);

@@ -152,8 +152,9 @@ std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode&
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn);
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn);
 
-// A slide's animation timeline (pptx_timing.cpp): written after its
-// transition, read once its shapes are, `shapes` by their ids in the part.
+// A page's timing (pptx_timing.cpp): a slide's animation timeline, and the
+// playback settings of a page's media frames; written after its transition,
+// read once its shapes are, `shapes` by their ids in the part.
 void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn);
 void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
                  const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);

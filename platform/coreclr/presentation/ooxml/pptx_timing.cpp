@@ -726,11 +726,18 @@ void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
     TimingReader reader(source, shapes, warn);
-    Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
+    // Only a slide has a timeline; a master's or layout's timing holds its media frames' settings.
+    Gen timeline = slide.type_name() == "Velmora.Dudeze.Slide"
+                       ? slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine")
+                       : nullptr;
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
         if (timing::read_media_node(sequence, shapes, warn)) continue;
         if (!sequence.is(ns::p, "seq")) {
             warn("animation time nodes outside a sequence are not read");
+            continue;
+        }
+        if (!timeline) {
+            warn("animation sequences of masters and layouts are not read");
             continue;
         }
         XmlNode common = sequence.child(ns::p, "cTn");
