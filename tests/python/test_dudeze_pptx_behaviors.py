@@ -146,7 +146,8 @@ CASES = [motion, scale, rotation, colour_rgb, colour_hsl, values, filtered, filt
 ORDER = {"animMotion": ["cBhvr", "by", "from", "to", "rCtr"], "animScale": ["cBhvr", "by", "from", "to"],
          "animClr": ["cBhvr", "by", "from", "to"], "anim": ["cBhvr", "tavLst"], "set": ["cBhvr", "to"],
          "animRot": ["cBhvr"], "animEffect": ["cBhvr", "progress"], "cmd": ["cBhvr"],
-         "cBhvr": ["cTn", "tgtEl", "attrNameLst"], "cTn": ["stCondLst", "endCondLst", "childTnLst"]}
+         "cBhvr": ["cTn", "tgtEl", "attrNameLst"], "cTn": ["stCondLst", "endCondLst", "childTnLst", "subTnLst"],
+         "timing": ["tnLst", "bldLst"], "cMediaNode": ["cTn", "tgtEl"]}
 
 TIMING = ("accelerate", "decelerate", "auto_reverse", "duration", "repeat_count", "repeat_until_end_slide",
           "repeat_until_next_click", "repeat_duration", "restart", "speed", "trigger_delay_time")
@@ -231,6 +232,9 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
 
     def test_children_follow_the_schema(self):
         deck = deck_with(CASES)
+        first = deck.dudeze[0].timeline.main_sequence[0]
+        first.sound = deck.audios.add_audio(WAV)
+        first.text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
         stream, _ = saved_with_warnings(deck)
         root = ET.fromstring(zipfile.ZipFile(stream).read(SLIDE))
         seen = set()
@@ -242,12 +246,12 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
             names = [local(child) for child in element]
             self.assertTrue(set(names) <= set(order), (local(element), names))
             self.assertEqual(names, sorted(names, key=order.index), local(element))
-        self.assertTrue(set(ORDER) - {"animEffect"} <= seen | {"animEffect"})
+        self.assertEqual(set(ORDER) - seen, set())
         motion_node = root.find(".//p:animMotion", NS)
         self.assertEqual((motion_node.get("path"), motion_node.get("ptsTypes"), motion_node.get("rAng")),
                          ("M 0 0 l 0.25 -0.125 C 0.5 0.5 0.75 0.25 1 1e-05 z E", "AFsNN", "2730000"))
         self.assertEqual(root.find(".//p:animEffect", NS).get("filter"), "wheel(4)")
-        del deck
+        del deck, first
 
     def test_an_effect_type_without_a_preset_keeps_its_behaviours(self):
         deck = deck_with([])
