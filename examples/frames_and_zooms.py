@@ -58,7 +58,8 @@ def describe(shape):
 
 
 def main(path):
-    # PPT: the stand-in's own document, which keeps zoom frames (a PPTX package does not yet)
+    # PPT: the stand-in's own document, which keeps every setting of these frames (a PPTX
+    # package keeps the zooms, but not a picture's relative scale or a video's playback settings)
     make().save(path, dudeze.export.SaveFormat.PPT)
     back = dudeze.Presentation(path)
     for shape in back.dudeze[0].shapes:

@@ -70,8 +70,9 @@ def _scale(low, high):
     low, high = min(low, 0.0), max(high, 0.0)
     if high <= low:
         high = low + 1.0
-    major = _nice((high - low) / 5.0)
-    return math.floor(low / major) * major, math.ceil(high / major) * major, major, major / 5.0
+    major, room = _nice((high - low) / 5.0), (high - low) / 20.0
+    return (math.floor((low - room if low < 0 else low) / major) * major,
+            math.ceil((high + room if high > 0 else high) / major) * major, major, major / 5.0)
 
 
 class StructureTest(velmora_support.LiveHandlesTestCase):
@@ -481,6 +482,17 @@ class AxisScaleTest(ChartCase):
         axis = self.chart.axes.vertical_axis
         self.assertEqual((axis.actual_min_value, axis.actual_max_value, axis.actual_major_unit,
                           axis.actual_minor_unit), _scale(min(data), max(data)))
+
+    def test_a_value_at_a_tick_gets_room_above_it(self):
+        # (the largest value, the axis' maximum): a twentieth of the range past it, rounded up to a tick
+        series = self.chart.chart_data.series[0]
+        for largest, maximum in [(5.0, 6.0), (4.5, 5.0), (9.6, 12.0), (50.0, 60.0)]:
+            with self.subTest(largest=largest):
+                for s in self.chart.chart_data.series:
+                    for point in s.data_points:
+                        point.value.data = 1.0
+                series.data_points[0].value.data = largest
+                self.assertEqual(self.chart.axes.vertical_axis.actual_max_value, maximum)
 
     def test_scale_follows_changed_values(self):
         series = self.chart.chart_data.series[0]

@@ -1,5 +1,6 @@
-"""Math portions on slide pictures: a matrix's cells in rows and columns, a
-limit centred below its base, an accent above its base."""
+"""Math portions on slide pictures: a matrix's cells in rows and columns and
+its empty cells' placeholders, an equation array's rows lined up at their
+alignment points, a limit centred below its base, an accent above its base."""
 import unittest
 
 import velmora_support
@@ -51,6 +52,36 @@ class MathPicturesTest(velmora_support.LiveHandlesTestCase):
         self.assertFalse([p for p in points if p[0] == middle_x or p[1] == middle_y])
         quarters = {(x > middle_x, y > middle_y) for x, y in points}
         self.assertEqual(quarters, {(False, False), (False, True), (True, False), (True, True)})
+
+    def test_empty_matrix_cells_show_placeholders_unless_hidden(self):
+        matrix = m.MathMatrix(2, 2)
+        matrix.get_children()[0].add(t("x"))
+        matrix.hide_placeholders = True
+        _, _, x_right, y_bottom = bounds(ink(matrix))  # the filled cell alone
+        for hidden, quarters in [(False, 4), (True, 1)]:
+            with self.subTest(hidden=hidden):
+                matrix.hide_placeholders = hidden
+                shown = {(x > x_right, y > y_bottom) for x, y in ink(matrix)}
+                self.assertEqual(len(shown), quarters, sorted(shown))
+
+    def test_equation_array_rows_line_up_at_their_alignment_points(self):
+        # (rows, the rows' right edges meet): parts before a point end at it,
+        # parts after it start there; rows without points are centred.
+        cases = [(("x&=1", "xxxx&=1"), True), (("x=1", "xxxx=1"), False), (("a&=b&c", "aaa&=bbb&c"), True)]
+        for rows, meet in cases:
+            with self.subTest(rows=rows):
+                points = ink(m.MathArray([t(row) for row in rows]))
+                ys = sorted({y for _, y in points})
+                middle = (ys[0] + ys[-1]) // 2
+                upper = bounds([p for p in points if p[1] < middle])
+                lower = bounds([p for p in points if p[1] > middle])
+                self.assertEqual(abs(upper[2] - lower[2]) <= 2, meet, (upper, lower))
+
+    def test_alignment_points_are_not_drawn(self):
+        def width(row):
+            left, _, right, _ = bounds(ink(m.MathArray([t(row)])))
+            return right - left
+        self.assertEqual(width("x&=1"), width("x=1"))
 
     def test_a_limit_stands_centred_below_its_base(self):
         base = ink(t("lim"))

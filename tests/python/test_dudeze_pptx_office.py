@@ -27,7 +27,15 @@ def run(*command):
 def words(pdf, page=1):
     """(text, height, x) of every word of a page, in reading order."""
     out = run("pdftotext", "-f", str(page), "-l", str(page), "-bbox", pdf, "-").decode()
-    return [(w[4], float(w[3]) - float(w[1]), float(w[0])) for w in WORD.findall(out)]
+    found = []
+    for w in WORD.findall(out):
+        # a bullet close to its text reads as part of the word
+        text, height, x = w[4], float(w[3]) - float(w[1]), float(w[0])
+        if text.startswith("\u2022") and len(text) > 1:
+            found.append(("\u2022", height, x))
+            text = text[1:]
+        found.append((text, height, x))
+    return found
 
 
 def page_pixels(pdf, page=1):

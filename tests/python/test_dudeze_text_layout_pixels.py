@@ -142,6 +142,30 @@ class VerticalTextTest(velmora_support.LiveHandlesTestCase):
                                     (x0 + w - INSET_X if first_side == "right" else x0 + INSET_X)), SLACK + 4)
 
 
+    def test_east_asian_characters_stand_upright(self):
+        # Four ideographs at 18 pt. The installed fonts draw them as their
+        # missing-glyph box, taller than wide: upright, each takes one em down
+        # the line and shows its narrow side across it; turned, it advances by
+        # its width and shows its height across. Latin letters turn in every kind.
+        em = 18
+        cases = [
+            (V.VERTICAL, "\u4e00\u4e8c\u4e09\u56db", False),
+            (V.EAST_ASIAN_VERTICAL, "\u4e00\u4e8c\u4e09\u56db", True),
+            (V.MONGOLIAN_VERTICAL, "\u4e00\u4e8c\u4e09\u56db", True),
+            (V.EAST_ASIAN_VERTICAL, "ABCD", False),
+        ]
+        for kind, text, upright in cases:
+            with self.subTest(kind.name, text=text):
+                inside, _ = frame_ink(text, self.BOX, vertical(kind))
+                left, top, right, bottom = bounds(inside)
+                length, across = bottom - top, right - left
+                if upright:
+                    self.assertGreater(length, 3.5 * em, (left, top, right, bottom))
+                    self.assertLess(across, 0.6 * em)
+                else:
+                    self.assertLess(length, 3 * em, (left, top, right, bottom))
+                    self.assertGreater(across, 0.6 * em)
+
     def test_stacked_columns_shrink_to_fit(self):
         x0, y0, w, h = self.BOX
         text = "\v".join(["Ab"] * 8)  # eight stacked columns: wider than the box

@@ -6,6 +6,7 @@
 
 #include "gen/shim_support.h"
 #include "runtime/generic_kinds.h"
+#include "runtime/hex.h"
 
 namespace velmora::standin::generic {
 
@@ -221,11 +222,7 @@ Bytes BytesKind::take(const Assembly& assembly, Slot& slot) {
 std::string BytesKind::describe(const Item& item) {
     if (!item) return "null";
     std::string text = "b";
-    char hex[3];
-    for (uint8_t byte : *item) {
-        std::snprintf(hex, sizeof hex, "%02x", byte);
-        text += hex;
-    }
+    for (uint8_t byte : *item) append_hex(text, byte);
     return text;
 }
 
@@ -259,11 +256,7 @@ std::string describe_record(const drawing::RectangleFRec& r) {
 }
 std::string describe_record(const GuidRec& r) {
     std::string text;
-    char hex[3];
-    for (uint8_t byte : r.bytes) {
-        std::snprintf(hex, sizeof hex, "%02x", byte);
-        text += hex;
-    }
+    for (uint8_t byte : r.bytes) append_hex(text, byte);
     return text;
 }
 

@@ -55,11 +55,20 @@ bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind) {
     return chart_kind(chart.has(prop::Type) ? int_of(chart, prop::Type) : int_of(chart, prop::ChartType), kind);
 }
 
+bool value_room(const ChartKind& kind) {
+    switch (kind.family) {
+        case Family::column: case Family::bar: case Family::line: case Family::area:
+        case Family::scatter: case Family::stock: return true;
+        default: return false;
+    }
+}
+
 Range data_range(const gs::GenObject& chart, bool x_axis) {
     Range r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), false};
     ChartKind kind{};
     if (!kind_of_chart(chart, kind)) return r;
     r.percent = kind.stacking == Stacking::percent;
+    r.room = value_room(kind);
     Gen data = sl::property(const_cast<gs::GenObject&>(chart), prop::ChartData);
     if (!data) return r;
     std::vector<double> above, below;
@@ -122,9 +131,12 @@ Scale scale_of(const Range& r, const gs::GenObject* axis) {
         double lo = std::isfinite(r.low) ? std::min(r.low, 0.0) : 0.0;
         double hi = std::isfinite(r.high) ? std::max(r.high, 0.0) : 1.0;
         if (hi <= lo) hi = lo + 1.0;
+        // The ends away from zero get a twentieth of the range as room, so
+        // a value at a tick does not touch the plot's edge.
+        const double room = r.room ? (hi - lo) / 20.0 : 0.0;
         s.major = nice_step((hi - lo) / 5.0);
-        s.min = std::floor(lo / s.major) * s.major;
-        s.max = std::ceil(hi / s.major) * s.major;
+        s.min = std::floor((lo < 0 ? lo - room : lo) / s.major) * s.major;
+        s.max = std::ceil((hi > 0 ? hi + room : hi) / s.major) * s.major;
         s.minor = s.major / 5.0;
     }
     bool fixed_bounds = false;

@@ -9,6 +9,7 @@ namespace velmora::standin::charts {
 struct Range {
     double low, high;  // infinite when there is no data
     bool percent;      // percent-stacked: 0 to 1
+    bool room = false;  // ends away from zero get room past the data
 };
 struct Scale {
     double min, max, major, minor;
@@ -20,6 +21,8 @@ double number_at(gs::GenObject& point, const char* name);
 bool flag(const gs::GenObject& object, const char* name, bool fallback);
 // The chart's kind (false for a type of no member).
 bool kind_of_chart(const gs::GenObject& chart, ChartKind& kind);
+// Whether a kind's value axes leave room past the data at their ends away from zero.
+bool value_room(const ChartKind& kind);
 // The values a chart shows on its value axis, or its x values (scatter, bubble).
 Range data_range(const gs::GenObject& chart, bool x_values);
 // A scale for that range: automatic parts from the data, the parts `axis`

@@ -1,10 +1,11 @@
 // Escaped markup text and base64.
 #include "presentation/export/markup_text.h"
 
+#include "runtime/hex.h"
+
 namespace velmora::standin::presentation::exporting {
 
 std::string css_string(const std::string& text) {
-    static const char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
@@ -18,8 +19,7 @@ std::string css_string(const std::string& text) {
             continue;
         }
         out += '\\';
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
+        append_hex(out, c);
         out += ' ';
     }
     return out;

@@ -156,6 +156,16 @@ bool theme_slot(const Context& context, const char* slot, int depth, Argb& out) 
 
 }  // namespace
 
+std::string rgb_hex(const Argb& c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (uint8_t channel : {c.r, c.g, c.b}) {
+        out += kDigits[channel >> 4];
+        out += kDigits[channel & 15];
+    }
+    return out;
+}
+
 Argb to_argb(const Rgba& c) {
     auto byte = [](double v) { return static_cast<uint8_t>(std::floor(clamp01(v) * 255.0 + 0.5)); };
     return Argb{byte(c.a), byte(c.r), byte(c.g), byte(c.b)};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Argb {
 };
 
 Argb to_argb(const Rgba& c);  // channels clamped, rounded half up
+// The six uppercase hexadecimal digits of the red, green and blue channels, as packages write colours.
+std::string rgb_hex(const Argb& c);
 Rgba to_rgba(const Argb& c);
 
 // HSL with every part in 0..1 (hue a fraction of the circle).

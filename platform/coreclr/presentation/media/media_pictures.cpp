@@ -12,6 +12,7 @@
 
 #include "presentation/media/media_model.h"
 #include "presentation/media/media_shims.h"
+#include "runtime/hex.h"
 #include "drawing/images/image_codecs.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/media_types.h"
@@ -81,9 +82,8 @@ public:
 
 private:
     static std::string hex(const std::string& digest) {
-        static constexpr char kHex[] = "0123456789abcdef";
         std::string out;
-        for (unsigned char c : digest) out += {kHex[c >> 4], kHex[c & 15]};
+        for (unsigned char c : digest) append_hex(out, c);
         return out;
     }
 

@@ -158,12 +158,6 @@ std::optional<int64_t> preset_of_token(std::string_view token) {
 
 enum ColourKind : std::size_t { kNone, kRgb, kRgbPercent, kHsl, kScheme, kSystem, kPreset };
 
-std::string hex(const fill::Argb& c) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", c.r, c.g, c.b);
-    return text;
-}
-
 std::optional<fill::Argb> parse_hex(std::string_view text) {
     if (text.size() != 6) return std::nullopt;
     uint32_t value = 0;
@@ -220,11 +214,11 @@ void write_colour(XmlWriter& xml, const gen::GenObject& format) {
         xml.open("a:prstClr").attr("val", preset_token(preset));
     } else if (const char* system = *kind == kSystem ? en::SystemColor::to_xml(int_value(format, prop::SystemColor))
                                                      : nullptr) {
-        xml.open("a:sysClr").attr("val", system).attr("lastClr", hex(fill::to_argb(fill::base_colour(format, context))));
+        xml.open("a:sysClr").attr("val", system).attr("lastClr", fill::rgb_hex(fill::to_argb(fill::base_colour(format, context))));
     } else {
         // RGB colours, and the rest by the colour they give
         fill::Argb c = fill::to_argb(fill::base_colour(format, context));
-        xml.open("a:srgbClr").attr("val", hex(c));
+        xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));
         if (c.a != 255) xml.open("a:alpha").attr("val", percent(c.a / 255.0)).close();
     }
     write_operations(xml, format);

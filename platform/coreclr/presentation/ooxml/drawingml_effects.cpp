@@ -1,6 +1,7 @@
-// Shape and text effects as DrawingML: the a:effectLst of blur, glow, inner
-// and outer shadows, reflection and soft edges.
+// Shape and text effects as DrawingML: the a:effectLst of blur, fill
+// overlay, glow, inner, outer and preset shadows, reflection and soft edges.
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "gen_formatting_enums_delegates.h"
@@ -53,10 +54,57 @@ const Effect kEffects[] = {
      false},
 };
 
+// A FillBlendMode member's position: its token of a:fillOverlay's blend.
+constexpr const char* kBlendModes[] = {"darken", "lighten", "mult", "over", "screen"};
+static_assert(std::size(kBlendModes) == std::size(en::FillBlendMode), "a token per blend mode");
+constexpr std::size_t kOverlay = 3;
+// A PresetShadowType member's position: its preset, shdw1 to shdw20 in turn.
+static_assert(std::size(en::PresetShadowType) == 20, "a preset per shadow type");
+const std::initializer_list<Attribute> kPresetShadowAttributes = {{"dist", prop::Distance, Unit::points},
+                                                                  {"dir", prop::Direction, Unit::angle}};
+
 bool any_effect(const gen::GenObject& format) {
     for (const Effect& e : kEffects)
         if (held(format, e.property)) return true;
-    return false;
+    return held(format, prop::FillOverlayEffect) || held(format, prop::PresetShadowEffect);
+}
+
+void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& overlay) {
+    std::optional<std::size_t> blend = position(en::FillBlendMode, int_value(overlay, prop::Blend));
+    xml.open("a:fillOverlay").attr("blend", kBlendModes[blend.value_or(kOverlay)]);
+    Gen fill = held(overlay, prop::FillFormat);
+    if (fill && position(en::FillType, int_value(*fill, prop::FillType)).value_or(0) != 0)
+        write_fill(xml, sink, *fill);
+    else
+        xml.leaf("a:noFill");
+    xml.close();
+}
+
+void read_fill_overlay(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    auto overlay = gen::make_object("Velmora.Dudeze.Effects.FillOverlay");
+    std::string blend = node.attr("blend").value_or("");
+    for (std::size_t i = 0; i < std::size(kBlendModes); ++i)
+        if (blend == kBlendModes[i]) overlay->set(prop::Blend, en::FillBlendMode[i]);  // members walked
+    read_fill(node, source, *sub(*overlay, prop::FillFormat, "Velmora.Dudeze.FillFormat"));
+    format.set(prop::FillOverlayEffect, ObjectPtr(overlay));
+}
+
+void write_preset_shadow(XmlWriter& xml, const gen::GenObject& shadow) {
+    std::optional<std::size_t> preset = position(en::PresetShadowType, int_value(shadow, prop::Preset));
+    xml.open("a:prstShdw").attr("prst", "shdw" + std::to_string(preset.value_or(0) + 1));
+    write_attributes(xml, shadow, kPresetShadowAttributes);
+    write_required_colour(xml, held(shadow, prop::ShadowColor).get());
+    xml.close();
+}
+
+void read_preset_shadow(const XmlNode& node, PartSource& source, gen::GenObject& format) {
+    auto shadow = gen::make_object("Velmora.Dudeze.Effects.PresetShadow");
+    std::string preset = node.attr("prst").value_or("");
+    for (std::size_t i = 0; i < std::size(en::PresetShadowType); ++i)
+        if (preset == "shdw" + std::to_string(i + 1)) shadow->set(prop::Preset, en::PresetShadowType[i]);  // members walked
+    read_attributes(node, *shadow, kPresetShadowAttributes);
+    read_colour(node, *sub(*shadow, prop::ShadowColor, kColorFormat), source);
+    format.set(prop::PresetShadowEffect, ObjectPtr(shadow));
 }
 
 }  // namespace
@@ -65,10 +113,13 @@ bool dml::has_effects(const gen::GenObject& format) { return any_effect(format);
 
 void dml::write_effects(XmlWriter& xml, PartSink& sink, const gen::GenObject& format) {
     if (!any_effect(format)) return;
-    if (held(format, prop::FillOverlayEffect) || held(format, prop::PresetShadowEffect))
-        sink.warn("a fill overlay or preset shadow effect not written");
     xml.open("a:effectLst");
     for (const Effect& e : kEffects) {
+        // the schema's order: the fill overlay after the blur, the preset shadow after the outer one
+        if (e.property == prop::GlowEffect)
+            if (Gen overlay = held(format, prop::FillOverlayEffect)) write_fill_overlay(xml, sink, *overlay);
+        if (e.property == prop::ReflectionEffect)
+            if (Gen shadow = held(format, prop::PresetShadowEffect)) write_preset_shadow(xml, *shadow);
         Gen effect = held(format, e.property);
         if (!effect) continue;
         xml.open(e.element);
@@ -91,8 +142,8 @@ void dml::read_effects(const XmlNode& list, PartSource& source, gen::GenObject& 
         if (e.colour) read_colour(node, *sub(*effect, e.colour, kColorFormat), source);
         format.set(e.property, ObjectPtr(effect));
     }
-    for (const char* dropped : {"fillOverlay", "prstShdw"})
-        if (list.child(ns::a, dropped)) source.warn(std::string("effect ") + dropped + " dropped");
+    if (XmlNode overlay = list.child(ns::a, "fillOverlay")) read_fill_overlay(overlay, source, format);
+    if (XmlNode shadow = list.child(ns::a, "prstShdw")) read_preset_shadow(shadow, source, format);
 }
 
 }  // namespace velmora::standin::ooxml

@@ -1,5 +1,7 @@
-// Hyperlinks of shapes and text as DrawingML: external URLs, slide jumps and
-// the predefined show actions by their action URIs.
+// Hyperlinks of shapes and text as DrawingML: external URLs, slide jumps,
+// the predefined show actions by their action URIs, and the macro, program,
+// file, presentation, custom show and media actions.
+#include <cstring>
 #include <iterator>
 
 #include "presentation/ooxml/drawingml_common.h"
@@ -30,6 +32,27 @@ constexpr Action kActions[] = {
     {tp::kActionNone, "ppaction://noaction"},
 };
 constexpr const char* kSlideJump = "ppaction://hlinksldjump";
+constexpr const char* kMacro = "ppaction://macro?name=";
+
+// The actions whose target is an external relationship (a file or a
+// program), and those that name nothing: their action URIs, written and
+// recognised by their start.
+struct Targeted {
+    std::size_t position;
+    const char* uri;     // written
+    const char* prefix;  // recognised
+};
+constexpr Targeted kTargeted[] = {
+    {tp::kActionOpenFile, "ppaction://hlinkfile", "ppaction://hlinkfile"},
+    {tp::kActionOpenPresentation, "ppaction://hlinkpres?slideindex=1&slidetitle=", "ppaction://hlinkpres"},
+    {tp::kActionProgram, "ppaction://program", "ppaction://program"},
+};
+constexpr Targeted kUntargeted[] = {
+    {tp::kActionCustomShow, "ppaction://customshow?id=0", "ppaction://customshow"},
+    {tp::kActionMedia, "ppaction://media", "ppaction://media"},
+};
+
+bool starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // A link's flags: the attribute, the property and the schema's default.
 struct LinkFlag {
@@ -74,9 +97,23 @@ void dml::write_hyperlink(XmlWriter& xml, PartSink& sink, const gen::GenObject& 
             return;
         }
         uri = kSlideJump;
+    } else if (action == tp::kActionMacro) {
+        uri = kMacro + text_value(*link, prop::ExternalUrl).value_or("");
     } else {
         for (const Action& a : kActions)
             if (a.position == action) uri = a.uri;
+        for (const Targeted& t : kUntargeted)
+            if (t.position == action) uri = t.uri;
+        for (const Targeted& t : kTargeted)
+            if (t.position == action) {
+                std::string target = text_value(*link, prop::ExternalUrl).value_or("");
+                if (target.empty()) {
+                    sink.warn("a hyperlink to a file or program without its target dropped");
+                    return;
+                }
+                id = sink.add_external(rel::hyperlink, target);
+                uri = t.uri;
+            }
         if (uri.empty()) {
             sink.warn("a hyperlink of an unsupported action dropped");
             return;
@@ -97,13 +134,18 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     std::string id = node.attr("id", ns::r).value_or("");
     std::string uri = node.attr("action").value_or("");
     Gen link;
-    if (uri.empty() || uri.rfind("ppaction://hlinkfile", 0) == 0) {
+    std::size_t targeted = uri.empty() ? tp::kActionHyperlink : tp::kActionUnknown;
+    for (const Targeted& t : kTargeted)
+        if (starts(uri, t.prefix)) targeted = t.position;
+    if (targeted != tp::kActionUnknown) {
         std::optional<std::string> target = id.empty() ? std::nullopt : source.external_target(id);
         if (!target) {
             source.warn("a hyperlink without its target dropped");
             return;
         }
-        link = tp::new_hyperlink(tp::kActionHyperlink, utf8_to_utf16(*target));
+        link = tp::new_hyperlink(targeted, utf8_to_utf16(*target));
+    } else if (starts(uri, kMacro)) {
+        link = tp::new_hyperlink(tp::kActionMacro, utf8_to_utf16(uri.substr(std::strlen(kMacro))));
     } else if (uri == kSlideJump) {
         Gen slide = id.empty() ? nullptr : source.related_page(id);
         if (!slide) {
@@ -115,6 +157,8 @@ void dml::read_hyperlink(const XmlNode& node, PartSource& source, gen::GenObject
     } else {
         for (const Action& a : kActions)
             if (uri == a.uri) link = tp::new_hyperlink(a.position);
+        for (const Targeted& t : kUntargeted)
+            if (starts(uri, t.prefix)) link = tp::new_hyperlink(t.position);
         if (!link) {
             source.warn("a hyperlink of an unsupported action dropped");
             return;

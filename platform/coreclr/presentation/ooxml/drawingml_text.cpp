@@ -1,4 +1,5 @@
 // Text bodies and text styles as DrawingML.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,8 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/drawingml_math.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/render/layers.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/text/text_model.h"
 #include "gen_model_keys.h"
 
@@ -55,7 +58,8 @@ void read_hundredths(const XmlNode& node, const char* attribute, gen::GenObject&
 
 // ---------------------------------------------------------------- body properties
 
-void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
+// `shrink`: how far the text is drawn shrunk (null: not asked).
+void write_body_pr(XmlWriter& xml, const gen::GenObject* format, const render::Shrink* shrink = nullptr) {
     xml.open("a:bodyPr");
     if (!format) {
         xml.close();
@@ -75,8 +79,17 @@ void write_body_pr(XmlWriter& xml, const gen::GenObject* format) {
     nullable_attr(xml, "anchorCtr", *format, prop::CenterText);
     if (const char* warp = en::TextShapeType::to_xml(int_value(*format, prop::Transform)))
         xml.open("a:prstTxWarp").attr("prst", warp).leaf("a:avLst").close();
-    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, prop::AutofitType)))
-        xml.leaf(autofit);
+    if (const char* autofit = en::TextAutofitType::to_xml(int_value(*format, prop::AutofitType))) {
+        xml.open(autofit);
+        // a shrunk text's scale as the text layer draws it
+        if (shrink && int_value(*format, prop::AutofitType) == en::TextAutofitType::Normal) {
+            if (int64_t scale = round_int(std::clamp(shrink->font_scale, 0.0, 1.0) * 100000); scale < 100000)
+                xml.attr("fontScale", scale);
+            if (int64_t reduction = round_int(std::clamp(shrink->spacing_reduction, 0.0, 1.0) * 100000); reduction > 0)
+                xml.attr("lnSpcReduction", reduction);
+        }
+        xml.close();
+    }
     if (gen::Value flat = format->get(prop::KeepTextFlat); std::get_if<bool>(&flat) && std::get<bool>(flat)) xml.leaf("a:flatTx");
     xml.close();
 }
@@ -99,11 +112,10 @@ void read_body_pr(const XmlNode& node, PartSource& source, gen::GenObject& frame
     read_nullable(node, "anchorCtr", *format, prop::CenterText);
     if (XmlNode warp = node.child(ns::a, "prstTxWarp"))
         read_enum(warp, "prst", *format, prop::Transform, en::TextShapeType::xml, source);
+    // a shrunk text's scale is the text layer's to find again from the text and its frame
     for (const gen::EnumToken& autofit : en::TextAutofitType::xml_rows)  // members walked: the a: element of each
         if (node.child(ns::a, autofit.token + 2)) format->set(prop::AutofitType, autofit.value);
     if (node.child(ns::a, "flatTx")) format->set(prop::KeepTextFlat, true);
-    if (XmlNode normal = node.child(ns::a, "normAutofit"); normal && (normal.attr("fontScale") || normal.attr("lnSpcReduction")))
-        source.warn("the font scale and line spacing reduction of a shrunk text dropped");
 }
 
 // ---------------------------------------------------------------- runs
@@ -502,7 +514,15 @@ void read_paragraph(const XmlNode& node, PartSource& source, gen::GenObject& par
 void write_text_body(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame, std::string_view element) {
     xml.open(element);
     Gen format = held(frame, prop::TextFrameFormat);
-    write_body_pr(xml, format.get());
+    // the scale a slide's shape is drawn at (a master's or layout's text is a sample)
+    std::optional<render::Shrink> shrink;
+    if (format && int_value(*format, prop::AutofitType) == en::TextAutofitType::Normal)
+        if (const auto* shape = dynamic_cast<const model::Shape*>(frame.owner());
+            shape && shapes::slide_of(*shape) && shapes::slide_of(*shape)->type_name() == "Velmora.Dudeze.Slide") {
+            shapes::Frame box = shapes::frame_of(*shape);
+            shrink = render::text_shrink(*shape, render::Box{0, 0, box.width, box.height});
+        }
+    write_body_pr(xml, format.get(), shrink ? &*shrink : nullptr);
     write_text_style(xml, sink, format ? held(*format, prop::TextStyle).get() : nullptr, "a:lstStyle");
     // a frame whose paragraphs were never read holds one empty paragraph
     Gen list = held(frame, prop::Paragraphs);

@@ -39,9 +39,10 @@ std::ptrdiff_t member_index(const int64_t (&members)[N], int64_t value) {
 // A shape's frame as `element` (p:xfrm, a:xfrm): rotation, flips, offset, extent.
 void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element);
 
-// p:nvGraphicFramePr, p:xfrm and the opening of a:graphic/a:graphicData of
-// `uri`; the caller writes the data and closes the three elements.
-void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri);
+// p:nvGraphicFramePr (with the frame's hyperlinks when given a sink), p:xfrm
+// and the opening of a:graphic/a:graphicData of `uri`; the caller writes the
+// data and closes the three elements.
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink = nullptr);
 void close_frame(XmlWriter& xml);
 // The frame's name, description, locks and transform onto a shape placed in
 // its list; the shape goes in at the end, gets its ids as the API gives them.

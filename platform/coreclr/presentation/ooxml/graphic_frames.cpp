@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "presentation/model/model.h"
+#include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
 #include "presentation/shapes/shape_locks.h"
@@ -85,13 +86,17 @@ bool flag(const gen::GenObject& object, const char* name, bool fallback) {
     return fallback;
 }
 
-void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri) {
+void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink) {
     auto& object = const_cast<gen::GenObject&>(shape);
     xml.open("p:graphicFrame").open("p:nvGraphicFramePr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(object)).attr("name", text_of(shape, prop::Name));
     if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);
     if (flag(shape, prop::Hidden)) xml.attr_bool("hidden", true);
     if (std::string t = text_of(shape, prop::AlternativeTextTitle); !t.empty()) xml.attr("title", t);
+    if (sink) {
+        dml::write_hyperlink(xml, *sink, shape, prop::HyperlinkClick, "a:hlinkClick");
+        dml::write_hyperlink(xml, *sink, shape, prop::HyperlinkMouseOver, "a:hlinkHover");
+    }
     xml.close();
     xml.open("p:cNvGraphicFramePr").open("a:graphicFrameLocks");
     if (Gen lock = sl::property(shape, prop::ShapeLock))
@@ -113,7 +118,7 @@ XmlNode graphic_data(const XmlNode& frame, std::string* uri) {
     return data;
 }
 
-void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource&) {
+void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source) {
     // A graphic frame's, or a picture's (p:pic) non-visual properties and transform.
     XmlNode nv = frame.child(ns::p, "nvGraphicFramePr");
     if (!nv) nv = frame.child(ns::p, "nvPicPr");
@@ -150,6 +155,8 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         if (auto d = c_nv.attr("descr")) shape->set(prop::AlternativeText, utf8_to_utf16(*d));
         if (auto t = c_nv.attr("title")) shape->set(prop::AlternativeTextTitle, utf8_to_utf16(*t));
         if (c_nv.bool_attr("hidden").value_or(false)) shape->set(prop::Hidden, true);
+        dml::read_hyperlink(c_nv.child(ns::a, "hlinkClick"), source, *shape, prop::HyperlinkClick);
+        dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
     }
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
@@ -199,6 +206,14 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
     }
     if (uri == kSlideZoomNs) {
         read_zoom_frame(frame, data, source, shapes);
+        return true;
+    }
+    if (uri == kSectionZoomNs) {
+        read_section_zoom_frame(frame, data, source, shapes);
+        return true;
+    }
+    if (uri == kSummaryZoomNs) {
+        read_summary_zoom_frame(frame, data, source, shapes);
         return true;
     }
     if (uri == frames::kChartUri) {

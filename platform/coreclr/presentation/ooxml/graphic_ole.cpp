@@ -64,7 +64,7 @@ void write_ole(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame) {
         id = sink.add_external(rel::ole_object, link);
         linked = true;
     }
-    open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole");
+    open_frame(xml, frame, "http://schemas.openxmlformats.org/presentationml/2006/ole", &sink);
     xml.open("p:oleObj");
     if (std::string name = text_of(frame, prop::ObjectName); !name.empty()) xml.attr("name", name);
     if (!id.empty()) xml.attr("r:id", id);

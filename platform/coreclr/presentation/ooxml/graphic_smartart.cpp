@@ -433,7 +433,7 @@ void write_smart_art(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape
                                 style_id(style), "dgm:styleLbl", "node0");
     std::string cs = definition(kColors, colors_of(unique_id(diagram, kColors)) == colors, "dgm:colorsDef",
                                 colors_id(colors), "dgm:styleLbl", "node0");
-    open_frame(xml, shape, kDgm);
+    open_frame(xml, shape, kDgm, &sink);
     xml.open("dgm:relIds").attr("xmlns:dgm", kDgm).attr("r:dm", dm).attr("r:lo", lo).attr("r:qs", qs).attr("r:cs", cs);
     xml.close();
     close_frame(xml);

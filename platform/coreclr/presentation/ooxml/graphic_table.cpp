@@ -2,7 +2,6 @@
 // with their spans, margins, anchoring, borders, fill and text.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,9 +186,7 @@ void write_style(XmlWriter& xml, PartSink& sink, const gen::GenObject& table) {
 // ---------------------------------------------------------------- the table styles part
 
 void write_srgb(XmlWriter& xml, const fill::Argb& c) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
-    xml.open("a:srgbClr").attr("val", hex).close();
+    xml.open("a:srgbClr").attr("val", fill::rgb_hex(c)).close();
 }
 
 void write_solid(XmlWriter& xml, const fill::Argb& c) {
@@ -249,6 +246,16 @@ void write_style_part(XmlWriter& xml, const char* element, const render::StylePa
     }
     xml.close();  // tcStyle
     xml.close();
+}
+
+// Whether two fills write the same markup (picture fills: only the same fill).
+bool same_fill(PartSink& sink, const Gen& a, const Gen& b) {
+    auto picture = [](const Gen& f) { return integer(*f, prop::FillType, en::FillType::NotDefined) == en::FillType::Picture; };
+    if (a == b || picture(a) || picture(b)) return a == b;
+    XmlWriter one, other;
+    write_fill(one, sink, *a);
+    write_fill(other, sink, *b);
+    return one.finish() == other.finish();
 }
 
 void write_cell_properties(XmlWriter& xml, PartSink& sink, const gen::GenObject& cell) {
@@ -325,27 +332,33 @@ void read_properties(const XmlNode& tbl_pr, PartSource& source, gen::GenObject& 
         else
             source.warn("table style of an unknown identifier");
     }
-    if (holds_fill(tbl_pr))
+    // the background is the table format's fill and the one the table is drawn on
+    if (holds_fill(tbl_pr)) {
         read_fill(tbl_pr, source, *tx::sub_object(*tx::sub_object(table, prop::TableFormat, kTableFormat), prop::FillFormat,
                                                  kFillFormat));
+        read_fill(tbl_pr, source, *tx::sub_object(table, prop::FillFormat, kFillFormat));
+    }
 }
 
 }  // namespace
 
 void write_table(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& table = const_cast<gen::GenObject&>(shape);
-    open_frame(xml, shape, kTableUri);
+    open_frame(xml, shape, kTableUri, &sink);
     xml.open("a:tbl").open("a:tblPr");
     for (const auto& [property, attribute] : kFlags)
         if (flag(table, property)) xml.attr_bool(attribute, true);
-    // the table format's fill, else the table's own
+    // The table's background: its own fill (what the table is drawn on),
+    // else its table format's; the package holds one.
     Gen format = sl::property(table, prop::TableFormat);
-    Gen fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
+    Gen format_fill = format ? sl::property(*format, prop::FillFormat) : nullptr;
+    Gen own = sl::property(table, prop::FillFormat);
     auto defined = [](const Gen& f) {
         return f && f->has(prop::FillType) && integer(*f, prop::FillType, en::FillType::NotDefined) != en::FillType::NotDefined;
     };
-    if (!defined(fill) && defined(sl::property(table, prop::FillFormat))) fill = sl::property(table, prop::FillFormat);
-    if (fill) write_fill(xml, sink, *fill);
+    if (defined(own) && defined(format_fill) && !same_fill(sink, own, format_fill))
+        sink.warn("a table format's fill beside another fill of the table's own (the table's own written)");
+    if (Gen fill = defined(own) ? own : format_fill) write_fill(xml, sink, *fill);
     write_style(xml, sink, table);
     xml.close();
     std::vector<Gen> columns = tb::columns(table);

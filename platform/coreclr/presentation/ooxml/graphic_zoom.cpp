@@ -1,11 +1,15 @@
-// Slide zoom frames: the slide zoom graphic frame in a markup-compatibility
-// choice, and a picture linked to the target slide as its fallback; read
-// back from the choice.
+// Zoom frames: the slide, section or summary zoom graphic frame in a
+// markup-compatibility choice, with a picture linked to the target slide (a
+// section's first slide) as its fallback, a group of such pictures for a
+// summary zoom; read back from the choice. A summary zoom's sections are
+// placed within its frame.
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "presentation/document/presentation_output.h"
@@ -14,6 +18,8 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/graphic_zoom.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "gen_shapes_enums_delegates.h"
 #include "gen_model_keys.h"
@@ -26,12 +32,16 @@ namespace {
 
 namespace sl = velmora::standin::slides;
 namespace md = velmora::standin::media;
+namespace sh = velmora::standin::shapes;
 namespace en = velmora::standin::enums::Velmora::Dudeze;
 using frames::Gen;
 
 constexpr const char* kP166 = "http://schemas.microsoft.com/office/powerpoint/2016/6/main";
 constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 constexpr const char* kSlideRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
+constexpr const char* kSectionType = "Velmora.Dudeze.SummaryZoomSection";
+// The ids of a summary zoom's fallback pictures: past any the page's shapes hold.
+constexpr uint32_t kFallbackIds = 0x40000000;
 
 // The target slide drawn as the zoom's preview picture (PNG; empty: none).
 Bytes preview_of(const gen::GenObject& slide, const gen::GenObject& zoom) {
@@ -68,83 +78,298 @@ void blip_fill(XmlWriter& xml, const char* element, const std::string& image_id)
     xml.close();
 }
 
-}  // namespace
+// The zoom's id: a GUID of its own, made of the shape's id and its place.
+std::string zoom_guid(uint32_t id, std::size_t place) {
+    char guid[48];
+    std::snprintf(guid, sizeof guid, "{6F1C2D3E-%04zX-4000-8000-%012X}", place & 0xFFFF, id);
+    return guid;
+}
 
-bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
-    if (zoom.type_name() != "Velmora.Dudeze.ZoomFrame") return false;
-    Gen target = sl::property(zoom, prop::TargetSlide);
-    std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
-    if (slide_id.empty()) {
-        sink.warn("a slide zoom without its target slide in the document not written");
-        return true;
-    }
+// The zoom's picture: its image, else the slide drawn (empty: none).
+Bytes picture_of(const gen::GenObject& zoom, const Gen& slide) {
     Gen image = sl::property(zoom, prop::Image);
     Bytes picture = image ? md::binary_data(*image) : Bytes{};
-    if (picture.empty()) picture = preview_of(*target, zoom);
-    if (picture.empty()) {
-        sink.warn("a slide zoom without a picture not written");
-        return true;
-    }
-    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
-    uint32_t id = model::shape_id_of(zoom);
-    std::string name = frames::text_of(zoom, prop::Name);
-    bool cover = frames::integer(zoom, prop::ImageType, en::ZoomImageType::Preview) == en::ZoomImageType::Cover;
-    // the zoom's id: a GUID of its own, made of the shape's id
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "{6F1C2D3E-0000-4000-8000-%012X}", id);
+    if (picture.empty() && slide) picture = preview_of(*slide, zoom);
+    return picture;
+}
 
-    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
-    xml.open("mc:Choice").attr("xmlns:pslz", kSlideZoomNs).attr("Requires", "pslz");
-    frames::open_frame(xml, zoom, kSlideZoomNs);
-    xml.open("pslz:sldZm").open("pslz:sldZmObj").attr("sldId", model::slide_id_of(*target)).attr("cId", int64_t{0});
-    xml.open("pslz:zmPr").attr("xmlns:p166", kP166).attr("id", guid);
+// p166:CT_ZoomObjectProperties as `element`, the picture `image_id`, the
+// frame `frame` (of its part's coordinates).
+void write_properties(XmlWriter& xml, const gen::GenObject& zoom, const char* element, const std::string& guid,
+                      const std::string& image_id, const sh::Frame& frame) {
+    bool cover = frames::integer(zoom, prop::ImageType, en::ZoomImageType::Preview) == en::ZoomImageType::Cover;
+    xml.open(element).attr("xmlns:p166", kP166).attr("id", guid);
     xml.attr_bool("returnToParent", frames::flag(zoom, prop::ReturnToParent));
     xml.attr("imageType", cover ? "cover" : "preview");
     double duration = frames::number(zoom, prop::TransitionDuration, 1.0);
     xml.attr("transitionDur", static_cast<int64_t>(std::llround(std::clamp(duration, 0.0, 86400.0) * 1000)));
     xml.attr_bool("showBg", frames::flag(zoom, prop::ShowBackground, true));
     blip_fill(xml, "p166:blipFill", image_id);
-    rectangle_properties(xml, zoom, "p166:spPr");
-    xml.close().close().close();  // zmPr, sldZmObj, sldZm
-    frames::close_frame(xml);
-    xml.close();  // Choice
+    xml.open("p166:spPr").open("a:xfrm");
+    xml.open("a:off").attr("x", frames::emu(frame.x)).attr("y", frames::emu(frame.y)).close();
+    xml.open("a:ext")
+        .attr("cx", std::max<int64_t>(0, frames::emu(frame.width)))
+        .attr("cy", std::max<int64_t>(0, frames::emu(frame.height)))
+        .close();
+    xml.close();
+    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    xml.close();  // spPr
+    xml.close();
+}
 
-    xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
+void read_properties(const XmlNode& properties, PartSource& source, gen::GenObject& zoom) {
+    if (std::optional<bool> back = properties.bool_attr("returnToParent")) zoom.set(prop::ReturnToParent, *back);
+    if (std::optional<bool> background = properties.bool_attr("showBg")) zoom.set(prop::ShowBackground, *background);
+    if (std::optional<int64_t> duration = properties.int_attr("transitionDur"); duration && *duration >= 0)
+        zoom.set(prop::TransitionDuration, static_cast<double>(*duration) / 1000.0);
+    bool cover = properties.attr("imageType") == std::optional<std::string>("cover");
+    zoom.set(prop::ImageType, cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
+    // a cover is the zoom's own picture; a preview is drawn from the slide
+    std::optional<std::string> embed = properties.child(kP166, "blipFill").child(ns::a, "blip").attr("embed", ns::r);
+    if (cover && embed)
+        if (std::optional<Bytes> bytes = source.related_part(*embed))
+            if (Gen image = dml::read_image(*bytes, source)) zoom.set(prop::Image, ObjectPtr(image));
+}
+
+// The fallback's picture of a zoom, linked to `slide_id` (empty: none).
+void write_fallback_picture(XmlWriter& xml, const gen::GenObject& zoom, uint32_t id, const std::string& name,
+                            const std::string& slide_id, const std::string& image_id) {
+    xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", int64_t{id}).attr("name", name);
-    xml.open("a:hlinkClick").attr("r:id", slide_id).attr("action", "ppaction://hlinksldjump").close();
+    if (!slide_id.empty())
+        xml.open("a:hlinkClick").attr("r:id", slide_id).attr("action", "ppaction://hlinksldjump").close();
     xml.close();
     xml.open("p:cNvPicPr").open("a:picLocks").attr("noGrp", "1").attr("noRot", "1").attr("noChangeAspect", "1").close();
     xml.close();
     xml.leaf("p:nvPr").close();  // nvPicPr
     blip_fill(xml, "p:blipFill", image_id);
     rectangle_properties(xml, zoom, "p:spPr");
-    xml.close().close().close();  // pic, Fallback, AlternateContent
+    xml.close();  // pic
+}
+
+// The section's GUID as the section list writes it (empty: none).
+std::string section_guid(const gen::GenObject& section) {
+    gen::Value id = section.get(prop::SectionId);
+    auto* bytes = std::get_if<Bytes>(&id);
+    return bytes ? parts::guid_text(*bytes) : std::string();
+}
+
+Gen first_slide(const Gen& section) { return section ? sl::property(*section, prop::StartedFromSlide) : nullptr; }
+
+// The form of a zoom of one target: its namespace, prefix and elements.
+struct Form {
+    const char* ns;
+    const char* prefix;
+    const char* zoom;
+    const char* object;
+    const char* properties;
+    const char* kind;  // in warnings
+};
+constexpr Form kSlideForm{kSlideZoomNs, "pslz", "pslz:sldZm", "pslz:sldZmObj", "pslz:zmPr", "slide zoom"};
+constexpr Form kSectionForm{kSectionZoomNs, "psez", "psez:sectionZm", "psez:sectionZmObj", "psez:zmPr", "section zoom"};
+
+// A zoom of one target in its form, the target named by `target` on its
+// object, `slide` previewed and linked from the fallback picture by
+// `slide_id` (empty: not linked).
+void write_single(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom, const Form& form, const Gen& slide,
+                  const std::string& slide_id, const std::function<void(XmlWriter&)>& target) {
+    Bytes picture = picture_of(zoom, slide);
+    if (picture.empty()) {
+        sink.warn(std::string("a ") + form.kind + " without a picture not written");
+        return;
+    }
+    std::string image_id = sink.add_media(picture, md::image_content_type(picture), kImageRel);
+    uint32_t id = model::shape_id_of(zoom);
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr(std::string("xmlns:") + form.prefix, form.ns).attr("Requires", form.prefix);
+    frames::open_frame(xml, zoom, form.ns);
+    xml.open(form.zoom).open(form.object);
+    target(xml);
+    write_properties(xml, zoom, form.properties, zoom_guid(id, 0), image_id, sh::frame_of(zoom));
+    xml.close().close();  // object, zoom
+    frames::close_frame(xml);
+    xml.close();  // Choice
+    xml.open("mc:Fallback");
+    write_fallback_picture(xml, zoom, id, frames::text_of(zoom, prop::Name), slide_id, image_id);
+    xml.close().close();  // Fallback, AlternateContent
+}
+
+bool write_slide_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
+    Gen target = sl::property(zoom, prop::TargetSlide);
+    std::string slide_id = target ? sink.relate_page(*target, kSlideRel) : std::string();
+    if (slide_id.empty()) {
+        sink.warn("a slide zoom without its target slide in the document not written");
+        return true;
+    }
+    write_single(xml, sink, zoom, kSlideForm, target, slide_id, [&](XmlWriter& out) {
+        out.attr("sldId", model::slide_id_of(*target)).attr("cId", int64_t{0});
+    });
     return true;
 }
+
+bool write_section_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
+    Gen section = sl::property(zoom, prop::TargetSection);
+    std::string guid = section && sl::document_holding(*section) ? section_guid(*section) : std::string();
+    if (guid.empty()) {
+        sink.warn("a section zoom without its target section in the document not written");
+        return true;
+    }
+    Gen slide = first_slide(section);
+    std::string slide_id = slide ? sink.relate_page(*slide, kSlideRel) : std::string();
+    write_single(xml, sink, zoom, kSectionForm, slide, slide_id, [&](XmlWriter& out) { out.attr("sectionId", guid); });
+    return true;
+}
+
+// A summary section's frame within its summary zoom's.
+sh::Frame local_frame(const sh::Frame& outer, const gen::GenObject& section) {
+    sh::Frame frame = sh::frame_of(section);
+    frame.x -= outer.x;
+    frame.y -= outer.y;
+    return frame;
+}
+
+bool write_summary_zoom(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
+    Gen collection = sl::property(zoom, prop::SummaryZoomCollection);
+    std::vector<Gen> sections = collection ? sl::objects(*collection) : std::vector<Gen>{};
+    struct Tile {
+        Gen section;
+        std::string guid, slide_id, image_id;
+    };
+    std::vector<Tile> tiles;
+    for (const Gen& item : sections) {
+        Gen section = sl::property(*item, prop::TargetSection);
+        std::string guid = section && sl::document_holding(*section) ? section_guid(*section) : std::string();
+        Gen slide = first_slide(section);
+        Bytes picture = guid.empty() ? Bytes{} : picture_of(*item, slide);
+        if (picture.empty()) {
+            sink.warn("a summary zoom's section without its section in the document or a picture not written");
+            continue;
+        }
+        tiles.push_back({item, guid, slide ? sink.relate_page(*slide, kSlideRel) : std::string(),
+                         sink.add_media(picture, md::image_content_type(picture), kImageRel)});
+    }
+    if (tiles.empty()) {
+        sink.warn("a summary zoom without sections in the document not written");
+        return true;
+    }
+    uint32_t id = model::shape_id_of(zoom);
+    sh::Frame outer = sh::frame_of(zoom);
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr("xmlns:psuz", kSummaryZoomNs).attr("Requires", "psuz");
+    frames::open_frame(xml, zoom, kSummaryZoomNs);
+    xml.open("psuz:summaryZm");
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const gen::GenObject& item = *tiles[i].section;
+        xml.open("psuz:summaryZmObj").attr("sectionId", tiles[i].guid);
+        gen::Value title = item.get(prop::Title);
+        if (auto* text = std::get_if<std::u16string>(&title)) xml.attr("title", utf16_to_utf8(*text));
+        if (std::string description = frames::text_of(item, prop::Description); !description.empty())
+            xml.attr("descr", description);
+        write_properties(xml, item, "psuz:zmPr", zoom_guid(id, i + 1), tiles[i].image_id, local_frame(outer, item));
+        xml.close();
+    }
+    bool fixed = frames::integer(zoom, prop::Layout, en::ZoomLayout::GridLayout) == en::ZoomLayout::FixedLayout;
+    xml.leaf(fixed ? "psuz:fixedLayout" : "psuz:gridLayout");
+    xml.close();  // summaryZm
+    frames::close_frame(xml);
+    xml.close();  // Choice
+
+    xml.open("mc:Fallback").open("p:grpSp").open("p:nvGrpSpPr");
+    xml.open("p:cNvPr").attr("id", int64_t{id}).attr("name", frames::text_of(zoom, prop::Name)).close();
+    xml.open("p:cNvGrpSpPr").open("a:grpSpLocks").attr("noGrp", "1").attr("noUngrp", "1").close().close();
+    xml.leaf("p:nvPr").close();  // nvGrpSpPr
+    xml.open("p:grpSpPr").open("a:xfrm");
+    xml.open("a:off").attr("x", frames::emu(outer.x)).attr("y", frames::emu(outer.y)).close();
+    int64_t cx = std::max<int64_t>(0, frames::emu(outer.width)), cy = std::max<int64_t>(0, frames::emu(outer.height));
+    xml.open("a:ext").attr("cx", cx).attr("cy", cy).close();
+    xml.open("a:chOff").attr("x", frames::emu(outer.x)).attr("y", frames::emu(outer.y)).close();
+    xml.open("a:chExt").attr("cx", cx).attr("cy", cy).close();
+    xml.close().close();  // xfrm, grpSpPr
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        uint32_t picture_id = kFallbackIds + ((id * 64 + static_cast<uint32_t>(i)) & 0x3FFFFFFF);
+        write_fallback_picture(xml, *tiles[i].section, picture_id, "Section Zoom " + std::to_string(i + 1),
+                               tiles[i].slide_id, tiles[i].image_id);
+    }
+    xml.close().close().close();  // grpSp, Fallback, AlternateContent
+    return true;
+}
+
+}  // namespace
+
+bool write_zoom_frame(XmlWriter& xml, PartSink& sink, gen::GenObject& zoom) {
+    const std::string& type = zoom.type_name();
+    if (type == "Velmora.Dudeze.ZoomFrame") return write_slide_zoom(xml, sink, zoom);
+    if (type == "Velmora.Dudeze.SectionZoomFrame") return write_section_zoom(xml, sink, zoom);
+    if (type == "Velmora.Dudeze.SummaryZoomFrame") return write_summary_zoom(xml, sink, zoom);
+    return false;
+}
+
+namespace {
+
+// A zoom of one target of its form, read from its object (`target` null:
+// dropped, warned).
+void read_single(const XmlNode& frame, const XmlNode& object, PartSource& source, gen::GenObject& shapes,
+                 const Form& form, const char* type, const char* property, const Gen& target) {
+    if (!target) {
+        source.warn(std::string("a ") + form.kind + " whose target " + (property == prop::TargetSlide ? "slide" : "section") +
+                    " is not in the package dropped");
+        return;
+    }
+    Gen zoom = gen::make_object(type);
+    zoom->set(property, ObjectPtr(target));
+    frames::place_shape(shapes, zoom, frame, source);
+    read_properties(object.child(form.ns, form.properties + std::strlen(form.prefix) + 1), source, *zoom);
+}
+
+}  // namespace
 
 void read_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
     XmlNode object = data.child(kSlideZoomNs, "sldZm").child(kSlideZoomNs, "sldZmObj");
     std::optional<int64_t> slide_id = object.int_attr("sldId");
-    Gen target = slide_id ? source.slide_with_id(*slide_id) : nullptr;
-    if (!target) {
-        source.warn("a slide zoom whose target slide is not in the package dropped");
-        return;
-    }
-    Gen zoom = gen::make_object("Velmora.Dudeze.ZoomFrame");
-    zoom->set(prop::TargetSlide, ObjectPtr(target));
+    read_single(frame, object, source, shapes, kSlideForm, "Velmora.Dudeze.ZoomFrame", prop::TargetSlide,
+                slide_id ? source.slide_with_id(*slide_id) : nullptr);
+}
+
+void read_section_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
+    XmlNode object = data.child(kSectionZoomNs, "sectionZm").child(kSectionZoomNs, "sectionZmObj");
+    read_single(frame, object, source, shapes, kSectionForm, "Velmora.Dudeze.SectionZoomFrame", prop::TargetSection,
+                source.section_with_id(object.attr("sectionId").value_or("")));
+}
+
+void read_summary_zoom_frame(const XmlNode& frame, const XmlNode& data, PartSource& source, gen::GenObject& shapes) {
+    XmlNode summary = data.child(kSummaryZoomNs, "summaryZm");
+    Gen zoom = gen::make_object("Velmora.Dudeze.SummaryZoomFrame");
     frames::place_shape(shapes, zoom, frame, source);
-    XmlNode properties = object.child(kSlideZoomNs, "zmPr");
-    if (std::optional<bool> back = properties.bool_attr("returnToParent")) zoom->set(prop::ReturnToParent, *back);
-    if (std::optional<bool> background = properties.bool_attr("showBg")) zoom->set(prop::ShowBackground, *background);
-    if (std::optional<int64_t> duration = properties.int_attr("transitionDur"); duration && *duration >= 0)
-        zoom->set(prop::TransitionDuration, static_cast<double>(*duration) / 1000.0);
-    bool cover = properties.attr("imageType") == std::optional<std::string>("cover");
-    zoom->set(prop::ImageType, cover ? en::ZoomImageType::Cover : en::ZoomImageType::Preview);
-    // a cover is the zoom's own picture; a preview is drawn from the slide
-    std::optional<std::string> embed = properties.child(kP166, "blipFill").child(ns::a, "blip").attr("embed", ns::r);
-    if (cover && embed)
-        if (std::optional<Bytes> bytes = source.related_part(*embed))
-            if (Gen image = dml::read_image(*bytes, source)) zoom->set(prop::Image, ObjectPtr(image));
+    if (summary.child(kSummaryZoomNs, "fixedLayout")) zoom->set(prop::Layout, en::ZoomLayout::FixedLayout);
+    sh::Frame outer = sh::frame_of(*zoom);
+    std::vector<Gen> items;
+    for (const XmlNode& object : summary.children(kSummaryZoomNs, "summaryZmObj")) {
+        Gen section = source.section_with_id(object.attr("sectionId").value_or(""));
+        if (!section) {
+            source.warn("a summary zoom's section that is not in the package dropped");
+            continue;
+        }
+        Gen item = gen::make_object(kSectionType);
+        item->set(prop::TargetSection, ObjectPtr(section));
+        if (std::optional<std::string> title = object.attr("title")) item->set(prop::Title, utf8_to_utf16(*title));
+        if (std::optional<std::string> description = object.attr("descr"))
+            item->set(prop::Description, utf8_to_utf16(*description));
+        XmlNode properties = object.child(kSummaryZoomNs, "zmPr");
+        read_properties(properties, source, *item);
+        XmlNode xfrm = properties.child(kP166, "spPr").child(ns::a, "xfrm");
+        XmlNode off = xfrm.child(ns::a, "off"), ext = xfrm.child(ns::a, "ext");
+        auto at = [](const XmlNode& node, const char* name) {
+            return frames::points(std::clamp<int64_t>(node.int_attr(name).value_or(0), -(int64_t{1} << 40), int64_t{1} << 40));
+        };
+        sh::Frame cell;
+        cell.x = outer.x + at(off, "x");
+        cell.y = outer.y + at(off, "y");
+        cell.width = std::max(0.0, at(ext, "cx"));
+        cell.height = std::max(0.0, at(ext, "cy"));
+        sh::set_frame(*item, cell);
+        items.push_back(item);
+    }
+    sl::set_objects(*sl::collection(*zoom, prop::SummaryZoomCollection, "Velmora.Dudeze.SummaryZoomSectionCollection"), items);
 }
 
 }  // namespace velmora::standin::ooxml

@@ -69,6 +69,11 @@ public:
         (void)id;
         return nullptr;
     }
+    // The section of the presentation with this GUID ("{...}"; null: none).
+    virtual std::shared_ptr<gen::GenObject> section_with_id(std::string_view guid) {
+        (void)guid;
+        return nullptr;
+    }
     virtual void warn(std::string_view what) = 0;
 };
 

@@ -1,13 +1,22 @@
 // Comments and their authors as the package's commentAuthors part and each
 // slide's comments part; a reply names its parent through the threading
 // extension. Positions are in the comment list's units, 8 a point.
+//
+// Modern comments as the authors part and each slide's modern comments part:
+// a thread is a comment with its replies, anchored to its slide, to a shape
+// of it or to a range of the shape's text, positioned in EMUs, with its
+// status.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
 #include "standin.h"
+#include "gen_slides_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -19,9 +28,15 @@ namespace {
 using Gen = std::shared_ptr<gen::GenObject>;
 using slides::property;
 
+namespace en = velmora::standin::enums::Velmora::Dudeze;
+
 constexpr const char* kComment = "Velmora.Dudeze.Comment";
+constexpr const char* kModernComment = "Velmora.Dudeze.ModernComment";
+constexpr const char* kSlideCommandNs = "http://schemas.microsoft.com/office/powerpoint/2013/main/command";
+constexpr const char* kDrawingCommandNs = "http://schemas.microsoft.com/office/drawing/2013/main/command";
 constexpr const char* kThreadingUri = "{C676402C-5697-4E1C-873F-D02D1690AC5C}";
 constexpr double kUnitsPerPoint = 8.0;
+constexpr int64_t kMaxCommentEmu = int64_t{1} << 40;  // far beyond any slide
 
 std::vector<Gen> authors_of(const gen::GenObject& presentation) {
     Gen list = property(presentation, prop::CommentAuthors);
@@ -95,10 +110,7 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
     for (std::size_t a = 0; a < authors.size(); ++a)
         for (const Gen& comment : comments_of(authors[a])) {
             if (property(*comment, prop::Slide).get() != &slide) continue;
-            if (comment->type_name() != kComment) {
-                warn("modern comments are not written");
-                continue;
-            }
+            if (comment->type_name() != kComment) continue;  // a modern comment: its own part
             any = true;
             xml.open("p:cm").attr("authorId", static_cast<int64_t>(a));
             if (int64_t created = number_of(*comment, prop::CreatedTime); created != 0) xml.attr("dt", date_text(created));
@@ -110,7 +122,12 @@ Bytes slide_comments_xml(const gen::GenObject& presentation, const gen::GenObjec
                 .attr("y", static_cast<int64_t>(std::llround(std::clamp(y, -1e12, 1e12) * kUnitsPerPoint)))
                 .close();
             xml.open("p:text").text(text_of(*comment, prop::Text)).close();
-            if (auto parent = key_of(authors, property(*comment, prop::ParentComment).get())) {
+            auto parent = key_of(authors, property(*comment, prop::ParentComment).get());
+            if (parent && property(*comment, prop::ParentComment)->type_name() != kComment) {
+                warn("a comment's parent that is a modern comment (not written)");
+                parent.reset();
+            }
+            if (parent) {
                 xml.open("p:extLst").open("p:ext").attr("uri", kThreadingUri);
                 xml.open("p14:threadingInfo").attr("xmlns:p14", kP14Ns).attr("timeZoneBias", int64_t{0});
                 xml.open("p14:parentCm").attr("authorId", parent->first).attr("idx", parent->second).close();
@@ -173,6 +190,310 @@ void link_replies(const std::map<int64_t, Gen>& authors, const Replies& replies)
                 comment->set(prop::ParentComment, ObjectPtr(parent));
                 break;
             }
+    }
+}
+
+// ---------------------------------------------------------------- modern comments
+
+namespace {
+
+bool is_modern(const gen::GenObject& comment) { return comment.type_name() == kModernComment; }
+
+// An author's id in the authors part, and a comment's, made of their places.
+constexpr const char* kCommentGuid = "{5C0E7A31-%04zX-4000-8000-%012llX}";
+
+std::string author_guid(std::size_t author) {
+    char text[64];
+    std::snprintf(text, sizeof text, "{6D2A0C51-0000-4000-8000-%012zX}", author);
+    return text;
+}
+
+std::string comment_guid(std::size_t author, int64_t number) {
+    char text[64];
+    std::snprintf(text, sizeof text, kCommentGuid, author & 0xFFFF,
+                  static_cast<unsigned long long>(number) & 0xFFFFFFFFFFFFULL);
+    return text;
+}
+
+// Whether `comment` is one of an author's (an object the model made for an
+// unset parent or shape is none).
+bool listed(const std::vector<Gen>& authors, const gen::GenObject* comment) { return key_of(authors, comment).has_value(); }
+
+// The comment a modern comment answers, when it is a listed modern comment
+// of its slide (null: it starts a thread).
+Gen modern_parent(const std::vector<Gen>& authors, const gen::GenObject& comment) {
+    Gen parent = property(comment, prop::ParentComment);
+    if (!parent || !is_modern(*parent) || parent.get() == &comment || !listed(authors, parent.get())) return nullptr;
+    if (property(*parent, prop::Slide) != property(comment, prop::Slide)) return nullptr;
+    return parent;
+}
+
+// The comment that starts the thread of `comment`.
+Gen thread_of(const std::vector<Gen>& authors, const Gen& comment) {
+    Gen at = comment;
+    for (int depth = 0; depth < 1000; ++depth) {
+        Gen parent = modern_parent(authors, *at);
+        if (!parent || parent == comment) return at;
+        at = parent;
+    }
+    return at;
+}
+
+// The shape a modern comment is on (null: its slide; an object the model
+// made for an unset shape is on no slide).
+Gen shape_of(const gen::GenObject& comment) {
+    Gen shape = property(comment, prop::Shape);
+    return shape && shapes::slide_of(*shape) ? shape : nullptr;
+}
+
+void write_text_body(XmlWriter& xml, const std::string& text) {
+    xml.open("p188:txBody").leaf("a:bodyPr").leaf("a:lstStyle");
+    std::size_t at = 0;
+    for (;;) {
+        std::size_t end = text.find('\n', at);
+        std::string line = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        xml.open("a:p");
+        if (!line.empty()) xml.open("a:r").open("a:t").text(line).close().close();
+        xml.close();
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    xml.close();
+}
+
+// The comment's author, status and time as attributes.
+void write_common(XmlWriter& xml, const gen::GenObject& comment, std::size_t author) {
+    xml.attr("authorId", author_guid(author));
+    if (const char* status = en::ModernCommentStatus::to_xml(number_of(comment, prop::Status))) xml.attr("status", status);
+    if (int64_t created = number_of(comment, prop::CreatedTime); created != 0) xml.attr("created", date_text(created));
+}
+
+bool has_position(const gen::GenObject& comment) {
+    double x, y;
+    position_of(comment, x, y);
+    return x != 0 || y != 0;
+}
+
+}  // namespace
+
+bool has_modern_comments(const gen::GenObject& presentation) {
+    for (const Gen& author : authors_of(presentation))
+        for (const Gen& comment : comments_of(author))
+            if (is_modern(*comment)) return true;
+    return false;
+}
+
+Bytes authors_xml(const gen::GenObject& presentation) {
+    if (!has_modern_comments(presentation)) return {};
+    std::vector<Gen> authors = authors_of(presentation);
+    XmlWriter xml;
+    xml.open("p188:authorLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
+    for (std::size_t a = 0; a < authors.size(); ++a) {
+        std::string name = text_of(*authors[a], prop::Name);
+        xml.open("p188:author")
+            .attr("id", author_guid(a))
+            .attr("name", name)
+            .attr("initials", text_of(*authors[a], prop::Initials))
+            .attr("userId", name)
+            .attr("providerId", "None")
+            .close();
+    }
+    xml.close();
+    return xml.finish();
+}
+
+Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::GenObject& slide, Warnings& warn) {
+    std::vector<Gen> authors = authors_of(presentation);
+    // Every modern comment of the slide with its author's place, threads first.
+    std::vector<std::pair<Gen, std::size_t>> all;
+    for (std::size_t a = 0; a < authors.size(); ++a)
+        for (const Gen& comment : comments_of(authors[a]))
+            if (is_modern(*comment) && property(*comment, prop::Slide).get() == &slide) all.emplace_back(comment, a);
+    if (all.empty()) return {};
+    uint64_t slide_id = model::slide_id_of(const_cast<gen::GenObject&>(slide));
+    XmlWriter xml;
+    xml.open("p188:cmLst").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:p188", kP188Ns);
+    for (const auto& [comment, author] : all) {
+        if (modern_parent(authors, *comment)) continue;
+        if (Gen parent = property(*comment, prop::ParentComment); parent && parent != comment && listed(authors, parent.get()))
+            warn("a modern comment's parent that is no modern comment of its slide (not written)");
+        xml.open("p188:cm").attr("id", comment_guid(author, number_of(*comment, prop::Idx)));
+        write_common(xml, *comment, author);
+        Gen shape = shape_of(*comment);
+        if (shape && shapes::slide_of(*shape).get() != &slide) {
+            warn("a modern comment on a shape of another slide is written on its slide");
+            shape = nullptr;
+        }
+        // the anchor: the slide, a shape of it, or a range of the shape's text
+        int64_t start = number_of(*comment, prop::TextSelectionStart), length = number_of(*comment, prop::TextSelectionLength);
+        bool range = start != 0 || length != 0;
+        if (range && (!shape || start < 0 || length < 0 || start > UINT32_MAX || length > UINT32_MAX)) {
+            warn("a modern comment's text selection without a shape or in range (not written)");
+            range = false;
+        }
+        if (shape) {
+            xml.open(range ? "ac:txMkLst" : "ac:deMkLst").attr("xmlns:ac", kDrawingCommandNs).attr("xmlns:pc", kSlideCommandNs);
+        } else {
+            xml.open("pc:sldMkLst").attr("xmlns:pc", kSlideCommandNs);
+        }
+        xml.leaf("pc:docMk");
+        xml.open("pc:sldMk").attr("cId", int64_t{0}).attr("sldId", slide_id).close();
+        if (shape) xml.open("ac:spMk").attr("id", model::shape_id_of(*shape)).close();
+        if (range) xml.open("ac:txMk").attr("cp", start).attr("len", length).close();
+        xml.close();
+        double x, y;
+        position_of(*comment, x, y);
+        xml.open("p188:pos").attr("x", emu(std::clamp(x, -1e9, 1e9))).attr("y", emu(std::clamp(y, -1e9, 1e9))).close();
+        bool replies = false;
+        for (const auto& [reply, reply_author] : all) {
+            if (reply == comment || !modern_parent(authors, *reply) || thread_of(authors, reply) != comment) continue;
+            if (modern_parent(authors, *reply) != comment)
+                warn("a reply to a reply in a modern comment thread is written as a reply to the thread");
+            if (has_position(*reply) || shape_of(*reply))
+                warn("a modern comment reply's own position and shape (not written)");
+            if (!replies) xml.open("p188:replyLst");
+            replies = true;
+            xml.open("p188:reply").attr("id", comment_guid(reply_author, number_of(*reply, prop::Idx)));
+            write_common(xml, *reply, reply_author);
+            write_text_body(xml, text_of(*reply, prop::Text));
+            xml.close();
+        }
+        if (replies) xml.close();
+        write_text_body(xml, text_of(*comment, prop::Text));
+        xml.close();
+    }
+    xml.close();
+    return xml.finish();
+}
+
+namespace {
+
+std::string body_text(const XmlNode& body) {
+    std::string text;
+    bool first = true;
+    for (const XmlNode& paragraph : body.children(ns::a, "p")) {
+        if (!first) text += '\n';
+        first = false;
+        for (const auto& [node, run] : paragraph.content()) {
+            if (!node) continue;
+            if (node.is(ns::a, "br")) text += '\n';
+            else if (node.is(ns::a, "r") || node.is(ns::a, "fld")) text += node.child(ns::a, "t").text();
+        }
+    }
+    return text;
+}
+
+Gen read_one(const XmlNode& node, const Gen& slide, const std::map<std::string, Gen>& authors, Warnings& warn) {
+    auto found = authors.find(node.attr("authorId").value_or(""));
+    if (found == authors.end()) {
+        warn("modern comments of authors the package does not list are not read");
+        return nullptr;
+    }
+    Gen comment = gen::make_object(kModernComment);
+    comment->set(prop::Text, utf8_to_utf16(body_text(node.child(kP188Ns, "txBody"))));
+    comment->set(prop::Slide, ObjectPtr(slide));
+    const double origin[2] = {0, 0};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(origin);
+    comment->set(prop::Position, Bytes(bytes, bytes + sizeof origin));
+    if (auto dt = node.attr("created"))
+        if (auto value = date_value(*dt)) comment->set(prop::CreatedTime, *value);
+    if (auto status = node.attr("status")) {
+        if (std::optional<int64_t> value = en::ModernCommentStatus::from_xml(*status))
+            comment->set(prop::Status, *value);
+        else
+            warn("unknown value of status dropped");
+    }
+    // Its number as the id this writer gives it holds it, unless the author
+    // has a comment of that number; else after the author's other comments.
+    Gen comments = property(*found->second, prop::Comments);
+    std::vector<Gen> others = slides::objects(*comments);
+    std::size_t place = 0;
+    unsigned long long number = 0;
+    char end = 0;
+    std::string id = node.attr("id").value_or("");
+    bool numbered = std::sscanf(id.c_str(), "{5C0E7A31-%4zX-4000-8000-%12llX%c", &place, &number, &end) == 3 && end == '}' &&
+                    number > 0 && std::none_of(others.begin(), others.end(), [&](const Gen& other) {
+                        return number_of(*other, prop::Idx) == static_cast<int64_t>(number);
+                    });
+    int64_t last = 0;
+    for (const Gen& other : others) last = std::max(last, number_of(*other, prop::Idx));
+    comment->set(prop::Idx, numbered ? static_cast<int64_t>(number) : last + 1);
+    comments->add_item(ObjectPtr(comment));
+    return comment;
+}
+
+}  // namespace
+
+void read_authors(const XmlNode& root, gen::GenObject& presentation, std::map<std::string, Gen>& by_id) {
+    if (!root.is(kP188Ns, "authorLst")) corrupt_package("the authors of modern comments are damaged");
+    Gen list = slides::collection(presentation, prop::CommentAuthors, "Velmora.Dudeze.CommentAuthorCollection");
+    // An author the legacy list holds too (same name and initials) is one author.
+    std::vector<Gen> legacy = slides::objects(*list);
+    std::vector<bool> taken(legacy.size(), false);
+    for (XmlNode node : root.children(kP188Ns, "author")) {
+        std::string id = node.attr("id").value_or("");
+        if (id.empty() || by_id.count(id)) corrupt_package("a modern comment author's id is missing or held twice");
+        std::string name = node.attr("name").value_or(""), initials = node.attr("initials").value_or("");
+        Gen author;
+        for (std::size_t i = 0; !author && i < legacy.size(); ++i)
+            if (!taken[i] && text_of(*legacy[i], prop::Name) == name && text_of(*legacy[i], prop::Initials) == initials) {
+                taken[i] = true;
+                author = legacy[i];
+            }
+        if (!author) {
+            author = gen::make_object("Velmora.Dudeze.CommentAuthor");
+            author->set(prop::Name, utf8_to_utf16(name));
+            author->set(prop::Initials, utf8_to_utf16(initials));
+            author->set(prop::Comments, ObjectPtr(gen::make_object("Velmora.Dudeze.CommentCollection")));
+            list->add_item(ObjectPtr(author));
+        }
+        by_id[id] = author;
+    }
+}
+
+void order_modern_comments(const std::map<std::string, Gen>& authors) {
+    for (const auto& [id, author] : authors) {
+        Gen list = property(*author, prop::Comments);
+        std::vector<Gen> comments = list ? slides::objects(*list) : std::vector<Gen>{};
+        if (std::none_of(comments.begin(), comments.end(), [](const Gen& c) { return is_modern(*c); })) continue;
+        std::stable_sort(comments.begin(), comments.end(), [](const Gen& a, const Gen& b) {
+            return number_of(*a, prop::Idx) < number_of(*b, prop::Idx);
+        });
+        slides::set_objects(*list, comments);
+    }
+}
+
+void read_slide_modern_comments(const XmlNode& root, const Gen& slide, const std::map<std::string, Gen>& authors,
+                                const std::map<int64_t, Gen>& shapes, Warnings& warn) {
+    if (!root.is(kP188Ns, "cmLst")) corrupt_package("a slide's modern comments are damaged");
+    for (XmlNode node : root.children(kP188Ns, "cm")) {
+        Gen comment = read_one(node, slide, authors, warn);
+        if (!comment) continue;
+        if (XmlNode pos = node.child(kP188Ns, "pos")) {
+            const double point[2] = {points(std::clamp<int64_t>(pos.int_attr("x").value_or(0), -kMaxCommentEmu, kMaxCommentEmu)),
+                                     points(std::clamp<int64_t>(pos.int_attr("y").value_or(0), -kMaxCommentEmu, kMaxCommentEmu))};
+            const auto* bytes = reinterpret_cast<const uint8_t*>(point);
+            comment->set(prop::Position, Bytes(bytes, bytes + sizeof point));
+        }
+        XmlNode moniker = node.child(kDrawingCommandNs, "deMkLst");
+        if (!moniker) moniker = node.child(kDrawingCommandNs, "txMkLst");
+        if (std::optional<int64_t> id = moniker.child(kDrawingCommandNs, "spMk").int_attr("id")) {
+            auto shape = shapes.find(*id);
+            if (shape != shapes.end())
+                comment->set(prop::Shape, ObjectPtr(shape->second));
+            else
+                warn("a modern comment on a shape not on its slide is read as on its slide");
+            XmlNode range = moniker.child(kDrawingCommandNs, "txMk");
+            std::optional<int64_t> start = range.int_attr("cp"), length = range.int_attr("len");
+            if (shape != shapes.end() && start && length && *start >= 0 && *length >= 0 && *start <= INT32_MAX &&
+                *length <= INT32_MAX) {
+                comment->set(prop::TextSelectionStart, *start);
+                comment->set(prop::TextSelectionLength, *length);
+            }
+        }
+        for (XmlNode item : node.child(kP188Ns, "replyLst").children(kP188Ns, "reply"))
+            if (Gen reply = read_one(item, slide, authors, warn)) reply->set(prop::ParentComment, ObjectPtr(comment));
     }
 }
 

@@ -169,9 +169,7 @@ const char* const kSlideSizeNames[17] = {"screen4x3", "letter",  "A4",     "35mm
                                          "B5JIS",     "hagakiCard", "screen16x9", "screen16x10", "custom"};
 
 void write_rgb(XmlWriter& xml, const fill::Argb& c) {
-    char hex[7];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", c.r, c.g, c.b);
-    xml.open("a:srgbClr").attr("val", hex);
+    xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));
     if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();
     xml.close();
 }

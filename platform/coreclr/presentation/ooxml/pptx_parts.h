@@ -40,6 +40,8 @@ inline constexpr const char* comment_authors =
     "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml";
 inline constexpr const char* table_styles =
     "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+inline constexpr const char* modern_comments = "application/vnd.ms-powerpoint.comments+xml";
+inline constexpr const char* authors = "application/vnd.ms-powerpoint.authors+xml";
 }  // namespace ct
 
 inline constexpr const char* kCustomPropertiesRel =
@@ -181,5 +183,26 @@ void read_slide_comments(const XmlNode& root, const std::shared_ptr<gen::GenObje
                          const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, Replies& replies,
                          Warnings& warn);
 void link_replies(const std::map<int64_t, std::shared_ptr<gen::GenObject>>& authors, const Replies& replies);
+
+// Modern comments: the authors part (empty: no modern comment) and a slide's
+// modern comments part (empty: none), the slide naming it through its
+// extension list; read back, the authors by their ids (an author the
+// legacy list holds too, by name and initials, is that author), a comment's
+// shape among `shapes` by its id in the slide's part.
+inline constexpr const char* kP188Ns = "http://schemas.microsoft.com/office/powerpoint/2018/8/main";
+inline constexpr const char* kModernCommentsRel = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
+inline constexpr const char* kAuthorsRel = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
+inline constexpr const char* kCommentRelUri = "{6950BFC3-D8DA-4A85-94F7-54DA5524770B}";
+bool has_modern_comments(const gen::GenObject& presentation);
+Bytes authors_xml(const gen::GenObject& presentation);
+Bytes slide_modern_comments_xml(const gen::GenObject& presentation, const gen::GenObject& slide, Warnings& warn);
+void read_authors(const XmlNode& root, gen::GenObject& presentation,
+                  std::map<std::string, std::shared_ptr<gen::GenObject>>& by_id);
+void read_slide_modern_comments(const XmlNode& root, const std::shared_ptr<gen::GenObject>& slide,
+                                const std::map<std::string, std::shared_ptr<gen::GenObject>>& authors,
+                                const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);
+// Each author's comments in the order of their numbers, once all are read
+// (authors with modern comments only).
+void order_modern_comments(const std::map<std::string, std::shared_ptr<gen::GenObject>>& authors);
 
 }  // namespace velmora::standin::ooxml::parts

@@ -114,6 +114,20 @@ public:
         return nullptr;
     }
 
+    std::shared_ptr<gen::GenObject> section_with_id(std::string_view guid) override {
+        std::optional<Bytes> id = parts::guid_bytes(guid);
+        if (!id) return nullptr;
+        for (const auto& [name, page] : m_load.pages) {
+            if (page->type_name() != "Velmora.Dudeze.Slide") continue;
+            Gen document = slides::document_holding(*page);
+            Gen sections = document ? slides::property(*document, prop::Sections) : nullptr;
+            for (const Gen& section : sections ? slides::objects(*sections) : std::vector<Gen>{})
+                if (section->get(prop::SectionId) == gen::Value(*id)) return section;
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     void warn(std::string_view what) override { m_load.warn(what); }
 
 private:
@@ -687,6 +701,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         }
 
     // Contents, every page being there.
+    std::map<const gen::GenObject*, std::map<int64_t, Gen>> shapes_by_id;  // of each slide, by their ids in its part
     for (const PageRead& page : read) {
         // A slide's timeline is read; another page's is reported ("" names no element).
         const bool slide = page.root.is(ns::p, "sld");
@@ -698,6 +713,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
         parts::read_timing(page.root.child(ns::p, "timing"), source, *page.page, by_id, load.warn);
+        if (slide) shapes_by_id[page.page.get()] = by_id;
         if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))
             if (XmlNode styles = page.root.child(ns::p, "txStyles")) read_text_styles(styles, source, *page.page);
@@ -729,6 +745,21 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         parts::read_slide_comments(doc.root(), slide, authors, replies, load.warn);
     }
     parts::link_replies(authors, replies);
+    std::map<std::string, Gen> modern_authors;
+    if (auto r = load.first_of(*main, parts::kAuthorsRel))
+        if (auto data = load.package.find_part(r->target)) {
+            XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+            parts::read_authors(doc.root(), *presentation, modern_authors);
+        }
+    for (const Gen& slide : slides::objects(*slide_list)) {
+        auto found = part_of.find(slide.get());
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, parts::kModernCommentsRel);
+        auto data = r ? load.package.find_part(r->target) : std::nullopt;
+        if (!data) continue;
+        XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
+        parts::read_slide_modern_comments(doc.root(), slide, modern_authors, shapes_by_id[slide.get()], load.warn);
+    }
+    parts::order_modern_comments(modern_authors);
 
     // The first master's theme is the document's; each later master's is its
     // own, as its theme manager holds one set on it.

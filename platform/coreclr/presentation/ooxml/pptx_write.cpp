@@ -258,7 +258,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
 
 // A layout or slide: its root's attributes, its tree, the master's colours.
 Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, const char* element,
-               const std::function<void(XmlWriter&)>& attributes) {
+               const std::function<void(XmlWriter&)>& attributes, const std::string& comments_id = {}) {
     XmlWriter xml;
     open_root(xml, element);
     attributes(xml);
@@ -268,6 +268,11 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     parts::write_transition(xml, sink, page, warn);
     parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
+    if (!comments_id.empty()) {
+        xml.open("p:extLst").open("p:ext").attr("uri", parts::kCommentRelUri);
+        xml.open("p188:commentRel").attr("xmlns:p188", parts::kP188Ns).attr("r:id", comments_id).close();
+        xml.close().close();
+    }
     xml.close();
     return xml.finish();
 }
@@ -280,10 +285,14 @@ Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout
     });
 }
 
-Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide) {
-    return page_xml(sink, warn, slide, "p:sld", [&](XmlWriter& xml) {
-        if (auto hidden = bool_of(slide, prop::Hidden); hidden && *hidden) xml.attr("show", "0");
-    });
+// A slide; `comments_id` relates its modern comments part (empty: none).
+Bytes slide_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& slide, const std::string& comments_id) {
+    return page_xml(
+        sink, warn, slide, "p:sld",
+        [&](XmlWriter& xml) {
+            if (auto hidden = bool_of(slide, prop::Hidden); hidden && *hidden) xml.attr("show", "0");
+        },
+        comments_id);
 }
 
 // The notes page: its notes text as the body placeholder, then the page's
@@ -724,7 +733,13 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
             build.add(comments_name, parts::ct::comments, std::move(comments));
             build.relate(name, comments_name, rel::comments);
         }
-        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide));
+        std::string modern_id;
+        if (Bytes modern = parts::slide_modern_comments_xml(presentation, *slide, build.warn); !modern.empty()) {
+            std::string modern_name = build.next_name("/ppt/comments/modernComment_", ".xml");
+            build.add(modern_name, parts::ct::modern_comments, std::move(modern));
+            modern_id = build.relate(name, modern_name, parts::kModernCommentsRel);
+        }
+        build.add(name, parts::ct::slide, slide_xml(sink, build.warn, *slide, modern_id));
         add_override(name, *slide);
     }
     Gen document_theme = property(presentation, prop::MasterTheme);
@@ -744,6 +759,10 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     if (Bytes authors = parts::comment_authors_xml(presentation); !authors.empty()) {
         build.add("/ppt/commentAuthors.xml", parts::ct::comment_authors, std::move(authors));
         build.relate(main, "/ppt/commentAuthors.xml", rel::comment_authors);
+    }
+    if (Bytes authors = parts::authors_xml(presentation); !authors.empty()) {
+        build.add("/ppt/authors.xml", parts::ct::authors, std::move(authors));
+        build.relate(main, "/ppt/authors.xml", parts::kAuthorsRel);
     }
     std::vector<const gen::GenObject*> styled_tables;
     for (const auto& [preset, table] : build.table_styles) styled_tables.push_back(table);

@@ -244,7 +244,9 @@ bool understood(const xmlChar* href) {
         "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
         "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
         "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
-        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom"};
+        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom",
+        "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom",
+        "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom"};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;

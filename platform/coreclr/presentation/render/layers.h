@@ -29,6 +29,13 @@ bool paint_background(cairo_t* cr, const model::Page& page, double width, double
 // Draws the shape's text inside its box. The transform in force turns with
 // the shape but is not mirrored by its flips.
 void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box);
+// How far the text layer shrinks the shape's text to fit in its box when
+// its autofit asks it: the font's scale and the line spacing's reduction,
+// each a fraction (1 and 0: not shrunk).
+struct Shrink {
+    double font_scale = 1, spacing_reduction = 0;
+};
+Shrink text_shrink(const model::Shape& shape, const Box& box);
 // The height the shape's horizontal text takes laid out in a box `width`
 // wide, its top and bottom margins included (0: no such text).
 double text_height(cairo_t* cr, const model::Shape& shape, double width);

@@ -1,6 +1,8 @@
 // Matrices and equation arrays: cells in rows and columns, each column as
 // wide as its widest cell and aligned by its column's alignment, rows apart
 // by their spacing rule, the whole placed on the line by its justification.
+// An empty matrix cell shows a dotted square unless placeholders are hidden;
+// an equation array's rows line up at their alignment points ('&').
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -28,22 +30,94 @@ double spaced(int64_t rule, int64_t value, double single, double unit, double px
     return single;
 }
 
+// What a cell holds: elements and pieces of text laid out in a row.
+struct Atom {
+    Gen element;
+    std::u16string text;
+};
+using Cell = std::vector<Atom>;
+
 struct Grid {
-    std::vector<std::vector<Gen>> rows;
+    std::vector<std::vector<Cell>> rows;
     std::vector<int64_t> alignments;  // per column, MathHorizontalAlignment
     double row_gap = 0, column_gap = 0, min_width = 0;
     int64_t justification = 0;  // MathVerticalAlignment
+    bool placeholders = false;  // empty cells show a dotted square
 };
+
+bool empty_cell(const gen::GenObject& element) {
+    if (kind_of(element) != "MathBlock") return false;
+    for (const Gen& child : mathtext::children_of(element))
+        if (!child || kind_of(*child) != "MathematicalText" || !mathtext::linear_form(*child).empty()) return false;
+    return true;
+}
+
+// A cell's box, drawn at (x, y) when asked; an empty one as its placeholder.
+MathExtent lay_cell(Layout& layout, const Cell& cell, bool placeholder, double size, double x, double y, bool draw) {
+    if (placeholder) {
+        const double width = size * 0.6, ascent = size * 0.7, descent = size * 0.1;
+        if (draw) {
+            cairo_t* cr = layout.cr();
+            cairo_save(cr);
+            const double dot = std::max(0.5, size * 0.04);
+            const double dashes[] = {dot, dot * 2};
+            cairo_set_dash(cr, dashes, 2, 0);
+            cairo_set_line_width(cr, dot);
+            cairo_rectangle(cr, x + size * 0.05, y - ascent, width - size * 0.1, ascent + descent);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+        }
+        return {width, ascent, descent};
+    }
+    MathExtent total;
+    for (const Atom& atom : cell) {
+        MathExtent part = atom.element ? layout.run(atom.element, size, x + total.width, y, draw)
+                                       : layout.text(atom.text, size, x + total.width, y, draw);
+        total.width += part.width;
+        total.ascent = std::max(total.ascent, part.ascent);
+        total.descent = std::max(total.descent, part.descent);
+    }
+    return total;
+}
+
+// An equation array's row cut at its alignment points: the '&' of the texts
+// at its top level, which are not drawn.
+std::vector<Cell> cut_at_alignment_points(const Gen& row) {
+    std::vector<Cell> cells(1);
+    std::vector<Gen> items = row && kind_of(*row) == "MathBlock" ? mathtext::children_of(*row) : std::vector<Gen>{row};
+    for (const Gen& item : items) {
+        if (!item || kind_of(*item) != "MathematicalText") {
+            cells.back().push_back({item, {}});
+            continue;
+        }
+        const std::u16string text = mathtext::linear_form(*item);
+        if (text.find(u'&') == std::u16string::npos) {
+            cells.back().push_back({item, {}});
+            continue;
+        }
+        std::size_t start = 0;
+        for (std::size_t at = text.find(u'&'); at != std::u16string::npos; at = text.find(u'&', start)) {
+            if (at > start) cells.back().push_back({nullptr, text.substr(start, at - start)});
+            cells.emplace_back();
+            start = at + 1;
+        }
+        if (start < text.size()) cells.back().push_back({nullptr, text.substr(start)});
+    }
+    return cells;
+}
 
 MathExtent place(Layout& layout, const Grid& grid, double size, double x, double y, bool draw) {
     std::size_t columns = grid.alignments.size();
     std::vector<double> widths(columns, grid.min_width), ascents, descents;
     std::vector<std::vector<MathExtent>> extents;
+    auto placeholder = [&](const Cell& cell) {
+        return grid.placeholders && cell.size() == 1 && cell[0].element && empty_cell(*cell[0].element);
+    };
     for (const auto& cells : grid.rows) {
         extents.emplace_back();
         double ascent = size * 0.75, descent = size * 0.25;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            MathExtent e = layout.run(cells[c], size, 0, 0, false);
+            MathExtent e = lay_cell(layout, cells[c], placeholder(cells[c]), size, 0, 0, false);
             extents.back().push_back(e);
             widths[c] = std::max(widths[c], e.width);
             ascent = std::max(ascent, e.ascent);
@@ -74,7 +148,7 @@ MathExtent place(Layout& layout, const Grid& grid, double size, double x, double
                     double room = widths[c] - extents[r][c].width;
                     int64_t align = grid.alignments[c];
                     double offset = align == kAlignLeft ? 0 : align == kAlignRight ? room : room / 2;
-                    layout.run(grid.rows[r][c], size, cell_x + offset, baseline, true);
+                    lay_cell(layout, grid.rows[r][c], placeholder(grid.rows[r][c]), size, cell_x + offset, baseline, true);
                 }
                 cell_x += widths[c] + grid.column_gap;
             }
@@ -92,9 +166,11 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
     std::size_t columns = static_cast<std::size_t>(
         std::clamp<int64_t>(int_of(element, prop::ColumnCount, 1), 1, std::max<int64_t>(1, static_cast<int64_t>(cells.size()))));
     Grid grid;
-    for (std::size_t i = 0; i < cells.size(); i += columns)
-        grid.rows.emplace_back(cells.begin() + static_cast<std::ptrdiff_t>(i),
-                               cells.begin() + static_cast<std::ptrdiff_t>(std::min(cells.size(), i + columns)));
+    for (std::size_t i = 0; i < cells.size(); i += columns) {
+        grid.rows.emplace_back();
+        for (std::size_t c = i; c < std::min(cells.size(), i + columns); ++c) grid.rows.back().push_back({{cells[c], {}}});
+    }
+    grid.placeholders = !flag_of(element, prop::HidePlaceholders, false);
     for (std::size_t c = 0; c < columns; ++c)
         grid.alignments.push_back(int_of(element, ("ColumnAlignment." + std::to_string(c)).c_str(), 0));
     grid.column_gap = spaced(int_of(element, prop::ColumnGapRule, 0), int_of(element, prop::ColumnGap, 0), size, size, px(), size);
@@ -106,8 +182,17 @@ MathExtent Layout::matrix(const gen::GenObject& element, double size, double x, 
 
 MathExtent Layout::array(const gen::GenObject& element, double size, double x, double y, bool draw) {
     Grid grid;
-    for (const Gen& item : mt::children_of(element)) grid.rows.push_back({item});
-    grid.alignments = {kAlignCenter};
+    std::size_t columns = 1;
+    for (const Gen& item : mt::children_of(element)) {
+        grid.rows.push_back(cut_at_alignment_points(item));
+        columns = std::max(columns, grid.rows.back().size());
+    }
+    // Rows without alignment points are centred; with them, the parts
+    // before each odd point close to it and those after start from it.
+    if (columns == 1)
+        grid.alignments = {kAlignCenter};
+    else
+        for (std::size_t c = 0; c < columns; ++c) grid.alignments.push_back(c % 2 ? kAlignLeft : kAlignRight);
     grid.row_gap = spaced(int_of(element, prop::RowSpacingRule, 0), int_of(element, prop::RowSpacing, 0), size * 0.2,
                           size * 1.2, px(), size);
     grid.justification = int_of(element, prop::BaseJustification, 0);

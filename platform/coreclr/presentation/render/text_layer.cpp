@@ -22,6 +22,7 @@
 #include "presentation/text/field_text.h"
 #include "presentation/text/text_model.h"
 #include "presentation/text/text_tabs.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_text_enums_delegates.h"
 #include "gen_model_keys.h"
 
@@ -120,14 +121,14 @@ std::u16string bullet_of(gen::GenObject& paragraph, int number) {
     int64_t type = int_of(bullet_format->get(prop::Type), en::BulletType::NotDefined);
     if (type == en::BulletType::Symbol) {
         gen::Value ch = bullet_format->get(prop::Char);
-        if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text + u" ";
-        if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
-        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code)) + u" ";
-        return u"\u2022 ";
+        if (auto* text = std::get_if<std::u16string>(&ch); text && !text->empty()) return *text;
+        if (auto* code = std::get_if<int64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
+        if (auto* code = std::get_if<uint64_t>(&ch); code && *code > 0) return std::u16string(1, static_cast<char16_t>(*code));
+        return u"\u2022";
     }
     if (type == en::BulletType::Numbered) {
         int64_t start = int_of(bullet_format->get(prop::NumberedBulletStartWith), 1);
-        return utf8_to_utf16(std::to_string(start + number) + ". ");
+        return utf8_to_utf16(std::to_string(start + number) + ".");
     }
     return {};
 }
@@ -168,7 +169,7 @@ double before_stop(cairo_t* cr, const Line& line, std::size_t tab, int64_t align
 // Lays the paragraphs out in `width` at a font scale, line spacing reduced
 // by `reduction` (a fraction); styles live in `styles`.
 std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width, bool wrap, double scale,
-                               double reduction, std::vector<std::unique_ptr<Style>>& styles) {
+                               double reduction, std::vector<std::unique_ptr<Style>>& styles, bool upright = false) {
     std::vector<Paragraph> out;
     int number = 0;
     for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(frame))) {
@@ -188,6 +189,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
         std::vector<const Style*> run_styles;
         for (const Gen& portion : portions) {
             styles.push_back(std::make_unique<Style>(style_of(*portion)));
+            styles.back()->upright = upright;
             run_styles.push_back(styles.back().get());
         }
         const Style* first_style = run_styles.empty() ? nullptr : run_styles.front();
@@ -195,6 +197,7 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             Gen end = tx::held(*paragraph, prop::EndParagraphPortionFormat);
             double size = end ? float_of(tx::effective_portion(*end)->get(prop::FontHeight), 18) : 18;
             styles.push_back(std::make_unique<Style>(plain_style(size)));
+            styles.back()->upright = upright;
             first_style = styles.back().get();
         }
         auto spacing = [&](const char* name) {
@@ -216,8 +219,10 @@ std::vector<Paragraph> lay_out(cairo_t* cr, gen::GenObject& frame, double width,
             line->bullet = utf16_to_utf8(bullet);
             line->bullet_style = first_style;
             line->bullet_x = margin + indent;
-            double bullet_width = advance(cr, *first_style, scale, line->bullet);
-            line->x = std::max(margin, margin + indent + bullet_width);
+            // The text starts at the margin when the bullet fits in the
+            // hanging indent, else a space past the bullet.
+            const double bullet_end = margin + indent + advance(cr, *first_style, scale, line->bullet);
+            line->x = bullet_end <= margin ? margin : bullet_end + advance(cr, *first_style, scale, " ");
         }
         const double available_for = std::max(1.0, width - laid.right);
         double used = line->x;
@@ -489,10 +494,14 @@ void draw_line(cairo_t* cr, const Line& line, const Paragraph& paragraph, double
     }
 }
 
+// Set while text_shrink measures: the shrink found instead of lines drawn.
+thread_local Shrink* g_measuring = nullptr;
+
 // The frame's text in a box of `width` x `height` at (x0, y0), lines
-// running along x, following one another down (up when `reversed`).
+// running along x, following one another down (up when `reversed`); East
+// Asian characters stand `upright` in lines turned down the page.
 void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effective, double x0, double y0,
-                double width, double height, bool reversed = false) {
+                double width, double height, bool reversed = false, bool upright = false) {
     const bool wrap = bool_of(effective.get(prop::WrapText), true);
     const int64_t anchor = int_of(effective.get(prop::AnchoringType), en::TextAnchorType::Top);
     const bool shrink = int_of(effective.get(prop::AutofitType), en::TextAutofitType::None) == en::TextAutofitType::Normal;
@@ -504,7 +513,7 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
 
     std::vector<std::unique_ptr<Style>> styles;
     double scale = 1, reduction = 0;
-    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+    std::vector<Paragraph> paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
     Flow placed = flow(paragraphs, height, columns);
     // shrinking: the line spacing first, by up to a fifth, then the font
     for (int tries = 0; shrink && !placed.fits && tries < 22; ++tries) {
@@ -513,8 +522,12 @@ void draw_lines(cairo_t* cr, gen::GenObject& frame, const gen::GenObject& effect
         else
             scale *= 0.9;
         styles.clear();
-        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles);
+        paragraphs = lay_out(cr, frame, column_width, wrap, scale, reduction, styles, upright);
         placed = flow(paragraphs, height, columns);
+    }
+    if (g_measuring) {
+        *g_measuring = Shrink{scale, reduction};
+        return;
     }
     for (const Placed& each : placed.lines) {
         const double used = placed.heights[each.column];
@@ -559,11 +572,28 @@ void draw_text(cairo_t* cr, const model::Shape& shape, const Box& box) {
     } else if (turned) {  // read top to bottom, lines right to left (left to right for Mongolian)
         cairo_translate(cr, x0 + width, y0);
         cairo_rotate(cr, M_PI / 2);
-        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical);
+        const bool east_asian =
+            vertical == en::TextVerticalType::EastAsianVertical || vertical == en::TextVerticalType::MongolianVertical;
+        draw_lines(cr, *frame, *effective, 0, 0, height, width, vertical == en::TextVerticalType::MongolianVertical,
+                   east_asian);
     } else {
         draw_lines(cr, *frame, *effective, x0, y0, width, height);
     }
     cairo_restore(cr);
+}
+
+Shrink text_shrink(const model::Shape& shape, const Box& box) {
+    Shrink found;
+    std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), &cairo_surface_destroy);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
+    Shrink* outer = g_measuring;
+    g_measuring = &found;
+    warnings::Context quiet;  // measuring shows nothing: nothing to warn of
+    warnings::Scope scope(quiet);
+    draw_text(cr.get(), shape, box);
+    g_measuring = outer;
+    return found;
 }
 
 double text_height(cairo_t* cr, const model::Shape& shape, double width) {

@@ -3,6 +3,7 @@
 #include "presentation/render/text_runs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -102,12 +103,73 @@ Style plain_style(double size) {
     return style;
 }
 
-double advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+namespace {
+
+double plain_advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);
     cairo_text_extents_t extents;
     cairo_text_extents(cr, text.c_str(), &extents);
     return extents.x_advance;
+}
+
+// The code point of the UTF-8 sequence at `at`, moving `at` past it.
+char32_t decode(const std::string& text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (at + length > text.size()) {
+        at = text.size();
+        return 0xFFFD;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (byte(at + i) & 0x3F);
+    at += length;
+    return c;
+}
+
+// `text` cut where characters change between upright and turned.
+struct Segment {
+    std::string text;
+    bool upright;
+};
+std::vector<Segment> segments_of(const std::string& text) {
+    std::vector<Segment> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const bool upright = stands_upright(decode(text, at));
+        if (upright || out.empty() || out.back().upright) out.push_back({std::string(), upright});
+        out.back().text.append(text, start, at - start);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool stands_upright(char32_t c) {
+    if (c >= 0x3008 && c <= 0x3011) return false;  // brackets
+    if (c >= 0x3014 && c <= 0x301F) return false;
+    if (c == 0x3030 || c == 0x30A0 || c == 0x30FC) return false;  // wavy dash, double hyphen, long vowel mark
+    if (c == 0xFF08 || c == 0xFF09 || c == 0xFF0D || c == 0xFF1A || c == 0xFF1B || c == 0xFF1C || c == 0xFF1D ||
+        c == 0xFF1E || c == 0xFF3B || c == 0xFF3D || c == 0xFF3F || (c >= 0xFF5B && c <= 0xFF60) || c == 0xFFE3)
+        return false;  // fullwidth brackets, dashes and relations turn
+    static constexpr char32_t kRanges[][2] = {
+        {0x1100, 0x11FF},   {0x2E80, 0x2FFF},   {0x3000, 0x303F},   {0x3040, 0x31FF},  {0x3200, 0x33FF},
+        {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},   {0xA000, 0xA4CF},   {0xA960, 0xA97F},  {0xAC00, 0xD7FF},
+        {0xF900, 0xFAFF},   {0xFE10, 0xFE1F},   {0xFE30, 0xFE4F},   {0xFF00, 0xFFEF},  {0x1F200, 0x1F2FF},
+        {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
+    };
+    for (const auto& range : kRanges)
+        if (c >= range[0] && c <= range[1]) return true;
+    return false;
+}
+
+double advance(cairo_t* cr, const Style& style, double scale, const std::string& text) {
+    if (!style.upright) return plain_advance(cr, style, scale, text);
+    double total = 0;
+    for (const Segment& segment : segments_of(text))
+        total += segment.upright ? style.size * scale : plain_advance(cr, style, scale, segment.text);
+    return total;
 }
 
 void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent, double& descent) {
@@ -120,6 +182,38 @@ void font_extents(cairo_t* cr, const Style& style, double scale, double& ascent,
 
 void show(cairo_t* cr, const Style& style, double scale, double x, double y, const std::string& text, double width,
           const gen::GenObject* frame, bool bullet) {
+    if (style.upright) {
+        // Turned runs as they are; each upright character turned back about
+        // the centre of its em along the line, the underline along the run.
+        Style plain = style;
+        plain.upright = false;
+        plain.underline = false;
+        double ascent = 0, descent = 0;
+        font_extents(cr, style, scale, ascent, descent);
+        const double em = style.size * scale;
+        double at = x;
+        for (const Segment& segment : segments_of(text)) {
+            const double w = plain_advance(cr, plain, scale, segment.text);
+            if (!segment.upright) {
+                show(cr, plain, scale, at, y, segment.text, w, frame, bullet);
+                at += w;
+                continue;
+            }
+            cairo_save(cr);
+            cairo_translate(cr, at + em / 2, y + (descent - ascent) / 2);
+            cairo_rotate(cr, -M_PI / 2);
+            show(cr, plain, scale, -w / 2, (ascent - descent) / 2, segment.text, w, frame, bullet);
+            cairo_restore(cr);
+            at += em;
+        }
+        if (style.underline) {
+            double thickness = std::max(0.5, em / 18.0);
+            cairo_set_source_rgba(cr, style.colour.r, style.colour.g, style.colour.b, style.colour.a);
+            cairo_rectangle(cr, x, y + thickness * 1.5, width, thickness);
+            cairo_fill(cr);
+        }
+        return;
+    }
     if (hand_over(cr, style, scale, x, y, text, width, frame, bullet)) return;
     cairo_set_font_face(cr, style.face.get());
     cairo_set_font_size(cr, style.size * scale);

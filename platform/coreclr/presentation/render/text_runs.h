@@ -27,7 +27,16 @@ struct Style {
     std::string family;
     bool bold = false, italic = false;
     const gen::GenObject* portion = nullptr;
+    // Lines run down the page, turned a quarter clockwise, and East Asian
+    // characters stand upright in them, each taking one em along the line.
+    bool upright = false;
 };
+
+// Whether a character stands upright in East Asian vertical text: ideographs,
+// kana, Hangul, Yi, Bopomofo, fullwidth and vertical forms, enclosed CJK
+// letters; punctuation that turns with the line (brackets, the long vowel
+// mark, dashes) does not.
+bool stands_upright(char32_t c);
 
 using model::float_of;
 using model::int_of;

@@ -1,0 +1,696 @@
+"""Settings a package holds in the forms ECMA-376 and its published
+extensions give them: modern comments with their threads, section and
+summary zooms with their fallback pictures, a line's sketch style, the
+fill-overlay and preset-shadow effects, a shrunk text's scale, the
+hyperlink kinds, hyperlinks of table frames and a table's background fill. Each is set, saved
+without a warning, loaded and compared; the XML keeps the schema's order;
+what a package still cannot hold stays warned; LibreOffice opens the deck."""
+import datetime
+import io
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+import office_support
+import velmora_support
+from pptx_graphics_support import repackaged
+from test_dudeze_warnings import received, recorder
+from velmora import dudeze, mirotal
+
+export = dudeze.export
+T = dudeze.ShapeType
+NS = {"a": "http://schemas.openxmlformats.org/drawingml/2006/main",
+      "p": "http://schemas.openxmlformats.org/presentationml/2006/main",
+      "r": "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+      "p188": "http://schemas.microsoft.com/office/powerpoint/2018/8/main",
+      "ac": "http://schemas.microsoft.com/office/drawing/2013/main/command",
+      "pc": "http://schemas.microsoft.com/office/powerpoint/2013/main/command",
+      "psez": "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom",
+      "psuz": "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom",
+      "ask": "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes",
+      "mc": "http://schemas.openxmlformats.org/markup-compatibility/2006",
+      "rel": "http://schemas.openxmlformats.org/package/2006/relationships",
+      "ct": "http://schemas.openxmlformats.org/package/2006/content-types"}
+WHEN = datetime.datetime(2024, 5, 6, 7, 8, 9, tzinfo=datetime.timezone.utc)
+RED = mirotal.Color.from_argb(255, 200, 30, 40)
+BLUE = mirotal.Color.from_argb(255, 20, 60, 220)
+
+
+def saved_warned(deck):
+    """The deck as PPTX bytes and the warnings its save sent."""
+    options = export.PptxOptions()
+    callback = recorder()
+    options.warning_callback = callback
+    stream = io.BytesIO()
+    deck.save(stream, export.SaveFormat.PPTX, options)
+    texts = [text for _, text in received(callback)]
+    del options, callback
+    return stream.getvalue(), texts
+
+
+def loaded(data):
+    return dudeze.Presentation(io.BytesIO(data))
+
+
+def box(deck, kind=T.RECTANGLE):
+    return deck.dudeze[0].shapes.add_auto_shape(kind, 40, 40, 200, 80)
+
+
+def colour(format_):
+    return format_.color.to_argb() & 0xFFFFFFFF
+
+
+# ---------------------------------------------------------------- the cases: (what, set(deck), read(deck))
+
+def sketch(kind):
+    def make(deck):
+        box(deck).line_format.sketch_format.sketch_type = kind
+    return make, lambda deck: deck.dudeze[0].shapes[2].line_format.sketch_format.sketch_type
+
+
+def preset_shadow(deck):
+    effects = box(deck).effect_format
+    effects.enable_preset_shadow_effect()
+    shadow = effects.preset_shadow_effect
+    shadow.preset = dudeze.PresetShadowType.FRONT_BOTTOM_SHADOW
+    shadow.distance = 6.0
+    shadow.direction = 45.0
+    shadow.shadow_color.color = RED
+
+
+def read_preset_shadow(deck):
+    shadow = deck.dudeze[0].shapes[2].effect_format.preset_shadow_effect
+    return shadow.preset, shadow.distance, shadow.direction, colour(shadow.shadow_color)
+
+
+def fill_overlay(blend):
+    def make(deck):
+        effects = box(deck).effect_format
+        effects.enable_fill_overlay_effect()
+        overlay = effects.fill_overlay_effect
+        overlay.blend = blend
+        overlay.fill_format.fill_type = dudeze.FillType.SOLID
+        overlay.fill_format.solid_fill_color.color = BLUE
+
+    def read(deck):
+        overlay = deck.dudeze[0].shapes[2].effect_format.fill_overlay_effect
+        return overlay.blend, overlay.fill_format.fill_type, colour(overlay.fill_format.solid_fill_color)
+    return make, read
+
+
+def every_effect(deck):
+    effects = box(deck).effect_format
+    effects.set_blur_effect(2.0, True)
+    for kind in ("fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow", "reflection", "soft_edge"):
+        getattr(effects, "enable_%s_effect" % kind)()
+    effects.fill_overlay_effect.fill_format.fill_type = dudeze.FillType.SOLID
+    effects.fill_overlay_effect.fill_format.solid_fill_color.color = BLUE
+
+
+def read_effect_kinds(deck):
+    effects = deck.dudeze[0].shapes[2].effect_format
+    return tuple(getattr(effects, "%s_effect" % kind) is not None
+                 for kind in ("blur", "fill_overlay", "glow", "inner_shadow", "outer_shadow", "preset_shadow",
+                              "reflection", "soft_edge"))
+
+
+def macro_link(deck):
+    box(deck).hyperlink_manager.set_macro_hyperlink_click("Module1.Tally")
+    shape = box(deck)
+    shape.text_frame.text = "run"
+    shape.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_manager.set_macro_hyperlink_click("Run")
+
+
+def media_link(deck):
+    box(deck).hyperlink_click = dudeze.Hyperlink.media
+
+
+def read_links(deck):
+    shapes = deck.dudeze[0].shapes
+    links = []
+    for shape in list(shapes)[2:]:
+        for link in (shape.hyperlink_click, shape.text_frame.paragraphs[0].portions[0].portion_format.hyperlink_click
+                     if shape.text_frame.paragraphs[0].portions.count else None):
+            links.append(None if link is None else (link.action_type, link.external_url))
+    return links
+
+
+def table_links(deck):
+    table = deck.dudeze[0].shapes.add_table(40, 200, [80.0, 90.0], [30.0, 30.0])
+    table.hyperlink_manager.set_external_hyperlink_click("https://example.com/click")
+    table.hyperlink_manager.set_internal_hyperlink_mouse_over(deck.dudeze[0])
+    table.rows[0][0].text_frame.text = "cell"
+    table.rows[0][0].text_frame.paragraphs[0].portions[0].portion_format.hyperlink_manager.set_external_hyperlink_click(
+        "https://example.com/cell")
+
+
+def read_table_links(deck):
+    table = deck.dudeze[0].shapes[2]
+    portion = table.rows[0][0].text_frame.paragraphs[0].portions[0]
+    return (table.hyperlink_click.external_url, table.hyperlink_mouse_over.target_slide.slide_id,
+            portion.portion_format.hyperlink_click.external_url)
+
+
+def table_fill(which):
+    """The table's own fill, its table format's, or both the same: the table's
+    background, each read back as set."""
+    def make(deck):
+        table = deck.dudeze[0].shapes.add_table(40, 200, [80.0], [30.0])
+        for fill in {"own": [table.fill_format], "format": [table.table_format.fill_format],
+                     "both": [table.fill_format, table.table_format.fill_format]}[which]:
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = RED
+
+    def read(deck):
+        table = deck.dudeze[0].shapes[2]
+        fills = {"own": [table.fill_format], "format": [table.table_format.fill_format],
+                 "both": [table.fill_format, table.table_format.fill_format]}[which]
+        return [(f.fill_type, colour(f.solid_fill_color)) for f in fills]
+    return make, read
+
+
+def modern_comments(deck):
+    slide = deck.dudeze[0]
+    deck.dudeze.add_empty_slide(deck.layout_dudeze[6])
+    shape = box(deck)
+    ann = deck.comment_authors.add_author("Ann Lee", "AL")
+    bo = deck.comment_authors.add_author("Bo", "B")
+    first = ann.comments.add_modern_comment("first line\nsecond line", slide, shape, mirotal.PointF(12, 34), WHEN)
+    first.status = dudeze.ModernCommentStatus.RESOLVED
+    first.text_selection_start = 2
+    first.text_selection_length = 5
+    reply = bo.comments.add_modern_comment("a reply", slide, None, mirotal.PointF(0, 0), WHEN)
+    reply.parent_comment = first
+    reply.status = dudeze.ModernCommentStatus.ACTIVE
+    ann.comments.add_comment("a legacy one", slide, mirotal.PointF(1, 2), WHEN)
+    closed = bo.comments.add_modern_comment("on the slide", deck.dudeze[1], None, mirotal.PointF(5, 6),
+                                            WHEN + datetime.timedelta(hours=1))
+    closed.status = dudeze.ModernCommentStatus.CLOSED
+
+
+def read_comments(deck):
+    """Each comment as its author holds it (an unset parent or shape reads as
+    an empty object: its text or name is empty)."""
+    out = []
+    for author in deck.comment_authors:
+        for c in author.comments:
+            modern = isinstance(c, dudeze.ModernComment)
+            out.append((author.name, author.initials, modern, c.text, c.slide.slide_id, c.position.x, c.position.y,
+                        c.created_time, c.parent_comment.text if c.parent_comment is not None else None,
+                        c.status if modern else None, c.shape.name if modern and c.shape is not None else None,
+                        (c.text_selection_start, c.text_selection_length) if modern else None))
+    return out
+
+
+def sectioned(deck):
+    layout = deck.layout_dudeze[6]
+    for _ in range(3):
+        deck.dudeze.add_empty_slide(layout)
+    for name, at in (("Intro", 0), ("Middle", 1), ("End", 3)):
+        deck.sections.add_section(name, deck.dudeze[at])
+
+
+def section_zoom(deck):
+    sectioned(deck)
+    zoom = deck.dudeze[0].shapes.add_section_zoom_frame(20, 20, 160, 90, deck.sections[1])
+    zoom.return_to_parent = True
+    zoom.transition_duration = 2.5
+    zoom.show_background = False
+    cover = deck.dudeze[0].shapes.add_section_zoom_frame(200, 20, 160, 90, deck.sections[2],
+                                                         deck.images.add_image(_png()))
+    cover.image_type = dudeze.ZoomImageType.COVER
+
+
+def read_section_zooms(deck):
+    return [(z.target_section.name, z.x, z.y, z.width, z.height, z.return_to_parent, z.transition_duration,
+             z.show_background, z.image_type, bytes(z.image.binary_data) if z.image is not None else None)
+            for z in list(deck.dudeze[0].shapes)[2:]]
+
+
+def summary_zoom(deck):
+    sectioned(deck)
+    frame = deck.dudeze[0].shapes.add_summary_zoom_frame(200, 200, 300, 150)
+    sections = frame.summary_zoom_collection
+    sections.remove_summary_zoom_section(deck.sections[0])
+    sections[0].title = "The middle"
+    sections[0].description = "What happens"
+    sections[1].return_to_parent = True
+    sections[1].transition_duration = 0.5
+
+
+def read_summary_zoom(deck):
+    frame = deck.dudeze[0].shapes[2]
+    return (frame.layout, frame.x, frame.y, frame.width, frame.height,
+            [(s.target_section.name, s.title, s.description, s.x, s.y, s.width, s.height, s.return_to_parent,
+              s.transition_duration) for s in frame.summary_zoom_collection])
+
+
+def _png(rgb=(0, 160, 80)):
+    bitmap = mirotal.Bitmap(8, 6)
+    with mirotal.Graphics.from_image(bitmap) as g:
+        g.clear(mirotal.Color.from_argb(255, *rgb))
+    stream = io.BytesIO()
+    bitmap.save(stream, mirotal.imaging.ImageFormat.png)
+    return stream.getvalue()
+
+
+CASES = [("sketch %s" % name.lower(),) + sketch(getattr(dudeze.LineSketchType, name))
+         for name in ("NONE", "CURVED", "FREEHAND", "SCRIBBLE")] + [
+    ("preset shadow", preset_shadow, read_preset_shadow),
+    ("fill overlay multiply",) + fill_overlay(dudeze.FillBlendMode.MULTIPLY),
+    ("fill overlay screen",) + fill_overlay(dudeze.FillBlendMode.SCREEN),
+    ("every effect", every_effect, read_effect_kinds),
+    ("macro hyperlinks", macro_link, read_links),
+    ("media hyperlink", media_link, read_links),
+    ("table hyperlinks", table_links, read_table_links),
+    ("a table's own fill",) + table_fill("own"),
+    ("a table format's fill",) + table_fill("format"),
+    ("both, the same",) + table_fill("both"),
+    ("modern comments", modern_comments, read_comments),
+    ("section zooms", section_zoom, read_section_zooms),
+    ("summary zoom", summary_zoom, read_summary_zoom),
+]
+
+
+class RoundTripTest(velmora_support.LiveHandlesTestCase):
+    def test_each_setting_comes_back_as_set_without_a_warning(self):
+        strict = export.PptxOptions()
+        strict.conformance = export.Conformance.ISO_29500_2008_STRICT
+        for what, make, read in CASES:
+            with self.subTest(what):
+                deck = dudeze.Presentation()
+                make(deck)
+                expected = read(deck)
+                data, warnings = saved_warned(deck)
+                self.assertEqual(warnings, [])
+                back = loaded(data)
+                self.assertEqual(read(back), expected)
+                # and once more: the package the reader made is the same
+                self.assertEqual(read(loaded(saved_warned(back)[0])), expected)
+                # and in the strict form
+                stream = io.BytesIO()
+                deck.save(stream, export.SaveFormat.PPTX, strict)
+                self.assertEqual(read(loaded(stream.getvalue())), expected)
+                del deck, back
+        del strict
+
+    def test_a_shrunk_text_carries_the_scale_it_is_drawn_at(self):
+        deck = dudeze.Presentation()
+        shape = deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 10, 10, 120, 40)
+        shape.text_frame.text = "A long text that cannot fit in so small a box without its font made smaller"
+        shape.text_frame.text_frame_format.autofit_type = dudeze.TextAutofitType.NORMAL
+        roomy = deck.dudeze[0].shapes.add_auto_shape(T.RECTANGLE, 10, 100, 400, 300)
+        roomy.text_frame.text = "Short"
+        roomy.text_frame.text_frame_format.autofit_type = dudeze.TextAutofitType.NORMAL
+        data, warnings = saved_warned(deck)
+        self.assertEqual(warnings, [])
+        root = _part(data, "ppt/slides/slide1.xml")
+        fits = root.findall(".//a:bodyPr/a:normAutofit", NS)
+        self.assertEqual(len(fits), 2)
+        self.assertEqual(fits[0].get("lnSpcReduction"), "20000")  # the spacing first, by a fifth
+        self.assertLess(int(fits[0].get("fontScale")), 100000)
+        self.assertEqual((fits[1].get("fontScale"), fits[1].get("lnSpcReduction")), (None, None))
+        # Read back, the frame shrinks again as it did.
+        back = loaded(data)
+        self.assertEqual(back.dudeze[0].shapes[2].text_frame.text_frame_format.autofit_type,
+                         dudeze.TextAutofitType.NORMAL)
+        self.assertEqual(back.dudeze[0].get_thumbnail(1, 1).get_pixel(60, 30).to_argb(),
+                         deck.dudeze[0].get_thumbnail(1, 1).get_pixel(60, 30).to_argb())
+        del deck, back, shape, roomy
+
+
+def _part(data, name):
+    with zipfile.ZipFile(io.BytesIO(data)) as package:
+        return ET.fromstring(package.read(name))
+
+
+def _names(element):
+    return [child.tag.rpartition("}")[2] for child in element]
+
+
+def _in_order(names, sequence):
+    """Whether `names` follow the schema's `sequence` (each name at or after the last)."""
+    at = 0
+    for name in names:
+        if name not in sequence[at:]:
+            return False
+        at = sequence.index(name, at)
+    return True
+
+
+EFFECT_SEQUENCE = ["blur", "fillOverlay", "glow", "innerShdw", "outerShdw", "prstShdw", "reflection", "softEdge"]
+LINE_SEQUENCE = ["noFill", "solidFill", "gradFill", "pattFill", "prstDash", "custDash", "round", "bevel", "miter",
+                 "headEnd", "tailEnd", "extLst"]
+COMMENT_SEQUENCE = ["sldMkLst", "deMkLst", "txMkLst", "pos", "replyLst", "txBody", "extLst"]
+SLIDE_SEQUENCE = ["cSld", "clrMapOvr", "transition", "timing", "extLst"]
+DRAWING_SEQUENCE = ["hlinkClick", "hlinkHover", "extLst"]
+
+
+class PackageFormTest(velmora_support.LiveHandlesTestCase):
+    """The parts, relationships and content types, in the schemas' order."""
+
+    def test_elements_follow_their_schemas_sequence(self):
+        deck = dudeze.Presentation()
+        every_effect(deck)
+        line = deck.dudeze[0].shapes[2].line_format
+        line.sketch_format.sketch_type = dudeze.LineSketchType.CURVED
+        line.dash_style = dudeze.LineDashStyle.DASH
+        line.join_style = dudeze.LineJoinStyle.ROUND
+        line.end_arrowhead_style = dudeze.LineArrowheadStyle.TRIANGLE
+        modern_comments(deck)
+        table_links(deck)
+        data, _ = saved_warned(deck)
+        slide = _part(data, "ppt/slides/slide1.xml")
+        self.assertTrue(_in_order(_names(slide.find(".//a:effectLst", NS)), EFFECT_SEQUENCE))
+        self.assertEqual(len(slide.find(".//a:effectLst", NS)), 8)
+        ln = slide.find(".//p:spPr/a:ln/a:extLst/../.", NS)
+        self.assertTrue(_in_order(_names(ln), LINE_SEQUENCE), _names(ln))
+        self.assertEqual(ln.find("a:extLst/a:ext", NS).get("uri"), "{C807C97D-BFC1-408E-A445-0C87EB9F89A2}")
+        self.assertIsNotNone(ln.find("a:extLst/a:ext/ask:lineSketchStyleProps/ask:type/ask:lineSketchCurved", NS))
+        self.assertTrue(_in_order(_names(slide), SLIDE_SEQUENCE), _names(slide))
+        frame = slide.find(".//p:graphicFrame/p:nvGraphicFramePr/p:cNvPr", NS)
+        self.assertEqual(_names(frame), ["hlinkClick", "hlinkHover"])
+        # The modern comments: their part, its relationship from the slide's extension, the authors part.
+        relation = slide.find("p:extLst/p:ext/p188:commentRel", NS)
+        self.assertEqual(slide.find("p:extLst/p:ext", NS).get("uri"), "{6950BFC3-D8DA-4A85-94F7-54DA5524770B}")
+        rels = _part(data, "ppt/slides/_rels/slide1.xml.rels")
+        target = [r for r in rels if r.get("Id") == relation.get("{%s}id" % NS["r"])][0]
+        self.assertEqual(target.get("Type"), "http://schemas.microsoft.com/office/2018/10/relationships/comments")
+        part = "ppt/" + target.get("Target").replace("../", "")
+        comments = _part(data, part)
+        for cm in comments.findall("p188:cm", NS):
+            self.assertTrue(_in_order(_names(cm), COMMENT_SEQUENCE), _names(cm))
+        first = comments.find("p188:cm", NS)
+        self.assertEqual(first.get("status"), "resolved")
+        self.assertEqual(first.find("ac:txMkLst/ac:spMk", NS).get("id"), "3")  # the second box
+        self.assertEqual(first.find("ac:txMkLst/pc:sldMk", NS).get("sldId"), "256")
+        self.assertEqual(first.find("ac:txMkLst/ac:txMk", NS).attrib, {"cp": "2", "len": "5"})
+        self.assertEqual(_names(first.find("ac:txMkLst", NS)), ["docMk", "sldMk", "spMk", "txMk"])
+        self.assertEqual(first.find("p188:pos", NS).attrib, {"x": str(12 * 12700), "y": str(34 * 12700)})
+        self.assertEqual([r.find("p188:txBody/a:p/a:r/a:t", NS).text for r in first.findall("p188:replyLst/p188:reply", NS)],
+                         ["a reply"])
+        authors = _part(data, "ppt/authors.xml")
+        ids = {a.get("id"): a.get("name") for a in authors.findall("p188:author", NS)}
+        self.assertEqual(ids[first.get("authorId")], "Ann Lee")
+        types = _part(data, "[Content_Types].xml")
+        overrides = {o.get("PartName"): o.get("ContentType") for o in types.findall("ct:Override", NS)}
+        self.assertEqual(overrides["/" + part], "application/vnd.ms-powerpoint.comments+xml")
+        self.assertEqual(overrides["/ppt/authors.xml"], "application/vnd.ms-powerpoint.authors+xml")
+        main = _part(data, "ppt/_rels/presentation.xml.rels")
+        self.assertIn("http://schemas.microsoft.com/office/2018/10/relationships/authors", [r.get("Type") for r in main])
+        # The legacy comment keeps its own parts.
+        self.assertIn("ppt/commentAuthors.xml", zipfile.ZipFile(io.BytesIO(data)).namelist())
+        del deck, line
+
+    def test_zooms_are_choices_with_pictures_as_their_fallback(self):
+        deck = dudeze.Presentation()
+        section_zoom(deck)
+        deck.dudeze[1].shapes.add_summary_zoom_frame(100, 100, 300, 150)
+        data, _ = saved_warned(deck)
+        first = _part(data, "ppt/slides/slide1.xml")
+        relationships = _part(data, "ppt/slides/_rels/slide1.xml.rels")
+        rels = {r.get("Id"): r.get("Target") for r in relationships}
+        pairs = [(r.get("Type"), r.get("Target")) for r in relationships if r.get("Type").endswith("/slide")]
+        self.assertEqual(sorted(pairs), sorted(set(pairs)))  # each target slide related once
+        alternates = first.findall(".//mc:AlternateContent", NS)
+        self.assertEqual(len(alternates), 2)
+        for alternate in alternates:
+            choice = alternate.find("mc:Choice", NS)
+            self.assertEqual(choice.get("Requires"), "psez")
+            zoom = choice.find(".//psez:sectionZm/psez:sectionZmObj", NS)
+            self.assertRegex(zoom.get("sectionId"), r"^\{[0-9A-F-]{36}\}$")
+            picture = alternate.find("mc:Fallback/p:pic", NS)
+            link = picture.find("p:nvPicPr/p:cNvPr/a:hlinkClick", NS)
+            self.assertEqual(link.get("action"), "ppaction://hlinksldjump")
+            self.assertIn(rels[link.get("{%s}id" % NS["r"])], ("slide2.xml", "slide4.xml"))
+            self.assertIn(picture.find("p:blipFill/a:blip", NS).get("{%s}embed" % NS["r"]), rels)
+        summary = _part(data, "ppt/slides/slide2.xml").find(".//mc:AlternateContent", NS)
+        self.assertEqual(_names(summary.find(".//psuz:summaryZm", NS)),
+                         ["summaryZmObj", "summaryZmObj", "summaryZmObj", "gridLayout"])
+        pictures = summary.findall("mc:Fallback/p:grpSp/p:pic", NS)
+        self.assertEqual(len(pictures), 3)
+        ids = [p.find("p:nvPicPr/p:cNvPr", NS).get("id") for p in pictures]
+        self.assertEqual(len(set(ids)), 3)
+        del deck
+
+    def test_the_hyperlink_kinds_other_programs_write_are_read_and_written_again(self):
+        rows = [  # action, relationship target (None: none), the action type read
+            ("ppaction://program", "C:\\Tools\\calc.exe", dudeze.HyperlinkActionType.START_PROGRAM),
+            ("ppaction://hlinkfile", "notes.txt", dudeze.HyperlinkActionType.OPEN_FILE),
+            ("ppaction://hlinkpres?slideindex=1&slidetitle=", "other.pptx", dudeze.HyperlinkActionType.OPEN_PRESENTATION),
+            ("ppaction://customshow?id=0&return=true", None, dudeze.HyperlinkActionType.START_CUSTOM_SLIDE_SHOW),
+            ("ppaction://macro?name=Module1.Go", None, dudeze.HyperlinkActionType.START_MACRO),
+            ("ppaction://media", None, dudeze.HyperlinkActionType.START_STOP_MEDIA),
+        ]
+        deck = dudeze.Presentation()
+        for _ in rows:
+            box(deck)
+
+        def edit(parts):
+            slide = parts["ppt/slides/slide1.xml"].decode()
+            rels = parts["ppt/slides/_rels/slide1.xml.rels"].decode()
+            for n, (action, target, _) in enumerate(rows):
+                rid = "rIdL%d" % n if target else ""
+                marker = 'name="AutoShape %d"' % (66 + n)
+                assert marker in slide, marker
+                slide = slide.replace(marker + "/>", marker + '><a:hlinkClick r:id="%s" action="%s"/></p:cNvPr>'
+                                      % (rid, action.replace("&", "&amp;")))
+                if target:
+                    rels = rels.replace("</Relationships>", '<Relationship Id="%s" Type="http://schemas.openxmlformats.'
+                                        'org/officeDocument/2006/relationships/hyperlink" Target="%s" '
+                                        'TargetMode="External"/></Relationships>' % (rid, target))
+            parts["ppt/slides/slide1.xml"] = slide.encode()
+            parts["ppt/slides/_rels/slide1.xml.rels"] = rels.encode()
+
+        back = dudeze.Presentation(repackaged(deck, edit))
+        links = [s.hyperlink_click for s in list(back.dudeze[0].shapes)[2:]]
+        expected_urls = [target if target else ("Module1.Go" if "macro" in action else None)
+                         for action, target, _ in rows]
+        self.assertEqual([(l.action_type, l.external_url or None) for l in links],
+                         [(kind, url) for (_, _, kind), url in zip(rows, expected_urls)])
+        data, warnings = saved_warned(back)
+        self.assertEqual(warnings, [])
+        slide = _part(data, "ppt/slides/slide1.xml")
+        rels = {r.get("Id"): r for r in _part(data, "ppt/slides/_rels/slide1.xml.rels")}
+        written = slide.findall(".//p:cNvPr/a:hlinkClick", NS)
+        for (action, target, _), link in zip(rows, written):
+            with self.subTest(action):
+                self.assertEqual(link.get("action").split("?")[0], action.split("?")[0])
+                rid = link.get("{%s}id" % NS["r"])
+                if target:
+                    self.assertEqual((rels[rid].get("Target"), rels[rid].get("TargetMode")), (target, "External"))
+                else:
+                    self.assertEqual(rid, "")
+        del deck, back, links
+
+    def test_modern_comments_of_another_program_are_read(self):
+        deck = dudeze.Presentation()
+        box(deck)
+        author = "{9D15D246-2D30-1376-E7B2-A74C58067C45}"
+        comments = (
+            '<p188:cmLst xmlns:a="%s" xmlns:r="%s" xmlns:p188="%s">'
+            '<p188:cm id="{3F2504E0-4F89-41D3-9A0C-0305E82C3301}" authorId="%s" created="2026-11-21T21:30:00.000">'
+            '<ac:txMkLst xmlns:ac="%s" xmlns:pc="%s"><pc:docMk/><pc:sldMk cId="1234567890" sldId="256"/>'
+            '<ac:spMk id="2" creationId="{11111111-2222-3333-4444-555555555555}"/><ac:txMk cp="3" len="4">'
+            '<ac:context len="9" hash="1234"/></ac:txMk></ac:txMkLst>'
+            '<p188:pos x="254000" y="127000"/><p188:replyLst><p188:reply id="{3F2504E0-4F89-41D3-9A0C-0305E82C3302}" '
+            'authorId="%s" status="resolved" created="2026-11-22T08:00:00.000"><p188:txBody><a:bodyPr/><a:lstStyle/>'
+            '<a:p><a:r><a:t>Agreed</a:t></a:r></a:p></p188:txBody></p188:reply></p188:replyLst>'
+            '<p188:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang="en-US"/><a:t>Look </a:t></a:r><a:r>'
+            '<a:t>here</a:t></a:r></a:p></p188:txBody></p188:cm></p188:cmLst>'
+            % (NS["a"], NS["r"], NS["p188"], author, NS["ac"], NS["pc"], author))
+        authors = ('<p188:authorLst xmlns:p188="%s"><p188:author id="%s" name="Probe User" initials="PU" '
+                   'userId="probe@example.com" providerId="AD"/></p188:authorLst>' % (NS["p188"], author))
+
+        def edit(parts):
+            parts["ppt/comments/modernComment_100_499602D2.xml"] = comments.encode()
+            parts["ppt/authors.xml"] = authors.encode()
+            parts["ppt/slides/slide1.xml"] = parts["ppt/slides/slide1.xml"].replace(
+                b"</p:sld>", ('<p:extLst><p:ext uri="{6950BFC3-D8DA-4A85-94F7-54DA5524770B}"><p188:commentRel '
+                              'xmlns:p188="%s" r:id="rIdC"/></p:ext></p:extLst></p:sld>' % NS["p188"]).encode())
+            parts["ppt/slides/_rels/slide1.xml.rels"] = parts["ppt/slides/_rels/slide1.xml.rels"].replace(
+                b"</Relationships>", b'<Relationship Id="rIdC" Type="http://schemas.microsoft.com/office/2018/10/'
+                b'relationships/comments" Target="../comments/modernComment_100_499602D2.xml"/></Relationships>')
+            parts["ppt/_rels/presentation.xml.rels"] = parts["ppt/_rels/presentation.xml.rels"].replace(
+                b"</Relationships>", b'<Relationship Id="rIdA" Type="http://schemas.microsoft.com/office/2018/10/'
+                b'relationships/authors" Target="authors.xml"/></Relationships>')
+            parts["[Content_Types].xml"] = parts["[Content_Types].xml"].replace(
+                b"</Types>", b'<Override PartName="/ppt/comments/modernComment_100_499602D2.xml" ContentType='
+                b'"application/vnd.ms-powerpoint.comments+xml"/><Override PartName="/ppt/authors.xml" '
+                b'ContentType="application/vnd.ms-powerpoint.authors+xml"/></Types>')
+
+        options = dudeze.LoadOptions()
+        callback = recorder()
+        options.warning_callback = callback
+        back = dudeze.Presentation(repackaged(deck, edit), options)
+        self.assertEqual(received(callback), [])
+        self.assertEqual(read_comments(back), [
+            ("Probe User", "PU", True, "Look here", 256, 20.0, 10.0,
+             datetime.datetime(2026, 11, 21, 21, 30, tzinfo=datetime.timezone.utc), "",
+             dudeze.ModernCommentStatus.NOT_DEFINED, "AutoShape 66", (3, 4)),
+            ("Probe User", "PU", True, "Agreed", 256, 0.0, 0.0,
+             datetime.datetime(2026, 11, 22, 8, 0, tzinfo=datetime.timezone.utc), "Look here",
+             dudeze.ModernCommentStatus.RESOLVED, "", (0, 0))])
+        del deck, back, options, callback
+
+
+class StillWarnedTest(velmora_support.LiveHandlesTestCase):
+    """What a package cannot hold is written without it and warned."""
+
+    def test_what_has_no_form_is_warned(self):
+        def two_fills(deck):
+            table = deck.dudeze[0].shapes.add_table(10, 10, [50.0], [20.0])
+            for fill, shade in ((table.fill_format, RED), (table.table_format.fill_format, BLUE)):
+                fill.fill_type = dudeze.FillType.SOLID
+                fill.solid_fill_color.color = shade
+            return lambda back: [colour(f.solid_fill_color) for f in (back.dudeze[0].shapes[2].fill_format,
+                                                                      back.dudeze[0].shapes[2].table_format.fill_format)]
+
+        def selection(deck):
+            comment = deck.comment_authors.add_author("A", "A").comments.add_modern_comment(
+                "c", deck.dudeze[0], None, mirotal.PointF(0, 0), WHEN)
+            comment.text_selection_start = 2
+            comment.text_selection_length = 3
+            return lambda back: back.comment_authors[0].comments[0].text
+
+        def reply_place(deck):
+            comments = deck.comment_authors.add_author("A", "A").comments
+            first = comments.add_modern_comment("c", deck.dudeze[0], None, mirotal.PointF(3, 4), WHEN)
+            reply = comments.add_modern_comment("r", deck.dudeze[0], None, mirotal.PointF(7, 8), WHEN)
+            reply.parent_comment = first
+            return lambda back: [c.text for c in back.comment_authors[0].comments]
+
+        def mixed_thread(deck):
+            comments = deck.comment_authors.add_author("A", "A").comments
+            first = comments.add_modern_comment("m", deck.dudeze[0], None, mirotal.PointF(3, 4), WHEN)
+            comments.add_comment("l", deck.dudeze[0], mirotal.PointF(7, 8), WHEN).parent_comment = first
+            return lambda back: sorted(c.text for c in back.comment_authors[0].comments)
+
+        rows = [
+            (mixed_thread, "a comment's parent that is a modern comment (not written)", ["l", "m"]),
+            (two_fills, "a table format's fill beside another fill of the table's own (the table's own written)",
+             [RED.to_argb() & 0xFFFFFFFF] * 2),
+            (selection, "a modern comment's text selection without a shape or in range (not written)", "c"),
+            (reply_place, "a modern comment reply's own position and shape (not written)", ["c", "r"]),
+        ]
+        for make, warning, kept in rows:
+            with self.subTest(warning):
+                deck = dudeze.Presentation()
+                read = make(deck)
+                data, warnings = saved_warned(deck)
+                self.assertEqual(warnings, [warning])
+                self.assertEqual(read(loaded(data)), kept)
+                del deck, read
+
+
+class DamagedTest(velmora_support.LiveHandlesTestCase):
+    """Parts of these forms that other programs damaged read as far as they
+    make sense, warned, or fail as a damaged file."""
+
+    def test_damaged_parts(self):
+        deck = dudeze.Presentation()
+        section_zoom(deck)
+        deck.dudeze[1].shapes.add_summary_zoom_frame(100, 100, 300, 150)
+        modern_comments(deck)
+        with zipfile.ZipFile(io.BytesIO(saved_warned(deck)[0])) as package:
+            parts = {name: package.read(name) for name in package.namelist()}
+        modern = [name for name in parts if "modernComment" in name][0]
+        rows = [  # what, part, pattern, replacement, the warning (None: none; an exception's name), comments read
+            ("no author", modern, r'authorId="[^"]*"', "",
+             "modern comments of authors the package does not list are not read", 2),
+            ("no authors part", "ppt/authors.xml", None, None,
+             "modern comments of authors the package does not list are not read", 1),
+            ("an author twice", "ppt/authors.xml", r"(<p188:author [^>]*/>)", r"\1\1", "PptxCorruptFileException", 0),
+            ("not a comment list", modern, r"<p188:cmLst.*", '<p188:x xmlns:p188="%s"/>' % NS["p188"],
+             "PptxCorruptFileException", 0),
+            ("a shape not on the slide", modern, r'<ac:spMk id="\d+"/>', '<ac:spMk id="77"/>',
+             "a modern comment on a shape not on its slide is read as on its slide", 4),
+            ("an unknown status", modern, r'status="resolved"', 'status="pending"', "unknown value of status dropped", 4),
+            ("no text", modern, r"<p188:txBody>.*?</p188:txBody>", "", None, 4),
+            ("no position", modern, r"<p188:pos [^>]*/>", "", None, 4),
+            ("an unknown section", "ppt/slides/slide1.xml", r'sectionId="[^"]*"', 'sectionId="{0}"',
+             "a section zoom whose target section is not in the package dropped", 4),
+            ("no zoom properties", "ppt/slides/slide1.xml", r"<psez:zmPr.*?</psez:zmPr>", "", None, 4),
+            ("a tile of no size", "ppt/slides/slide2.xml", r'<a:ext cx="\d+" cy="\d+"/></a:xfrm><a:prstGeom',
+             '<a:ext cx="-5" cy="x"/></a:xfrm><a:prstGeom', None, 4),
+        ]
+        for what, part, pattern, replacement, expected, count in rows:
+            with self.subTest(what):
+                changed = dict(parts)
+                if pattern is None:
+                    del changed[part]
+                else:
+                    changed[part] = re.sub(pattern, replacement, parts[part].decode(), flags=re.S).encode()
+                stream = io.BytesIO()
+                with zipfile.ZipFile(stream, "w") as package:
+                    for name, content in changed.items():
+                        package.writestr(name, content)
+                options = dudeze.LoadOptions()
+                callback = recorder()
+                options.warning_callback = callback
+                try:
+                    back = dudeze.Presentation(io.BytesIO(stream.getvalue()), options)
+                except RuntimeError as error:
+                    self.assertIn(expected, str(error))
+                else:
+                    texts = [text for _, text in received(callback)]
+                    self.assertEqual(texts, [] if expected is None else [expected])
+                    self.assertEqual(sum(len(list(author.comments)) for author in back.comment_authors), count)
+                    del back
+                del options, callback
+        del deck
+
+
+@unittest.skipUnless(office_support.OFFICE, office_support.WHY)
+class LibreOfficeTest(velmora_support.LiveHandlesTestCase):
+    def test_libreoffice_opens_the_deck_with_its_text_and_zoom_pictures(self):
+        deck = dudeze.Presentation()
+        sectioned(deck)
+        shapes = deck.dudeze[0].shapes
+        sketched = shapes.add_auto_shape(T.RECTANGLE, 20, 300, 200, 60)
+        sketched.text_frame.text = "Sketched"
+        sketched.line_format.sketch_format.sketch_type = dudeze.LineSketchType.SCRIBBLE
+        shadowed = shapes.add_auto_shape(T.RECTANGLE, 250, 300, 200, 60)
+        shadowed.text_frame.text = "Shadowed"
+        shadowed.effect_format.enable_preset_shadow_effect()
+        shadowed.hyperlink_manager.set_macro_hyperlink_click("Module1.Go")
+        shrunk = shapes.add_auto_shape(T.RECTANGLE, 480, 300, 120, 40)
+        shrunk.text_frame.text = "Shrunk " * 12
+        shrunk.text_frame.text_frame_format.autofit_type = dudeze.TextAutofitType.NORMAL
+        shapes.add_section_zoom_frame(20, 20, 160, 120, deck.sections[1], deck.images.add_image(_png((220, 0, 0))))
+        shapes[len(shapes) - 1].image_type = dudeze.ZoomImageType.COVER
+        table_links(deck)
+        modern_comments(deck)
+        data, _ = saved_warned(deck)
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "held.pptx")
+            with open(path, "wb") as out:
+                out.write(data)
+            pdf, = office_support.convert(path)
+            text = subprocess.run(["pdftotext", "-f", "1", "-l", "1", pdf, "-"], check=True,
+                                  stdout=subprocess.PIPE).stdout.decode()
+            pages = subprocess.run(["pdfinfo", pdf], check=True, stdout=subprocess.PIPE).stdout.decode()
+            png = os.path.join(folder, "page")
+            subprocess.run(["pdftoppm", "-f", "1", "-l", "1", "-r", "36", "-png", pdf, png], check=True)
+            page = mirotal.Bitmap(io.BytesIO(open(png + "-1.png", "rb").read()))
+            with open(pdf, "rb") as made:
+                document = made.read()
+        # the table cell's hyperlink is the page's link
+        self.assertIn(b"/URI(https://example.com/cell)", document)
+        for word in ("Sketched", "Shadowed", "cell", "Shrunk"):
+            self.assertIn(word, text)
+        self.assertRegex(pages, r"Pages:\s+5\b")
+        # the cover picture of the section zoom, its fallback, is drawn red (beside the commented box)
+        pixel = page.get_pixel(int(30 * 36 / 72), int(130 * 36 / 72))
+        self.assertGreater(pixel.r, 150)
+        self.assertLess(pixel.g, 80)
+        del deck, shapes, sketched, shadowed, shrunk, page
+
+
+if __name__ == "__main__":
+    unittest.main()
