@@ -364,5 +364,43 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(office_support.words_of(stream.getvalue()), [["Behaviours", "here"]])
 
 
+def set_bytes(deck):
+    b = an.SetEffect()
+    b.to = b"no package form"
+    return b
+
+
+class WhatStaysWarnedTest(velmora_support.LiveHandlesTestCase):
+    # (case, its save's warning)
+    SAVE_CASES = [(set_bytes, "animated values of a kind a package cannot hold are not written")]
+    # (what, the element written, what a file holds instead, the load's warning)
+    LOAD_CASES = [
+        ("a path that is not one", motion, (rb'path="[^"]*"', b'path="M 0 0 Q 1 1"'),
+         "motion paths that are not a path are not read"),
+        ("a filter not known", filtered, (rb'filter="[^"]*"', b'filter="ripple(4)"'),
+         "animation filters not known are not read"),
+        ("an additive not known", rotation, (rb'additive="[^"]*"', b'additive="xor"'),
+         "animation behaviour settings of a value not known are not read"),
+    ]
+
+    def test_what_a_save_cannot_write(self):
+        for case, warning in self.SAVE_CASES:
+            with self.subTest(case.__name__):
+                deck = deck_with([case])
+                self.assertEqual(saved_with_warnings(deck)[1], [warning])
+                del deck
+
+    def test_what_a_load_cannot_read(self):
+        for what, case, (pattern, replacement), warning in self.LOAD_CASES:
+            with self.subTest(what):
+                deck = deck_with([case])
+                changed = repackaged(deck, lambda parts: parts.update(
+                    {SLIDE: re.sub(pattern, replacement, parts[SLIDE], count=1)}))
+                again, texts = loaded_with_warnings(changed)
+                self.assertEqual(texts, [warning])
+                self.assertEqual(again.dudeze[0].timeline.main_sequence[0].behaviors.count, 1)
+                del deck, again
+
+
 if __name__ == "__main__":
     unittest.main()

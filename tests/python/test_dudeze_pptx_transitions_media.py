@@ -216,6 +216,14 @@ class MediaPlaybackTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((playback(again), texts), (want, []))
         del deck, again
 
+    def test_mixed_settings_stay_warned(self):
+        deck = dudeze.Presentation()
+        frame = deck.dudeze[0].shapes.add_audio_frame_embedded(10, 10, 40, 40, io.BytesIO(WAV))
+        frame.volume, frame.play_mode = VOL.MIXED, AP.MIXED
+        self.assertEqual(saved_with_warnings(deck)[1], ["a mixed volume of media frames is not written",
+                                                        "a mixed play mode of media frames is not written"])
+        del deck, frame
+
     def test_frames_of_masters_and_layouts(self):
         deck = dudeze.Presentation()
         pages = (deck.masters[0], deck.layout_dudeze[6])
