@@ -265,6 +265,11 @@ class BehaviorRoundTripTest(velmora_support.LiveHandlesTestCase):
         want = [(e.type, e.preset_class_type, [settings(b) for b in e.behaviors]) for e in main]
         stream, texts = saved_with_warnings(deck)
         self.assertEqual(texts, [])
+        nodes = [c for c in ET.fromstring(zipfile.ZipFile(stream).read(SLIDE)).iter("{%s}cTn" % P) if c.get("presetID")]
+        # a type without a standard preset: 1000 and its position among the effect types
+        self.assertEqual([(n.get("presetClass"), n.get("presetID")) for n in nodes],
+                         [("emph", "1003"), ("mediacall", "1"), ("verb", "1154")])
+        stream.seek(0)
         again, texts = loaded_with_warnings(stream)
         self.assertEqual(texts, [])
         self.assertEqual([(e.type, e.preset_class_type, [settings(b) for b in e.behaviors])

@@ -46,6 +46,7 @@ constexpr Preset kEntrance[] = {
 constexpr Preset kEmphasis[] = {{14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 5},
                                 {51, 6}, {19, 7}, {131, 8}, {142, 9}};
 constexpr Preset kPath[] = {{119, 0}};
+constexpr Preset kMediaCall[] = {{56, 1}, {55, 2}, {57, 3}};  // play, pause, stop
 
 // Class names in EffectPresetClassType order.
 constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path", "mediacall", "verb"};
@@ -99,6 +100,7 @@ const Preset* table_of(int klass, std::size_t& count) {
         case 1: count = std::size(kEntrance); return kEntrance;
         case 2: count = std::size(kEmphasis); return kEmphasis;
         case 3: count = std::size(kPath); return kPath;
+        case 4: count = std::size(kMediaCall); return kMediaCall;
         default: count = 0; return nullptr;
     }
 }
