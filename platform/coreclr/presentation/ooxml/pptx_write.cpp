@@ -249,6 +249,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         xml.close();
     }
     parts::write_transition(xml, sink, master, build.warn);
+    parts::write_timing(xml, sink, master, build.warn);
     parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
     xml.close();
@@ -265,7 +266,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     write_tree(xml, sink, page);
     write_master_override(xml);
     parts::write_transition(xml, sink, page, warn);
-    if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
+    parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     if (!comments_id.empty()) {
         xml.open("p:extLst").open("p:ext").attr("uri", parts::kCommentRelUri);
