@@ -141,6 +141,10 @@ private:
     std::set<std::string, std::less<>> m_seen;
 };
 
+// Warns of each property of the document's objects that a package does not
+// hold and that is set away from its default (package_unheld.cpp).
+void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
+
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
 // A page's transition, its sound a medium of the page's part.

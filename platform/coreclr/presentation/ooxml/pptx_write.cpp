@@ -810,6 +810,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     Gen protection = property(presentation, prop::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
+    parts::warn_unheld(presentation, build.warn);
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();
 }
