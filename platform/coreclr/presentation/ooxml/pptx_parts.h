@@ -40,6 +40,7 @@ inline constexpr const char* comment_authors =
     "application/vnd.openxmlformats-officedocument.presentationml.commentAuthors+xml";
 inline constexpr const char* table_styles =
     "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+inline constexpr const char* font_data = "application/x-fontdata";
 }  // namespace ct
 
 inline constexpr const char* kCustomPropertiesRel =
@@ -140,6 +141,15 @@ private:
     Warn m_warn;
     std::set<std::string, std::less<>> m_seen;
 };
+
+// The document's embedded fonts (pptx_fonts.cpp): whether only the characters
+// a deck uses are embedded (the presentation's saveSubsetFonts); the
+// p:embeddedFontLst of the presentation part, each font's file a font part;
+// read back into the fonts manager.
+bool embeds_fonts(const gen::GenObject& presentation);
+bool subset_fonts(const gen::GenObject& presentation);
+void write_embedded_fonts(XmlWriter& xml, PartSink& sink, const gen::GenObject& presentation);
+void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject& presentation);
 
 // Warns of each property of the document's objects that a package does not
 // hold and that is set away from its default (package_unheld.cpp).
