@@ -2,7 +2,8 @@
 declare (the generated table dudeze_properties, in the build's testing
 folder), on an object of that type: made by its constructor, or reached from
 a deck that holds slides, shapes, text, charts, tables, SmartArt, media,
-animations and comments.
+animations and comments; an interface or a base class on the object of a
+class reached that implements or derives from it, wrapped as that type.
 
 Per property: a never-set value is valid (a member where the property holds
 an enumeration); a value set reads back as set (float32 rounding, enumeration
@@ -25,6 +26,7 @@ import unittest
 
 import sweep
 import velmora_support
+from dudeze_generic_support import same_object_as
 from image_support import png_bytes
 from dudeze_properties import NOT_HELD, PROPERTIES
 from test_dudeze_pptx_animation import saved_with_warnings
@@ -64,9 +66,10 @@ EXPECTED_PPTX = {
 # Values a property holds exactly where the sweep's own would be rounded by
 # what the property means (a colour's components are bytes: 0 and 1 are exact).
 VALUES = {
-    ("velmora.dudeze.ColorFormat", "float_r"): (1.0, 0.0),
-    ("velmora.dudeze.ColorFormat", "float_g"): (1.0, 0.0),
-    ("velmora.dudeze.ColorFormat", "float_b"): (1.0, 0.0),
+    ("velmora.dudeze.%s" % colour, "float_%s" % part): (1.0, 0.0)
+    for colour in ("ColorFormat", "IColorFormat") for part in "rgb"
+}
+VALUES.update({
     # kinds a package holds (a picture bullet needs its picture, a chart type of
     # its own part, a transition the standard lists)
     ("velmora.dudeze.BulletFormat", "type"): ("SYMBOL", "NUMBERED"),
@@ -78,7 +81,7 @@ VALUES = {
     ("velmora.dudeze.animation.Effect", "type"): ("FLY", "APPEAR"),
     ("velmora.dudeze.animation.Effect", "subtype"): ("LEFT", "BOTTOM"),
     ("velmora.dudeze.animation.Effect", "preset_class_type"): ("EXIT", "ENTRANCE"),
-}
+})
 
 
 def resolve(name):
@@ -157,8 +160,9 @@ def build_deck():
                                                         an.EffectTriggerType.ON_CLICK).behaviors.add(an.SetEffect()),
         lambda: p.comment_authors.add_author("A", "a").comments.add_comment("c", slide, mirotal.PointF(1, 1),
                                                                           datetime.datetime(2024, 5, 6, 7, 8, 9)),
-        lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
+        # last: shapes a package does not hold, so that the others keep their places
         lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
+        lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
         lambda: shapes.add_summary_zoom_frame(0, 0, 10, 10),
         transitions,
     ]
@@ -247,10 +251,38 @@ def is_wrapper(value):
 
 
 def follow(root, path):
+    """The object at the end of a path of properties, items and views (a
+    type's name: the same .NET object wrapped as that type)."""
     obj = root
     for step in path:
-        obj = obj[step] if isinstance(step, int) else getattr(obj, step)
+        if isinstance(step, int):
+            obj = obj[step]
+        elif "." in step:
+            obj = same_object_as(resolve(step), obj)
+        else:
+            obj = getattr(obj, step)
     return obj
+
+
+def viewed(found, names):
+    """{type name: (object, path)}: found, and for each of `names` it lacks
+    (an interface, a base class) the first object found whose class
+    implements or derives from it, wrapped as that type."""
+    out = dict(found)
+    ordered = sorted(found.items(), key=lambda item: (len(item[1][1]), item[0]))
+    for name in names:
+        if name in out:
+            continue
+        try:
+            wanted = resolve(name)
+        except AttributeError:
+            continue
+        for _, (obj, path) in ordered:
+            cls = type(obj)
+            if (isinstance(wanted, type) and issubclass(cls, wanted)) or wanted in getattr(cls, "_implicit_interfaces", ()):
+                out[name] = (same_object_as(wanted, obj), path + (name,))
+                break
+    return out
 
 
 def valid(value, kind, enum):
@@ -366,6 +398,12 @@ def values_of(key, enum):
     return [int(getattr(resolve(enum), v)) if isinstance(v, str) and enum else v for v in VALUES[key]]
 
 
+def not_held(name, cls, prop):
+    """The warning of a property a package does not hold (None: it holds it),
+    of a type or of the class of the object it views."""
+    return NOT_HELD.get((name, prop)) or (NOT_HELD.get((cls, prop)) if cls else None)
+
+
 def set_value(obj, prop, kind, enum, key):
     """Sets a value other than the one read; the value set, or None where it
     cannot be set or does not read back (the document column reports that)."""
@@ -439,7 +477,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
         self.by_type = {name: rows for name, rows in settable_names().items() if sweep.in_shard(name)}
 
     def objects(self, deck):
-        reached = walk(deck)
+        reached = viewed(walk(deck), self.by_type)
         made = {}
         with_arguments = makers()
         for name in self.by_type:
@@ -510,22 +548,39 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                 faults.append((key, "held %r, reloaded %r" % (value, got)))
         del reached, made, loaded, deck
         if sweep.shard() == (0, 1):  # the whole table: the sweep reaches most of it
-            self.assertGreater(len(tested), 550)
-            self.assertGreater(len(held), 450)
+            self.assertGreater(len(tested), 1400)
+            self.assertGreater(len(held), 1250)
         unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED)
         mended = sorted(key for key in EXPECTED if key in tested and key not in dict(faults))
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
         self.assertEqual(mended, [], "listed as expected failures, yet they pass")
 
     def test_pptx_round_trip(self):
-        walked = {name: [(path, None)] for name, (_, path) in walk(build_deck()).items()}
-        faults, outcomes = [], {}
+        found_objects = walk(build_deck())
+        classes = {path: name for name, (_, path) in found_objects.items()}
+        walked = {name: path for name, (_, path) in viewed(found_objects, self.by_type).items()}
+        del found_objects
+        every = settable_names()
+        faults, outcomes, covered = [], {}, 0
         for name in sorted(self.by_type):
-            places = PLACES.get(name) or walked.get(name)
-            if not places:
+            if name not in walked and name not in PLACES:
                 continue
             rows = [(prop, kind, enum) for _, prop, kind, enum, _ in self.by_type[name]
                     if kind in SCALARS or enum is not None]
+            path = walked.get(name, ())
+            # A view (an interface or a base class of the object's class) reaches the properties of
+            # its class's object: those its class has are that class's outcomes.
+            cls = classes.get(path[:-1]) if path and "." in str(path[-1]) else None
+            if cls:
+                own = {row[1] for row in every.get(cls, ())}
+                covered += sum(1 for row in rows if row[0] in own)
+                rows = [row for row in rows if row[0] not in own]
+                places = [(where + (name,), prepare) for where, prepare in PLACES[cls]] if cls in PLACES else None
+            else:
+                places = PLACES.get(name)
+            places = places or [(path, None)]
+            if not rows:
+                continue
             # One deck for all of the type's properties (each alone under VELMORA_SWEEP=full); a property
             # that depends on another (a miter limit on a miter join, a stretch offset on a stretched
             # picture) or that another overrides is held when it reads back in either form, or on another
@@ -536,7 +591,8 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
             tries += [(place, batches) for place in places[1:] for batches in (alone, whole)]
             found = {}
             for place, batches in tries:
-                again = {prop for prop, (kept, _, _, _) in found.items() if not kept and (name, prop) not in NOT_HELD}
+                again = {prop for prop, (kept, _, _, _) in found.items()
+                         if not kept and not_held(name, cls, prop) is None}
                 retry = bool(found)
                 if retry and not again:
                     break
@@ -546,9 +602,9 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                     for prop, outcome in round_trip(name, place, batch, faults, again if retry else None).items():
                         if not retry or outcome[0]:
                             found[prop] = outcome
-            outcomes.update(((name, prop), outcome) for prop, outcome in found.items())
-        for key, (kept, value, got, warnings) in sorted(outcomes.items()):
-            warning = NOT_HELD.get(key)
+            outcomes.update(((name, prop), outcome + (cls,)) for prop, outcome in found.items())
+        for key, (kept, value, got, warnings, cls) in sorted(outcomes.items()):
+            warning = not_held(key[0], cls, key[1])
             if warning is None:
                 if not kept:
                     faults.append((key, "held %r, read from the package %r" % (value, got)))
@@ -557,7 +613,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
             elif warning not in warnings:
                 faults.append((key, "declared as not held, and the save does not warn %r" % warning))
         if sweep.shard() == (0, 1):
-            self.assertGreater(len(outcomes), 450)
+            self.assertGreater(len(outcomes) + covered, 1250)
         unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED_PPTX)
         mended = sorted(key for key in EXPECTED_PPTX if key in outcomes and key not in dict(faults))
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))

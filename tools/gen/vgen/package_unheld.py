@@ -112,19 +112,16 @@ def expand(model, path):
         declared = by_dotnet.get(type_name)
         if declared is None:
             raise IdlError("%s:%d: no described class %s" % (path, number, type_name))
-        covered = 0
+        # the class's own row, else that of an interface it implements (a row its table does not list)
+        own = _settable(declared).get(key) or next(
+            (_settable(i)[key] for i in declared.validity if isinstance(i, TypeDesc) and key in _settable(i)), None)
+        if own is None:
+            raise IdlError("%s:%d: %s has no settable property %s" % (path, number, type_name, key))
         for t in classes:
-            if not _derives(t, declared):
-                continue
-            found = _settable(t).get(key)
-            if found is None:
-                continue
-            prop, kind, enum = found
-            default = _default(path, number, kind, enum, text)
-            rows[(t.dotnet, key)] = (t, key, prop) + default
-            covered += 1
-        if not covered:
-            raise IdlError("%s:%d: %s has no settable scalar property %s" % (path, number, type_name, key))
+            if _derives(t, declared):
+                # a subclass that does not list the property itself holds it as its base does
+                prop, kind, enum = _settable(t).get(key, own)
+                rows[(t.dotnet, key)] = (t, key, prop) + _default(path, number, kind, enum, text)
     return [rows[k] for k in sorted(rows)]
 
 
