@@ -160,6 +160,10 @@ def build_deck():
                                                         an.EffectTriggerType.ON_CLICK).behaviors.add(an.SetEffect()),
         lambda: p.comment_authors.add_author("A", "a").comments.add_comment("c", slide, mirotal.PointF(1, 1),
                                                                           datetime.datetime(2024, 5, 6, 7, 8, 9)),
+        lambda: shapes.add_auto_shape(T.ROUND_CORNER_RECTANGLE, 0, 0, 40, 20).adjustments[0],
+        lambda: slide.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 0, 0, 10, 10),
+        lambda: p.master_notes_slide_manager.set_default_master_notes_slide(),
+        lambda: p.master_handout_slide_manager.set_default_master_handout_slide(),
         # last: shapes a package does not hold, so that the others keep their places
         lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
         lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
@@ -182,6 +186,14 @@ def makers():
     def text():
         return mt.MathematicalText("x")
     return {
+        "velmora.dudeze.FontFallBackRule": lambda: dudeze.FontFallBackRule(0x400, 0x4FF, "DejaVu Sans"),
+        "velmora.dudeze.mathtext.MathAccent": lambda: mt.MathAccent(text()),
+        "velmora.dudeze.mathtext.MathBorderBox": lambda: mt.MathBorderBox(text()),
+        "velmora.dudeze.mathtext.MathBox": lambda: mt.MathBox(text()),
+        "velmora.dudeze.mathtext.MathLimit": lambda: mt.MathLimit(text(), text()),
+        "velmora.dudeze.mathtext.MathRadical": lambda: mt.MathRadical(text(), text()),
+        "velmora.dudeze.mathtext.MathRightSubSuperscriptElement": lambda: mt.MathRightSubSuperscriptElement(
+            text(), text(), text()),
         "velmora.dudeze.mathtext.MathArray": lambda: mt.MathArray(text()),
         "velmora.dudeze.mathtext.MathBar": lambda: mt.MathBar(text()),
         "velmora.dudeze.mathtext.MathDelimiter": lambda: mt.MathDelimiter(text()),
@@ -487,6 +499,9 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                 made[name] = with_arguments.get(name, resolve(name))()
             except Exception:
                 continue
+        # the interfaces of what was made, on the objects made
+        views = viewed({name: (obj, ()) for name, obj in made.items()}, [n for n in self.by_type if n not in reached])
+        made.update((name, obj) for name, (obj, _) in views.items())
         return reached, made
 
     def test_defaults_set_and_reload(self):
