@@ -52,10 +52,6 @@ EXPECTED = {}
 # (type, property): why a PPTX round trip loses it, though a package holds it.
 # Each is a fault another change mends.
 EXPECTED_PPTX = {
-    ("velmora.dudeze.GradientFormat", "gradient_shape"):
-        "a deck with a zoom frame and a path or radial gradient: the zoom's picture cannot be drawn, the save fails",
-    ("velmora.dudeze.GradientFormat", "gradient_direction"):
-        "a deck with a zoom frame and a path or radial gradient: the zoom's picture cannot be drawn, the save fails",
     ("velmora.dudeze.Slide", "slide_number"): "a slide given another number keeps its place in the deck",
     ("velmora.dudeze.IBaseSlide", "name"): "a SmartArt shape's slide is a fresh object, not its slide",
     ("velmora.dudeze.IBaseSlide", "show_master_shapes"): "a SmartArt shape's slide is a fresh object, not its slide",
