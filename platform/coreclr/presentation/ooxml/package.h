@@ -69,6 +69,7 @@ inline constexpr const char* table_styles =
 inline constexpr const char* comments = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments";
 inline constexpr const char* comment_authors =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/commentAuthors";
+inline constexpr const char* font = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/font";
 }  // namespace rel
 
 struct Relationship {

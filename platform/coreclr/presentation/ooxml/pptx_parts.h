@@ -42,6 +42,7 @@ inline constexpr const char* table_styles =
     "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
 inline constexpr const char* modern_comments = "application/vnd.ms-powerpoint.comments+xml";
 inline constexpr const char* authors = "application/vnd.ms-powerpoint.authors+xml";
+inline constexpr const char* font_data = "application/x-fontdata";
 }  // namespace ct
 
 inline constexpr const char* kCustomPropertiesRel =
@@ -142,6 +143,19 @@ private:
     Warn m_warn;
     std::set<std::string, std::less<>> m_seen;
 };
+
+// The document's embedded fonts (pptx_fonts.cpp): whether only the characters
+// a deck uses are embedded (the presentation's saveSubsetFonts); the
+// p:embeddedFontLst of the presentation part, each font's file a font part;
+// read back into the fonts manager.
+bool embeds_fonts(const gen::GenObject& presentation);
+bool subset_fonts(const gen::GenObject& presentation);
+void write_embedded_fonts(XmlWriter& xml, PartSink& sink, const gen::GenObject& presentation);
+void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject& presentation);
+
+// Warns of each property of the document's objects that a package does not
+// hold and that is set away from its default (package_unheld.cpp).
+void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
 
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.

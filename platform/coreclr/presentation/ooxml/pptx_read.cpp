@@ -681,6 +681,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     {
         Source source(load, *main);
+        parts::read_embedded_fonts(presentation_root, source, *presentation);
         read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
     }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
@@ -690,7 +691,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "custDataLst", "defaultTextStyle", "modifyVerifier", "extLst"});
+                                          "notesSz", "embeddedFontLst", "custDataLst", "defaultTextStyle", "modifyVerifier",
+                                          "extLst"});
 
     // A page holding an id another page took first gets its own.
     std::set<uint64_t> held;

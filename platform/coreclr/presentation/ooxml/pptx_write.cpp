@@ -778,7 +778,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     open_root(xml, "p:presentation");
     if (strict) xml.attr("conformance", "strict");
     if (auto first = integer_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
-    xml.attr("saveSubsetFonts", "1");
+    if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
+    if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
     xml.close();
@@ -793,6 +794,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, prop::DudezEize).get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, prop::NotesSize).get(), 540, 720, false);
+    parts::write_embedded_fonts(xml, main_sink, presentation);
     write_customer_data(xml, main_sink, presentation);
     if (Gen style = property(presentation, prop::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
@@ -830,6 +832,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     Gen protection = property(presentation, prop::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
+    parts::warn_unheld(presentation, build.warn);
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();
 }

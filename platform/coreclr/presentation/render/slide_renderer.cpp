@@ -251,6 +251,12 @@ thread_local int g_zoom_depth = 0;
 // The target slide's picture scaled over the box, inside the current path.
 void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
     if (g_zoom_depth >= kMaxZoomNesting || !(box.width > 0) || !(box.height > 0)) return;
+    // A picture smaller than a pixel shows nothing (and a slide scaled that
+    // far gives cairo gradients it cannot draw).
+    double wx = box.width, wy = 0, hx = 0, hy = box.height;
+    cairo_user_to_device_distance(cr, &wx, &wy);
+    cairo_user_to_device_distance(cr, &hx, &hy);
+    if (std::hypot(wx, wy) < 1 || std::hypot(hx, hy) < 1) return;
     Gen document = model::document_holding(target);
     if (!document) return;
     double width = 0, height = 0;
