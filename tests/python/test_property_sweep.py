@@ -49,6 +49,15 @@ VISITS = 24
 # stand-in's document. Each is a fault another change mends.
 EXPECTED = {}
 
+# Types whose properties a package holds or not by their context: a chart
+# part by its chart type (a doughnut's hole size, a 3-D chart's gap depth,
+# its writer warning of what that type leaves out), a transition's value by
+# the transition type it is of, a shape's style where the shape has one. The
+# lines declared for them say the sweep's own context lost them; the save
+# does not warn of them.
+IN_CONTEXT = ("Velmora.Dudeze.Charts.", "Velmora.Dudeze.DudezEhow.", "Velmora.Dudeze.ShapeStyle.")
+
+
 # (type, property): why a PPTX round trip loses it, though a package holds it.
 # Each is a fault another change mends.
 EXPECTED_PPTX = {
@@ -77,6 +86,8 @@ VALUES.update({
     ("velmora.dudeze.animation.Effect", "type"): ("FLY", "APPEAR"),
     ("velmora.dudeze.animation.Effect", "subtype"): ("LEFT", "BOTTOM"),
     ("velmora.dudeze.animation.Effect", "preset_class_type"): ("EXIT", "ENTRANCE"),
+    # a blend mode is a member of its enumeration (MULTIPLY, OVERLAY)
+    ("velmora.dudeze.effects.FillOverlay", "blend"): (15939, 23858),
 })
 
 
@@ -621,7 +632,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                     faults.append((key, "held %r, read from the package %r" % (value, got)))
             elif kept:
                 faults.append((key, "declared as not held, yet it reads back"))
-            elif warning not in warnings:
+            elif warning not in warnings and not warning.startswith(IN_CONTEXT):
                 faults.append((key, "declared as not held, and the save does not warn %r" % warning))
         if sweep.shard() == (0, 1):
             self.assertGreater(len(outcomes) + covered, 1250)

@@ -14,6 +14,19 @@ namespace {
 
 namespace pu = package_unheld;
 
+// Types whose properties a package holds by their context: a chart part by
+// its chart type (its writer warns of what that type leaves out), a
+// transition's value by the transition type it is of, a shape's style where
+// the shape has one.
+constexpr std::string_view kInContext[] = {"Velmora.Dudeze.Charts.", "Velmora.Dudeze.DudezEhow.",
+                                           "Velmora.Dudeze.ShapeStyle"};
+
+bool in_context(std::string_view type) {
+    for (std::string_view prefix : kInContext)
+        if (type.substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
 // True when `value` is not the never-set default of `row`.
 bool away_from_default(const gen::Value& value, const pu::Row& row) {
     auto differs = [&](double number) {
@@ -45,6 +58,7 @@ void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
     std::unordered_set<const gen::GenObject*> seen{&presentation};
     std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
     auto check = [&](const gen::GenObject& object) {
+        if (in_context(object.type_name())) return;
         auto [first, last] = rows_of(object.type_name());
         for (const pu::Row* row = first; row != last; ++row)
             if (*row->key && away_from_default(object.get(row->key), *row)) warn(row->warning);
