@@ -692,8 +692,8 @@ std::optional<Form> form_of(const Bytes& data) {
             std::optional<Bytes> mime = package.find_part("/mimetype");
             if (!mime || mime->size() > 256) return std::nullopt;
             std::string type(mime->begin(), mime->end());
-            if (type == kPresentationMime) return Form::presentation;
-            if (type == kTemplateMime) return Form::template_package;
+            if (type == ox::ct::odp) return Form::presentation;
+            if (type == ox::ct::otp) return Form::template_package;
         } catch (const DotNetException&) {
             // a damaged zip: no OpenDocument package
         }
@@ -703,7 +703,7 @@ std::optional<Form> form_of(const Bytes& data) {
     try {
         XmlDocument doc(data, "document");
         XmlNode root = doc.root();
-        if (root.is(ns::office, "document") && root.attr("mimetype", ns::office).value_or("") == kPresentationMime)
+        if (root.is(ns::office, "document") && root.attr("mimetype", ns::office).value_or("") == ox::ct::odp)
             return Form::flat;
     } catch (const DotNetException&) {
         // not XML

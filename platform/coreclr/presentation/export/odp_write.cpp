@@ -215,7 +215,7 @@ std::string Writer::root_open(const char* element) const {
     std::string out = std::string("<") + element;
     for (const Namespace& n : kNamespaces) out += std::string(" xmlns:") + n.prefix + "=\"" + n.uri + "\"";
     out += " office:version=\"1.3\"";
-    if (m_form == Form::flat) out += std::string(" office:mimetype=\"") + kPresentationMime + "\"";
+    if (m_form == Form::flat) out += std::string(" office:mimetype=\"") + ox::ct::odp + "\"";
     return out + ">";
 }
 
@@ -818,7 +818,7 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         out += m_body + "</office:document>";
         return Bytes(out.begin(), out.end());
     }
-    const char* mime = m_form == Form::template_package ? kTemplateMime : kPresentationMime;
+    const char* mime = m_form == Form::template_package ? ox::ct::otp : ox::ct::odp;
     std::vector<ox::ZipEntry> entries;
     entries.push_back({"mimetype", Bytes(mime, mime + std::strlen(mime)), true});
     entries.push_back({"content.xml", content(), false});
@@ -831,8 +831,8 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
         std::string("<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" manifest:media-type=\"") +
         mime + "\"/>";
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
-        manifest +=
-            std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"text/xml\"/>";
+        manifest += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"" +
+                    ox::ct::odf_xml + "\"/>";
     for (const Picture& p : m_pictures) {
         manifest +=
             "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";

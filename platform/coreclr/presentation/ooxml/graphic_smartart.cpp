@@ -21,6 +21,7 @@
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
@@ -56,21 +57,16 @@ struct DiagramPart {
     const char* attribute;
     const char* kept;
 };
-constexpr DiagramPart kData = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramData",
-                               "application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml",
+constexpr DiagramPart kData = {rel::diagram_data, ct::diagram_data,
                                "/ppt/diagrams/data", "dm", "StoredDataPart"};
-constexpr DiagramPart kLayout = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramLayout",
-                                 "application/vnd.openxmlformats-officedocument.drawingml.diagramLayout+xml",
+constexpr DiagramPart kLayout = {rel::diagram_layout, ct::diagram_layout,
                                  "/ppt/diagrams/layout", "lo", "StoredLayoutPart"};
-constexpr DiagramPart kStyle = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramQuickStyle",
-                                "application/vnd.openxmlformats-officedocument.drawingml.diagramStyle+xml",
+constexpr DiagramPart kStyle = {rel::diagram_quick_style, ct::diagram_style,
                                 "/ppt/diagrams/quickStyle", "qs", "StoredStylePart"};
-constexpr DiagramPart kColors = {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/diagramColors",
-                                 "application/vnd.openxmlformats-officedocument.drawingml.diagramColors+xml",
+constexpr DiagramPart kColors = {rel::diagram_colors, ct::diagram_colors,
                                  "/ppt/diagrams/colors", "cs", "StoredColorsPart"};
-constexpr DiagramPart kDrawing = {"http://schemas.microsoft.com/office/2007/relationships/diagramDrawing",
-                                  "application/vnd.ms-office.drawingml.diagramDrawing+xml", "/ppt/diagrams/drawing",
-                                  nullptr, "StoredDrawingPart"};
+constexpr DiagramPart kDrawing = {rel::diagram_drawing, ct::diagram_drawing,
+                                  "/ppt/diagrams/drawing", nullptr, "StoredDrawingPart"};
 // The drawing's relationship id as the stored data part names it.
 constexpr const char* kStoredDrawingId = "StoredDrawingId";
 

@@ -1,4 +1,5 @@
 // The package writer's and reader's shared conversions and tables.
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_parts.h"
 
 #include <cmath>

@@ -12,6 +12,7 @@
 #include "presentation/fonts/presentation_fonts.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package_types.h"
 #include "presentation/ooxml/pptx_custom_data.h"
 #include "presentation/ooxml/pptx_dispatch.h"
 #include "presentation/ooxml/pptx_parts.h"
@@ -458,12 +459,12 @@ void read_app(Load& load, gen::GenObject& p) {
 
 void read_custom(Load& load, gen::GenObject& p) {
     std::unique_ptr<XmlDocument> doc;
-    auto root = properties_root(load, doc, parts::kCustomPropertiesRel);
+    auto root = properties_root(load, doc, rel::custom_properties);
     if (!root) return;
     Gen list = gen::make_object("Velmora.Dudeze.CustomDocumentProperties");
-    for (XmlNode property : root->children(parts::kCustomNs, "property")) {
+    for (XmlNode property : root->children(ns::custom, "property")) {
         auto name = property.attr("name");
-        XmlNode value = property.child(parts::kVtNs, nullptr);
+        XmlNode value = property.child(ns::vt, nullptr);
         if (!name || !value) continue;
         std::string text = value.text();
         std::string_view kind = value.local_name();
@@ -505,10 +506,10 @@ void read_custom(Load& load, gen::GenObject& p) {
 void read_sections(const XmlNode& root, gen::GenObject& presentation, const std::vector<Gen>& slide_list, Load& load) {
     XmlNode list;
     for (XmlNode ext : root.child(ns::p, "extLst").children(ns::p, "ext"))
-        if (XmlNode found = ext.child(parts::kP14Ns, "sectionLst")) list = found;
+        if (XmlNode found = ext.child(ns::p14, "sectionLst")) list = found;
     if (!list) return;
     Gen sections = gen::make_object("Velmora.Dudeze.SectionCollection");
-    for (XmlNode node : list.children(parts::kP14Ns, "section")) {
+    for (XmlNode node : list.children(ns::p14, "section")) {
         Gen section = gen::make_object("Velmora.Dudeze.Section");
         section->set(prop::Name, utf8_to_utf16(node.attr("name").value_or("")));
         auto id = parts::guid_bytes(node.attr("id").value_or(""));
@@ -517,7 +518,7 @@ void read_sections(const XmlNode& root, gen::GenObject& presentation, const std:
             id = parts::new_guid();
         }
         section->set(prop::SectionId, *id);
-        for (XmlNode slide_id : node.child(parts::kP14Ns, "sldIdLst").children(parts::kP14Ns, "sldId")) {
+        for (XmlNode slide_id : node.child(ns::p14, "sldIdLst").children(ns::p14, "sldId")) {
             auto wanted = slide_id.int_attr("id");
             Gen found;
             for (const Gen& slide : slide_list)
@@ -560,7 +561,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     auto main = parts::main_part(load.package);
     if (!main) corrupt_package("it has no presentation part");
     for (const Relationship& r : load.package.relationships("/"))
-        if (r.type.rfind("http://purl.oclc.org/ooxml/", 0) == 0) load.strict = true;
+        if (r.type.rfind(kStrictPrefix, 0) == 0) load.strict = true;
     XmlNode presentation_root = load.root_of(*main, "presentation", "presentation");
 
     auto presentation = presentation::new_presentation();
@@ -746,14 +747,14 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     }
     parts::link_replies(authors, replies);
     std::map<std::string, Gen> modern_authors;
-    if (auto r = load.first_of(*main, parts::kAuthorsRel))
+    if (auto r = load.first_of(*main, rel::authors))
         if (auto data = load.package.find_part(r->target)) {
             XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);
             parts::read_authors(doc.root(), *presentation, modern_authors);
         }
     for (const Gen& slide : slides::objects(*slide_list)) {
         auto found = part_of.find(slide.get());
-        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, parts::kModernCommentsRel);
+        auto r = found == part_of.end() ? std::nullopt : load.first_of(found->second, rel::modern_comments);
         auto data = r ? load.package.find_part(r->target) : std::nullopt;
         if (!data) continue;
         XmlDocument doc(load.strict ? parts::translate_names(*data, false) : *data, r->target);

@@ -241,12 +241,7 @@ constexpr const char* kMarkupCompatibility = ns::mc;
 bool understood(const xmlChar* href) {
     static const char* const known[] = {
         ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
-        "http://schemas.openxmlformats.org/spreadsheetml/2006/main",
-        "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes",
-        "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties", kMarkupCompatibility,
-        "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom",
-        "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom",
-        "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom"};
+        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;

@@ -29,8 +29,15 @@ inline constexpr const char* dc = "http://purl.org/dc/elements/1.1/";
 inline constexpr const char* dcterms = "http://purl.org/dc/terms/";
 inline constexpr const char* xsi = "http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr const char* ep = "http://schemas.openxmlformats.org/officeDocument/2006/extended-properties";
+inline constexpr const char* custom = "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
+inline constexpr const char* vt = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+inline constexpr const char* sml = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+inline constexpr const char* slide_zoom = "http://schemas.microsoft.com/office/powerpoint/2016/slidezoom";
+inline constexpr const char* section_zoom = "http://schemas.microsoft.com/office/powerpoint/2016/sectionzoom";
+inline constexpr const char* summary_zoom = "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom";
 inline constexpr const char* mc = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr const char* a14 = "http://schemas.microsoft.com/office/drawing/2010/main";
+inline constexpr const char* p14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 inline constexpr const char* math = "http://schemas.openxmlformats.org/officeDocument/2006/math";
 }  // namespace ns
 
