@@ -157,18 +157,6 @@ int64_t ticks_of_minutes(int64_t minutes) {
     return minutes * 60 * kTicksPerSecond;
 }
 
-const char* const kLayoutTypeNames[36] = {
-    "cust",      "title",        "tx",          "twoColTx",   "tbl",          "txAndChart", "chartAndTx",
-    "dgm",       "chart",        "txAndClipArt", "clipArtAndTx", "titleOnly", "blank",      "txAndObj",
-    "objAndTx",  "obj",          "objOnly",     "txAndMedia", "mediaAndTx",   "objOverTx",  "txOverObj",
-    "txAndTwoObj", "twoObjAndTx", "twoObjOverTx", "fourObj",  "vertTx",       "clipArtAndVertTx",
-    "vertTitleAndTx", "vertTitleAndTxOverChart", "twoObj", "objAndTwoObj", "twoObjAndObj", "secHead",
-    "twoTxTwoObj", "objTx",      "picTx"};
-
-const char* const kSlideSizeNames[17] = {"screen4x3", "letter",  "A4",     "35mm",       "overhead",   "banner",
-                                         "custom",    "ledger",  "A3",     "B4ISO",      "B5ISO",      "B4JIS",
-                                         "B5JIS",     "hagakiCard", "screen16x9", "screen16x10", "custom"};
-
 void write_rgb(XmlWriter& xml, const fill::Argb& c) {
     xml.open("a:srgbClr").attr("val", fill::rgb_hex(c));
     if (c.a != 255) xml.open("a:alpha").attr("val", int64_t{c.a} * 100000 / 255).close();

@@ -42,11 +42,6 @@ std::optional<int64_t> date_value(std::string_view text);
 int64_t minutes_of(int64_t ticks);
 int64_t ticks_of_minutes(int64_t minutes);
 
-// ST_SlideLayoutType names in SlideLayoutType's order; ST_SlideSizeType
-// names in DudezEizeType's order (its last member is written "custom").
-extern const char* const kLayoutTypeNames[36];
-extern const char* const kSlideSizeNames[17];
-
 // A colour as a:srgbClr (with its alpha below opaque); an a:srgbClr's or
 // a:sysClr's colour (nullopt: neither, or no colour); a colour format made
 // that RGB colour.

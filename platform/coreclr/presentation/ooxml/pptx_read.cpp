@@ -174,13 +174,6 @@ void name_page(gen::GenObject& page, const XmlNode& root) {
     if (auto name = common.attr("name")) page.set(prop::Name, utf8_to_utf16(*name));
 }
 
-template <std::size_t N>
-std::optional<std::size_t> position_of_name(const char* const (&names)[N], const std::string& name) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (name == names[i]) return i;
-    return std::nullopt;
-}
-
 gen::Value size_record(double width, double height) {
     const double record[2] = {width, height};
     const auto* bytes = reinterpret_cast<const uint8_t*>(record);
@@ -597,8 +590,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
             PageRead l = listed_page(load, document, ids, m.part, layout_entry, "sldLayout", "slide layout",
                                      "Velmora.Dudeze.LayoutSlide", true);
             layout_parts.insert(l.part);
-            auto type = position_of_name(parts::kLayoutTypeNames, l.root.attr("type").value_or("obj"));
-            l.page->set(prop::LayoutType, en::SlideLayoutType[type.value_or(15)]);
+            auto type = en::SlideLayoutType::from_xml(l.root.attr("type").value_or(""));
+            l.page->set(prop::LayoutType, type.value_or(en::SlideLayoutType::Object));
             if (auto preserve = l.root.bool_attr("preserve")) l.page->set(prop::Preserve, *preserve);
             if (auto show = l.root.bool_attr("showMasterSp")) l.page->set(prop::ShowMasterShapes, *show);
             read.push_back(l);
@@ -667,11 +660,12 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     if (auto size = extent_of(presentation_root.child(ns::p, "sldSz"), "slide size")) {
         Gen holder = slides::collection(*presentation, prop::DudezEize, "Velmora.Dudeze.DudezEize");
         holder->set(prop::Size, size_record(size->first, size->second));
-        auto type = position_of_name(parts::kSlideSizeNames, presentation_root.child(ns::p, "sldSz").attr("type").value_or("custom"));
-        std::size_t member = type.value_or(6);
+        auto type = en::DudezEizeType::from_xml(presentation_root.child(ns::p, "sldSz").attr("type").value_or(""));
+        int64_t member = type.value_or(en::DudezEizeType::Custom);
         // A custom size of 13.333 by 7.5 inches is the widescreen one.
-        if (member == 6 && std::lround(size->first) == 960 && std::lround(size->second) == 540) member = 16;
-        holder->set(prop::Type, en::DudezEizeType[member]);
+        if (member == en::DudezEizeType::Custom && std::lround(size->first) == 960 && std::lround(size->second) == 540)
+            member = en::DudezEizeType::Widescreen;
+        holder->set(prop::Type, member);
         // The package says no orientation: a page taller than wide is upright.
         holder->set(prop::Orientation, size->second > size->first ? en::SlideOrientation::Portrait : en::SlideOrientation::Landscape);
     }

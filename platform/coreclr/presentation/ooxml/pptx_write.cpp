@@ -53,14 +53,6 @@ std::optional<bool> bool_of(const gen::GenObject& object, const char* name) {
     return std::nullopt;
 }
 
-template <std::size_t N>
-int position_in(const int64_t (&members)[N], std::optional<int64_t> value) {
-    if (!value) return -1;
-    for (std::size_t i = 0; i < N; ++i)
-        if (members[i] == *value) return static_cast<int>(i);
-    return -1;
-}
-
 // A SizeF record {double, double} as the size objects keep it.
 bool size_of(const gen::GenObject* holder, double& width, double& height) {
     if (!holder) return false;
@@ -175,7 +167,7 @@ void write_background(XmlWriter& xml, Sink& sink, const gen::GenObject& page) {
         xml.close().close();
         return;
     }
-    if (position_in(en::BackgroundType, integer_of(*background, prop::Type)) != 1) return;
+    if (integer_of(*background, prop::Type) != en::BackgroundType::Themed) return;
     // themed: the theme's background fill style (1001 the first) in the style colour
     int64_t index = integer_of(*background, prop::StyleIndex).value_or(0);
     xml.open("p:bg").open("p:bgRef").attr("idx", index > 0 ? index : int64_t{1001});
@@ -279,8 +271,8 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
 
 Bytes layout_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& layout) {
     return page_xml(sink, warn, layout, "p:sldLayout", [&](XmlWriter& xml) {
-        int type = position_in(en::SlideLayoutType, integer_of(layout, prop::LayoutType));
-        if (type >= 0) xml.attr("type", parts::kLayoutTypeNames[type]);
+        if (const char* type = en::SlideLayoutType::to_xml(integer_of(layout, prop::LayoutType)))
+            xml.attr("type", type);
         if (auto preserve = bool_of(layout, prop::Preserve); !preserve || *preserve) xml.attr("preserve", "1");
     });
 }
@@ -584,8 +576,10 @@ void write_size(XmlWriter& xml, const char* element, const gen::GenObject* holde
     size_of(holder, width, height);
     xml.open(element).attr("cx", parts::emu(width)).attr("cy", parts::emu(height));
     if (typed && holder) {
-        int type = position_in(en::DudezEizeType, integer_of(*holder, prop::Type));
-        if (type >= 0) xml.attr("type", parts::kSlideSizeNames[type]);
+        // the widescreen size is a custom one in a package
+        std::optional<int64_t> type = integer_of(*holder, prop::Type);
+        if (type == en::DudezEizeType::Widescreen) type = en::DudezEizeType::Custom;
+        if (const char* token = en::DudezEizeType::to_xml(type)) xml.attr("type", token);
     }
     xml.close();
 }
