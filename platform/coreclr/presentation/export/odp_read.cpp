@@ -23,7 +23,6 @@
 #include "presentation/model/model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/package.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_adjustments.h"
 #include "presentation/shapes/shapes_model.h"
@@ -479,13 +478,9 @@ void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObjec
 
 // The ShapeType of a preset name (a rectangle when unknown).
 int32_t shape_type_named(const std::string& preset, bool& known) {
-    for (std::size_t i = 0; i < std::size(sh::kPresetNames); ++i)
-        if (sh::kPresetNames[i] && preset == sh::kPresetNames[i]) {
-            known = true;
-            return static_cast<int32_t>(en::ShapeType[i]);
-        }
-    known = false;
-    return sh::shape_type::rectangle;
+    std::optional<int64_t> type = en::ShapeType::from_xml(preset);
+    known = type.has_value();
+    return type ? static_cast<int32_t>(*type) : sh::shape_type::rectangle;
 }
 
 void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {

@@ -31,7 +31,6 @@
 #include "presentation/render/slide_renderer.h"
 #include "presentation/render/table_style.h"
 #include "presentation/shapes/geometry_paths.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/shapes/shapes_model.h"
@@ -356,8 +355,7 @@ void Writer::auto_shape(XmlWriter& xml, gen::GenObject& shape) {
     std::string view_box, text_area, path = enhanced_path(shape, f, view_box, text_area);
     xml.open("draw:enhanced-geometry").attr("svg:viewBox", view_box).attr("draw:text-areas", text_area);
     int32_t type = sh::shape_type_of(shape);
-    std::optional<std::size_t> at = ox::dml::position(en::ShapeType, int64_t{type});
-    const char* preset = at && *at < std::size(sh::kPresetNames) ? sh::kPresetNames[*at] : nullptr;
+    const char* preset = en::ShapeType::to_xml(type);
     if (preset && !shape.has(prop::GeometryPaths)) {
         xml.attr("draw:type", draw_type_of(preset));
         std::string modifiers;

@@ -22,7 +22,6 @@
 #include "presentation/ooxml/graphic_frame.h"
 #include "presentation/ooxml/package.h"
 #include "presentation/ooxml/package_types.h"
-#include "presentation/shapes/preset_names.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shapes_model.h"
 #include "presentation/slides/slides_model.h"
@@ -348,9 +347,8 @@ Bytes data_xml(PartSink& sink, gen::GenObject& diagram, const std::string& drawi
 }
 
 const char* preset_of(const gen::GenObject& shape) {
-    std::ptrdiff_t at = member_index(en::ShapeType, int64_t{sh::shape_type_of(shape)});
-    const char* name = at >= 0 ? sh::kPresetNames[at] : nullptr;
-    return name && *name ? name : "roundRect";
+    const char* name = en::ShapeType::to_xml(sh::shape_type_of(shape));
+    return name ? name : "roundRect";
 }
 
 bool has_own_fill(const gen::GenObject& shape, const char* name) {
