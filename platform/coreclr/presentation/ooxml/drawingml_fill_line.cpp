@@ -381,31 +381,26 @@ constexpr std::size_t kCustomDash = 12;
 enum Join : std::size_t { kJoinNone, kRound, kBevel, kMiter };
 
 // The sketch style as the line's extension: the element of each sketch type
-// (a LineSketchType member's position; NotDefined has none).
+// (its LineSketchType member's token; NotDefined has none).
 constexpr const char* kSketchUri = "{C807C97D-BFC1-408E-A445-0C87EB9F89A2}";
 constexpr const char* kSketchNs = "http://schemas.microsoft.com/office/drawing/2018/sketchyshapes";
-constexpr const char* kSketchTypes[] = {nullptr, "lineSketchNone", "lineSketchCurved", "lineSketchFreehand",
-                                        "lineSketchScribble"};
-static_assert(std::size(kSketchTypes) == std::size(en::LineSketchType), "an element per sketch type");
 
 void write_sketch(XmlWriter& xml, const gen::GenObject& line) {
     Gen sketch = held(line, prop::SketchFormat);
-    std::optional<std::size_t> type = sketch ? position(en::LineSketchType, int_value(*sketch, prop::SketchType)) : std::nullopt;
-    if (!type || !kSketchTypes[*type]) return;
+    const char* type = sketch ? en::LineSketchType::to_xml(int_value(*sketch, prop::SketchType)) : nullptr;
+    if (!type) return;
     xml.open("a:extLst").open("a:ext").attr("uri", kSketchUri);
     xml.open("ask:lineSketchStyleProps").attr("xmlns:ask", kSketchNs).attr("sd", int64_t{1219033472});
-    xml.open("ask:type").leaf(std::string("ask:") + kSketchTypes[*type]).close();
+    xml.open("ask:type").leaf(std::string("ask:") + type).close();
     xml.close().close().close();
 }
 
 void read_sketch(const XmlNode& node, gen::GenObject& line) {
     for (const XmlNode& ext : node.child(ns::a, "extLst").children(ns::a, "ext")) {
         XmlNode type = ext.child(kSketchNs, "lineSketchStyleProps").child(kSketchNs, "type");
-        for (std::size_t i = 1; type && i < std::size(kSketchTypes); ++i) {
-            int64_t member = en::LineSketchType[i];  // members walked
-            if (type.child(kSketchNs, kSketchTypes[i]))
-                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, member);
-        }
+        for (const XmlNode& element : type.children(kSketchNs))
+            if (auto member = en::LineSketchType::from_xml(element.local_name()))
+                sub(line, prop::SketchFormat, "Velmora.Dudeze.SketchFormat")->set(prop::SketchType, *member);
     }
 }
 
