@@ -69,16 +69,6 @@ constexpr DiagramPart kDrawing = {rel::diagram_drawing, ct::diagram_drawing,
 // The drawing's relationship id as the stored data part names it.
 constexpr const char* kStoredDrawingId = "StoredDrawingId";
 
-// The built-in layouts by the last segment of their unique id.
-constexpr std::pair<const char*, int64_t> kLayouts[] = {
-    {"default", ens::SmartArtLayoutType::BasicBlockList},   {"process1", ens::SmartArtLayoutType::BasicProcess},
-    {"cycle2", ens::SmartArtLayoutType::BasicCycle},         {"hierarchy1", ens::SmartArtLayoutType::Hierarchy},
-    {"orgChart1", ens::SmartArtLayoutType::OrganizationChart}, {"vList2", ens::SmartArtLayoutType::VerticalBulletList},
-    {"hList1", ens::SmartArtLayoutType::HorizontalBulletList}, {"venn1", ens::SmartArtLayoutType::BasicVenn},
-    {"pyramid1", ens::SmartArtLayoutType::BasicPyramid},     {"radial1", ens::SmartArtLayoutType::BasicRadial},
-    {"chevron1", ens::SmartArtLayoutType::BasicChevronProcess}, {"matrix3", ens::SmartArtLayoutType::BasicMatrix},
-};
-
 std::string last_segment(const std::string& id) {
     std::size_t slash = id.rfind('/');
     return slash == std::string::npos ? id : id.substr(slash + 1);
@@ -91,65 +81,35 @@ int64_t layout_of(const std::string& id) {
     if (id.compare(0, kOwnLayoutId.size(), kOwnLayoutId) == 0) {
         const std::string digits = id.substr(kOwnLayoutId.size());
         if (!digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == std::string::npos &&
-            member_index(ens::SmartArtLayoutType, std::stoll(digits)) >= 0)
+            gen::is_member(ens::SmartArtLayoutType, std::stoll(digits)))
             return std::stoll(digits);
         return ens::SmartArtLayoutType::Custom;
     }
-    std::string name = last_segment(id);
-    for (const auto& [segment, value] : kLayouts)
-        if (name == segment) return value;
-    return ens::SmartArtLayoutType::Custom;
+    return ens::SmartArtLayoutType::from_xml(last_segment(id)).value_or(ens::SmartArtLayoutType::Custom);
 }
 
 std::string layout_id(int64_t layout) {
-    for (const auto& [segment, value] : kLayouts)
-        if (value == layout) return std::string(kIdPrefix) + "layout/" + segment;
-    if (member_index(ens::SmartArtLayoutType, layout) < 0) layout = ens::SmartArtLayoutType::Custom;
+    if (const char* segment = ens::SmartArtLayoutType::to_xml(layout)) return std::string(kIdPrefix) + "layout/" + segment;
+    if (!gen::is_member(ens::SmartArtLayoutType, layout)) layout = ens::SmartArtLayoutType::Custom;
     return std::string(kOwnLayoutId) + std::to_string(layout);
 }
 
-// Quick styles simple1..5 then 3d1..9, in the enumeration's order.
+// Quick styles and colours by the last segment of their unique id.
 std::optional<int64_t> style_of(const std::string& id) {
-    std::string name = last_segment(id);
-    auto numbered = [&](const char* stem, int count) -> int {
-        std::string s(stem);
-        if (name.size() != s.size() + 1 || name.compare(0, s.size(), s) != 0) return 0;
-        int n = name.back() - '0';
-        return n >= 1 && n <= count ? n : 0;
-    };
-    if (int n = numbered("simple", 5)) return ens::SmartArtQuickStyleType[n - 1];
-    if (int n = numbered("3d", 9)) return ens::SmartArtQuickStyleType[4 + n];
-    return std::nullopt;
+    return ens::SmartArtQuickStyleType::from_xml(last_segment(id));
 }
 
 std::string style_id(int64_t style) {
-    std::ptrdiff_t at = member_index(ens::SmartArtQuickStyleType, style);
-    if (at < 0) at = 0;
-    std::string name = at < 5 ? "simple" + std::to_string(at + 1) : "3d" + std::to_string(at - 4);
+    const char* name = ens::SmartArtQuickStyleType::to_xml(style);
+    if (!name) name = ens::SmartArtQuickStyleType::to_xml(ens::SmartArtQuickStyleType::SimpleFill);
     return std::string(kIdPrefix) + "quickstyle/" + name;
 }
 
-// Colours accent0_1..3, colorful1..5, then accentN_1..5 for accents 1..6,
-// in the enumeration's order.
-std::optional<int64_t> colors_of(const std::string& id) {
-    std::string name = last_segment(id);
-    auto digit = [&](std::size_t i) { return i < name.size() ? name[i] - '0' : -1; };
-    if (name.size() == 9 && name.compare(0, 8, "colorful") == 0 && digit(8) >= 1 && digit(8) <= 5)
-        return ens::SmartArtColorType[3 + digit(8) - 1];
-    if (name.size() == 9 && name.compare(0, 6, "accent") == 0 && name[7] == '_') {
-        int accent = digit(6), kind = digit(8);
-        if (accent == 0 && kind >= 1 && kind <= 3) return ens::SmartArtColorType[kind - 1];
-        if (accent >= 1 && accent <= 6 && kind >= 1 && kind <= 5) return ens::SmartArtColorType[8 + (accent - 1) * 5 + kind - 1];
-    }
-    return std::nullopt;
-}
+std::optional<int64_t> colors_of(const std::string& id) { return ens::SmartArtColorType::from_xml(last_segment(id)); }
 
 std::string colors_id(int64_t colors) {
-    std::ptrdiff_t at = member_index(ens::SmartArtColorType, colors);
-    if (at < 0) at = 9;  // colored fill, accent 1
-    std::string name = at < 3   ? "accent0_" + std::to_string(at + 1)
-                       : at < 8 ? "colorful" + std::to_string(at - 2)
-                                : "accent" + std::to_string((at - 8) / 5 + 1) + "_" + std::to_string((at - 8) % 5 + 1);
+    const char* name = ens::SmartArtColorType::to_xml(colors);
+    if (!name) name = ens::SmartArtColorType::to_xml(ens::SmartArtColorType::ColoredFillAccent1);
     return std::string(kIdPrefix) + "colors/" + name;
 }
 
