@@ -89,7 +89,8 @@ int64_t layout_of(const std::string& id) {
 }
 
 std::string layout_id(int64_t layout) {
-    if (const char* segment = ens::SmartArtLayoutType::to_xml(layout)) return std::string(kIdPrefix) + "layout/" + segment;
+    if (const char* segment = ens::SmartArtLayoutType::to_xml(layout))
+        return std::string(kIdPrefix) + "layout/" + segment;
     if (!gen::is_member(ens::SmartArtLayoutType, layout)) layout = ens::SmartArtLayoutType::Custom;
     return std::string(kOwnLayoutId) + std::to_string(layout);
 }
