@@ -68,7 +68,8 @@ void write_fill_overlay(XmlWriter& xml, PartSink& sink, const gen::GenObject& ov
     if (!blend) blend = en::FillBlendMode::to_xml(en::FillBlendMode::Overlay);
     xml.open("a:fillOverlay").attr("blend", blend);
     Gen fill = held(overlay, prop::FillFormat);
-    if (fill && position(en::FillType, int_value(*fill, prop::FillType)).value_or(0) != 0)
+    std::optional<int64_t> kind = fill ? int_value(*fill, prop::FillType) : std::nullopt;
+    if (kind && gen::is_member(en::FillType, *kind) && *kind != en::FillType::NotDefined)
         write_fill(xml, sink, *fill);
     else
         xml.leaf("a:noFill");
