@@ -3,8 +3,9 @@
 measured in one run: a 10 x 10 table with a style preset (fills, lines and
 header text from the style) against the same table of no style; 20
 rectangles extruded by 40 points under an oblique camera against 20 flat
-ones (the extrusion is swept point by point); a 3-D column and a 3-D pie
-chart against their flat types. Each ratio is of one slide's thumbnail at
+ones (the extrusion's sides are one face per edge of the outline); a 3-D
+column, a 3-D pie and a 3-D surface chart against their flat types (the
+surface's against its contour form). Each ratio is of one slide's thumbnail at
 scale 1.
 
     tools/velmora.sh python 3.10 bench/bench_depth.py [--quick]
@@ -63,6 +64,7 @@ PAIRS = (
     ("extrusion", lambda: rectangles(False), lambda: rectangles(True)),
     ("3-D column", chart(CT.CLUSTERED_COLUMN), chart(CT.CLUSTERED_COLUMN_3D)),
     ("3-D pie", chart(CT.PIE), chart(CT.PIE_3D)),
+    ("3-D surface", chart(CT.CONTOUR), chart(CT.SURFACE_3D)),
 )
 
 

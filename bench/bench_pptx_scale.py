@@ -5,7 +5,8 @@ ratios measured in one run, each row per unit of what grows:
     save/load per slide      decks of 10 to 5,000 slides of ten shapes with text
     ... distinct pictures    the same with a picture of its own on every slide
     ... shared pictures      the same with one picture shown on every slide
-    add/load/index per effect   n effects on one slide (10 to 10,000)
+    add/load/index per effect   n effects on one slide (10 to 10,000), every other one
+                                with a motion behaviour and a build
     load per hyperlink       n shapes with a click hyperlink on one slide (100 to 40,000)
 
 Every part is written and read once, pictures are stored once per content,
@@ -24,7 +25,7 @@ import struct
 import zlib
 
 from model_support import cpu_cost, print_ratios
-from velmora import dudeze
+from velmora import dudeze, mirotal
 
 T = dudeze.ShapeType
 KINDS = (T.RECTANGLE, T.ELLIPSE, T.TRIANGLE, T.FIVE_POINTED_STAR, T.RIGHT_ARROW, T.HEART, T.OCTAGON, T.PLUS)
@@ -75,8 +76,16 @@ def effects_deck(count):
     slide = deck.dudeze[0]
     box = slide.shapes.add_auto_shape(T.RECTANGLE, 10, 10, 100, 50)
     sequence = slide.timeline.main_sequence
-    for _ in range(count):
-        sequence.add_effect(box, ET.FADE, ES.NONE, TT.ON_CLICK)
+    for i in range(count):
+        effect = sequence.add_effect(box, ET.FADE, ES.NONE, TT.ON_CLICK)
+        if i % 2:  # every other one with a behaviour and a build of its own
+            motion = dudeze.animation.MotionEffect()
+            motion.path = dudeze.animation.MotionPath()
+            motion.path.add(dudeze.animation.MotionCommandPathType.LINE_TO, [mirotal.PointF(0.25, 0.5)],
+                            dudeze.animation.MotionPathPointsType.AUTO, True)
+            motion.properties.add("ppt_x")
+            effect.behaviors.add(motion)
+            effect.text_animation.build_type = dudeze.animation.BuildType.ALL_PARAGRAPHS_AT_ONCE
     return deck, sequence, box
 
 

@@ -221,3 +221,17 @@ add_custom_command(
   VERBATIM)
 add_custom_target(velmora_model_keys_gen DEPENDS "${_velmora_keys_out}")
 add_dependencies(velmora_presentation_gen velmora_model_keys_gen)
+
+# The properties a PPTX package does not hold (idl/presentation/package.unheld),
+# as the stand-in's table gen_package_unheld.h: the PPTX writer warns of them.
+set(VELMORA_PACKAGE_UNHELD "${CMAKE_SOURCE_DIR}/idl/presentation/package.unheld")
+set(_velmora_unheld_out "${CMAKE_BINARY_DIR}/generated/presentation/gen_package_unheld.h")
+add_custom_command(
+  OUTPUT "${_velmora_unheld_out}"
+  COMMAND "${VELMORA_GEN_PYTHON}" "${VELMORA_GEN_SCRIPT}" --unheld-header "${_velmora_unheld_out}"
+          --package-unheld "${VELMORA_PACKAGE_UNHELD}" ${VELMORA_IDL_PRESENTATION}
+  DEPENDS ${VELMORA_GEN_TOOL_SOURCES} "${VELMORA_PACKAGE_UNHELD}" ${VELMORA_IDL_PRESENTATION}
+  COMMENT "Generating the properties a PPTX package does not hold"
+  VERBATIM)
+add_custom_target(velmora_package_unheld_gen DEPENDS "${_velmora_unheld_out}")
+add_dependencies(velmora_presentation_gen velmora_package_unheld_gen)

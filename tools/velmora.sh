@@ -61,6 +61,8 @@ install_missing() {
   command -v xpstopng >/dev/null || need+=(libgxps-utils)
   # SVG images: librsvg draws them.
   pkg-config --exists librsvg-2.0 2>/dev/null || need+=(librsvg2-dev)
+  # EMF, EMF+ and WMF records: libuemf parses them (it has no pkg-config file).
+  [ -f /usr/include/uemf.h ] || need+=(libuemf-dev)
   # The test command's independent reader of the files velmora writes
   # (LibreOffice Impress, without what it only recommends).
   local lean=()

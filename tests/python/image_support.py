@@ -29,6 +29,54 @@ def placeable_wmf_bytes(bbox=(0, 0, 1000, 500), inch=1000):
     return placeable + header + eof
 
 
+def emr(kind, *fields, payload=b""):
+    """One EMF record: its type, its 32-bit fields (ints, or bytes as they
+    are) and a payload."""
+    body = b"".join(struct.pack("<i", f) if isinstance(f, int) else f for f in fields) + payload
+    body += b"\0" * (-len(body) % 4)
+    return struct.pack("<2I", kind, 8 + len(body)) + body
+
+
+def emf_file(records, size=(100, 50), handles=8):
+    """An EMF file of `records` (emr() bytes) whose frame is `size` pixels of
+    a 96-dpi reference device (logical units are its pixels until the
+    records map them)."""
+    width, height = size
+    device, millimeters = (1920, 1080), (508, 286)  # 3.7795 pixels a millimetre: 96 dpi
+    frame = (0, 0, round(width * 2540 / 96), round(height * 2540 / 96))
+    eof = emr(14, 0, 16, 20)
+    body = b"".join(records) + eof
+    header = struct.pack("<2I4i4i4s3I2H3I2i2i", 1, 88, 0, 0, width - 1, height - 1, *frame, b" EMF", 0x10000,
+                         88 + len(body), len(records) + 2, handles, 0, 0, 0, 0, *device, *millimeters)
+    return header + body
+
+
+def emf_plus(*records):
+    """An EMF comment carrying EMF+ records (each: type, flags, data)."""
+    data = b"".join(struct.pack("<2H2I", 0x4000 | kind, flags, 12 + len(body) + -len(body) % 4, len(body)) + body +
+                    b"\0" * (-len(body) % 4) for kind, flags, body in records)
+    return emr(70, 4 + len(data), b"EMF+", payload=data)
+
+
+def wmr(function, *words, payload=b""):
+    """One WMF record: its function and its 16-bit parameters."""
+    body = struct.pack("<%dh" % len(words), *words) + payload
+    body += b"\0" * (len(body) % 2)
+    return struct.pack("<IH", 3 + len(body) // 2, function) + body
+
+
+def wmf_file(records, bbox=(0, 0, 1000, 500), inch=1000, objects=8):
+    """A placeable WMF file of `records` (wmr() bytes)."""
+    words = list(struct.unpack("<10H", struct.pack("<IH4hHI", 0x9AC6CDD7, 0, *bbox, inch, 0)))
+    checksum = 0
+    for w in words:
+        checksum ^= w
+    placeable = struct.pack("<IH4hHIH", 0x9AC6CDD7, 0, *bbox, inch, 0, checksum)
+    body = b"".join(records) + struct.pack("<IH", 3, 0)
+    header = struct.pack("<HHHIHIH", 1, 9, 0x300, (18 + len(body)) // 2, objects, 64, 0)
+    return placeable + header + body
+
+
 def png_bytes(width, height, pixels):
     """An RGBA PNG file written here (pixels: rows of (r, g, b, a))."""
     def chunk(kind, data):

@@ -2,6 +2,7 @@
 converted headless, with a profile of its own, out of the sanitizers' reach
 (the suites run again under them, and LibreOffice is not what they test)."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -26,3 +27,18 @@ def convert(*paths, to="pdf", folder=None, timeout=240):
         if not os.path.exists(made):
             raise AssertionError("LibreOffice wrote no %s for %s" % (to, path))
     return out
+
+
+def words_of(data, suffix=".pptx"):
+    """The sorted words (letters and digits) of each page of the PDF that
+    LibreOffice makes of a file's bytes."""
+    with tempfile.TemporaryDirectory() as folder:
+        source = os.path.join(folder, "document" + suffix)
+        with open(source, "wb") as out:
+            out.write(data)
+        pdf, = convert(source)
+        text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout.decode()
+    pages = text.split("\f")
+    if pages and not pages[-1].strip():
+        pages.pop()
+    return [sorted(re.findall(r"\w+", page)) for page in pages]

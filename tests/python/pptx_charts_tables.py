@@ -2,7 +2,9 @@
 element of the chart part that holds its series and the values that tell it
 apart, as (ChartType member, element, ((child element, val), ...)) rows;
 what the chart part of the formatted chart holds, as (what, path, attribute
-or None for the text, expected value or None for "present") rows."""
+or None for the text, expected value or None for "present") rows; the
+chart types of the chartex part with the layout of their series and the
+namespace their markup-compatibility choice requires."""
 
 CHART_TYPES = (
     ("CLUSTERED_COLUMN", "barChart", (("barDir", "col"), ("grouping", "clustered"))),
@@ -78,4 +80,14 @@ CHART_XML = (
     ("value axis title", _PLOT + "/c:valAx/c:title/c:tx/c:rich/a:p/a:r/a:t", None, "Revenue €"),
     ("literal series name", _SER + "[4]/c:tx/c:v", None, "Fixed"),
     ("literal values", _SER + "[4]/c:val/c:numLit/c:pt/c:v", None, "7"),
+)
+
+CHARTEX_TYPES = (
+    ("TREEMAP", ("treemap",), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("SUNBURST", ("sunburst",), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("HISTOGRAM", ("clusteredColumn",), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("PARETO_LINE", ("clusteredColumn", "paretoLine"), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("BOX_AND_WHISKER", ("boxWhisker",), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("WATERFALL", ("waterfall",), "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex"),
+    ("FUNNEL", ("funnel",), "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"),
 )

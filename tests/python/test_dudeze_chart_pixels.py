@@ -4,13 +4,16 @@ logarithmic and secondary value axes; exploded slices, second plots of a
 pie and smooth lines; data labels where their position asks; number
 formats on labels."""
 import io
+import shutil
+import subprocess
 import unittest
 
 import velmora_support
 from dudeze_chart_support import fill_chart
-from chart_pixels_tables import ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
+from chart_pixels_tables import ACCENT1, ACCENTS_OF_SERIES, CASES, NUMBER_FORMATS
 
 ACCENTS = ACCENTS_OF_SERIES
+from test_dudeze_export_pdf import ppm_pixels
 from test_dudeze_warnings import export, received, recorder
 from velmora import dudeze, mirotal
 
@@ -91,7 +94,19 @@ def _two_groups(chart):
     data.categories[2].grouping_levels.set_grouping_item(0, "B")
 
 
+def _turned_left(chart):
+    chart.rotation_3d.rotation_y = 340
+
+
+def _first_series_green(chart):
+    fill = chart.chart_data.series[0].format.fill
+    fill.fill_type = dudeze.FillType.SOLID
+    fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+
+
 SETUPS = {
+    "turned_left": _turned_left,
+    "first_series_green": _first_series_green,
     "two_groups": _two_groups,
     "bin_width_1": _bin_width_1,
     "last_is_total": _last_is_total,
@@ -108,6 +123,11 @@ SETUPS = {
     "second_as_line": _second_as_line,
     "second_as_line_on_secondary": lambda chart: _second_as_line(chart, True),
 }
+
+
+def pin_axes(chart, top):
+    """The largest value at the plot's top: no room past it."""
+    chart.axes.vertical_axis.max_value = top
 
 
 class ChartPictureCase(velmora_support.LiveHandlesTestCase):
@@ -157,6 +177,75 @@ class ChartTypesTest(ChartPictureCase):
                     seen = self.colours(picture, region) & ACCENTS_OF_SERIES
                     self.assertFalse(seen, (region, [hex(c) for c in seen]))
                 del picture
+
+    def test_points_in_their_own_fills(self):
+        # four points of 4 (the second at x 291, y 12 on a line, at 352, 12 as a scatter point, at
+        # 605, 269 on a radar whose first is at 360, 23): the second's marker, or bubble, in green
+        # where its marker's fill or its own says, 20 points across where its marker's size says;
+        # the first in the series' colour
+        def set_up(chart, part, size):
+            point = chart.chart_data.series[0].data_points[1]
+            fill = (point.marker if part == "marker" else point).format.fill
+            fill.fill_type = dudeze.FillType.SOLID
+            fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+            if size:
+                point.marker.size = size
+
+        for type_name, part, size, green, first in (
+                ("LINE_WITH_MARKERS", "marker", 20, (283, 4, 299, 20), (124, 11, 126, 13)),
+                ("LINE_WITH_MARKERS", "point", None, (289, 10, 293, 14), (124, 11, 126, 13)),
+                ("SCATTER_WITH_MARKERS", "marker", 20, (346, 6, 358, 18), None),
+                ("RADAR_WITH_MARKERS", "marker", 20, (597, 261, 613, 277), (359, 23, 360, 24)),
+                ("BUBBLE", "point", None, (330, 0, 380, 12), None)):
+            with self.subTest((type_name, part)):
+                chart = self.make(getattr(CT, type_name), [[4, 4, 4, 4]])
+                pin_axes(chart, 4)
+                set_up(chart, part, size)
+                del chart
+                picture = self.picture()
+                self.assertEqual(self.colours(picture, green), {0xFF00C800})
+                if first:
+                    self.assertEqual(self.colours(picture, first), {ACCENT1})
+                del picture
+
+    def test_markers_in_their_symbols_shapes(self):
+        # the second scatter point's marker 20 points across about (352, 12), green
+        M = charts.MarkerStyleType
+        for symbol, inside, outside in ((None, [(352, 12)], [(345, 4)]), (M.CIRCLE, [(352, 12)], [(345, 4)]),
+                                        (M.SQUARE, [(352, 12), (345, 4)], []),
+                                        (M.DIAMOND, [(352, 5), (352, 12)], [(346, 6), (358, 18)]),
+                                        (M.TRIANGLE, [(352, 6), (345, 19)], [(345, 6)]),
+                                        (M.NONE, [], [(352, 12)])):
+            with self.subTest(symbol):
+                chart = self.make(CT.SCATTER_WITH_MARKERS, [[2, 2, 2, 2]])
+                pin_axes(chart, 2)
+                point = chart.chart_data.series[0].data_points[1]
+                fill = point.marker.format.fill
+                fill.fill_type = dudeze.FillType.SOLID
+                fill.solid_fill_color.color = mirotal.Color.from_argb(255, 0, 200, 0)
+                point.marker.size = 20
+                if symbol is not None:
+                    point.marker.symbol = symbol
+                del chart, point, fill
+                picture = self.picture()
+                for x, y in inside:
+                    self.assertEqual(picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF, 0xFF00C800, (x, y))
+                for x, y in outside:
+                    self.assertNotEqual(picture.get_pixel(x, y).to_argb() & 0xFFFFFFFF, 0xFF00C800, (x, y))
+                del picture
+
+    @unittest.skipUnless(shutil.which("pdftoppm"), "poppler-utils is not installed")
+    def test_scatter_points_on_a_pdf_page_draw_no_wedge(self):
+        # the first point at (197, 412): nothing joins it to where the axes' labels ended (708, 520)
+        self.make(CT.SCATTER_WITH_MARKERS, [[1, 3, 2, 4]])
+        stream = io.BytesIO()
+        self.deck.save(stream, export.SaveFormat.PDF)
+        page = subprocess.run(["pdftoppm", "-r", "72", "-f", "1", "-l", "1", "-"], input=stream.getvalue(),
+                              capture_output=True, check=True, timeout=120).stdout
+        width, _, body = ppm_pixels(page)
+        for x, y in ((300, 414), (450, 453), (600, 493)):
+            at = (y * width + x) * 3
+            self.assertEqual(tuple(body[at:at + 3]), (255, 255, 255), (x, y))
 
     def test_smooth_lines_curve_through_their_points(self):
         # values 1, 5, 1, 5 at x 125, 291, 458, 624: the curve meets the straight line at the
@@ -265,7 +354,7 @@ class ChartTypesTest(ChartPictureCase):
 class DataLabelPictureTest(ChartPictureCase):
     def labelled(self, chart_type, values, position):
         chart = self.make(chart_type, values)
-        chart.axes.vertical_axis.max_value = 5  # a value of 5 at the top of the plot
+        pin_axes(chart, 5)
         blank = self.picture()
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
@@ -318,7 +407,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_a_points_own_label(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5, 5]])
-        chart.axes.vertical_axis.max_value = 5
+        pin_axes(chart, 5)
         blank = self.picture()
         chart.chart_data.series[0].data_points[1].label.data_label_format.show_value = True
         labelled = self.picture()
@@ -329,7 +418,7 @@ class DataLabelPictureTest(ChartPictureCase):
 
     def test_label_number_format_changes_the_text(self):
         chart = self.make(CT.CLUSTERED_COLUMN, [[5]])
-        chart.axes.vertical_axis.max_value = 5
+        pin_axes(chart, 5)
         labels = chart.chart_data.series[0].labels.default_data_label_format
         labels.show_value = True
         plain = self.picture()

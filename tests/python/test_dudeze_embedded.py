@@ -148,7 +148,12 @@ class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         properties.add(name="AutoStart", value="true")
         self.assertEqual(properties.count, 2)
         self.assertEqual(list(properties.names_of_properties), ["URL", "AutoStart"])
-        self.assertEqual(list(properties), ["URL", "AutoStart"])
+        # iterating gives the values, in the order of the names
+        self.assertEqual(list(properties), ["movie.wmv", "true"])
+        properties.add("Caption", None)
+        self.assertEqual(list(zip(properties.names_of_properties, properties)),
+                         [("URL", "movie.wmv"), ("AutoStart", "true"), ("Caption", None)])
+        properties.remove("Caption")
         self.assertDotNetError("System.ArgumentException", properties.add, "URL", "again")
         for attempt in (lambda: properties[0], lambda: len(properties)):
             with self.assertRaises(TypeError):
@@ -156,7 +161,8 @@ class ControlTest(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAss
         properties.remove("URL")
         self.assertEqual(list(properties.names_of_properties), ["AutoStart"])
         back, _ = saved_and_loaded(self.deck, OWN_FORMAT)
-        self.assertEqual(list(back.dudeze[0].controls[0].properties), ["AutoStart"])
+        self.assertEqual(list(back.dudeze[0].controls[0].properties.names_of_properties), ["AutoStart"])
+        self.assertEqual(list(back.dudeze[0].controls[0].properties), ["true"])
         properties.clear()
         self.assertEqual(properties.count, 0)
 

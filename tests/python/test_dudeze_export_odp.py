@@ -86,6 +86,17 @@ def saved(deck, name, options=None):
     return stream.getvalue()
 
 
+def saved_with_callback(deck, name):
+    """The deck saved in the format `name`, and the texts of the warnings the save sent."""
+    options = export.PptxOptions()
+    callback = recorder()
+    options.warning_callback = callback
+    data = saved(deck, name, options)
+    texts = [text for _, text in received(callback)]
+    del callback, options
+    return data, texts
+
+
 def outline(shapes):
     """(kind, frame, text, children) of each shape, in order."""
     out = []
@@ -261,20 +272,187 @@ def words_per_page(path):
     return [sorted(re.findall(r"\w+", page)) for page in pages]
 
 
-class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
-    def saved_with_callback(self, deck, name):
-        options = export.PptxOptions()
-        callback = recorder()
-        options.warning_callback = callback
-        data = saved(deck, name, options)
-        texts = [text for _, text in received(callback)]
-        del callback, options
-        return data, texts
+CHART = "urn:oasis:names:tc:opendocument:xmlns:chart:1.0"
+CT = dudeze.charts.ChartType
+# (chart type, chart:class) of the chart types an OpenDocument chart holds
+ODF_CHARTS = [
+    (CT.CLUSTERED_COLUMN, "chart:bar"), (CT.STACKED_COLUMN, "chart:bar"), (CT.PERCENTS_STACKED_COLUMN, "chart:bar"),
+    (CT.CLUSTERED_COLUMN_3D, "chart:bar"), (CT.CLUSTERED_BAR, "chart:bar"), (CT.STACKED_BAR, "chart:bar"),
+    (CT.LINE, "chart:line"), (CT.LINE_WITH_MARKERS, "chart:line"), (CT.PERCENTS_STACKED_LINE_WITH_MARKERS, "chart:line"),
+    (CT.PIE, "chart:circle"), (CT.EXPLODED_PIE, "chart:circle"), (CT.PIE_3D, "chart:circle"),
+    (CT.DOUGHNUT, "chart:ring"), (CT.AREA, "chart:area"), (CT.STACKED_AREA, "chart:area"),
+    (CT.SCATTER_WITH_MARKERS, "chart:scatter"), (CT.SCATTER_WITH_STRAIGHT_LINES, "chart:scatter"),
+    (CT.SCATTER_WITH_SMOOTH_LINES_AND_MARKERS, "chart:scatter"), (CT.RADAR, "chart:radar"),
+    (CT.FILLED_RADAR, "chart:filled-radar"),
+]
+# the common kinds, one chart each, for LibreOffice
+OFFICE_CHARTS = (CT.CLUSTERED_COLUMN, CT.CLUSTERED_BAR, CT.LINE_WITH_MARKERS, CT.PIE, CT.AREA, CT.SCATTER_WITH_MARKERS)
 
+
+def chart_deck(types):
+    """One chart of each type on one slide, each titled after its type, the
+    first series of each renamed and a value and a category changed."""
+    deck = dudeze.Presentation()
+    shapes = deck.dudeze[0].shapes
+    shapes.clear()
+    for i, chart_type in enumerate(types):
+        chart = shapes.add_chart(chart_type, (i % 3) * 240, (i // 3) * 270, 230, 260)
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Kind%d" % i)
+        book = chart.chart_data.chart_data_workbook
+        book.get_cell(0, "B1").value = "Sales%d" % i
+        book.get_cell(0, "A3").value = "Spring"
+        book.get_cell(0, "B2").value = 7.5
+        chart.legend.position = dudeze.charts.LegendPositionType.BOTTOM
+        del chart, book
+    del shapes
+    return deck
+
+
+def chart_snapshot(chart):
+    data = chart.chart_data
+    series = [(s.name.data, [(p.value.data, p.x_value.data, p.y_value.data) for p in s.data_points]) for s in data.series]
+    return (chart.type, series, [c.value for c in data.categories], chart.chart_title.text_frame_for_overriding.text,
+            chart.has_legend and chart.legend.position)
+
+
+class OpenDocumentChartsTest(velmora_support.LiveHandlesTestCase):
+    """Charts as embedded OpenDocument chart objects: the chart's class,
+    series and the table of its data, its picture as the replacement; read
+    back as charts of their type with their data."""
+
+    def test_each_type_is_a_chart_object_and_comes_back(self):
+        deck = chart_deck([t for t, _ in ODF_CHARTS])
+        for name in FORMATS:
+            with self.subTest(name):
+                data, warnings = saved_with_callback(deck, name)
+                self.assertEqual(warnings, [])
+                if name == "FODP":
+                    root = ET.fromstring(data)
+                    documents = root.findall(".//{%s}object/{%s}document" % (DRAW, OFFICE))
+                    self.assertEqual({d.get("{%s}mimetype" % OFFICE) for d in documents},
+                                     {"application/vnd.oasis.opendocument.chart"})
+                else:
+                    with zipfile.ZipFile(io.BytesIO(data)) as package:
+                        manifest = package.read("META-INF/manifest.xml").decode()
+                        self.assertIn('manifest:full-path="Object 1/" manifest:version="1.3" '
+                                      'manifest:media-type="application/vnd.oasis.opendocument.chart"', manifest)
+                        documents = [ET.fromstring(package.read("Object %d/content.xml" % (i + 1)))
+                                     for i in range(len(ODF_CHARTS))]
+                charts = [d.find(".//{%s}chart" % CHART) for d in documents]
+                self.assertEqual([c.get("{%s}class" % CHART) for c in charts], [cls for _, cls in ODF_CHARTS])
+                for chart in charts:
+                    self.assertIsNotNone(chart.find("{%s}table" % "urn:oasis:names:tc:opendocument:xmlns:table:1.0"))
+                back = dudeze.Presentation(io.BytesIO(data))
+                for (chart_type, _), before, after in zip(ODF_CHARTS, deck.dudeze[0].shapes, back.dudeze[0].shapes):
+                    with self.subTest(name, type=chart_type.name):
+                        self.assertEqual(chart_snapshot(after), chart_snapshot(before))
+                        self.assertEqual((after.x, after.y, after.width, after.height),
+                                         (before.x, before.y, before.width, before.height))
+                del back
+        del deck
+
+    def test_axis_scales_and_labels_come_back(self):
+        # (holder, property, value) set on a column chart
+        vertical = lambda c: c.axes.vertical_axis
+        label = lambda c: c.chart_data.series[1].labels.default_data_label_format
+        cases = [(vertical, "max_value", 9.0), (vertical, "min_value", -1.0), (vertical, "major_unit", 2.0),
+                 (vertical, "is_logarithmic", True), (vertical, "is_plot_order_reversed", True),
+                 (lambda c: c.axes.horizontal_axis, "is_plot_order_reversed", True),
+                 (label, "show_value", True), (label, "show_category_name", True), (label, "show_legend_key", True)]
+        for holder, name, value in cases:
+            for form in FORMATS:
+                with self.subTest(name, form=form):
+                    deck = chart_deck([CT.CLUSTERED_COLUMN])
+                    setattr(holder(deck.dudeze[0].shapes[0]), name, value)
+                    data, warnings = saved_with_callback(deck, form)
+                    self.assertEqual(warnings, [])
+                    back = dudeze.Presentation(io.BytesIO(data))
+                    self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
+                    del deck, back
+
+    def test_what_a_chart_object_leaves_out_is_warned(self):
+        cases = [
+            (lambda c: setattr(c.chart_data.series[0].labels.default_data_label_format, "position",
+                               dudeze.charts.LegendDataLabelPosition.INSIDE_END), "a chart's data labels are not written"),
+            (lambda c: setattr(c.axes.vertical_axis, "number_format", "0.0"), "a chart's axis settings are not written"),
+            (lambda c: setattr(c.legend.text_format.portion_format, "font_height", 9.0), "a chart's text formats are not written"),
+            (lambda c: c.chart_data.series[0].trend_lines.add(dudeze.charts.TrendlineType.LINEAR),
+             "a chart's trend lines and error bars are not written"),
+        ]
+        for change, text in cases:
+            with self.subTest(text):
+                deck = chart_deck([CT.CLUSTERED_COLUMN])
+                change(deck.dudeze[0].shapes[0])
+                _data, warnings = saved_with_callback(deck, "ODP")
+                self.assertEqual(warnings, [text])
+                del deck
+
+    def test_damaged_chart_objects(self):
+        # a table repeated past the bounds is damaged; an object that is no chart leaves its picture
+        deck = chart_deck([CT.CLUSTERED_COLUMN])
+        archive = zipfile.ZipFile(io.BytesIO(saved(deck, "ODP")))
+        parts = {i.filename: archive.read(i.filename) for i in archive.infolist()}
+        del deck
+
+        def repacked(name, data):
+            out = io.BytesIO()
+            with zipfile.ZipFile(out, "w") as z:
+                z.writestr("mimetype", parts["mimetype"], compress_type=zipfile.ZIP_STORED)
+                for n, held in {**parts, name: data}.items():
+                    if n != "mimetype":
+                        z.writestr(n, held)
+            return io.BytesIO(out.getvalue())
+        chart = parts["Object 1/content.xml"]
+        repeated = chart.replace(b"<table:table-row>", b'<table:table-row table:number-rows-repeated="65536">')
+        with self.assertRaisesRegex(RuntimeError, "CorruptFileException"):
+            dudeze.Presentation(repacked("Object 1/content.xml", repeated))
+        other = chart.replace(b"<office:chart>", b"<office:drawing>").replace(b"</office:chart>", b"</office:drawing>")
+        with dudeze.Presentation(repacked("Object 1/content.xml", other)) as back:
+            self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
+
+    @unittest.skipUnless(office_support.OFFICE and shutil.which("pdftotext") and shutil.which("pdfimages"),
+                         office_support.WHY + " or poppler is not")
+    def test_libreoffice_draws_them_as_charts(self):
+        # the words of titles, legends and axis labels come from LibreOffice's charts, not from pictures
+        deck = chart_deck(OFFICE_CHARTS)
+        column = deck.dudeze[0].shapes[0]
+        column.axes.vertical_axis.max_value = 12.0
+        column.chart_data.series[0].labels.default_data_label_format.show_value = True
+        del column
+        with tempfile.TemporaryDirectory() as folder:
+            sources = []
+            for name in FORMATS:
+                path = os.path.join(folder, "charts-%s.%s" % (name.lower(), name.lower()))
+                with open(path, "wb") as out:
+                    out.write(saved(deck, name))
+                sources.append(path)
+            converted = os.path.join(folder, "out")
+            office_support.convert(*sources, folder=converted)
+            for name in FORMATS:
+                with self.subTest(name):
+                    pdf = os.path.join(converted, "charts-%s.pdf" % name.lower())
+                    words = words_per_page(pdf)[0]
+                    for i, chart_type in enumerate(OFFICE_CHARTS):
+                        self.assertIn("Kind%d" % i, words)
+                        if chart_type != CT.PIE:  # a pie's legend names its categories
+                            self.assertIn("Sales%d" % i, words)
+                    self.assertIn("Spring", words)
+                    self.assertIn("8", words)  # the value axes reach past the 7.5 set
+                    self.assertIn("12", words)  # the column chart's axis maximum
+                    text = subprocess.run(["pdftotext", pdf, "-"], capture_output=True, check=True, timeout=60).stdout
+                    self.assertIn(b"7.5", text)  # its first series' value label
+                    images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, check=True,
+                                            timeout=60).stdout.decode().splitlines()[2:]
+                    self.assertEqual(images, [])
+        del deck
+
+
+class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandlesTestCase):
     def test_what_has_no_form_is_warned(self):
         deck = dudeze.Presentation()
         shapes = deck.dudeze[0].shapes
-        shapes.add_chart(dudeze.charts.ChartType.CLUSTERED_COLUMN, 10, 10, 300, 200)
+        shapes.add_chart(dudeze.charts.ChartType.BUBBLE, 10, 10, 300, 200)
         shaded = shapes.add_auto_shape(dudeze.ShapeType.RECTANGLE, 400, 10, 100, 100)
         shaded.fill_format.fill_type = dudeze.FillType.GRADIENT
         shaded.hyperlink_click = dudeze.Hyperlink("https://example.org/a")
@@ -282,13 +460,13 @@ class WarningsAndRefusalsTest(velmora_support.DotNetAssertions, velmora_support.
         an = dudeze.animation
         deck.dudeze[0].timeline.main_sequence.add_effect(shaded, an.EffectType.FADE, an.EffectSubtype.NONE,
                                                          an.EffectTriggerType.ON_CLICK)
-        cases = [("chart", "a chart written as its picture"),
+        cases = [("chart", "a chart of a type OpenDocument charts do not hold written as its picture"),
                  ("gradient", "a gradient fill written as a solid fill of its first colour"),
                  ("hyperlink", "a shape's hyperlink is not written"),
                  ("transition", "a slide transition is not written"),
                  ("animation", "a slide's animations are not written")]
         for name in FORMATS:
-            data, texts = self.saved_with_callback(deck, name)
+            data, texts = saved_with_callback(deck, name)
             for label, text in cases:
                 with self.subTest(name=name, case=label):
                     self.assertIn(text, texts)

@@ -7,6 +7,8 @@ through save and load, and FontsLoader's process-wide fonts."""
 import io
 import os
 import unittest
+import xml.etree.ElementTree as ET
+import zipfile
 
 import velmora_support
 from dudeze_fonts_tables import ASSEMBLY, ENUMS, NO_CONSTRUCTOR, NS, RULE_COLLECTIONS, TYPES
@@ -18,6 +20,7 @@ standin = velmora_support.standin()
 SHIMS = {name: NS + shim for name, shim, *_ in TYPES}
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 MONO_FILE = os.path.join(FONT_DIR, "DejaVuSansMono.ttf")
+P = "{http://schemas.openxmlformats.org/presentationml/2006/main}"
 NOT_INITIALIZED = "one or more refereced type is not initialized"
 
 
@@ -535,6 +538,36 @@ class ManagerTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual((fall_back.range_start_index, fall_back.range_end_index, list(fall_back)),
                          (0x400, 0x4FF, ["DejaVu Sans", "Tahoma"]))
         self.assertEqual([s.substituted_font_name for s in back.get_substitutions()], ["Tahoma", "DejaVu Serif"])
+
+    def test_embedded_fonts_in_a_package(self):
+        # (rule of the fonts embedded, the package's saveSubsetFonts)
+        only_used, every = int(d.export.EmbedFontCharacters.ONLY_USED), int(d.export.EmbedFontCharacters.ALL)
+        for rule, subset in ((only_used, "1"), (every, None)):
+            with self.subTest(rule=rule):
+                deck = d.Presentation()
+                deck.fonts_manager.add_embedded_font(font_file(), rule)  # its file as given
+                deck.fonts_manager.add_embedded_font(d.FontData("DejaVu Sans"), rule)  # the installed file
+                buffer = io.BytesIO()
+                deck.save(buffer, d.export.SaveFormat.PPTX)
+                with zipfile.ZipFile(io.BytesIO(buffer.getvalue())) as package:
+                    main = ET.fromstring(package.read("ppt/presentation.xml"))
+                    fonts = sorted(n for n in package.namelist() if n.startswith("ppt/fonts/"))
+                    self.assertEqual(len(fonts), 2)
+                    self.assertIn(package.read(fonts[0]), (font_file(), package.read(fonts[1])))
+                    self.assertEqual(main.get("saveSubsetFonts"), subset)
+                    self.assertEqual(main.get("embedTrueTypeFonts"), "1")
+                    self.assertEqual([f.get("typeface") for f in main.iter(P + "font")],
+                                     ["DejaVu Sans Mono", "DejaVu Sans"])
+                back = d.Presentation(io.BytesIO(buffer.getvalue()))
+                self.assertEqual(names(back.fonts_manager.get_embedded_fonts()), ["DejaVu Sans Mono", "DejaVu Sans"])
+                # read back whole: saved again, the package holds the same fonts
+                again = io.BytesIO()
+                back.save(again, d.export.SaveFormat.PPTX)
+                with zipfile.ZipFile(again) as package:
+                    self.assertEqual(sorted(package.read(n) for n in package.namelist() if n.startswith("ppt/fonts/")),
+                                     sorted(zipfile.ZipFile(buffer).read(n) for n in fonts))
+                    self.assertEqual(ET.fromstring(package.read("ppt/presentation.xml")).get("saveSubsetFonts"), subset)
+                del back, deck
 
 
 class LoaderTest(velmora_support.LiveHandlesTestCase):

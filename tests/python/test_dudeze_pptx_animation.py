@@ -168,18 +168,6 @@ def saved_with_warnings(p):
     return stream, texts
 
 
-def add_blast(main, slide):
-    main.add_effect(named(slide, "Box"), an.EffectType.BLAST, an.EffectSubtype.NONE, an.EffectTriggerType.ON_CLICK)
-
-
-def add_behaviour(main, slide):
-    main[0].behaviors.add(an.SetEffect())
-
-
-def build_by_paragraph(main, slide):
-    main[4].text_animation.build_type = an.BuildType.ALL_PARAGRAPHS_AT_ONCE
-
-
 def chart_timing(slide_xml):
     """The slide's timing, the chart's id in the part (each target's) made a name."""
     frame = ET.fromstring(slide_xml).find(".//p:graphicFrame/p:nvGraphicFramePr/p:cNvPr", NS).get("id")
@@ -227,25 +215,6 @@ class ChartTargetTest(velmora_support.LiveHandlesTestCase):
 
 
 class DroppedEffectsTest(velmora_support.LiveHandlesTestCase):
-    # (change to the deck, warning of the save, effects of the main sequence loaded back)
-    SAVE_CASES = [
-        (add_blast, "animation effects of a type the package has no preset for are not written", len(MAIN_EFFECTS)),
-        (add_behaviour, "the behaviours of animation effects are not written: each effect shows or hides its shape",
-         len(MAIN_EFFECTS)),
-        (build_by_paragraph, "text built by paragraph is written as one effect per paragraph", len(MAIN_EFFECTS) + 1),
-    ]
-
-    def test_what_is_not_written_is_reported(self):
-        for change, warning, count in self.SAVE_CASES:
-            with self.subTest(change.__name__):
-                p = deck()
-                change(p.dudeze[0].timeline.main_sequence, p.dudeze[0])
-                stream, texts = saved_with_warnings(p)
-                self.assertIn(warning, texts)
-                again = dudeze.Presentation(stream)
-                self.assertEqual(again.dudeze[0].timeline.main_sequence.count, count)
-                del p, again
-
     def test_the_deck_saves_without_a_word(self):
         p = deck()
         self.assertEqual(saved_with_warnings(p)[1], [])

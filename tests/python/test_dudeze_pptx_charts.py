@@ -12,9 +12,10 @@ import zipfile
 
 import velmora_support
 import velmora.mirotal as mirotal
-from pptx_charts_tables import CHART_TYPES, CHART_XML
+from pptx_charts_tables import CHART_TYPES, CHART_XML, CHARTEX_TYPES
 from pptx_graphics_support import assert_xml_rows, picture, repackaged, saved
 from pptx_tables_tables import NS
+from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze
 
 charts = dudeze.charts
@@ -360,7 +361,19 @@ def _marker(chart):
     return _series(chart).marker
 
 
+def _title(chart):
+    chart.has_title = True
+    return chart.chart_title
+
+
+def _text(part, kind):
+    return lambda chart: getattr(part(chart).text_format, kind)
+
+
 _AXES = lambda chart: chart.axes
+_VERTICAL = lambda chart: chart.axes.vertical_axis
+_HORIZONTAL = lambda chart: chart.axes.horizontal_axis
+_LEGEND = lambda chart: chart.legend
 # (chart type, the object a setting is made on, property, value set)
 SETTINGS = [
     (CT.CLUSTERED_COLUMN, lambda c: c, "style", charts.StyleType.STYLE7),
@@ -389,7 +402,47 @@ SETTINGS = [
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.portion_format, "font_bold", dudeze.NullableBool.TRUE),
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.paragraph_format, "alignment", dudeze.TextAlignment.CENTER),
     (CT.CLUSTERED_COLUMN, lambda c: c.text_format.text_block_format, "margin_left", 5.0),
+    (CT.CLUSTERED_COLUMN, _text(_title, "portion_format"), "font_height", 30.0),
+    (CT.CLUSTERED_COLUMN, _text(_title, "portion_format"), "font_italic", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, _text(_title, "paragraph_format"), "alignment", dudeze.TextAlignment.RIGHT),
+    (CT.CLUSTERED_COLUMN, lambda c: _title(c).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.CLUSTERED_COLUMN, _text(_LEGEND, "portion_format"), "font_height", 9.0),
+    (CT.PIE, _text(_LEGEND, "portion_format"), "font_bold", dudeze.NullableBool.TRUE),
+    (CT.CLUSTERED_COLUMN, _text(_VERTICAL, "portion_format"), "font_height", 8.0),
+    (CT.SCATTER_WITH_MARKERS, _text(_HORIZONTAL, "portion_format"), "font_underline", dudeze.TextUnderlineType.SINGLE),
+    (CT.CLUSTERED_COLUMN, _text(_HORIZONTAL, "text_block_format"), "margin_top", 2.0),
+    (CT.CLUSTERED_COLUMN, lambda c: _VERTICAL(c).format.line, "width", 1.5),
+    (CT.LINE, _marker, "symbol", charts.MarkerStyleType.DIAMOND),
+    (CT.STACKED_LINE, _marker, "symbol", charts.MarkerStyleType.SQUARE),
+    (CT.LINE, _marker, "size", 12),
+    (CT.SCATTER_WITH_STRAIGHT_LINES, _marker, "symbol", charts.MarkerStyleType.STAR),
+    (CT.SCATTER_WITH_SMOOTH_LINES, _marker, "symbol", charts.MarkerStyleType.CIRCLE),
+    (CT.RADAR, _marker, "symbol", charts.MarkerStyleType.X),
+    (CT.CLUSTERED_COLUMN, _VERTICAL, "display_unit", charts.DisplayUnitType.CUSTOM_VALUE),
+    (CT.PIE_OF_PIE, _group, "pie_split_by", charts.PieSplitType.CUSTOM),
 ]
+
+
+def assert_settings_come_back(test, rows, prepare):
+    """Each (chart type, holder, property, value) row set on a new chart
+    (after what `prepare` gives the property does to its holder) is saved
+    without a warning and read back with the chart's type and the value."""
+    for chart_type, holder, name, value in rows:
+        with test.subTest(chart_type.name, setting=name):
+            deck = dudeze.Presentation()
+            deck.dudeze[0].shapes.clear()
+            chart = deck.dudeze[0].shapes.add_chart(chart_type, 0, 0, 400, 300)
+            if name in prepare:
+                prepare[name](holder(chart))
+            setattr(holder(chart), name, value)
+            stream, warnings = saved_with_warnings(deck)
+            test.assertEqual(warnings, [])
+            with dudeze.Presentation(stream) as back:
+                read = back.dudeze[0].shapes[0]
+                test.assertEqual(read.type, chart_type)
+                test.assertEqual(getattr(holder(read), name), value)
+                del read
+            del deck, chart
 
 
 class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
@@ -397,17 +450,84 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
     what other programs draw from is in the part."""
 
     def test_each_setting_comes_back(self):
-        for chart_type, holder, name, value in SETTINGS:
-            with self.subTest(chart_type.name, setting=name):
-                deck = dudeze.Presentation()
-                deck.dudeze[0].shapes.clear()
-                chart = deck.dudeze[0].shapes.add_chart(chart_type, 0, 0, 400, 300)
-                if name == "pie_split_position":
-                    _group(chart).pie_split_by = charts.PieSplitType.BY_POS
-                setattr(holder(chart), name, value)
-                with dudeze.Presentation(saved(deck)) as back:
-                    self.assertEqual(getattr(holder(back.dudeze[0].shapes[0]), name), value)
-                del deck, chart
+        assert_settings_come_back(self, SETTINGS, {"pie_split_position": lambda group: setattr(
+            group, "pie_split_by", charts.PieSplitType.BY_POS)})
+
+    def test_parts_with_several_settings(self):
+        # an axis' text format beside its tick labels' angle; a custom pie split's points;
+        # hyperlinks on a chart's and a table's frame
+        deck = dudeze.Presentation()
+        shapes = deck.dudeze[0].shapes
+        shapes.clear()
+        column = shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        axis = column.axes.horizontal_axis
+        axis.tick_label_rotation_angle = -30.0
+        axis.text_format.portion_format.font_height = 11.0
+        column.hyperlink_click = dudeze.Hyperlink("https://example.org/chart")
+        split = shapes.add_chart(CT.BAR_OF_PIE, 300, 0, 300, 200)
+        group = _group(split)
+        group.pie_split_by = charts.PieSplitType.CUSTOM
+        for index in (3, 1):
+            group.pie_split_custom_points.add(index)
+        table = shapes.add_table(0, 250, [100, 100], [30, 30])
+        table.hyperlink_click = dudeze.Hyperlink("https://example.org/table")
+        table.hyperlink_mouse_over = dudeze.Hyperlink("https://example.org/over")
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, [])
+        (_r, _t, root), (_r2, _t2, split_part) = chart_parts(stream)
+        self.assertEqual([p.get("val") for p in split_part.findall(".//c:ofPieChart/c:custSplit/c:secondPiePt", NS)],
+                         ["3", "1"])
+        stream.seek(0)
+        with dudeze.Presentation(stream) as back:
+            read = back.dudeze[0].shapes
+            axis_back = read[0].axes.horizontal_axis
+            self.assertEqual((axis_back.tick_label_rotation_angle, axis_back.text_format.portion_format.font_height),
+                             (-30.0, 11.0))
+            points = _series(read[1]).data_points
+            self.assertEqual([[i for i in range(len(points)) if points[i] == p][0]
+                              for p in _group(read[1]).pie_split_custom_points], [3, 1])
+            self.assertEqual([(read[0].hyperlink_click.external_url, read[0].hyperlink_mouse_over),
+                              (read[2].hyperlink_click.external_url, read[2].hyperlink_mouse_over.external_url)],
+                             [("https://example.org/chart", None),
+                              ("https://example.org/table", "https://example.org/over")])
+            del read, axis_back, points
+        del shapes, column, axis, split, group, table
+
+    def test_a_titles_text_format_reaches_its_own_text(self):
+        # written as the default runs of the title's paragraphs too, and read back as the text format alone
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.CLUSTERED_COLUMN, 0, 0, 300, 200)
+        chart.has_title = True
+        chart.chart_title.add_text_frame_for_overriding("Revenue")
+        chart.chart_title.text_format.portion_format.font_height = 30.0
+        default = chart.chart_title.text_frame_for_overriding.paragraphs[0].paragraph_format.default_portion_format
+        before = default.font_height
+        (_r, _t, root), = chart_parts(saved(deck))
+        self.assertEqual(root.find("c:chart/c:title/c:tx/c:rich/a:p/a:pPr/a:defRPr", NS).get("sz"), "3000")
+        self.assertEqual(root.find("c:chart/c:title/c:txPr/a:p/a:pPr/a:defRPr", NS).get("sz"), "3000")
+        with dudeze.Presentation(saved(deck)) as back:
+            title = back.dudeze[0].shapes[0].chart_title
+            paragraph = title.text_frame_for_overriding.paragraphs[0]
+            self.assertEqual((title.text_frame_for_overriding.text, title.text_format.portion_format.font_height),
+                             ("Revenue", 30.0))
+            self.assertEqual(repr(paragraph.paragraph_format.default_portion_format.font_height), repr(before))
+            del title, paragraph
+        del deck, chart, default
+
+    def test_markers_of_a_series_without_markers_stay_unshown(self):
+        # a line type without markers, its series naming a symbol: the chart element says none are shown
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.LINE, 0, 0, 300, 200)
+        _marker(chart).symbol = charts.MarkerStyleType.DIAMOND
+        (_r, _t, root), = chart_parts(saved(deck))
+        self.assertEqual(root.find(".//c:lineChart/c:marker", NS).get("val"), "0")
+        self.assertEqual(root.find(".//c:lineChart/c:ser/c:marker/c:symbol", NS).get("val"), "diamond")
+        with_markers = deck.dudeze[0].shapes.add_chart(CT.LINE_WITH_MARKERS, 0, 200, 300, 200)
+        _parts = chart_parts(saved(deck))
+        self.assertEqual(_parts[1][2].find(".//c:lineChart/c:marker", NS).get("val"), "1")
+        del deck, chart, with_markers
 
     def test_what_other_readers_draw_from(self):
         deck = dudeze.Presentation()
@@ -424,6 +544,213 @@ class ChartSettingsTest(velmora_support.LiveHandlesTestCase):
             line = _series(back.dudeze[0].shapes[1]).format.line.fill_format.fill_type
             self.assertEqual(line, _series(shapes[1]).format.line.fill_format.fill_type)
         del pie, shapes
+
+
+CX = "http://schemas.microsoft.com/office/drawing/2014/chartex"
+CX_NS = dict(NS, cx=CX, mc="http://schemas.openxmlformats.org/markup-compatibility/2006")
+CHARTEX_CONTENT = "application/vnd.ms-office.chartex+xml"
+CHARTEX_REL = "http://schemas.microsoft.com/office/2014/relationships/chartEx"
+
+
+def chartex_parts(buffer):
+    """Per markup-compatibility block of the first slide: the namespace its
+    choice requires, the relationship type and content type of the part its
+    chartex frame names, the part's root, and the content type of the
+    fallback picture's image."""
+    with zipfile.ZipFile(buffer) as package:
+        slide = ET.fromstring(package.read("ppt/slides/slide1.xml"))
+        rels = ET.fromstring(package.read("ppt/slides/_rels/slide1.xml.rels"))
+        types = ET.fromstring(package.read("[Content_Types].xml"))
+        targets = {r.get("Id"): (r.get("Type"), "ppt/" + r.get("Target").replace("../", ""))
+                   for r in rels.iter(RELS + "Relationship")}
+        overrides = {o.get("PartName"): o.get("ContentType") for o in types.iter(TYPES + "Override")}
+        defaults = {d.get("Extension"): d.get("ContentType") for d in types.iter(TYPES + "Default")}
+        found = []
+        for block in slide.iter("{%s}AlternateContent" % CX_NS["mc"]):
+            choice = block.find("mc:Choice", CX_NS)
+            prefix = choice.get("Requires")
+            ref = choice.find("p:graphicFrame/a:graphic/a:graphicData/cx:chart", CX_NS)
+            rel_type, name = targets[ref.get("{%s}id" % NS["r"])]
+            blip = block.find("mc:Fallback/p:pic/p:blipFill/a:blip", CX_NS)
+            _t, image = targets[blip.get("{%s}embed" % NS["r"])]
+            found.append((prefix, rel_type, overrides.get("/" + name), ET.fromstring(package.read(name)),
+                          overrides.get("/" + image, defaults.get(image.rsplit(".", 1)[1]))))
+        return found
+
+
+def chartex_snapshot(chart):
+    """A chart of the chartex part: its type, each series' name with its
+    points' values and sizes, and the categories."""
+    data = chart.chart_data
+    series = [(s.type, s.name.data, [(p.value.data, p.size_value.data) for p in s.data_points]) for s in data.series]
+    return chart.type, series, [c.value for c in data.categories]
+
+
+# (chart type, the object a setting is made on, property, value set)
+CHARTEX_SETTINGS = [
+    (CT.BOX_AND_WHISKER, _series, "quartile_method", charts.QuartileMethodType.INCLUSIVE),
+    (CT.BOX_AND_WHISKER, _series, "show_mean_line", True),
+    (CT.BOX_AND_WHISKER, _series, "show_outlier_points", False),
+    (CT.BOX_AND_WHISKER, _series, "show_inner_points", True),
+    (CT.BOX_AND_WHISKER, _series, "show_mean_markers", False),
+    (CT.WATERFALL, lambda c: _point(c, 3), "set_as_total", True),
+    (CT.WATERFALL, _series, "show_connector_lines", False),
+    (CT.TREEMAP, _series, "parent_label_layout", charts.ParentLabelLayoutType.BANNER),
+    (CT.HISTOGRAM, _HORIZONTAL, "aggregation_type", charts.AxisAggregationType.BY_CATEGORY),
+    (CT.HISTOGRAM, _HORIZONTAL, "bin_width", 2.5),
+    (CT.PARETO_LINE, _HORIZONTAL, "number_of_bins", 3),
+    (CT.HISTOGRAM, _HORIZONTAL, "overflow_bin", 4.0),
+    (CT.HISTOGRAM, _HORIZONTAL, "is_underflow_bin", True),
+    (CT.FUNNEL, _LEGEND, "position", charts.LegendPositionType.BOTTOM),
+    (CT.SUNBURST, lambda c: _series(c).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.WATERFALL, lambda c: _point(c, 2).format.fill, "fill_type", dudeze.FillType.SOLID),
+    (CT.FUNNEL, _label, "show_value", True),
+    (CT.BOX_AND_WHISKER, _label, "show_category_name", True),
+    (CT.WATERFALL, _label, "position", charts.LegendDataLabelPosition.OUTSIDE_END),
+    (CT.TREEMAP, _label, "number_format", "0.0"),
+]
+# what a setting needs beside it to be held
+CHARTEX_PREPARE = {
+    "bin_width": lambda axis: setattr(axis, "aggregation_type", charts.AxisAggregationType.BY_BIN_WIDTH),
+    "number_of_bins": lambda axis: setattr(axis, "aggregation_type", charts.AxisAggregationType.BY_NUMBER_OF_BINS),
+    "overflow_bin": lambda axis: (setattr(axis, "is_overflow_bin", True), setattr(axis, "is_automatic_overflow_bin", False)),
+}
+
+
+class ChartExTest(velmora_support.LiveHandlesTestCase):
+    """The chart types newer than the chart part: a chartex part in a
+    markup-compatibility choice, the chart's picture as the fallback, read
+    back into the same type and data."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.deck = dudeze.Presentation()
+        shapes = cls.deck.dudeze[0].shapes
+        shapes.clear()
+        for i, (member, _layouts, _ns) in enumerate(CHARTEX_TYPES):
+            chart = shapes.add_chart(getattr(CT, member), (i % 4) * 180, (i // 4) * 270, 170, 260)
+            chart.has_title = True
+            chart.chart_title.add_text_frame_for_overriding(member.title())
+            if member in ("TREEMAP", "SUNBURST"):  # sizes beside the values
+                book = chart.chart_data.chart_data_workbook
+                points = _series(chart).data_points
+                add = getattr(points, "add_data_point_for_%s_series" % member.lower())
+                add(book.get_cell(0, "C2", 7.0))
+                del book, points, add
+            del chart
+        cls.stream, cls.warnings = saved_with_warnings(cls.deck)
+        cls.buffer = cls.stream.getvalue()
+        del shapes
+
+    @classmethod
+    def tearDownClass(cls):
+        del cls.deck, cls.stream
+        super().tearDownClass()
+
+    def test_each_chart_in_a_chartex_part_with_its_picture_as_fallback(self):
+        self.assertEqual(self.warnings, [])
+        found = chartex_parts(io.BytesIO(self.buffer))
+        self.assertEqual(len(found), len(CHARTEX_TYPES))
+        with zipfile.ZipFile(io.BytesIO(self.buffer)) as package:
+            slide = package.read("ppt/slides/slide1.xml").decode()
+        for (member, layouts, required), (prefix, rel_type, content, root, image) in zip(CHARTEX_TYPES, found):
+            with self.subTest(member):
+                self.assertIn('xmlns:%s="%s"' % (prefix, required), slide)
+                self.assertEqual((rel_type, content, root.tag, image),
+                                 (CHARTEX_REL, CHARTEX_CONTENT, "{%s}chartSpace" % CX, "image/png"))
+                series = root.findall("cx:chart/cx:plotArea/cx:plotAreaRegion/cx:series", CX_NS)
+                self.assertEqual(tuple(s.get("layoutId") for s in series), layouts)
+                self.assertIsNotNone(root.find("cx:chartData/cx:externalData", CX_NS))
+                dims = [d.get("type") for d in root.findall("cx:chartData/cx:data/*", CX_NS)]
+                self.assertEqual(dims, ["cat", "val", "size"] if member in ("TREEMAP", "SUNBURST") else ["cat", "val"])
+
+    def test_read_back_each_chart_is_of_its_type_with_its_data(self):
+        with dudeze.Presentation(io.BytesIO(self.buffer)) as back:
+            shapes = back.dudeze[0].shapes
+            self.assertEqual(len(shapes), len(CHARTEX_TYPES))
+            for (member, _l, _n), before, after in zip(CHARTEX_TYPES, self.deck.dudeze[0].shapes, shapes):
+                with self.subTest(member):
+                    self.assertEqual(chartex_snapshot(after), chartex_snapshot(before))
+                    self.assertEqual(after.chart_title.text_frame_for_overriding.text, member.title())
+                    if member not in ("TREEMAP", "SUNBURST"):  # their added point reaches past the range
+                        self.assertEqual(after.chart_data.get_range(), before.chart_data.get_range())
+            self.assertEqual(picture(back.dudeze[0]), picture(self.deck.dudeze[0]))
+            del shapes
+
+    def test_each_setting_comes_back(self):
+        assert_settings_come_back(self, CHARTEX_SETTINGS, CHARTEX_PREPARE)
+
+    def test_a_reader_without_chartex_takes_the_picture(self):
+        def edit(parts):
+            parts["ppt/slides/slide1.xml"] = parts["ppt/slides/slide1.xml"].replace(b'Requires="cx1"', b'Requires="cx9"')
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.WATERFALL, 0, 0, 300, 200)
+        with dudeze.Presentation(repackaged(deck, edit)) as back:
+            self.assertEqual([type(s).__name__ for s in back.dudeze[0].shapes], ["PictureFrame"])
+        del deck
+
+    def test_grouped_categories_of_a_treemap(self):
+        # the grouping levels as the category dimension's further levels, the formula spanning their columns
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.TREEMAP, 0, 0, 300, 200)
+        data = chart.chart_data
+        book = data.chart_data_workbook
+        for row, (leaf, value) in enumerate((("Oak", 4), ("Elm", 2), ("Rose", 3), ("Box", 1)), 2):
+            book.get_cell(0, "C%d" % row).value = leaf
+            book.get_cell(0, "D%d" % row).value = value
+        book.get_cell(0, "D1").value = "Size"
+        data.set_range("Sheet1!$C$1:$D$5")
+        del book
+        for row, branch in ((0, "Trees"), (2, "Shrubs")):
+            data.categories[row].grouping_levels.set_grouping_item(0, branch)
+        before = [c.value for c in data.categories]
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, [])
+        with zipfile.ZipFile(stream) as package:
+            root = ET.fromstring(package.read("ppt/charts/chartEx1.xml"))
+        dimension = root.find("cx:chartData/cx:data/cx:strDim", CX_NS)
+        self.assertEqual(dimension.find("cx:f", CX_NS).text, "Sheet1!$B$2:$C$5")
+        self.assertEqual([[p.get("idx") for p in level] for level in dimension.findall("cx:lvl", CX_NS)],
+                         [["0", "1", "2", "3"], ["0", "2"]])
+        stream.seek(0)
+        with dudeze.Presentation(stream) as back:
+            read = back.dudeze[0].shapes[0].chart_data
+            self.assertEqual([c.value for c in read.categories], before)
+            self.assertEqual([read.categories[i].grouping_levels[0].value for i in (0, 2)], ["Trees", "Shrubs"])
+            self.assertEqual(read.categories.grouping_level_count, 2)
+            del read
+        del deck, chart, data
+
+    def test_point_counts_beyond_the_limits_are_damaged(self):
+        def edit(parts):
+            parts["ppt/charts/chartEx1.xml"] = parts["ppt/charts/chartEx1.xml"].replace(b'ptCount="4"', b'ptCount="100000000"')
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.FUNNEL, 0, 0, 300, 200)
+        with self.assertRaisesRegex(Exception, "damaged"):
+            dudeze.Presentation(repackaged(deck, edit))
+        del deck
+
+    def test_what_the_chartex_part_leaves_out_is_warned(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        chart = deck.dudeze[0].shapes.add_chart(CT.WATERFALL, 0, 0, 300, 200)
+        _point(chart, 1).label.data_label_format.show_value = True
+        chart.axes.vertical_axis.has_title = True
+        _stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, ["a chart's data labels are not written", "a chart's axis settings are not written"])
+        del deck, chart
+
+    def test_a_map_stays_a_clustered_column_chart(self):
+        deck = dudeze.Presentation()
+        deck.dudeze[0].shapes.clear()
+        deck.dudeze[0].shapes.add_chart(CT.MAP, 0, 0, 300, 200)
+        stream, warnings = saved_with_warnings(deck)
+        self.assertEqual(warnings, ["chart type the chart part cannot hold (written as a clustered column chart)"])
+        del deck
 
 
 class DamagedChartTest(velmora_support.LiveHandlesTestCase):

@@ -549,7 +549,7 @@ class ContentTest(velmora_support.LiveHandlesTestCase):
         self.assertEqual(settings(back), settings(p))
         vortex = dudeze.Presentation()
         vortex.dudeze[0].slide_show_transition.type = TT.VORTEX
-        self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.NONE)
+        self.assertEqual(loaded(saved(vortex)).dudeze[0].slide_show_transition.type, TT.VORTEX)
 
     def test_transition_types_are_the_standards_elements(self):
         # (member, element), from the standard's list of transitions
@@ -671,13 +671,14 @@ class WarningCallbackTest(velmora_support.LiveHandlesTestCase, velmora_support.D
 
     def test_saving_reports_what_is_not_written(self):
         p = dudeze.Presentation()
-        p.dudeze[0].slide_show_transition.type = dudeze.dudezehow.TransitionType.VORTEX
+        p.vba_project = dudeze.vba.VbaProject()
+        p.vba_project.modules.add_empty_module("Module1")
         options = export.PptxOptions()
         callback = recorder()
         options.warning_callback = callback
         stream = io.BytesIO()
         p.save(stream, export.SaveFormat.PPTX, options)
-        self.assertIn("slide show transitions of types the standard does not list are not written",
+        self.assertIn("VBA projects are not written: their binary form is the stand-in's own",
                       [text for _, text in received(callback)])
         self.assertTrue(zipfile.is_zipfile(io.BytesIO(stream.getvalue())))
         del callback, options

@@ -80,6 +80,21 @@ class RoundTripTest(velmora_support.LiveHandlesTestCase):
                     self.assertEqual(after.image.binary_data, before.image.binary_data)
                 del p, before, again, after
 
+    def test_a_zoom_of_its_own_slide_with_gradients(self):
+        # the picture of a zoom onto its own slide nests the slide to below a pixel
+        for shape in ("RADIAL", "PATH", "LINEAR"):
+            with self.subTest(shape=shape):
+                p = dudeze.Presentation()
+                shapes = p.dudeze[0].shapes
+                fill = shapes.add_auto_shape(dudeze.ShapeType.ELLIPSE, 300, 10, 100, 100).fill_format
+                fill.fill_type = dudeze.FillType.GRADIENT
+                fill.gradient_format.gradient_stops.add(0.5, dudeze.PresetColor.AZURE)
+                fill.gradient_format.gradient_shape = getattr(dudeze.GradientShape, shape)
+                shapes.add_zoom_frame(0, 0, 10, 10, p.dudeze[0])
+                again = dudeze.Presentation(io.BytesIO(saved(p)))
+                self.assertEqual(type(last_shape(again)).__name__, "ZoomFrame")
+                del p, shapes, fill, again
+
     def test_a_zoom_whose_slide_left_is_not_written(self):
         p = deck()
         p.dudeze.remove_at(1)

@@ -15,6 +15,7 @@ from dudeze_generic_support import handle_of
 from dudeze_shape_support import add_shape, dotnet, held
 from render_tables import BOX, FILL, GROUPS, INK, SHAPES, WHITE
 from velmora import dudeze, mirotal
+from test_dudeze_warnings import export, received, recorder
 
 standin = velmora_support.standin()
 _lib = standin.lib
@@ -168,6 +169,131 @@ class ThreeDPixelsTest(Deck):
                     self.assertTrue(side(argb(picture, x, y)), (x, y, hex(argb(picture, x, y))))
                 for x, y in hidden:
                     self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+                del picture
+
+    def extruded(self, camera="OBLIQUE_TOP_RIGHT", depth=40, rotation=None, light=None, set_up=None, kind="RECTANGLE"):
+        self.shapes.clear()
+        shape = self.place(getattr(dudeze.ShapeType, kind), (200, 150, 200, 150))
+        three_d = shape.three_d_format
+        three_d.extrusion_height = depth
+        three_d.camera.camera_type = getattr(dudeze.CameraPresetType, camera)
+        if rotation:
+            three_d.camera.set_rotation(*rotation)
+        if light:
+            three_d.light_rig.light_type = dudeze.LightRigPresetType.HARSH
+            three_d.light_rig.direction = getattr(dudeze.LightingDirection, light)
+        if set_up:
+            set_up(three_d)
+        del three_d, shape
+        return self.slide.get_thumbnail(1, 1)
+
+    def test_a_turned_camera_shows_the_side_it_turns_to(self):
+        # a front camera turned by (latitude, longitude, revolution): the depth seen on the far side
+        right, left, top, bottom = (410, 225), (190, 225), (300, 140), (300, 310)
+        for rotation, shown, hidden in (((0, 330, 0), [right], [left, top, bottom]),
+                                        ((0, 30, 0), [left], [right, top, bottom]),
+                                        ((20, 0, 0), [top], [left, right, bottom]),
+                                        ((340, 0, 0), [bottom], [left, right, top])):
+            with self.subTest(rotation):
+                picture = self.extruded("ORTHOGRAPHIC_FRONT", rotation=rotation)
+                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)
+                for x, y in shown:
+                    self.assertNotEqual(argb(picture, x, y), WHITE, (x, y))
+                for x, y in hidden:
+                    self.assertEqual(argb(picture, x, y), WHITE, (x, y))
+                del picture
+
+    def test_a_wider_field_of_view_shrinks_the_back(self):
+        # seen from above in perspective the bottom side shows under the front; the wider the
+        # camera's field of view, the smaller the back and the thinner that side
+        def field_of_view(angle):
+            def set_up(three_d):
+                three_d.camera.field_of_view_angle = angle
+            return set_up
+
+        for angle, shown in ((1, True), (120, False)):
+            with self.subTest(angle):
+                picture = self.extruded("PERSPECTIVE_ABOVE", set_up=field_of_view(angle))
+                self.assertNotEqual(argb(picture, 300, 302), WHITE)
+                self.assertEqual(argb(picture, 300, 312) != WHITE, shown, hex(argb(picture, 300, 312)))
+                del picture
+
+    def test_the_light_rigs_direction_shades_the_sides(self):
+        # seen from the top right: the top side at (300, 140), the right one at (410, 225)
+        def level(c):
+            return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
+
+        for light, brighter in (("TOP", "top"), ("RIGHT", "right"), ("BOTTOM_LEFT", None)):
+            with self.subTest(light):
+                picture = self.extruded(light=light)
+                top, right = level(argb(picture, 300, 140)), level(argb(picture, 410, 225))
+                if brighter == "top":
+                    self.assertGreater(top, right + 30)
+                elif brighter == "right":
+                    self.assertGreater(right, top + 30)
+                else:  # lit from behind both: both darker than the unlit shade
+                    self.assertLess(max(top, right), level(0xFF4472C4) * 0.55)
+                del picture
+
+    def test_a_holes_inner_side_shows_across_it(self):
+        # a donut's hole spans y 188 to 262 about x 300; seen from the top right, the hole's lower
+        # side faces up into it, lit from the top, as bright as the top side outside
+        def level(c):
+            return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
+
+        picture = self.extruded(light="TOP", kind="DONUT")
+        inner, outer = argb(picture, 305, 255), argb(picture, 300, 140)
+        self.assertNotEqual(inner, WHITE)
+        self.assertLess(abs(level(inner) - level(outer)), 30, (hex(inner), hex(outer)))
+        self.assertGreater(level(inner), level(0xFF4472C4) * 0.7)
+        del picture
+
+    def test_a_bottom_bevel_rims_the_back(self):
+        # the back's right edge at x 420: the rim reaches past it by the bevel's width
+        def bevel(three_d):
+            three_d.bevel_bottom.bevel_type = dudeze.BevelPresetType.CIRCLE
+            three_d.bevel_bottom.width = 8
+
+        for set_up, rimmed in ((None, False), (bevel, True)):
+            with self.subTest(rimmed=rimmed):
+                picture = self.extruded(set_up=set_up)
+                self.assertEqual(argb(picture, 424, 225) != WHITE, rimmed, hex(argb(picture, 424, 225)))
+                del picture
+
+    def test_a_contour_bands_the_faces_without_a_warning(self):
+        def contour(three_d):
+            three_d.contour_width = 6
+            three_d.contour_color.color = mirotal.Color.from_argb(255, 200, 0, 0)
+
+        for camera, outside in (("ORTHOGRAPHIC_FRONT", [(197, 225), (300, 147)]),
+                                ("OBLIQUE_TOP_RIGHT", [(197, 225), (423, 225), (300, 127)])):
+            with self.subTest(camera):
+                picture = self.extruded(camera, set_up=contour)
+                for x, y in outside:
+                    self.assertEqual(argb(picture, x, y), 0xFFC80000, (x, y))
+                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)
+                del picture
+                callback = recorder()
+                options = export.PdfOptions()
+                options.warning_callback = callback
+                self.deck.save(io.BytesIO(), export.SaveFormat.PDF, options)
+                self.assertEqual([w for w in received(callback) if "3-D" in w[1]], [])
+                del callback, options
+
+    def test_a_top_bevel_is_lit_on_the_lights_side(self):
+        def bevel(three_d):
+            three_d.bevel_top.bevel_type = dudeze.BevelPresetType.CIRCLE
+            three_d.bevel_top.width = 8
+
+        def level(c):
+            return (c >> 16 & 255) + (c >> 8 & 255) + (c & 255)
+
+        for light, lit, shaded in (("LEFT", (204, 225), (396, 225)), ("RIGHT", (396, 225), (204, 225)),
+                                   ("TOP", (300, 154), (300, 296))):
+            with self.subTest(light):
+                picture = self.extruded("ORTHOGRAPHIC_FRONT", depth=0, light=light, set_up=bevel)
+                self.assertGreater(level(argb(picture, *lit)), level(argb(picture, *shaded)) + 60)
+                self.assertEqual(argb(picture, 300, 225), 0xFF4472C4)
                 del picture
 
     def test_a_top_bevel_lights_a_rim_inside_the_outline(self):

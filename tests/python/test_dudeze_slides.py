@@ -1,13 +1,15 @@
 """Slides and the slide collection: the types' shapes and bindings, the
 collection's sequence behaviour and its changes (add, insert, clone within
 and across presentations, reorder, remove), slides made from PDF and HTML
-documents, slide ids and the presentation's lookup by id, overload choice,
-the class and interface twins' differences, and slides kept through save and
-load."""
+documents (the PDF and SVG plugin libraries loaded on first use), slide
+ids and the presentation's lookup by id, overload choice, the class and
+interface twins' differences, and slides kept through save and load."""
 import ctypes
 import datetime
 import io
+import json
 import os
+import shutil
 import tempfile
 import unittest
 
@@ -116,6 +118,86 @@ result['received'] = received()
         own = missing_method(shim, "get_AsIPresentationComponent")
         self.assertEqual(result["made"], [[own, None], [NOT_INITIALIZED, own]])
         self.assertEqual(result["received"], [NOT_INITIALIZED, own])
+
+
+class LoadedOnFirstUseTest(unittest.TestCase):
+    """The plugin libraries that read PDF and SVG documents and encrypt PDF
+    documents load, from beside the runtime, with the first document that
+    needs them; a missing one is a .NET error."""
+
+    CHILD = """
+        import io, json, sys
+        sys.path.insert(0, %r)
+        import pdf_fixtures
+        from velmora import dudeze
+
+        SVG = b'<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="4"/></svg>'
+
+        def loaded(name):
+            with open("/proc/self/maps") as maps:
+                return name in maps.read()
+
+        def outcome(step):
+            try:
+                return step()
+            except RuntimeError as error:
+                return str(error).split(":")[0] + ": " + str(error).split("'")[1]
+
+        deck = dudeze.Presentation()
+        deck.dudeze.add_empty_slide(deck.layout_dudeze[0])
+        deck.save(io.BytesIO(), dudeze.export.SaveFormat.PPTX)
+        options = dudeze.export.PdfOptions()
+        options.password = "secret"
+
+        def encrypted():
+            out = io.BytesIO()
+            deck.save(out, dudeze.export.SaveFormat.PDF, options)
+            return b"/Encrypt" in out.getvalue()
+
+        steps = [("rsvg", lambda: type(dudeze.SvgImage(SVG)).__name__), ("qpdf", encrypted),
+                 ("poppler", lambda: len(deck.dudeze.add_from_pdf(io.BytesIO(pdf_fixtures.pdf_document((200, 100))))))]
+        result = {}
+        for name, step in steps:
+            before = loaded("lib" + name)
+            result[name] = [before, outcome(step), outcome(step), loaded("lib" + name)]
+        print(json.dumps(result))
+    """ % os.path.dirname(os.path.abspath(__file__))
+
+    def test_loaded_on_first_document(self):
+        process = velmora_support.run_python(self.CHILD)
+        self.assertEqual(process.returncode, 0, process.stderr)
+        self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
+                         {"rsvg": [False, "SvgImage", "SvgImage", True], "qpdf": [False, True, True, True],
+                          "poppler": [False, 1, 1, True]})
+
+    def test_missing_plugin(self):
+        # The runtime alone in a folder of its own, run from the folder that
+        # holds the plugins: they are looked for beside the runtime only.
+        runtime = os.path.dirname(velmora_support.STANDIN_LIB)
+        with tempfile.TemporaryDirectory() as folder:
+            alone = os.path.join(folder, "netcore", os.path.basename(runtime))
+            os.makedirs(alone)
+            for name in os.listdir(runtime):
+                if not name.startswith("libcoreclr_"):
+                    link_or_copy(os.path.join(runtime, name), os.path.join(alone, name))
+            process = velmora_support.run_python(
+                self.CHILD, cwd=runtime, unset=["VELMORA_STANDIN_TEST_LIBRARIES"],
+                env={"NETCORE_WRAPPER_NETCORE_DIR_velmora": os.path.dirname(alone),
+                     "VELMORA_STANDIN_LIB": os.path.join(alone, "libcoreclr.so")})
+        self.assertEqual(process.returncode, 0, process.stderr)
+        refused = {name: "Proxy error(System.DllNotFoundException): libcoreclr_%s.so" % name
+                   for name in ("svg", "pdfrewrite", "pdfpages")}
+        self.assertEqual(json.loads(process.stdout.splitlines()[-1]),
+                         {"rsvg": [False, refused["svg"], refused["svg"], False],
+                          "qpdf": [False, refused["pdfrewrite"], refused["pdfrewrite"], False],
+                          "poppler": [False, refused["pdfpages"], refused["pdfpages"], False]})
+
+
+def link_or_copy(source, target):
+    try:
+        os.link(source, target)
+    except OSError:
+        shutil.copy2(source, target)
 
 
 class Deck(velmora_support.LiveHandlesTestCase, velmora_support.DotNetAssertions):

@@ -29,7 +29,6 @@ PLAIN = "Velmora.Dudeze.Warnings.IWarningInfo"
 NOT_IMPLEMENTED = "Velmora.Dudeze.Warnings.INotImplementedWarningInfo"
 MISSING_FONT = "Velmora Missing Face"
 FONT_TEXT = ("Font '%s' is not installed; it was substituted by '" % MISSING_FONT)
-THREE_D_TEXT = "3-D formatting is not rendered: the shape is drawn flat."
 CHART_TEXT = "A chart of a type the renderer does not draw is shown as a labelled frame."
 REPORTED = ("Font '", "3-D", "A chart", "Justified", "Vertical", "Text columns")
 
@@ -72,7 +71,7 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
 
     def three_d(self):
         shape = self.slide.shapes.add_auto_shape(T.RECTANGLE, 10, 150, 100, 100)
-        shape.three_d_format.contour_width = 2  # a contour is kept but not drawn
+        shape.three_d_format.contour_width = 2  # drawn: nothing to report
 
     def aligned(self, alignment):
         self.text_in("DejaVu Sans")
@@ -85,6 +84,9 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
     def chart(self, chart_type):
         self.slide.shapes.add_chart(chart_type, 300, 200, 300, 250)
 
+    def map_chart(self):
+        self.chart(dudeze.charts.ChartType.MAP)  # drawn as a labelled frame, reported
+
     def saved_with(self, options, format_=export.SaveFormat.PDF):
         stream = io.BytesIO()
         self.deck.save(stream, format_, options)
@@ -95,7 +97,7 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         cases = [
             ("substituted font", lambda: self.text_in(MISSING_FONT), [(minor, PLAIN, FONT_TEXT)]),
             ("installed font", lambda: self.text_in("DejaVu Sans"), []),
-            ("3-D contour", self.three_d, [(minor, NOT_IMPLEMENTED, THREE_D_TEXT)]),
+            ("3-D contour", self.three_d, []),
             ("map chart", lambda: self.chart(dudeze.charts.ChartType.MAP), [(major, NOT_IMPLEMENTED, CHART_TEXT)]),
             ("radar chart", lambda: self.chart(dudeze.charts.ChartType.RADAR), []),
             ("justified text", lambda: self.aligned(dudeze.TextAlignment.JUSTIFY), []),
@@ -128,7 +130,7 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
     def test_each_warning_once_a_save_and_again_the_next(self):
         self.text_in(MISSING_FONT)
         self.deck.dudeze.add_clone(self.slide)
-        self.three_d()
+        self.map_chart()
         callback = recorder()
         options = export.PdfOptions()
         options.warning_callback = callback
@@ -137,13 +139,13 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
         texts = [text for _, text in first]
         self.assertEqual(len(texts), len(set(texts)))
         self.assertEqual(sum(t.startswith(FONT_TEXT) for t in texts), 1)
-        self.assertIn(THREE_D_TEXT, texts)
+        self.assertIn(CHART_TEXT, texts)
         self.saved_with(options)
         self.assertEqual(received(callback), first + first)
         del callback, options
 
     def test_every_export_and_save_options_kind(self):
-        self.three_d()
+        self.map_chart()
         cases = [("PDF", export.PdfOptions(), export.SaveFormat.PDF),
                  ("TIFF", export.TiffOptions(), export.SaveFormat.TIFF),
                  ("HTML", export.HtmlOptions(), export.SaveFormat.HTML)]
@@ -152,19 +154,19 @@ class WarningsTest(velmora_support.DotNetAssertions, velmora_support.LiveHandles
                 callback = recorder()
                 options.warning_callback = callback
                 self.saved_with(options, format_)
-                self.assertIn(THREE_D_TEXT, [text for _, text in received(callback)])
+                self.assertIn(CHART_TEXT, [text for _, text in received(callback)])
                 del callback
         del options
 
     def test_no_callback_no_harm(self):
-        self.three_d()
+        self.map_chart()
         self.text_in(MISSING_FONT)
         for options in (None, export.PdfOptions()):
             with self.subTest(options=options):
                 self.assertTrue(self.saved_with(options).startswith(b"%PDF-"))
 
     def test_abort_stops_the_save(self):
-        self.three_d()
+        self.map_chart()
         self.text_in(MISSING_FONT)
         path = os.path.join(self.folder, "aborted.pdf")
         callback = recorder(abort_at=1)

@@ -578,6 +578,57 @@ class PropertyTableTest(unittest.TestCase):
         self.assertIn('gs::get_int(handle, "Mode", 0 /* Mode::Prepend */)', out["gen_fixture_shims.cpp"])
 
 
+class PackageUnheldTest(unittest.TestCase):
+    """The list of properties a package does not hold: checked against the
+    descriptions, written as the stand-in's table and the sweep's."""
+
+    def generate(self, lines, option):
+        text = replace(textwrap.dedent(FIXTURE), "    get_Width(this) -> float32\n",
+                       "    get_Width(this) -> float32\n    get_Mode(this) -> Mode\n    set_Mode(this, value: Mode)\n"
+                       "    get_Shown(this) -> bool\n    set_Shown(this, value: bool)\n")
+        text = replace(text, "    width  get_Width\n",
+                       "    width  get_Width\n    mode   get_Mode set_Mode\n    shown  get_Shown set_Shown\n")
+        with tempfile.TemporaryDirectory() as tmp:
+            listed, out = os.path.join(tmp, "package.unheld"), os.path.join(tmp, "out")
+            with open(listed, "w") as f:
+                f.write("# a comment\n" + "".join(line + "\n" for line in lines))
+            code, err, _ = generate(text, extra=[option, out, "--package-unheld", listed])
+            if code:
+                return code, err, None
+            with open(out) as f:
+                return code, err, f.read()
+
+    def test_tables(self):
+        lines = ["Demo.Derived.Mode = APPEND", "Demo.Derived.Shown = true"]
+        code, err, header = self.generate(lines, "--unheld-header")
+        self.assertEqual(code, 0, err)
+        self.assertIn('{"Demo.Derived", "Mode", Default::integer, 7LL, 0.0, '
+                      '"Demo.Derived.Mode (not written: a package does not hold it)"},', header)
+        self.assertIn('{"Demo.Derived", "Shown", Default::boolean, 1LL, 0.0, ', header)
+        code, err, table = self.generate(lines, "--property-table")
+        self.assertEqual(code, 0, err)
+        values = {}
+        exec(table, values)
+        self.assertEqual(values["NOT_HELD"], {
+            ("demo.mod.Derived", "mode"): "Demo.Derived.Mode (not written: a package does not hold it)",
+            ("demo.mod.Derived", "shown"): "Demo.Derived.Shown (not written: a package does not hold it)"})
+
+    def test_refusals(self):
+        cases = [
+            (["Demo.Nowhere.Mode"], "package.unheld:2: no described class Demo.Nowhere"),
+            (["Demo.Derived.Width"], "package.unheld:2: Demo.Derived has no settable property Width"),
+            (["Demo.Derived.Mode = NOPE"], "package.unheld:2: demo.mod.Mode has no member NOPE"),
+            (["Demo.Derived.Shown = maybe"], "package.unheld:2: a bool default is true or false"),
+            (["Demo.Derived.Mode", "Demo.Derived.Mode"], "package.unheld:3: Demo.Derived.Mode listed twice"),
+            (["Mode of Derived"], "package.unheld:2: `Type.Property` or `Type.Property = VALUE` expected"),
+        ]
+        for lines, message in cases:
+            with self.subTest(lines=lines):
+                code, err, _ = self.generate(lines, "--unheld-header")
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+
+
 class OutputShapeTest(unittest.TestCase):
     """Key shapes of the generated code: every order the description lists
     is kept, names are the literal ones, nothing is derived or sorted."""

@@ -1,6 +1,7 @@
 """Files made to cost: images whose headers claim far more pixels than their
 bytes hold or than a decoder accepts, icons of many entries, metafile
-headers claiming a huge frame, endless inputs to a reader that needs a
+headers claiming a huge frame, metafile records that claim more than they
+hold or repeat without end, endless inputs to a reader that needs a
 header only, and sealed documents naming a costly key derivation. Each is
 refused as .NET refuses it, without first taking the memory or the time it
 asks for. The costly cases run in a child under an address-space limit, so
@@ -14,6 +15,7 @@ import unittest
 import zlib
 
 import velmora_support
+from image_support import emf_file, emf_plus, emr, wmf_file, wmr
 from pdf_fixtures import pdf_document, pdf_forms, pdf_image, pdf_page
 
 NOT_VALID = "Proxy error(System.ArgumentException): Parameter is not valid."
@@ -164,6 +166,74 @@ class ImageBombTest(unittest.TestCase):
         for name, _, size in within_limits():
             with self.subTest(name):
                 self.assertEqual(result[name], list(size))
+
+
+def metafile_bombs():
+    """(name, file): records that claim more than their bytes hold, or that
+    cost without bound when played; each file's first record paints it red."""
+    red = [emr(39, 1, 0, 0x0000FF, 0), emr(37, 1), emr(37, -(1 << 31) + 8), emr(43, 0, 0, 100, 50)]
+    dib_header = struct.pack("<IiiHHIIiiII", 40, 30000, 30000, 1, 24, 0, 0, 0, 0, 0, 0)
+    return [
+        ("a bitmap larger than its bytes", emf_file(red + [
+            emr(81, 0, 0, 0, 0, 0, 0, 0, 0, 30000, 30000, 80, 40, 120, 16, 0, 0xCC0020, 100, 50,
+                payload=dib_header + b"\0" * 16)])),
+        ("points past their record", emf_file(red + [emr(86, 0, 0, 0, 0, 0x3FFFFFFF, payload=b"\0" * 8)])),
+        ("polygon counts past their points", emf_file(red + [emr(8, 0, 0, 0, 0, 0x3FFFFFF0, 2, payload=b"\0" * 24)])),
+        ("EMF+ rectangles past their record", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            (10, 0x8000, struct.pack("<2I4f", 0xFF000000, 0x10000000, 0, 0, 1, 1)))])),
+        ("an EMF+ bitmap larger than its bytes", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            (8, 0x0500, struct.pack("<7I", 0xDBC01002, 1, 30000, 30000, 120000, 0x0026200A, 0)))])),
+        ("an EMF+ PNG claiming a huge frame", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            (8, 0x0500, struct.pack("<7I", 0xDBC01002, 1, 1, 1, 4, 0x0026200A, 1) + png(30000, 30000, data=b"x" * 64)))])),
+        ("EMF+ images past the budget together", emf_file(red + [emf_plus(
+            (1, 0, struct.pack("<4I", 0xDBC01002, 0, 96, 96)),
+            *[(8, 0x0500 | i, struct.pack("<7I", 0xDBC01002, 1, 2048, 2048, 8192, 0x0026200A, 1) + png(2048, 2048))
+              for i in range(20)])])),
+        ("a record of no size", emf_file(red + [struct.pack("<2I", 43, 0)])),
+        ("objects past the table", emf_file(red + [emr(38, 0x7FFFFFFF, 0, 1, 0, 0), emr(37, 0x7FFFFFFF),
+                                                   emr(40, 0x7FFFFFFF)])),
+        ("shapes past cairo's coordinates", emf_file(red + [
+            emr(35, struct.pack("<6f", 1e30, 0, 0, 1e30, 0, 0)), emr(42, -(1 << 31), -(1 << 31), (1 << 31) - 1, 1 << 30),
+            emr(82, 2, payload=struct.pack("<5i", -(1 << 30), 0, 0, 0, 400).ljust(320, b"\0")), emr(37, 2),
+            emr(84, 0, 0, 0, 0, 1, struct.pack("<2f", 1, 1), 0, 0, 2, 76, 0x100, 0, 0, 0, 0, 0, payload="HH".encode("utf-16-le"))])),
+        ("a pen wider than cairo's coordinates", emf_file(red + [emr(38, 2, 0, 0x7FFFFFFF, 0, 0), emr(37, 2),
+                                                              emr(27, 0, 0), emr(54, 10, 10)])),
+        ("a picture drawn over without end", emf_file(red + [emr(43, 0, 0, 30000, 30000)] * 100000, size=(2000, 2000))),
+        ("states saved without end", emf_file(red + [emr(33)] * 200000)),
+        ("records past the count", emf_file(red + [emr(18, 1)] * ((1 << 20) + 8))),
+        ("a WMF record of no size", wmf_file([wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0), wmr(0x041B, 500, 1000, 0, 0),
+                                              struct.pack("<IH", 0, 0x041B)])),
+        ("WMF points past their record", wmf_file([wmr(0x02FC, 0, 0x00FF, 0, 0), wmr(0x012D, 0), wmr(0x041B, 500, 1000, 0, 0),
+                                                   wmr(0x0324, 30000, 0, 0)])),
+    ]
+
+
+class MetafileRecordsTest(unittest.TestCase):
+
+    def test_played_within_bounds(self):
+        # Each file loads, and shows what its records drew before the bad
+        # one, in a Metafile's pixels and on a slide.
+        result = in_child(self, """
+            result = {}
+            deck = dudeze.Presentation()
+            slide = deck.dudeze[0]
+            slide.shapes.clear()
+            for name, data in files.metafile_bombs():
+                image = Metafile(io.BytesIO(data))
+                pixels = Bitmap(image)
+                frame = slide.shapes.add_picture_frame(dudeze.ShapeType.RECTANGLE, 0, 0, 100, 50,
+                                                       deck.images.add_image(data))
+                thumbnail = slide.get_thumbnail()
+                result[name] = [pixels.get_pixel(5, 5).to_argb() & 0xFFFFFFFF,
+                                thumbnail.get_pixel(50, 25).to_argb() & 0xFFFFFFFF]
+                slide.shapes.remove(frame)
+            """)
+        for name, _ in metafile_bombs():
+            with self.subTest(name):
+                self.assertEqual(result[name], [0xFFFF0000] * 2)
 
 
 class EndlessInputTest(unittest.TestCase):

@@ -2,12 +2,19 @@
 declare (the generated table dudeze_properties, in the build's testing
 folder), on an object of that type: made by its constructor, or reached from
 a deck that holds slides, shapes, text, charts, tables, SmartArt, media,
-animations and comments.
+animations and comments; an interface or a base class on the object of a
+class reached that implements or derives from it, wrapped as that type.
 
 Per property: a never-set value is valid (a member where the property holds
 an enumeration); a value set reads back as set (float32 rounding, enumeration
 values as plain ints); and what a reached object holds survives a save and a
 load of the stand-in's own document.
+
+Then the PPTX column: per type reached, its properties set on one object of
+a fresh deck, saved as PPTX and loaded back: each reads back as set, or is
+declared as not held by a package (the table's NOT_HELD, from
+idl/presentation/package.unheld), and then the save warns of it and the value
+is lost. Under VELMORA_SWEEP=full each property goes on a deck of its own.
 
 VELMORA_TEST_SHARD=I/N takes the types of one shard (sweep.py)."""
 import datetime
@@ -19,8 +26,10 @@ import unittest
 
 import sweep
 import velmora_support
+from dudeze_generic_support import same_object_as
 from image_support import png_bytes
-from dudeze_properties import PROPERTIES
+from dudeze_properties import NOT_HELD, PROPERTIES
+from test_dudeze_pptx_animation import saved_with_warnings
 from velmora import dudeze, mirotal
 import velmora
 
@@ -40,13 +49,35 @@ VISITS = 24
 # stand-in's document. Each is a fault another change mends.
 EXPECTED = {}
 
+# (type, property): why a PPTX round trip loses it, though a package holds it.
+# Each is a fault another change mends.
+EXPECTED_PPTX = {
+    ("velmora.dudeze.Slide", "slide_number"): "a slide given another number keeps its place in the deck",
+    ("velmora.dudeze.IBaseSlide", "name"): "a SmartArt shape's slide is a fresh object, not its slide",
+    ("velmora.dudeze.IBaseSlide", "show_master_shapes"): "a SmartArt shape's slide is a fresh object, not its slide",
+    ("velmora.dudeze.charts.ILegendEntryProperties", "hide"):
+        "a point's related legend entry is a fresh object that never reaches the legend's entries",
+}
+
 # Values a property holds exactly where the sweep's own would be rounded by
 # what the property means (a colour's components are bytes: 0 and 1 are exact).
 VALUES = {
-    ("velmora.dudeze.ColorFormat", "float_r"): (1.0, 0.0),
-    ("velmora.dudeze.ColorFormat", "float_g"): (1.0, 0.0),
-    ("velmora.dudeze.ColorFormat", "float_b"): (1.0, 0.0),
+    ("velmora.dudeze.%s" % colour, "float_%s" % part): (1.0, 0.0)
+    for colour in ("ColorFormat", "IColorFormat") for part in "rgb"
 }
+VALUES.update({
+    # kinds a package holds (a picture bullet needs its picture, a chart type of
+    # its own part, a transition the standard lists)
+    ("velmora.dudeze.BulletFormat", "type"): ("SYMBOL", "NUMBERED"),
+    ("velmora.dudeze.Background", "type"): ("THEMED", "OWN_BACKGROUND"),
+    ("velmora.dudeze.charts.Chart", "type"): ("LINE", "AREA"),
+    ("velmora.dudeze.charts.ChartSeries", "type"): ("LINE", "AREA"),
+    ("velmora.dudeze.dudezehow.DudezEhowTransition", "type"): ("FADE", "CUT"),
+    # an effect a package has a preset for
+    ("velmora.dudeze.animation.Effect", "type"): ("FLY", "APPEAR"),
+    ("velmora.dudeze.animation.Effect", "subtype"): ("LEFT", "BOTTOM"),
+    ("velmora.dudeze.animation.Effect", "preset_class_type"): ("EXIT", "ENTRANCE"),
+})
 
 
 def resolve(name):
@@ -125,8 +156,13 @@ def build_deck():
                                                         an.EffectTriggerType.ON_CLICK).behaviors.add(an.SetEffect()),
         lambda: p.comment_authors.add_author("A", "a").comments.add_comment("c", slide, mirotal.PointF(1, 1),
                                                                           datetime.datetime(2024, 5, 6, 7, 8, 9)),
-        lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
+        lambda: shapes.add_auto_shape(T.ROUND_CORNER_RECTANGLE, 0, 0, 40, 20).adjustments[0],
+        lambda: slide.controls.add_control(dudeze.ControlType.WINDOWS_MEDIA_PLAYER, 0, 0, 10, 10),
+        lambda: p.master_notes_slide_manager.set_default_master_notes_slide(),
+        lambda: p.master_handout_slide_manager.set_default_master_handout_slide(),
+        # last: shapes a package does not hold, so that the others keep their places
         lambda: shapes.add_zoom_frame(0, 0, 10, 10, slide),
+        lambda: shapes.add_section_zoom_frame(0, 0, 10, 10, p.sections.add_section("A", slide)),
         lambda: shapes.add_summary_zoom_frame(0, 0, 10, 10),
         transitions,
     ]
@@ -146,6 +182,14 @@ def makers():
     def text():
         return mt.MathematicalText("x")
     return {
+        "velmora.dudeze.FontFallBackRule": lambda: dudeze.FontFallBackRule(0x400, 0x4FF, "DejaVu Sans"),
+        "velmora.dudeze.mathtext.MathAccent": lambda: mt.MathAccent(text()),
+        "velmora.dudeze.mathtext.MathBorderBox": lambda: mt.MathBorderBox(text()),
+        "velmora.dudeze.mathtext.MathBox": lambda: mt.MathBox(text()),
+        "velmora.dudeze.mathtext.MathLimit": lambda: mt.MathLimit(text(), text()),
+        "velmora.dudeze.mathtext.MathRadical": lambda: mt.MathRadical(text(), text()),
+        "velmora.dudeze.mathtext.MathRightSubSuperscriptElement": lambda: mt.MathRightSubSuperscriptElement(
+            text(), text(), text()),
         "velmora.dudeze.mathtext.MathArray": lambda: mt.MathArray(text()),
         "velmora.dudeze.mathtext.MathBar": lambda: mt.MathBar(text()),
         "velmora.dudeze.mathtext.MathDelimiter": lambda: mt.MathDelimiter(text()),
@@ -215,10 +259,38 @@ def is_wrapper(value):
 
 
 def follow(root, path):
+    """The object at the end of a path of properties, items and views (a
+    type's name: the same .NET object wrapped as that type)."""
     obj = root
     for step in path:
-        obj = obj[step] if isinstance(step, int) else getattr(obj, step)
+        if isinstance(step, int):
+            obj = obj[step]
+        elif "." in step:
+            obj = same_object_as(resolve(step), obj)
+        else:
+            obj = getattr(obj, step)
     return obj
+
+
+def viewed(found, names):
+    """{type name: (object, path)}: found, and for each of `names` it lacks
+    (an interface, a base class) the first object found whose class
+    implements or derives from it, wrapped as that type."""
+    out = dict(found)
+    ordered = sorted(found.items(), key=lambda item: (len(item[1][1]), item[0]))
+    for name in names:
+        if name in out:
+            continue
+        try:
+            wanted = resolve(name)
+        except AttributeError:
+            continue
+        for _, (obj, path) in ordered:
+            cls = type(obj)
+            if (isinstance(wanted, type) and issubclass(cls, wanted)) or wanted in getattr(cls, "_implicit_interfaces", ()):
+                out[name] = (same_object_as(wanted, obj), path + (name,))
+                break
+    return out
 
 
 def valid(value, kind, enum):
@@ -272,12 +344,148 @@ def refused(error):
                                             or "InvalidOperation" in str(error)))
 
 
+def _fill(kind, *rest, shape=None):
+    """[A shape's fill of a kind, with its part in effect there]; a gradient
+    of each shape."""
+    def prepare(deck):
+        fill = deck.dudeze[0].shapes[3].fill_format
+        fill.fill_type = getattr(dudeze.FillType, kind)
+        if shape:
+            fill.gradient_format.gradient_shape = getattr(dudeze.GradientShape, shape)
+    return [(("dudeze", 0, "shapes", 3, "fill_format") + rest, prepare)]
+
+
+def _line_fill(deck):
+    deck.dudeze[0].shapes[3].line_format.fill_format.fill_type = dudeze.FillType.GRADIENT
+
+
+def _bullet(kind):
+    """A paragraph's bullet of a kind, with a colour and a font of its own."""
+    def prepare(deck):
+        bullet = follow(deck, _TEXT).paragraph_format.bullet
+        bullet.type = getattr(dudeze.BulletType, kind)
+        bullet.color.color = mirotal.Color.red
+        bullet.font = dudeze.FontData("Arial")
+    return _TEXT + ("paragraph_format", "bullet"), prepare
+
+
+def _connected(deck):
+    shapes = deck.dudeze[0].shapes
+    shapes[4].start_shape_connected_to = shapes[2]
+    shapes[4].end_shape_connected_to = shapes[3]
+
+
+_TEXT = ("dudeze", 0, "shapes", 2, "text_frame", "paragraphs", 0)
+_SCATTER_POINT = ("dudeze", 0, "shapes", 9, "chart_data", "series", 0, "data_points", 0)
+
+# The PPTX column's objects of a type where the walk's first is not in
+# effect (a fill format of a fill of another kind, a background its slide
+# does not use): [(path, what makes it in effect)], the first taken for all
+# the type's properties, the others for those it loses. A package holds what
+# is in effect only.
+PLACES = {
+    "velmora.dudeze.FillFormat": _fill("SOLID") + _fill("GRADIENT"),
+    "velmora.dudeze.LineFillFormat": [(("dudeze", 0, "shapes", 3, "line_format", "fill_format"), _line_fill)],
+    "velmora.dudeze.Connector": [(("dudeze", 0, "shapes", 4), _connected)],
+    "velmora.dudeze.ColorFormat": _fill("SOLID", "solid_fill_color"),
+    "velmora.dudeze.GradientFormat": _fill("GRADIENT", "gradient_format", shape="LINEAR") + _fill(
+        "GRADIENT", "gradient_format", shape="RADIAL"),
+    "velmora.dudeze.GradientStop": _fill("GRADIENT", "gradient_format", "gradient_stops", 0),
+    "velmora.dudeze.PatternFormat": _fill("PATTERN", "pattern_format"),
+    "velmora.dudeze.PictureFillFormat": _fill("PICTURE", "picture_fill_format"),
+    "velmora.dudeze.BulletFormat": [_bullet("SYMBOL"), _bullet("NUMBERED")],
+    "velmora.dudeze.PortionFormat": [(_TEXT + ("portions", 0, "portion_format"), None)],
+    # a scatter chart's point: its x and y values
+    "velmora.dudeze.charts.StringOrDoubleChartValue": [(_SCATTER_POINT + ("x_value",), None)],
+    "velmora.dudeze.charts.DoubleChartValue": [(_SCATTER_POINT + ("y_value",), None)],
+}
+
+
+def values_of(key, enum):
+    """The values VALUES gives a property, members named by their names."""
+    return [int(getattr(resolve(enum), v)) if isinstance(v, str) and enum else v for v in VALUES[key]]
+
+
+def not_held(name, cls, prop):
+    """The warning of a property a package does not hold (None: it holds it),
+    of a type or of the class of the object it views."""
+    return NOT_HELD.get((name, prop)) or (NOT_HELD.get((cls, prop)) if cls else None)
+
+
+def set_value(obj, prop, kind, enum, key):
+    """Sets a value other than the one read; the value set, or None where it
+    cannot be set or does not read back (the document column reports that)."""
+    try:
+        old = getattr(obj, prop)
+        want = new_value(kind, enum, old)
+        if key in VALUES:
+            want = next(v for v in values_of(key, enum) if v != old)
+        if want is None:
+            return None
+        setattr(obj, prop, want)
+        return want if same(getattr(obj, prop), want, kind, enum) else None
+    except Exception:
+        return None
+
+
+def saved_as_pptx(deck):
+    """The bytes of a PPTX save and the warnings it sent."""
+    stream, texts = saved_with_warnings(deck)
+    return stream.getvalue(), set(texts)
+
+
+def round_trip(name, place, batch, faults, wanted=None):
+    """{property: (read back, value held, value read, warnings)} of the batch's
+    properties (those wanted, None: all) set on one object of a fresh deck
+    saved as PPTX and loaded. A save that fails is tried again for each
+    property alone; one that fails for one property alone is a fault."""
+    path, prepare = place
+    deck = build_deck()
+    if prepare:
+        prepare(deck)
+    obj = follow(deck, path)
+    changed = [row for row in batch if set_value(obj, *row, (name, row[0])) is not None]
+    # What the object holds after all the writes (one may change another, or move the object).
+    obj = follow(deck, path)
+    held = [(prop, kind, enum, getattr(obj, prop)) for prop, kind, enum in changed]
+    del obj
+    if not held:
+        return {}
+    try:
+        data, warnings = saved_as_pptx(deck)
+    except Exception as error:
+        del deck
+        if len(batch) == 1:
+            faults.append(((name, batch[0][0]), "save raises %r" % error))
+            return {}
+        found = {}
+        for row in batch:
+            if wanted is None or row[0] in wanted:
+                found.update(round_trip(name, place, [row], faults))
+        return found
+    del deck
+    loaded = dudeze.Presentation(io.BytesIO(data))
+    found = {}
+    for prop, kind, enum, value in held:
+        if wanted is not None and prop not in wanted:
+            continue
+        try:
+            got = getattr(follow(loaded, path), prop)
+            kept = same(got, value, kind, enum)
+        except Exception as error:
+            got, kept = error, False
+        found[prop] = (kept, value, got, warnings)
+    del loaded
+    return found
+
+
 class PropertySweepTest(velmora_support.LiveHandlesTestCase):
+    maxDiff = None
     def setUp(self):
         self.by_type = {name: rows for name, rows in settable_names().items() if sweep.in_shard(name)}
 
     def objects(self, deck):
-        reached = walk(deck)
+        reached = viewed(walk(deck), self.by_type)
         made = {}
         with_arguments = makers()
         for name in self.by_type:
@@ -287,6 +495,9 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                 made[name] = with_arguments.get(name, resolve(name))()
             except Exception:
                 continue
+        # the interfaces of what was made, on the objects made
+        views = viewed({name: (obj, ()) for name, obj in made.items()}, [n for n in self.by_type if n not in reached])
+        made.update((name, obj) for name, (obj, _) in views.items())
         return reached, made
 
     def test_defaults_set_and_reload(self):
@@ -314,7 +525,7 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                     faults.append((key, "default %r is no %s" % (old, enum or kind)))
                 want = new_value(kind, enum, old)
                 if key in VALUES:
-                    want = next(v for v in VALUES[key] if v != old)
+                    want = next(v for v in values_of(key, enum) if v != old)
                 if want is None:
                     continue
                 try:
@@ -348,13 +559,76 @@ class PropertySweepTest(velmora_support.LiveHandlesTestCase):
                 faults.append((key, "held %r, reloaded %r" % (value, got)))
         del reached, made, loaded, deck
         if sweep.shard() == (0, 1):  # the whole table: the sweep reaches most of it
-            self.assertGreater(len(tested), 550)
-            self.assertGreater(len(held), 450)
+            self.assertGreater(len(tested), 1400)
+            self.assertGreater(len(held), 1250)
         unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED)
         mended = sorted(key for key in EXPECTED if key in tested and key not in dict(faults))
         self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
         self.assertEqual(mended, [], "listed as expected failures, yet they pass")
 
+    def test_pptx_round_trip(self):
+        found_objects = walk(build_deck())
+        classes = {path: name for name, (_, path) in found_objects.items()}
+        walked = {name: path for name, (_, path) in viewed(found_objects, self.by_type).items()}
+        del found_objects
+        every = settable_names()
+        faults, outcomes, covered = [], {}, 0
+        for name in sorted(self.by_type):
+            if name not in walked and name not in PLACES:
+                continue
+            rows = [(prop, kind, enum) for _, prop, kind, enum, _ in self.by_type[name]
+                    if kind in SCALARS or enum is not None]
+            path = walked.get(name, ())
+            # A view (an interface or a base class of the object's class) reaches the properties of
+            # its class's object: those its class has are that class's outcomes.
+            cls = classes.get(path[:-1]) if path and "." in str(path[-1]) else None
+            if cls:
+                own = {row[1] for row in every.get(cls, ())}
+                covered += sum(1 for row in rows if row[0] in own)
+                rows = [row for row in rows if row[0] not in own]
+                places = [(where + (name,), prepare) for where, prepare in PLACES[cls]] if cls in PLACES else None
+            else:
+                places = PLACES.get(name)
+            places = places or [(path, None)]
+            if not rows:
+                continue
+            # One deck for all of the type's properties (each alone under VELMORA_SWEEP=full); a property
+            # that depends on another (a miter limit on a miter join, a stretch offset on a stretched
+            # picture) or that another overrides is held when it reads back in either form, or on another
+            # of its places, so one not declared and lost goes again.
+            whole, alone = [rows], [[row] for row in rows]
+            first, other = (alone, whole) if sweep.full() else (whole, alone)
+            tries = [(places[0], first), (places[0], other)]
+            tries += [(place, batches) for place in places[1:] for batches in (alone, whole)]
+            found = {}
+            for place, batches in tries:
+                again = {prop for prop, (kept, _, _, _) in found.items()
+                         if not kept and not_held(name, cls, prop) is None}
+                retry = bool(found)
+                if retry and not again:
+                    break
+                for batch in batches:
+                    if retry and not again.intersection(prop for prop, _, _ in batch):
+                        continue
+                    for prop, outcome in round_trip(name, place, batch, faults, again if retry else None).items():
+                        if not retry or outcome[0]:
+                            found[prop] = outcome
+            outcomes.update(((name, prop), outcome + (cls,)) for prop, outcome in found.items())
+        for key, (kept, value, got, warnings, cls) in sorted(outcomes.items()):
+            warning = not_held(key[0], cls, key[1])
+            if warning is None:
+                if not kept:
+                    faults.append((key, "held %r, read from the package %r" % (value, got)))
+            elif kept:
+                faults.append((key, "declared as not held, yet it reads back"))
+            elif warning not in warnings:
+                faults.append((key, "declared as not held, and the save does not warn %r" % warning))
+        if sweep.shard() == (0, 1):
+            self.assertGreater(len(outcomes) + covered, 1250)
+        unexpected = sorted((key, why) for key, why in faults if key not in EXPECTED_PPTX)
+        mended = sorted(key for key in EXPECTED_PPTX if key in outcomes and key not in dict(faults))
+        self.assertEqual(unexpected, [], "%d fault(s)" % len(unexpected))
+        self.assertEqual(mended, [], "listed as expected failures, yet they pass")
 
 if __name__ == "__main__":
     unittest.main()

@@ -127,9 +127,9 @@ def write_object(assembly, type_name):
     return write_tpo(standin().new_object(name), standin().type_key(name))
 
 
-def run_python(code, env=None, unset=(), timeout=120):
-    """Runs code in a fresh interpreter of the current version; returns the
-    CompletedProcess with text stdout and stderr."""
+def run_python(code, env=None, unset=(), timeout=120, cwd=None):
+    """Runs code in a fresh interpreter of the current version (in `cwd`
+    when given); returns the CompletedProcess with text stdout and stderr."""
     full_env = dict(os.environ)
     for name in unset:
         full_env.pop(name, None)
@@ -138,7 +138,7 @@ def run_python(code, env=None, unset=(), timeout=120):
     return subprocess.run([sys.executable, "-c", textwrap.dedent(code)],
                           env=full_env, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, universal_newlines=True,
-                          timeout=timeout)
+                          timeout=timeout, cwd=cwd)
 
 
 def fault_library():

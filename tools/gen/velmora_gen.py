@@ -2,7 +2,8 @@
 """Generates the wrapper code of described .NET types.
 
     velmora_gen.py --out DIR [--reference FILE]... FILE...
-    velmora_gen.py --property-table OUT [--reference FILE]... FILE...
+    velmora_gen.py --property-table OUT [--package-unheld LIST] [--reference FILE]... FILE...
+    velmora_gen.py --unheld-header OUT --package-unheld LIST [--reference FILE]... FILE...
 
 Reads every FILE (and every --reference FILE, whose types FILEs may use but
 whose code is generated elsewhere), checks them, and writes for each FILE
@@ -17,7 +18,10 @@ into DIR:
 
 With --property-table it writes only OUT: the settable properties of the
 FILEs' types, for the tests' property sweep (given no --reference, the FILEs
-are read with every other description of idl/).
+are read with every other description of idl/). With --package-unheld the
+table also holds NOT_HELD, the properties LIST declares a PPTX package does
+not hold; --unheld-header writes the same declarations as the stand-in's
+C++ table (vgen/package_unheld.py).
 
 A file is rewritten only when its text changes. With --check nothing is
 written; given no --reference, the FILEs are checked against every other
@@ -37,6 +41,7 @@ from vgen.emit_shims import declares_delegates, emit_delegates_header, emit_shim
 from vgen.generics_emit import emit_generics_header, emit_generics_shims, emit_generics_source  # noqa: E402
 from vgen.idl import IdlError  # noqa: E402
 from vgen.model import load  # noqa: E402
+from vgen.package_unheld import emit_not_held, emit_unheld_header  # noqa: E402
 from vgen.property_table import emit_property_table  # noqa: E402
 
 IDL_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "idl")
@@ -109,19 +114,30 @@ def main(argv=None):
     parser.add_argument("--parts", type=int, default=1,
                         help="the parts a generic collections' sources are written in")
     parser.add_argument("--property-table", help="write the table of settable properties to this file, and nothing else")
+    parser.add_argument("--package-unheld", help="the properties a PPTX package does not hold")
+    parser.add_argument("--unheld-header", help="write those properties as the stand-in's C++ table, and nothing else")
     args = parser.parse_args(argv)
-    if not args.check and not args.out and not args.property_table:
-        parser.error("--out is required unless --check or --property-table is given")
-    if (args.check or args.property_table) and not args.reference:
+    table = args.property_table or args.unheld_header
+    if not args.check and not args.out and not table:
+        parser.error("--out is required unless --check, --property-table or --unheld-header is given")
+    if args.unheld_header and not args.package_unheld:
+        parser.error("--unheld-header needs --package-unheld")
+    if (args.check or table) and not args.reference:
         args.reference = project_references(args.files)
-    if args.property_table:
+    if table:
         try:
-            text = emit_property_table(load(args.files, args.reference))
+            model = load(args.files, args.reference)
+            if args.unheld_header:
+                text = emit_unheld_header(model, args.package_unheld)
+            else:
+                text = emit_property_table(model)
+                if args.package_unheld:
+                    text += emit_not_held(model, args.package_unheld)
         except IdlError as error:
             print("velmora_gen: error: %s" % error, file=sys.stderr)
             return 1
-        os.makedirs(os.path.dirname(os.path.abspath(args.property_table)), exist_ok=True)
-        write_if_changed(args.property_table, text)
+        os.makedirs(os.path.dirname(os.path.abspath(table)), exist_ok=True)
+        write_if_changed(table, text)
         return 0
     try:
         model = load(args.files, args.reference)

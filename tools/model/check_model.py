@@ -32,7 +32,7 @@ MODEL_INCLUDES = re.compile(r'^(presentation/model/[\w.]+\.h|gen/shim_support\.h
 # generic XML ones, a relationship type (OOXML, its strict form, XPS).
 PACKAGE_TYPES = os.path.join("platform", "coreclr", "presentation", "ooxml", "package_types.h")
 PACKAGE_TYPE = re.compile(r'application/vnd\.(?:openxmlformats|ms-powerpoint|ms-office|ms-package|oasis)\b'
-                          r'|^(?:application|text)/xml$'
+                          r'|^(?:application|text)/xml$|^application/x-fontdata$'
                           r'|^http://[^"]*/relationships/'
                           r'|^http://schemas\.openxps\.org/oxps/v1\.0/.')
 # Files still spelling their own until their rework lands.

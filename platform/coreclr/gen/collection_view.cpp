@@ -44,8 +44,7 @@ std::shared_ptr<ListObject> generated_collection_view(const ObjectPtr& object) {
     gen::check_open(*generated);
     gen::refresh_items(*generated);
     auto view = std::make_shared<GeneratedView>(generated);
-    gen::Value item;
-    for (std::size_t i = 0; generated->item(i, item); ++i) view->items().push_back(interop_value(item));
+    for (const gen::Value& item : gen::enumerated_items(*generated)) view->items().push_back(interop_value(item));
     return view;
 }
 

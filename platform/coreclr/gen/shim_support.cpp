@@ -566,7 +566,34 @@ Refreshers& items_refreshers() {
     return registry;
 }
 
+struct Enumerations {
+    std::mutex mutex;
+    std::unordered_map<std::string, ItemsEnumerated> enumerations;
+};
+
+Enumerations& items_enumerations() {
+    static Enumerations registry;
+    return registry;
+}
+
 }  // namespace
+
+bool register_items_enumerated(const char* type_name, ItemsEnumerated enumerated) {
+    auto& registry = items_enumerations();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    return registry.enumerations.emplace(type_name, enumerated).second;
+}
+
+std::vector<Value> enumerated_items(const GenObject& collection) {
+    auto& registry = items_enumerations();
+    ItemsEnumerated enumerated = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        auto found = registry.enumerations.find(collection.type_name());
+        if (found != registry.enumerations.end()) enumerated = found->second;
+    }
+    return enumerated ? enumerated(collection) : collection.items();
+}
 
 bool register_items_refresher(const char* type_name, ItemsRefresher refresher) {
     auto& registry = items_refreshers();

@@ -268,6 +268,14 @@ std::shared_ptr<GenObject> make_object(std::string type_name);
 using ItemsRefresher = void (*)(GenObject& collection);
 bool register_items_refresher(const char* type_name, ItemsRefresher refresher);
 void refresh_items(GenObject& collection);
+// A collection whose enumeration gives other values than its items (a
+// control's properties keep their names as items and enumerate their values)
+// registers what it gives; the runtime's views of a collection of that type
+// read that in place of its items.
+using ItemsEnumerated = std::vector<Value> (*)(const GenObject& collection);
+bool register_items_enumerated(const char* type_name, ItemsEnumerated enumerated);
+// What the runtime's views read of `collection`: its items, or what its type registered.
+std::vector<Value> enumerated_items(const GenObject& collection);
 void* new_object(const TypeInfo& type);
 void* new_object(const char* type_name);
 // One stock object per static member, made on first read; a fresh handle each time.

@@ -172,9 +172,10 @@ TEST(GraphicFrames, ChartDataSeriesAndCategoriesRoundTrip) {
 
 TEST(GraphicFrames, WhatTheChartPartCannotHoldIsWarnedAbout) {
     Gen chart = gen::make_object("Velmora.Dudeze.Charts.Chart");
-    int64_t treemap = en::ChartType[74];
-    chart->set("ChartType", treemap);
-    ch::fill_new_chart(*chart, treemap);
+    // a map: no chart part or chartex form holds it
+    const int64_t map = en::ChartType::Map;
+    chart->set("ChartType", map);
+    ch::fill_new_chart(*chart, map);
     Gen legend = gen::make_object("Velmora.Dudeze.Charts.Legend");
     legend->set("Overlay", true);
     chart->set("Legend", ObjectPtr(legend));

@@ -65,7 +65,7 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
     ASSERT_TRUE(back);
     EXPECT_EQ(collected.count("<kinsoku> of <presentation> parts is not read"), 1);
     EXPECT_EQ(collected.count("<timing> of <sld> parts is not read"), 0);  // a slide's timeline is read
-    EXPECT_EQ(collected.count("<timing> of <sldLayout> parts is not read"), 1);
+    EXPECT_EQ(collected.count("<timing> of <sldLayout> parts is not read"), 0);  // its media frames' settings
     // The package as written reads without a word.
     Collected quiet;
     ox::read_pptx(package, quiet.warn());
@@ -74,15 +74,12 @@ TEST(PptxPackage, WhatIsNotReadIsWarnedOncePerKind) {
 
 TEST(PptxPackage, WhatIsNotWrittenIsWarned) {
     auto deck = presentation::new_presentation();
-    Gen slide = slides::objects(*slides::property(*deck, "Dudeze")).front();
     // a digest without the package's verifier (kept by an older document)
     slides::property(*deck, "ProtectionManager")->set("WriteProtection", ox::Bytes(48));
-    slides::set_transition_type(*slides::transition_of(*slide), en::DudezEhow::TransitionType[22]);  // vortex
     Gen modules = slides::collection(*slides::property(*deck, "VbaProject"), "Modules", "Velmora.Dudeze.Vba.VbaModuleCollection");
     modules->add_item(ObjectPtr(gen::make_object("Velmora.Dudeze.Vba.VbaModule")));
     Collected collected;
     ox::write_pptx(*deck, collected.warn());
-    EXPECT_EQ(collected.count("slide show transitions of types the standard does not list are not written"), 1);
     EXPECT_EQ(collected.count("VBA projects are not written: their binary form is the stand-in's own"), 1);
     EXPECT_EQ(collected.count("write protection is not written: the package holds no password verifier"), 1);
     Collected quiet;

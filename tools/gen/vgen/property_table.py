@@ -21,6 +21,19 @@ def _effective(row):
     return row if isinstance(row, PropertyRow) else None
 
 
+def settable(t):
+    """(row, the row whose delegates it calls, kind, enumeration or None) of each settable property of t."""
+    for row in t.properties:
+        own = _effective(row)
+        if own is None or own.setter is None or own.getter.what != "delegate":
+            continue
+        kind = own.getter.delegate.result
+        if kind is None:
+            continue
+        enum = kind.type_desc if kind.type_desc is not None and kind.type_desc.kind == "enum" else None
+        yield row, own, kind, enum
+
+
 def rows(model):
     for desc in model.files:
         if not desc.emit:
@@ -28,14 +41,7 @@ def rows(model):
         for t in desc.types:
             if not isinstance(t, TypeDesc) or t.kind not in ("class", "interface") or not t.has_python_type:
                 continue
-            for row in t.properties:
-                own = _effective(row)
-                if own is None or own.setter is None or own.getter.what != "delegate":
-                    continue
-                kind = own.getter.delegate.result
-                if kind is None:
-                    continue
-                enum = kind.type_desc if kind.type_desc is not None and kind.type_desc.kind == "enum" else None
+            for row, own, kind, enum in settable(t):
                 crossing = kind.name
                 if enum is not None:
                     crossing = next((w for w in ENUM_WIDTHS if kind.param == model.kinds[w].param), enum.width)

@@ -1,5 +1,6 @@
-// Metafiles of the stand-in: placeable WMF and EMF files, read for their
-// headers (kind, bounds, resolution, sizes); MetafileHeader's kind tests.
+// Metafiles of the stand-in: placeable WMF and EMF files, their headers
+// (kind, bounds, resolution, sizes) and their records played into the
+// image's pixels (metafile_player.h); MetafileHeader's kind tests.
 #include <algorithm>
 #include <cstring>
 
@@ -7,6 +8,7 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "drawing/images/image_load.h"
+#include "drawing/images/metafile_player.h"
 #include "gen_imaging_delegates.h"
 
 namespace velmora::standin::drawing {
@@ -25,7 +27,7 @@ struct MetafileFacts {
     int64_t type = 0;
     RectangleRec bounds{};
     double dpi_x = 96, dpi_y = 96;
-    int64_t size = 0, version = 0;
+    int64_t size = 0, version = 0, emf_plus_header_size = 0;
     // The WMF header that follows a placeable header.
     int64_t header_size = 0, max_record = 0, objects = 0, parameters = 0, words = 0, wmf_type = 0;
 };
@@ -58,6 +60,15 @@ MetafileFacts read_facts(const Bytes& data) {
         if (right < left || bottom < top || device_x <= 0 || device_y <= 0 || mm_x <= 0 || mm_y <= 0)
             throw_invalid_parameter();
         facts.type = kEmf;
+        // An EMF+ header in the comment right after the header makes it EMF+
+        // (dual when its flags say the EMF records draw the picture too).
+        const std::size_t after = le32(p + 4);
+        if (after % 4 == 0 && after >= 88 && after <= data.size() && data.size() - after >= 12 + 28 &&
+            le32(p + after) == 70 && le32(p + after + 12) == 0x2B464D45 &&
+            (le32(p + after + 16) & 0xFFFF) == 0x4001 && le32(p + after + 8) >= 4 + 28) {
+            facts.type = (le32(p + after + 16) >> 16) & 1 ? kEmfPlusDual : kEmfPlusOnly;
+            facts.emf_plus_header_size = le32(p + after + 20);
+        }
         facts.bounds = {left, top, right - left + 1, bottom - top + 1};
         facts.dpi_x = device_x * 25.4 / mm_x;
         facts.dpi_y = device_y * 25.4 / mm_y;
@@ -80,7 +91,7 @@ void* header_of(const MetafileFacts& facts) {
     object->set("LogicalDpiY", int64_t{96});
     object->set("MetafileSize", facts.size);
     object->set("Version", facts.version);
-    object->set("EmfPlusHeaderSize", int64_t{0});
+    object->set("EmfPlusHeaderSize", facts.emf_plus_header_size);
     if (facts.type == kWmfPlaceable) {
         auto wmf = std::make_shared<gs::GenObject>("System.Drawing.Imaging.MetaHeader");
         wmf->set("Type", facts.wmf_type);
@@ -101,14 +112,20 @@ void* header_of(const MetafileFacts& facts) {
 
 void* load_metafile(const Bytes& data) {
     MetafileFacts facts = read_facts(data);
-    // The raster side of a metafile: its bounds in pixels, transparent.
+    // The raster side of a metafile: its bounds in pixels, its records
+    // played over them (up to a malformed one).
     auto pixels = [](int32_t extent, double dpi) {
         return std::clamp(static_cast<int32_t>(extent * 96.0 / std::max(dpi, 1.0)), 1, 32767);
     };
     const int32_t width = pixels(facts.bounds.width, facts.dpi_x), height = pixels(facts.bounds.height, facts.dpi_y);
     PixelBudget().take(width, height);  // a header of a few bytes claims the frame
     auto model = std::make_shared<BitmapModel>(width, height);
-    model->raw_format = facts.type == kEmf ? RawFormat::emf : RawFormat::wmf;
+    cairo_t* cr = cairo_create(model->surface);
+    std::string problem;
+    play_metafile(cr, data, width, height, problem);
+    cairo_destroy(cr);
+    model->mark_dirty();
+    model->raw_format = facts.type == kWmfPlaceable ? RawFormat::wmf : RawFormat::emf;
     model->dpi_x = static_cast<float>(facts.dpi_x);
     model->dpi_y = static_cast<float>(facts.dpi_y);
     auto image = std::make_shared<ImageObject>(kMetafileType, model);

@@ -389,9 +389,6 @@ FamilyPtr FontCollectionObject::find(std::u16string_view name) const {
 
 // ---------------------------------------------------------------- sizes
 
-namespace {
-
-// Pixels per unit at a resolution; World counts as pixels.
 double pixels_per_unit(int32_t unit, double dpi) {
     switch (unit) {
         case kUnitPoint: return dpi / 72.0;
@@ -401,8 +398,6 @@ double pixels_per_unit(int32_t unit, double dpi) {
         default: return 1.0;
     }
 }
-
-}  // namespace
 
 double em_pixels(const FontObject& font, double dpi) { return font.size * pixels_per_unit(font.unit, dpi); }
 

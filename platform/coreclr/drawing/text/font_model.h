@@ -129,6 +129,9 @@ DesignMetrics design_metrics(const FontFamilyObject& family, int32_t style);
 // there is, made bold or slanted by cairo when the family lacks the style.
 cairo_font_face_t* font_face(const FontFamilyObject& family, int32_t style);
 
+// Pixels a GraphicsUnit holds at a resolution (World and Display count as
+// pixels).
+double pixels_per_unit(int32_t unit, double dpi);
 // The em size of a font in pixels at a resolution, its size in points, and
 // .NET's GetHeight: the line spacing in pixels.
 double em_pixels(const FontObject& font, double dpi);

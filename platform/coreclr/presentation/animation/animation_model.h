@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gen/shim_support.h"
@@ -64,6 +65,13 @@ Gen owner_of_type(const gen::GenObject& object, const char* type);
 
 // An object-valued property that reads null until it is set (null: none).
 void held_or_null(Call& call, void* handle, const char* name, Out* out);
+
+// A behaviour property's value as the attribute name a time node's behaviour
+// animates (a custom value is its own name), and back.
+std::u16string attribute_of_property(const std::u16string& value);
+std::u16string property_of_attribute(const std::u16string& attribute);
+// A property of a behaviour's list for a value (a stock or custom one's copy).
+Gen new_property(const std::u16string& value);
 
 int64_t member_value(const int64_t* members, std::size_t count, std::size_t position);
 

@@ -21,68 +21,69 @@ constexpr const char* kProperty = "Velmora.Dudeze.Animation.BehaviorProperty";
 struct Stock {
     const char* member;  // the static member's .NET name
     const char16_t* value;
+    const char* attribute;  // the attribute name of a time node's behaviour (p:attrName)
 };
 
 constexpr Stock kStock[] = {
-    {"PptX", u"ppt_x"}, {"PptY", u"ppt_y"}, {"PptW", u"ppt_w"}, {"PptH", u"ppt_h"}, {"PptC", u"ppt_c"},
-    {"PptR", u"ppt_r"}, {"XShear", u"x_shear"}, {"YShear", u"y_shear"}, {prop::Image, u"image"},
-    {"ScaleX", u"scale_x"}, {"ScaleY", u"scale_y"}, {prop::R, u"r"}, {"StyleOpacity", u"style_opacity"},
-    {"StyleRotation", u"style_rotation"}, {"StyleVisibility", u"style_visibility"}, {prop::StyleColor, u"style_color"},
-    {"StyleFontSize", u"style_font_size"}, {"StyleFontWeight", u"style_font_weight"},
-    {"StyleFontStyle", u"style_font_style"}, {"StyleFontFamily", u"style_font_family"},
-    {"StyleTextEffectEmboss", u"style_text_effect_emboss"}, {"StyleTextShadow", u"style_text_shadow"},
-    {"StyleTextTransform", u"style_text_transform"},
-    {"StyleTextDecorationUnderline", u"style_text_decoration_underline"},
-    {"StyleTextEffectOutline", u"style_text_effect_outline"},
-    {"StyleTextDecorationLineThrough", u"style_text_decoration_line_through"},
-    {"StyleSRotation", u"style_s_rotation"}, {"ImageDataCropTop", u"image_data_crop_top"},
-    {"ImageDataCropBottom", u"image_data_crop_bottom"}, {"ImageDataCropLeft", u"image_data_crop_left"},
-    {"ImageDataCropRight", u"image_data_crop_right"}, {"ImageDataGain", u"image_data_gain"},
-    {"ImageDataBlacklevel", u"image_data_blacklevel"}, {"ImageDataGamma", u"image_data_gamma"},
-    {"ImageDataGrayscale", u"image_data_grayscale"}, {"ImageDataChromakey", u"image_data_chromakey"},
-    {"FillOn", u"fill_on"}, {prop::FillType, u"fill_type"}, {"FillOpacity", u"fill_opacity"},
-    {"FillColor2", u"fill_color2"}, {"FillMethod", u"fill_method"}, {"FillOpacity2", u"fill_opacity2"},
-    {"FillAngle", u"fill_angle"}, {"FillFocus", u"fill_focus"}, {"FillFocusPositionX", u"fill_focus_position_x"},
-    {"FillFocusPositionY", u"fill_focus_position_y"}, {"FillFocusSizeX", u"fill_focus_size_x"},
-    {"FillFocusSizeY", u"fill_focus_size_y"}, {"StrokeOn", u"stroke_on"}, {"StrokeColor", u"stroke_color"},
-    {"StrokeWeight", u"stroke_weight"}, {"StrokeOpacity", u"stroke_opacity"},
-    {"StrokeLineStyle", u"stroke_line_style"}, {"StrokeDashStyle", u"stroke_dash_style"},
-    {"StrokeFillType", u"stroke_fill_type"}, {"StrokeSrc", u"stroke_src"}, {"StrokeColor2", u"stroke_color2"},
-    {"StrokeImageSizeX", u"stroke_image_size_x"}, {"StrokeImageSizeY", u"stroke_image_size_y"},
-    {"StrokeStartArrow", u"stroke_start_arrow"}, {"StrokeEndArrow", u"stroke_end_arrow"},
-    {"StrokeStartArrowWidth", u"stroke_start_arrow_width"},
-    {"StrokeStartArrowLength", u"stroke_start_arrow_length"}, {"StrokeEndArrowWidth", u"stroke_end_arrow_width"},
-    {"StrokeEndArrowLength", u"stroke_end_arrow_length"}, {"ShadowOn", u"shadow_on"},
-    {"ShadowType", u"shadow_type"}, {prop::ShadowColor, u"shadow_color"}, {"ShadowColor2", u"shadow_color2"},
-    {"ShadowOpacity", u"shadow_opacity"}, {"ShadowOffsetX", u"shadow_offset_x"},
-    {"ShadowOffsetY", u"shadow_offset_y"}, {"ShadowOffset2X", u"shadow_offset_2x"},
-    {"ShadowOffset2Y", u"shadow_offset_2y"}, {"ShadowOriginX", u"shadow_origin_x"},
-    {"ShadowOriginY", u"shadow_origin_y"}, {"ShadowMatrixXtoX", u"shadow_matrix_xto_x"},
-    {"ShadowMatrixXtoY", u"shadow_matrix_xto_y"}, {"ShadowMatrixYtoX", u"shadow_matrix_yto_x"},
-    {"ShadowMatrixYtoY", u"shadow_matrix_yto_y"}, {"ShadowMatrixPerspectiveX", u"shadow_matrix_perspective_x"},
-    {"ShadowMatrixPerspectiveY", u"shadow_matrix_perspective_y"}, {"SkewOn", u"skew_on"},
-    {"SkewOffsetX", u"skew_offset_x"}, {"SkewOffsetY", u"skew_offset_y"}, {"SkewOriginX", u"skew_origin_x"},
-    {"SkewOriginY", u"skew_origin_y"}, {"SkewMatrixXtoX", u"skew_matrix_xto_x"},
-    {"SkewMatrixXtoY", u"skew_matrix_xto_y"}, {"SkewMatrixYtoX", u"skew_matrix_yto_x"},
-    {"SkewMatrixYtoY", u"skew_matrix_yto_y"}, {"SkewMatrixPerspectiveX", u"skew_matrix_perspective_x"},
-    {"SkewMatrixPerspectiveY", u"skew_matrix_perspective_y"}, {"ExtrusionOn", u"extrusion_on"},
-    {"ExtrusionType", u"extrusion_type"}, {"ExtrusionRender", u"extrusion_render"},
-    {"ExtrusionViewPointOriginX", u"extrusion_view_point_origin_x"},
-    {"ExtrusionViewPointOriginY", u"extrusion_view_point_origin_y"},
-    {"ExtrusionViewPointX", u"extrusion_view_point_x"}, {"ExtrusionViewPointY", u"extrusion_view_point_y"},
-    {"ExtrusionViewPointZ", u"extrusion_view_point_z"}, {"ExtrusionPlane", u"extrusion_plane"},
-    {"ExtrusionSkewAngle", u"extrusion_skew_angle"}, {"ExtrusionSkewAmt", u"extrusion_skew_amt"},
-    {"ExtrusionBackDepth", u"extrusion_back_depth"}, {"ExtrusionForeDepth", u"extrusion_fore_depth"},
-    {"ExtrusionOrientationX", u"extrusion_orientation_x"}, {"ExtrusionOrientationY", u"extrusion_orientation_y"},
-    {"ExtrusionOrientationZ", u"extrusion_orientation_z"},
-    {"ExtrusionOrientationAngle", u"extrusion_orientation_angle"}, {prop::ExtrusionColor, u"extrusion_color"},
-    {"ExtrusionRotationAngleX", u"extrusion_rotation_angle_x"},
-    {"ExtrusionRotationAngleY", u"extrusion_rotation_angle_y"},
-    {"ExtrusionLockRotationCenter", u"extrusion_lock_rotation_center"},
-    {"ExtrusionAutoRotationCenter", u"extrusion_auto_rotation_center"},
-    {"ExtrusionRotationCenterX", u"extrusion_rotation_center_x"},
-    {"ExtrusionRotationCenterY", u"extrusion_rotation_center_y"},
-    {"ExtrusionRotationCenterZ", u"extrusion_rotation_center_z"}, {"ExtrusionColorMode", u"extrusion_color_mode"},
+    {"PptX", u"ppt_x", "ppt_x"}, {"PptY", u"ppt_y", "ppt_y"}, {"PptW", u"ppt_w", "ppt_w"}, {"PptH", u"ppt_h", "ppt_h"}, {"PptC", u"ppt_c", "ppt_c"},
+    {"PptR", u"ppt_r", "ppt_r"}, {"XShear", u"x_shear", "xshear"}, {"YShear", u"y_shear", "yshear"}, {prop::Image, u"image", "image"},
+    {"ScaleX", u"scale_x", "ScaleX"}, {"ScaleY", u"scale_y", "ScaleY"}, {prop::R, u"r", "r"}, {"StyleOpacity", u"style_opacity", "style.opacity"},
+    {"StyleRotation", u"style_rotation", "style.rotation"}, {"StyleVisibility", u"style_visibility", "style.visibility"}, {prop::StyleColor, u"style_color", "style.color"},
+    {"StyleFontSize", u"style_font_size", "style.fontSize"}, {"StyleFontWeight", u"style_font_weight", "style.fontWeight"},
+    {"StyleFontStyle", u"style_font_style", "style.fontStyle"}, {"StyleFontFamily", u"style_font_family", "style.fontFamily"},
+    {"StyleTextEffectEmboss", u"style_text_effect_emboss", "style.textEffectEmboss"}, {"StyleTextShadow", u"style_text_shadow", "style.textShadow"},
+    {"StyleTextTransform", u"style_text_transform", "style.textTransform"},
+    {"StyleTextDecorationUnderline", u"style_text_decoration_underline", "style.textDecorationUnderline"},
+    {"StyleTextEffectOutline", u"style_text_effect_outline", "style.textEffectOutline"},
+    {"StyleTextDecorationLineThrough", u"style_text_decoration_line_through", "style.textDecorationLineThrough"},
+    {"StyleSRotation", u"style_s_rotation", "style.sRotation"}, {"ImageDataCropTop", u"image_data_crop_top", "imageData.cropTop"},
+    {"ImageDataCropBottom", u"image_data_crop_bottom", "imageData.cropBottom"}, {"ImageDataCropLeft", u"image_data_crop_left", "imageData.cropLeft"},
+    {"ImageDataCropRight", u"image_data_crop_right", "imageData.cropRight"}, {"ImageDataGain", u"image_data_gain", "imageData.gain"},
+    {"ImageDataBlacklevel", u"image_data_blacklevel", "imageData.blacklevel"}, {"ImageDataGamma", u"image_data_gamma", "imageData.gamma"},
+    {"ImageDataGrayscale", u"image_data_grayscale", "imageData.grayscale"}, {"ImageDataChromakey", u"image_data_chromakey", "imageData.chromakey"},
+    {"FillOn", u"fill_on", "fill.on"}, {prop::FillType, u"fill_type", "fill.type"}, {"FillOpacity", u"fill_opacity", "fill.opacity"},
+    {"FillColor2", u"fill_color2", "fill.color2"}, {"FillMethod", u"fill_method", "fill.method"}, {"FillOpacity2", u"fill_opacity2", "fill.opacity2"},
+    {"FillAngle", u"fill_angle", "fill.angle"}, {"FillFocus", u"fill_focus", "fill.focus"}, {"FillFocusPositionX", u"fill_focus_position_x", "fill.focusposition.x"},
+    {"FillFocusPositionY", u"fill_focus_position_y", "fill.focusposition.y"}, {"FillFocusSizeX", u"fill_focus_size_x", "fill.focussize.x"},
+    {"FillFocusSizeY", u"fill_focus_size_y", "fill.focussize.y"}, {"StrokeOn", u"stroke_on", "stroke.on"}, {"StrokeColor", u"stroke_color", "stroke.color"},
+    {"StrokeWeight", u"stroke_weight", "stroke.weight"}, {"StrokeOpacity", u"stroke_opacity", "stroke.opacity"},
+    {"StrokeLineStyle", u"stroke_line_style", "stroke.linestyle"}, {"StrokeDashStyle", u"stroke_dash_style", "stroke.dashstyle"},
+    {"StrokeFillType", u"stroke_fill_type", "stroke.filltype"}, {"StrokeSrc", u"stroke_src", "stroke.src"}, {"StrokeColor2", u"stroke_color2", "stroke.color2"},
+    {"StrokeImageSizeX", u"stroke_image_size_x", "stroke.imagesize.x"}, {"StrokeImageSizeY", u"stroke_image_size_y", "stroke.imagesize.y"},
+    {"StrokeStartArrow", u"stroke_start_arrow", "stroke.startArrow"}, {"StrokeEndArrow", u"stroke_end_arrow", "stroke.endArrow"},
+    {"StrokeStartArrowWidth", u"stroke_start_arrow_width", "stroke.startArrowWidth"},
+    {"StrokeStartArrowLength", u"stroke_start_arrow_length", "stroke.startArrowLength"}, {"StrokeEndArrowWidth", u"stroke_end_arrow_width", "stroke.endArrowWidth"},
+    {"StrokeEndArrowLength", u"stroke_end_arrow_length", "stroke.endArrowLength"}, {"ShadowOn", u"shadow_on", "shadow.on"},
+    {"ShadowType", u"shadow_type", "shadow.type"}, {prop::ShadowColor, u"shadow_color", "shadow.color"}, {"ShadowColor2", u"shadow_color2", "shadow.color2"},
+    {"ShadowOpacity", u"shadow_opacity", "shadow.opacity"}, {"ShadowOffsetX", u"shadow_offset_x", "shadow.offset.x"},
+    {"ShadowOffsetY", u"shadow_offset_y", "shadow.offset.y"}, {"ShadowOffset2X", u"shadow_offset_2x", "shadow.offset2.x"},
+    {"ShadowOffset2Y", u"shadow_offset_2y", "shadow.offset2.y"}, {"ShadowOriginX", u"shadow_origin_x", "shadow.origin.x"},
+    {"ShadowOriginY", u"shadow_origin_y", "shadow.origin.y"}, {"ShadowMatrixXtoX", u"shadow_matrix_xto_x", "shadow.matrix.xtox"},
+    {"ShadowMatrixXtoY", u"shadow_matrix_xto_y", "shadow.matrix.xtoy"}, {"ShadowMatrixYtoX", u"shadow_matrix_yto_x", "shadow.matrix.ytox"},
+    {"ShadowMatrixYtoY", u"shadow_matrix_yto_y", "shadow.matrix.ytoy"}, {"ShadowMatrixPerspectiveX", u"shadow_matrix_perspective_x", "shadow.matrix.perspectiveX"},
+    {"ShadowMatrixPerspectiveY", u"shadow_matrix_perspective_y", "shadow.matrix.perspectiveY"}, {"SkewOn", u"skew_on", "skew.on"},
+    {"SkewOffsetX", u"skew_offset_x", "skew.offset.x"}, {"SkewOffsetY", u"skew_offset_y", "skew.offset.y"}, {"SkewOriginX", u"skew_origin_x", "skew.origin.x"},
+    {"SkewOriginY", u"skew_origin_y", "skew.origin.y"}, {"SkewMatrixXtoX", u"skew_matrix_xto_x", "skew.matrix.xtox"},
+    {"SkewMatrixXtoY", u"skew_matrix_xto_y", "skew.matrix.xtoy"}, {"SkewMatrixYtoX", u"skew_matrix_yto_x", "skew.matrix.ytox"},
+    {"SkewMatrixYtoY", u"skew_matrix_yto_y", "skew.matrix.ytoy"}, {"SkewMatrixPerspectiveX", u"skew_matrix_perspective_x", "skew.matrix.perspectiveX"},
+    {"SkewMatrixPerspectiveY", u"skew_matrix_perspective_y", "skew.matrix.perspectiveY"}, {"ExtrusionOn", u"extrusion_on", "extrusion.on"},
+    {"ExtrusionType", u"extrusion_type", "extrusion.type"}, {"ExtrusionRender", u"extrusion_render", "extrusion.render"},
+    {"ExtrusionViewPointOriginX", u"extrusion_view_point_origin_x", "extrusion.viewpointorigin.x"},
+    {"ExtrusionViewPointOriginY", u"extrusion_view_point_origin_y", "extrusion.viewpointorigin.y"},
+    {"ExtrusionViewPointX", u"extrusion_view_point_x", "extrusion.viewpoint.x"}, {"ExtrusionViewPointY", u"extrusion_view_point_y", "extrusion.viewpoint.y"},
+    {"ExtrusionViewPointZ", u"extrusion_view_point_z", "extrusion.viewpoint.z"}, {"ExtrusionPlane", u"extrusion_plane", "extrusion.plane"},
+    {"ExtrusionSkewAngle", u"extrusion_skew_angle", "extrusion.skewangle"}, {"ExtrusionSkewAmt", u"extrusion_skew_amt", "extrusion.skewamt"},
+    {"ExtrusionBackDepth", u"extrusion_back_depth", "extrusion.backdepth"}, {"ExtrusionForeDepth", u"extrusion_fore_depth", "extrusion.foredepth"},
+    {"ExtrusionOrientationX", u"extrusion_orientation_x", "extrusion.orientation.x"}, {"ExtrusionOrientationY", u"extrusion_orientation_y", "extrusion.orientation.y"},
+    {"ExtrusionOrientationZ", u"extrusion_orientation_z", "extrusion.orientation.z"},
+    {"ExtrusionOrientationAngle", u"extrusion_orientation_angle", "extrusion.orientationangle"}, {prop::ExtrusionColor, u"extrusion_color", "extrusion.color"},
+    {"ExtrusionRotationAngleX", u"extrusion_rotation_angle_x", "extrusion.rotationangle.x"},
+    {"ExtrusionRotationAngleY", u"extrusion_rotation_angle_y", "extrusion.rotationangle.y"},
+    {"ExtrusionLockRotationCenter", u"extrusion_lock_rotation_center", "extrusion.lockrotationcenter"},
+    {"ExtrusionAutoRotationCenter", u"extrusion_auto_rotation_center", "extrusion.autorotationcenter"},
+    {"ExtrusionRotationCenterX", u"extrusion_rotation_center_x", "extrusion.rotationcenter.x"},
+    {"ExtrusionRotationCenterY", u"extrusion_rotation_center_y", "extrusion.rotationcenter.y"},
+    {"ExtrusionRotationCenterZ", u"extrusion_rotation_center_z", "extrusion.rotationcenter.z"}, {"ExtrusionColorMode", u"extrusion_color_mode", "extrusion.colormode"},
 };
 
 // The stock properties, their values given on first use.
@@ -123,12 +124,32 @@ std::u16string value_argument(const gs::StringArg* value) {
     return gs::text_of(value);
 }
 
+std::u16string ascii(const char* text) { return std::u16string(text, text + std::char_traits<char>::length(text)); }
+
 an::Gen property_of(void* handle) {
     stock();
     return gs::self(handle);
 }
 
 }  // namespace
+
+namespace velmora::standin::animation {
+
+std::u16string attribute_of_property(const std::u16string& value) {
+    for (const Stock& entry : kStock)
+        if (value == entry.value) return ascii(entry.attribute);
+    return value;
+}
+
+std::u16string property_of_attribute(const std::u16string& attribute) {
+    for (const Stock& entry : kStock)
+        if (attribute == ascii(entry.attribute)) return entry.value;
+    return attribute;
+}
+
+Gen new_property(const std::u16string& value) { return by_value(value)->copy_alone(); }
+
+}  // namespace velmora::standin::animation
 
 namespace velmora::standin::delegates::Velmora::Dudeze::Animation::BehaviorProperty {
 

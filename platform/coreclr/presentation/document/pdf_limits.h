@@ -1,5 +1,6 @@
 // What one import of a PDF document may cost, checked by walking the
-// document with qpdf before poppler draws any of it.
+// document with qpdf before poppler draws any of it; the walk
+// (plugins/pdf_limits.cpp) is part of the PDF pages plugin library.
 #pragma once
 
 #include <cstddef>

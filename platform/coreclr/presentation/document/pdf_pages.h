@@ -32,4 +32,13 @@ constexpr int kMaxPicturePixels = 4096;
 // drawn smaller.
 std::vector<PagePicture> page_pictures(const std::vector<uint8_t>& data, double slide_width, double slide_height);
 
+// The plugin library that implements both (plugin_library.h), and the table
+// it returns (plugin_functions).
+inline constexpr char kPagesPlugin[] = "libcoreclr_pdfpages.so";
+struct PageFunctions {
+    std::size_t (*page_count)(const std::vector<uint8_t>& data);
+    std::vector<PagePicture> (*page_pictures)(const std::vector<uint8_t>& data, double slide_width,
+                                              double slide_height);
+};
+
 }  // namespace velmora::standin::pdf

@@ -17,6 +17,7 @@
 #include "gen_slides_enums_delegates.h"
 #include "gen_text_enums_delegates.h"
 #include "presentation/export/odp.h"
+#include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -137,6 +138,7 @@ private:
                   const XmlNode& inherited);
     Gen image(const XmlNode& node);
     void table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list);
+    bool chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list);
 
     const ox::PackageReader* m_package;
     Warn m_warn;
@@ -418,6 +420,31 @@ Gen Reader::image(const XmlNode& node) {
     return stored;
 }
 
+// An embedded chart object (inline in a flat document, a folder of the
+// package otherwise) read as a chart; false when it holds none.
+bool Reader::chart(const XmlNode& frame_node, const XmlNode& object, gen::GenObject& list) {
+    auto warn_of = [this](const std::string& what) { warn(what); };
+    Gen made;
+    if (XmlNode inline_document = object.child(ns::office, "document")) {
+        made = read_chart_document(inline_document, warn_of);
+    } else if (std::optional<std::string> href = object.attr("href", ns::xlink); href && m_package) {
+        std::string folder = *href;
+        if (folder.rfind("./", 0) == 0) folder = folder.substr(2);
+        std::optional<std::string> part = ox::resolve_target("/content.xml", folder + "/content.xml");
+        std::optional<Bytes> found = part ? m_package->find_part(*part) : std::nullopt;
+        if (!found) return false;
+        XmlDocument document(*found, "object content");
+        made = read_chart_document(document.root(), warn_of);
+    }
+    if (!made) return false;
+    list.add_item(ObjectPtr(made));
+    model::renew_shape_id(*made);
+    sh::unique_id(*made);
+    set_frame(*made, frame(frame_node));
+    if (std::optional<std::string> n = frame_node.attr("name", ns::draw)) set_text(*made, prop::Name, *n);
+    return true;
+}
+
 void Reader::table(const XmlNode& frame_node, const XmlNode& node, gen::GenObject& list) {
     std::vector<double> widths, heights;
     for (const XmlNode& column : node.children(ns::table, "table-column")) {
@@ -570,6 +597,7 @@ void Reader::shape(const XmlNode& node, gen::GenObject& list, int depth) {
             table(node, grid, list);
             return;
         }
+        if (XmlNode object = node.child(ns::draw, "object"); object && chart(node, object, list)) return;
         if (XmlNode picture = node.child(ns::draw, "image")) {
             Gen stored = image(picture);
             if (!stored) return;

@@ -21,7 +21,9 @@
 #include "drawing/images/image_codecs.h"
 #include "presentation/document/presentation_output.h"
 #include "presentation/export/odp.h"
+#include "presentation/export/odp_chart.h"
 #include "presentation/export/odp_common.h"
+#include "presentation/export/slide_raster.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/lines/line_model.h"
 #include "presentation/media/media_model.h"
@@ -182,6 +184,8 @@ private:
     void table(XmlWriter& xml, gen::GenObject& shape);
     void group(XmlWriter& xml, gen::GenObject& shape);
     void as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why);
+    void chart(XmlWriter& xml, gen::GenObject& shape);
+    void plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f);
     void image(XmlWriter& xml, const Bytes& data);
     void text_body(XmlWriter& xml, gen::GenObject& frame);
     void paragraph(XmlWriter& xml, gen::GenObject& paragraph);
@@ -206,6 +210,7 @@ private:
     };
     std::vector<Picture> m_pictures;
     std::map<std::string, std::size_t> m_picture_by_digest;
+    std::vector<Bytes> m_objects;  // the chart objects' content, "Object N/content.xml"
     std::string m_body;
     double m_width = 720, m_height = 540;
 };
@@ -440,44 +445,50 @@ void Writer::picture(XmlWriter& xml, gen::GenObject& shape) {
     xml.close();
 }
 
-void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why) {
-    warn(why);
-    sh::Frame f = sh::frame_of(shape);
-    // two pixels a point, fewer for a frame too large for that
-    constexpr double kMaxPixels = double(int64_t{1} << 22);
-    double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));
-    int w = std::clamp(static_cast<int>(std::ceil(f.width * scale)), 1, 8192);
-    int h = std::clamp(static_cast<int>(std::ceil(f.height * scale)), 1, 8192);
-    drawing::BitmapModel picture(w, h);
-    {
-        cairo_t* cr = cairo_create(picture.surface);
-        struct Release {
-            cairo_t* cr;
-            ~Release() { cairo_destroy(cr); }
-        } release{cr};
-        cairo_scale(cr, w / std::max(f.width, 1e-6), h / std::max(f.height, 1e-6));
-        // drawn in its own box, upright: the frame turns it
-        cairo_translate(cr, f.width / 2, f.height / 2);
-        cairo_rotate(cr, -f.rotation * M_PI / 180);
-        cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
-        render::paint_shape(cr, shape);
-    }
-    picture.mark_dirty();
-    Bytes png = drawing::encode_png(picture);
+// A draw:frame of no fill and no line, opened: what it holds follows.
+void Writer::plain_frame(XmlWriter& xml, const gen::GenObject& shape, const sh::Frame& f) {
     xml.open("draw:frame")
         .attr("draw:style-name",
               m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
     frame_attributes(xml, shape, f);
+}
+
+void Writer::as_picture(XmlWriter& xml, gen::GenObject& shape, const std::string& why) {
+    warn(why);
+    sh::Frame f = sh::frame_of(shape);
+    Bytes png = exporting::shape_png(shape);
+    plain_frame(xml, shape, f);
     image(xml, png);
     xml.close();
 }
 
+// A chart as an embedded chart object with its picture as the replacement.
+void Writer::chart(XmlWriter& xml, gen::GenObject& shape) {
+    if (!chart_holdable(shape)) {
+        as_picture(xml, shape, "a chart of a type OpenDocument charts do not hold written as its picture");
+        return;
+    }
+    auto warn_of = [this](const std::string& what) { warn(what); };
+    sh::Frame f = sh::frame_of(shape);
+    plain_frame(xml, shape, f);
+    xml.open("draw:object");
+    if (m_form == Form::flat) {
+        write_chart_document(xml, shape, "office:document", warn_of);
+    } else {
+        XmlWriter object;
+        write_chart_document(object, shape, "office:document-content", warn_of);
+        m_objects.push_back(object.finish());
+        xml.attr("xlink:href", "./Object " + std::to_string(m_objects.size())).attr("xlink:type", "simple");
+        xml.attr("xlink:show", "embed").attr("xlink:actuate", "onLoad");
+    }
+    xml.close();  // object
+    image(xml, exporting::shape_png(shape));
+    xml.close();  // frame
+}
+
 void Writer::table(XmlWriter& xml, gen::GenObject& shape) {
     sh::Frame f = sh::frame_of(shape);
-    xml.open("draw:frame")
-        .attr("draw:style-name",
-              m_styles.name("graphic", "gr", "<style:graphic-properties draw:fill=\"none\" draw:stroke=\"none\"/>"));
-    frame_attributes(xml, shape, f);
+    plain_frame(xml, shape, f);
     xml.open("table:table");
     std::vector<Gen> columns = tb::columns(shape);
     for (const Gen& column : columns) {
@@ -561,7 +572,7 @@ void Writer::shape(XmlWriter& xml, gen::GenObject& shape) {
     else if (shape.type_name() == tb::kTable)
         table(xml, shape);
     else if (shape.type_name() == kChart)
-        as_picture(xml, shape, "a chart written as its picture");
+        chart(xml, shape);
     else
         as_picture(xml, shape, "a shape of kind " + std::string(shape.type_name()) + " written as its picture");
 }
@@ -831,6 +842,14 @@ Bytes Writer::run(const std::vector<int32_t>& numbers) {
     for (const char* part : {"content.xml", "styles.xml", "meta.xml", "settings.xml"})
         manifest += std::string("<manifest:file-entry manifest:full-path=\"") + part + "\" manifest:media-type=\"" +
                     ox::ct::odf_xml + "\"/>";
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        std::string folder = "Object " + std::to_string(i + 1) + "/";
+        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "\" manifest:version=\"1.3\" manifest:media-type=\"" +
+                    ox::ct::odc + "\"/>";
+        manifest += "<manifest:file-entry manifest:full-path=\"" + folder + "content.xml\" manifest:media-type=\"" +
+                    ox::ct::odf_xml + "\"/>";
+        entries.push_back({folder + "content.xml", m_objects[i], false});
+    }
     for (const Picture& p : m_pictures) {
         manifest +=
             "<manifest:file-entry manifest:full-path=\"" + p.name + "\" manifest:media-type=\"" + p.type + "\"/>";

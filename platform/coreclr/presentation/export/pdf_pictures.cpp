@@ -267,10 +267,6 @@ std::size_t needed(std::size_t pixels, double drawn, double resolution) {
 
 }  // namespace
 
-bool rewrites_pictures(const PictureRewrite& rewrite) {
-    return rewrite.jpeg_quality >= 0 || rewrite.transparent_colour || rewrite.resolution > 0;
-}
-
 void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite) {
     std::vector<QPDFObjectHandle> objects = pdf.getAllObjects();
     std::set<QPDFObjGen> masks;

@@ -19,7 +19,9 @@ struct PictureRewrite {
     double resolution = 0;                                    // pixels an inch at most; 0: as they are
 };
 
-bool rewrites_pictures(const PictureRewrite& rewrite);
+inline bool rewrites_pictures(const PictureRewrite& rewrite) {
+    return rewrite.jpeg_quality >= 0 || rewrite.transparent_colour || rewrite.resolution > 0;
+}
 void rewrite_pictures(QPDF& pdf, const PictureRewrite& rewrite);
 
 }  // namespace velmora::standin::presentation::exporting

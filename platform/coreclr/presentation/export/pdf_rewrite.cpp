@@ -1,7 +1,8 @@
 // The second pass over a PDF document cairo wrote, through qpdf: AES-256
 // encryption with the user password, a random owner password and the access
 // permissions asked; page contents decompressed when text compression is off;
-// the pictures rewritten as asked (pdf_pictures.h).
+// the pictures rewritten as asked (pdf_pictures.h). A plugin library: the
+// runtime loads it, and qpdf with it, on the first document rewritten.
 #include "presentation/export/pdf_rewrite.h"
 
 #define POINTERHOLDER_TRANSITION 4  // qpdf: std::shared_ptr, no PointerHolder
@@ -18,31 +19,11 @@
 #include <iterator>
 #include <memory>
 
-#include "gen_ns_export_delegates.h"
 #include "runtime/hex.h"
 
 namespace velmora::standin::presentation::exporting {
 
 namespace {
-
-namespace access = velmora::standin::enums::Velmora::Dudeze::Export;
-
-// Member positions of PdfAccessPermissions (0 is NONE).
-enum Permission : std::size_t {
-    kPrint = 1, kModify, kCopy, kAddOrModifyFields, kFillFields, kExtract, kAssemble, kHighQualityPrint
-};
-
-// A flags enumeration: NONE is no bit, every other member a bit of its own.
-constexpr bool distinct_bits() {
-    int64_t seen = 0;
-    for (std::size_t i = 0; i < std::size(access::PdfAccessPermissions); ++i) {
-        const int64_t member = access::PdfAccessPermissions[i];
-        if ((i == 0) != (member == 0) || (member & (member - 1)) || (member & seen)) return false;
-        seen |= member;
-    }
-    return true;
-}
-static_assert(distinct_bits(), "PdfAccessPermissions members must be single distinct bits");
 
 // A secret string wiped when it goes.
 struct Secret {
@@ -75,39 +56,7 @@ void decompress_contents(QPDF& pdf) {
     }
 }
 
-}  // namespace
-
-bool rewrites(const PdfRewrite& rewrite) {
-    return rewrite.encrypt || !rewrite.compress_contents || rewrites_pictures(rewrite.pictures);
-}
-
-PdfRewrite::~PdfRewrite() {
-    if (!user_password.empty()) OPENSSL_cleanse(user_password.data(), user_password.size());
-}
-
-PdfPermissions pdf_permissions(int64_t access_permissions) {
-    int64_t known = 0;
-    for (int64_t member : access::PdfAccessPermissions) known |= member;
-    if (access_permissions & ~known)
-        throw DotNetException{"System.ArgumentException",
-                              "The access permissions " + std::to_string(access_permissions) +
-                                  " are no combination of PdfAccessPermissions values."};
-    auto has = [access_permissions](Permission member) {
-        return (access_permissions & access::PdfAccessPermissions[member]) != 0;
-    };
-    PdfPermissions out;
-    out.print = has(kPrint);
-    out.print_high_quality = has(kPrint) && has(kHighQualityPrint);
-    out.modify = has(kModify);
-    out.copy = has(kCopy);
-    out.annotate_and_form = has(kAddOrModifyFields);
-    out.fill_forms = has(kFillFields);
-    out.extract_for_accessibility = has(kExtract);
-    out.assemble = has(kAssemble);
-    return out;
-}
-
-Bytes rewrite_pdf(const Bytes& document, const PdfRewrite& rewrite) {
+Bytes rewrite_with_qpdf(const Bytes& document, const PdfRewrite& rewrite) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
@@ -140,4 +89,12 @@ Bytes rewrite_pdf(const Bytes& document, const PdfRewrite& rewrite) {
     }
 }
 
+const RewriteFunctions kFunctions{rewrite_with_qpdf};
+
+}  // namespace
+
 }  // namespace velmora::standin::presentation::exporting
+
+extern "C" const velmora::standin::presentation::exporting::RewriteFunctions* velmora_plugin_functions() {
+    return &velmora::standin::presentation::exporting::kFunctions;
+}

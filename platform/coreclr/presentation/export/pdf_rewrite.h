@@ -37,4 +37,11 @@ bool rewrites(const PdfRewrite& rewrite);
 // owner password, when it asks to encrypt).
 Bytes rewrite_pdf(const Bytes& document, const PdfRewrite& rewrite);
 
+// The plugin library that rewrites (plugin_library.h), and the table it
+// returns (plugin_functions).
+inline constexpr char kRewritePlugin[] = "libcoreclr_pdfrewrite.so";
+struct RewriteFunctions {
+    Bytes (*rewrite_pdf)(const Bytes& document, const PdfRewrite& rewrite);
+};
+
 }  // namespace velmora::standin::presentation::exporting

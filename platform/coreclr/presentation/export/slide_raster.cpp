@@ -1,9 +1,14 @@
 // Slides drawn into pixel images for the raster exports.
 #include "presentation/export/slide_raster.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "drawing/images/bitmap_model.h"
+#include "drawing/images/image_codecs.h"
 #include "presentation/render/slide_renderer.h"
+#include "presentation/shapes/shapes_model.h"
 
 namespace velmora::standin::presentation::exporting {
 
@@ -33,6 +38,30 @@ Surface raster_page(double width, double height, int32_t columns, int32_t rows,
 Surface raster_slide(const gen::GenObject& slide, double width, double height, int32_t columns, int32_t rows) {
     return raster_page(width, height, columns, rows,
                        [&](cairo_t* cr) { render::paint_page(cr, slide, width, height); });
+}
+
+Bytes shape_png(gen::GenObject& shape) {
+    shapes::Frame f = shapes::frame_of(shape);
+    constexpr double kMaxPixels = double(int64_t{1} << 22);
+    double area = std::max(1.0, f.width * f.height), scale = std::min(2.0, std::sqrt(kMaxPixels / area));
+    int w = std::clamp(static_cast<int>(std::ceil(f.width * scale)), 1, 8192);
+    int h = std::clamp(static_cast<int>(std::ceil(f.height * scale)), 1, 8192);
+    drawing::BitmapModel picture(w, h);
+    {
+        cairo_t* cr = cairo_create(picture.surface);
+        struct Release {
+            cairo_t* cr;
+            ~Release() { cairo_destroy(cr); }
+        } release{cr};
+        cairo_scale(cr, w / std::max(f.width, 1e-6), h / std::max(f.height, 1e-6));
+        // the frame turns it
+        cairo_translate(cr, f.width / 2, f.height / 2);
+        cairo_rotate(cr, -f.rotation * M_PI / 180);
+        cairo_translate(cr, -(f.x + f.width / 2), -(f.y + f.height / 2));
+        render::paint_shape(cr, shape);
+    }
+    picture.mark_dirty();
+    return drawing::encode_png(picture);
 }
 
 }  // namespace velmora::standin::presentation::exporting

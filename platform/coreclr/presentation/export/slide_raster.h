@@ -33,6 +33,10 @@ Surface raster_page(double width, double height, int32_t columns, int32_t rows,
 // ARGB32 image of `columns` x `rows` pixels.
 Surface raster_slide(const gen::GenObject& slide, double width, double height, int32_t columns, int32_t rows);
 
+// A shape drawn upright in its own box, two pixels a point (fewer for a
+// large frame), on a transparent ground: its picture as PNG.
+Bytes shape_png(gen::GenObject& shape);
+
 // The pixel of an ARGB32 image at (x, y) as 0xAARRGGBB.
 inline uint32_t pixel_at(cairo_surface_t* surface, int32_t x, int32_t y) {
     const unsigned char* row = cairo_image_surface_get_data(surface) +

@@ -34,6 +34,9 @@ public:
 };
 
 Gen new_font_data(std::u16string name);
+// The type of a fonts manager's list of embedded fonts (each a FontData that
+// keeps its EmbedFontRule and, embedded from bytes, its FontFile).
+inline constexpr const char* kEmbeddedFontList = "System.Collections.Generic.List`1[Velmora.Dudeze.IFontData]";
 // The name of a font data object (any IFontData), null for a null object.
 std::optional<std::u16string> font_name_of(const Object* font);
 // The font name a font data argument gives: ArgumentNullException when it is None.

@@ -42,7 +42,7 @@ using slides::Gen;
 using slides::guarded;
 using slides::Out;
 
-constexpr const char* kEmbeddedFonts = "System.Collections.Generic.List`1[Velmora.Dudeze.IFontData]";
+constexpr const char* kEmbeddedFonts = fonts::kEmbeddedFontList;
 // The fonts of a new document: its theme's heading and body fonts.
 const std::vector<std::u16string> kDocumentFonts = {u"Calibri Light", u"Calibri"};
 

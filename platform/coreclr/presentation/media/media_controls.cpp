@@ -31,6 +31,18 @@ Gen values_of(gen::GenObject& properties) {
     return slides::collection(properties, prop::Values, "Velmora.Dudeze.ControlPropertyValueList");
 }
 
+// Enumerating the collection gives the values, in the order of the names.
+std::vector<gen::Value> enumerated_values(const gen::GenObject& properties) {
+    gen::Value list = properties.get(prop::Values);
+    auto* object = std::get_if<ObjectPtr>(&list);
+    auto values = object ? std::dynamic_pointer_cast<gen::GenObject>(*object) : nullptr;
+    std::vector<gen::Value> out = values ? values->items() : std::vector<gen::Value>{};
+    out.resize(properties.item_count());  // a value never given reads null
+    return out;
+}
+
+[[maybe_unused]] const bool kEnumeratesValues = gen::register_items_enumerated(kPropertiesType, enumerated_values);
+
 std::ptrdiff_t index_of(const gen::GenObject& properties, const std::u16string& name) {
     std::vector<gen::Value> names = properties.items();
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -37,13 +37,21 @@ std::shared_ptr<const drawing::BitmapModel> decoded_picture(const gen::GenObject
 
 // A decoded picture with what documents embed in its place: the JPEG file
 // it was decoded from (null: it is none), and the hex digest of its
-// content, which names the picture once however often it is drawn.
+// content, which names the picture once however often it is drawn. A
+// metafile also keeps its records played onto a recording surface of the
+// model's size (drawn in place of the pixels), and what ended playing them
+// early (empty: nothing).
 struct DrawnPicture {
     std::shared_ptr<const drawing::BitmapModel> model;
     std::shared_ptr<const Bytes> jpeg;
     std::string id;
+    std::shared_ptr<cairo_surface_t> vectors;
+    std::string metafile_problem;
 };
 DrawnPicture drawn_picture(const gen::GenObject& picture);
+// Warns the operation drawing a metafile picture that a malformed record
+// ended it early.
+void warn_if_cut(const DrawnPicture& picture);
 
 
 // The MIME type of image bytes, by their signature ("image/png"...).

@@ -17,6 +17,8 @@
 #include "drawing/images/image_files.h"
 #include "drawing/images/media_types.h"
 #include "drawing/images/image_load.h"
+#include "drawing/images/metafile_player.h"
+#include "presentation/warnings/warnings.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
 
@@ -64,6 +66,15 @@ public:
             if (d::sniff(data) == d::RawFormat::jpeg) {
                 picture.jpeg = std::make_shared<const Bytes>(data);
                 cost += data.size();
+            }
+            const d::RawFormat format = picture.model->raw_format;
+            if (format == d::RawFormat::emf || format == d::RawFormat::wmf) {
+                int64_t bitmap_pixels = 0;
+                if (cairo_surface_t* vectors = d::record_metafile(data, picture.metafile_problem, &bitmap_pixels)) {
+                    picture.vectors.reset(vectors, &cairo_surface_destroy);
+                    // a recording holds about what its records do, and its bitmaps
+                    cost += data.size() + static_cast<std::size_t>(bitmap_pixels) * 4;
+                }
             }
         }
         if (cost > kBudget) return picture;
@@ -141,6 +152,12 @@ DrawnPicture drawn_picture(const gen::GenObject& picture) {
     Bytes data = binary_data(picture);
     if (data.empty()) return {};
     return decoded_pictures().get(data);
+}
+
+void warn_if_cut(const DrawnPicture& picture) {
+    if (!picture.metafile_problem.empty())
+        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
+                       "A metafile picture is drawn only up to a malformed record (" + picture.metafile_problem + ").");
 }
 
 std::shared_ptr<const d::BitmapModel> decoded_picture(const gen::GenObject& picture) {

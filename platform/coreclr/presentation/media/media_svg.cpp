@@ -1,18 +1,19 @@
 // SVG images: an SvgImage keeps its source as bytes and as text, with the
 // resolver and base URI it was given; librsvg draws it (never loading what
 // the document refers to) for the pictures made of it and for the renderer.
-#include <librsvg/rsvg.h>
-
+// librsvg is loaded with the first SVG document read (svg_plugin.h).
 #include <algorithm>
 #include <memory>
 
 #include "presentation/media/media_shims.h"
 #include "presentation/media/svg_limits.h"
+#include "presentation/media/svg_plugin.h"
 #include "drawing/images/image_codecs.h"
 #include "drawing/images/image_files.h"
 #include "drawing/images/image_limits.h"
 #include "gen_media_images_delegates.h"
 #include "gen_model_keys.h"
+#include "runtime/plugin_library.h"
 
 namespace prop = velmora::standin::prop;
 
@@ -29,10 +30,15 @@ constexpr double kDefaultWidth = 300, kDefaultHeight = 150;
     throw DotNetException{"System.ArgumentException", "The data is not a valid SVG document."};
 }
 
-struct HandleUnref {
-    void operator()(RsvgHandle* handle) const { g_object_unref(handle); }
+const SvgFunctions& rsvg() {
+    static const SvgFunctions& functions = plugin_functions<SvgFunctions>(kSvgPlugin);
+    return functions;
+}
+
+struct HandleClose {
+    void operator()(SvgDocument* document) const { rsvg().close(document); }
 };
-using Handle = std::unique_ptr<RsvgHandle, HandleUnref>;
+using Handle = std::unique_ptr<SvgDocument, HandleClose>;
 
 // The document librsvg reads from `svg`, once its cost is checked: with no
 // base file, it loads nothing the document refers to.
@@ -40,9 +46,7 @@ Handle parse(const Bytes& svg, SvgCost* cost = nullptr) {
     std::optional<SvgCost> checked = check_svg(svg);
     if (!checked) not_svg();
     if (cost) *cost = std::move(*checked);
-    GError* error = nullptr;
-    Handle handle(rsvg_handle_new_from_data(svg.data(), svg.size(), &error));
-    if (error) g_error_free(error);
+    Handle handle(rsvg().open(svg.data(), svg.size()));
     if (!handle) not_svg();
     return handle;
 }
@@ -56,8 +60,8 @@ struct Canvas {
 Canvas canvas_of(const Bytes& svg) {
     SvgCost cost;
     Handle handle = parse(svg, &cost);
-    gdouble width = 0, height = 0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &width, &height) || !(width > 0) || !(height > 0)) {
+    double width = 0, height = 0;
+    if (!rsvg().intrinsic_size(handle.get(), &width, &height) || !(width > 0) || !(height > 0)) {
         width = kDefaultWidth;
         height = kDefaultHeight;
     }
@@ -73,11 +77,8 @@ std::shared_ptr<d::BitmapModel> rasterise(const Bytes& svg) {
     auto [handle, w, h] = canvas_of(svg);
     auto model = std::make_shared<d::BitmapModel>(w, h);
     cairo_t* cr = cairo_create(model->surface);
-    RsvgRectangle viewport{0, 0, static_cast<double>(w), static_cast<double>(h)};
-    GError* error = nullptr;
-    gboolean drawn = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+    bool drawn = rsvg().render(handle.get(), cr, w, h);
     cairo_destroy(cr);
-    if (error) g_error_free(error);
     if (!drawn) not_svg();
     model->mark_dirty();
     model->raw_format = d::RawFormat::png;

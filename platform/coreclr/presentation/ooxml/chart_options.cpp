@@ -1,6 +1,7 @@
 // The chart settings of chart_options.h as chart part elements and back.
 #include "presentation/ooxml/chart_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -309,6 +310,72 @@ void read_up_down_bars(const XmlNode& element, gen::GenObject& group) {
     Gen bars = tx::sub_object(group, prop::UpDownBars, kUpDownBars);
     bars->set(prop::HasUpDownBars, true);
     if (auto gap = val_number(node, "gapWidth"); gap && *gap >= 0 && *gap <= 500) bars->set(prop::GapWidth, static_cast<int64_t>(*gap));
+}
+
+namespace {
+bool holds_settings_at(const gen::GenObject* part, const std::vector<std::string_view>& ignored, int depth) {
+    if (!part) return false;
+    if (!part->items().empty()) return true;
+    Gen fresh = gen::make_object(part->type_name());
+    for (const auto& [name, value] : part->properties()) {
+        if (std::find(ignored.begin(), ignored.end(), name) != ignored.end()) continue;
+        if (const auto* object = std::get_if<ObjectPtr>(&value)) {
+            auto* held = dynamic_cast<gen::GenObject*>(object->get());
+            // only what the part owns: a reference to another part is no setting of its own
+            if (held && held->owner() == part && depth < 6 && holds_settings_at(held, {}, depth + 1)) return true;
+            continue;
+        }
+        gen::Value now = fresh->get(name);
+        const double* a = std::get_if<double>(&value);
+        const double* b = std::get_if<double>(&now);
+        if (a && b && std::isnan(*a) && std::isnan(*b)) continue;
+        if (!(value == now)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool holds_settings(const gen::GenObject* part, const std::vector<std::string_view>& ignored) {
+    return holds_settings_at(part, ignored, 0);
+}
+
+void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn) {
+    Gen data = sl::property(chart, prop::ChartData);
+    std::vector<Gen> series = data ? sl::objects(*sl::collection(*data, prop::Series, "Velmora.Dudeze.Charts.ChartSeriesCollection"))
+                                   : std::vector<Gen>{};
+    bool labels = false, point_labels = false, bars = false, formats = false, markers = false, lines = false;
+    for (const Gen& s : series) {
+        Gen held_labels = sl::property(*s, prop::Labels);
+        Gen label_format = held_labels ? sl::property(*held_labels, prop::DefaultDataLabelFormat) : nullptr;
+        labels = labels || (which.label_kept.empty() ? holds_settings(held_labels.get()) : holds_settings(label_format.get(), which.label_kept));
+        bars = bars || holds_settings(sl::property(*s, prop::TrendLines).get()) ||
+               holds_settings(sl::property(*s, prop::ErrorBarsXFormat).get()) || holds_settings(sl::property(*s, prop::ErrorBarsYFormat).get());
+        Gen format = sl::property(*s, prop::Format);
+        lines = lines || holds_settings(sl::property(*s, prop::Marker).get()) || (format && holds_settings(sl::property(*format, prop::Line).get()));
+        Gen list = sl::property(*s, prop::DataPoints);
+        for (const Gen& point : list ? sl::objects(*list) : std::vector<Gen>{}) {
+            point_labels = point_labels || holds_settings(sl::property(*point, prop::Label).get());
+            formats = formats || holds_settings(sl::property(*point, prop::Format).get());
+            markers = markers || holds_settings(sl::property(*point, prop::Marker).get());
+        }
+    }
+    bool axes = false;
+    if (Gen manager = sl::property(chart, prop::Axes))
+        for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis, prop::SecondaryHorizontalAxis, prop::SecondaryVerticalAxis, prop::SeriesAxis})
+            axes = axes || holds_settings(sl::property(*manager, slot).get(), which.axis_kept);
+    bool text = holds_settings(sl::property(chart, prop::TextFormat).get());
+    for (const char* part : {prop::ChartTitle, prop::Legend})
+        if (Gen held = sl::property(chart, part)) text = text || holds_settings(sl::property(*held, prop::TextFormat).get());
+    bool areas = holds_settings(sl::property(chart, prop::FillFormat).get()) || holds_settings(sl::property(chart, prop::LineFormat).get());
+    if (Gen plot = sl::property(chart, prop::PlotArea)) areas = areas || holds_settings(sl::property(*plot, prop::Format).get());
+    if ((which.labels && labels) || (which.point_labels && point_labels)) warn("a chart's data labels are not written");
+    if (which.bars && bars) warn("a chart's trend lines and error bars are not written");
+    if ((which.point_formats && formats) || (which.point_markers && markers))
+        warn("the formats and markers of a chart's points are not written");
+    if (which.series_lines && lines) warn("the lines and markers of a chart's series are not written");
+    if (which.axes && axes) warn("a chart's axis settings are not written");
+    if (which.text && text) warn("a chart's text formats are not written");
+    if (which.areas && areas) warn("the formats of a chart's area and plot area are not written");
 }
 
 }  // namespace velmora::standin::ooxml::charts

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,24 @@ struct CustomBars {
 void write_series_extras(XmlWriter& xml, const gen::GenObject& series, bool trend_lines, bool error_bars, bool xy,
                          const CustomBars& custom);
 void read_series_extras(const XmlNode& ser, gen::GenObject& series);
+
+// Whether a part of a chart holds a setting a new part of its type does not:
+// a value that differs, an item, or such a part it owns (names in `ignored` aside).
+bool holds_settings(const gen::GenObject* part, const std::vector<std::string_view>& ignored = {});
+
+// What a form of a chart that holds less than the chart part leaves out,
+// each kind sent to `warn` once: the series' and the points' data labels,
+// trend lines and error bars, the formats and the markers of points, series
+// lines and markers, axis settings (but `axis_kept`), text formats, the
+// chart area's and plot area's formats.
+struct Unwritten {
+    bool labels = true, point_labels = true, bars = true, point_formats = true, point_markers = true, series_lines = true,
+         axes = true, text = true, areas = true;
+    std::vector<std::string_view> axis_kept;
+    // with `labels`: the settings of the series' label format a form keeps (none: it keeps no labels)
+    std::vector<std::string_view> label_kept;
+};
+void warn_unwritten(const gen::GenObject& chart, const Unwritten& which, const std::function<void(const std::string&)>& warn);
 
 void write_up_down_bars(XmlWriter& xml, const gen::GenObject* group);
 void read_up_down_bars(const XmlNode& element, gen::GenObject& group);

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation/charts/chart_model.h"
+#include "presentation/export/slide_raster.h"
+#include "presentation/model/model.h"
 #include "presentation/fill/fill_model.h"
 #include "presentation/ooxml/drawingml_common.h"
 #include "presentation/ooxml/chart_options.h"
@@ -263,6 +266,28 @@ void write_marker(XmlWriter& xml, PartSink& sink, const gs::GenObject* marker, b
 
 bool has_settings(const Gen& part) { return part && !part->properties().empty(); }
 
+// c:txPr of a part's text format (the chart's, a title's, an axis', the
+// legend's) when it holds settings; `rotation`: an axis' tick label angle,
+// written as the body's rotation unless the block format gives its own.
+void write_text_format(XmlWriter& xml, PartSink& sink, const gs::GenObject& part, double rotation = 0) {
+    Gen text = sl::property(part, prop::TextFormat);
+    Gen block = text ? sl::property(*text, prop::TextBlockFormat) : nullptr;
+    bool any = std::isfinite(rotation) && rotation != 0;
+    for (const char* name : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat})
+        any = any || (text && has_settings(sl::property(*text, name)));
+    if (!any) return;
+    Gen written = gs::make_object("Velmora.Dudeze.Charts.ChartTextFormat");
+    Gen rotated = block ? block->copy_alone() : gs::make_object("Velmora.Dudeze.Charts.ChartTextBlockFormat");
+    if (std::isfinite(rotation) && rotation != 0 && !rotated->has(prop::RotationAngle)) rotated->set(prop::RotationAngle, rotation);
+    {
+        gs::OwnershipPause refers;
+        written->set(prop::TextBlockFormat, ObjectPtr(rotated));
+        for (const char* name : {prop::ParagraphFormat, prop::PortionFormat})
+            if (Gen held = text ? sl::property(*text, name) : nullptr) written->set(name, ObjectPtr(held));
+    }
+    write_text_properties(xml, sink, *written, "c:txPr");
+}
+
 // A label format's number format, what it shows and its separator.
 void write_label_format(XmlWriter& xml, const gs::GenObject& format) {
     if (std::string code = text_of(format, prop::NumberFormat); !code.empty())
@@ -412,6 +437,17 @@ void write_series(XmlWriter& xml, PartSink& sink, gs::GenObject& data, gs::GenOb
     xml.close();
 }
 
+// c:custSplit: the indexes, among the first series' points, of the points in the second pie.
+void write_custom_split(XmlWriter& xml, const gs::GenObject& settings, const Group& group) {
+    Gen chosen = sl::property(settings, prop::PieSplitCustomPoints);
+    Gen points = group.series.empty() ? nullptr : sl::property(*group.series.front(), prop::DataPoints);
+    xml.open("c:custSplit");
+    if (chosen && points)
+        for (const Gen& point : sl::objects(*chosen))
+            if (std::ptrdiff_t at = sl::position_of(*points, point.get()); at >= 0) val(xml, "c:secondPiePt", static_cast<int64_t>(at));
+    xml.close();
+}
+
 constexpr int64_t kCategoryAxis = 500000001, kValueAxis = 500000002, kSeriesAxis = 500000003;
 
 void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Group& group, const cx::TypeXml& t,
@@ -447,7 +483,15 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
         if (element == "stockChart") xml.leaf("c:hiLowLines");
         cx::write_up_down_bars(xml, settings.get());
     }
-    if (element == "lineChart") val_bool(xml, "c:marker", true);
+    if (element == "lineChart") {
+        // a type without markers whose series name a symbol shows none of them
+        bool symbols = std::any_of(group.series.begin(), group.series.end(), [](const Gen& series) {
+            Gen marker = sl::property(*series, prop::Marker);
+            const char* symbol = marker ? token_of(*marker, prop::Symbol, en::MarkerStyleType::xml) : nullptr;
+            return symbol && std::string_view(symbol) != "none";
+        });
+        val_bool(xml, "c:marker", t.markers || !symbols);
+    }
     if (element == "ofPieChart") {
         val(xml, "c:gapWidth", setting(prop::GapWidth, 100, 0, 500));
         if (const char* split = settings ? token_of(*settings, prop::PieSplitBy, en::PieSplitType::xml) : nullptr;
@@ -455,7 +499,7 @@ void write_group(XmlWriter& xml, PartSink& sink, gs::GenObject& data, const Grou
             val(xml, "c:splitType", split);
             if (settings->has(prop::PieSplitPosition) && std::string_view(split) != "cust")
                 val(xml, "c:splitPos", number_text(number(*settings, prop::PieSplitPosition, 0)));
-            if (std::string_view(split) == "cust") sink.warn("the points of a custom pie split (not written)");
+            if (std::string_view(split) == "cust") write_custom_split(xml, *settings, group);
         }
         val(xml, "c:secondPieSize", setting(prop::SecondPieSize, 75, 5, 200));
         xml.leaf("c:serLines");
@@ -486,16 +530,41 @@ void write_scaling(XmlWriter& xml, const gs::GenObject* axis) {
 
 // An axis: a:catAx, c:valAx or c:serAx, with the model's axis (null: its defaults).
 // A title (the chart's, an axis'): its overriding text, layout and overlay.
+// Whether a format holds a value a new one of its type does not.
+bool defines_any(const Gen& format) {
+    return format && !tx::same_format(format.get(), gs::make_object(format->type_name()).get());
+}
+
+// The title's text format's portion format (null: none with settings).
+Gen title_portion(const gs::GenObject& title) {
+    Gen text = sl::property(title, prop::TextFormat);
+    Gen portion = text ? sl::property(*text, prop::PortionFormat) : nullptr;
+    return has_settings(portion) ? portion : nullptr;
+}
+
 void write_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
     xml.open("c:title");
     Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr;
     if (frame) {
+        // the text format's runs as each paragraph's default, which readers apply to a title's own text
+        if (Gen portion = title_portion(*title)) {
+            frame = tx::deep_copy(*frame);
+            for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame))) {
+                Gen format = tx::sub_object(*paragraph, prop::ParagraphFormat, tx::kParagraphFormat);
+                if (!defines_any(tx::held(*format, prop::DefaultPortionFormat)))
+                    format->set(prop::DefaultPortionFormat, ObjectPtr(tx::deep_copy(*portion)));
+            }
+        }
         xml.open("c:tx");
         write_text_body(xml, sink, *frame, "c:rich");
         xml.close();
     }
     cx::write_layout(xml, title);
     val_bool(xml, "c:overlay", title && flag(*title, prop::Overlay));
+    if (title) {
+        write_shape_properties(xml, sink, *title);
+        write_text_format(xml, sink, *title);
+    }
     xml.close();
 }
 
@@ -520,10 +589,9 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
     val(xml, "c:minorTickMark", tick_mark(axis, prop::MinorTickMark, "none"));
     const char* label_position = axis ? token_of(*axis, prop::TickLabelPosition, en::TickLabelPositionType::xml) : nullptr;
     val(xml, "c:tickLblPos", label_position ? label_position : "nextTo");
-    if (double rotation = axis ? number(*axis, prop::TickLabelRotationAngle, 0) : 0; std::isfinite(rotation) && rotation != 0) {
-        xml.open("c:txPr").open("a:bodyPr").attr("rot", static_cast<int64_t>(std::llround(rotation * 60000))).close();
-        xml.leaf("a:lstStyle").open("a:p").open("a:pPr").leaf("a:defRPr").close().leaf("a:endParaRPr").close();
-        xml.close();
+    if (axis) {
+        write_shape_properties(xml, sink, *axis);
+        write_text_format(xml, sink, *axis, number(*axis, prop::TickLabelRotationAngle, 0));
     }
     val(xml, "c:crossAx", cross);
     const gs::GenObject* crossing = axis;
@@ -546,7 +614,7 @@ void write_axis(XmlWriter& xml, PartSink& sink, const char* element, int64_t id,
         if (const char* unit = axis ? token_of(*axis, prop::DisplayUnit, en::DisplayUnitType::xml) : nullptr)
             xml.open("c:dispUnits").open("c:builtInUnit").attr("val", unit).close().close();
         else if (axis && axis->has(prop::DisplayUnit) && integer(*axis, prop::DisplayUnit, 0) == en::DisplayUnitType::CustomValue)
-            sink.warn("an axis' custom display unit (not written)");
+            xml.open("c:dispUnits").open("c:custUnit").attr("val", 1).close().close();  // the model keeps no factor
     }
     xml.close();
 }
@@ -608,6 +676,15 @@ void warn_dropped(PartSink& sink, gs::GenObject& chart, gs::GenObject& data) {
     }
 }
 
+// The data's workbook: embedded whole, or the external workbook it is linked to; the relationship's id.
+std::string workbook_relation(PartSink& sink, gs::GenObject& data) {
+    std::string external = text_of(data, prop::ExternalWorkbookPath);
+    if (integer(data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
+        return sink.add_external(rel::ole_object, external);
+    return sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
+                         [&](PartSink&) { return cx::workbook_package(data); });
+}
+
 Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     XmlWriter xml;
     xml.open("c:chartSpace").attr("xmlns:c", ns::c).attr("xmlns:a", ns::a).attr("xmlns:r", ns::r);
@@ -663,6 +740,10 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
             if (flag(*listed[i], prop::Hide)) xml.open("c:legendEntry").open("c:idx").attr("val", static_cast<uint64_t>(i)).close().open("c:delete").attr_bool("val", true).close().close();
         cx::write_layout(xml, legend.get());
         val_bool(xml, "c:overlay", legend && flag(*legend, prop::Overlay));
+        if (legend) {
+            write_shape_properties(xml, sink, *legend);
+            write_text_format(xml, sink, *legend);
+        }
         xml.close();
     }
     val_bool(xml, "c:plotVisOnly", flag(chart, prop::PlotVisibleCellsOnly, true));
@@ -671,19 +752,8 @@ Bytes chart_part(PartSink& sink, gs::GenObject& chart) {
     if (std::optional<bool> over = held_bool(chart, prop::ShowDataLabelsOverMaximum)) val_bool(xml, "c:showDLblsOverMax", *over);
     xml.close();  // chart
     write_chart_area(xml, sink, chart);
-    if (Gen text = sl::property(chart, prop::TextFormat); has_settings(text)) {
-        bool any = false;
-        for (const char* part : {prop::TextBlockFormat, prop::ParagraphFormat, prop::PortionFormat}) any = any || has_settings(sl::property(*text, part));
-        if (any) write_text_properties(xml, sink, *text, "c:txPr");
-    }
-    // The data's workbook: embedded whole, or the external workbook it is linked to.
-    std::string book;
-    std::string external = text_of(*data, prop::ExternalWorkbookPath);
-    if (integer(*data, prop::DataSourceType, en::ChartDataSourceType::InternalWorkbook) == en::ChartDataSourceType::ExternalWorkbook && !external.empty())
-        book = sink.add_external(rel::ole_object, external);
-    else
-        book = sink.add_part("/ppt/embeddings/chartWorkbook", ".xlsx", kWorkbookContent, rel::package,
-                             [&](PartSink&) { return cx::workbook_package(*data); });
+    write_text_format(xml, sink, chart);
+    std::string book = workbook_relation(sink, *data);
     xml.open("c:externalData").attr("r:id", book);
     val_bool(xml, "c:autoUpdate", false);
     xml.close();
@@ -872,10 +942,10 @@ void set_value(gs::GenObject& value, const std::optional<ch::CellRef>& ref, cons
     }
 }
 
-void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+void read_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part, const char* format_type = kFormat) {
     XmlNode sp_pr = holder.child(ns::c, "spPr");
     if (!sp_pr) return;
-    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    Gen format = tx::sub_object(part, prop::Format, format_type);
     read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
     if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
 }
@@ -924,6 +994,7 @@ int64_t type_of_element(const XmlNode& element) {
         markers = markers || has_markers(ser);
         exploded = exploded || val_of(ser, "explosion", "0") != "0";
     }
+    if (name == "lineChart" && !bool_val(element, "marker", true)) markers = false;
     if (name == "scatterChart" && !markers) {
         if (style == "lineMarker") style = "line";
         if (style == "smoothMarker") style = "smooth";
@@ -1073,7 +1144,7 @@ Gen read_series(const XmlNode& ser, int64_t type, DataBuilder& builder, gs::GenO
 }
 
 // A group's settings from its chart element, onto the model's group of its first series.
-void read_group_settings(const XmlNode& element, gs::GenObject& group) {
+void read_group_settings(const XmlNode& element, gs::GenObject& group, const gs::GenObject* points) {
     std::string grouping = val_of(element, "grouping", "clustered");
     bool stacked = grouping == "stacked" || grouping == "percentStacked";
     for (auto [name, property, low, high] : {std::tuple{"gapWidth", prop::GapWidth, 0, 500}, std::tuple{"gapDepth", prop::GapDepth, 0, 500},
@@ -1099,8 +1170,25 @@ void read_group_settings(const XmlNode& element, gs::GenObject& group) {
         if (varied != pie) group.set(prop::IsColorVaried, varied);
     }
     read_token(element, "splitType", group, prop::PieSplitBy, en::PieSplitType::xml);
+    if (XmlNode split = element.child(ns::c, "custSplit"); split && points) {
+        Gen chosen = sl::collection(group, prop::PieSplitCustomPoints, ch::kPieSplitPoints);
+        for (const XmlNode& at : split.children(ns::c, "secondPiePt")) {
+            gs::Value item;
+            auto idx = at.int_attr("val");
+            if (!idx || *idx < 0 || !points->item(static_cast<std::size_t>(*idx), item)) continue;
+            if (Gen point = sl::object_of(item); point && sl::position_of(*chosen, point.get()) < 0) chosen->add_item(ObjectPtr(point));
+        }
+    }
     if (auto position = parse_number(val_of(element, "splitPos", ""))) group.set(prop::PieSplitPosition, *position);
     cx::read_up_down_bars(element, group);
+}
+
+// A part's c:txPr into its text format.
+void read_text_format(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+    if (XmlNode text = holder.child(ns::c, "txPr"))
+        read_text_properties(text, source, *tx::sub_object(part, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat"),
+                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
+                             "Velmora.Dudeze.Charts.ChartPortionFormat");
 }
 
 void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
@@ -1112,6 +1200,21 @@ void read_title(const XmlNode& title, PartSource& source, gs::GenObject& into) {
     }
     if (bool_val(title, "overlay", false)) into.set(prop::Overlay, true);
     cx::read_layout(title, into);
+    read_shape_properties(title, source, into);
+    read_text_format(title, source, into);
+    // a paragraph's default runs that are the text format's were written for other readers
+    Gen frame = sl::property(into, prop::TextFrameForOverriding);
+    if (Gen portion = frame ? title_portion(into) : nullptr)
+        for (const Gen& paragraph : tx::items_of(*tx::paragraphs_of(*frame)))
+            if (Gen format = tx::held(*paragraph, prop::ParagraphFormat))
+                if (Gen runs = tx::held(*format, prop::DefaultPortionFormat)) {
+                    Gen same = gs::make_object(runs->type_name());  // the text format's values, of the runs' type
+                    {
+                        gs::OwnershipPause refers;
+                        for (const auto& [name, value] : portion->properties()) same->set(name, value);
+                    }
+                    if (tx::same_format(runs.get(), same.get())) format->remove(prop::DefaultPortionFormat);
+                }
 }
 
 void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, const char* slot) {
@@ -1152,12 +1255,21 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
     if (auto offset = parse_number(val_of(node, "lblOffset", "")); offset && *offset >= 0 && *offset <= 1000 && *offset != 100)
         axis->set(prop::LabelOffset, static_cast<uint64_t>(*offset));
     read_token(node, "tickLblPos", *axis, prop::TickLabelPosition, en::TickLabelPositionType::xml);
+    read_shape_properties(node, source, *axis, "Velmora.Dudeze.Charts.AxisFormat");
+    read_text_format(node, source, *axis);
     if (XmlNode body = node.child(ns::c, "txPr") ? node.child(ns::c, "txPr").child(ns::a, "bodyPr") : XmlNode{})
-        if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000)
+        if (auto rot = body.int_attr("rot"); rot && *rot >= -5400000 && *rot <= 5400000) {
+            // the body's rotation is the tick labels' angle
             axis->set(prop::TickLabelRotationAngle, static_cast<double>(*rot) / 60000.0);
+            if (Gen text = sl::property(*axis, prop::TextFormat))
+                if (Gen block = sl::property(*text, prop::TextBlockFormat)) block->remove(prop::RotationAngle);
+        }
     if (auto marks = parse_number(val_of(node, "tickMarkSkip", "")); marks && *marks >= 1 && *marks <= 32767)
         axis->set(prop::TickMarksSpacing, static_cast<uint64_t>(*marks));
-    if (XmlNode units = node.child(ns::c, "dispUnits")) read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
+    if (XmlNode units = node.child(ns::c, "dispUnits")) {
+        read_token(units, "builtInUnit", *axis, prop::DisplayUnit, en::DisplayUnitType::xml);
+        if (units.child(ns::c, "custUnit")) axis->set(prop::DisplayUnit, en::DisplayUnitType::CustomValue);
+    }
     if (auto skip = parse_number(val_of(node, "tickLblSkip", "")); skip && *skip >= 1 && *skip <= 32767) {
         axis->set(prop::TickLabelSpacing, static_cast<uint64_t>(*skip));
         axis->set(prop::IsAutomaticTickLabelSpacing, false);
@@ -1168,6 +1280,33 @@ void read_axis(const XmlNode& node, PartSource& source, gs::GenObject& chart, co
             axis->set(value, *v);
             axis->set(automatic, false);
         }
+}
+
+// A read chart of `type` with no series, categories or cells yet: its data.
+Gen empty_data(gs::GenObject& chart_shape, int64_t type) {
+    chart_shape.set(prop::ChartType, type);
+    ch::fill_new_chart(chart_shape, type);
+    Gen data = sl::property(chart_shape, prop::ChartData);
+    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
+    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
+    data->remove(prop::RangeFirst);
+    data->remove(prop::RangeLast);
+    data->remove(prop::RangeSheet);
+    return data;
+}
+
+// The data's workbook: the embedded one read whole, or the external one linked.
+void read_external_data(const XmlNode& external, PartSource& source, gs::GenObject& data, DataBuilder& builder) {
+    if (!external) return;
+    std::optional<std::string> id = external.attr("id", ns::r);
+    std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
+    if (book && cx::read_workbook_package(*book, data, source)) {
+        builder.keep_cells();
+    } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
+        data.set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
+        data.set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
+    }
 }
 
 void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape, int64_t& type) {
@@ -1205,26 +1344,9 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     // A chart of several kinds of series is of its first kind, as a chart
     // whose series were added of other types stays.
     type = groups.front().type;
-    chart_shape.set(prop::ChartType, type);
-    ch::fill_new_chart(chart_shape, type);
-    Gen data = sl::property(chart_shape, prop::ChartData);
-    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
-    sl::collection(*data, prop::Categories, ch::kCategories)->set_items({});
-    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
-    data->remove(prop::RangeFirst);
-    data->remove(prop::RangeLast);
-    data->remove(prop::RangeSheet);
+    Gen data = empty_data(chart_shape, type);
     DataBuilder builder(*data, source);
-    if (XmlNode external = space.child(ns::c, "externalData")) {
-        std::optional<std::string> id = external.attr("id", ns::r);
-        std::optional<Bytes> book = id ? source.related_part(*id) : std::nullopt;
-        if (book && cx::read_workbook_package(*book, *data, source)) {
-            builder.keep_cells();
-        } else if (auto target = id ? source.external_target(*id) : std::nullopt) {
-            data->set(prop::ExternalWorkbookPath, utf8_to_utf16(*target));
-            data->set(prop::DataSourceType, en::ChartDataSourceType::ExternalWorkbook);
-        }
-    }
+    read_external_data(space.child(ns::c, "externalData"), source, *data, builder);
     bool categories_read = false;
     // Volume first: its series is the first of the stock chart's.
     std::stable_sort(groups.begin(), groups.end(), [&](const ReadGroup& a, const ReadGroup& b) {
@@ -1257,7 +1379,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     builder.store_range();
     ch::series_groups(*data);
     for (const auto& [element, series] : firsts)
-        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group);
+        if (Gen group = ch::group_of_series(*series)) read_group_settings(element, *group, sl::property(*series, prop::DataPoints).get());
     cx::read_view3d(chart, chart_shape);
     Gen plot_area = tx::sub_object(chart_shape, prop::PlotArea, "Velmora.Dudeze.Charts.ChartPlotArea");
     cx::read_layout(plot, *plot_area);
@@ -1282,6 +1404,8 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
         if (std::optional<int64_t> at = en::LegendPositionType::from_xml(val_of(legend, "legendPos", "r"))) l->set(prop::Position, *at);
         if (bool_val(legend, "overlay", false)) l->set(prop::Overlay, true);
         cx::read_layout(legend, *l);
+        read_shape_properties(legend, source, *l);
+        read_text_format(legend, source, *l);
         std::vector<XmlNode> hidden = legend.children(ns::c, "legendEntry");
         if (!hidden.empty()) {
             Gen entries = tx::sub_object(*l, prop::Entries, "Velmora.Dudeze.Charts.LegendEntryCollection");
@@ -1299,10 +1423,7 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     }
     if (XmlNode p = chart.child(ns::c, "plotVisOnly")) chart_shape.set(prop::PlotVisibleCellsOnly, p.bool_attr("val").value_or(true));
     if (XmlNode r = space.child(ns::c, "roundedCorners")) chart_shape.set(prop::HasRoundedCorners, r.bool_attr("val").value_or(true));
-    if (XmlNode text = space.child(ns::c, "txPr"))
-        read_text_properties(text, source, *tx::sub_object(chart_shape, prop::TextFormat, "Velmora.Dudeze.Charts.ChartTextFormat"),
-                             "Velmora.Dudeze.Charts.ChartTextBlockFormat", "Velmora.Dudeze.Charts.ChartParagraphFormat",
-                             "Velmora.Dudeze.Charts.ChartPortionFormat");
+    read_text_format(space, source, chart_shape);
     if (auto style = space.child(ns::c, "style") ? space.child(ns::c, "style").int_attr("val") : std::nullopt)
         if (*style >= 1 && *style <= static_cast<int64_t>(std::size(en::StyleType)))
             chart_shape.set(prop::Style, en::StyleType[*style - 1]);
@@ -1323,18 +1444,595 @@ void read_chart_space(const XmlNode& space, PartSource& source, gs::GenObject& c
     if (XmlNode series_axis = plot.child(ns::c, "serAx")) read_axis(series_axis, source, chart_shape, prop::SeriesAxis);
 }
 
+// ---------------------------------------------------------------- the chart types of the chartex part
+
+constexpr const char* kChartExType = "application/vnd.ms-office.chartex+xml";
+constexpr const char* kChartExRel = "http://schemas.microsoft.com/office/2014/relationships/chartEx";
+constexpr const char* kImageRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+// The chartex layout of each newer type (map stays a clustered column chart);
+// the markup-compatibility namespace its choice requires.
+struct ExType {
+    int64_t type;
+    const char* layout;
+    const char* prefix;
+    const char* requires_ns;
+};
+constexpr const char* kCx1 = "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex";
+constexpr const char* kCx2 = "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex";
+constexpr ExType kExTypes[] = {
+    {en::ChartType::Treemap, "treemap", "cx1", kCx1},
+    {en::ChartType::Sunburst, "sunburst", "cx1", kCx1},
+    {en::ChartType::Histogram, "clusteredColumn", "cx1", kCx1},
+    {en::ChartType::ParetoLine, "clusteredColumn", "cx1", kCx1},
+    {en::ChartType::BoxAndWhisker, "boxWhisker", "cx1", kCx1},
+    {en::ChartType::Waterfall, "waterfall", "cx1", kCx1},
+    {en::ChartType::Funnel, "funnel", "cx2", kCx2},
+};
+
+const ExType* ex_type(int64_t type) {
+    for (const ExType& t : kExTypes)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+// cx:strDim / cx:numDim of one data source: its formula and one level of points.
+// `groups`: the categories' grouping levels, each a level of its own after the categories'.
+void write_dimension(XmlWriter& xml, gs::GenObject& data, const char* type, const Column& column, bool text,
+                     const std::vector<Column>& groups = {}) {
+    xml.open(text ? "cx:strDim" : "cx:numDim").attr("type", type);
+    if (std::string f = range_formula(data, column.refs); !f.empty()) {
+        // the levels' columns stand left of the categories': the formula spans them
+        std::size_t bang = f.rfind('!');
+        const std::optional<ch::CellRef>& first = column.refs.front();
+        if (!groups.empty() && first && first->column >= static_cast<int32_t>(groups.size()) && bang != std::string::npos) {
+            std::string corner = utf16_to_utf8(ch::cell_name(first->row, first->column - static_cast<int32_t>(groups.size())));
+            std::size_t digits = corner.find_first_of("0123456789");
+            std::size_t end = f.find(':', bang);
+            f = f.substr(0, bang + 1) + "$" + corner.substr(0, digits) + "$" + corner.substr(digits) +
+                (end == std::string::npos ? ":" + f.substr(bang + 1) : f.substr(end));
+        }
+        xml.open("cx:f").text(f).close();
+    }
+    std::vector<const Column*> levels{&column};
+    for (const Column& group : groups) levels.push_back(&group);
+    for (const Column* level : levels) {
+        xml.open("cx:lvl").attr("ptCount", static_cast<uint64_t>(level->values.size()));
+        if (!text) xml.attr("formatCode", level->format.empty() ? "General" : level->format);
+        for (std::size_t i = 0; i < level->values.size(); ++i) {
+            const gs::Value& v = level->values[i];
+            if (std::holds_alternative<std::monostate>(v)) continue;
+            xml.open("cx:pt").attr("idx", static_cast<uint64_t>(i));
+            xml.text(text ? utf16_to_utf8(ch::text_of_value(v)) : number_text(ch::number_of(v)));
+            xml.close();
+        }
+        xml.close();
+    }
+    xml.close();
+}
+
+// The categories' grouping levels, nearest first: each category's value at each level.
+std::vector<Column> grouping_levels(gs::GenObject& data) {
+    std::vector<Gen> all = sl::objects(*sl::collection(data, prop::Categories, ch::kCategories));
+    std::size_t deepest = 0;
+    for (const Gen& category : all)
+        if (Gen levels = sl::property(*category, prop::GroupingLevels)) deepest = std::max(deepest, levels->item_count());
+    std::vector<Column> out(deepest);
+    for (Column& level : out) level.values.assign(all.size(), gs::Value{});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Gen levels = sl::property(*all[i], prop::GroupingLevels);
+        for (std::size_t k = 0; levels && k < levels->item_count(); ++k) {
+            gs::Value item;
+            if (levels->item(k, item))
+                if (Gen cell = sl::object_of(item)) out[k].values[i] = ch::cell_value(*cell);
+        }
+    }
+    return out;
+}
+
+bool any_value(const Column& c) {
+    return std::any_of(c.values.begin(), c.values.end(), [](const gs::Value& v) { return !std::holds_alternative<std::monostate>(v); });
+}
+
+// cx:spPr of a series' or point's format.
+void write_ex_shape_properties(XmlWriter& xml, PartSink& sink, const gs::GenObject& part) {
+    Gen format = sl::property(part, prop::Format);
+    Gen fill = format ? sl::property(*format, prop::Fill) : nullptr, line = format ? sl::property(*format, prop::Line) : nullptr;
+    if (!fill && !line) return;
+    xml.open("cx:spPr");
+    if (fill) write_fill(xml, sink, *fill);
+    if (line) write_line(xml, sink, *line);
+    xml.close();
+}
+
+// cx:dataLabels of a series' label format: number format, position, what shows, separator.
+void write_ex_labels(XmlWriter& xml, const gs::GenObject& series) {
+    Gen labels = sl::property(series, prop::Labels);
+    Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+    if (!has_settings(format)) return;
+    xml.open("cx:dataLabels");
+    if (const char* position = token_of(*format, prop::Position, en::LegendDataLabelPosition::xml)) xml.attr("pos", position);
+    if (std::string code = text_of(*format, prop::NumberFormat); !code.empty())
+        xml.open("cx:numFmt").attr("formatCode", code).attr_bool("sourceLinked", flag(*format, prop::IsNumberFormatLinkedToSource)).close();
+    xml.open("cx:visibility").attr_bool("seriesName", flag(*format, prop::ShowSeriesName));
+    xml.attr_bool("categoryName", flag(*format, prop::ShowCategoryName)).attr_bool("value", flag(*format, prop::ShowValue)).close();
+    if (format->has(prop::Separator)) xml.open("cx:separator").text(text_of(*format, prop::Separator)).close();
+    xml.close();
+}
+
+void read_ex_shape_properties(const XmlNode& holder, PartSource& source, gs::GenObject& part) {
+    XmlNode sp_pr = holder.child(ns::cx, "spPr");
+    if (!sp_pr) return;
+    Gen format = tx::sub_object(part, prop::Format, kFormat);
+    read_fill(sp_pr, source, *tx::sub_object(*format, prop::Fill, kFill));
+    if (XmlNode ln = sp_pr.child(ns::a, "ln")) read_line(ln, source, *tx::sub_object(*format, prop::Line, kLine));
+}
+
+void read_ex_labels(const XmlNode& series_node, gs::GenObject& series) {
+    XmlNode labels = series_node.child(ns::cx, "dataLabels");
+    if (!labels) return;
+    Gen format = tx::sub_object(*tx::sub_object(series, prop::Labels, kLabels), prop::DefaultDataLabelFormat, kLabelFormat);
+    if (std::optional<std::string> pos = labels.attr("pos"))
+        if (std::optional<int64_t> member = en::LegendDataLabelPosition::from_xml(*pos)) format->set(prop::Position, *member);
+    if (XmlNode code = labels.child(ns::cx, "numFmt")) {
+        format->set(prop::NumberFormat, utf8_to_utf16(code.attr("formatCode").value_or("")));
+        format->set(prop::IsNumberFormatLinkedToSource, code.bool_attr("sourceLinked").value_or(false));
+    }
+    if (XmlNode shown = labels.child(ns::cx, "visibility"))
+        for (auto [property, attribute] : {std::pair{prop::ShowSeriesName, "seriesName"}, std::pair{prop::ShowCategoryName, "categoryName"},
+                                           std::pair{prop::ShowValue, "value"}})
+            if (std::optional<bool> on = shown.bool_attr(attribute)) format->set(property, *on);
+    if (XmlNode separator = labels.child(ns::cx, "separator")) format->set(prop::Separator, utf8_to_utf16(separator.text()));
+}
+
+void write_ex_title(XmlWriter& xml, PartSink& sink, const gs::GenObject* title) {
+    xml.open("cx:title").attr("pos", "t").attr("align", "ctr").attr_bool("overlay", title && flag(*title, prop::Overlay));
+    if (Gen frame = title ? sl::property(*title, prop::TextFrameForOverriding) : nullptr) {
+        xml.open("cx:tx");
+        write_text_body(xml, sink, *frame, "cx:rich");
+        xml.close();
+    }
+    xml.close();
+}
+
+// cx:layoutPr of a series: what its type shows and how it counts.
+void write_layout_properties(XmlWriter& xml, const gs::GenObject& series, const gs::GenObject* axis, int64_t type) {
+    XmlWriter inner;
+    std::vector<std::pair<const char*, const char*>> shown;
+    if (type == en::ChartType::BoxAndWhisker)
+        shown = {{prop::ShowMeanLine, "meanLine"}, {prop::ShowMeanMarkers, "meanMarker"},
+                 {prop::ShowInnerPoints, "nonoutliers"}, {prop::ShowOutlierPoints, "outliers"}};
+    if (type == en::ChartType::Waterfall) shown = {{prop::ShowConnectorLines, "connectorLines"}};
+    xml.open("cx:layoutPr");
+    if (type == en::ChartType::Treemap && series.has(prop::ParentLabelLayout)) {
+        int64_t layout = integer(series, prop::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
+        val(xml, "cx:parentLabelLayout", layout == en::ParentLabelLayoutType::Banner ? "banner"
+                                          : layout == en::ParentLabelLayoutType::None ? "none" : "overlapping");
+    }
+    bool visibility = std::any_of(shown.begin(), shown.end(), [&](const auto& s) { return series.has(s.first); });
+    if (visibility) {
+        xml.open("cx:visibility");
+        for (const auto& [property, attribute] : shown)
+            if (std::optional<bool> on = held_bool(series, property)) xml.attr_bool(attribute, *on);
+        xml.close();
+    }
+    if ((type == en::ChartType::Histogram || type == en::ChartType::ParetoLine) && axis) {
+        int64_t by = integer(*axis, prop::AggregationType, en::AxisAggregationType::Automatic);
+        if (by == en::AxisAggregationType::ByCategory) {
+            xml.leaf("cx:aggregation");
+        } else {
+            xml.open("cx:binning").attr("intervalClosed", "r");
+            for (auto [on, automatic, value, attribute] :
+                 {std::tuple{prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, "underflow"},
+                  std::tuple{prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, "overflow"}})
+                if (flag(*axis, on))
+                    xml.attr(attribute, flag(*axis, automatic, true) ? std::string("auto") : number_text(number(*axis, value, 0)));
+            if (by == en::AxisAggregationType::ByBinWidth) val(xml, "cx:binSize", number_text(number(*axis, prop::BinWidth, 1)));
+            if (by == en::AxisAggregationType::ByNumberOfBins) val(xml, "cx:binCount", integer(*axis, prop::NumberOfBins, 1));
+            xml.close();
+        }
+    }
+    if (type == en::ChartType::BoxAndWhisker && series.has(prop::QuartileMethod))
+        xml.open("cx:statistics")
+            .attr("quartileMethod", integer(series, prop::QuartileMethod, 0) == en::QuartileMethodType::Inclusive ? "inclusive" : "exclusive")
+            .close();
+    if (type == en::ChartType::Waterfall) {
+        Gen points = sl::property(series, prop::DataPoints);
+        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        bool any = std::any_of(all.begin(), all.end(), [](const Gen& p) { return flag(*p, prop::SetAsTotal); });
+        if (any) {
+            xml.open("cx:subtotals");
+            for (std::size_t i = 0; i < all.size(); ++i)
+                if (flag(*all[i], prop::SetAsTotal)) val(xml, "cx:idx", static_cast<int64_t>(i));
+            xml.close();
+        }
+    }
+    xml.close();
+}
+
+Bytes chartex_part(PartSink& sink, gs::GenObject& chart, const ExType& t) {
+    Gen data = sl::property(chart, prop::ChartData);
+    std::vector<Gen> series = sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList));
+    for (const Gen& s : series)
+        if (integer(*s, prop::Type, t.type) != t.type) {
+            sink.warn("a series of another type in a chart of the chartex part (written as the chart's type)");
+            break;
+        }
+    warn_dropped(sink, chart, *data);
+    cx::Unwritten unwritten;
+    unwritten.series_lines = unwritten.labels = unwritten.point_formats = false;  // the series' fill, line and labels, the points' too
+    unwritten.axis_kept = {prop::AggregationType, prop::BinWidth, prop::NumberOfBins, prop::IsOverflowBin, prop::IsAutomaticOverflowBin,
+                           prop::OverflowBin, prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin};
+    cx::warn_unwritten(chart, unwritten, [&](const std::string& what) { sink.warn(what); });
+    Gen axes = sl::property(chart, prop::Axes);
+    Gen horizontal = axes ? sl::property(*axes, prop::HorizontalAxis) : nullptr;
+    XmlWriter xml;
+    xml.open("cx:chartSpace").attr("xmlns:a", ns::a).attr("xmlns:r", ns::r).attr("xmlns:cx", ns::cx);
+    xml.open("cx:chartData");
+    std::string book = workbook_relation(sink, *data);
+    xml.open("cx:externalData").attr("r:id", book).attr_bool("cx:autoUpdate", false).close();
+    Column categories = category_column(*data);
+    bool text_categories = std::any_of(categories.values.begin(), categories.values.end(),
+                                       [](const gs::Value& v) { return std::holds_alternative<std::u16string>(v); });
+    std::vector<Column> groups = grouping_levels(*data);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        xml.open("cx:data").attr("id", static_cast<uint64_t>(i));
+        if (!categories.values.empty()) write_dimension(xml, *data, "cat", categories, text_categories, groups);
+        Column values = point_column(*series[i], prop::Value), sizes = point_column(*series[i], prop::SizeValue);
+        if (any_value(values) || !any_value(sizes)) write_dimension(xml, *data, "val", values, false);
+        if (any_value(sizes)) write_dimension(xml, *data, "size", sizes, false);
+        xml.close();
+    }
+    xml.close();  // chartData
+    xml.open("cx:chart");
+    if (flag(chart, prop::HasTitle)) write_ex_title(xml, sink, sl::property(chart, prop::ChartTitle).get());
+    xml.open("cx:plotArea").open("cx:plotAreaRegion");
+    bool pareto = t.type == en::ChartType::ParetoLine;
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        gs::GenObject& s = *series[i];
+        char guid[40];
+        std::snprintf(guid, sizeof guid, "{5C1E0000-0000-4000-8000-%012zX}", i);
+        xml.open("cx:series").attr("layoutId", t.layout).attr("uniqueId", guid);
+        if (Gen name = sl::property(s, prop::Name)) {
+            std::optional<ch::CellRef> ref = single_ref(*name);
+            std::string f = ref ? range_formula(*data, {ref}) : "";
+            xml.open("cx:tx").open("cx:txData");
+            if (!f.empty()) xml.open("cx:f").text(f).close();
+            xml.open("cx:v").text(utf16_to_utf8(ch::text_of_value(ch::chart_value_now(*name)))).close();
+            xml.close().close();
+        }
+        write_ex_shape_properties(xml, sink, s);
+        Gen points = sl::property(s, prop::DataPoints);
+        std::vector<Gen> all = points ? sl::objects(*points) : std::vector<Gen>{};
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            Gen format = sl::property(*all[k], prop::Format);
+            if (!format || !(sl::property(*format, prop::Fill) || sl::property(*format, prop::Line))) continue;
+            xml.open("cx:dataPt").attr("idx", static_cast<uint64_t>(k));
+            write_ex_shape_properties(xml, sink, *all[k]);
+            xml.close();
+        }
+        write_ex_labels(xml, s);
+        val(xml, "cx:dataId", static_cast<int64_t>(i));
+        write_layout_properties(xml, s, horizontal.get(), t.type);
+        if (pareto) val(xml, "cx:axisId", 1);
+        xml.close();
+        if (pareto) {
+            std::snprintf(guid, sizeof guid, "{5C1E0001-0000-4000-8000-%012zX}", i);
+            xml.open("cx:series").attr("layoutId", "paretoLine").attr("ownerIdx", static_cast<uint64_t>(i)).attr("uniqueId", guid);
+            val(xml, "cx:axisId", 2);
+            xml.close();
+        }
+    }
+    xml.close();  // plotAreaRegion
+    bool hierarchy = t.type == en::ChartType::Treemap || t.type == en::ChartType::Sunburst;
+    if (!hierarchy) {
+        xml.open("cx:axis").attr("id", 0);
+        xml.open("cx:catScaling").attr("gapWidth", t.type == en::ChartType::Funnel ? "0.06" : "0").close();
+        xml.leaf("cx:tickLabels").close();
+        if (t.type != en::ChartType::Funnel) {
+            xml.open("cx:axis").attr("id", 1).leaf("cx:valScaling").leaf("cx:majorGridlines").leaf("cx:tickLabels").close();
+            if (pareto)
+                xml.open("cx:axis").attr("id", 2).open("cx:valScaling").attr("max", 1).attr("min", 0).close()
+                    .open("cx:units").attr("unit", "percentage").close().leaf("cx:tickLabels").close();
+        }
+    }
+    xml.close();  // plotArea
+    if (flag(chart, prop::HasLegend, true)) {
+        Gen legend = sl::property(chart, prop::Legend);
+        const char* position = en::LegendPositionType::to_xml(
+            legend ? integer(*legend, prop::Position, en::LegendPositionType::Right) : en::LegendPositionType::Right);
+        std::string_view at = position ? position : "r";
+        xml.open("cx:legend").attr("pos", at == "l" || at == "t" || at == "b" ? at : "r").attr("align", "ctr");
+        xml.attr_bool("overlay", legend && flag(*legend, prop::Overlay)).close();
+    }
+    xml.close();  // chart
+    xml.close();  // chartSpace
+    return xml.finish();
+}
+
+// The chart as a chartex frame in a markup-compatibility choice, its picture as the fallback.
+void write_chartex_frame(XmlWriter& xml, PartSink& sink, gs::GenObject& chart, const ExType& t) {
+    std::string id = sink.add_part("/ppt/charts/chartEx", ".xml", kChartExType, kChartExRel,
+                                   [&](PartSink& part) { return chartex_part(part, chart, t); });
+    Bytes png = presentation::exporting::shape_png(chart);
+    std::string image = sink.add_media(png, "image/png", kImageRel);
+    xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+    xml.open("mc:Choice").attr((std::string("xmlns:") + t.prefix).c_str(), t.requires_ns).attr("Requires", t.prefix);
+    open_frame(xml, chart, ns::cx, &sink);
+    xml.open("cx:chart").attr("xmlns:cx", ns::cx).attr("r:id", id).close();
+    close_frame(xml);
+    xml.close();  // Choice
+    xml.open("mc:Fallback").open("p:pic").open("p:nvPicPr");
+    xml.open("p:cNvPr").attr("id", model::shape_id_of(chart)).attr("name", text_of(chart, prop::Name)).close();
+    xml.open("p:cNvPicPr").open("a:picLocks").attr_bool("noGrp", true).attr_bool("noChangeAspect", true).close().close();
+    xml.leaf("p:nvPr").close();  // nvPicPr
+    xml.open("p:blipFill").open("a:blip").attr("r:embed", image).close().open("a:stretch").leaf("a:fillRect").close().close();
+    xml.open("p:spPr");
+    write_xfrm(xml, chart, "a:xfrm");
+    xml.open("a:prstGeom").attr("prst", "rect").leaf("a:avLst").close();
+    xml.close();  // spPr
+    xml.close().close().close();  // pic, Fallback, AlternateContent
+}
+
+// ---------------------------------------------------------------- reading chartex
+
+std::string cx_val(const XmlNode& parent, const char* element) {
+    XmlNode node = parent.child(ns::cx, element);
+    return node ? node.attr("val").value_or("") : "";
+}
+
+// One dimension's formula and its first level's points, as a chart part's source.
+Source read_dimension(const XmlNode& dimension, PartSource& source) {
+    Source out;
+    out.text = dimension.is(ns::cx, "strDim");
+    if (XmlNode f = dimension.child(ns::cx, "f")) out.formula = f.text();
+    XmlNode level = dimension.child(ns::cx, "lvl");
+    if (!level) return out;
+    int64_t count = level.int_attr("ptCount").value_or(0);
+    if (count < 0 || static_cast<std::size_t>(count) > kMaxPoints) corrupt_package("a chart's point count is out of range");
+    ReadBudget::charge_elements(static_cast<uint64_t>(count));
+    out.points.assign(static_cast<std::size_t>(count), gs::Value{});
+    out.format = level.attr("formatCode").value_or("");
+    for (const XmlNode& pt : level.children(ns::cx, "pt")) {
+        auto idx = pt.int_attr("idx");
+        if (!idx || *idx < 0 || *idx >= count) {
+            source.warn("chart point outside its point count");
+            continue;
+        }
+        if (out.text) out.points[static_cast<std::size_t>(*idx)] = utf8_to_utf16(pt.text());
+        else if (auto number = parse_number(pt.text())) out.points[static_cast<std::size_t>(*idx)] = *number;
+    }
+    return out;
+}
+
+// The levels after a category dimension's first: the grouping levels of the
+// categories in cells, in the columns left of theirs (level k, k + 1 columns left).
+void read_grouping_levels(const std::vector<XmlNode>& levels, const std::vector<std::optional<ch::CellRef>>& refs,
+                          gs::GenObject& data, gs::GenObject& categories) {
+    std::vector<Gen> all = sl::objects(categories);
+    for (std::size_t k = 1; k < levels.size(); ++k)
+        for (const XmlNode& pt : levels[k].children(ns::cx, "pt")) {
+            auto idx = pt.int_attr("idx");
+            if (!idx || *idx < 0 || static_cast<std::size_t>(*idx) >= all.size() || static_cast<std::size_t>(*idx) >= refs.size() ||
+                !refs[*idx] || refs[*idx]->column < static_cast<int32_t>(k))
+                continue;
+            const ch::CellRef& at = *refs[*idx];
+            Gen cell = ch::cell_at(data, ch::CellRef{at.sheet, at.row, at.column - static_cast<int32_t>(k)});
+            if (std::holds_alternative<std::monostate>(ch::cell_value(*cell))) ch::set_cell_value(*cell, utf8_to_utf16(pt.text()));
+            Gen held = sl::property(*all[*idx], prop::GroupingLevels);
+            std::vector<gs::Value> items = held->items();
+            if (items.size() < k) items.resize(k);
+            items[k - 1] = ObjectPtr(cell);
+            held->set_items(std::move(items));
+        }
+}
+
+void read_layout_properties(const XmlNode& layout, gs::GenObject& series, gs::GenObject& axis, int64_t type) {
+    if (!layout) return;
+    if (XmlNode parent = layout.child(ns::cx, "parentLabelLayout")) {
+        std::string v = parent.attr("val").value_or("");
+        if (v == "banner") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Banner);
+        if (v == "none") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::None);
+        if (v == "overlapping") series.set(prop::ParentLabelLayout, en::ParentLabelLayoutType::Overlapping);
+    }
+    if (XmlNode shown = layout.child(ns::cx, "visibility"))
+        for (auto [property, attribute] : {std::pair{prop::ShowMeanLine, "meanLine"}, std::pair{prop::ShowMeanMarkers, "meanMarker"},
+                                           std::pair{prop::ShowInnerPoints, "nonoutliers"}, std::pair{prop::ShowOutlierPoints, "outliers"},
+                                           std::pair{prop::ShowConnectorLines, "connectorLines"}})
+            if (std::optional<bool> on = shown.bool_attr(attribute)) series.set(property, *on);
+    if (layout.child(ns::cx, "aggregation")) axis.set(prop::AggregationType, en::AxisAggregationType::ByCategory);
+    if (XmlNode bins = layout.child(ns::cx, "binning")) {
+        for (auto [on, automatic, value, attribute] :
+             {std::tuple{prop::IsUnderflowBin, prop::IsAutomaticUnderflowBin, prop::UnderflowBin, "underflow"},
+              std::tuple{prop::IsOverflowBin, prop::IsAutomaticOverflowBin, prop::OverflowBin, "overflow"}}) {
+            std::optional<std::string> v = bins.attr(attribute);
+            if (!v) continue;
+            axis.set(on, true);
+            if (std::optional<double> at = parse_number(*v)) {
+                axis.set(automatic, false);
+                axis.set(value, *at);
+            }
+        }
+        if (auto size = parse_number(cx_val(bins, "binSize")); size && *size > 0) {
+            axis.set(prop::AggregationType, en::AxisAggregationType::ByBinWidth);
+            axis.set(prop::BinWidth, *size);
+        } else if (auto count = parse_number(cx_val(bins, "binCount")); count && *count >= 1 && *count <= 1e6) {
+            axis.set(prop::AggregationType, en::AxisAggregationType::ByNumberOfBins);
+            axis.set(prop::NumberOfBins, static_cast<uint64_t>(*count));
+        }
+    }
+    if (XmlNode statistics = layout.child(ns::cx, "statistics"))
+        if (std::optional<std::string> method = statistics.attr("quartileMethod"))
+            series.set(prop::QuartileMethod, *method == "inclusive" ? en::QuartileMethodType::Inclusive : en::QuartileMethodType::Exclusive);
+    if (XmlNode totals = layout.child(ns::cx, "subtotals"); totals && type == en::ChartType::Waterfall) {
+        Gen points = sl::property(series, prop::DataPoints);
+        for (const XmlNode& idx : totals.children(ns::cx, "idx")) {
+            gs::Value item;
+            auto at = idx.int_attr("val");
+            if (at && *at >= 0 && points && points->item(static_cast<std::size_t>(*at), item))
+                if (Gen point = sl::object_of(item)) point->set(prop::SetAsTotal, true);
+        }
+    }
+}
+
+// The chart type a chartex part's series tell.
+int64_t ex_type_of(const std::vector<XmlNode>& series) {
+    bool pareto = std::any_of(series.begin(), series.end(), [](const XmlNode& s) { return s.attr("layoutId") == std::optional<std::string>("paretoLine"); });
+    for (const XmlNode& s : series) {
+        std::string layout = s.attr("layoutId").value_or("");
+        if (layout == "paretoLine") continue;
+        if (layout == "clusteredColumn") return pareto ? en::ChartType::ParetoLine : en::ChartType::Histogram;
+        for (const ExType& t : kExTypes)
+            if (layout == t.layout) return t.type;
+        if (layout == "regionMap") return en::ChartType::Map;
+    }
+    return -1;
+}
+
+void read_chartex_space(const XmlNode& space, PartSource& source, gs::GenObject& chart_shape) {
+    XmlNode chart = space.child(ns::cx, "chart");
+    XmlNode plot = chart ? chart.child(ns::cx, "plotArea") : XmlNode{};
+    XmlNode region = plot ? plot.child(ns::cx, "plotAreaRegion") : XmlNode{};
+    if (!region) corrupt_package("a chartex part has no plot area");
+    std::vector<XmlNode> listed = region.children(ns::cx, "series");
+    int64_t type = ex_type_of(listed);
+    if (type < 0) {
+        source.warn("chartex chart of a layout not understood (read as a clustered column chart)");
+        type = en::ChartType::ClusteredColumn;
+    }
+    Gen data = empty_data(chart_shape, type);
+    DataBuilder builder(*data, source);
+    XmlNode chart_data = space.child(ns::cx, "chartData");
+    read_external_data(chart_data ? chart_data.child(ns::cx, "externalData") : XmlNode{}, source, *data, builder);
+    std::map<int64_t, XmlNode> by_id;
+    for (const XmlNode& d : chart_data ? chart_data.children(ns::cx, "data") : std::vector<XmlNode>{})
+        if (auto id = d.int_attr("id")) by_id.emplace(*id, d);
+    Gen axis = tx::sub_object(*tx::sub_object(chart_shape, prop::Axes, kAxes), prop::HorizontalAxis, kAxis);
+    bool categories_read = false;
+    for (const XmlNode& s : listed) {
+        if (s.attr("layoutId") == std::optional<std::string>("paretoLine")) continue;
+        Gen series = ch::new_series(type);
+        XmlNode text = s.child(ns::cx, "tx") ? s.child(ns::cx, "tx").child(ns::cx, "txData") : XmlNode{};
+        if (text) {
+            Source name;
+            if (XmlNode f = text.child(ns::cx, "f")) name.formula = f.text();
+            std::string v = text.child(ns::cx, "v") ? text.child(ns::cx, "v").text() : "";
+            name.points.push_back(utf8_to_utf16(v));
+            name.text = true;
+            auto refs = builder.cells(name);
+            Gen value = sl::property(*series, prop::Name);
+            if (!refs.empty() && refs.front()) {
+                value->set_items({gs::Value(ch::encode(*refs.front()))});
+                value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
+            } else {
+                value->set(prop::Literal, utf8_to_utf16(v));
+            }
+        }
+        read_ex_shape_properties(s, source, *series);
+        read_ex_labels(s, *series);
+        auto id = s.child(ns::cx, "dataId") ? s.child(ns::cx, "dataId").int_attr("val") : std::nullopt;
+        auto found = id ? by_id.find(*id) : by_id.end();
+        std::vector<std::pair<const char*, Source>> slots;
+        if (found != by_id.end())
+            for (const XmlNode& dimension : found->second.children(ns::cx, nullptr)) {
+                std::string kind = dimension.attr("type").value_or("");
+                Source read = read_dimension(dimension, source);
+                if (kind == "cat" && !categories_read) {
+                    categories_read = true;
+                    std::vector<XmlNode> levels = dimension.children(ns::cx, "lvl");
+                    // grouped categories: the formula spans the levels' columns, the last the categories'
+                    if (std::size_t colon = read.formula.rfind(':'), bang = read.formula.rfind('!');
+                        levels.size() > 1 && colon != std::string::npos && bang != std::string::npos && bang < colon) {
+                        std::string last = read.formula.substr(colon + 1);
+                        std::size_t digits = last.find_first_of("0123456789");
+                        std::size_t start_digits = read.formula.find_first_of("0123456789", bang);
+                        if (digits != std::string::npos && start_digits != std::string::npos && start_digits < colon)
+                            read.formula = read.formula.substr(0, bang + 1) + last.substr(0, digits) +
+                                           read.formula.substr(start_digits, colon - start_digits) + ":" + last;
+                    }
+                    auto refs = builder.cells(read);
+                    Gen list = sl::collection(*data, prop::Categories, ch::kCategories);
+                    builder.spend(read.points.size());
+                    for (std::size_t i = 0; i < read.points.size(); ++i) {
+                        Gen category = gs::make_object(ch::kCategory);
+                        category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+                        if (i < refs.size() && refs[i]) category->set(prop::CellRef, ch::encode(*refs[i]));
+                        else category->set(prop::AsLiteral, read.points[i]);
+                        list->add_item(ObjectPtr(category));
+                    }
+                    read_grouping_levels(levels, refs, *data, *list);
+                } else if (kind == "val" || kind == "size") {
+                    if (!read.format.empty()) series->set(prop::NumberFormatOfValues, utf8_to_utf16(read.format));
+                    slots.emplace_back(kind == "val" ? prop::Value : prop::SizeValue, std::move(read));
+                }
+            }
+        std::size_t count = 0;
+        std::vector<std::vector<std::optional<ch::CellRef>>> refs;
+        for (auto& [slot, read] : slots) {
+            refs.push_back(builder.cells(read));
+            count = std::max(count, read.points.size());
+        }
+        builder.spend(count);
+        Gen points = sl::property(*series, prop::DataPoints);
+        for (std::size_t i = 0; i < count; ++i) {
+            Gen point = ch::new_point();
+            for (std::size_t k = 0; k < slots.size(); ++k) {
+                const Source& read = slots[k].second;
+                gs::Value literal = i < read.points.size() ? read.points[i] : gs::Value{};
+                std::optional<ch::CellRef> ref = i < refs[k].size() ? refs[k][i] : std::nullopt;
+                set_value(*sl::property(*point, slots[k].first), ref, literal);
+            }
+            points->add_item(ObjectPtr(point));
+        }
+        for (const XmlNode& d_pt : s.children(ns::cx, "dataPt")) {
+            gs::Value item;
+            auto idx = d_pt.int_attr("idx");
+            if (idx && *idx >= 0 && points->item(static_cast<std::size_t>(*idx), item))
+                if (Gen point = sl::object_of(item)) read_ex_shape_properties(d_pt, source, *point);
+        }
+        read_layout_properties(s.child(ns::cx, "layoutPr"), *series, *axis, type);
+        sl::collection(*data, prop::Series, ch::kSeriesList)->add_item(ObjectPtr(series));
+    }
+    builder.store_range();
+    ch::series_groups(*data);
+    XmlNode title = chart.child(ns::cx, "title");
+    chart_shape.set(prop::HasTitle, bool(title));
+    if (title) {
+        Gen into = tx::sub_object(chart_shape, prop::ChartTitle, kTitle);
+        if (XmlNode rich = title.child(ns::cx, "tx") ? title.child(ns::cx, "tx").child(ns::cx, "rich") : XmlNode{}) {
+            Gen frame = gs::make_object(tx::kTextFrame);
+            read_text_body(rich, source, *frame);
+            into->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+        }
+        if (title.bool_attr("overlay").value_or(false)) into->set(prop::Overlay, true);
+    }
+    XmlNode legend = chart.child(ns::cx, "legend");
+    chart_shape.set(prop::HasLegend, bool(legend));
+    if (legend) {
+        Gen l = tx::sub_object(chart_shape, prop::Legend, kLegend);
+        if (std::optional<int64_t> at = en::LegendPositionType::from_xml(legend.attr("pos").value_or("r"))) l->set(prop::Position, *at);
+        if (legend.bool_attr("overlay").value_or(false)) l->set(prop::Overlay, true);
+    }
+}
+
 }  // namespace
 
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
     auto& chart = const_cast<gen::GenObject&>(shape);
+    if (const ExType* t = ex_type(integer(chart, prop::Type, integer(chart, prop::ChartType, en::ChartType::ClusteredColumn)))) {
+        write_chartex_frame(xml, sink, chart, *t);
+        return;
+    }
     std::string id = sink.add_part("/ppt/charts/chart", ".xml", kChartType, rel::chart,
                                    [&](PartSink& part) { return chart_part(part, chart); });
-    open_frame(xml, shape, kChartUri);
+    open_frame(xml, shape, kChartUri, &sink);
     xml.open("c:chart").attr("xmlns:c", ns::c).attr("r:id", id).close();
     close_frame(xml);
 }
 
-bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+namespace {
+// The chart of a frame's chart or chartex part (`ex`), placed in `shapes`.
+bool read_chart_frame(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes, bool ex) {
     std::optional<std::string> id = ref.attr("id", ns::r);
     std::string content_type, name;
     std::optional<Bytes> bytes = id ? source.related_part(*id, &content_type, &name) : std::nullopt;
@@ -1345,12 +2043,22 @@ bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, ge
     std::unique_ptr<PartSource> part = source.source_of(*id);
     XmlDocument doc(*bytes, name);
     XmlNode space = doc.root();
-    if (!space || !space.is(ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
+    if (!space || !space.is(ex ? ns::cx : ns::c, "chartSpace")) corrupt_package("a chart part holds no chart");
     Gen chart = gen::make_object(kChartClass);
     int64_t type = 0;
-    read_chart_space(space, part ? *part : source, *chart, type);
+    if (ex) read_chartex_space(space, part ? *part : source, *chart);
+    else read_chart_space(space, part ? *part : source, *chart, type);
     place_shape(shapes, chart, frame, source);
     return true;
+}
+}  // namespace
+
+bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+    return read_chart_frame(frame, ref, source, shapes, false);
+}
+
+bool read_chartex(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes) {
+    return read_chart_frame(frame, ref, source, shapes, true);
 }
 
 }  // namespace velmora::standin::ooxml::frames

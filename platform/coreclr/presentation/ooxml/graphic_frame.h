@@ -45,7 +45,7 @@ void write_xfrm(XmlWriter& xml, const gen::GenObject& shape, const char* element
 // data and closes the three elements.
 void open_frame(XmlWriter& xml, const gen::GenObject& shape, const char* uri, PartSink* sink = nullptr);
 void close_frame(XmlWriter& xml);
-// The frame's name, description, locks and transform onto a shape placed in
+// The frame's name, description, hyperlinks, locks and transform onto a shape placed in
 // its list; the shape goes in at the end, gets its ids as the API gives them.
 void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame, PartSource& source);
 
@@ -62,6 +62,8 @@ void read_table(const XmlNode& frame, const XmlNode& tbl, PartSource& source, ge
 void write_chart(XmlWriter& xml, PartSink& sink, const gen::GenObject& chart);
 // False when the chart part is missing (the frame is dropped with a warning).
 bool read_chart(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
+// A chart of the chartex part (the types newer than the chart part).
+bool read_chartex(const XmlNode& frame, const XmlNode& ref, PartSource& source, gen::GenObject& shapes);
 
 bool is_media_frame(const gen::GenObject& shape);
 void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& frame);

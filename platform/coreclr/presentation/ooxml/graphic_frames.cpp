@@ -155,8 +155,10 @@ void place_shape(gen::GenObject& shapes, const Gen& shape, const XmlNode& frame,
         if (auto d = c_nv.attr("descr")) shape->set(prop::AlternativeText, utf8_to_utf16(*d));
         if (auto t = c_nv.attr("title")) shape->set(prop::AlternativeTextTitle, utf8_to_utf16(*t));
         if (c_nv.bool_attr("hidden").value_or(false)) shape->set(prop::Hidden, true);
-        dml::read_hyperlink(c_nv.child(ns::a, "hlinkClick"), source, *shape, prop::HyperlinkClick);
-        dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
+        if (nv.is(ns::p, "nvGraphicFramePr")) {
+            dml::read_hyperlink(c_nv.child(ns::a, "hlinkClick"), source, *shape, prop::HyperlinkClick);
+            dml::read_hyperlink(c_nv.child(ns::a, "hlinkHover"), source, *shape, prop::HyperlinkMouseOver);
+        }
     }
     XmlNode c_frame = nv ? nv.child(ns::p, "cNvGraphicFramePr") : XmlNode{};
     XmlNode locks = c_frame ? c_frame.child(ns::a, "graphicFrameLocks") : XmlNode{};
@@ -220,6 +222,10 @@ bool read_graphic_frame(const XmlNode& frame, PartSource& source, gen::GenObject
         XmlNode ref = data.child(ns::c, "chart");
         if (!ref) return false;
         return frames::read_chart(frame, ref, source, shapes);
+    }
+    if (uri == ns::cx) {
+        XmlNode ref = data.child(ns::cx, "chart");
+        return ref && frames::read_chartex(frame, ref, source, shapes);
     }
     if (uri == frames::kDiagramUri) {
         XmlNode ids = data.child(frames::kDiagramUri, "relIds");

@@ -1,6 +1,7 @@
 // Audio and video frames as p:pic: the medium a part of its own (related as
 // the frame's audio or video and as its media) or a linked file, the poster
-// picture as the frame's picture fill.
+// picture as the frame's picture fill. Their playback settings are media
+// time nodes of the slide's timing (pptx_media_nodes.cpp).
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -62,14 +63,6 @@ void write_media(XmlWriter& xml, PartSink& sink, const gen::GenObject& shape) {
         md::Bytes data = md::binary_data(*poster);
         if (!data.empty()) poster_id = sink.add_media(data, md::image_content_type(data), rel::image);
     }
-    for (const char* setting : {prop::Volume, prop::PlayMode, prop::PlayLoopMode, prop::RewindVideo, prop::HideAtShowing, prop::FullScreenMode,
-                                "PlayAcrossSlides", prop::RewindAudio, "TrimFromStart", "TrimFromEnd", "FadeInDuration",
-                                "FadeOutDuration"})
-        if (shape.has(setting)) {
-            sink.warn("media frame's playback settings (not written)");
-            break;
-        }
-
     xml.open("p:pic").open("p:nvPicPr");
     xml.open("p:cNvPr").attr("id", model::shape_id_of(frame)).attr("name", text_of(shape, prop::Name));
     if (std::string d = text_of(shape, prop::AlternativeText); !d.empty()) xml.attr("descr", d);

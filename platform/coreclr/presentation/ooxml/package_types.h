@@ -52,6 +52,7 @@ inline constexpr const char* table_styles =
 inline constexpr const char* modern_comments = "application/vnd.ms-powerpoint.comments+xml";
 inline constexpr const char* authors = "application/vnd.ms-powerpoint.authors+xml";
 inline constexpr const char* tags = "application/vnd.openxmlformats-officedocument.presentationml.tags+xml";
+inline constexpr const char* font_data = "application/x-fontdata";
 
 // graphic frames' parts
 inline constexpr const char* chart = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
@@ -83,6 +84,7 @@ inline constexpr const char* xps_page = "application/vnd.ms-package.xps-fixedpag
 // OpenDocument (the mimetype entry and the manifest's media types)
 inline constexpr const char* odp = "application/vnd.oasis.opendocument.presentation";
 inline constexpr const char* otp = "application/vnd.oasis.opendocument.presentation-template";
+inline constexpr const char* odc = "application/vnd.oasis.opendocument.chart";
 inline constexpr const char* odf_xml = "text/xml";
 }  // namespace ct
 
@@ -136,6 +138,7 @@ inline constexpr const char* comment_authors =
 inline constexpr const char* modern_comments = "http://schemas.microsoft.com/office/2018/10/relationships/comments";
 inline constexpr const char* authors = "http://schemas.microsoft.com/office/2018/10/relationships/authors";
 inline constexpr const char* tags = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tags";
+inline constexpr const char* font = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/font";
 
 // a diagram's parts
 inline constexpr const char* diagram_data =

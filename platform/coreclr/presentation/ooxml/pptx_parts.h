@@ -83,16 +83,35 @@ private:
     std::set<std::string, std::less<>> m_seen;
 };
 
+// The document's embedded fonts (pptx_fonts.cpp): whether only the characters
+// a deck uses are embedded (the presentation's saveSubsetFonts); the
+// p:embeddedFontLst of the presentation part, each font's file a font part;
+// read back into the fonts manager.
+bool embeds_fonts(const gen::GenObject& presentation);
+bool subset_fonts(const gen::GenObject& presentation);
+void write_embedded_fonts(XmlWriter& xml, PartSink& sink, const gen::GenObject& presentation);
+void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject& presentation);
+
+// Warns of each property of the document's objects that a package does not
+// hold and that is set away from its default (package_unheld.cpp).
+void warn_unheld(const gen::GenObject& presentation, Warnings& warn);
+
 // A page's slide show transition (pptx_transitions.cpp): written after the
 // page's colour mapping, read from its p:transition.
+// The relationship of the part to a sound (an audio), its medium added to the
+// package (empty: the sound has no bytes); the sound an element's r:embed
+// names, a new medium (null: none in the package).
+std::string sound_relationship(PartSink& sink, const gen::GenObject& sound);
+std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode& node);
 // A page's transition, its sound a medium of the page's part.
 void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn);
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn);
 
-// A slide's animation timeline (pptx_timing.cpp): written after its
-// transition, read once its shapes are, `shapes` by their ids in the part.
-void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn);
-void read_timing(const XmlNode& node, gen::GenObject& slide,
+// A page's timing (pptx_timing.cpp): a slide's animation timeline, and the
+// playback settings of a page's media frames; written after its transition,
+// read once its shapes are, `shapes` by their ids in the part.
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn);
+void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide,
                  const std::map<int64_t, std::shared_ptr<gen::GenObject>>& shapes, Warnings& warn);
 
 // A master's, layout's, notes or handout master's header and footer flags

@@ -676,6 +676,7 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
 
     {
         Source source(load, *main);
+        parts::read_embedded_fonts(presentation_root, source, *presentation);
         read_customer_data(presentation_root.child(ns::p, "custDataLst"), source, *presentation);
     }
     if (XmlNode style = presentation_root.child(ns::p, "defaultTextStyle")) {
@@ -685,7 +686,8 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
     if (!parts::read_modify_verifier(presentation_root, *presentation))
         load.warn("write protection without a SHA-512 verifier is not read");
     warn_unread(load, presentation_root, {"sldMasterIdLst", "notesMasterIdLst", "handoutMasterIdLst", "sldIdLst", "sldSz",
-                                          "notesSz", "custDataLst", "defaultTextStyle", "modifyVerifier", "extLst"});
+                                          "notesSz", "embeddedFontLst", "custDataLst", "defaultTextStyle", "modifyVerifier",
+                                          "extLst"});
 
     // A page holding an id another page took first gets its own.
     std::set<uint64_t> held;
@@ -701,13 +703,13 @@ std::shared_ptr<gen::GenObject> parts::read_package(const Bytes& data, const War
         // A slide's timeline is read; another page's is reported ("" names no element).
         const bool slide = page.root.is(ns::p, "sld");
         warn_unread(load, page.root,
-                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", slide ? "timing" : "", "hf",
-                     "txStyles", "extLst"});
+                    {"cSld", "clrMap", "clrMapOvr", "sldLayoutIdLst", "transition", "timing", "hf", "txStyles",
+                     "extLst"});
         Source source(load, page.part);
         parts::read_transition(page.root.child(ns::p, "transition"), source, *page.page, load.warn);
         parts::read_header_footer(page.root.child(ns::p, "hf"), *page.page);
         std::map<int64_t, Gen> by_id = read_tree(page.root, source, *page.page);
-        if (slide) parts::read_timing(page.root.child(ns::p, "timing"), *page.page, by_id, load.warn);
+        parts::read_timing(page.root.child(ns::p, "timing"), source, *page.page, by_id, load.warn);
         if (slide) shapes_by_id[page.page.get()] = by_id;
         if (slide) parts::read_slide_header_footer(*page.page);
         if (page.root.is(ns::p, "sldMaster"))

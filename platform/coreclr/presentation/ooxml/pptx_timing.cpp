@@ -2,8 +2,10 @@
 // click groups (an on-click effect opens one, an after-previous effect a new
 // step in it, a with-previous effect joins the step), each effect a time node
 // with its preset, timing and target (a shape, one of its paragraphs or a
-// part of a chart) and a visibility behaviour that players run, and the
-// interactive sequences triggered by a click on their shape. Read back
+// part of a chart), a visibility behaviour that players run and its own
+// behaviours (pptx_behaviors.cpp), and the interactive sequences triggered by
+// a click on their shape. An effect type without a standard preset is
+// written with an id of its own, kept through its behaviours. Read back
 // through the same functions the API adds effects with.
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "presentation/animation/animation_model.h"
 #include "presentation/model/model.h"
 #include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/pptx_time_nodes.h"
 #include "presentation/slides/slides_model.h"
 #include "presentation/model/values.h"
 #include "standin.h"
@@ -43,9 +46,12 @@ constexpr Preset kEntrance[] = {
 constexpr Preset kEmphasis[] = {{14, 1}, {15, 2}, {16, 3}, {17, 4},  {18, 5},
                                 {51, 6}, {19, 7}, {131, 8}, {142, 9}};
 constexpr Preset kPath[] = {{119, 0}};
+constexpr Preset kMediaCall[] = {{56, 1}, {55, 2}, {57, 3}};  // play, pause, stop
 
-// Class positions in EffectPresetClassType: entrance, exit, emphasis, path.
-constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path"};
+// Class names in EffectPresetClassType order.
+constexpr const char* kClassNames[] = {"entr", "exit", "emph", "path", "mediacall", "verb"};
+// An effect type without a standard preset: kOwnPreset + its EffectType position.
+constexpr int kOwnPreset = 1000;
 
 // EffectSubtype positions written as the standard's direction and
 // orientation values; any other subtype is written as kOwnSubtype + its position.
@@ -94,11 +100,12 @@ const Preset* table_of(int klass, std::size_t& count) {
         case 1: count = std::size(kEntrance); return kEntrance;
         case 2: count = std::size(kEmphasis); return kEmphasis;
         case 3: count = std::size(kPath); return kPath;
+        case 4: count = std::size(kMediaCall); return kMediaCall;
         default: count = 0; return nullptr;
     }
 }
 
-int64_t milliseconds(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+using timing::milliseconds;
 
 // ---------------------------------------------------------------- writing
 
@@ -109,6 +116,81 @@ struct Written {
     int64_t paragraph;  // -1: the whole shape
     int chart_step;     // a kChartSteps position, -1: the whole shape
     int64_t series, category;
+    int64_t group = -1;  // the build (grpId) it belongs to, -1: none
+};
+
+// How a shape's text or a chart builds (p:bldLst): a lead effect and those
+// built from it share a group id of their shape.
+constexpr const char* kParagraphBuilds[] = {nullptr, "allAtOnce", "p", "p", "p", "p", "p"};  // BuildType order
+constexpr const char* kChartBuilds[] = {"series", "category", "seriesEl", "categoryEl"};       // kChartSteps order
+struct Build {
+    uint32_t spid;
+    int64_t group;
+    int kind;  // a BuildType position, or -1 - a kChartSteps position for a chart
+    bool background;
+};
+struct Builds {
+    std::map<const gen::GenObject*, int64_t> leads;  // a lead effect's group
+    std::map<const gen::GenObject*, int64_t> backgrounds;  // the group whose shape an effect animates
+    std::map<std::pair<uint32_t, int>, int64_t> charts;  // a chart's group per step
+    std::map<uint32_t, int64_t> last;  // the last group id a shape gave
+    std::vector<Build> builds;
+
+    // The groups of a sequence's effects: the leads' first (a background
+    // effect may come before its lead), then those that join them.
+    void assign(std::vector<Written>& effects) {
+        std::map<const gen::GenObject*, uint32_t> whole;  // the effects of a whole shape, and their shape
+        for (const Written& w : effects)
+            if (w.paragraph < 0) whole[w.effect] = w.spid;
+        for (Written& w : effects) {
+            Gen text = property(*w.effect, prop::TextAnimation);
+            int kind = text ? position_in(en::BuildType, int_of(*text, prop::BuildType)) : 0;
+            if (kind <= 0) continue;
+            w.group = ++last[w.spid];
+            leads[w.effect] = w.group;
+            Gen background = property(*text, prop::EffectAnimateBackgroundShape);
+            auto shape = background ? whole.find(background.get()) : whole.end();
+            bool animated = shape != whole.end() && background.get() != w.effect && shape->second == w.spid;
+            if (animated) backgrounds[background.get()] = w.group;
+            builds.push_back({w.spid, w.group, kind, animated});
+        }
+        for (Written& w : effects)
+            if (w.group < 0) join(w);
+    }
+
+    void join(Written& w) {
+        const gen::GenObject& effect = *w.effect;
+        if (Gen lead = property(effect, prop::BuiltFrom); lead && leads.count(lead.get())) {
+            w.group = leads[lead.get()];
+        } else if (backgrounds.count(&effect)) {
+            w.group = backgrounds[&effect];
+        } else if (w.chart_step >= 0) {
+            auto [at, made] = charts.try_emplace({w.spid, w.chart_step}, 0);
+            if (made) {
+                at->second = ++last[w.spid];
+                builds.push_back({w.spid, at->second, -1 - w.chart_step, false});
+            }
+            w.group = at->second;
+        }
+    }
+
+    void write(XmlWriter& xml) const {
+        if (builds.empty()) return;
+        xml.open("p:bldLst");
+        for (const Build& b : builds) {
+            if (b.kind < 0) {
+                xml.open("p:bldGraphic").attr("spid", b.spid).attr("grpId", b.group);
+                xml.open("p:bldSub").open("a:bldChart").attr("bld", kChartBuilds[-1 - b.kind]).close().close();
+                xml.close();
+                continue;
+            }
+            xml.open("p:bldP").attr("spid", b.spid).attr("grpId", b.group).attr("build", kParagraphBuilds[b.kind]);
+            if (b.kind > 2) xml.attr("bldLvl", b.kind - 1);
+            if (b.background) xml.attr("animBg", "1");
+            xml.close();
+        }
+        xml.close();
+    }
 };
 
 // A chart effect's step and its series and category (-1 where they do not apply).
@@ -137,20 +219,16 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
     const Preset* preset = table ? std::find_if(table, table + count, [&](const Preset& p) {
         return static_cast<int>(p.type) == type;
     }) : nullptr;
-    if (!preset || preset == table + count) {
+    if (klass < 0 || type < 0) {
         warn("animation effects of a type the package has no preset for are not written");
         return std::nullopt;
     }
+    int preset_id = preset && preset != table + count ? preset->id : kOwnPreset + type;
     Gen shape = an::target_shape(effect);
     if (!shape || model::page_of(*shape) != model::page_of(slide) || model::shape_id_of(*shape) == 0) {
         warn("animation effects of a shape not on their slide are not written");
         return std::nullopt;
     }
-    if (Gen behaviors = property(effect, prop::Behaviors); behaviors && behaviors->item_count() > 0)
-        warn("the behaviours of animation effects are not written: each effect shows or hides its shape");
-    if (property(effect, prop::Sound)) warn("the sounds of animation effects are not written");
-    if (Gen text = property(effect, prop::TextAnimation); text && position_in(en::BuildType, int_of(*text, prop::BuildType)) > 0)
-        warn("text built by paragraph is written as one effect per paragraph");
     int subtype = position_in(en::EffectSubtype, int_of(effect, prop::Subtype));
     auto sub = std::find_if(std::begin(kSubtypes), std::end(kSubtypes),
                             [&](const Subtype& s) { return static_cast<int>(s.subtype) == subtype; });
@@ -161,7 +239,7 @@ std::optional<Written> written(gen::GenObject& effect, const gen::GenObject& sli
         auto at = std::find(paragraphs.begin(), paragraphs.end(), text);
         if (at != paragraphs.end()) paragraph = at - paragraphs.begin();
     }
-    Written w{&effect, klass, preset->id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
+    Written w{&effect, klass, preset_id, subtype_value, model::shape_id_of(*shape), paragraph, -1, -1, -1};
     chart_target(effect, w);
     return w;
 }
@@ -188,7 +266,7 @@ void slide_condition(XmlWriter& xml, const char* list, const char* event) {
 
 class TimingWriter {
 public:
-    explicit TimingWriter(XmlWriter& xml) : m_xml(xml) {}
+    TimingWriter(XmlWriter& xml, PartSink& sink, Warnings& warn) : m_xml(xml), m_sink(sink), m_warn(warn) {}
 
     // Opens a time node's p:cTn with the next id, for the attributes that follow.
     XmlWriter& common() { return m_xml.open("p:cTn").attr("id", ++m_id); }
@@ -228,7 +306,9 @@ public:
         int restart = timing ? position_in(en::EffectRestartType, int_of(*timing, prop::Restart)) : 0;
         if (restart > 0) m_xml.attr("restart", kRestarts[restart]);
         if (double s = real_of(timing, prop::Speed, 1); s > 0 && s != 1) m_xml.attr("spd", int64_t{std::llround(s * 100000)});
+        int64_t id = m_id;
         m_xml.attr("nodeType", kNodeTypes[std::max(0, position_in(en::EffectTriggerType, trigger_of(w)))]);
+        if (w.group >= 0) m_xml.attr("grpId", w.group);
         delay(std::to_string(milliseconds(std::max(0.0, real_of(timing, prop::TriggerDelayTime, 0)))));
         if (until_click) slide_condition(m_xml, "p:endCondLst", "onNext");
         m_xml.open("p:childTnLst");
@@ -242,8 +322,32 @@ public:
         m_xml.open("p:attrNameLst").open("p:attrName").text("style.visibility").close().close();
         m_xml.close();  // p:cBhvr
         m_xml.open("p:to").open("p:strVal").attr("val", exit ? "hidden" : "visible").close().close();
-        m_xml.close();                  // p:set
-        m_xml.close().close().close();  // childTnLst, cTn, par
+        m_xml.close();  // p:set
+        timing::BehaviorNodes nodes{[this]() -> XmlWriter& { return common(); }, [&] { target(w); }, m_sink, m_warn};
+        timing::write_behaviors(m_xml, *w.effect, nodes);
+        m_xml.close();  // childTnLst
+        sound(w, id);
+        m_xml.close().close();  // cTn, par
+    }
+
+    // The effect's sound, as PowerPoint plays it: an audio node beside the
+    // effect's own, begun with it (node `id`), ended by the next click.
+    void sound(const Written& w, int64_t id) {
+        Gen audio = property(*w.effect, prop::Sound);
+        if (!audio) return;
+        std::string rel = sound_relationship(m_sink, *audio);
+        if (rel.empty()) {
+            m_warn("animation effect sounds without their bytes are not written");
+            return;
+        }
+        m_xml.open("p:subTnLst").open("p:audio").open("p:cMediaNode");
+        common().attr("display", "0").attr("masterRel", "sameClick");
+        m_xml.open("p:stCondLst").open("p:cond").attr("evt", "begin").attr("delay", "0");
+        m_xml.open("p:tn").attr("val", id).close().close().close();
+        slide_condition(m_xml, "p:endCondLst", "onNext");
+        m_xml.close();  // cTn
+        m_xml.open("p:tgtEl").open("p:sndTgt").attr("r:embed", rel).close().close();
+        m_xml.close().close().close();  // cMediaNode, audio, subTnLst
     }
 
     // A sequence's effects in click groups, each group's steps timed one after another.
@@ -312,14 +416,17 @@ public:
 
 private:
     XmlWriter& m_xml;
+    PartSink& m_sink;
+    Warnings& m_warn;
     int64_t m_id = 0;
 };
 
-std::vector<Written> written_effects(const Gen& sequence, const gen::GenObject& slide, Warnings& warn) {
+std::vector<Written> written_effects(const Gen& sequence, const gen::GenObject& slide, Builds& builds, Warnings& warn) {
     std::vector<Written> out;
     if (!sequence) return out;
     for (const Gen& effect : an::effects_of(*sequence))
         if (auto w = written(*effect, slide, warn)) out.push_back(*w);
+    builds.assign(out);
     return out;
 }
 
@@ -346,9 +453,20 @@ std::optional<double> fraction(const XmlNode& node, const char* name, double sca
     return static_cast<double>(*value) / scale;
 }
 
+// The first child of a time node's list that is the visibility behaviour
+// an effect is written with (null: none).
+XmlNode visibility_node(const XmlNode& list) {
+    std::vector<XmlNode> children = list.children();
+    if (children.empty() || !children.front().is(ns::p, "set")) return XmlNode();
+    XmlNode names = children.front().child(ns::p, "cBhvr").child(ns::p, "attrNameLst");
+    std::vector<XmlNode> each = names.children(ns::p, "attrName");
+    return each.size() == 1 && each.front().text() == "style.visibility" ? children.front() : XmlNode();
+}
+
 class TimingReader {
 public:
-    TimingReader(const std::map<int64_t, Gen>& shapes, Warnings& warn) : m_shapes(shapes), m_warn(warn) {}
+    TimingReader(PartSource& source, const std::map<int64_t, Gen>& shapes, Warnings& warn)
+        : m_source(source), m_shapes(shapes), m_warn(warn) {}
 
     Gen shape(const XmlNode& target) {
         std::optional<int64_t> spid = target ? target.int_attr("spid") : std::nullopt;
@@ -387,7 +505,13 @@ private:
         const Preset* preset = table && id ? std::find_if(table, table + count, [&](const Preset& p) {
             return p.id == *id;
         }) : nullptr;
-        if (!preset || preset == table + count) {
+        std::size_t type = 0;
+        if (preset && preset != table + count)
+            type = preset->type;
+        else if (klass != std::end(kClassNames) && id && *id >= kOwnPreset &&
+                 *id - kOwnPreset < static_cast<int64_t>(std::size(en::EffectType)))
+            type = static_cast<std::size_t>(*id - kOwnPreset);
+        else {
             m_warn("animation effects of a preset not known are not read");
             return;
         }
@@ -413,13 +537,73 @@ private:
         std::string node_type = node.attr("nodeType").value_or("");
         auto named = std::find(std::begin(kNodeTypes), std::end(kNodeTypes), node_type);
         std::size_t trigger = named != std::end(kNodeTypes) ? named - std::begin(kNodeTypes) : trigger_fallback;
-        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[preset->type]),
+        Gen effect = an::add_effect(sequence, aim, static_cast<int32_t>(en::EffectType[type]),
                                     static_cast<int32_t>(en::EffectSubtype[subtype]),
                                     static_cast<int32_t>(trigger_member(trigger)));
-        if (klass == std::begin(kClassNames) + 1)
-            effect->set(prop::PresetClassType, an::member_value(en::EffectPresetClassType,
-                                                            std::size(en::EffectPresetClassType), 1));
-        timing(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        std::size_t class_position = static_cast<std::size_t>(klass - std::begin(kClassNames));
+        int64_t preset_class = en::EffectPresetClassType[class_position];  // members walked: kClassNames
+        if (preset_class != model::int_of(*effect, prop::PresetClassType)) effect->set(prop::PresetClassType, preset_class);
+        timing::read_time_node(node, *slides::collection(*effect, prop::Timing, an::kTiming));
+        behaviors(node.child(ns::p, "childTnLst"), *effect);
+        if (XmlNode sound = find(node.child(ns::p, "subTnLst"), "sndTgt")) {
+            if (Gen medium = related_sound(m_source, sound))
+                effect->set(prop::Sound, ObjectPtr(medium));
+            else
+                m_warn("animation effect sounds not in the package dropped");
+        }
+        if (auto group = node.int_attr("grpId"); group && target.int_attr("spid"))
+            m_groups[{*target.int_attr("spid"), *group}].push_back(effect);
+    }
+
+public:
+    // The builds of the effects read (p:bldLst): a text built by paragraph
+    // is its group's first effect, the others of the group built from it.
+    void builds(const XmlNode& list) {
+        for (XmlNode build : list.children()) {
+            if (!build.is(ns::p, "bldP")) continue;  // a chart's or diagram's parts are its effects' targets
+            auto spid = build.int_attr("spid"), group = build.int_attr("grpId");
+            auto found = spid && group ? m_groups.find({*spid, *group}) : m_groups.end();
+            if (found == m_groups.end()) continue;
+            std::string kind = build.attr("build").value_or("whole");
+            int64_t level = build.int_attr("bldLvl").value_or(1);
+            std::size_t type = kind == "allAtOnce" ? 1 : kind == "p" && level >= 1 && level <= 5 ? static_cast<std::size_t>(level + 1) : 0;
+            if (kind == "cust") m_warn("custom paragraph builds are read as their effects");
+            bool background = build.bool_attr("animBg").value_or(false);
+            // The group's effects of paragraphs are the lead and those built from it
+            // (a shape without text: its first effect leads), the next of the whole
+            // shape animates its background.
+            std::vector<Gen> paragraphs, wholes;
+            for (const Gen& effect : found->second) (an::target_paragraph(*effect) ? paragraphs : wholes).push_back(effect);
+            if (paragraphs.empty() && !wholes.empty()) {
+                paragraphs.push_back(wholes.front());
+                wholes.erase(wholes.begin());
+            }
+            if (paragraphs.empty() || type == 0) continue;
+            Gen lead = paragraphs.front(), shape_effect = wholes.empty() ? nullptr : wholes.front();
+            std::vector<Gen> built(paragraphs.begin() + 1, paragraphs.end());
+            Gen text = slides::collection(*lead, prop::TextAnimation, an::kTextAnimation);
+            text->set(prop::BuildType, en::BuildType[type]);  // members walked: kParagraphBuilds
+            if (background && shape_effect) text->set(prop::EffectAnimateBackgroundShape, ObjectPtr(shape_effect));
+            for (const Gen& effect : built) effect->set(prop::BuiltFrom, ObjectPtr(lead));
+        }
+    }
+
+private:
+
+    // The behaviours of an effect's time node beside the visibility it shows or hides its shape with.
+    void behaviors(const XmlNode& list, gen::GenObject& effect) {
+        bool skip = static_cast<bool>(visibility_node(list));
+        Gen collection;
+        for (XmlNode child : list.children()) {
+            if (std::exchange(skip, false)) continue;
+            Gen behavior = timing::read_behavior(child, m_source, m_shapes, m_warn);
+            if (!behavior) {
+                m_warn("animation time nodes of an effect that are not behaviours are not read");
+                continue;
+            }
+            if (!collection) collection = slides::collection(effect, prop::Behaviors, an::kBehaviors);
+            collection->add_item(ObjectPtr(behavior));
+        }
     }
 
     // A chart's part as the effect's target; a step not known animates the whole chart.
@@ -445,68 +629,117 @@ private:
         }
     }
 
-    void timing(const XmlNode& node, gen::GenObject& timing) {
-        if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
-        if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
-        if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
-        if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
-        if (node.attr("repeatCount").value_or("") == "indefinite") {
-            bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
-            timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
-        } else if (auto v = fraction(node, "repeatCount", 1000)) {
-            timing.set(prop::RepeatCount, *v);
-        }
-        if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
-        std::string restart = node.attr("restart").value_or("");
-        for (std::size_t i = 1; i < std::size(kRestarts); ++i)
-            if (restart == kRestarts[i]) timing.set(prop::Restart, an::member_value(en::EffectRestartType,
-                                                                                 std::size(en::EffectRestartType), i));
-        if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
-        if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
-            if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
-    }
-
+    PartSource& m_source;
+    std::map<std::pair<int64_t, int64_t>, std::vector<Gen>> m_groups;  // the effects of a (shape, group)
     const std::map<int64_t, Gen>& m_shapes;
     Warnings& m_warn;
 };
 
 }  // namespace
 
-void write_timing(XmlWriter& xml, const gen::GenObject& slide, Warnings& warn) {
+namespace timing {
+
+int64_t milliseconds(double seconds) { return static_cast<int64_t>(std::llround(seconds * 1000.0)); }
+
+void behavior_timing(XmlWriter& xml, const gen::GenObject* timing) {
+    if (!timing) return;
+    auto real = [&](const char* name) { return timing->has(name) ? std::optional<double>(real_of(timing, name, 0)) : std::nullopt; };
+    if (auto d = real(prop::Duration)) xml.attr("dur", std::max<int64_t>(0, milliseconds(*d)));
+    if (auto a = real(prop::Accelerate); a && *a > 0) xml.attr("accel", int64_t{std::llround(*a * 100000)});
+    if (auto d = real(prop::Decelerate); d && *d > 0) xml.attr("decel", int64_t{std::llround(*d * 100000)});
+    if (flag_of(timing, prop::AutoReverse)) xml.attr("autoRev", "1");
+    bool until_end = flag_of(timing, prop::RepeatUntilEndSlide), until_click = flag_of(timing, prop::RepeatUntilNextClick);
+    if (until_end || until_click)
+        xml.attr("repeatCount", "indefinite");
+    else if (auto r = real(prop::RepeatCount); r && *r >= 0)
+        xml.attr("repeatCount", int64_t{std::llround(*r * 1000)});
+    if (auto r = real(prop::RepeatDuration); r && *r >= 0) xml.attr("repeatDur", milliseconds(*r));
+    int restart = timing->has(prop::Restart) ? position_in(en::EffectRestartType, int_of(*timing, prop::Restart)) : 0;
+    if (restart > 0) xml.attr("restart", kRestarts[restart]);
+    if (auto s = real(prop::Speed); s && *s > 0) xml.attr("spd", int64_t{std::llround(*s * 100000)});
+    if (timing->has(prop::TriggerType))
+        if (int trigger = position_in(en::EffectTriggerType, int_of(*timing, prop::TriggerType)); trigger >= 0)
+            xml.attr("nodeType", kNodeTypes[trigger]);
+    if (auto delay = real(prop::TriggerDelayTime); delay && *delay >= 0)
+        xml.open("p:stCondLst").open("p:cond").attr("delay", milliseconds(*delay)).close().close();
+    if (until_click) slide_condition(xml, "p:endCondLst", "onNext");
+}
+
+void read_time_node(const XmlNode& node, gen::GenObject& timing) {
+    if (auto v = seconds(node, "dur")) timing.set(prop::Duration, *v);
+    if (auto v = fraction(node, "accel", 100000); v && *v <= 1) timing.set(prop::Accelerate, *v);
+    if (auto v = fraction(node, "decel", 100000); v && *v <= 1) timing.set(prop::Decelerate, *v);
+    if (auto v = node.bool_attr("autoRev")) timing.set(prop::AutoReverse, *v);
+    if (node.attr("repeatCount").value_or("") == "indefinite") {
+        bool click = static_cast<bool>(node.child(ns::p, "endCondLst"));
+        timing.set(click ? prop::RepeatUntilNextClick : prop::RepeatUntilEndSlide, true);
+    } else if (auto v = fraction(node, "repeatCount", 1000)) {
+        timing.set(prop::RepeatCount, *v);
+    }
+    if (auto v = seconds(node, "repeatDur")) timing.set(prop::RepeatDuration, *v);
+    std::string restart = node.attr("restart").value_or("");
+    for (std::size_t i = 1; i < std::size(kRestarts); ++i)
+        if (restart == kRestarts[i]) timing.set(prop::Restart, an::member_value(en::EffectRestartType,
+                                                                             std::size(en::EffectRestartType), i));
+    if (auto v = fraction(node, "spd", 100000); v && *v > 0) timing.set(prop::Speed, *v);
+    if (XmlNode cond = node.child(ns::p, "stCondLst").child(ns::p, "cond"))
+        if (auto v = seconds(cond, "delay")) timing.set(prop::TriggerDelayTime, *v);
+    std::string node_type = node.attr("nodeType").value_or("");
+    for (std::size_t i = 0; i < std::size(kNodeTypes); ++i)
+        if (node_type == kNodeTypes[i]) timing.set(prop::TriggerType, trigger_member(i));
+}
+
+}  // namespace timing
+
+void write_timing(XmlWriter& xml, PartSink& sink, const gen::GenObject& slide, Warnings& warn) {
     Gen timeline = property(slide, prop::Timeline);
-    if (!timeline) return;
-    std::vector<Written> main = written_effects(property(*timeline, prop::MainSequence), slide, warn);
+    Builds builds;
+    std::vector<Written> main =
+        timeline ? written_effects(property(*timeline, prop::MainSequence), slide, builds, warn) : std::vector<Written>();
     std::vector<std::pair<uint32_t, std::vector<Written>>> interactive;
-    if (Gen sequences = property(*timeline, prop::InteractiveSequences))
+    if (Gen sequences = timeline ? property(*timeline, prop::InteractiveSequences) : nullptr)
         for (const Gen& sequence : an::sequences_of(*sequences)) {
             Gen trigger = property(*sequence, prop::TriggerShape);
             if (!trigger || model::page_of(*trigger) != model::page_of(slide) || model::shape_id_of(*trigger) == 0) {
                 warn("interactive sequences of a shape not on their slide are not written");
                 continue;
             }
-            std::vector<Written> effects = written_effects(sequence, slide, warn);
+            std::vector<Written> effects = written_effects(sequence, slide, builds, warn);
             if (!effects.empty()) interactive.emplace_back(model::shape_id_of(*trigger), std::move(effects));
         }
-    if (main.empty() && interactive.empty()) return;
-    TimingWriter writer(xml);
+    std::vector<Gen> media = timing::media_with_settings(slide);
+    if (main.empty() && interactive.empty() && media.empty()) return;
+    TimingWriter writer(xml, sink, warn);
     xml.open("p:timing").open("p:tnLst").open("p:par");
     writer.common().attr("dur", "indefinite").attr("restart", "never").attr("nodeType", "tmRoot");
     xml.open("p:childTnLst");
     if (!main.empty()) writer.sequence(main, std::nullopt);
     for (const auto& [trigger, effects] : interactive) writer.sequence(effects, trigger);
+    timing::write_media_nodes(xml, media, [&]() -> XmlWriter& { return writer.common(); }, warn);
     xml.close().close().close();  // childTnLst, cTn, par
-    xml.close().close();          // tnLst, timing
+    xml.close();                  // tnLst
+    builds.write(xml);
+    xml.close();  // timing
 }
 
-void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes, Warnings& warn) {
+void read_timing(const XmlNode& node, PartSource& source, gen::GenObject& slide, const std::map<int64_t, Gen>& shapes,
+                 Warnings& warn) {
     if (!node) return;
     XmlNode root = node.child(ns::p, "tnLst").child(ns::p, "par").child(ns::p, "cTn");
     if (!root) return;
-    TimingReader reader(shapes, warn);
-    Gen timeline = slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine");
+    TimingReader reader(source, shapes, warn);
+    // Only a slide has a timeline; a master's or layout's timing holds its media frames' settings.
+    Gen timeline = slide.type_name() == "Velmora.Dudeze.Slide"
+                       ? slides::collection(slide, prop::Timeline, "Velmora.Dudeze.Animation.AnimationTimeLine")
+                       : nullptr;
     for (XmlNode sequence : root.child(ns::p, "childTnLst").children()) {
+        if (timing::read_media_node(sequence, shapes, warn)) continue;
         if (!sequence.is(ns::p, "seq")) {
             warn("animation time nodes outside a sequence are not read");
+            continue;
+        }
+        if (!timeline) {
+            warn("animation sequences of masters and layouts are not read");
             continue;
         }
         XmlNode common = sequence.child(ns::p, "cTn");
@@ -522,7 +755,7 @@ void read_timing(const XmlNode& node, gen::GenObject& slide, const std::map<int6
             warn("animation sequences of a kind not known are not read");
         }
     }
-    if (node.child(ns::p, "bldLst")) warn("animation build lists are not read");
+    reader.builds(node.child(ns::p, "bldLst"));
 }
 
 }  // namespace velmora::standin::ooxml::parts

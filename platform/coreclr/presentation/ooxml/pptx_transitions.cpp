@@ -1,9 +1,12 @@
 // What a page says of itself beside its shapes: its slide show transition
-// as p:transition (its speed, its advance on click and after a time, and the
-// transition types of the standard's own list with their directions; the
-// newer types are reported, not written), and a master's or layout's
-// header and footer flags as p:hf.
+// as p:transition (its speed, its advance on click and after a time, its
+// sound, and the transition types of the standard's own list with their
+// directions; the newer types of PowerPoint 2010, 2013 and 2016 in
+// mc:AlternateContent, their own element the choice and the nearest older
+// type the fallback), and a master's or layout's header and footer flags as
+// p:hf.
 #include <algorithm>
+#include <functional>
 
 #include "presentation/media/media_model.h"
 #include "presentation/ooxml/package.h"
@@ -28,8 +31,8 @@ using Gen = std::shared_ptr<gen::GenObject>;
 using slides::property;
 
 // How a type's value is written: its direction's attribute and names in
-// the order of the direction enumeration's members. A type the standard
-// lists is its TransitionType member's token, the element.
+// the order of the direction enumeration's members. A type of the
+// standard's list is its TransitionType member's token, the element.
 enum class Value { none, orientation, eight, side, corner, in_out, split, black, spokes };
 
 constexpr std::pair<int64_t, Value> kValues[] = {
@@ -67,24 +70,171 @@ std::optional<int64_t> member_of(const gen::EnumTokens& tokens, const std::optio
     return token ? tokens.from_xml(*token) : std::nullopt;
 }
 
-// The transition's sound as p:sndAc: the sound started (a medium of the
-// part), or the sound playing stopped.
-void write_sound(XmlWriter& xml, PartSink& sink, const gen::GenObject& transition, bool start, bool stop) {
+// The newer types: their namespace, element and settings, and the older
+// type written in their place for readers that do not know them.
+enum class Newer { none, side, left_right, corner_center, orientation, in_out, glitter, fly, shred, reveal, spokes, prism, preset, morph };
+struct NewerElement {
+    int64_t type;  // a TransitionType member
+    const char* prefix;
+    const char* element;
+    Newer value;
+    const char* fallback;  // an element of the standard's list, written plain
+    bool content = false, inverted = false;  // p14:prism's
+};
+constexpr NewerElement kNewer[] = {
+    {show::TransitionType::Vortex, "p14", "vortex", Newer::side, "wheel"},
+    {show::TransitionType::Switch, "p14", "switch", Newer::left_right, "push"},
+    {show::TransitionType::Flip, "p14", "flip", Newer::left_right, "push"},
+    {show::TransitionType::Ripple, "p14", "ripple", Newer::corner_center, "circle"},
+    {show::TransitionType::Honeycomb, "p14", "honeycomb", Newer::none, "dissolve"},
+    {show::TransitionType::Cube, "p14", "prism", Newer::prism, "push"},
+    {show::TransitionType::Box, "p14", "prism", Newer::prism, "push", false, true},
+    {show::TransitionType::Rotate, "p14", "prism", Newer::prism, "push", true, true},
+    {show::TransitionType::Orbit, "p14", "prism", Newer::prism, "push", true, false},
+    {show::TransitionType::Doors, "p14", "doors", Newer::orientation, "split"},
+    {show::TransitionType::Window, "p14", "window", Newer::orientation, "split"},
+    {show::TransitionType::Ferris, "p14", "ferris", Newer::left_right, "push"},
+    {show::TransitionType::Gallery, "p14", "gallery", Newer::left_right, "push"},
+    {show::TransitionType::Conveyor, "p14", "conveyor", Newer::left_right, "push"},
+    {show::TransitionType::Pan, "p14", "pan", Newer::side, "push"},
+    {show::TransitionType::Glitter, "p14", "glitter", Newer::glitter, "dissolve"},
+    {show::TransitionType::Warp, "p14", "warp", Newer::in_out, "zoom"},
+    {show::TransitionType::Flythrough, "p14", "flythrough", Newer::fly, "zoom"},
+    {show::TransitionType::Flash, "p14", "flash", Newer::none, "fade"},
+    {show::TransitionType::Shred, "p14", "shred", Newer::shred, "dissolve"},
+    {show::TransitionType::Reveal, "p14", "reveal", Newer::reveal, "fade"},
+    {show::TransitionType::WheelReverse, "p14", "wheelReverse", Newer::spokes, "wheel"},
+    {show::TransitionType::FallOver, "p15", "fallOver", Newer::preset, "fade"},
+    {show::TransitionType::Drape, "p15", "drape", Newer::preset, "fade"},
+    {show::TransitionType::Curtains, "p15", "curtains", Newer::preset, "fade"},
+    {show::TransitionType::Wind, "p15", "wind", Newer::preset, "fade"},
+    {show::TransitionType::Prestige, "p15", "prestige", Newer::preset, "fade"},
+    {show::TransitionType::Fracture, "p15", "fracture", Newer::preset, "fade"},
+    {show::TransitionType::Crush, "p15", "crush", Newer::preset, "fade"},
+    {show::TransitionType::PeelOff, "p15", "peelOff", Newer::preset, "fade"},
+    {show::TransitionType::PageCurlDouble, "p15", "pageCurlDouble", Newer::preset, "fade"},
+    {show::TransitionType::PageCurlSingle, "p15", "pageCurlSingle", Newer::preset, "fade"},
+    {show::TransitionType::Airplane, "p15", "airplane", Newer::preset, "fade"},
+    {show::TransitionType::Origami, "p15", "origami", Newer::preset, "fade"},
+    {show::TransitionType::Morph, "p159", "morph", Newer::morph, "fade"},
+};
+
+const char* namespace_of(std::string_view prefix) {
+    return prefix == "p14" ? ns::p14 : prefix == "p15" ? ns::p15 : ns::p159;
+}
+
+void write_newer(XmlWriter& xml, const NewerElement& kind, const gen::GenObject* v) {
+    auto direction = [&](const gen::EnumTokens& tokens, const char* attribute = "dir", const char* name = prop::Direction) {
+        if (const char* token = tokens.to_xml(number(v, name))) xml.attr(attribute, token);
+    };
+    if (kind.value == Newer::preset) {
+        xml.open("p15:prstTrans").attr("prst", kind.element);
+        if (number(v, prop::Direction) == show::TransitionLeftRightDirectionType::Right) xml.attr("invX", "1");
+        xml.close();
+        return;
+    }
+    xml.open(std::string(kind.prefix) + ":" + kind.element);
+    switch (kind.value) {
+        case Newer::side: direction(show::TransitionSideDirectionType::xml); break;
+        case Newer::left_right: direction(show::TransitionLeftRightDirectionType::xml); break;
+        case Newer::corner_center: direction(show::TransitionCornerAndCenterDirectionType::xml); break;
+        case Newer::orientation: direction(en::Orientation::xml); break;
+        case Newer::in_out: direction(show::TransitionInOutDirectionType::xml); break;
+        case Newer::glitter:
+            direction(show::TransitionSideDirectionType::xml);
+            direction(show::TransitionPattern::xml, "pattern", prop::Pattern);
+            break;
+        case Newer::fly:
+            direction(show::TransitionInOutDirectionType::xml);
+            if (flag(v, prop::HasBounce, false)) xml.attr("hasBounce", "1");
+            break;
+        case Newer::shred:
+            direction(show::TransitionShredPattern::xml, "pattern", prop::Pattern);
+            direction(show::TransitionInOutDirectionType::xml);
+            break;
+        case Newer::reveal:
+            if (flag(v, prop::ThroughBlack, false)) xml.attr("thruBlk", "1");
+            direction(show::TransitionLeftRightDirectionType::xml);
+            break;
+        case Newer::spokes: xml.attr("spokes", std::clamp<int64_t>(number(v, prop::Spokes).value_or(4), 0, UINT32_MAX)); break;
+        case Newer::prism:
+            direction(show::TransitionSideDirectionType::xml);
+            if (kind.content) xml.attr("isContent", "1");
+            if (kind.inverted) xml.attr("isInverted", "1");
+            break;
+        case Newer::morph:
+            direction(show::TransitionMorphType::xml, "option", prop::MorphType);
+            break;
+        case Newer::none:
+        case Newer::preset: break;
+    }
+    xml.close();
+}
+
+// The newer type of an element of a chosen branch, its settings into the transition's value.
+bool read_newer(const XmlNode& child, gen::GenObject& transition) {
+    const NewerElement* kind = nullptr;
+    std::string prst = child.is(ns::p15, "prstTrans") ? child.attr("prst").value_or("") : std::string();
+    for (const NewerElement& k : kNewer) {
+        bool match = k.value == Newer::preset ? prst == k.element : child.is(namespace_of(k.prefix), k.element);
+        if (match && k.value == Newer::prism)
+            match = child.bool_attr("isContent").value_or(false) == k.content &&
+                    child.bool_attr("isInverted").value_or(false) == k.inverted;
+        if (match) kind = &k;
+    }
+    if (!kind) return false;
+    slides::set_transition_type(transition, kind->type);
+    Gen value = property(transition, prop::Value);
+    if (!value) return true;
+    auto set = [&](const gen::EnumTokens& tokens, const char* attribute, const char* name = prop::Direction) {
+        if (auto member = member_of(tokens, child.attr(attribute))) value->set(name, *member);
+    };
+    switch (kind->value) {
+        case Newer::side: set(show::TransitionSideDirectionType::xml, "dir"); break;
+        case Newer::left_right: set(show::TransitionLeftRightDirectionType::xml, "dir"); break;
+        case Newer::corner_center: set(show::TransitionCornerAndCenterDirectionType::xml, "dir"); break;
+        case Newer::orientation: set(en::Orientation::xml, "dir"); break;
+        case Newer::in_out: set(show::TransitionInOutDirectionType::xml, "dir"); break;
+        case Newer::glitter:
+            set(show::TransitionSideDirectionType::xml, "dir");
+            set(show::TransitionPattern::xml, "pattern", prop::Pattern);
+            break;
+        case Newer::fly:
+            set(show::TransitionInOutDirectionType::xml, "dir");
+            if (auto bounce = child.bool_attr("hasBounce")) value->set(prop::HasBounce, *bounce);
+            break;
+        case Newer::shred:
+            set(show::TransitionShredPattern::xml, "pattern", prop::Pattern);
+            set(show::TransitionInOutDirectionType::xml, "dir");
+            break;
+        case Newer::reveal:
+            if (auto black = child.bool_attr("thruBlk")) value->set(prop::ThroughBlack, *black);
+            set(show::TransitionLeftRightDirectionType::xml, "dir");
+            break;
+        case Newer::spokes:
+            if (auto spokes = child.int_attr("spokes"); spokes && *spokes >= 0 && *spokes <= UINT32_MAX)
+                value->set(prop::Spokes, static_cast<uint64_t>(*spokes));
+            break;
+        case Newer::prism: set(show::TransitionSideDirectionType::xml, "dir"); break;
+        case Newer::preset:
+            value->set(prop::Direction, child.bool_attr("invX").value_or(false) ? show::TransitionLeftRightDirectionType::Right
+                                                                               : show::TransitionLeftRightDirectionType::Left);
+            break;
+        case Newer::morph: set(show::TransitionMorphType::xml, "option", prop::MorphType); break;
+        case Newer::none: break;
+    }
+    return true;
+}
+
+
+
+// The transition's sound as p:sndAc: the sound started (`id`), or the sound playing stopped.
+void write_sound(XmlWriter& xml, const gen::GenObject& transition, const std::string& id, bool stop) {
     if (stop) {
         xml.open("p:sndAc").leaf("p:endSnd").close();
         return;
     }
-    if (!start) return;
-    Gen sound = property(transition, prop::Sound);
-    media::Bytes data = media::binary_data(*sound);
-    if (data.empty()) {
-        sink.warn("a transition sound without its bytes not written");
-        return;
-    }
-    gen::Value type = sound->get(prop::ContentType);
-    auto* text = std::get_if<std::u16string>(&type);
-    std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
-    std::string id = sink.add_media(data, content_type, rel::audio);
+    if (id.empty()) return;
     xml.open("p:sndAc").open("p:stSnd");
     if (flag(&transition, prop::SoundLoop, false)) xml.attr("loop", "1");
     gen::Value name = transition.get(prop::SoundName);
@@ -101,42 +251,22 @@ void read_sound(const XmlNode& node, PartSource& source, gen::GenObject& transit
     }
     XmlNode start = node.child(ns::p, "stSnd");
     XmlNode sound = start.child(ns::p, "snd");
-    std::optional<std::string> id = sound.attr("embed", ns::r);
-    std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
-    if (!data || data->empty()) {
+    Gen medium = related_sound(source, sound);
+    if (!medium) {
         source.warn("a transition sound not in the package dropped");
         return;
     }
-    transition.set(prop::Sound, ObjectPtr(media::new_medium(std::move(*data), false)));
+    transition.set(prop::Sound, ObjectPtr(medium));
     transition.set(prop::SoundMode, show::TransitionSoundMode::StartSound);
     transition.set(prop::SoundLoop, start.bool_attr("loop").value_or(false));
     transition.set(prop::SoundName, utf8_to_utf16(sound.attr("name").value_or("")));
     transition.set(prop::SoundIsBuiltIn, sound.bool_attr("builtIn").value_or(false));
 }
 
-}  // namespace
-
-void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
-    Gen transition = property(page, prop::DudezEhowTransition);
-    if (!transition) return;
-    std::optional<int64_t> type = number(transition.get(), prop::Type);
-    if (type && (!gen::is_member(show::TransitionType, *type) || *type == show::TransitionType::None)) type.reset();
-    bool click = flag(transition.get(), prop::AdvanceOnClick, true);
-    bool after = flag(transition.get(), prop::AdvanceAfter, false);
-    const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), prop::Speed));
-    Gen sound = property(*transition, prop::Sound);
-    std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
-    bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
-    bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
-    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
-    const char* element = show::TransitionType::to_xml(type);
-    if (type && !element) warn("slide show transitions of types the standard does not list are not written");
-    xml.open("p:transition");
-    if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
-    if (!click) xml.attr("advClick", "0");
-    if (after) xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
-    if (element) {
-        Gen value = property(*transition, prop::Value);
+// The element of a transition type of the standard's list (none for others).
+void write_kind(XmlWriter& xml, const gen::GenObject& transition, std::optional<int64_t> type) {
+    if (const char* element = show::TransitionType::to_xml(type)) {
+        Gen value = property(transition, prop::Value);
         const gen::GenObject* v = value.get();
         xml.open(std::string("p:") + element);
         const char* direction = nullptr;
@@ -163,8 +293,70 @@ void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page
         if (direction) xml.attr("dir", direction);
         xml.close();
     }
-    write_sound(xml, sink, *transition, start_sound, stop_sound);
-    xml.close();
+}
+
+}  // namespace
+
+std::string sound_relationship(PartSink& sink, const gen::GenObject& sound) {
+    media::Bytes data = media::binary_data(sound);
+    if (data.empty()) return {};
+    gen::Value type = sound.get(prop::ContentType);
+    auto* text = std::get_if<std::u16string>(&type);
+    std::string content_type = text && !text->empty() ? utf16_to_utf8(*text) : "audio/wav";
+    return sink.add_media(data, content_type, rel::audio);
+}
+
+std::shared_ptr<gen::GenObject> related_sound(PartSource& source, const XmlNode& node) {
+    std::optional<std::string> id = node.attr("embed", ns::r);
+    std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+    if (!data || data->empty()) return nullptr;
+    return media::new_medium(std::move(*data), false);
+}
+
+void write_transition(XmlWriter& xml, PartSink& sink, const gen::GenObject& page, Warnings& warn) {
+    Gen transition = property(page, prop::DudezEhowTransition);
+    if (!transition) return;
+    std::optional<int64_t> type = number(transition.get(), prop::Type);
+    if (type && (!gen::is_member(show::TransitionType, *type) || *type == show::TransitionType::None)) type.reset();
+    bool click = flag(transition.get(), prop::AdvanceOnClick, true);
+    bool after = flag(transition.get(), prop::AdvanceAfter, false);
+    const char* speed = show::TransitionSpeed::to_xml(number(transition.get(), prop::Speed));
+    Gen sound = property(*transition, prop::Sound);
+    std::optional<int64_t> mode = number(transition.get(), prop::SoundMode);
+    bool start_sound = mode == show::TransitionSoundMode::StartSound && sound;
+    bool stop_sound = mode == show::TransitionSoundMode::StopPrevoiusSound;
+    if (!type && click && !after && !start_sound && !stop_sound) return;  // nothing to say
+    const NewerElement* newer = nullptr;
+    for (const NewerElement& kind : kNewer)
+        if (type == kind.type) newer = &kind;
+    if (type && !show::TransitionType::to_xml(type) && !newer)
+        warn("slide show transitions of types the standard does not list are not written");
+    std::string sound_rel;
+    if (start_sound && !stop_sound) {
+        sound_rel = sound_relationship(sink, *sound);
+        if (sound_rel.empty()) sink.warn("a transition sound without its bytes not written");
+    }
+    auto element = [&](const std::function<void()>& kind) {
+        xml.open("p:transition");
+        if (speed && std::string_view(speed) != "fast") xml.attr("spd", speed);
+        if (!click) xml.attr("advClick", "0");
+        if (after)
+            xml.attr("advTm", std::clamp<int64_t>(number(transition.get(), prop::AdvanceAfterTime).value_or(0), 0, UINT32_MAX));
+        kind();
+        write_sound(xml, *transition, sound_rel, stop_sound);
+        xml.close();
+    };
+    if (newer) {
+        Gen value = property(*transition, prop::Value);
+        xml.open("mc:AlternateContent").attr("xmlns:mc", ns::mc);
+        xml.open("mc:Choice").attr(std::string("xmlns:") + newer->prefix, namespace_of(newer->prefix)).attr("Requires", newer->prefix);
+        element([&] { write_newer(xml, *newer, value.get()); });
+        xml.close().open("mc:Fallback");
+        element([&] { xml.leaf(std::string("p:") + newer->fallback); });
+        xml.close().close();  // Fallback, AlternateContent
+        return;
+    }
+    element([&] { write_kind(xml, *transition, type); });
 }
 
 void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& page, Warnings& warn) {
@@ -179,6 +371,7 @@ void read_transition(const XmlNode& node, PartSource& source, gen::GenObject& pa
     for (XmlNode child : node.children()) {
         if (child.is(ns::p, "sndAc")) read_sound(child, source, *transition);
         if (child.is(ns::p, "sndAc") || child.is(ns::p, "extLst")) continue;
+        if (read_newer(child, *transition)) continue;
         std::optional<int64_t> type =
             child.namespace_uri() == ns::p ? show::TransitionType::from_xml(child.local_name()) : std::nullopt;
         if (!type) {

@@ -242,6 +242,7 @@ Bytes master_xml(Build& build, Sink& sink, const gen::GenObject& master, const s
         xml.close();
     }
     parts::write_transition(xml, sink, master, build.warn);
+    parts::write_timing(xml, sink, master, build.warn);
     parts::write_header_footer(xml, master);
     write_text_styles(xml, sink, master);
     xml.close();
@@ -258,7 +259,7 @@ Bytes page_xml(Sink& sink, parts::Warnings& warn, const gen::GenObject& page, co
     write_tree(xml, sink, page);
     write_master_override(xml);
     parts::write_transition(xml, sink, page, warn);
-    if (std::string_view(element) == "p:sld") parts::write_timing(xml, page, warn);
+    parts::write_timing(xml, sink, page, warn);
     if (std::string_view(element) == "p:sldLayout") parts::write_header_footer(xml, page);
     if (!comments_id.empty()) {
         xml.open("p:extLst").open("p:ext").attr("uri", parts::kCommentRelUri);
@@ -772,7 +773,8 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     open_root(xml, "p:presentation");
     if (strict) xml.attr("conformance", "strict");
     if (auto first = integer_of(presentation, prop::FirstSlideNumber); first && *first != 1) xml.attr("firstSlideNum", *first);
-    xml.attr("saveSubsetFonts", "1");
+    if (parts::embeds_fonts(presentation)) xml.attr("embedTrueTypeFonts", "1");
+    if (parts::subset_fonts(presentation)) xml.attr("saveSubsetFonts", "1");
     xml.open("p:sldMasterIdLst");
     for (const auto& [id, rid] : master_ids) xml.open("p:sldMasterId").attr("id", id).attr("r:id", rid).close();
     xml.close();
@@ -787,6 +789,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     }
     write_size(xml, "p:sldSz", property(presentation, prop::DudezEize).get(), 720, 540, true);
     write_size(xml, "p:notesSz", property(presentation, prop::NotesSize).get(), 540, 720, false);
+    parts::write_embedded_fonts(xml, main_sink, presentation);
     write_customer_data(xml, main_sink, presentation);
     if (Gen style = property(presentation, prop::DefaultTextStyle))
         write_text_style(xml, main_sink, style.get(), "p:defaultTextStyle");
@@ -824,6 +827,7 @@ Bytes write_package(const gen::GenObject& presentation, const std::string& main_
     Gen protection = property(presentation, prop::ProtectionManager);
     if (protection && protection->has(prop::WriteProtection) && !presentation::kept_verifier(*protection))
         build.warn("write protection is not written: the package holds no password verifier");
+    parts::warn_unheld(presentation, build.warn);
     if (repairs.count()) build.warn("characters XML cannot hold are written as U+FFFD");
     return build.package.finish();
 }

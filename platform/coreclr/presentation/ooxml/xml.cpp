@@ -241,7 +241,9 @@ constexpr const char* kMarkupCompatibility = ns::mc;
 bool understood(const xmlChar* href) {
     static const char* const known[] = {
         ns::p, ns::a, ns::r, ns::c, ns::pic, ns::rels, ns::types, ns::cp, ns::dc, ns::dcterms, ns::xsi, ns::ep,
-        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom};
+        ns::sml, ns::vt, ns::custom, kMarkupCompatibility, ns::slide_zoom, ns::section_zoom, ns::summary_zoom, ns::cx,
+        "http://schemas.microsoft.com/office/drawing/2015/9/8/chartex",
+        "http://schemas.microsoft.com/office/drawing/2015/10/21/chartex"};
     if (!href) return false;
     for (const char* uri : known)
         if (std::strcmp(reinterpret_cast<const char*>(href), uri) == 0) return true;
@@ -289,6 +291,22 @@ bool math_only(const xmlNode* branch) {
     return any;
 }
 
+// Of the PowerPoint 2010, 2012 and 2015 namespaces the transition reader
+// takes in the newer transition types: a choice requiring them is read when
+// a slide's transition is all it holds.
+bool transition_only(const xmlNode* branch, const xmlChar* href) {
+    static const char* const newer[] = {ns::p14, ns::p15, ns::p159};
+    if (std::none_of(std::begin(newer), std::end(newer), [&](const char* uri) { return xmlStrEqual(href, BAD_CAST uri); }))
+        return false;
+    bool any = false;
+    for (const xmlNode* c = branch->children; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (!named(c, ns::p, "transition")) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The branch of an mc:AlternateContent to read: the first mc:Choice whose
 // required namespaces are all understood, else the mc:Fallback (null: none).
 xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
@@ -298,7 +316,8 @@ xmlNode* chosen_branch(xmlDoc* doc, xmlNode* alternate) {
         bool all = !required.empty();
         for (const std::string& prefix : required) {
             xmlNs* found = xmlSearchNs(doc, branch, reinterpret_cast<const xmlChar*>(prefix.c_str()));
-            if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch))))
+            if (!found || !(understood(found->href) || (xmlStrEqual(found->href, BAD_CAST ns::a14) && math_only(branch)) ||
+                            transition_only(branch, found->href)))
                 all = false;
         }
         if (all) return branch;

@@ -37,8 +37,11 @@ inline constexpr const char* section_zoom = "http://schemas.microsoft.com/office
 inline constexpr const char* summary_zoom = "http://schemas.microsoft.com/office/powerpoint/2016/summaryzoom";
 inline constexpr const char* mc = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr const char* a14 = "http://schemas.microsoft.com/office/drawing/2010/main";
-inline constexpr const char* p14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+inline constexpr const char* cx = "http://schemas.microsoft.com/office/drawing/2014/chartex";
 inline constexpr const char* math = "http://schemas.openxmlformats.org/officeDocument/2006/math";
+inline constexpr const char* p14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
+inline constexpr const char* p15 = "http://schemas.microsoft.com/office/powerpoint/2012/main";
+inline constexpr const char* p159 = "http://schemas.microsoft.com/office/powerpoint/2015/09/main";
 }  // namespace ns
 
 // While alive on a thread, counts the characters the writers there replace

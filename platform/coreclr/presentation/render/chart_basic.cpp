@@ -76,10 +76,6 @@ void through(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, boo
     }
 }
 
-void marker(cairo_t* cr, double x, double y, double half) {
-    cairo_rectangle(cr, x - half, y - half, 2 * half, 2 * half);
-    cairo_fill(cr);
-}
 
 }  // namespace
 
@@ -219,7 +215,11 @@ void draw_lines(cairo_t* cr, const Plot& p, Area plot, bool area, const Mapping*
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cr);
             if (with_markers(p))
-                for (std::size_t i = 0; i < ys.size(); ++i) marker(cr, x_at(i), map.at(ys[i]), 3.5);
+                for (std::size_t i = 0; i < ys.size(); ++i) {
+                    colour(cr, p.marker_at(k, i));
+                    draw_marker(cr, p.marker_symbol(k, i), MarkerShape::square, x_at(i), map.at(ys[i]),
+                                p.marker_half(k, i, 3.5));
+                }
         }
     }
     for (std::size_t k = 0; k < m; ++k)
@@ -436,16 +436,18 @@ void draw_scatter(cairo_t* cr, const Plot& p, Area plot) {
         }
         for (std::size_t i = 0; i < p.values[k].size(); ++i) {
             double x = mx.at(p.xs[k][i]), y = my.at(p.values[k][i]);
-            double half = 3;
-            if (p.kind.family == Family::bubble) {
+            double half = p.marker_half(k, i, 3);
+            bool bubble = p.kind.family == Family::bubble;
+            if (bubble) {
                 double size = k < p.sizes.size() && i < p.sizes[k].size() ? std::fabs(p.sizes[k][i]) : 0;
                 half = largest > 0 ? widest * std::sqrt(size / largest) : 6;
                 if (!(half > 0)) continue;
             }
             if (lined && at_type != types::scatter_smooth_with_markers && at_type != types::scatter_straight_with_markers)
                 continue;  // lines without markers
-            cairo_arc(cr, x, y, half, 0, 2 * M_PI);
-            cairo_fill(cr);
+            colour(cr, bubble ? p.colour_at(k, i) : p.marker_at(k, i));
+            // a path of its own: no line from where the axes' text left the current point
+            draw_marker(cr, bubble ? 0 : p.marker_symbol(k, i), MarkerShape::circle, x, y, half);
         }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

@@ -230,6 +230,40 @@ void label_at(cairo_t* cr, const std::string& text, double x, double y, double a
     text_at(cr, text, x, y, label_size(), align_x, align_y);
 }
 
+void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half) {
+    using M = struct en::MarkerStyleType;
+    if (!symbol || symbol == M::NotDefined) symbol = own == MarkerShape::circle ? M::Circle : M::Square;
+    cairo_new_path(cr);
+    auto polygon = [&](std::initializer_list<std::pair<double, double>> corners) {
+        for (const auto& [u, v] : corners) cairo_line_to(cr, x + u * half, y + v * half);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    auto strokes = [&](bool plus, bool cross) {
+        cairo_set_line_width(cr, std::max(1.0, half / 2.5));
+        auto line = [&](double u0, double v0, double u1, double v1) {
+            cairo_move_to(cr, x + u0, y + v0);
+            cairo_line_to(cr, x + u1, y + v1);
+        };
+        if (plus) line(-half, 0, half, 0), line(0, -half, 0, half);
+        double d = half * (plus ? 0.75 : 1);
+        if (cross) line(-d, -d, d, d), line(-d, d, d, -d);
+        cairo_stroke(cr);
+    };
+    switch (symbol) {
+        case M::None: return;
+        case M::Circle: cairo_arc(cr, x, y, half, 0, 2 * M_PI), cairo_fill(cr); return;
+        case M::Dot: cairo_arc(cr, x, y, half / 2, 0, 2 * M_PI), cairo_fill(cr); return;
+        case M::Diamond: polygon({{0, -1}, {1, 0}, {0, 1}, {-1, 0}}); return;
+        case M::Triangle: polygon({{0, -1}, {1, 1}, {-1, 1}}); return;
+        case M::Dash: polygon({{-1, -0.3}, {1, -0.3}, {1, 0.3}, {-1, 0.3}}); return;
+        case M::Plus: strokes(true, false); return;
+        case M::X: strokes(false, true); return;
+        case M::Star: strokes(true, true); return;
+        default: polygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}); return;  // a square, and a picture's place
+    }
+}
+
 View::Point View::at(double x, double y, double z) const {
     double k = 1 - shrink * z;
     return {cx + (x + dx * z - cx) * k, cy + (y + dy * z - cy) * k};
@@ -250,9 +284,13 @@ View view_of(const Plot& p, const Area& plot, double deep, Area& front) {
     return v;
 }
 
-void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+Rgb lit(const Rgb& c, double light) {
     auto part = [&](double x) { return light <= 1 ? x * light : x + (1 - x) * (light - 1); };
-    cairo_set_source_rgb(cr, part(c.r), part(c.g), part(c.b));
+    return Rgb{part(c.r), part(c.g), part(c.b)};
+}
+
+void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners) {
+    colour(cr, lit(c, light));
     cairo_new_path(cr);
     for (const View::Point& pt : corners) cairo_line_to(cr, pt.x, pt.y);
     cairo_close_path(cr);

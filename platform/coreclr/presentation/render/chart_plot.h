@@ -76,6 +76,11 @@ struct Plot {
     std::vector<std::u16string> formats;                 // each series' number format of values
     std::vector<Rgb> colours;                            // by series (by point for one-series kinds)
     std::vector<std::vector<std::optional<Rgb>>> point_colours;  // a point's own fill, by series then point
+    // A point's marker: its fill (the marker's, else the point's own, else the series' marker's)
+    // and its size in points, by series then point (none: the series' colour, the default size).
+    std::vector<std::vector<std::optional<Rgb>>> marker_colours;
+    std::vector<std::vector<std::optional<double>>> marker_sizes;
+    std::vector<std::vector<int64_t>> marker_symbols;  // a MarkerStyleType value (0: none set)
     std::vector<Rgb> accents;                            // the chart's theme accents (empty: the default's)
     std::vector<int64_t> series_types;                   // each series' ChartType value
     std::vector<bool> secondary;                         // each series on the secondary axes
@@ -105,6 +110,21 @@ struct Plot {
             return *point_colours[series][point];
         return colour_of(series);
     }
+    const Rgb& marker_at(std::size_t series, std::size_t point) const {
+        if (series < marker_colours.size() && point < marker_colours[series].size() && marker_colours[series][point])
+            return *marker_colours[series][point];
+        return colour_of(series);
+    }
+    // Half a marker's size, `fallback` where none is set.
+    double marker_half(std::size_t series, std::size_t point, double fallback) const {
+        if (series < marker_sizes.size() && point < marker_sizes[series].size() && marker_sizes[series][point])
+            return *marker_sizes[series][point] / 2;
+        return fallback;
+    }
+    int64_t marker_symbol(std::size_t series, std::size_t point) const {
+        bool held = series < marker_symbols.size() && point < marker_symbols[series].size();
+        return held ? marker_symbols[series][point] : 0;
+    }
     // A point's labels: its own where it shows something, else its series'.
     const Labels& label_of(std::size_t series, std::size_t point) const;
 };
@@ -116,6 +136,11 @@ std::u16string text_of(const gs::GenObject& object, const char* name);
 void text_at(cairo_t* cr, const std::string& text, double x, double y, double size, double align_x, double align_y);
 Gen axis_of(const Plot& p, const char* slot);
 std::size_t point_count(const Plot& p);
+// A marker of a point at (x, y), `half` its size across, in the current
+// colour: the shape its symbol (a MarkerStyleType value) names, else the
+// type's own; none for the symbol "none".
+enum class MarkerShape { square, circle };
+void draw_marker(cairo_t* cr, int64_t symbol, MarkerShape own, double x, double y, double half);
 // The position of a ChartType value among the members (-1: none), and the
 // positions the drawing tells apart.
 std::ptrdiff_t type_position(int64_t type);
@@ -170,7 +195,9 @@ struct View {
 // The view of a 3-D plot inside `plot` whose depth is `deep` points at the
 // front; `front` gets the front plane's area (the plot less the depth's room).
 View view_of(const Plot& p, const Area& plot, double deep, Area& front);
-// A flat face in a colour scaled toward black (`light` under 1) or white (over 1).
+// A colour scaled toward black (`light` under 1) or white (over 1).
+Rgb lit(const Rgb& c, double light);
+// A flat face in a colour lit so.
 void face(cairo_t* cr, const Rgb& c, double light, const std::vector<View::Point>& corners);
 // The floor, side and back walls of the view's box over `front`, filled
 // where their formats say, outlined in the grid's colour.

@@ -73,8 +73,8 @@ void draw_radar(cairo_t* cr, const Plot& p, Area plot) {
         if (markers)
             for (std::size_t i = 0; i < vs.size(); ++i) {
                 point(i, map.at(vs[i]), x, y);
-                cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
-                cairo_fill(cr);
+                colour(cr, p.marker_at(k, i));
+                draw_marker(cr, p.marker_symbol(k, i), MarkerShape::square, x, y, p.marker_half(k, i, 3.5));
             }
     }
     for (std::size_t k = 0; k < p.values.size(); ++k)

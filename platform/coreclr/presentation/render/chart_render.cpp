@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "presentation/fill/fill_model.h"
@@ -16,6 +17,7 @@
 #include "presentation/render/chart_plot.h"
 #include "presentation/text/text_model.h"
 #include "presentation/warnings/warnings.h"
+#include "gen_ns_charts_enums_delegates.h"
 #include "gen_model_keys.h"
 
 namespace prop = velmora::standin::prop;
@@ -37,6 +39,24 @@ std::optional<Rgb> own_fill(const gs::GenObject& part) {
     if (!fill_format) return std::nullopt;
     fill::Fill f = fill::effective_fill(*fill_format);
     return f.kind == fill::FillKind::solid ? std::optional(rgb_of(f)) : std::nullopt;
+}
+
+// A marker's size where it sets one the file can hold (2 to 72 points).
+std::optional<double> marker_size(const Gen& marker) {
+    if (!marker) return std::nullopt;
+    gs::Value v = marker->get(prop::Size);
+    auto* size = std::get_if<int64_t>(&v);
+    return size && *size >= 2 && *size <= 72 ? std::optional(static_cast<double>(*size)) : std::nullopt;
+}
+
+using Symbols = struct enums::Velmora::Dudeze::Charts::MarkerStyleType;
+
+// A marker's symbol where it sets one (0: none set).
+int64_t marker_symbol(const Gen& marker) {
+    if (!marker) return 0;
+    gs::Value v = marker->get(prop::Symbol);
+    auto* symbol = std::get_if<int64_t>(&v);
+    return symbol ? *symbol : 0;
 }
 
 // The solid fill a part's format sets, else the accent colour of its place.
@@ -110,6 +130,13 @@ Plot read_plot(const gs::GenObject& chart_object) {
         p.secondary.push_back(ch::flag(*series, prop::PlotOnSecondAxis, false));
         if (!by_point) p.colours.push_back(fill_colour(*series, p, p.colours.size()));
         p.point_colours.emplace_back();
+        p.marker_colours.emplace_back();
+        p.marker_sizes.emplace_back();
+        p.marker_symbols.emplace_back();
+        Gen series_marker = sl::property(*series, prop::Marker);
+        std::optional<Rgb> series_marker_fill = series_marker ? own_fill(*series_marker) : std::nullopt;
+        std::optional<double> series_marker_size = marker_size(series_marker);
+        int64_t series_symbol = marker_symbol(series_marker);
         std::ptrdiff_t at_type = type_position(type);
         p.smooth.push_back(ch::flag(*series, prop::Smooth, at_type == types::scatter_smooth_with_markers ||
                                                            at_type == types::scatter_smooth));
@@ -129,6 +156,14 @@ Plot read_plot(const gs::GenObject& chart_object) {
             for (const Gen& point : sl::objects(*points)) {
                 if (by_point && p.values.size() == 1) p.colours.push_back(fill_colour(*point, p, p.colours.size()));
                 p.point_colours.back().push_back(by_point ? std::nullopt : own_fill(*point));
+                Gen marker = sl::property(*point, prop::Marker);
+                std::optional<Rgb> marker_fill = marker ? own_fill(*marker) : std::nullopt;
+                if (!marker_fill) marker_fill = p.point_colours.back().back();
+                p.marker_colours.back().push_back(marker_fill ? marker_fill : series_marker_fill);
+                std::optional<double> size = marker_size(marker);
+                p.marker_sizes.back().push_back(size ? size : series_marker_size);
+                int64_t symbol = marker_symbol(marker);
+                p.marker_symbols.back().push_back(symbol && symbol != Symbols::NotDefined ? symbol : series_symbol);
                 // What is no finite number is drawn as 0; magnitudes are kept where their
                 // sums stay finite.
                 auto finite = [](double v) { return std::isfinite(v) ? std::clamp(v, -1e290, 1e290) : 0.0; };
@@ -277,7 +312,14 @@ Plot group_of(const Plot& p, int64_t type, bool secondary) {
         g.point_labels.push_back(p.point_labels[k]);
         g.formats.push_back(p.formats[k]);
         g.colours.push_back(p.colour_of(k));
-        g.point_colours.push_back(k < p.point_colours.size() ? p.point_colours[k] : std::vector<std::optional<Rgb>>{});
+        // a series' row of per-point settings, empty where it has none
+        auto row = [k](const auto& rows) {
+            return k < rows.size() ? rows[k] : typename std::decay_t<decltype(rows)>::value_type{};
+        };
+        g.point_colours.push_back(row(p.point_colours));
+        g.marker_colours.push_back(row(p.marker_colours));
+        g.marker_sizes.push_back(row(p.marker_sizes));
+        g.marker_symbols.push_back(row(p.marker_symbols));
         g.smooth.push_back(p.smooth[k]);
         g.series_types.push_back(type);
         g.secondary.push_back(secondary);

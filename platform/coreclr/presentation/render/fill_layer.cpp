@@ -94,7 +94,8 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
     gen::Value held = fill.picture->get(prop::Image);
     auto* image = std::get_if<ObjectPtr>(&held);
     auto stored = image ? std::dynamic_pointer_cast<gen::GenObject>(*image) : nullptr;
-    auto decoded = stored ? media::decoded_picture(*stored) : nullptr;
+    const media::DrawnPicture drawn = stored ? media::drawn_picture(*stored) : media::DrawnPicture{};
+    const auto& decoded = drawn.model;  // a metafile's pixels: its size
     if (!decoded) return nullptr;
     const double w = decoded->width(), h = decoded->height();
     cairo_matrix_t m;
@@ -118,11 +119,14 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         sx = std::clamp(sx, 0.0, w), sy = std::clamp(sy, 0.0, h);
         sw = std::min(sw, w - sx), sh = std::min(sh, h - sy);
         if (!(sw > 0 && sh > 0)) return nullptr;
-        cairo_surface_t* kept = cairo_surface_create_for_rectangle(decoded->surface, sx, sy, sw, sh);
+        // a metafile's records as vectors, else the pixels
+        cairo_surface_t* kept = cairo_surface_create_for_rectangle(drawn.vectors ? drawn.vectors.get() : decoded->surface,
+                                                                   sx, sy, sw, sh);
         // a writer may ask the kept part at another resolution
         const bool photo = decoded->raw_format == drawing::RawFormat::jpeg;
         const int kept_w = int(std::ceil(sw)), kept_h = int(std::ceil(sh));
-        if (cairo_surface_t* prepared = prepared_picture(cr, kept, kept_w, kept_h, dw, dh, photo)) {
+        cairo_surface_t* prepared = drawn.vectors ? nullptr : prepared_picture(cr, kept, kept_w, kept_h, dw, dh, photo);
+        if (prepared) {
             cairo_surface_destroy(kept);
             kept = prepared;
             sw = cairo_image_surface_get_width(prepared), sh = cairo_image_surface_get_height(prepared);
@@ -131,7 +135,9 @@ cairo_pattern_t* picture(cairo_t* cr, const fl::Fill& fill, const Box& box) {
         cairo_surface_destroy(kept);
         cairo_matrix_scale(&m, sw / dw, sh / dh);
         cairo_matrix_translate(&m, -dx, -dy);
-        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        // vectors stay vectors where a document keeps them unpadded
+        cairo_pattern_set_extend(pattern, drawn.vectors ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+        media::warn_if_cut(drawn);
     }
     cairo_pattern_set_matrix(pattern, &m);
     return pattern;

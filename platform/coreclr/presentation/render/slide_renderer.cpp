@@ -26,6 +26,7 @@
 #include "presentation/render/output_hooks.h"
 #include "presentation/render/smartart_render.h"
 #include "presentation/render/table_render.h"
+#include "presentation/render/three_d_render.h"
 #include "presentation/shapes/shape_geometry.h"
 #include "presentation/shapes/shape_placement.h"
 #include "presentation/slides/slides_model.h"
@@ -191,7 +192,19 @@ void paint_picture(cairo_t* cr, const gen::GenObject& shape, const media::DrawnP
     const drawing::BitmapModel& image = *picture.model;
     int32_t width = image.width(), height = image.height();
     if (width <= 0 || height <= 0 || !(box.width > 0) || !(box.height > 0)) return;
+    media::warn_if_cut(picture);
     cairo_surface_t* transformed = transformed_picture(shape, image);
+    if (picture.vectors && !transformed) {
+        // the metafile's records, as vectors wherever the target keeps them
+        cairo_save(cr);
+        cairo_clip_preserve(cr);
+        cairo_translate(cr, box.x, box.y);
+        cairo_scale(cr, box.width / width, box.height / height);
+        cairo_set_source_surface(cr, picture.vectors.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        return;
+    }
     const bool pixels = cairo_surface_get_type(cairo_get_target(cr)) == CAIRO_SURFACE_TYPE_IMAGE;
     cairo_save(cr);
     cairo_clip_preserve(cr);
@@ -238,6 +251,12 @@ thread_local int g_zoom_depth = 0;
 // The target slide's picture scaled over the box, inside the current path.
 void paint_zoomed(cairo_t* cr, const gen::GenObject& target, const Box& box) {
     if (g_zoom_depth >= kMaxZoomNesting || !(box.width > 0) || !(box.height > 0)) return;
+    // A picture smaller than a pixel shows nothing (and a slide scaled that
+    // far gives cairo gradients it cannot draw).
+    double wx = box.width, wy = 0, hx = 0, hy = box.height;
+    cairo_user_to_device_distance(cr, &wx, &wy);
+    cairo_user_to_device_distance(cr, &hx, &hy);
+    if (std::hypot(wx, wy) < 1 || std::hypot(hx, hy) < 1) return;
     Gen document = model::document_holding(target);
     if (!document) return;
     double width = 0, height = 0;
@@ -279,108 +298,19 @@ void paint_zoom(cairo_t* cr, const gen::GenObject& shape, const sh::Frame& frame
     }
 }
 
-// Shapes' 3-D: an extrusion swept back from the shape's outline along the
-// direction its camera sees it from (none seen from the front), in its
-// extrusion colour or its fill's, darker; a top bevel as a lit rim inside the
-// outline. A contour is not drawn: the operation's warning callback is told.
-namespace cam = enums::Velmora::Dudeze;
-
-double positive_number(const gen::GenObject& format, const char* name) {
-    gen::Value value = format.get(name);
-    auto* number = std::get_if<double>(&value);
-    return number && std::isfinite(*number) && *number > 0 ? *number : 0;
-}
-
-// Where a camera preset shows a shape's depth, as a page direction per point of depth.
-std::optional<std::pair<double, double>> depth_direction(int64_t preset) {
-    using C = struct cam::CameraPresetType;
-    constexpr double o = 0.5, i = 0.35;  // oblique and isometric foreshortening
-    static const struct { int64_t preset; double x, y; } kDirections[] = {
-        {C::ObliqueTopRight, o, -o}, {C::ObliqueTopLeft, -o, -o}, {C::ObliqueBottomRight, o, o},
-        {C::ObliqueBottomLeft, -o, o}, {C::ObliqueTop, 0, -o}, {C::ObliqueBottom, 0, o}, {C::ObliqueLeft, -o, 0},
-        {C::ObliqueRight, o, 0}, {C::LegacyObliqueTopRight, o, -o}, {C::LegacyObliqueTopLeft, -o, -o},
-        {C::LegacyObliqueBottomRight, o, o}, {C::LegacyObliqueBottomLeft, -o, o}, {C::LegacyObliqueTop, 0, -o},
-        {C::LegacyObliqueBottom, 0, o}, {C::LegacyObliqueLeft, -o, 0}, {C::LegacyObliqueRight, o, 0},
-        {C::LegacyPerspectiveTopRight, o, -o}, {C::LegacyPerspectiveTopLeft, -o, -o},
-        {C::LegacyPerspectiveBottomRight, o, o}, {C::LegacyPerspectiveBottomLeft, -o, o},
-        {C::LegacyPerspectiveTop, 0, -o}, {C::LegacyPerspectiveBottom, 0, o}, {C::LegacyPerspectiveLeft, -o, 0},
-        {C::LegacyPerspectiveRight, o, 0}, {C::IsometricTopUp, i, -i}, {C::IsometricTopDown, -i, -i},
-        {C::IsometricBottomUp, i, i}, {C::IsometricBottomDown, -i, i}, {C::IsometricLeftUp, -i, -i},
-        {C::IsometricLeftDown, -i, i}, {C::IsometricRightUp, i, -i}, {C::IsometricRightDown, i, i},
-        {C::PerspectiveAbove, 0, o}, {C::PerspectiveBelow, 0, -o}, {C::PerspectiveLeft, o, 0},
-        {C::PerspectiveRight, -o, 0}, {C::PerspectiveAboveLeftFacing, o, o}, {C::PerspectiveAboveRightFacing, -o, o},
-        {C::PerspectiveContrastingLeftFacing, o, i}, {C::PerspectiveContrastingRightFacing, -o, i},
-        {C::PerspectiveHeroicLeftFacing, o, -i}, {C::PerspectiveHeroicRightFacing, -o, -i},
-        {C::PerspectiveHeroicExtremeLeftFacing, o, -o}, {C::PerspectiveHeroicExtremeRightFacing, -o, -o},
-        {C::PerspectiveRelaxed, 0, o}, {C::PerspectiveRelaxedModerately, 0, i},
-    };
-    for (const auto& d : kDirections)
-        if (d.preset == preset) return std::pair{d.x, d.y};
-    return std::nullopt;  // the front views, or no camera
-}
-
-void warn_if_three_d(const gen::GenObject& shape) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
-    if (format && positive_number(*format, prop::ContourWidth) > 0)
-        warnings::warn(warnings::current(), warnings::Type::minor_formatting_loss,
-                       std::string_view("3-D formatting is not rendered: the shape is drawn flat."),
-                       warnings::Record::not_implemented);
-}
-
-// The shape's extrusion behind its outlines (the cairo context in shape units).
-void paint_extrusion(cairo_t* cr, const gen::GenObject& shape, const std::vector<sh::Outline>& outlines) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
-    if (!format) return;
-    double depth = std::max(positive_number(*format, prop::ExtrusionHeight), positive_number(*format, prop::Depth));
-    Gen camera = slides::property(*format, prop::Camera);
-    gen::Value preset = camera ? camera->get(prop::CameraType) : gen::Value{};
-    auto* member = std::get_if<int64_t>(&preset);
-    auto direction = member ? depth_direction(*member) : std::nullopt;
-    if (!(depth > 0) || !direction) return;
-    fill::Argb side{255, 0x44, 0x72, 0xC4};
-    Gen colour = slides::property(*format, prop::ExtrusionColor);
-    if (colour && colour->has(prop::ColorType)) side = fill::effective_colour(*colour);
-    else if (fill::Fill f = fill::shape_fill(shape); f.kind == fill::FillKind::solid) side = f.colour;
-    // the offset is the page's: undo the shape's own turn and scale
-    double ux = 1, uy = 0;
-    cairo_user_to_device_distance(cr, &ux, &uy);
-    double scale = std::hypot(ux, uy);
-    double dx = direction->first * depth * scale, dy = direction->second * depth * scale;
-    cairo_device_to_user_distance(cr, &dx, &dy);
-    int steps = std::clamp(static_cast<int>(std::ceil(std::hypot(direction->first, direction->second) * depth * scale)), 1, 96);
-    cairo_set_source_rgb(cr, side.r * 0.55 / 255, side.g * 0.55 / 255, side.b * 0.55 / 255);
-    for (int step = steps; step >= 1; --step) {
-        double t = static_cast<double>(step) / steps;
-        cairo_save(cr);
-        cairo_translate(cr, dx * t, dy * t);
-        for (const sh::Outline& outline : outlines) {
-            if (outline.fill == sh::fill_mode::none) continue;
-            build_path(cr, outline);
-            cairo_fill(cr);
-        }
-        cairo_restore(cr);
+// The filled outlines as one current path.
+void trace_filled(cairo_t* cr, const std::vector<sh::Outline>& outlines) {
+    std::vector<cairo_path_t*> parts;
+    for (const sh::Outline& outline : outlines) {
+        if (outline.fill == sh::fill_mode::none) continue;
+        build_path(cr, outline);
+        parts.push_back(cairo_copy_path(cr));
     }
-}
-
-// A top bevel: a lighter rim as wide as the bevel inside the outline (the current path).
-void paint_bevel(cairo_t* cr, const gen::GenObject& shape) {
-    Gen format = slides::property(shape, prop::ThreeDFormat);
-    Gen bevel = format ? slides::property(*format, prop::BevelTop) : nullptr;
-    if (!bevel) return;
-    gen::Value type = bevel->get(prop::BevelType);
-    auto* member = std::get_if<int64_t>(&type);
-    double width = positive_number(*bevel, prop::Width);
-    if (!member || *member == cam::BevelPresetType::NotDefined || !(width > 0)) return;
-    cairo_path_t* path = cairo_copy_path(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    cairo_set_line_width(cr, 2 * width);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_stroke(cr);
-    cairo_restore(cr);
     cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
+    for (cairo_path_t* part : parts) {
+        cairo_append_path(cr, part);
+        cairo_path_destroy(part);
+    }
 }
 
 // A transform cairo takes: finite and invertible (a refused one would leave
@@ -464,14 +394,16 @@ struct Painter {
             geometry.outlines = {line};
         }
         if (!usable(m)) return;
-        warn_if_three_d(shape);
         cairo_save(cr);
         cairo_set_matrix(cr, &m);
         const bool placeholder = slides::property(shape, prop::Placeholder) != nullptr;
         const bool frame_kind = model::node(&shape) && model::node(&shape)->kind() == model::Kind::frame;
         auto* typed = dynamic_cast<const model::Shape*>(&shape);
         const bool effects = has_effects(shape);
-        if (typed) paint_extrusion(cr, shape, geometry.outlines);
+        if (typed && slides::property(shape, prop::ThreeDFormat)) {
+            trace_filled(cr, geometry.outlines);
+            paint_extrusion(cr, shape);
+        }
         for (const sh::Outline& outline : effects ? geometry.outlines : std::vector<sh::Outline>{}) {
             build_path(cr, outline);
             paint_effects_behind(cr, shape, base);

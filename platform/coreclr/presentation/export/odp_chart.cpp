@@ -1,0 +1,624 @@
+// Charts as OpenDocument chart objects: the chart's class and the plot
+// area's and series' styles that tell its type apart, the title, legend and
+// axes, each series with the cell ranges of its values, name and x values in
+// the object's own table of the data; read back into a chart of that type
+// whose workbook's first sheet holds the table.
+#include "presentation/export/odp_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gen_ns_charts_enums_delegates.h"
+#include "presentation/charts/chart_model.h"
+#include "presentation/fill/colour_model.h"
+#include "presentation/ooxml/chart_options.h"
+#include "presentation/fill/fill_model.h"
+#include "presentation/export/odp_common.h"
+#include "presentation/ooxml/drawingml_common.h"
+#include "presentation/ooxml/package.h"
+#include "presentation/slides/slides_model.h"
+#include "presentation/text/text_model.h"
+#include "standin.h"
+#include "gen_model_keys.h"
+
+namespace prop = velmora::standin::prop;
+
+namespace velmora::standin::presentation::odf {
+
+namespace {
+
+namespace ch = velmora::standin::charts;
+namespace gs = velmora::standin::gen;
+namespace en = velmora::standin::enums::Velmora::Dudeze::Charts;
+namespace sl = velmora::standin::slides;
+namespace tx = velmora::standin::text;
+namespace ox = velmora::standin::ooxml;
+using ox::XmlNode;
+using ox::XmlWriter;
+using ox::dml::Gen;
+
+constexpr const char* kChartNs = "urn:oasis:names:tc:opendocument:xmlns:chart:1.0";
+constexpr const char* kTable = "local-table";
+constexpr const char* kChartClass = "Velmora.Dudeze.Charts.Chart";
+// The cells a read table may hold, at the most.
+constexpr std::size_t kMaxCells = 1 << 16;
+
+enum Stacking { none, stacked, percent };
+
+// A chart type as an OpenDocument chart: its class, whether bars lie
+// (vertical), how series stack, 3-D, whether series show symbols, whether
+// scatter series draw lines, spline interpolation, exploded slices.
+struct OdfType {
+    int64_t type;
+    const char* cls;
+    bool vertical = false;
+    Stacking stacking = none;
+    bool three_d = false;
+    bool symbols = false;
+    bool lines = true;
+    bool spline = false;
+    bool exploded = false;
+};
+
+const OdfType kTypes[] = {
+    {en::ChartType::ClusteredColumn, "bar"},
+    {en::ChartType::StackedColumn, "bar", false, stacked},
+    {en::ChartType::PercentsStackedColumn, "bar", false, percent},
+    {en::ChartType::ClusteredColumn3D, "bar", false, none, true},
+    {en::ChartType::ClusteredBar, "bar", true},
+    {en::ChartType::StackedBar, "bar", true, stacked},
+    {en::ChartType::PercentsStackedBar, "bar", true, percent},
+    {en::ChartType::ClusteredBar3D, "bar", true, none, true},
+    {en::ChartType::Line, "line"},
+    {en::ChartType::StackedLine, "line", false, stacked},
+    {en::ChartType::PercentsStackedLine, "line", false, percent},
+    {en::ChartType::LineWithMarkers, "line", false, none, false, true},
+    {en::ChartType::StackedLineWithMarkers, "line", false, stacked, false, true},
+    {en::ChartType::PercentsStackedLineWithMarkers, "line", false, percent, false, true},
+    {en::ChartType::Line3D, "line", false, none, true},
+    {en::ChartType::Pie, "circle"},
+    {en::ChartType::Pie3D, "circle", false, none, true},
+    {en::ChartType::ExplodedPie, "circle", false, none, false, false, true, false, true},
+    {en::ChartType::Doughnut, "ring"},
+    {en::ChartType::ExplodedDoughnut, "ring", false, none, false, false, true, false, true},
+    {en::ChartType::Area, "area"},
+    {en::ChartType::StackedArea, "area", false, stacked},
+    {en::ChartType::PercentsStackedArea, "area", false, percent},
+    {en::ChartType::Area3D, "area", false, none, true},
+    {en::ChartType::ScatterWithMarkers, "scatter", false, none, false, true, false},
+    {en::ChartType::ScatterWithStraightLinesAndMarkers, "scatter", false, none, false, true, true},
+    {en::ChartType::ScatterWithStraightLines, "scatter", false, none, false, false, true},
+    {en::ChartType::ScatterWithSmoothLinesAndMarkers, "scatter", false, none, false, true, true, true},
+    {en::ChartType::ScatterWithSmoothLines, "scatter", false, none, false, false, true, true},
+    {en::ChartType::Radar, "radar"},
+    {en::ChartType::RadarWithMarkers, "radar", false, none, false, true},
+    {en::ChartType::FilledRadar, "filled-radar"},
+};
+
+const OdfType* odf_type(int64_t type) {
+    for (const OdfType& t : kTypes)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
+int64_t type_of_chart(const gen::GenObject& chart) {
+    return ox::dml::int_value(chart, prop::Type).value_or(ox::dml::int_value(chart, prop::ChartType).value_or(en::ChartType::ClusteredColumn));
+}
+
+// An axis' scale: the value, the flag that says it is set, its chart property.
+struct AxisScale {
+    const char* value;
+    const char* automatic;
+    const char* odf;
+};
+const AxisScale kAxisScale[] = {{prop::MinValue, prop::IsAutomaticMinValue, "minimum"},
+                                {prop::MaxValue, prop::IsAutomaticMaxValue, "maximum"},
+                                {prop::MajorUnit, prop::IsAutomaticMajorUnit, "interval-major"}};
+// What a series' labels show: the label format's flag, the chart property and its value.
+struct LabelShown {
+    const char* property;
+    const char* odf;
+    const char* value;
+};
+const LabelShown kLabelShown[] = {{prop::ShowValue, "data-label-number", "value"},
+                                  {prop::ShowPercentage, "data-label-number", "percentage"},
+                                  {prop::ShowCategoryName, "data-label-text", "true"},
+                                  {prop::ShowLegendKey, "data-label-symbol", "true"}};
+
+std::vector<Gen> series_of(const gen::GenObject& chart) {
+    Gen data = sl::property(chart, prop::ChartData);
+    return data ? sl::objects(*sl::collection(*data, prop::Series, ch::kSeriesList)) : std::vector<Gen>{};
+}
+
+std::string number_text(double v) {
+    char out[32];
+    std::snprintf(out, sizeof out, "%.17g", v);
+    return out;
+}
+
+// "local-table.$B$2" and "local-table.$B$2:.$B$5".
+std::string cell_address(int32_t row, int32_t column) {
+    std::string n = utf16_to_utf8(ch::cell_name(row, column));
+    std::size_t digits = n.find_first_of("0123456789");
+    return "$" + n.substr(0, digits) + "$" + n.substr(digits);
+}
+std::string range_address(int32_t row0, int32_t column0, int32_t row1, int32_t column1) {
+    std::string out = std::string(kTable) + "." + cell_address(row0, column0);
+    if (row1 != row0 || column1 != column0) out += ":." + cell_address(row1, column1);
+    return out;
+}
+
+std::u16string text_of(const gen::GenObject* part) {
+    Gen frame = part ? sl::property(*part, prop::TextFrameForOverriding) : nullptr;
+    return frame ? tx::frame_text(*frame) : std::u16string();
+}
+
+void text_p(XmlWriter& xml, const std::u16string& text) { xml.open("text:p").text(utf16_to_utf8(text)).close(); }
+
+// The values of a point's slot now.
+gs::Value slot_value(gen::GenObject& point, const char* slot) {
+    Gen value = sl::property(point, slot);
+    return value ? ch::chart_value_now(*value) : gs::Value{};
+}
+
+void table_cell(XmlWriter& xml, const gs::Value& v) {
+    xml.open("table:table-cell");
+    if (std::holds_alternative<std::u16string>(v)) {
+        xml.attr("office:value-type", "string");
+        text_p(xml, std::get<std::u16string>(v));
+    } else if (!std::holds_alternative<std::monostate>(v)) {
+        double d = ch::number_of(v);
+        xml.attr("office:value-type", "float").attr("office:value", number_text(d));
+        text_p(xml, utf8_to_utf16(number_text(d)));
+    }
+    xml.close();
+}
+
+// What a legend position is as chart:legend-position.
+struct LegendAt {
+    int64_t position;
+    const char* odf;
+};
+const LegendAt kLegend[] = {{en::LegendPositionType::Bottom, "bottom"}, {en::LegendPositionType::Left, "start"},
+                            {en::LegendPositionType::Right, "end"},     {en::LegendPositionType::Top, "top"},
+                            {en::LegendPositionType::TopRight, "top-end"}};
+
+// A chart style: its chart and graphic properties, each given as "name=value;name=value".
+void chart_style(XmlWriter& xml, const std::string& name, const std::string& chart_props, const std::string& graphic_props) {
+    auto properties = [&](const char* element, const std::string& list) {
+        if (list.empty()) return;
+        xml.open(element);
+        for (std::size_t at = 0; at < list.size();) {
+            std::size_t eq = list.find('=', at), end = std::min(list.find(';', at), list.size());
+            if (eq == std::string::npos || eq > end) break;
+            xml.attr(list.substr(at, eq - at), list.substr(eq + 1, end - eq - 1));
+            at = end + 1;
+        }
+        xml.close();
+    };
+    xml.open("style:style").attr("style:name", name).attr("style:family", "chart");
+    properties("style:chart-properties", chart_props);
+    properties("style:graphic-properties", graphic_props);
+    xml.close();
+}
+
+// A series' colour: its format's solid fill, else the theme's accent of its place.
+std::string series_colour(const gen::GenObject& chart, const gen::GenObject& series, std::size_t index) {
+    fill::Argb c{};
+    Gen format = sl::property(series, prop::Format);
+    Gen fill_format = format ? sl::property(*format, prop::Fill) : nullptr;
+    fill::Fill f = fill_format ? fill::effective_fill(*fill_format) : fill::Fill{};
+    if (fill_format && f.kind == fill::FillKind::solid) {
+        c = f.colour;
+    } else {
+        const char* accents[] = {prop::Accent1, prop::Accent2, prop::Accent3, prop::Accent4, prop::Accent5, prop::Accent6};
+        c = fill::theme_colour(accents[index % 6], fill::Context{&chart, nullptr});
+    }
+    char out[8];
+    std::snprintf(out, sizeof out, "#%02x%02x%02x", c.r, c.g, c.b);
+    return out;
+}
+
+}  // namespace
+
+bool chart_holdable(const gen::GenObject& chart) {
+    int64_t type = type_of_chart(chart);
+    if (!odf_type(type)) return false;
+    for (const Gen& s : series_of(chart))
+        if (ox::dml::int_value(*s, prop::Type).value_or(type) != type) return false;
+    return true;
+}
+
+void write_chart_document(XmlWriter& xml, const gen::GenObject& shape, const char* root,
+                          const std::function<void(const std::string&)>& warn) {
+    auto& chart = const_cast<gen::GenObject&>(shape);
+    const OdfType& t = *odf_type(type_of_chart(chart));
+    bool scatter = std::string_view(t.cls) == "scatter";
+    bool pie = std::string_view(t.cls) == "circle" || std::string_view(t.cls) == "ring";
+    Gen data = sl::property(chart, prop::ChartData);
+    std::vector<Gen> series = series_of(chart);
+    std::vector<Gen> categories = data ? sl::objects(*sl::collection(*data, prop::Categories, ch::kCategories)) : std::vector<Gen>{};
+    std::vector<std::vector<Gen>> points;
+    std::size_t rows = scatter ? 0 : categories.size();
+    for (const Gen& s : series) {
+        Gen list = sl::property(*s, prop::DataPoints);
+        points.push_back(list ? sl::objects(*list) : std::vector<Gen>{});
+        rows = std::max(rows, points.back().size());
+    }
+    if (Gen shapes = sl::property(chart, prop::UserShapes))
+        if (Gen list = sl::property(*shapes, prop::Shapes); list && list->item_count() > 0) warn("a chart's user shapes are not written");
+    ox::charts::Unwritten unwritten;
+    unwritten.axis_kept = {prop::HasTitle, prop::Title};
+    for (const AxisScale& a : kAxisScale) {
+        unwritten.axis_kept.push_back(a.value);
+        unwritten.axis_kept.push_back(a.automatic);
+    }
+    for (const char* flag : {prop::IsLogarithmic, prop::IsPlotOrderReversed}) unwritten.axis_kept.push_back(flag);
+    for (const LabelShown& l : kLabelShown) unwritten.label_kept.push_back(l.property);
+    ox::charts::warn_unwritten(chart, unwritten, warn);
+
+    xml.open(root);
+    for (const Namespace& n : kNamespaces) xml.attr(std::string("xmlns:") + n.prefix, n.uri);
+    xml.attr("xmlns:chart", kChartNs).attr("office:version", "1.3");
+    if (std::string_view(root) == "office:document") xml.attr("office:mimetype", ox::ct::odc);
+    xml.open("office:automatic-styles");
+    std::string area = std::string("chart:vertical=") + (t.vertical ? "true" : "false") + ";chart:three-dimensional=" +
+                       (t.three_d ? "true" : "false");
+    if (t.stacking == stacked) area += ";chart:stacked=true";
+    if (t.stacking == percent) area += ";chart:percentage=true";
+    if (t.spline) area += ";chart:interpolation=cubic-spline";
+    chart_style(xml, "PA", area, "");
+    Gen axes = sl::property(chart, prop::Axes);
+    for (const char* slot : {prop::HorizontalAxis, prop::VerticalAxis}) {
+        std::string props = "chart:display-label=true";
+        Gen held = axes ? sl::property(*axes, slot) : nullptr;
+        for (const AxisScale& a : kAxisScale)
+            if (held && !ox::dml::bool_value(*held, a.automatic).value_or(true))
+                props += std::string(";chart:") + a.odf + "=" + number_text(ox::dml::number_value(*held, a.value).value_or(0));
+        if (held && ox::dml::bool_value(*held, prop::IsLogarithmic).value_or(false)) props += ";chart:logarithmic=true";
+        if (held && ox::dml::bool_value(*held, prop::IsPlotOrderReversed).value_or(false)) props += ";chart:reverse-direction=true";
+        chart_style(xml, slot == prop::HorizontalAxis ? "AXx" : "AXy", props, "");
+    }
+    std::string symbols = std::string("chart:symbol-type=") + (t.symbols ? "automatic" : "none");
+    if (t.exploded) symbols += ";chart:pie-offset=25";
+    // pies take a colour a point; other series one each
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        std::string shown = symbols;
+        Gen labels = sl::property(*series[i], prop::Labels);
+        Gen format = labels ? sl::property(*labels, prop::DefaultDataLabelFormat) : nullptr;
+        for (const LabelShown& l : kLabelShown)
+            if (format && ox::dml::bool_value(*format, l.property).value_or(false) && shown.find(l.odf) == std::string::npos)
+                shown += std::string(";chart:") + l.odf + "=" + l.value;
+        std::string colour = series_colour(chart, *series[i], i);
+        std::string graphic = pie ? "" : "draw:fill-color=" + colour + ";svg:stroke-color=" + colour;
+        if (scatter && !t.lines) graphic += ";draw:stroke=none";
+        chart_style(xml, "S" + std::to_string(i), shown, graphic);
+    }
+    xml.close();  // automatic-styles
+
+    xml.open("office:body").open("office:chart");
+    xml.open("chart:chart").attr("chart:class", std::string("chart:") + t.cls);
+    if (ox::dml::bool_value(chart, prop::HasTitle).value_or(false)) {
+        xml.open("chart:title");
+        text_p(xml, text_of(sl::property(chart, prop::ChartTitle).get()));
+        xml.close();
+    }
+    if (ox::dml::bool_value(chart, prop::HasLegend).value_or(true)) {
+        Gen legend = sl::property(chart, prop::Legend);
+        int64_t at = legend ? ox::dml::int_value(*legend, prop::Position).value_or(en::LegendPositionType::Right) : en::LegendPositionType::Right;
+        const char* position = "end";
+        for (const LegendAt& l : kLegend)
+            if (l.position == at) position = l.odf;
+        xml.open("chart:legend").attr("chart:legend-position", position).close();
+    }
+    int32_t last_row = static_cast<int32_t>(rows);
+    int32_t columns = static_cast<int32_t>(scatter ? 2 * series.size() : series.size() + 1);
+    xml.open("chart:plot-area").attr("chart:style-name", "PA");
+    if (!scatter && !series.empty()) {
+        xml.attr("table:cell-range-address", range_address(0, 0, last_row, columns - 1));
+        xml.attr("chart:data-source-has-labels", "both");
+    }
+    auto axis = [&](const char* dimension, const char* slot) {
+        xml.open("chart:axis").attr("chart:dimension", dimension).attr("chart:name", std::string("primary-") + dimension);
+        xml.attr("chart:style-name", std::string("AX") + dimension);
+        Gen held = axes ? sl::property(*axes, slot) : nullptr;
+        if (held && ox::dml::bool_value(*held, prop::HasTitle).value_or(false)) {
+            xml.open("chart:title");
+            text_p(xml, text_of(sl::property(*held, prop::Title).get()));
+            xml.close();
+        }
+        if (std::string_view(dimension) == "x" && !scatter && rows > 0)
+            xml.open("chart:categories").attr("table:cell-range-address", range_address(1, 0, last_row, 0)).close();
+        if (std::string_view(dimension) == "y") xml.open("chart:grid").attr("chart:class", "major").close();
+        xml.close();
+    };
+    axis("x", prop::HorizontalAxis);
+    if (!pie) axis("y", prop::VerticalAxis);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        int32_t column = static_cast<int32_t>(scatter ? 2 * i + 1 : i + 1);
+        xml.open("chart:series").attr("chart:style-name", "S" + std::to_string(i)).attr("chart:class", std::string("chart:") + t.cls);
+        if (rows > 0) xml.attr("chart:values-cell-range-address", range_address(1, column, last_row, column));
+        xml.attr("chart:label-cell-address", range_address(0, column, 0, column));
+        if (scatter && rows > 0)
+            xml.open("chart:domain").attr("table:cell-range-address", range_address(1, column - 1, last_row, column - 1)).close();
+        if (rows > 0) xml.open("chart:data-point").attr("chart:repeated", static_cast<uint64_t>(rows)).close();
+        xml.close();
+    }
+    xml.close();  // plot-area
+
+    // The table: the series' names above their values, the categories (or each series' x values) beside them.
+    xml.open("table:table").attr("table:name", kTable);
+    xml.open("table:table-header-columns").leaf("table:table-column").close();
+    xml.open("table:table-columns").open("table:table-column");
+    if (columns > 1) xml.attr("table:number-columns-repeated", static_cast<uint64_t>(columns - 1));
+    xml.close().close();
+    xml.open("table:table-header-rows").open("table:table-row");
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (scatter || i == 0) table_cell(xml, gs::Value{});
+        Gen name = sl::property(*series[i], prop::Name);
+        table_cell(xml, name ? gs::Value(ch::text_of_value(ch::chart_value_now(*name))) : gs::Value(std::u16string()));
+    }
+    if (series.empty()) table_cell(xml, gs::Value{});
+    xml.close().close();
+    xml.open("table:table-rows");
+    for (std::size_t r = 0; r < rows; ++r) {
+        xml.open("table:table-row");
+        if (!scatter) table_cell(xml, r < categories.size() ? ch::category_value(*categories[r]) : gs::Value{});
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            gen::GenObject* point = r < points[i].size() ? points[i][r].get() : nullptr;
+            if (scatter) table_cell(xml, point ? slot_value(*point, prop::XValue) : gs::Value{});
+            table_cell(xml, point ? slot_value(*point, scatter ? prop::YValue : prop::Value) : gs::Value{});
+        }
+        xml.close();
+    }
+    xml.close().close();  // table-rows, table
+    xml.close().close().close();  // chart, office:chart, body
+    xml.close();  // root
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+// A cell range address's corners (the table's name left aside).
+std::optional<ch::RangeRef> parse_address(const std::string& text) {
+    ch::RangeRef out;
+    std::size_t colon = text.find(":.");
+    std::string parts[2] = {text.substr(0, colon), colon == std::string::npos ? text : text.substr(colon + 2)};
+    ch::CellRef corners[2];
+    for (int k = 0; k < 2; ++k) {
+        std::string p = parts[k];
+        std::size_t dot = p.rfind('.');
+        if (dot != std::string::npos) p = p.substr(dot + 1);
+        p.erase(std::remove(p.begin(), p.end(), '$'), p.end());
+        try {
+            corners[k] = ch::parse_cell_name(utf8_to_utf16(p), 0);
+        } catch (const DotNetException&) {
+            return std::nullopt;
+        }
+    }
+    out.first = corners[0], out.last = corners[1];
+    if (out.last.row < out.first.row || out.last.column < out.first.column) return std::nullopt;
+    return out;
+}
+
+// The chart table's cells by row, then column.
+std::vector<std::vector<gs::Value>> read_table(const XmlNode& table) {
+    std::vector<std::vector<gs::Value>> grid;
+    std::size_t cells = 0;
+    auto read_rows = [&](const XmlNode& holder) {
+        for (const XmlNode& row : holder.children(ns::table, "table-row")) {
+            int64_t repeat = std::clamp<int64_t>(row.int_attr("number-rows-repeated", ns::table).value_or(1), 1, 1 << 16);
+            std::vector<gs::Value> values;
+            for (const XmlNode& cell : row.children(ns::table, nullptr)) {
+                if (!cell.is(ns::table, "table-cell") && !cell.is(ns::table, "covered-table-cell")) continue;
+                int64_t across = std::clamp<int64_t>(cell.int_attr("number-columns-repeated", ns::table).value_or(1), 1, 1 << 14);
+                gs::Value v;
+                std::string type = cell.attr("value-type", ns::office).value_or("");
+                if (type == "string") {
+                    XmlNode p = cell.child(ns::text, "p");
+                    v = utf8_to_utf16(p ? p.text() : "");
+                } else if (!type.empty()) {
+                    char* end = nullptr;
+                    std::string text = cell.attr("value", ns::office).value_or("");
+                    double d = std::strtod(text.c_str(), &end);
+                    if (end != text.c_str() && std::isfinite(d)) v = d;
+                }
+                for (int64_t k = 0; k < across; ++k) {
+                    if (++cells > kMaxCells) ox::corrupt_package("a chart's table is too large");
+                    values.push_back(v);
+                }
+            }
+            for (int64_t k = 0; k < repeat; ++k) {
+                cells += std::max<std::size_t>(1, values.size());  // an empty row costs a cell
+                if (cells > kMaxCells) ox::corrupt_package("a chart's table is too large");
+                grid.push_back(values);
+            }
+        }
+    };
+    for (const XmlNode& part : table.children(ns::table, nullptr)) {
+        if (part.is(ns::table, "table-header-rows") || part.is(ns::table, "table-rows")) read_rows(part);
+        else if (part.is(ns::table, "table-row")) read_rows(table);
+    }
+    return grid;
+}
+
+// Properties of an automatic style of the document by name (null: none).
+XmlNode chart_properties(const XmlNode& styles, const std::string& name) {
+    for (const XmlNode& style : styles ? styles.children(ns::style, "style") : std::vector<XmlNode>{})
+        if (style.attr("name", ns::style).value_or("") == name) return style;
+    return XmlNode{};
+}
+
+bool style_flag(const XmlNode& style, const char* name) {
+    XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+    return props && props.attr(name, kChartNs).value_or("false") == "true";
+}
+
+}  // namespace
+
+std::shared_ptr<gen::GenObject> read_chart_document(const XmlNode& root, const std::function<void(const std::string&)>& warn) {
+    XmlNode body = root.child(ns::office, "body");
+    XmlNode chart_node = body ? body.child(ns::office, "chart").child(kChartNs, "chart") : XmlNode{};
+    if (!chart_node) return nullptr;
+    XmlNode styles = root.child(ns::office, "automatic-styles");
+    std::string cls = chart_node.attr("class", kChartNs).value_or("");
+    if (cls.rfind("chart:", 0) == 0) cls = cls.substr(6);
+    XmlNode plot = chart_node.child(kChartNs, "plot-area");
+    XmlNode area_style = plot ? chart_properties(styles, plot.attr("style-name", kChartNs).value_or("")) : XmlNode{};
+    std::vector<XmlNode> listed = plot ? plot.children(kChartNs, "series") : std::vector<XmlNode>{};
+    XmlNode first_style = listed.empty() ? XmlNode{} : chart_properties(styles, listed.front().attr("style-name", kChartNs).value_or(""));
+    XmlNode first_props = first_style ? first_style.child(ns::style, "chart-properties") : XmlNode{};
+    XmlNode first_graphic = first_style ? first_style.child(ns::style, "graphic-properties") : XmlNode{};
+    XmlNode area_props = area_style ? area_style.child(ns::style, "chart-properties") : XmlNode{};
+    OdfType read{0, nullptr};
+    read.vertical = style_flag(area_style, "vertical");
+    read.stacking = style_flag(area_style, "percentage") ? percent : style_flag(area_style, "stacked") ? stacked : none;
+    read.three_d = style_flag(area_style, "three-dimensional");
+    read.spline = area_props && area_props.attr("interpolation", kChartNs).value_or("none") != "none";
+    read.symbols = first_props && first_props.attr("symbol-type", kChartNs).value_or("none") != "none";
+    read.lines = !(first_graphic && first_graphic.attr("stroke", ns::draw).value_or("") == "none");
+    read.exploded = first_props && first_props.attr("pie-offset", kChartNs).value_or("0") != "0";
+    // the best match: the class first, then as many telling settings as agree
+    const OdfType* best = nullptr;
+    int best_score = -1;
+    for (const OdfType& t : kTypes) {
+        if (cls != t.cls) continue;
+        int score = (t.vertical == read.vertical) * 8 + (t.stacking == read.stacking) * 8 + (t.three_d == read.three_d) * 4 +
+                    (t.symbols == read.symbols) * 2 + (t.lines == read.lines) * 2 + (t.spline == read.spline) * 2 +
+                    (t.exploded == read.exploded) * 2;
+        if (score > best_score) best_score = score, best = &t;
+    }
+    if (!best) {
+        warn("a chart of a class not read (dropped)");
+        return nullptr;
+    }
+    Gen chart = gen::make_object(kChartClass);
+    chart->set(prop::ChartType, best->type);
+    ch::fill_new_chart(*chart, best->type);
+    Gen data = sl::property(*chart, prop::ChartData);
+    sl::collection(*data, prop::Series, ch::kSeriesList)->set_items({});
+    Gen categories = sl::collection(*data, prop::Categories, ch::kCategories);
+    categories->set_items({});
+    ch::worksheet_at(*ch::workbook_of(*data), 0)->clear_cells();
+    std::vector<std::vector<gs::Value>> grid;
+    if (XmlNode table = chart_node.child(ns::table, "table")) grid = read_table(table);
+    std::size_t width = 0;
+    for (std::size_t r = 0; r < grid.size(); ++r)
+        for (std::size_t c = 0; c < grid[r].size(); ++c)
+            if (!std::holds_alternative<std::monostate>(grid[r][c]) && r < static_cast<std::size_t>(ch::kMaxRows) &&
+                c < static_cast<std::size_t>(ch::kMaxColumns)) {
+                ch::set_cell_value(*ch::cell_at(*data, ch::CellRef{0, static_cast<int32_t>(r), static_cast<int32_t>(c)}), grid[r][c]);
+                width = std::max(width, c + 1);
+            }
+    auto refs_of = [&](const std::optional<std::string>& address) {
+        std::vector<ch::CellRef> out;
+        std::optional<ch::RangeRef> range = address ? parse_address(*address) : std::nullopt;
+        if (!range) return out;
+        int64_t count = (int64_t{range->last.row} - range->first.row + 1) * (int64_t{range->last.column} - range->first.column + 1);
+        if (count > static_cast<int64_t>(kMaxCells) || (range->first.row != range->last.row && range->first.column != range->last.column))
+            return out;
+        for (int32_t r = range->first.row; r <= range->last.row; ++r)
+            for (int32_t c = range->first.column; c <= range->last.column; ++c) out.push_back(ch::CellRef{0, r, c});
+        return out;
+    };
+    XmlNode x_axis;
+    for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{})
+        if (axis.attr("dimension", kChartNs).value_or("") == "x") x_axis = axis;
+    if (XmlNode cats = x_axis ? x_axis.child(kChartNs, "categories") : XmlNode{})
+        for (const ch::CellRef& ref : refs_of(cats.attr("cell-range-address", ns::table))) {
+            Gen category = gs::make_object(ch::kCategory);
+            category->set(prop::GroupingLevels, ObjectPtr(gs::make_object(ch::kCategoryLevels)));
+            category->set(prop::CellRef, ch::encode(ref));
+            categories->add_item(ObjectPtr(category));
+        }
+    bool scatter = cls == "scatter";
+    Gen list = sl::collection(*data, prop::Series, ch::kSeriesList);
+    for (const XmlNode& s : listed) {
+        Gen series = ch::new_series(best->type);
+        std::vector<ch::CellRef> name = refs_of(s.attr("label-cell-address", kChartNs));
+        if (!name.empty()) {
+            Gen value = sl::property(*series, prop::Name);
+            value->set_items({gs::Value(ch::encode(name.front()))});
+            value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
+        }
+        std::vector<ch::CellRef> values = refs_of(s.attr("values-cell-range-address", kChartNs));
+        XmlNode domain = s.child(kChartNs, "domain");
+        std::vector<ch::CellRef> xs = scatter && domain ? refs_of(domain.attr("cell-range-address", ns::table)) : std::vector<ch::CellRef>{};
+        Gen points = sl::property(*series, prop::DataPoints);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            Gen point = ch::new_point();
+            auto place = [&](const char* slot, const ch::CellRef& ref) {
+                Gen value = sl::property(*point, slot);
+                value->remove(prop::Literal);
+                value->set(prop::CellRef, ch::encode(ref));
+                value->set(prop::DataSourceType, en::DataSourceType::Worksheet);
+            };
+            place(scatter ? prop::YValue : prop::Value, values[i]);
+            if (i < xs.size()) place(prop::XValue, xs[i]);
+            points->add_item(ObjectPtr(point));
+        }
+        XmlNode style = chart_properties(styles, s.attr("style-name", kChartNs).value_or(""));
+        XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        for (const LabelShown& l : kLabelShown)
+            if (props && props.attr(l.odf, kChartNs).value_or("") == l.value)
+                tx::sub_object(*tx::sub_object(*series, prop::Labels, "Velmora.Dudeze.Charts.DataLabelCollection"),
+                               prop::DefaultDataLabelFormat, "Velmora.Dudeze.Charts.DataLabelFormat")
+                    ->set(l.property, true);
+        list->add_item(ObjectPtr(series));
+    }
+    if (!grid.empty() && width > 0) {
+        data->set(prop::RangeSheet, int64_t{0});
+        data->set(prop::RangeFirst, ch::encode(ch::CellRef{0, 0, 0}));
+        data->set(prop::RangeLast, ch::encode(ch::CellRef{0, static_cast<int32_t>(grid.size()) - 1, static_cast<int32_t>(width) - 1}));
+    }
+    ch::series_groups(*data);
+    XmlNode title = chart_node.child(kChartNs, "title");
+    chart->set(prop::HasTitle, bool(title));
+    auto titled = [&](const XmlNode& node, gen::GenObject& holder, const char* slot) {
+        Gen into = tx::sub_object(holder, slot, "Velmora.Dudeze.Charts.ChartTitle");
+        Gen frame = gs::make_object(tx::kTextFrame);
+        XmlNode p = node.child(ns::text, "p");
+        tx::set_frame_text(*frame, utf8_to_utf16(p ? p.text() : ""));
+        into->set(prop::TextFrameForOverriding, ObjectPtr(frame));
+    };
+    if (title) titled(title, *chart, prop::ChartTitle);
+    XmlNode legend = chart_node.child(kChartNs, "legend");
+    chart->set(prop::HasLegend, bool(legend));
+    if (legend) {
+        Gen l = tx::sub_object(*chart, prop::Legend, "Velmora.Dudeze.Charts.Legend");
+        std::string at = legend.attr("legend-position", kChartNs).value_or("end");
+        for (const LegendAt& each : kLegend)
+            if (at == each.odf) l->set(prop::Position, each.position);
+    }
+    Gen axes = tx::sub_object(*chart, prop::Axes, "Velmora.Dudeze.Charts.AxesManager");
+    for (const XmlNode& axis : plot ? plot.children(kChartNs, "axis") : std::vector<XmlNode>{}) {
+        std::string dimension = axis.attr("dimension", kChartNs).value_or("");
+        if (dimension != "x" && dimension != "y") continue;
+        Gen held = tx::sub_object(*axes, dimension == "x" ? prop::HorizontalAxis : prop::VerticalAxis, "Velmora.Dudeze.Charts.Axis");
+        if (XmlNode axis_title = axis.child(kChartNs, "title")) {
+            held->set(prop::HasTitle, true);
+            titled(axis_title, *held, prop::Title);
+        }
+        XmlNode style = chart_properties(styles, axis.attr("style-name", kChartNs).value_or(""));
+        XmlNode props = style ? style.child(ns::style, "chart-properties") : XmlNode{};
+        if (!props) continue;
+        for (const AxisScale& a : kAxisScale)
+            if (std::optional<std::string> v = props.attr(a.odf, kChartNs)) {
+                char* end = nullptr;
+                double d = std::strtod(v->c_str(), &end);
+                if (end == v->c_str() || !std::isfinite(d)) continue;
+                held->set(a.value, d);
+                held->set(a.automatic, false);
+            }
+        if (props.attr("logarithmic", kChartNs).value_or("") == "true") held->set(prop::IsLogarithmic, true);
+        if (props.attr("reverse-direction", kChartNs).value_or("") == "true") held->set(prop::IsPlotOrderReversed, true);
+    }
+    return chart;
+}
+
+}  // namespace velmora::standin::presentation::odf

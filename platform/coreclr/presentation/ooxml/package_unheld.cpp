@@ -1,0 +1,62 @@
+// The settable properties a package does not hold (gen_package_unheld.h, from
+// idl/presentation/package.unheld): one walk of the document's objects warns
+// of each one set away from its default.
+#include <algorithm>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "gen_package_unheld.h"
+#include "presentation/ooxml/pptx_parts.h"
+
+namespace velmora::standin::ooxml::parts {
+namespace {
+
+namespace pu = package_unheld;
+
+// True when `value` is not the never-set default of `row`.
+bool away_from_default(const gen::Value& value, const pu::Row& row) {
+    auto differs = [&](double number) {
+        return row.kind == pu::Default::real ? number != row.real : number != static_cast<double>(row.integer);
+    };
+    if (auto* b = std::get_if<bool>(&value)) return (*b ? 1 : 0) != row.integer;
+    if (auto* i = std::get_if<int64_t>(&value))
+        return row.kind == pu::Default::real ? static_cast<double>(*i) != row.real : *i != row.integer;
+    if (auto* u = std::get_if<uint64_t>(&value))
+        return row.kind == pu::Default::real ? static_cast<double>(*u) != row.real
+                                             : row.integer < 0 || *u != static_cast<uint64_t>(row.integer);
+    if (auto* d = std::get_if<double>(&value)) return differs(*d);
+    if (auto* s = std::get_if<std::u16string>(&value)) return !s->empty();
+    if (auto* bytes = std::get_if<std::vector<uint8_t>>(&value)) return !bytes->empty();
+    return false;  // never set, or an object
+}
+
+// The rows of one .NET type (the table is sorted by type, then key).
+std::pair<const pu::Row*, const pu::Row*> rows_of(std::string_view type) {
+    auto less = [](const pu::Row& row, std::string_view name) { return std::string_view(row.type) < name; };
+    auto greater = [](std::string_view name, const pu::Row& row) { return name < std::string_view(row.type); };
+    const pu::Row* first = std::lower_bound(std::begin(pu::kRows), std::end(pu::kRows), type, less);
+    return {first, std::upper_bound(first, std::end(pu::kRows), type, greater)};
+}
+
+}  // namespace
+
+void warn_unheld(const gen::GenObject& presentation, Warnings& warn) {
+    std::unordered_set<const gen::GenObject*> seen{&presentation};
+    std::vector<std::shared_ptr<gen::GenObject>> pending = presentation.owned_objects();
+    auto check = [&](const gen::GenObject& object) {
+        auto [first, last] = rows_of(object.type_name());
+        for (const pu::Row* row = first; row != last; ++row)
+            if (*row->key && away_from_default(object.get(row->key), *row)) warn(row->warning);
+    };
+    check(presentation);
+    while (!pending.empty()) {
+        std::shared_ptr<gen::GenObject> object = std::move(pending.back());
+        pending.pop_back();
+        if (!object || !seen.insert(object.get()).second) continue;
+        check(*object);
+        for (auto& owned : object->owned_objects()) pending.push_back(std::move(owned));
+    }
+}
+
+}  // namespace velmora::standin::ooxml::parts

@@ -1,0 +1,92 @@
+// A deck's embedded fonts as a package holds them: p:embeddedFontLst of the
+// presentation part, each font's file a font part (the bytes it was embedded
+// from, or the installed font's file), and whether only the characters used
+// are embedded as the presentation's saveSubsetFonts.
+#include <fstream>
+#include <iterator>
+
+#include "presentation/export/svg_export.h"
+#include "presentation/fonts/presentation_fonts.h"
+#include "presentation/ooxml/pptx_parts.h"
+#include "presentation/ooxml/xml.h"
+#include "presentation/slides/slides_model.h"
+#include "gen_ns_export_delegates.h"
+#include "gen_model_keys.h"
+
+namespace velmora::standin::ooxml::parts {
+namespace {
+
+namespace prop = velmora::standin::prop;
+namespace rules = velmora::standin::enums::Velmora::Dudeze::Export;
+using Gen = std::shared_ptr<gen::GenObject>;
+
+std::vector<Gen> embedded_fonts(const gen::GenObject& presentation) {
+    Gen manager = slides::property(presentation, prop::FontsManager);
+    Gen list = manager ? slides::property(*manager, prop::EmbeddedFonts) : nullptr;
+    return list ? slides::objects(*list) : std::vector<Gen>{};
+}
+
+// The font's file: the bytes it was embedded from, else the installed font's.
+Bytes font_file(const gen::GenObject& font, const std::u16string& name) {
+    gen::Value held = font.get(prop::FontFile);
+    if (auto* bytes = std::get_if<Bytes>(&held); bytes && !bytes->empty()) return *bytes;
+    std::ifstream in(presentation::exporting::font_file(utf16_to_utf8(name)), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+bool embeds_fonts(const gen::GenObject& presentation) { return !embedded_fonts(presentation).empty(); }
+
+bool subset_fonts(const gen::GenObject& presentation) {
+    for (const Gen& font : embedded_fonts(presentation)) {
+        gen::Value rule = font->get(prop::EmbedFontRule);
+        if (auto* value = std::get_if<int64_t>(&rule); value && *value == rules::EmbedFontCharacters::All) return false;
+    }
+    return true;
+}
+
+void write_embedded_fonts(XmlWriter& xml, PartSink& sink, const gen::GenObject& presentation) {
+    bool open = false;
+    for (const Gen& font : embedded_fonts(presentation)) {
+        std::optional<std::u16string> name = fonts::font_name_of(font.get());
+        Bytes data = name ? font_file(*font, *name) : Bytes{};
+        if (data.empty()) {
+            sink.warn("an embedded font whose file is not at hand is not written");
+            continue;
+        }
+        std::string id = sink.add_part("/ppt/fonts/font", ".fntdata", ct::font_data, rel::font,
+                                       [&](PartSink&) { return data; });
+        if (!open) xml.open("p:embeddedFontLst");
+        open = true;
+        xml.open("p:embeddedFont");
+        xml.open("p:font").attr("typeface", utf16_to_utf8(*name)).close();
+        xml.open("p:regular").attr("r:id", id).close();
+        xml.close();
+    }
+    if (open) xml.close();
+}
+
+void read_embedded_fonts(const XmlNode& root, PartSource& source, gen::GenObject& presentation) {
+    XmlNode list = root.child(ns::p, "embeddedFontLst");
+    if (!list) return;
+    const int64_t rule = root.bool_attr("saveSubsetFonts").value_or(false) ? rules::EmbedFontCharacters::OnlyUsed
+                                                                            : rules::EmbedFontCharacters::All;
+    Gen manager = slides::collection(presentation, prop::FontsManager, "Velmora.Dudeze.FontsManager");
+    Gen fonts_list = slides::collection(*manager, prop::EmbeddedFonts, fonts::kEmbeddedFontList);
+    for (const XmlNode& embedded : list.children(ns::p, "embeddedFont")) {
+        std::optional<std::string> name = embedded.child(ns::p, "font").attr("typeface");
+        std::optional<std::string> id = embedded.child(ns::p, "regular").attr("id", ns::r);
+        std::optional<Bytes> data = id ? source.related_part(*id) : std::nullopt;
+        if (!name || name->empty() || !data || fonts::families_in_bytes(data->data(), data->size()).empty()) {
+            source.warn("an embedded font without a font file it can read is not read");
+            continue;
+        }
+        Gen font = fonts::new_font_data(utf8_to_utf16(*name));
+        font->set(prop::EmbedFontRule, rule);
+        font->set(prop::FontFile, std::move(*data));
+        fonts_list->add_item(ObjectPtr(font));
+    }
+}
+
+}  // namespace velmora::standin::ooxml::parts
