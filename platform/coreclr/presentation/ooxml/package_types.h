@@ -56,6 +56,7 @@ inline constexpr const char* font_data = "application/x-fontdata";
 
 // graphic frames' parts
 inline constexpr const char* chart = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+inline constexpr const char* chartex = "application/vnd.ms-office.chartex+xml";
 inline constexpr const char* diagram_data = "application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml";
 inline constexpr const char* diagram_layout =
     "application/vnd.openxmlformats-officedocument.drawingml.diagramLayout+xml";
@@ -121,6 +122,7 @@ inline constexpr const char* audio = "http://schemas.openxmlformats.org/officeDo
 inline constexpr const char* video = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/video";
 inline constexpr const char* media = "http://schemas.microsoft.com/office/2007/relationships/media";
 inline constexpr const char* chart = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
+inline constexpr const char* chart_ex = "http://schemas.microsoft.com/office/2014/relationships/chartEx";
 inline constexpr const char* ole_object =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/oleObject";
 inline constexpr const char* package = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
